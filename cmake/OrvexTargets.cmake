@@ -1,0 +1,38 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+set(ORVEX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor
+    -Wold-style-cast -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference
+    -Wimplicit-fallthrough
+    # Designated initializers leave members to their defaults on purpose.
+    -Wno-missing-field-initializers)
+
+# orvex_warnings(target): our own code builds warning-free.
+function(orvex_warnings target)
+  target_compile_options(${target} PRIVATE ${ORVEX_WARNINGS})
+endfunction()
+
+# orvex_platform_library(name SOURCES...): a platform piece. It is a shared
+# library with default symbol visibility, so that process-wide state (class
+# objects a host registers, open registry hives, module resources) exists once
+# per process however many plug-in modules load it.
+function(orvex_platform_library name)
+  add_library(${name} SHARED ${ARGN})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  orvex_warnings(${name})
+endfunction()
+
+# orvex_test(name SOURCES... LIBS libs...): one GoogleTest binary, registered with CTest.
+function(orvex_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT ORVEX_TESTS)
+    return()
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  orvex_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+endfunction()
+
+include(GoogleTest)

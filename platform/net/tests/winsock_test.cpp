@@ -1,0 +1,132 @@
+#include "platform/net/winsock.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A UDP socket bound to 127.0.0.1 on an ephemeral port, closed at scope end.
+class LoopbackSocket {
+ public:
+  LoopbackSocket() {
+    fd_ = orvex::net::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    ok_ = fd_ != INVALID_SOCKET &&
+          orvex::net::bind(fd_, reinterpret_cast<SOCKADDR*>(&address), sizeof(address)) == 0;
+    int length = sizeof(address_);
+    ok_ = ok_ && orvex::net::getsockname(fd_, reinterpret_cast<SOCKADDR*>(&address_), &length) == 0;
+  }
+  ~LoopbackSocket() {
+    if (fd_ != INVALID_SOCKET) closesocket(fd_);
+  }
+  LoopbackSocket(const LoopbackSocket&) = delete;
+  LoopbackSocket& operator=(const LoopbackSocket&) = delete;
+
+  bool ok() const { return ok_; }
+  SOCKET fd() const { return fd_; }
+  const sockaddr_in& address() const { return address_; }
+
+  int SendTo(const LoopbackSocket& to, const std::vector<char>& bytes) const {
+    return orvex::net::sendto(fd_, bytes.data(), static_cast<int>(bytes.size()), 0,
+                              reinterpret_cast<const SOCKADDR*>(&to.address()),
+                              sizeof(sockaddr_in));
+  }
+
+ private:
+  SOCKET fd_ = INVALID_SOCKET;
+  bool ok_ = false;
+  sockaddr_in address_{};
+};
+
+// Waits at most a second for a datagram so that a fault cannot hang the test.
+bool Readable(SOCKET fd) {
+  WSAPOLLFD entry{fd, POLLIN, 0};
+  return WSAPoll(&entry, 1, 1000) == 1 && (entry.revents & POLLIN) != 0;
+}
+
+TEST(WinsockStartup, OffersVersionTwoTwoAndBalancesCleanup) {
+  WSADATA data{};
+  ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &data), 0);
+  EXPECT_EQ(data.wVersion, MAKEWORD(2, 2));
+  EXPECT_EQ(WSACleanup(), 0);
+  EXPECT_EQ(WSAStartup(MAKEWORD(1, 1), &data), WSAVERNOTSUPPORTED);
+}
+
+TEST(WinsockDatagrams, DeliversBytesAndSender) {
+  LoopbackSocket server, client;
+  ASSERT_TRUE(server.ok() && client.ok());
+  ASSERT_EQ(client.SendTo(server, {'a', 'b', 'c'}), 3);
+  ASSERT_TRUE(Readable(server.fd()));
+
+  std::array<char, 16> buffer{};
+  sockaddr_in from{};
+  int from_length = sizeof(from);
+  int n = orvex::net::recvfrom(server.fd(), buffer.data(), static_cast<int>(buffer.size()), 0,
+                               reinterpret_cast<SOCKADDR*>(&from), &from_length);
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(std::memcmp(buffer.data(), "abc", 3), 0);
+  EXPECT_EQ(from_length, static_cast<int>(sizeof(from)));
+  EXPECT_EQ(from.sin_port, client.address().sin_port);
+  EXPECT_EQ(from.sin_addr.s_addr, htonl(INADDR_LOOPBACK));
+}
+
+TEST(WinsockDatagrams, OversizedDatagramIsReportedAndConsumedWhole) {
+  LoopbackSocket server, client;
+  ASSERT_TRUE(server.ok() && client.ok());
+  ASSERT_EQ(client.SendTo(server, std::vector<char>(17, 'x')), 17);
+  ASSERT_EQ(client.SendTo(server, {'o', 'k'}), 2);
+
+  std::array<char, 16> buffer{};
+  ASSERT_TRUE(Readable(server.fd()));
+  EXPECT_EQ(orvex::net::recvfrom(server.fd(), buffer.data(), 16, 0, nullptr, nullptr),
+            SOCKET_ERROR);
+  EXPECT_EQ(WSAGetLastError(), WSAEMSGSIZE);
+
+  // The cut datagram is gone; the next one arrives intact.
+  ASSERT_TRUE(Readable(server.fd()));
+  EXPECT_EQ(orvex::net::recvfrom(server.fd(), buffer.data(), 16, 0, nullptr, nullptr), 2);
+  EXPECT_EQ(std::memcmp(buffer.data(), "ok", 2), 0);
+}
+
+TEST(WinsockDatagrams, DatagramOfExactlyTheBufferSizeIsWhole) {
+  LoopbackSocket server, client;
+  ASSERT_TRUE(server.ok() && client.ok());
+  ASSERT_EQ(client.SendTo(server, std::vector<char>(16, 'y')), 16);
+  std::array<char, 16> buffer{};
+  ASSERT_TRUE(Readable(server.fd()));
+  EXPECT_EQ(orvex::net::recvfrom(server.fd(), buffer.data(), 16, 0, nullptr, nullptr), 16);
+}
+
+TEST(WinsockBind, SecondBindToTheSamePortReportsAddressInUse) {
+  LoopbackSocket first;
+  ASSERT_TRUE(first.ok());
+  SOCKET second = orvex::net::socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_NE(second, INVALID_SOCKET);
+  sockaddr_in address = first.address();
+  EXPECT_EQ(orvex::net::bind(second, reinterpret_cast<SOCKADDR*>(&address), sizeof(address)),
+            SOCKET_ERROR);
+  EXPECT_EQ(WSAGetLastError(), WSAEADDRINUSE);
+  EXPECT_EQ(closesocket(second), 0);
+}
+
+TEST(WinsockNames, HostNameIsReadAndLocalhostResolves) {
+  char name[256];
+  ASSERT_EQ(orvex::net::gethostname(name, sizeof(name)), 0);
+  EXPECT_GT(std::strlen(name), 0u);
+
+  HOSTENT* host = orvex::net::gethostbyname("localhost");
+  ASSERT_NE(host, nullptr);
+  ASSERT_EQ(host->h_addrtype, AF_INET);
+  in_addr address{};
+  std::memcpy(&address, host->h_addr_list[0], sizeof(address));
+  EXPECT_EQ(address.s_addr, htonl(INADDR_LOOPBACK));
+  EXPECT_EQ(host->h_addr_list[1], nullptr);
+}
+
+}  // namespace

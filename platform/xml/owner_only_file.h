@@ -1,0 +1,20 @@
+// Internal: replacing a file owner-only and all at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/base/types.h"
+
+namespace platform::xml::detail {
+
+// Writes `content` to a new file in the directory of `path`, created with mode
+// 0600 under a temporary name, flushes it to disk and renames it over `path`.
+// A file at `path` is replaced (its old permissions and links do not carry
+// over); when anything fails it is left as it was and the temporary file is
+// removed. Returns ERROR_SUCCESS, ERROR_PATH_NOT_FOUND (no such directory),
+// ERROR_ACCESS_DENIED (not allowed, or `path` is a directory) or
+// ERROR_CANTWRITE (any other write failure, a full disk for one).
+[[nodiscard]] LONG ReplaceFileOwnerOnly(const std::string& path, std::string_view content);
+
+}  // namespace platform::xml::detail

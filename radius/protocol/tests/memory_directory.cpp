@@ -1,0 +1,150 @@
+#include "radius/protocol/tests/memory_directory.h"
+
+namespace ixtora::testing {
+
+class MemoryDirectory final : public UserDirectory {
+ public:
+  explicit MemoryDirectory(std::shared_ptr<MemoryDatabase> db) : db_(std::move(db)) {}
+
+  std::string ReadDatabaseKindText() override { return "sql2005"; }
+  std::optional<std::vector<std::uint8_t>> ReadInfoFile() override { return std::nullopt; }
+  InstallationSettings ReadInstallationSettings() override {
+    return {"localhost", "not-a-real-password", "/nonexistent"};
+  }
+
+  bool Connect(DatabaseKind, const ConnectionSettings&) override {
+    std::lock_guard lock(db_->mutex_);
+    ++db_->connect_attempts_;
+    return db_->reachable_;
+  }
+
+  std::optional<std::string> SelectField(std::string_view table, std::string_view key_column,
+                                         std::string_view value_column,
+                                         std::string_view key_value) override {
+    std::lock_guard lock(db_->mutex_);
+    db_->looked_up_keys_.emplace_back(key_value);
+    if (!db_->reachable_) return std::nullopt;
+    if (table == "RadiusConfig" && key_column == "ProfileName") {
+      if (!db_->has_radius_row_ || key_value != "OXRadius") return std::nullopt;
+      auto found = db_->radius_config_.find(std::string(value_column));
+      if (found == db_->radius_config_.end()) return std::nullopt;
+      return found->second.value_or("");
+    }
+    if (table == "CardReader_User" && key_column == "EmployeeID" && value_column == "Password") {
+      auto found = db_->users_.find(std::string(key_value));
+      if (found == db_->users_.end()) return std::nullopt;
+      return found->second.password.value_or("");
+    }
+    return std::nullopt;
+  }
+
+  std::optional<UserRecord> LoadUserProfile(std::string_view employee_id) override {
+    std::lock_guard lock(db_->mutex_);
+    if (!db_->reachable_) return std::nullopt;
+    auto found = db_->users_.find(std::string(employee_id));
+    if (found == db_->users_.end() || !found->second.profile_readable) return std::nullopt;
+    return found->second.record;
+  }
+
+  std::int32_t GetAuthFlag(std::string_view employee_id) override {
+    std::lock_guard lock(db_->mutex_);
+    if (!db_->reachable_ || db_->auth_flag_error_) return kAuthFlagDatabaseError;
+    auto found = db_->card_auth_.find(std::string(employee_id));
+    if (found == db_->card_auth_.end()) return kAuthFlagNoRow;
+    return found->second.auth_flag.value_or(0);
+  }
+
+  void UpdateCardAuth(const CardAuthUpdate& update) override {
+    std::lock_guard lock(db_->mutex_);
+    ++db_->card_auth_updates_;
+    if (!db_->reachable_) return;
+    auto found = db_->card_auth_.find(update.employee_id);
+    if (found == db_->card_auth_.end()) return;  // rows are never created
+    CardAuthRow& row = found->second;
+    if (update.promote_flag && row.auth_flag.value_or(0) != kAuthFlagRefused) row.auth_flag = 1;
+    row.last_auth_date = update.last_auth_date;
+  }
+
+  void WriteAuthLog(const AuthLogRow& row) override {
+    std::lock_guard lock(db_->mutex_);
+    if (db_->reachable_) db_->log_.push_back(row);
+  }
+
+ private:
+  std::shared_ptr<MemoryDatabase> db_;
+};
+
+void MemoryDatabase::SetRadiusConfig(std::optional<std::string> port,
+                                     std::optional<std::string> secret) {
+  std::lock_guard lock(mutex_);
+  has_radius_row_ = true;
+  radius_config_["PortNumber"] = std::move(port);
+  radius_config_["NASSecurity"] = std::move(secret);
+}
+
+void MemoryDatabase::AddUser(const std::string& name, const std::string& password,
+                             const UserProfile& profile) {
+  MemoryUser user;
+  user.password = password;
+  user.record.profile = profile;
+  SetUser(name, user);
+}
+
+void MemoryDatabase::SetUser(const std::string& name, const MemoryUser& user) {
+  std::lock_guard lock(mutex_);
+  users_[name] = user;
+}
+
+void MemoryDatabase::SetCardAuth(const std::string& name, std::optional<std::int32_t> flag) {
+  std::lock_guard lock(mutex_);
+  card_auth_[name] = CardAuthRow{flag, ""};
+}
+
+void MemoryDatabase::SetReachable(bool reachable) {
+  std::lock_guard lock(mutex_);
+  reachable_ = reachable;
+}
+
+void MemoryDatabase::SetAuthFlagError(bool failing) {
+  std::lock_guard lock(mutex_);
+  auth_flag_error_ = failing;
+}
+
+std::vector<AuthLogRow> MemoryDatabase::log() const {
+  std::lock_guard lock(mutex_);
+  return log_;
+}
+
+std::optional<CardAuthRow> MemoryDatabase::card_auth(const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  auto found = card_auth_.find(name);
+  if (found == card_auth_.end()) return std::nullopt;
+  return found->second;
+}
+
+int MemoryDatabase::connect_attempts() const {
+  std::lock_guard lock(mutex_);
+  return connect_attempts_;
+}
+
+int MemoryDatabase::card_auth_updates() const {
+  std::lock_guard lock(mutex_);
+  return card_auth_updates_;
+}
+
+std::vector<std::string> MemoryDatabase::looked_up_keys() const {
+  std::lock_guard lock(mutex_);
+  return looked_up_keys_;
+}
+
+std::unique_ptr<UserDirectory> MemoryDatabase::MakeDirectory() {
+  return std::make_unique<MemoryDirectory>(shared_from_this());
+}
+
+std::shared_ptr<MemoryDatabase> MakeStandardDatabase() {
+  auto db = std::make_shared<MemoryDatabase>();
+  db->SetRadiusConfig("1812", "xyzzy5461");
+  return db;
+}
+
+}  // namespace ixtora::testing
