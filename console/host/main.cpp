@@ -35,13 +35,15 @@ int Register(const std::string& folder) {
                 r.file.c_str(), static_cast<unsigned>(r.result));
     failures += FAILED(r.result) ? 1 : 0;
   }
-  if (results.empty()) std::fprintf(stderr, "no plug-in modules in %s\n", folder.c_str());
+  if (results.empty())
+    std::fprintf(stderr, "no plug-in modules in %s\n", folder.c_str());
   return failures == 0 && !results.empty() ? 0 : 1;
 }
 
 int Commands() {
   const auto commands = console::ListCommands();
-  if (commands.empty()) std::printf("no commands registered\n");
+  if (commands.empty())
+    std::printf("no commands registered\n");
   for (const auto& c : commands) {
     if (FAILED(c.status)) {
       std::printf("%s  (cannot be created: 0x%08X)\n", platform::com::FormatGuid(c.clsid).c_str(),

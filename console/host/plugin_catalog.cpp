@@ -16,10 +16,12 @@ using platform::com::ComPtr;
 std::string ProgIdOf(const CLSID& clsid) {
   const std::string path = "CLSID\\" + platform::com::FormatGuid(clsid) + "\\ProgID";
   HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return {};
+  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return {};
   char value[256] = {};
   DWORD size = sizeof value;
-  const LONG rc = RegQueryValueExA(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+  const LONG rc =
+      RegQueryValueExA(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
   RegCloseKey(key);
   return rc == ERROR_SUCCESS ? std::string(value) : std::string();
 }
@@ -31,7 +33,9 @@ std::string LoadText(HINSTANCE instance, LONG id) {
 }
 
 // IConsolePlugIn getters answer E_NOTIMPL when they have written the value.
-bool Answered(HRESULT hr) { return hr != E_POINTER && (SUCCEEDED(hr) || hr == E_NOTIMPL); }
+bool Answered(HRESULT hr) {
+  return hr != E_POINTER && (SUCCEEDED(hr) || hr == E_NOTIMPL);
+}
 
 }  // namespace
 
@@ -53,8 +57,8 @@ std::vector<ModuleRegistration> RegisterPlugInFolder(const std::string& folder) 
       results.push_back({file, CO_E_DLLNOTFOUND});
       continue;
     }
-    const auto registerServer = reinterpret_cast<platform::com::DllRegisterServerFn>(
-        dlsym(module, "DllRegisterServer"));
+    const auto registerServer =
+        reinterpret_cast<platform::com::DllRegisterServerFn>(dlsym(module, "DllRegisterServer"));
     results.push_back({file, registerServer ? registerServer() : CO_E_ERRORINDLL});
     dlclose(module);
   }
@@ -112,7 +116,8 @@ HRESULT RunCommand(const CLSID& clsid, LONG openedSubmapId) {
 std::string MenuCaption(std::string_view text) {
   std::string caption;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && ++i == text.size()) break;  // "&x" shows x; "&&" shows "&"
+    if (text[i] == '&' && ++i == text.size())
+      break;  // "&x" shows x; "&&" shows "&"
     caption += text[i];
   }
   return caption;

@@ -23,11 +23,11 @@ std::vector<ModuleRegistration> RegisterPlugInFolder(const std::string& folder);
 
 struct PlugInCommand {
   CLSID clsid;
-  std::string progId;       // versioned ProgID from the class's registration
-  std::string menuPath;     // texts from the plug-in's string table
+  std::string progId;    // versioned ProgID from the class's registration
+  std::string menuPath;  // texts from the plug-in's string table
   std::string menuText;
   std::string description;
-  HRESULT status = S_OK;    // failure to create or ask the plug-in
+  HRESULT status = S_OK;  // failure to create or ask the plug-in
 };
 
 // The commands of every plug-in announced to the console. The plug-in object

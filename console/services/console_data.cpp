@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in)
+    return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -25,7 +26,8 @@ std::optional<LONG> ParseLong(std::string_view text) {
   LONG value = 0;
   const auto* end = text.data() + text.size();
   const auto result = std::from_chars(text.data(), end, value);
-  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+  if (result.ec != std::errc() || result.ptr != end)
+    return std::nullopt;
   return value;
 }
 
@@ -62,16 +64,20 @@ std::optional<ConsoleData> LoadConsoleData(const std::string& directory, std::st
 
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(root / "submaps", ec)) {
-    if (entry.path().extension() != ".xml") continue;
+    if (entry.path().extension() != ".xml")
+      continue;
     const auto id = ParseLong(entry.path().stem().string());
     auto text = ReadFile(entry.path());
-    if (id && text) data.deviceLists[*id] = std::move(*text);
+    if (id && text)
+      data.deviceLists[*id] = std::move(*text);
   }
 
   const std::string ini = (root / "console.ini").string();
   if (fs::exists(ini)) {
-    if (auto id = ParseLong(ProfileString(ini, "Console", "CurrentId"))) data.currentId = *id;
-    if (auto status = ParseLong(ProfileString(ini, "Console", "MapStatus"))) data.mapStatus = *status;
+    if (auto id = ParseLong(ProfileString(ini, "Console", "CurrentId")))
+      data.currentId = *id;
+    if (auto status = ParseLong(ProfileString(ini, "Console", "MapStatus")))
+      data.mapStatus = *status;
     if (auto ip = ProfileString(ini, "Console", "SelectedDeviceIp"); !ip.empty()) {
       data.selectedDeviceIp = ip;
     }

@@ -36,10 +36,12 @@ std::shared_ptr<State> CurrentState() {
 }
 
 HRESULT DocumentFromText(const std::string& text, IXMLDOMDocument** document) {
-  if (!document) return E_POINTER;
+  if (!document)
+    return E_POINTER;
   *document = nullptr;
   ComPtr<IXMLDOMDocument> created;
-  if (const HRESULT hr = platform::xml::CreateDocument(created.Put()); FAILED(hr)) return hr;
+  if (const HRESULT hr = platform::xml::CreateDocument(created.Put()); FAILED(hr))
+    return hr;
   BOOL ok = FALSE;
   // A document that does not parse is handed out empty, as the console
   // hands out what it has.
@@ -58,7 +60,8 @@ void RememberPlugIn(const CLSID& clsid, LONG kind) {
   const DWORD value = static_cast<DWORD>(kind);
   // The announcement is kept in memory too: a settings file that cannot be
   // written costs only the command's listing.
-  (void)RegSetValueExA(key, "Kind", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  (void)RegSetValueExA(key, "Kind", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                       sizeof value);
   RegCloseKey(key);
 }
 
@@ -73,8 +76,10 @@ class ConsoleServicesObject final : public IConsoleServices, public platform::co
   ULONG Release() override { return ReleaseImpl(); }
 
   HRESULT RegisterPlugIn(const CLSID* clsid, LONG kind) override {
-    if (!clsid) return E_POINTER;
-    if (!state_) return E_UNEXPECTED;
+    if (!clsid)
+      return E_POINTER;
+    if (!state_)
+      return E_UNEXPECTED;
     {
       std::lock_guard lock(state_->mutex);
       state_->announcements.push_back({*clsid, kind});
@@ -83,27 +88,34 @@ class ConsoleServicesObject final : public IConsoleServices, public platform::co
     return S_OK;
   }
   HRESULT GetCurrentId(LONG* id) override {
-    if (!id) return E_POINTER;
-    if (!state_) return E_UNEXPECTED;
+    if (!id)
+      return E_POINTER;
+    if (!state_)
+      return E_UNEXPECTED;
     std::lock_guard lock(state_->mutex);
     *id = state_->data.currentId;
     return S_OK;
   }
   HRESULT GetErrorText(LONG status, std::string* text) override {
-    if (!text) return E_POINTER;
-    if (!state_) return E_UNEXPECTED;
+    if (!text)
+      return E_POINTER;
+    if (!state_)
+      return E_UNEXPECTED;
     std::lock_guard lock(state_->mutex);
     const auto it = state_->data.errorTexts.find(status);
     *text = it != state_->data.errorTexts.end() ? it->second
-                                                 : "Map error " + std::to_string(status) + ".";
+                                                : "Map error " + std::to_string(status) + ".";
     return S_OK;
   }
   HRESULT GetSelectedDeviceIp(std::string* ip, LONG* found) override {
-    if (!ip || !found) return E_POINTER;
-    if (!state_) return E_UNEXPECTED;
+    if (!ip || !found)
+      return E_POINTER;
+    if (!state_)
+      return E_UNEXPECTED;
     std::lock_guard lock(state_->mutex);
     *found = state_->data.selectedDeviceIp ? 1 : 0;
-    if (state_->data.selectedDeviceIp) *ip = *state_->data.selectedDeviceIp;
+    if (state_->data.selectedDeviceIp)
+      *ip = *state_->data.selectedDeviceIp;
     return S_OK;
   }
 
@@ -122,7 +134,8 @@ class MapServiceObject final : public IMapService, public platform::com::ModuleO
   ULONG Release() override { return ReleaseImpl(); }
 
   HRESULT GetMapXml(IXMLDOMDocument** document, LONG) override {
-    if (!state_) return E_UNEXPECTED;
+    if (!state_)
+      return E_UNEXPECTED;
     std::string text;
     {
       std::lock_guard lock(state_->mutex);
@@ -131,8 +144,10 @@ class MapServiceObject final : public IMapService, public platform::com::ModuleO
     return DocumentFromText(text, document);
   }
   HRESULT GetStatus(LONG* status) override {
-    if (!status) return E_POINTER;
-    if (!state_) return E_UNEXPECTED;
+    if (!status)
+      return E_POINTER;
+    if (!state_)
+      return E_UNEXPECTED;
     std::lock_guard lock(state_->mutex);
     *status = state_->data.mapStatus;
     return S_OK;
@@ -158,12 +173,14 @@ class DeviceListServiceObject final : public IDeviceListService,
   }
   // A submap without devices gets an empty device list.
   HRESULT GetSubmapDevices(LONG submapId, IXMLDOMDocument** document) override {
-    if (!state_) return E_UNEXPECTED;
+    if (!state_)
+      return E_UNEXPECTED;
     std::string text = "<DEVICELIST/>";
     {
       std::lock_guard lock(state_->mutex);
       const auto it = state_->data.deviceLists.find(submapId);
-      if (it != state_->data.deviceLists.end()) text = it->second;
+      if (it != state_->data.deviceLists.end())
+        text = it->second;
     }
     return DocumentFromText(text, document);
   }
@@ -204,9 +221,11 @@ ConsoleServicesHost::ConsoleServicesHost(ConsoleData data) : state_(std::make_sh
 }
 
 ConsoleServicesHost::~ConsoleServicesHost() {
-  for (DWORD cookie : cookies_) (void)CoRevokeClassObject(cookie);
+  for (DWORD cookie : cookies_)
+    (void)CoRevokeClassObject(cookie);
   std::lock_guard lock(g_currentMutex);
-  if (g_current == state_) g_current.reset();
+  if (g_current == state_)
+    g_current.reset();
 }
 
 void ConsoleServicesHost::Update(const std::function<void(ConsoleData&)>& change) {
@@ -232,7 +251,8 @@ std::vector<CLSID> RegisteredPlugIns() {
         ERROR_SUCCESS) {
       break;
     }
-    if (const auto clsid = platform::com::ParseGuid(name)) clsids.push_back(*clsid);
+    if (const auto clsid = platform::com::ParseGuid(name))
+      clsids.push_back(*clsid);
   }
   RegCloseKey(key);
   return clsids;

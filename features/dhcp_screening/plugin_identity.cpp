@@ -39,4 +39,6 @@ constexpr framework::PlugInIdentity kPlugIn = {
 
 }  // namespace
 
-const framework::PlugInIdentity& ThisPlugIn() { return kPlugIn; }
+const framework::PlugInIdentity& ThisPlugIn() {
+  return kPlugIn;
+}

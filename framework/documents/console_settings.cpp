@@ -13,7 +13,8 @@ std::vector<std::string> ReadOfferedDeviceTypes(const std::string& featureRegist
                                                 const std::string& featureValueName) {
   std::vector<std::string> offered;
   const ReadKey features(HKEY_CURRENT_USER, featureRegistryKey);
-  if (!features.IsOpen()) return offered;
+  if (!features.IsOpen())
+    return offered;
   DWORD subKeys = 0;
   if (RegQueryInfoKeyA(features.Get(), nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr,
                        nullptr, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
@@ -22,13 +23,14 @@ std::vector<std::string> ReadOfferedDeviceTypes(const std::string& featureRegist
   for (DWORD index = 0; index < subKeys; ++index) {
     char name[kDeviceTypeNameRoom + 1] = {};
     DWORD nameSize = sizeof name;
-    if (RegEnumKeyExA(features.Get(), index, name, &nameSize, nullptr, nullptr, nullptr,
-                      nullptr) != ERROR_SUCCESS) {
+    if (RegEnumKeyExA(features.Get(), index, name, &nameSize, nullptr, nullptr, nullptr, nullptr) !=
+        ERROR_SUCCESS) {
       continue;
     }
     const ReadKey deviceType(features.Get(), name);
     const auto value = ReadTextValue(deviceType, featureValueName.c_str(), kSettingTextRoom);
-    if (value && !value->empty()) offered.emplace_back(name);
+    if (value && !value->empty())
+      offered.emplace_back(name);
   }
   return offered;
 }

@@ -14,8 +14,10 @@ using platform::com::ComPtr;
 // non-digit, no digits give 0, values beyond the range give its limits.
 LONG ToLong(const std::string& text) {
   const long value = std::strtol(text.c_str(), nullptr, 10);
-  if (value > INT32_MAX) return INT32_MAX;
-  if (value < INT32_MIN) return INT32_MIN;
+  if (value > INT32_MAX)
+    return INT32_MAX;
+  if (value < INT32_MIN)
+    return INT32_MIN;
   return static_cast<LONG>(value);
 }
 
@@ -70,16 +72,20 @@ MapStatus ReadItems(ComPtr<IXMLDOMNode> root, std::vector<MapSubmap>& domains) {
 }
 
 MapStatus Read(IXMLDOMDocument* document, MapPath path, ConsoleMap& map) {
-  if (!document) return MapStatus::kNoDocument;
+  if (!document)
+    return MapStatus::kNoDocument;
   ComPtr<IXMLDOMNode> operation;
-  if (!Child(document, "Operation", operation)) return MapStatus::kMissingOperation;
+  if (!Child(document, "Operation", operation))
+    return MapStatus::kMissingOperation;
   ComPtr<IXMLDOMNode> aboveRoot = operation;
   if (path == MapPath::kOperationPxsRoot && !Child(operation.Get(), "PXS", aboveRoot)) {
     return MapStatus::kMissingPxs;
   }
   ComPtr<IXMLDOMNode> root;
-  if (!Child(aboveRoot.Get(), "Root", root)) return MapStatus::kMissingRoot;
-  if (!Attribute(root.Get(), "ID", map.rootIdText)) return MapStatus::kMissingAttribute;
+  if (!Child(aboveRoot.Get(), "Root", root))
+    return MapStatus::kMissingRoot;
+  if (!Attribute(root.Get(), "ID", map.rootIdText))
+    return MapStatus::kMissingAttribute;
   map.rootId = ToLong(map.rootIdText);
   return ReadItems(std::move(root), map.domains);
 }
@@ -89,7 +95,8 @@ MapStatus Read(IXMLDOMDocument* document, MapPath path, ConsoleMap& map) {
 MapReading ReadMapDocument(IXMLDOMDocument* document, MapPath path) {
   MapReading reading;
   reading.status = Read(document, path, reading.map);
-  if (reading.status != MapStatus::kRead) reading.map = {};
+  if (reading.status != MapStatus::kRead)
+    reading.map = {};
   return reading;
 }
 

@@ -25,21 +25,21 @@ enum class MapElementKind { kDomain, kSubmap };
 // A Domain or Submap element.
 struct MapSubmap {
   MapElementKind kind = MapElementKind::kSubmap;
-  LONG id = 0;       // ID, read as the C library's long conversion reads it
-  std::string name;  // Name: the caption
-  LONG type = 0;     // Type, read the same way as ID
+  LONG id = 0;                      // ID, read as the C library's long conversion reads it
+  std::string name;                 // Name: the caption
+  LONG type = 0;                    // Type, read the same way as ID
   std::vector<MapSubmap> children;  // its Submap elements, in document order
 };
 
 struct ConsoleMap {
-  std::string rootIdText;  // Root's ID as written: the root's caption without a RootName
-  LONG rootId = 0;         // and its value
+  std::string rootIdText;          // Root's ID as written: the root's caption without a RootName
+  LONG rootId = 0;                 // and its value
   std::vector<MapSubmap> domains;  // the Domain children of Root, in document order
 };
 
 enum class MapStatus {
   kRead,
-  kNoDocument,        // null document, or the DOM failed while reading
+  kNoDocument,  // null document, or the DOM failed while reading
   kMissingOperation,
   kMissingPxs,
   kMissingRoot,

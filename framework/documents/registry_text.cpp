@@ -5,15 +5,18 @@
 namespace framework {
 
 ReadKey::ReadKey(HKEY parent, const std::string& path) {
-  if (RegOpenKeyExA(parent, path.c_str(), 0, KEY_READ, &key_) != ERROR_SUCCESS) key_ = nullptr;
+  if (RegOpenKeyExA(parent, path.c_str(), 0, KEY_READ, &key_) != ERROR_SUCCESS)
+    key_ = nullptr;
 }
 
 ReadKey::~ReadKey() {
-  if (key_) RegCloseKey(key_);
+  if (key_)
+    RegCloseKey(key_);
 }
 
 std::optional<std::string> ReadTextValue(const ReadKey& key, const char* name, DWORD room) {
-  if (!key.IsOpen()) return std::nullopt;
+  if (!key.IsOpen())
+    return std::nullopt;
   // One byte beyond the room stays zero, so the text ends even when the value
   // fills the room without a terminator of its own.
   std::vector<char> buffer(static_cast<std::size_t>(room) + 1, '\0');

@@ -40,18 +40,18 @@ struct WizardConstants {
 };
 
 struct PlugInIdentity {
-  std::string_view deliverable;      // module name, e.g. "Mervel"
-  std::string_view className;        // coclass, e.g. "CTraffic"
-  std::string_view dualInterface;    // e.g. "ICTraffic"
+  std::string_view deliverable;    // module name, e.g. "Mervel"
+  std::string_view className;      // coclass, e.g. "CTraffic"
+  std::string_view dualInterface;  // e.g. "ICTraffic"
   IID dualIid;
   CLSID clsid;
-  std::string_view libraryName;      // type library, e.g. "MERVELLib"
+  std::string_view libraryName;  // type library, e.g. "MERVELLib"
   GUID libid;
-  std::string_view progIdName;       // ProgIDs are "OrvexLib.<name>" and "OrvexLib.<name>.1"
+  std::string_view progIdName;  // ProgIDs are "OrvexLib.<name>" and "OrvexLib.<name>.1"
   LONG menuPathId;
   LONG menuTextId;
   LONG descriptionId;
-  UINT registrationDescriptionId;    // the class's description in the registry
+  UINT registrationDescriptionId;  // the class's description in the registry
   WizardConstants wizard;
   // Runs the command modally on the calling thread; null while the module
   // has no wizard.

@@ -9,15 +9,20 @@ namespace {
 // pointer, otherwise the value and E_NOTIMPL, the console's normal result.
 template <class T>
 HRESULT NullTest(T* out, T value) {
-  if (!out) return E_POINTER;
+  if (!out)
+    return E_POINTER;
   *out = value;
   return E_NOTIMPL;
 }
 
-HRESULT NullTestNoWrite(const LONG* out) { return out ? E_NOTIMPL : E_POINTER; }
+HRESULT NullTestNoWrite(const LONG* out) {
+  return out ? E_NOTIMPL : E_POINTER;
+}
 
 // Dispatch glue: arguments arrive in declaration order.
-LONG* OutLong(const VARIANT& v) { return v.vt == (VT_BYREF | VT_I4) ? v.plVal : nullptr; }
+LONG* OutLong(const VARIANT& v) {
+  return v.vt == (VT_BYREF | VT_I4) ? v.plVal : nullptr;
+}
 
 const platform::com::DispatchMember<IOpenedSubmapDual> kDualMembers[] = {
     {"OpenedSubmapID", kDispidOpenedSubmapID, 1,
@@ -28,9 +33,13 @@ const platform::com::DispatchMember<IOpenedSubmapDual> kDualMembers[] = {
 
 const platform::com::DispatchMember<IConsolePlugIn> kConsoleMembers[] = {
     {"GetMenuPathId", console::dispid::kGetMenuPathId, 1,
-     [](IConsolePlugIn& self, const VARIANT* a, VARIANT*) { return self.GetMenuPathId(OutLong(a[0])); }},
+     [](IConsolePlugIn& self, const VARIANT* a, VARIANT*) {
+       return self.GetMenuPathId(OutLong(a[0]));
+     }},
     {"GetMenuTextId", console::dispid::kGetMenuTextId, 1,
-     [](IConsolePlugIn& self, const VARIANT* a, VARIANT*) { return self.GetMenuTextId(OutLong(a[0])); }},
+     [](IConsolePlugIn& self, const VARIANT* a, VARIANT*) {
+       return self.GetMenuTextId(OutLong(a[0]));
+     }},
     {"GetDescriptionId", console::dispid::kGetDescriptionId, 1,
      [](IConsolePlugIn& self, const VARIANT* a, VARIANT*) {
        return self.GetDescriptionId(OutLong(a[0]));
@@ -85,7 +94,8 @@ class PlugInObject final : public DualPart, public ConsolePart, public platform:
   HRESULT Reserved1(LONG, LONG* out) override { return NullTestNoWrite(out); }
   HRESULT Reserved2(LONG, LONG, LONG* out) override { return NullTestNoWrite(out); }
   HRESULT Execute(LONG) override {
-    if (const auto run = ThisPlugIn().runCommand) run();
+    if (const auto run = ThisPlugIn().runCommand)
+      run();
     return E_NOTIMPL;
   }
   // The feature plug-ins have no toolbar: both toolbar getters write nothing.

@@ -49,7 +49,8 @@ bool ReadInprocServerPath(REFCLSID clsid, std::string& path) {
   const LONG rc =
       RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
   RegCloseKey(key);
-  if (rc != ERROR_SUCCESS || type != REG_SZ || buffer[0] == '\0') return false;
+  if (rc != ERROR_SUCCESS || type != REG_SZ || buffer[0] == '\0')
+    return false;
   path.assign(buffer);
   return true;
 }
@@ -62,7 +63,8 @@ HRESULT LoadModule(const std::string& path, LoadedModule& out) {
     return S_OK;
   }
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) return CO_E_DLLNOTFOUND;
+  if (!handle)
+    return CO_E_DLLNOTFOUND;
   LoadedModule module{handle,
                       reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject")),
                       reinterpret_cast<DllCanUnloadNowFn>(dlsym(handle, "DllCanUnloadNow"))};
@@ -79,7 +81,8 @@ HRESULT LoadModule(const std::string& path, LoadedModule& out) {
 
 std::string ModulePathOf(const void* address) {
   Dl_info info{};
-  if (dladdr(address, &info) == 0 || !info.dli_fname) return {};
+  if (dladdr(address, &info) == 0 || !info.dli_fname)
+    return {};
   return info.dli_fname;
 }
 
@@ -93,12 +96,17 @@ std::size_t LoadedModuleCount() {
 
 using platform::com::State;
 
-HRESULT CoInitialize(void*) { return S_OK; }
-HRESULT CoInitializeEx(void*, DWORD) { return S_OK; }
+HRESULT CoInitialize(void*) {
+  return S_OK;
+}
+HRESULT CoInitializeEx(void*, DWORD) {
+  return S_OK;
+}
 void CoUninitialize() {}
 
 HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID riid, void** object) {
-  if (!object) return E_POINTER;
+  if (!object)
+    return E_POINTER;
   *object = nullptr;
   {
     auto& state = State();
@@ -109,21 +117,25 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID riid, void
       }
     }
   }
-  if ((context & (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER)) == 0) return REGDB_E_CLASSNOTREG;
+  if ((context & (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER)) == 0)
+    return REGDB_E_CLASSNOTREG;
   std::string path;
-  if (!platform::com::ReadInprocServerPath(clsid, path)) return REGDB_E_CLASSNOTREG;
+  if (!platform::com::ReadInprocServerPath(clsid, path))
+    return REGDB_E_CLASSNOTREG;
   platform::com::LoadedModule module{};
-  if (const HRESULT hr = platform::com::LoadModule(path, module); FAILED(hr)) return hr;
+  if (const HRESULT hr = platform::com::LoadModule(path, module); FAILED(hr))
+    return hr;
   return module.getClassObject(clsid, riid, object);
 }
 
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid,
                          void** object) {
-  if (!object) return E_POINTER;
+  if (!object)
+    return E_POINTER;
   *object = nullptr;
   platform::com::ComPtr<IClassFactory> factory;
-  if (const HRESULT hr = CoGetClassObject(clsid, context, nullptr, IID_IClassFactory,
-                                          factory.PutVoid());
+  if (const HRESULT hr =
+          CoGetClassObject(clsid, context, nullptr, IID_IClassFactory, factory.PutVoid());
       FAILED(hr)) {
     return hr;
   }
@@ -132,7 +144,8 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
 
 HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* classObject, DWORD context, DWORD,
                               DWORD* cookie) {
-  if (!classObject || !cookie) return E_POINTER;
+  if (!classObject || !cookie)
+    return E_POINTER;
   auto& state = State();
   std::lock_guard lock(state.mutex);
   classObject->AddRef();
@@ -154,7 +167,8 @@ HRESULT CoRevokeClassObject(DWORD cookie) {
       }
     }
   }
-  if (!released) return CO_E_OBJNOTREG;
+  if (!released)
+    return CO_E_OBJNOTREG;
   released->Release();
   return S_OK;
 }

@@ -29,8 +29,7 @@ HRESULT CoInitialize(void* reserved);
 HRESULT CoInitializeEx(void* reserved, DWORD flags);
 void CoUninitialize();
 
-HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* reserved, REFIID riid,
-                         void** object);
+HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* reserved, REFIID riid, void** object);
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid,
                          void** object);
 

@@ -11,7 +11,8 @@
 using DISPID = LONG;
 using VARTYPE = unsigned short;
 
-inline constexpr IID IID_IDispatch = platform::com::MakeGuid("{00020400-0000-0000-C000-000000000046}");
+inline constexpr IID IID_IDispatch =
+    platform::com::MakeGuid("{00020400-0000-0000-C000-000000000046}");
 inline constexpr IID IID_NULL = GUID_NULL;
 inline constexpr DISPID DISPID_UNKNOWN = -1;
 
@@ -84,16 +85,19 @@ template <class Interface, const auto& Table>
 class DispatchImpl : public Interface {
  public:
   HRESULT GetTypeInfoCount(UINT* count) override {
-    if (!count) return E_POINTER;
+    if (!count)
+      return E_POINTER;
     *count = 0;  // no type information at run time
     return S_OK;
   }
   HRESULT GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
-    if (info) *info = nullptr;
+    if (info)
+      *info = nullptr;
     return E_NOTIMPL;
   }
   HRESULT GetIDsOfNames(REFIID, const char* const* names, UINT count, LCID, DISPID* ids) override {
-    if (!names || !ids) return E_POINTER;
+    if (!names || !ids)
+      return E_POINTER;
     HRESULT hr = S_OK;
     for (UINT i = 0; i < count; ++i) {
       ids[i] = DISPID_UNKNOWN;
@@ -101,22 +105,28 @@ class DispatchImpl : public Interface {
       // parameters, which these tables do not name.
       if (i == 0) {
         for (const auto& member : Table) {
-          if (names[0] && EqualsIgnoreCase(member.name, names[0])) ids[0] = member.id;
+          if (names[0] && EqualsIgnoreCase(member.name, names[0]))
+            ids[0] = member.id;
         }
       }
-      if (ids[i] == DISPID_UNKNOWN) hr = DISP_E_UNKNOWNNAME;
+      if (ids[i] == DISPID_UNKNOWN)
+        hr = DISP_E_UNKNOWNNAME;
     }
     return hr;
   }
   HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
                  UINT*) override {
     for (const auto& member : Table) {
-      if (member.id != id) continue;
+      if (member.id != id)
+        continue;
       const UINT given = params ? params->cArgs : 0;
-      if (given != member.argumentCount) return DISP_E_BADPARAMCOUNT;
+      if (given != member.argumentCount)
+        return DISP_E_BADPARAMCOUNT;
       std::array<VARIANT, 8> ordered{};
-      if (given > ordered.size()) return DISP_E_BADPARAMCOUNT;
-      for (UINT i = 0; i < given; ++i) ordered[i] = params->rgvarg[given - 1 - i];
+      if (given > ordered.size())
+        return DISP_E_BADPARAMCOUNT;
+      for (UINT i = 0; i < given; ++i)
+        ordered[i] = params->rgvarg[given - 1 - i];
       return member.call(*this, ordered.data(), result);
     }
     return DISP_E_MEMBERNOTFOUND;

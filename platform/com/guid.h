@@ -46,9 +46,12 @@ consteval GUID MakeGuid(std::string_view text);
 namespace platform::com::detail {
 
 constexpr int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
   return -1;
 }
 
@@ -58,7 +61,8 @@ constexpr bool ReadHex(std::string_view text, std::size_t pos, std::size_t digit
   value = 0;
   for (std::size_t i = 0; i < digits; ++i) {
     const int v = HexValue(text[pos + i]);
-    if (v < 0) return false;
+    if (v < 0)
+      return false;
     value = (value << 4) | static_cast<std::uint64_t>(v);
   }
   return true;
@@ -68,22 +72,29 @@ constexpr bool ReadHex(std::string_view text, std::size_t pos, std::size_t digit
 
 constexpr std::optional<GUID> platform::com::ParseGuid(std::string_view text) {
   if (text.size() == 38) {
-    if (text.front() != '{' || text.back() != '}') return std::nullopt;
+    if (text.front() != '{' || text.back() != '}')
+      return std::nullopt;
     text = text.substr(1, 36);
   }
-  if (text.size() != 36) return std::nullopt;
-  if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return std::nullopt;
+  if (text.size() != 36)
+    return std::nullopt;
+  if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')
+    return std::nullopt;
   GUID g;
   std::uint64_t v = 0;
-  if (!detail::ReadHex(text, 0, 8, v)) return std::nullopt;
+  if (!detail::ReadHex(text, 0, 8, v))
+    return std::nullopt;
   g.Data1 = static_cast<std::uint32_t>(v);
-  if (!detail::ReadHex(text, 9, 4, v)) return std::nullopt;
+  if (!detail::ReadHex(text, 9, 4, v))
+    return std::nullopt;
   g.Data2 = static_cast<std::uint16_t>(v);
-  if (!detail::ReadHex(text, 14, 4, v)) return std::nullopt;
+  if (!detail::ReadHex(text, 14, 4, v))
+    return std::nullopt;
   g.Data3 = static_cast<std::uint16_t>(v);
   constexpr std::size_t kBytePos[8] = {19, 21, 24, 26, 28, 30, 32, 34};
   for (std::size_t i = 0; i < 8; ++i) {
-    if (!detail::ReadHex(text, kBytePos[i], 2, v)) return std::nullopt;
+    if (!detail::ReadHex(text, kBytePos[i], 2, v))
+      return std::nullopt;
     g.Data4[i] = static_cast<std::uint8_t>(v);
   }
   return g;
@@ -91,6 +102,7 @@ constexpr std::optional<GUID> platform::com::ParseGuid(std::string_view text) {
 
 consteval GUID platform::com::MakeGuid(std::string_view text) {
   const auto g = ParseGuid(text);
-  if (!g) throw "malformed GUID literal";  // only ever evaluated at compile time
+  if (!g)
+    throw "malformed GUID literal";  // only ever evaluated at compile time
   return *g;
 }

@@ -33,11 +33,16 @@ inline constexpr HRESULT DISP_E_MEMBERNOTFOUND = static_cast<HRESULT>(0x80020003
 inline constexpr HRESULT DISP_E_BADPARAMCOUNT = static_cast<HRESULT>(0x8002000Eu);
 inline constexpr HRESULT DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005u);
 
-[[nodiscard]] constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-[[nodiscard]] constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+[[nodiscard]] constexpr bool SUCCEEDED(HRESULT hr) {
+  return hr >= 0;
+}
+[[nodiscard]] constexpr bool FAILED(HRESULT hr) {
+  return hr < 0;
+}
 
 // HRESULT_FROM_WIN32: a Win32 error code (registry, files) as an HRESULT.
 [[nodiscard]] constexpr HRESULT HRESULT_FROM_WIN32(LONG error) {
-  return error <= 0 ? static_cast<HRESULT>(error)
-                    : static_cast<HRESULT>((static_cast<std::uint32_t>(error) & 0xFFFFu) | 0x80070000u);
+  return error <= 0
+             ? static_cast<HRESULT>(error)
+             : static_cast<HRESULT>((static_cast<std::uint32_t>(error) & 0xFFFFu) | 0x80070000u);
 }

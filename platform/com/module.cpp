@@ -14,14 +14,17 @@ class ClassFactory final : public IClassFactory {
   ULONG AddRef() override { return refs_.Add(); }
   ULONG Release() override {
     const ULONG left = refs_.Drop();
-    if (left == 0) delete this;
+    if (left == 0)
+      delete this;
     return left;
   }
 
   HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
-    if (!object) return E_POINTER;
+    if (!object)
+      return E_POINTER;
     *object = nullptr;
-    if (outer) return CLASS_E_NOAGGREGATION;
+    if (outer)
+      return CLASS_E_NOAGGREGATION;
     return create_(module_, riid, object);
   }
   HRESULT LockServer(BOOL lock) override {
@@ -43,10 +46,12 @@ class ClassFactory final : public IClassFactory {
 
 HRESULT GetClassObject(ComModule& module, std::span<const ObjectMapEntry> map, REFCLSID clsid,
                        REFIID riid, void** object) {
-  if (!object) return E_POINTER;
+  if (!object)
+    return E_POINTER;
   *object = nullptr;
   for (const auto& entry : map) {
-    if (*entry.clsid != clsid) continue;
+    if (*entry.clsid != clsid)
+      continue;
     ComPtr<ClassFactory> factory(new ClassFactory(module, entry.create));
     return factory->QueryInterface(riid, object);
   }

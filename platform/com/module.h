@@ -54,7 +54,8 @@ class ModuleObject {
   ULONG AddRefImpl() { return refs_.Add(); }
   ULONG ReleaseImpl() {
     const ULONG left = refs_.Drop();
-    if (left == 0) delete this;
+    if (left == 0)
+      delete this;
     return left;
   }
   ComModule& Module() const { return module_; }
@@ -68,7 +69,8 @@ class ModuleObject {
 // deleted again when it does not answer.
 template <class T>
 HRESULT CreateModuleObject(ComModule& module, REFIID riid, void** object) {
-  if (!object) return E_POINTER;
+  if (!object)
+    return E_POINTER;
   *object = nullptr;
   T* created = new T(module);  // owned by its reference count from here on
   created->AddRef();

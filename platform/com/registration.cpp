@@ -19,11 +19,14 @@ LONG WriteKey(const std::string& path, std::initializer_list<NamedValue> values)
   HKEY key = nullptr;
   LONG rc = RegCreateKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                             KEY_WRITE, nullptr, &key, nullptr);
-  if (rc != ERROR_SUCCESS) return rc;
+  if (rc != ERROR_SUCCESS)
+    return rc;
   for (const auto& value : values) {
-    rc = RegSetValueExA(key, value.name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.text.c_str()),
+    rc = RegSetValueExA(key, value.name, 0, REG_SZ,
+                        reinterpret_cast<const BYTE*>(value.text.c_str()),
                         static_cast<DWORD>(value.text.size() + 1));
-    if (rc != ERROR_SUCCESS) break;
+    if (rc != ERROR_SUCCESS)
+      break;
   }
   RegCloseKey(key);
   return rc;
@@ -72,15 +75,18 @@ HRESULT RegisterClassKeys(const ClassRegistration& r) {
                   WriteKey(clsidKey + "\\VersionIndependentProgID", {{nullptr, r.progId}}),
                   WriteKey(clsidKey + "\\InprocServer32",
                            {{nullptr, r.modulePath}, {"ThreadingModel", r.threadingModel}})}) {
-    if (rc != ERROR_SUCCESS) return SELFREG_E_CLASS;
+    if (rc != ERROR_SUCCESS)
+      return SELFREG_E_CLASS;
   }
   return S_OK;
 }
 
 HRESULT UnregisterClassKeys(const ClassRegistration& r) {
   const std::string versioned = r.progId + "." + std::to_string(r.version);
-  for (LONG rc : {DeleteKey(versioned), DeleteKey(r.progId), DeleteKey("CLSID\\" + FormatGuid(r.clsid))}) {
-    if (rc != ERROR_SUCCESS) return SELFREG_E_CLASS;
+  for (LONG rc :
+       {DeleteKey(versioned), DeleteKey(r.progId), DeleteKey("CLSID\\" + FormatGuid(r.clsid))}) {
+    if (rc != ERROR_SUCCESS)
+      return SELFREG_E_CLASS;
   }
   return S_OK;
 }
@@ -89,14 +95,19 @@ HRESULT RegisterTypeLibKeys(const TypeLibRegistration& r) {
   const std::string libid = FormatGuid(r.libid);
   const std::string versionKey = "TypeLib\\" + libid + "\\" + VersionText(r);
   LONG rc = WriteKey(versionKey, {{nullptr, r.helpString}});
-  if (rc == ERROR_SUCCESS) rc = WriteKey(versionKey + "\\0\\win32", {{nullptr, r.modulePath}});
-  if (rc == ERROR_SUCCESS) rc = WriteKey(versionKey + "\\FLAGS", {{nullptr, "0"}});
-  if (rc == ERROR_SUCCESS) rc = WriteKey(versionKey + "\\HELPDIR", {{nullptr, DirectoryOf(r.modulePath)}});
+  if (rc == ERROR_SUCCESS)
+    rc = WriteKey(versionKey + "\\0\\win32", {{nullptr, r.modulePath}});
+  if (rc == ERROR_SUCCESS)
+    rc = WriteKey(versionKey + "\\FLAGS", {{nullptr, "0"}});
+  if (rc == ERROR_SUCCESS)
+    rc = WriteKey(versionKey + "\\HELPDIR", {{nullptr, DirectoryOf(r.modulePath)}});
   for (const auto& itf : r.interfaces) {
-    if (rc != ERROR_SUCCESS) break;
+    if (rc != ERROR_SUCCESS)
+      break;
     const std::string key = "Interface\\" + FormatGuid(itf.iid);
     rc = WriteKey(key, {{nullptr, itf.name}});
-    if (rc == ERROR_SUCCESS) rc = WriteKey(key + "\\TypeLib", {{nullptr, libid}, {"Version", VersionText(r)}});
+    if (rc == ERROR_SUCCESS)
+      rc = WriteKey(key + "\\TypeLib", {{nullptr, libid}, {"Version", VersionText(r)}});
   }
   return rc == ERROR_SUCCESS ? S_OK : SELFREG_E_TYPELIB;
 }
@@ -104,9 +115,11 @@ HRESULT RegisterTypeLibKeys(const TypeLibRegistration& r) {
 HRESULT UnregisterTypeLibKeys(const TypeLibRegistration& r) {
   const std::string libKey = "TypeLib\\" + FormatGuid(r.libid);
   LONG rc = DeleteKey(libKey + "\\" + VersionText(r));
-  if (rc == ERROR_SUCCESS && !HasSubkeys(libKey)) rc = DeleteKey(libKey);
+  if (rc == ERROR_SUCCESS && !HasSubkeys(libKey))
+    rc = DeleteKey(libKey);
   for (const auto& itf : r.interfaces) {
-    if (rc != ERROR_SUCCESS) break;
+    if (rc != ERROR_SUCCESS)
+      break;
     rc = DeleteKey("Interface\\" + FormatGuid(itf.iid));
   }
   return rc == ERROR_SUCCESS ? S_OK : SELFREG_E_TYPELIB;

@@ -25,8 +25,8 @@ namespace platform::com {
 
 struct ClassRegistration {
   CLSID clsid;
-  std::string progId;          // version-independent, e.g. "OrvexLib.CTraffic"
-  int version = 1;             // the versioned ProgID is progId + "." + version
+  std::string progId;  // version-independent, e.g. "OrvexLib.CTraffic"
+  int version = 1;     // the versioned ProgID is progId + "." + version
   std::string description;
   std::string modulePath;      // the .so that serves the class
   std::string threadingModel;  // e.g. "Both"

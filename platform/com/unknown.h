@@ -14,7 +14,8 @@
 #include "platform/com/guid.h"
 #include "platform/com/hresult.h"
 
-inline constexpr IID IID_IUnknown = platform::com::MakeGuid("{00000000-0000-0000-C000-000000000046}");
+inline constexpr IID IID_IUnknown =
+    platform::com::MakeGuid("{00000000-0000-0000-C000-000000000046}");
 inline constexpr IID IID_IClassFactory =
     platform::com::MakeGuid("{00000001-0000-0000-C000-000000000046}");
 
@@ -55,7 +56,8 @@ class ComPtr {
   ComPtr(std::nullptr_t) {}
   // Takes a new reference on `p`.
   explicit ComPtr(T* p) : p_(p) {
-    if (p_) p_->AddRef();
+    if (p_)
+      p_->AddRef();
   }
   ComPtr(const ComPtr& other) : ComPtr(other.p_) {}
   ComPtr(ComPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
@@ -88,12 +90,14 @@ class ComPtr {
   [[nodiscard]] T* Detach() { return std::exchange(p_, nullptr); }
 
   void Reset() {
-    if (T* p = std::exchange(p_, nullptr)) p->Release();
+    if (T* p = std::exchange(p_, nullptr))
+      p->Release();
   }
 
   template <class U>
   HRESULT As(ComPtr<U>& out) const {
-    if (!p_) return E_POINTER;
+    if (!p_)
+      return E_POINTER;
     return p_->QueryInterface(InterfaceId<U>::value, out.PutVoid());
   }
 
@@ -111,7 +115,8 @@ struct InterfaceEntry {
 // with a reference added. IUnknown answers with the first entry's pointer.
 template <std::size_t N>
 HRESULT QueryInterfaceFrom(REFIID riid, void** object, const InterfaceEntry (&table)[N]) {
-  if (!object) return E_POINTER;
+  if (!object)
+    return E_POINTER;
   *object = nullptr;
   for (const auto& entry : table) {
     if (*entry.iid == riid) {

@@ -61,7 +61,8 @@ UINT GetPrivateProfileIntA(const char* section, const char* key, INT defaultValu
 // blank nor a comment; a new section goes at the end of the file. Section
 // and key are trimmed of blanks first. value null: removes the key. key
 // null: removes the section's header and every line up to the next section.
-// Removing what does not exist succeeds and creates no file. The value is
+// Removing what does not exist, or setting a value that reads the same
+// (equal after trimming), succeeds and leaves the file alone. The value is
 // written as given. Creates the file, but not its directory.
 // FALSE when fileName or section is null, when the key is empty, when the
 // section holds ']', the key '=', or any of them a line break, or when the

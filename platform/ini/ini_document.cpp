@@ -7,9 +7,13 @@ namespace {
 
 constexpr std::size_t npos = std::string::npos;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string_view Unquote(std::string_view value) {
   if (value.size() >= 2 && value.front() == value.back() &&
@@ -30,8 +34,8 @@ void AddDistinct(std::vector<std::string>& names, const std::string& name) {
 }  // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -151,8 +155,7 @@ std::optional<std::string> IniDocument::Value(std::string_view section,
   return std::string(Unquote(TrimBlanks(std::string_view(text).substr(text.find('=') + 1))));
 }
 
-bool IniDocument::SetValue(std::string_view section, std::string_view key,
-                           std::string_view value) {
+bool IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
   const std::string entry = std::string(key) + "=" + std::string(value);
   const std::size_t header = FindSection(section);
   if (header == npos) {
@@ -161,13 +164,13 @@ bool IniDocument::SetValue(std::string_view section, std::string_view key,
     return true;
   }
   if (const std::size_t at = FindKey(header, key); at != npos) {
-    // Keep the key as the file spells it.
-    const std::string& old = lines_[at].text;
-    std::string replaced = lines_[at].name + "=" + std::string(value);
-    if (replaced == old) {
+    // A value that reads the same is left as it is written.
+    const std::string_view old = lines_[at].text;
+    if (TrimBlanks(old.substr(old.find('=') + 1)) == TrimBlanks(value)) {
       return false;
     }
-    lines_[at] = Classify(std::move(replaced));
+    // Keep the key as the file spells it.
+    lines_[at] = Classify(lines_[at].name + "=" + std::string(value));
     return true;
   }
   // After the section's last line that is neither blank nor a comment, so

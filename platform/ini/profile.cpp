@@ -30,7 +30,7 @@ bool LoadDocument(const std::string& path, IniDocument& document) {
 
 DWORD CopyText(std::string_view text, char* out, DWORD size) {
   const std::size_t copied = std::min<std::size_t>(text.size(), size - 1);
-  std::memcpy(out, text.data(), copied);
+  std::copy_n(text.begin(), copied, out);
   out[copied] = '\0';
   return static_cast<DWORD>(copied);
 }
@@ -60,7 +60,9 @@ DWORD CopyList(const std::vector<std::string>& names, char* out, DWORD size) {
   return size - 2;
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -124,8 +126,8 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
   const std::string_view keyName =
       key == nullptr ? std::string_view() : platform::ini::TrimBlanks(key);
   if (sectionName.find(']') != std::string_view::npos || HasLineBreak(sectionName) ||
-      (key != nullptr && (keyName.empty() || keyName.find('=') != std::string_view::npos ||
-                          HasLineBreak(keyName))) ||
+      (key != nullptr &&
+       (keyName.empty() || keyName.find('=') != std::string_view::npos || HasLineBreak(keyName))) ||
       (value != nullptr && HasLineBreak(value))) {
     return FALSE;
   }

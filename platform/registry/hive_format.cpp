@@ -16,7 +16,9 @@ constexpr std::string_view kNextId = "next-id";
 constexpr std::string_view kIdPrefix = "id=";
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (IsBlank(text.front()) || text.front() == '\r')) {
@@ -46,9 +48,12 @@ void AppendEscaped(std::string& out, std::string_view text) {
 }
 
 int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
   return -1;
 }
 
@@ -115,7 +120,8 @@ class LineCursor {
   [[nodiscard]] bool ReadNumber(std::uint64_t& number, int base, std::size_t minDigits,
                                 std::size_t maxDigits) {
     std::size_t digits = 0;
-    while (digits < rest_.size() && HexValue(rest_[digits]) >= 0 && HexValue(rest_[digits]) < base) {
+    while (digits < rest_.size() && HexValue(rest_[digits]) >= 0 &&
+           HexValue(rest_[digits]) < base) {
       ++digits;
     }
     if (digits < minDigits || digits > maxDigits) {

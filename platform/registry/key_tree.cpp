@@ -5,13 +5,14 @@
 namespace platform::registry {
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 auto SubkeyPosition(std::vector<Key>& subkeys, std::string_view name) {
-  return std::lower_bound(subkeys.begin(), subkeys.end(), name,
-                          [](const Key& key, std::string_view n) {
-                            return CompareNames(key.name, n) < 0;
-                          });
+  return std::lower_bound(
+      subkeys.begin(), subkeys.end(), name,
+      [](const Key& key, std::string_view n) { return CompareNames(key.name, n) < 0; });
 }
 
 }  // namespace
@@ -32,7 +33,9 @@ int CompareNames(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-bool SameName(std::string_view a, std::string_view b) { return CompareNames(a, b) == 0; }
+bool SameName(std::string_view a, std::string_view b) {
+  return CompareNames(a, b) == 0;
+}
 
 Key* Key::FindSubkey(std::string_view subkeyName) {
   auto it = SubkeyPosition(subkeys, subkeyName);

@@ -23,7 +23,7 @@ struct Value {
 };
 
 struct Key {
-  std::string name;     // as created; "" for the hive root
+  std::string name;      // as created; "" for the hive root
   std::uint64_t id = 0;  // tells this key from a later one of the same name; 0: root or unnamed
   std::vector<Value> values;  // in creation order
   std::vector<Key> subkeys;   // sorted by CompareNames, names unique

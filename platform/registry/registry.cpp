@@ -21,8 +21,12 @@ std::string_view ValueName(const char* name) {
   return name == nullptr ? std::string_view() : std::string_view(name);
 }
 
-DWORD SizeOf(const std::string& text) { return static_cast<DWORD>(text.size()); }
-DWORD SizeOf(const std::vector<BYTE>& data) { return static_cast<DWORD>(data.size()); }
+DWORD SizeOf(const std::string& text) {
+  return static_cast<DWORD>(text.size());
+}
+DWORD SizeOf(const std::vector<BYTE>& data) {
+  return static_cast<DWORD>(data.size());
+}
 
 // Copies a name with its terminating zero when it fits in *size characters.
 bool CopyName(const std::string& name, char* out, DWORD* size) {
@@ -60,8 +64,8 @@ void CopyData(const Value& value, DWORD* type, BYTE* data, DWORD* dataSize) {
 }
 
 // Looks up path below the handle's key in a hive as read.
-LONG OpenExisting(Session& session, const RegistryKey& parent,
-                  const std::vector<std::string>& path, REGSAM sam, HKEY* result) {
+LONG OpenExisting(Session& session, const RegistryKey& parent, const std::vector<std::string>& path,
+                  REGSAM sam, HKEY* result) {
   std::shared_ptr<const Hive> hive;
   const Key* key = nullptr;
   if (const LONG status = session.Read(parent, hive, key); status != ERROR_SUCCESS) {
@@ -82,8 +86,7 @@ LONG OpenExisting(Session& session, const RegistryKey& parent,
 
 }  // namespace
 
-LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD /*options*/, REGSAM sam,
-                   HKEY* result) {
+LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD /*options*/, REGSAM sam, HKEY* result) {
   std::vector<std::string> path;
   if (result == nullptr || !SplitKeyPath(subKey, path)) {
     return ERROR_INVALID_PARAMETER;
@@ -148,10 +151,12 @@ LONG RegCreateKeyExA(HKEY parent, const char* subKey, DWORD /*reserved*/, char* 
   return ERROR_SUCCESS;
 }
 
-LONG RegCloseKey(HKEY key) { return Session().Close(key); }
+LONG RegCloseKey(HKEY key) {
+  return Session().Close(key);
+}
 
-LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* /*reserved*/, DWORD* type,
-                      BYTE* data, DWORD* dataSize) {
+LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* /*reserved*/, DWORD* type, BYTE* data,
+                      DWORD* dataSize) {
   if (data != nullptr && dataSize == nullptr) {
     return ERROR_INVALID_PARAMETER;
   }
@@ -276,8 +281,7 @@ LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* /*
   const RegistryKey* handle = nullptr;
   std::shared_ptr<const Hive> hive;
   const Key* found = nullptr;
-  if (LONG status = session.Resolve(key, KEY_ENUMERATE_SUB_KEYS, handle);
-      status != ERROR_SUCCESS) {
+  if (LONG status = session.Resolve(key, KEY_ENUMERATE_SUB_KEYS, handle); status != ERROR_SUCCESS) {
     return status;
   }
   if (LONG status = session.Read(*handle, hive, found); status != ERROR_SUCCESS) {

@@ -17,8 +17,8 @@ RegistryKey g_classesRoot{0, {}, 0, KEY_ALL_ACCESS};
 RegistryKey g_currentUser{1, {}, 0, KEY_ALL_ACCESS};
 RegistryKey g_localMachine{2, {}, 0, KEY_ALL_ACCESS};
 
-constexpr std::array<std::string_view, 3> kHiveNames = {
-    "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"};
+constexpr std::array<std::string_view, 3> kHiveNames = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",
+                                                        "HKEY_LOCAL_MACHINE"};
 
 const RegistryKey* PredefinedKey(HKEY handle) {
   for (const RegistryKey* root : {&g_classesRoot, &g_currentUser, &g_localMachine}) {
@@ -36,8 +36,8 @@ std::string HomeDirectory() {
   std::array<char, 4096> buffer{};
   passwd entry{};
   passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-      found != nullptr && found->pw_dir != nullptr) {
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_dir != nullptr) {
     return found->pw_dir;
   }
   return ".";
@@ -70,7 +70,9 @@ struct Session::State {
   std::string lastError;
   std::set<std::string> reported;  // errors already written to stderr
 
-  std::string Directory() const { return directory.empty() ? DefaultSettingsDirectory() : directory; }
+  std::string Directory() const {
+    return directory.empty() ? DefaultSettingsDirectory() : directory;
+  }
 };
 
 Session::State& Session::GlobalState() {
@@ -94,9 +96,9 @@ LONG Session::Resolve(HKEY handle, REGSAM needed, const RegistryKey*& key) {
   return (key->access & needed) == needed ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
-LONG Session::Read(const RegistryKey& handle, std::shared_ptr<const Hive>& hive,
-                   const Key*& key) {
-  const LONG status = state_.store.Read(state_.Directory(), kHiveNames.at(static_cast<std::size_t>(handle.hive)), hive);
+LONG Session::Read(const RegistryKey& handle, std::shared_ptr<const Hive>& hive, const Key*& key) {
+  const LONG status = state_.store.Read(state_.Directory(),
+                                        kHiveNames.at(static_cast<std::size_t>(handle.hive)), hive);
   if (status != ERROR_SUCCESS) {
     return Failed(status);
   }
@@ -153,16 +155,28 @@ Key* FindKey(Key& root, const std::vector<std::string>& path, std::uint64_t id) 
   return const_cast<Key*>(FindKey(static_cast<const Key&>(root), path, id));
 }
 
-void Session::SetDirectory(std::string directory) { state_.directory = std::move(directory); }
+void Session::SetDirectory(std::string directory) {
+  state_.directory = std::move(directory);
+}
 
-std::string Session::Directory() const { return state_.Directory(); }
+std::string Session::Directory() const {
+  return state_.Directory();
+}
 
-std::string Session::LastError() const { return state_.lastError; }
+std::string Session::LastError() const {
+  return state_.lastError;
+}
 
-void SetSettingsDirectory(std::string directory) { Session().SetDirectory(std::move(directory)); }
+void SetSettingsDirectory(std::string directory) {
+  Session().SetDirectory(std::move(directory));
+}
 
-std::string SettingsDirectory() { return Session().Directory(); }
+std::string SettingsDirectory() {
+  return Session().Directory();
+}
 
-std::string LastError() { return Session().LastError(); }
+std::string LastError() {
+  return Session().LastError();
+}
 
 }  // namespace platform::registry

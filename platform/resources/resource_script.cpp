@@ -7,8 +7,10 @@ namespace platform::resources {
 namespace {
 
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+    s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -39,12 +41,21 @@ bool ParseQuoted(std::string_view rest, std::string& text, std::string& why) {
       text += c;
       continue;
     }
-    if (++i == rest.size()) break;
+    if (++i == rest.size())
+      break;
     switch (rest[i]) {
-      case '"': text += '"'; break;
-      case '\\': text += '\\'; break;
-      case 'n': text += '\n'; break;
-      case 't': text += '\t'; break;
+      case '"':
+        text += '"';
+        break;
+      case '\\':
+        text += '\\';
+        break;
+      case 'n':
+        text += '\n';
+        break;
+      case 't':
+        text += '\t';
+        break;
       default:
         why = "unknown escape";
         return false;
@@ -69,11 +80,13 @@ std::optional<ResourceScript> ParseResourceScript(std::string_view text, ParseEr
     const auto eol = text.find('\n');
     const std::string_view line = Trim(text.substr(0, eol));
     text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
-    if (line.empty() || line.front() == '#') continue;
+    if (line.empty() || line.front() == '#')
+      continue;
 
     if (block == Block::kNone) {
       constexpr std::string_view kStringTable = "STRINGTABLE";
-      if (line.substr(0, kStringTable.size()) != kStringTable) return fail("expected STRINGTABLE");
+      if (line.substr(0, kStringTable.size()) != kStringTable)
+        return fail("expected STRINGTABLE");
       if (!ParseNumber(Trim(line.substr(kStringTable.size())), script.strings.language)) {
         return fail("expected a language id after STRINGTABLE");
       }
@@ -90,12 +103,14 @@ std::optional<ResourceScript> ParseResourceScript(std::string_view text, ParseEr
       return fail("expected a string id");
     }
     std::string value, why;
-    if (!ParseQuoted(Trim(line.substr(space)), value, why)) return fail(why);
+    if (!ParseQuoted(Trim(line.substr(space)), value, why))
+      return fail(why);
     if (!script.strings.strings.emplace(id, std::move(value)).second) {
       return fail("string id " + std::to_string(id) + " defined twice");
     }
   }
-  if (block != Block::kNone) return fail("missing END");
+  if (block != Block::kNone)
+    return fail("missing END");
   return script;
 }
 

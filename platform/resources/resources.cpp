@@ -35,7 +35,8 @@ const Module* Find(HINSTANCE instance) {
   auto& registry = Modules();
   std::lock_guard lock(registry.mutex);
   for (const auto& module : registry.modules) {
-    if (HandleOf(module.get()) == instance) return module.get();
+    if (HandleOf(module.get()) == instance)
+      return module.get();
   }
   return nullptr;
 }
@@ -46,7 +47,8 @@ HINSTANCE RegisterResourceModule(std::string_view moduleName, std::string_view s
   auto& registry = Modules();
   std::lock_guard lock(registry.mutex);
   for (const auto& module : registry.modules) {
-    if (module->name == moduleName) return HandleOf(module.get());
+    if (module->name == moduleName)
+      return HandleOf(module.get());
   }
   ParseError error;
   auto parsed = ParseResourceScript(script, error);
@@ -72,19 +74,23 @@ std::string ModuleName(HINSTANCE instance) {
 
 std::optional<std::string> FindString(HINSTANCE instance, UINT id) {
   const ResourceScript* script = FindResources(instance);
-  if (!script) return std::nullopt;
+  if (!script)
+    return std::nullopt;
   const auto it = script->strings.strings.find(id);
-  if (it == script->strings.strings.end()) return std::nullopt;
+  if (it == script->strings.strings.end())
+    return std::nullopt;
   return it->second;
 }
 
 }  // namespace platform::resources
 
 int LoadStringA(HINSTANCE instance, UINT id, char* buffer, int size) {
-  if (!buffer || size <= 0) return 0;
+  if (!buffer || size <= 0)
+    return 0;
   buffer[0] = '\0';
   const auto text = platform::resources::FindString(instance, id);
-  if (!text) return 0;
+  if (!text)
+    return 0;
   const std::size_t copied = std::min(text->size(), static_cast<std::size_t>(size - 1));
   std::memcpy(buffer, text->data(), copied);
   buffer[copied] = '\0';

@@ -25,8 +25,10 @@ constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_fragment;
 bool IsWellFormedDocument(const pugi::xml_document& tree) {
   int elements = 0;
   for (const pugi::xml_node child : tree.children()) {
-    if (child.type() == pugi::node_element) ++elements;
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) return false;
+    if (child.type() == pugi::node_element)
+      ++elements;
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+      return false;
   }
   return elements == 1;
 }
@@ -35,13 +37,15 @@ bool IsWellFormedDocument(const pugi::xml_document& tree) {
 // from the file position at the end, which a directory reports as huge.
 bool ReadRegularFile(const std::string& path, std::string& content) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0)
+    return false;
   struct stat info {};
   bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   char chunk[65536];
   while (ok) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EINTR)
+      continue;
     if (got <= 0) {
       ok = got == 0;
       break;
@@ -57,13 +61,14 @@ class Document final : public detail::NodeMethods<IXMLDOMDocument> {
   Document() : tree_(std::make_shared<pugi::xml_document>()) {}
 
   HRESULT QueryInterface(REFIID riid, void** object) override {
-    return com::QueryInterfaceFrom(
-        riid, object, {{&IID_IXMLDOMDocument, this}, {&IID_IXMLDOMNode, this}});
+    return com::QueryInterfaceFrom(riid, object,
+                                   {{&IID_IXMLDOMDocument, this}, {&IID_IXMLDOMNode, this}});
   }
   ULONG AddRef() override { return refs_.Add(); }
   ULONG Release() override {
     const ULONG left = refs_.Drop();
-    if (left == 0) delete this;
+    if (left == 0)
+      delete this;
     return left;
   }
 
@@ -71,8 +76,8 @@ class Document final : public detail::NodeMethods<IXMLDOMDocument> {
     std::string content;
     const bool read = ReadRegularFile(path, content);
     return Parse(ok, [&](pugi::xml_document& tree) {
-      return read && tree.load_buffer(content.data(), content.size(), kParseOptions,
-                                      pugi::encoding_auto);
+      return read &&
+             tree.load_buffer(content.data(), content.size(), kParseOptions, pugi::encoding_auto);
     });
   }
 
@@ -83,7 +88,8 @@ class Document final : public detail::NodeMethods<IXMLDOMDocument> {
   }
 
   HRESULT save(const std::string& path) override {
-    if (path.empty()) return E_INVALIDARG;
+    if (path.empty())
+      return E_INVALIDARG;
     std::ostringstream out;
     tree_->save(out, "\t", pugi::format_default, pugi::encoding_utf8);
     const LONG error = detail::ReplaceFileOwnerOnly(path, out.str());
@@ -91,10 +97,12 @@ class Document final : public detail::NodeMethods<IXMLDOMDocument> {
   }
 
   HRESULT get_documentElement(IXMLDOMNode** element) override {
-    if (!element) return E_POINTER;
+    if (!element)
+      return E_POINTER;
     *element = nullptr;
     const pugi::xml_node top = tree_->document_element();
-    if (!top) return S_FALSE;
+    if (!top)
+      return S_FALSE;
     return detail::MakeNode({tree_, pugi::xpath_node(top)}, element);
   }
 
@@ -108,7 +116,8 @@ class Document final : public detail::NodeMethods<IXMLDOMDocument> {
   // showing it; a failure leaves the document empty.
   template <class ParseFn>
   HRESULT Parse(BOOL* ok, ParseFn parse) {
-    if (!ok) return E_POINTER;
+    if (!ok)
+      return E_POINTER;
     auto tree = std::make_shared<pugi::xml_document>();
     const bool parsed = parse(*tree) && IsWellFormedDocument(*tree);
     tree_ = parsed ? std::move(tree) : std::make_shared<pugi::xml_document>();
@@ -123,7 +132,8 @@ class Document final : public detail::NodeMethods<IXMLDOMDocument> {
 }  // namespace
 
 HRESULT CreateDocument(IXMLDOMDocument** document) {
-  if (!document) return E_POINTER;
+  if (!document)
+    return E_POINTER;
   // Owned by its reference count from here on.
   com::ComPtr<IXMLDOMDocument> created(new Document());
   *document = created.Detach();

@@ -104,7 +104,8 @@ struct IXMLDOMDocument : IXMLDOMNode {
   virtual HRESULT get_documentElement(IXMLDOMNode** element) = 0;
 };
 
-inline constexpr IID IID_IXMLDOMNode = platform::com::MakeGuid("{FCFD6B4C-A897-499E-9881-F7156F46A6D3}");
+inline constexpr IID IID_IXMLDOMNode =
+    platform::com::MakeGuid("{FCFD6B4C-A897-499E-9881-F7156F46A6D3}");
 inline constexpr IID IID_IXMLDOMNodeList =
     platform::com::MakeGuid("{B22BABA1-8082-4566-8211-450F12C96F84}");
 inline constexpr IID IID_IXMLDOMDocument =

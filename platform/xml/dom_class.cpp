@@ -2,39 +2,27 @@
 #include <mutex>
 
 #include "platform/com/activation.h"
+#include "platform/com/module.h"
 #include "platform/xml/dom.h"
 
 namespace platform::xml {
 namespace {
 
-class DocumentClassFactory final : public IClassFactory {
- public:
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    return com::QueryInterfaceFrom(riid, object, {{&IID_IClassFactory, this}});
-  }
-  ULONG AddRef() override { return refs_.Add(); }
-  ULONG Release() override {
-    const ULONG left = refs_.Drop();
-    if (left == 0) delete this;
-    return left;
-  }
+// Documents are not counted against a module: the library stays loaded
+// while the process runs.
+com::ComModule& XmlModule() {
+  static com::ComModule module;
+  return module;
+}
 
-  HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (outer) return CLASS_E_NOAGGREGATION;
-    com::ComPtr<IXMLDOMDocument> document;
-    if (const HRESULT hr = CreateDocument(document.Put()); FAILED(hr)) return hr;
-    return document->QueryInterface(riid, object);
-  }
-  // The library is not unloaded while the process runs: nothing to lock.
-  HRESULT LockServer(BOOL) override { return S_OK; }
+HRESULT CreateDocumentObject(com::ComModule&, REFIID riid, void** object) {
+  com::ComPtr<IXMLDOMDocument> document;
+  if (const HRESULT hr = CreateDocument(document.Put()); FAILED(hr))
+    return hr;
+  return document->QueryInterface(riid, object);
+}
 
- private:
-  ~DocumentClassFactory() = default;
-
-  com::RefCount refs_;
-};
+const com::ObjectMapEntry kObjectMap[] = {{&CLSID_DOMDocument40, &CreateDocumentObject}};
 
 struct Registration {
   std::mutex mutex;
@@ -51,9 +39,13 @@ Registration& TheRegistration() {
 HRESULT RegisterDomClass() {
   auto& registration = TheRegistration();
   std::lock_guard lock(registration.mutex);
-  if (registration.cookie != 0) return S_OK;
-  // Owned by its reference count; the process's class table holds it.
-  com::ComPtr<IClassFactory> factory(new DocumentClassFactory());
+  if (registration.cookie != 0)
+    return S_OK;
+  com::ComPtr<IClassFactory> factory;
+  if (const HRESULT hr = com::GetClassObject(XmlModule(), kObjectMap, CLSID_DOMDocument40,
+                                             IID_IClassFactory, factory.PutVoid());
+      FAILED(hr))
+    return hr;
   return CoRegisterClassObject(CLSID_DOMDocument40, factory.Get(), CLSCTX_INPROC_SERVER,
                                REGCLS_MULTIPLEUSE, &registration.cookie);
 }
@@ -61,7 +53,8 @@ HRESULT RegisterDomClass() {
 HRESULT RevokeDomClass() {
   auto& registration = TheRegistration();
   std::lock_guard lock(registration.mutex);
-  if (registration.cookie == 0) return CO_E_OBJNOTREG;
+  if (registration.cookie == 0)
+    return CO_E_OBJNOTREG;
   const HRESULT hr = CoRevokeClassObject(registration.cookie);
   registration.cookie = 0;
   return hr;

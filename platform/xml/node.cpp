@@ -17,7 +17,8 @@ class Node final : public NodeMethods<IXMLDOMNode> {
   ULONG AddRef() override { return refs_.Add(); }
   ULONG Release() override {
     const ULONG left = refs_.Drop();
-    if (left == 0) delete this;
+    if (left == 0)
+      delete this;
     return left;
   }
 
@@ -42,25 +43,31 @@ class NodeList final : public IXMLDOMNodeList {
   ULONG AddRef() override { return refs_.Add(); }
   ULONG Release() override {
     const ULONG left = refs_.Drop();
-    if (left == 0) delete this;
+    if (left == 0)
+      delete this;
     return left;
   }
 
   HRESULT get_length(LONG* length) override {
-    if (!length) return E_POINTER;
+    if (!length)
+      return E_POINTER;
     *length = static_cast<LONG>(nodes_.size());
     return S_OK;
   }
   HRESULT get_item(LONG index, IXMLDOMNode** node) override {
-    if (!node) return E_POINTER;
+    if (!node)
+      return E_POINTER;
     *node = nullptr;
-    if (index < 0 || static_cast<std::size_t>(index) >= nodes_.size()) return S_FALSE;
+    if (index < 0 || static_cast<std::size_t>(index) >= nodes_.size())
+      return S_FALSE;
     return MakeNode({tree_, nodes_[static_cast<std::size_t>(index)]}, node);
   }
   HRESULT nextNode(IXMLDOMNode** node) override {
-    if (!node) return E_POINTER;
+    if (!node)
+      return E_POINTER;
     *node = nullptr;
-    if (cursor_ >= nodes_.size()) return S_FALSE;
+    if (cursor_ >= nodes_.size())
+      return S_FALSE;
     return MakeNode({tree_, nodes_[cursor_++]}, node);
   }
   HRESULT reset() override {
@@ -80,16 +87,17 @@ class NodeList final : public IXMLDOMNodeList {
 }  // namespace
 
 HRESULT MakeNode(NodeRef ref, IXMLDOMNode** node) {
-  if (!node) return E_POINTER;
+  if (!node)
+    return E_POINTER;
   // Owned by its reference count from here on.
   com::ComPtr<IXMLDOMNode> created(new Node(std::move(ref)));
   *node = created.Detach();
   return S_OK;
 }
 
-HRESULT MakeNodeList(SharedTree tree, std::vector<pugi::xpath_node> nodes,
-                     IXMLDOMNodeList** list) {
-  if (!list) return E_POINTER;
+HRESULT MakeNodeList(SharedTree tree, std::vector<pugi::xpath_node> nodes, IXMLDOMNodeList** list) {
+  if (!list)
+    return E_POINTER;
   // Owned by its reference count from here on.
   com::ComPtr<IXMLDOMNodeList> created(new NodeList(std::move(tree), std::move(nodes)));
   *list = created.Detach();

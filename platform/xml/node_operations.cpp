@@ -20,13 +20,16 @@ std::string DescendantText(const pugi::xml_node& top) {
   std::string text;
   pugi::xml_node current = top.first_child();
   while (current) {
-    if (IsTextNode(current)) text += current.value();
+    if (IsTextNode(current))
+      text += current.value();
     if (current.first_child()) {
       current = current.first_child();
       continue;
     }
-    while (current != top && !current.next_sibling()) current = current.parent();
-    if (current == top) break;
+    while (current != top && !current.next_sibling())
+      current = current.parent();
+    if (current == top)
+      break;
     current = current.next_sibling();
   }
   return text;
@@ -36,11 +39,20 @@ std::string EscapeAttributeValue(const char* value) {
   std::string escaped;
   for (const char* c = value; *c; ++c) {
     switch (*c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += *c;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += *c;
     }
   }
   return escaped;
@@ -53,7 +65,8 @@ HRESULT Evaluate(const NodeRef& from, const std::string& xpath,
                  std::vector<pugi::xpath_node>& selected) {
   try {
     const pugi::xpath_query query(xpath.c_str());
-    if (!query || query.return_type() != pugi::xpath_type_node_set) return E_INVALIDARG;
+    if (!query || query.return_type() != pugi::xpath_type_node_set)
+      return E_INVALIDARG;
     pugi::xpath_node_set set = query.evaluate_node_set(from.node);
     set.sort();
     selected.assign(set.begin(), set.end());
@@ -68,43 +81,70 @@ HRESULT Evaluate(const NodeRef& from, const std::string& xpath,
 }  // namespace
 
 HRESULT NodeName(const NodeRef& ref, std::string* name) {
-  if (!name) return E_POINTER;
+  if (!name)
+    return E_POINTER;
   if (const auto attribute = ref.node.attribute()) {
     *name = attribute.name();
     return S_OK;
   }
   const pugi::xml_node node = ref.node.node();
   switch (node.type()) {
-    case pugi::node_document: *name = "#document"; break;
-    case pugi::node_pcdata: *name = "#text"; break;
-    case pugi::node_cdata: *name = "#cdata-section"; break;
-    case pugi::node_comment: *name = "#comment"; break;
-    default: *name = node.name();
+    case pugi::node_document:
+      *name = "#document";
+      break;
+    case pugi::node_pcdata:
+      *name = "#text";
+      break;
+    case pugi::node_cdata:
+      *name = "#cdata-section";
+      break;
+    case pugi::node_comment:
+      *name = "#comment";
+      break;
+    default:
+      *name = node.name();
   }
   return S_OK;
 }
 
 HRESULT NodeType(const NodeRef& ref, DOMNodeType* type) {
-  if (!type) return E_POINTER;
+  if (!type)
+    return E_POINTER;
   if (ref.node.attribute()) {
     *type = NODE_ATTRIBUTE;
     return S_OK;
   }
   switch (ref.node.node().type()) {
-    case pugi::node_element: *type = NODE_ELEMENT; break;
-    case pugi::node_document: *type = NODE_DOCUMENT; break;
-    case pugi::node_pcdata: *type = NODE_TEXT; break;
-    case pugi::node_cdata: *type = NODE_CDATA_SECTION; break;
-    case pugi::node_comment: *type = NODE_COMMENT; break;
-    case pugi::node_pi: *type = NODE_PROCESSING_INSTRUCTION; break;
-    case pugi::node_doctype: *type = NODE_DOCUMENT_TYPE; break;
-    default: *type = NODE_INVALID;
+    case pugi::node_element:
+      *type = NODE_ELEMENT;
+      break;
+    case pugi::node_document:
+      *type = NODE_DOCUMENT;
+      break;
+    case pugi::node_pcdata:
+      *type = NODE_TEXT;
+      break;
+    case pugi::node_cdata:
+      *type = NODE_CDATA_SECTION;
+      break;
+    case pugi::node_comment:
+      *type = NODE_COMMENT;
+      break;
+    case pugi::node_pi:
+      *type = NODE_PROCESSING_INSTRUCTION;
+      break;
+    case pugi::node_doctype:
+      *type = NODE_DOCUMENT_TYPE;
+      break;
+    default:
+      *type = NODE_INVALID;
   }
   return S_OK;
 }
 
 HRESULT NodeText(const NodeRef& ref, std::string* text) {
-  if (!text) return E_POINTER;
+  if (!text)
+    return E_POINTER;
   if (const auto attribute = ref.node.attribute()) {
     *text = attribute.value();
     return S_OK;
@@ -119,54 +159,68 @@ HRESULT NodeText(const NodeRef& ref, std::string* text) {
 }
 
 HRESULT NodeAttribute(const NodeRef& ref, const std::string& name, std::string* value) {
-  if (!value) return E_POINTER;
+  if (!value)
+    return E_POINTER;
   value->clear();
   const pugi::xml_node node = ref.node.node();
-  if (ref.node.attribute() || node.type() != pugi::node_element) return S_FALSE;
+  if (ref.node.attribute() || node.type() != pugi::node_element)
+    return S_FALSE;
   const pugi::xml_attribute attribute = node.attribute(name.c_str());
-  if (!attribute) return S_FALSE;
+  if (!attribute)
+    return S_FALSE;
   *value = attribute.value();
   return S_OK;
 }
 
 HRESULT SelectNodes(const NodeRef& ref, const std::string& xpath, IXMLDOMNodeList** nodes) {
-  if (!nodes) return E_POINTER;
+  if (!nodes)
+    return E_POINTER;
   *nodes = nullptr;
   std::vector<pugi::xpath_node> selected;
-  if (const HRESULT hr = Evaluate(ref, xpath, selected); FAILED(hr)) return hr;
+  if (const HRESULT hr = Evaluate(ref, xpath, selected); FAILED(hr))
+    return hr;
   return MakeNodeList(ref.tree, std::move(selected), nodes);
 }
 
 HRESULT SelectSingleNode(const NodeRef& ref, const std::string& xpath, IXMLDOMNode** node) {
-  if (!node) return E_POINTER;
+  if (!node)
+    return E_POINTER;
   *node = nullptr;
   std::vector<pugi::xpath_node> selected;
-  if (const HRESULT hr = Evaluate(ref, xpath, selected); FAILED(hr)) return hr;
-  if (selected.empty()) return S_FALSE;
+  if (const HRESULT hr = Evaluate(ref, xpath, selected); FAILED(hr))
+    return hr;
+  if (selected.empty())
+    return S_FALSE;
   return MakeNode({ref.tree, selected.front()}, node);
 }
 
 HRESULT ParentNode(const NodeRef& ref, IXMLDOMNode** parent) {
-  if (!parent) return E_POINTER;
+  if (!parent)
+    return E_POINTER;
   *parent = nullptr;
-  if (ref.node.attribute()) return S_FALSE;
+  if (ref.node.attribute())
+    return S_FALSE;
   const pugi::xml_node up = ref.node.node().parent();
-  if (!up) return S_FALSE;
+  if (!up)
+    return S_FALSE;
   return MakeNode({ref.tree, pugi::xpath_node(up)}, parent);
 }
 
 HRESULT ChildNodes(const NodeRef& ref, IXMLDOMNodeList** children) {
-  if (!children) return E_POINTER;
+  if (!children)
+    return E_POINTER;
   *children = nullptr;
   std::vector<pugi::xpath_node> nodes;
   if (!ref.node.attribute()) {
-    for (const pugi::xml_node child : ref.node.node().children()) nodes.emplace_back(child);
+    for (const pugi::xml_node child : ref.node.node().children())
+      nodes.emplace_back(child);
   }
   return MakeNodeList(ref.tree, std::move(nodes), children);
 }
 
 HRESULT NodeXml(const NodeRef& ref, std::string* xml) {
-  if (!xml) return E_POINTER;
+  if (!xml)
+    return E_POINTER;
   if (const auto attribute = ref.node.attribute()) {
     *xml = std::string(attribute.name()) + "=\"" + EscapeAttributeValue(attribute.value()) + "\"";
     return S_OK;

@@ -1,9 +1,8 @@
 // Internal: what a node object refers to. Not part of the DOM's interface.
 #pragma once
 
-#include <pugixml.hpp>
-
 #include <memory>
+#include <pugixml.hpp>
 
 namespace platform::xml::detail {
 

@@ -42,7 +42,8 @@ bool WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = ::write(fd, content.data(), content.size());
     if (written < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return false;
     }
     content.remove_prefix(static_cast<std::size_t>(written));
@@ -53,13 +54,15 @@ bool WriteAll(int fd, std::string_view content) {
 }  // namespace
 
 LONG ReplaceFileOwnerOnly(const std::string& path, std::string_view content) {
-  if (path.empty() || path.back() == '/') return ERROR_PATH_NOT_FOUND;
+  if (path.empty() || path.back() == '/')
+    return ERROR_PATH_NOT_FOUND;
   const std::string pattern = TemporaryPattern(path);
   std::vector<char> temporary(pattern.begin(), pattern.end());
   temporary.push_back('\0');
 
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return ErrorFromErrno(errno);
+  if (fd < 0)
+    return ErrorFromErrno(errno);
   // mkstemp already creates 0600; say so explicitly rather than rely on it.
   bool ok = ::fchmod(fd, kOwnerOnly) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
   int error = ok ? 0 : errno;

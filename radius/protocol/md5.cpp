@@ -69,6 +69,7 @@ void Md5::Transform(const std::uint8_t* block) {
 }
 
 void Md5::Update(ByteSpan data) {
+  if (data.empty()) return;
   total_bytes_ += data.size();
   std::size_t used = 0;
   if (pending_size_ > 0) {

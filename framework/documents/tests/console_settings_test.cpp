@@ -21,8 +21,8 @@ class ConsoleSettingsTest : public testing::Test {
  protected:
   void SetUp() override {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    directory_ = fs::temp_directory_path() /
-                 ("settings-" + std::to_string(::getpid()) + "-" + test->name());
+    directory_ =
+        fs::temp_directory_path() / ("settings-" + std::to_string(::getpid()) + "-" + test->name());
     fs::remove_all(directory_);
     platform::registry::SetSettingsDirectory(directory_.string());
   }
@@ -33,8 +33,8 @@ class ConsoleSettingsTest : public testing::Test {
 
   static void SetText(const std::string& keyPath, const char* name, const std::string& text) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, 0, KEY_WRITE,
-                              nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                              &key, nullptr),
               ERROR_SUCCESS);
     EXPECT_EQ(RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                              static_cast<DWORD>(text.size() + 1)),
@@ -44,8 +44,8 @@ class ConsoleSettingsTest : public testing::Test {
 
   static void CreateKey(const std::string& keyPath) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, 0, KEY_WRITE,
-                              nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                              &key, nullptr),
               ERROR_SUCCESS);
     RegCloseKey(key);
   }

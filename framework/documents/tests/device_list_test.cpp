@@ -26,7 +26,8 @@ constexpr const char* kFieldNames[] = {"ID", "NAME", "TYPE", "IP", "GETCOMM", "S
 
 std::string Escape(const std::string& text) {
   std::string escaped;
-  for (char c : text) escaped += c == '&' ? std::string("&amp;") : std::string(1, c);
+  for (char c : text)
+    escaped += c == '&' ? std::string("&amp;") : std::string(1, c);
   return escaped;
 }
 
@@ -34,7 +35,7 @@ std::string Escape(const std::string& text) {
 // (empty: the child is left out).
 std::string DeviceElement(const DeviceListRow& row,
                           std::optional<std::pair<std::string, std::string>> replace = {}) {
-  const std::string* values[] = {&row.id, &row.name, &row.type,
+  const std::string* values[] = {&row.id, &row.name,          &row.type,
                                  &row.ip, &row.readCommunity, &row.writeCommunity};
   std::string xml = "<DEVICEINFO>";
   for (std::size_t i = 0; i < std::size(kFieldNames); ++i) {
@@ -42,8 +43,8 @@ std::string DeviceElement(const DeviceListRow& row,
       xml += replace->second;
       continue;
     }
-    xml += std::string("<") + kFieldNames[i] + ">" + Escape(*values[i]) + "</" + kFieldNames[i] +
-           ">";
+    xml +=
+        std::string("<") + kFieldNames[i] + ">" + Escape(*values[i]) + "</" + kFieldNames[i] + ">";
   }
   return xml + "</DEVICEINFO>";
 }
@@ -86,7 +87,8 @@ TEST_P(DeviceDamageTest, SkipsOrListsTheDamagedDevice) {
   const auto& c = GetParam();
   auto document = Parse(DeviceList(DeviceElement(kEdge, std::make_pair(c.field, c.markup))));
   std::vector<DeviceListRow> expected{kCore};
-  if (c.listedAs) expected.push_back(*c.listedAs);
+  if (c.listedAs)
+    expected.push_back(*c.listedAs);
   expected.push_back(kLast);
   EXPECT_EQ(ReadDeviceList(document.Get(), DeviceListCopy::kNone), expected);
 }
@@ -118,9 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeviceDamageTest, testing::ValuesIn(DamageCases(
                          });
 
 TEST_F(DeviceListTest, OtherDocumentShapesGiveNoRows) {
-  for (const char* xml :
-       {"<DEVICELIST/>", "<LIST><DEVICEINFO><ID>1</ID></DEVICEINFO></LIST>",
-        "<ROOT><DEVICELIST><DEVICEINFO/></DEVICELIST></ROOT>"}) {
+  for (const char* xml : {"<DEVICELIST/>", "<LIST><DEVICEINFO><ID>1</ID></DEVICEINFO></LIST>",
+                          "<ROOT><DEVICELIST><DEVICEINFO/></DEVICELIST></ROOT>"}) {
     EXPECT_TRUE(ReadDeviceList(Parse(xml).Get(), DeviceListCopy::kNone).empty()) << xml;
   }
   EXPECT_TRUE(ReadDeviceList(nullptr, DeviceListCopy::kNone).empty());
@@ -173,7 +174,8 @@ TEST_F(DeviceListTest, CopyThatCannotBeSavedGivesNoRows) {
 }
 
 TEST_F(DeviceListTest, UnwritableCurrentDirectoryGivesNoRows) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into read-only directories";
   auto document = Parse(DeviceList(""));
   fs::permissions(Scratch(), fs::perms::owner_read | fs::perms::owner_exec);
   const auto rows = ReadDeviceList(document.Get(), DeviceListCopy::kSaveInCurrentDirectory);
@@ -193,14 +195,16 @@ TEST_F(DeviceListTest, NoDocumentClassGivesNoRows) {
 // A node list that fails after handing out `limit` nodes.
 class FailingNodeList final : public IXMLDOMNodeList {
  public:
-  FailingNodeList(ComPtr<IXMLDOMNodeList> real, LONG limit) : real_(std::move(real)), limit_(limit) {}
+  FailingNodeList(ComPtr<IXMLDOMNodeList> real, LONG limit)
+      : real_(std::move(real)), limit_(limit) {}
   HRESULT QueryInterface(REFIID riid, void** object) override {
     return platform::com::QueryInterfaceFrom(riid, object, {{&IID_IXMLDOMNodeList, this}});
   }
   ULONG AddRef() override { return refs_.Add(); }
   ULONG Release() override {
     const ULONG left = refs_.Drop();
-    if (left == 0) delete this;
+    if (left == 0)
+      delete this;
     return left;
   }
   HRESULT get_length(LONG* length) override { return real_->get_length(length); }
@@ -225,20 +229,23 @@ class FailingNodeList final : public IXMLDOMNodeList {
 // A document whose node lists fail part-way; everything else is the real one.
 class FailingListDocument final : public IXMLDOMDocument {
  public:
-  FailingListDocument(ComPtr<IXMLDOMDocument> real, LONG limit) : real_(std::move(real)), limit_(limit) {}
+  FailingListDocument(ComPtr<IXMLDOMDocument> real, LONG limit)
+      : real_(std::move(real)), limit_(limit) {}
   HRESULT QueryInterface(REFIID riid, void** object) override {
-    return platform::com::QueryInterfaceFrom(riid, object,
-                                             {{&IID_IXMLDOMDocument, this}, {&IID_IXMLDOMNode, this}});
+    return platform::com::QueryInterfaceFrom(
+        riid, object, {{&IID_IXMLDOMDocument, this}, {&IID_IXMLDOMNode, this}});
   }
   ULONG AddRef() override { return refs_.Add(); }
   ULONG Release() override {
     const ULONG left = refs_.Drop();
-    if (left == 0) delete this;
+    if (left == 0)
+      delete this;
     return left;
   }
   HRESULT selectNodes(const std::string& xpath, IXMLDOMNodeList** nodes) override {
     ComPtr<IXMLDOMNodeList> real;
-    if (const HRESULT hr = real_->selectNodes(xpath, real.Put()); FAILED(hr)) return hr;
+    if (const HRESULT hr = real_->selectNodes(xpath, real.Put()); FAILED(hr))
+      return hr;
     ComPtr<IXMLDOMNodeList> failing(new FailingNodeList(real, limit_));
     *nodes = failing.Detach();
     return S_OK;

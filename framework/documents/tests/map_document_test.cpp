@@ -29,10 +29,12 @@ constexpr const char* kGoodMap =
 std::string Describe(const std::vector<MapSubmap>& items) {
   std::string text;
   for (const auto& item : items) {
-    if (!text.empty()) text += " ";
+    if (!text.empty())
+      text += " ";
     text += (item.kind == MapElementKind::kDomain ? "D" : "S") + std::to_string(item.id) + ":" +
             item.name + ":" + std::to_string(item.type);
-    if (!item.children.empty()) text += "(" + Describe(item.children) + ")";
+    if (!item.children.empty())
+      text += "(" + Describe(item.children) + ")";
   }
   return text;
 }
@@ -93,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& cases) { return std::string(cases.param.name); });
 
 TEST_F(MapDocumentTest, IgnoredElementsNeedNoAttributes) {
-  std::string map = Replace(kGoodMap, "<Submap ID=\"92\" Name=\"Submap below Root\" Type=\"1\"/>",
-                            "<Submap/>");
+  std::string map =
+      Replace(kGoodMap, "<Submap ID=\"92\" Name=\"Submap below Root\" Type=\"1\"/>", "<Submap/>");
   map = Replace(map, "<Other ID=\"91\" Name=\"not a map element\" Type=\"1\"/>", "<Other/>");
   EXPECT_EQ(ReadMapDocument(Parse(map).Get()).status, MapStatus::kRead);
 }
@@ -114,10 +116,10 @@ TEST_F(MapDocumentTest, NumbersReadAsTheCLibraryReadsThem) {
     const char* text;
     LONG value;
   };
-  for (const auto& c : {Case{"42", 42}, Case{"0042", 42}, Case{" 7", 7}, Case{"+8", 8},
-                        Case{"-3", -3}, Case{"12abc", 12}, Case{"abc", 0}, Case{"", 0},
-                        Case{"0x10", 0}, Case{"99999999999", INT32_MAX},
-                        Case{"-99999999999", INT32_MIN}}) {
+  for (const auto& c :
+       {Case{"42", 42}, Case{"0042", 42}, Case{" 7", 7}, Case{"+8", 8}, Case{"-3", -3},
+        Case{"12abc", 12}, Case{"abc", 0}, Case{"", 0}, Case{"0x10", 0},
+        Case{"99999999999", INT32_MAX}, Case{"-99999999999", INT32_MIN}}) {
     const std::string xml = std::string("<Operation><PXS><Root ID=\"") + c.text +
                             "\"><Domain ID=\"" + c.text + "\" Name=\"n\" Type=\"" + c.text +
                             "\"/></Root></PXS></Operation>";
@@ -145,8 +147,10 @@ TEST_F(MapDocumentTest, PathWithoutPxsLevel) {
 TEST_F(MapDocumentTest, DeepNestingIsRead) {
   constexpr int kDepth = 5000;
   std::string xml = "<Operation><PXS><Root ID=\"1\"><Domain ID=\"0\" Name=\"d\" Type=\"0\">";
-  for (int i = 1; i <= kDepth; ++i) xml += "<Submap ID=\"" + std::to_string(i) + "\" Name=\"s\" Type=\"1\">";
-  for (int i = 1; i <= kDepth; ++i) xml += "</Submap>";
+  for (int i = 1; i <= kDepth; ++i)
+    xml += "<Submap ID=\"" + std::to_string(i) + "\" Name=\"s\" Type=\"1\">";
+  for (int i = 1; i <= kDepth; ++i)
+    xml += "</Submap>";
   xml += "</Domain></Root></PXS></Operation>";
   const auto reading = ReadMapDocument(Parse(xml).Get());
   ASSERT_EQ(reading.status, MapStatus::kRead);

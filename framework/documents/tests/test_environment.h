@@ -20,7 +20,8 @@ class DocumentsTest : public ::testing::Test {
     ASSERT_EQ(platform::xml::RegisterDomClass(), S_OK);
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = "documents-" + std::to_string(::getpid()) + "-" + test->name();
-    for (char& c : name) c = c == '/' ? '_' : c;
+    for (char& c : name)
+      c = c == '/' ? '_' : c;
     scratch_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(scratch_);
     std::filesystem::create_directories(scratch_);

@@ -34,26 +34,31 @@ struct Deliverable {
 // The console's view of the seven modules.
 const Deliverable kDeliverables[] = {
     {"Mervel", "CTraffic", MakeGuid("{57304FB0-D14C-41D1-8D13-122D404685C5}"),
-     MakeGuid("{12A41FF9-8EDE-4381-9F78-500AD3C22E97}"), MakeGuid("{C8816113-C520-4AB1-8AFE-A12B6BB615A2}"),
-     102, 103, 104, "Traffic Segmentation", "&Traffic Segmentation..."},
+     MakeGuid("{12A41FF9-8EDE-4381-9F78-500AD3C22E97}"),
+     MakeGuid("{C8816113-C520-4AB1-8AFE-A12B6BB615A2}"), 102, 103, 104, "Traffic Segmentation",
+     "&Traffic Segmentation..."},
     {"Solvane", "AuthorizationSolvane", MakeGuid("{46699988-EBF3-4146-934F-6280EB6E62FA}"),
-     MakeGuid("{70196A2F-E38A-4381-A3C8-CCE39663DEAE}"), MakeGuid("{9F03EF97-A888-4677-BFA2-5D4D69DE6F7A}"),
-     102, 103, 104, "Solvane", "&Solvane..."},
+     MakeGuid("{70196A2F-E38A-4381-A3C8-CCE39663DEAE}"),
+     MakeGuid("{9F03EF97-A888-4677-BFA2-5D4D69DE6F7A}"), 102, 103, 104, "Solvane", "&Solvane..."},
     {"Wentar", "DHCPScreen", MakeGuid("{E8895C36-39F9-4023-AB4E-F14E3938E4B6}"),
-     MakeGuid("{C4269281-2E83-46A5-80C1-542A1ED25784}"), MakeGuid("{06297980-F281-46E6-9EE3-9B092EB29F74}"),
-     102, 103, 104, "DHCP Server Screening", "&DHCP Server Screening..."},
+     MakeGuid("{C4269281-2E83-46A5-80C1-542A1ED25784}"),
+     MakeGuid("{06297980-F281-46E6-9EE3-9B092EB29F74}"), 102, 103, 104, "DHCP Server Screening",
+     "&DHCP Server Screening..."},
     {"MAC", "CMAC", MakeGuid("{3CD07D28-C9D3-478D-80E9-2EEE6E3E7508}"),
-     MakeGuid("{450D0FD0-B8F0-48BC-9F3A-4DBC5C1E1676}"), MakeGuid("{79D52AFB-BB63-4089-8342-9D6DA011C91B}"),
-     102, 103, 104, "MAC", "&MAC..."},
+     MakeGuid("{450D0FD0-B8F0-48BC-9F3A-4DBC5C1E1676}"),
+     MakeGuid("{79D52AFB-BB63-4089-8342-9D6DA011C91B}"), 102, 103, 104, "MAC", "&MAC..."},
     {"Ondrel", "CBroadcastSt", MakeGuid("{9AD33788-6C8A-470F-8892-3681D1BB5194}"),
-     MakeGuid("{297AC0EE-70DF-4EC9-8F25-0F4C8D02CDB0}"), MakeGuid("{F17FF066-B100-4141-85B9-812A176DC88C}"),
-     102, 103, 104, "Broadcast Storm Control", "&Broadcast Storm Control..."},
+     MakeGuid("{297AC0EE-70DF-4EC9-8F25-0F4C8D02CDB0}"),
+     MakeGuid("{F17FF066-B100-4141-85B9-812A176DC88C}"), 102, 103, 104, "Broadcast Storm Control",
+     "&Broadcast Storm Control..."},
     {"Kastrin", "LoopBack", MakeGuid("{9B8CE39D-F4CE-4016-AC6B-742698186637}"),
-     MakeGuid("{A682DFB7-702D-4C8D-AF25-AC1C008C0070}"), MakeGuid("{932BF5C3-930D-409A-9B11-BD0186FFFBBD}"),
-     102, 103, 104, "Loop Back Detection", "&Kastrinion..."},
+     MakeGuid("{A682DFB7-702D-4C8D-AF25-AC1C008C0070}"),
+     MakeGuid("{932BF5C3-930D-409A-9B11-BD0186FFFBBD}"), 102, 103, 104, "Loop Back Detection",
+     "&Kastrinion..."},
     {"Velloc", "CVelloc", MakeGuid("{7A3A01BD-3DB5-443F-A549-5FBE439C42B7}"),
-     MakeGuid("{48C3F0B9-710B-447F-B1FC-AE4B93D5123A}"), MakeGuid("{C4D1C51A-4311-497E-A9AA-FF96560FD3D9}"),
-     101, 102, 103, "Port Security", "&Port Security..."},
+     MakeGuid("{48C3F0B9-710B-447F-B1FC-AE4B93D5123A}"),
+     MakeGuid("{C4D1C51A-4311-497E-A9AA-FF96560FD3D9}"), 101, 102, 103, "Port Security",
+     "&Port Security..."},
 };
 
 // A default value or named value below HKEY_CLASSES_ROOT; nothing when absent.
@@ -64,18 +69,22 @@ std::optional<std::string> ClassesValue(const std::string& path, const char* nam
   }
   char value[1024] = {};
   DWORD size = sizeof value;
-  const LONG rc = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+  const LONG rc =
+      RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
   RegCloseKey(key);
-  if (rc != ERROR_SUCCESS) return std::nullopt;
+  if (rc != ERROR_SUCCESS)
+    return std::nullopt;
   return std::string(value);
 }
 
 // Loads a module the way the console's registration step does.
 class LoadedModule {
  public:
-  explicit LoadedModule(const std::string& path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+  explicit LoadedModule(const std::string& path)
+      : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
   ~LoadedModule() {
-    if (handle_) dlclose(handle_);
+    if (handle_)
+      dlclose(handle_);
   }
   template <class Fn>
   Fn Export(const char* name) const {
@@ -141,9 +150,9 @@ TEST_P(PlugInModule, RegistersWithTheConsoleThenWritesItsClassAndTypeLibrary) {
   EXPECT_TRUE(ClassesValue("Interface\\" + platform::com::FormatGuid(d.dualIid)));
 
   ASSERT_EQ(unregisterServer(), S_OK);
-  for (const std::string& gone : {progId + ".1", progId, "CLSID\\" + clsid,
-                                  "TypeLib\\" + platform::com::FormatGuid(d.libid),
-                                  "Interface\\" + platform::com::FormatGuid(d.dualIid)}) {
+  for (const std::string& gone :
+       {progId + ".1", progId, "CLSID\\" + clsid, "TypeLib\\" + platform::com::FormatGuid(d.libid),
+        "Interface\\" + platform::com::FormatGuid(d.dualIid)}) {
     EXPECT_FALSE(ClassesValue(gone)) << gone;
   }
   EXPECT_EQ(console_->Announcements().size(), 1u) << "unregistration does not call the console";
@@ -184,8 +193,10 @@ TEST_P(PlugInObject, AnswersItsInterfacesInOrder) {
   EXPECT_NE(dual.Get(), console.Get());
   EXPECT_EQ(console.Get(), static_cast<IUnknown*>(plugIn_.Get()));
   for (const auto& foreign : kDeliverables) {
-    if (foreign.dualIid == d.dualIid) continue;
-    EXPECT_EQ(plugIn_->QueryInterface(foreign.dualIid, other.PutVoid()), E_NOINTERFACE) << foreign.module;
+    if (foreign.dualIid == d.dualIid)
+      continue;
+    EXPECT_EQ(plugIn_->QueryInterface(foreign.dualIid, other.PutVoid()), E_NOINTERFACE)
+        << foreign.module;
   }
 }
 
@@ -262,12 +273,14 @@ TEST_P(PlugInObject, CanUnloadOnlyWhenNoObjectOrLockIsAlive) {
   factory->LockServer(FALSE);
   EXPECT_EQ(canUnload(), S_OK);
   EXPECT_EQ(getClassObject(kDeliverables[0].clsid == GetParam().clsid ? kDeliverables[1].clsid
-                                                                       : kDeliverables[0].clsid,
+                                                                      : kDeliverables[0].clsid,
                            IID_IClassFactory, factory.PutVoid()),
             CLASS_E_CLASSNOTAVAILABLE);
 }
 
-std::string Name(const ::testing::TestParamInfo<Deliverable>& info) { return info.param.module; }
+std::string Name(const ::testing::TestParamInfo<Deliverable>& info) {
+  return info.param.module;
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryFeature, PlugInModule, ::testing::ValuesIn(kDeliverables), Name);
 INSTANTIATE_TEST_SUITE_P(EveryFeature, PlugInObject, ::testing::ValuesIn(kDeliverables), Name);

@@ -1,9 +1,10 @@
 // The plug-in object linked into the test, so that the module-wide state it
 // writes can be read back.
+#include "framework/plugin/plugin_object.h"
+
 #include <gtest/gtest.h>
 
 #include "framework/plugin/plugin_module.h"
-#include "framework/plugin/plugin_object.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ constexpr framework::PlugInIdentity kTestPlugIn = {
 
 }  // namespace
 
-const framework::PlugInIdentity& ThisPlugIn() { return kTestPlugIn; }
+const framework::PlugInIdentity& ThisPlugIn() {
+  return kTestPlugIn;
+}
 
 namespace {
 

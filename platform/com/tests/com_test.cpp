@@ -24,9 +24,10 @@ TEST(Guid, ParsesAndFormatsTheRegistryForm) {
 }
 
 TEST(Guid, RefusesMalformedText) {
-  for (const char* text : {"", "{57304FB0-D14C-41D1-8D13-122D404685C5", "57304FB0D14C41D18D13122D404685C5",
-                           "{57304FB0-D14C-41D1-8D13-122D404685CG}", "{57304FB0-D14C-41D1-8D13_122D404685C5}",
-                           "(57304FB0-D14C-41D1-8D13-122D404685C5)"}) {
+  for (const char* text :
+       {"", "{57304FB0-D14C-41D1-8D13-122D404685C5", "57304FB0D14C41D18D13122D404685C5",
+        "{57304FB0-D14C-41D1-8D13-122D404685CG}", "{57304FB0-D14C-41D1-8D13_122D404685C5}",
+        "(57304FB0-D14C-41D1-8D13-122D404685C5)"}) {
     EXPECT_FALSE(ParseGuid(text)) << text;
   }
 }
@@ -67,7 +68,8 @@ class TwoFaces final : public DispatchImpl<IFirst, kFirstTable>,
     return S_OK;
   }
   HRESULT Add(LONG a, LONG b, LONG* sum) override {
-    if (!sum) return E_POINTER;
+    if (!sum)
+      return E_POINTER;
     *sum = a - b;  // order matters: arguments must arrive in declaration order
     return S_OK;
   }
@@ -95,13 +97,16 @@ TEST(Dispatch, EachInterfaceUsesItsOwnTable) {
   args[1].vt = VT_I4, args[1].lVal = 10;  // a
   DISPPARAMS params{args, nullptr, 2, 0};
   VARIANT result;
-  EXPECT_EQ(secondDispatch->Invoke(7, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr), S_OK);
+  EXPECT_EQ(
+      secondDispatch->Invoke(7, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr),
+      S_OK);
   EXPECT_EQ(result.lVal, 7);
   EXPECT_EQ(first->Invoke(7, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr),
             DISP_E_MEMBERNOTFOUND);
   DISPPARAMS one{args, nullptr, 1, 0};
-  EXPECT_EQ(secondDispatch->Invoke(7, IID_NULL, 0, DISPATCH_METHOD, &one, &result, nullptr, nullptr),
-            DISP_E_BADPARAMCOUNT);
+  EXPECT_EQ(
+      secondDispatch->Invoke(7, IID_NULL, 0, DISPATCH_METHOD, &one, &result, nullptr, nullptr),
+      DISP_E_BADPARAMCOUNT);
   EXPECT_EQ(first->Invoke(1, IID_NULL, 0, DISPATCH_METHOD, &one, nullptr, nullptr, nullptr), S_OK);
 }
 
@@ -157,10 +162,12 @@ TEST_F(Activation, ClassObjectsRegisteredInProcessComeFirstAndCanBeRevoked) {
                                   REGCLS_MULTIPLEUSE, &cookie),
             S_OK);
   ComPtr<IUnknown> object;
-  EXPECT_EQ(CoCreateInstance(kTestModuleClass, nullptr, CLSCTX_LOCAL_SERVER, kFirst, object.PutVoid()),
-            REGDB_E_CLASSNOTREG)
+  EXPECT_EQ(
+      CoCreateInstance(kTestModuleClass, nullptr, CLSCTX_LOCAL_SERVER, kFirst, object.PutVoid()),
+      REGDB_E_CLASSNOTREG)
       << "registered for in-process use only";
-  EXPECT_EQ(CoCreateInstance(kTestModuleClass, nullptr, CLSCTX_ALL, kFirst, object.PutVoid()), S_OK);
+  EXPECT_EQ(CoCreateInstance(kTestModuleClass, nullptr, CLSCTX_ALL, kFirst, object.PutVoid()),
+            S_OK);
   object.Reset();
   EXPECT_EQ(CoRevokeClassObject(cookie), S_OK);
   EXPECT_EQ(CoRevokeClassObject(cookie), CO_E_OBJNOTREG);

@@ -68,9 +68,8 @@ TEST_F(IniTest, ReadCases) {
   WriteFile(std::string(kFile));
   for (const ReadCase& c : kReadCases) {
     std::string buffer(c.size + 4, kUntouched);
-    const DWORD returned =
-        GetPrivateProfileStringA(c.section, c.key, c.defaultValue, buffer.data(), c.size,
-                                 file_.c_str());
+    const DWORD returned = GetPrivateProfileStringA(c.section, c.key, c.defaultValue, buffer.data(),
+                                                    c.size, file_.c_str());
     EXPECT_EQ(returned, c.returned) << c.name;
     EXPECT_EQ(std::string_view(buffer).substr(0, c.size), c.expected) << c.name;
     EXPECT_EQ(buffer.substr(c.size), std::string(4, kUntouched)) << c.name << ": past the end";
@@ -110,11 +109,12 @@ struct IntCase {
 
 TEST_F(IniTest, IntegersTakeTheLeadingDecimalNumber) {
   const IntCase cases[] = {
-      {"42", 42},   {" 42 ", 42},         {"\"7\"", 7}, {"12abc", 12}, {"abc", 0},
-      {"", 0},      {"-3", 0u - 3u},      {"+8", 8},    {"0x10", 0},   {nullptr, 99},
+      {"42", 42}, {" 42 ", 42},    {"\"7\"", 7}, {"12abc", 12}, {"abc", 0},
+      {"", 0},    {"-3", 0u - 3u}, {"+8", 8},    {"0x10", 0},   {nullptr, 99},
   };
   for (const IntCase& c : cases) {
-    WriteFile(c.value == nullptr ? "[Section1]\n" : std::string("[Section1]\nItem1=") + c.value + "\n");
+    WriteFile(c.value == nullptr ? "[Section1]\n"
+                                 : std::string("[Section1]\nItem1=") + c.value + "\n");
     EXPECT_EQ(GetPrivateProfileIntA("section1", "ITEM1", 99, file_.c_str()), c.expected)
         << (c.value == nullptr ? "missing" : c.value);
   }

@@ -19,18 +19,15 @@ struct WriteCase {
 
 const WriteCase kWriteCases[] = {
     {"new file, LF", nullptr, "Section1", "Item1", "2", "[Section1]\nItem1=2\n"},
-    {"new key after the section's last entry",
-     "[A]\nx=1\n\n; about B\n[B]\ny=2\n", "a", "z", "3",
+    {"new key after the section's last entry", "[A]\nx=1\n\n; about B\n[B]\ny=2\n", "a", "z", "3",
      "[A]\nx=1\nz=3\n\n; about B\n[B]\ny=2\n"},
     {"new key into an empty section", "[A]\n[B]\n", "B", "k", "v", "[A]\n[B]\nk=v\n"},
-    {"new section at the end", "; top\n[A]\nx=1\n", "C", "k", "v",
-     "; top\n[A]\nx=1\n[C]\nk=v\n"},
-    {"replaced in place, spelled as in the file", "[A]\n  Key = old ; note\nother=1\n", "a",
-     "KEY", "new", "[A]\nKey=new\nother=1\n"},
+    {"new section at the end", "; top\n[A]\nx=1\n", "C", "k", "v", "; top\n[A]\nx=1\n[C]\nk=v\n"},
+    {"replaced in place, spelled as in the file", "[A]\n  Key = old ; note\nother=1\n", "a", "KEY",
+     "new", "[A]\nKey=new\nother=1\n"},
     {"value written as given", "[A]\n", "A", "k", " \"quoted\" ", "[A]\nk= \"quoted\" \n"},
     {"section and key trimmed", "[A]\n", " A ", " k ", "v", "[A]\nk=v\n"},
-    {"first of duplicate sections", "[A]\nx=1\n[a]\nx=2\n", "A", "x", "9",
-     "[A]\nx=9\n[a]\nx=2\n"},
+    {"first of duplicate sections", "[A]\nx=1\n[a]\nx=2\n", "A", "x", "9", "[A]\nx=9\n[a]\nx=2\n"},
     {"key removed", "[A]\nx=1\n; keep\ny=2\n", "A", "X", nullptr, "[A]\n; keep\ny=2\n"},
     {"section removed with its lines", "[A]\nx=1\n; about A\n[B]\ny=2\n[C]\n", "b", nullptr,
      nullptr, "[A]\nx=1\n; about A\n[C]\n"},
@@ -47,8 +44,7 @@ TEST_F(IniTest, WriteCases) {
     if (c.before != nullptr) {
       WriteFile(c.before);
     }
-    EXPECT_EQ(WritePrivateProfileStringA(c.section, c.key, c.value, file_.c_str()), TRUE)
-        << c.name;
+    EXPECT_EQ(WritePrivateProfileStringA(c.section, c.key, c.value, file_.c_str()), TRUE) << c.name;
     EXPECT_EQ(std::filesystem::exists(file_), c.after != nullptr) << c.name;
     if (c.after != nullptr) {
       EXPECT_EQ(ReadFile(), c.after) << c.name;
@@ -66,8 +62,8 @@ TEST_F(IniTest, WritesThatWouldBreakTheFileAreRefused) {
   const char* before = "[A]\nx=1\n";
   WriteFile(before);
   const RefusedCase cases[] = {
-      {nullptr, "x", "1"}, {"A", "", "1"},      {"A", " ", "1"},     {"A", "a=b", "1"},
-      {"A]", "x", "1"},    {"A\n", "x", "1"},   {"A", "x\r", "1"},   {"A", "x", "1\nevil=2"},
+      {nullptr, "x", "1"}, {"A", "", "1"},    {"A", " ", "1"},   {"A", "a=b", "1"},
+      {"A]", "x", "1"},    {"A\n", "x", "1"}, {"A", "x\r", "1"}, {"A", "x", "1\nevil=2"},
   };
   for (const RefusedCase& c : cases) {
     EXPECT_EQ(WritePrivateProfileStringA(c.section, c.key, c.value, file_.c_str()), FALSE)
@@ -84,8 +80,9 @@ TEST_F(IniTest, WritesReplaceTheFileWholeAndLeaveNoTemporaryFiles) {
   ASSERT_EQ(stat(file_.c_str(), &before), 0);
   for (int row = 0; row < 3; ++row) {
     const std::string n = std::to_string(row);
-    ASSERT_EQ(WritePrivateProfileStringA(n.c_str(), n.c_str(), "1,Enabled,Disabled,", file_.c_str()),
-              TRUE);
+    ASSERT_EQ(
+        WritePrivateProfileStringA(n.c_str(), n.c_str(), "1,Enabled,Disabled,", file_.c_str()),
+        TRUE);
   }
   struct stat after {};
   ASSERT_EQ(stat(file_.c_str(), &after), 0);

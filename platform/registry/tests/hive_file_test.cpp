@@ -70,7 +70,8 @@ TEST_F(RegistryTest, ConcurrentProcessesLoseNoWrite) {
   ASSERT_EQ(WaitChild(first), 0);
   ASSERT_EQ(WaitChild(second), 0);
   EXPECT_EQ(ValueCount(Open(HKEY_CURRENT_USER, "Software\\Shared").get()), 2u * kValuesPerWriter);
-  EXPECT_THAT(DirectoryEntries(), ElementsAre("HKEY_CURRENT_USER.hive", "HKEY_CURRENT_USER.hive.lock"));
+  EXPECT_THAT(DirectoryEntries(),
+              ElementsAre("HKEY_CURRENT_USER.hive", "HKEY_CURRENT_USER.hive.lock"));
 }
 
 TEST_F(RegistryTest, ConcurrentThreadsLoseNoWrite) {
@@ -86,7 +87,8 @@ TEST_F(RegistryTest, HiveFilesAreOwnerOnlyAndLeaveNoTemporaryFiles) {
   for (int i = 0; i < 5; ++i) {
     SetString(key.get(), "Round", std::to_string(i));
   }
-  EXPECT_THAT(DirectoryEntries(), ElementsAre("HKEY_CURRENT_USER.hive", "HKEY_CURRENT_USER.hive.lock"));
+  EXPECT_THAT(DirectoryEntries(),
+              ElementsAre("HKEY_CURRENT_USER.hive", "HKEY_CURRENT_USER.hive.lock"));
   struct stat info {};
   ASSERT_EQ(stat(HivePath().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -94,15 +96,15 @@ TEST_F(RegistryTest, HiveFilesAreOwnerOnlyAndLeaveNoTemporaryFiles) {
 
 // A hive written by hand: comments, no ids, the root with a value.
 constexpr const char* kGoodHive =
-    "orvex-registry 1\n"                               // 1
-    "# written by hand\n"                              // 2
-    "[]\n"                                             // 3
-    "\"AtRoot\" = dword 0x00000001\n"                  // 4
-    "[Software]\n"                                     // 5
-    "\"Name\" = sz \"value\"\n"                        // 6
-    "[Software\\Ambrel]\n"                             // 7
-    "\"Count\" = dword 0x0000002a\n"                   // 8
-    "@ = hex(3) 01 02\n";                              // 9
+    "orvex-registry 1\n"               // 1
+    "# written by hand\n"              // 2
+    "[]\n"                             // 3
+    "\"AtRoot\" = dword 0x00000001\n"  // 4
+    "[Software]\n"                     // 5
+    "\"Name\" = sz \"value\"\n"        // 6
+    "[Software\\Ambrel]\n"             // 7
+    "\"Count\" = dword 0x0000002a\n"   // 8
+    "@ = hex(3) 01 02\n";              // 9
 
 std::string ReplaceLine(const std::string& text, int line, const std::string& replacement) {
   std::vector<std::string> lines;
@@ -171,15 +173,15 @@ TEST_F(RegistryTest, ADamagedHiveIsReportedWithFileAndLineAndNeverWritten) {
 
     const BYTE data[] = "x";
     DWORD disposition = 0;
-    EXPECT_EQ(RegSetValueExA(HKEY_CURRENT_USER, "New", 0, REG_SZ, data, sizeof(data)),
-              ERROR_BADDB);
+    EXPECT_EQ(RegSetValueExA(HKEY_CURRENT_USER, "New", 0, REG_SZ, data, sizeof(data)), ERROR_BADDB);
     EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Fresh", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                               &key, &disposition),
               ERROR_BADDB);
     EXPECT_EQ(RegDeleteTreeA(HKEY_CURRENT_USER, nullptr), ERROR_BADDB);
     EXPECT_EQ(HiveText(), damaged);
   }
-  EXPECT_THAT(DirectoryEntries(), ElementsAre("HKEY_CURRENT_USER.hive", "HKEY_CURRENT_USER.hive.lock"));
+  EXPECT_THAT(DirectoryEntries(),
+              ElementsAre("HKEY_CURRENT_USER.hive", "HKEY_CURRENT_USER.hive.lock"));
 }
 
 TEST_F(RegistryTest, AHandleOpenedBeforeTheDamageReportsIt) {

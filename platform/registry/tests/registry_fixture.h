@@ -28,7 +28,8 @@ using OwnedKey = std::unique_ptr<RegistryKey, KeyCloser>;
 class RegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "registry-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "registry-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     directory_ = pattern;
     SetSettingsDirectory(directory_);
@@ -42,8 +43,8 @@ class RegistryTest : public ::testing::Test {
   // Opens or creates a key; the test fails when that does not work.
   static OwnedKey Create(HKEY parent, const char* path, REGSAM sam = KEY_ALL_ACCESS) {
     HKEY key = nullptr;
-    EXPECT_EQ(RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, sam, nullptr,
-                              &key, nullptr),
+    EXPECT_EQ(RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, sam, nullptr, &key,
+                              nullptr),
               ERROR_SUCCESS)
         << path;
     return OwnedKey(key);
@@ -132,6 +133,8 @@ inline int WaitChild(pid_t pid) {
   return WEXITSTATUS(status);
 }
 
-inline int RunChild(const std::function<int()>& body) { return WaitChild(StartChild(body)); }
+inline int RunChild(const std::function<int()>& body) {
+  return WaitChild(StartChild(body));
+}
 
 }  // namespace platform::registry::testing

@@ -21,11 +21,9 @@ struct SizeCase {
 TEST_F(RegistryTest, AValueThatDoesNotFitReportsItsSizeAndLeavesTheBufferAlone) {
   OwnedKey key = Create(HKEY_CURRENT_USER, "Software\\Ambrel\\OrvexNMS\\Settings");
   const SizeCase cases[] = {
-      {0, ERROR_SUCCESS},
-      {58, ERROR_SUCCESS},
+      {0, ERROR_SUCCESS},    {58, ERROR_SUCCESS},
       {59, ERROR_SUCCESS},  // exactly 60 bytes with the terminating zero
-      {60, ERROR_MORE_DATA},
-      {500, ERROR_MORE_DATA},
+      {60, ERROR_MORE_DATA}, {500, ERROR_MORE_DATA},
   };
   for (const SizeCase& c : cases) {
     const std::string text(c.textLength, 'r');
@@ -74,7 +72,9 @@ struct StoredValue {
   std::vector<BYTE> data;
 };
 
-std::vector<BYTE> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<BYTE> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 // Names and data that need escaping, odd shapes of REG_SZ and REG_DWORD, and
 // other types: each must come back byte for byte after the hive has been
@@ -114,9 +114,9 @@ TEST_F(RegistryTest, ValuesSurviveTheTextFormByteForByte) {
     DWORD type = 0;
     std::array<BYTE, 64> data{};
     DWORD dataSize = data.size();
-    ASSERT_EQ(RegEnumValueA(key.get(), index, name, &nameSize, nullptr, &type, data.data(),
-                            &dataSize),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegEnumValueA(key.get(), index, name, &nameSize, nullptr, &type, data.data(), &dataSize),
+        ERROR_SUCCESS);
     EXPECT_EQ(std::string(name, nameSize), expected.name);
     EXPECT_EQ(type, expected.type) << expected.name;
     EXPECT_EQ(std::vector<BYTE>(data.begin(), data.begin() + dataSize), expected.data)
@@ -131,16 +131,17 @@ TEST_F(RegistryTest, QueryInfoReportsCountsAndLongestSizes) {
   SetString(key.get(), "A", "12345");
   SetString(key.get(), "Longer", "1");
   Create(key.get(), "Sub");
-  DWORD subKeys = 9, maxSubKey = 9, maxClass = 9, values = 9, maxName = 9, maxData = 9, security = 9;
+  DWORD subKeys = 9, maxSubKey = 9, maxClass = 9, values = 9, maxName = 9, maxData = 9,
+        security = 9;
   char keyClass[8] = "#######";
   DWORD classSize = sizeof(keyClass);
   ASSERT_EQ(RegQueryInfoKeyA(key.get(), keyClass, &classSize, nullptr, &subKeys, &maxSubKey,
                              &maxClass, &values, &maxName, &maxData, &security, nullptr),
             ERROR_SUCCESS);
   EXPECT_EQ(std::string(keyClass), "");
-  EXPECT_THAT((std::array{classSize, subKeys, maxSubKey, maxClass, values, maxName, maxData,
-                          security}),
-              ElementsAre(0u, 1u, 3u, 0u, 2u, 6u, 6u, 0u));
+  EXPECT_THAT(
+      (std::array{classSize, subKeys, maxSubKey, maxClass, values, maxName, maxData, security}),
+      ElementsAre(0u, 1u, 3u, 0u, 2u, 6u, 6u, 0u));
 }
 
 }  // namespace

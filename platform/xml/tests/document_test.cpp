@@ -63,17 +63,17 @@ TEST_P(ParseTest, AcceptsOnlyWellFormedDocumentsAndEmptiesTheDocumentOtherwise) 
   EXPECT_EQ(static_cast<bool>(top), GetParam().wellFormed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documents, ParseTest,
-    testing::Values(ParseCase{"Minimal", "<a/>", true},
-                    ParseCase{"WithDeclarationAndComment", "<?xml version=\"1.0\"?><!--c--><a/>", true},
-                    ParseCase{"Empty", "", false},
-                    ParseCase{"OnlyComment", "<!-- nothing -->", false},
-                    ParseCase{"Unclosed", "<a><b></a>", false},
-                    ParseCase{"TwoTopElements", "<a/><b/>", false},
-                    ParseCase{"TextBesideTop", "text<a/>", false},
-                    ParseCase{"BadAttribute", "<a x=1/>", false}),
-    [](const auto& cases) { return std::string(cases.param.name); });
+INSTANTIATE_TEST_SUITE_P(Documents, ParseTest,
+                         testing::Values(ParseCase{"Minimal", "<a/>", true},
+                                         ParseCase{"WithDeclarationAndComment",
+                                                   "<?xml version=\"1.0\"?><!--c--><a/>", true},
+                                         ParseCase{"Empty", "", false},
+                                         ParseCase{"OnlyComment", "<!-- nothing -->", false},
+                                         ParseCase{"Unclosed", "<a><b></a>", false},
+                                         ParseCase{"TwoTopElements", "<a/><b/>", false},
+                                         ParseCase{"TextBesideTop", "text<a/>", false},
+                                         ParseCase{"BadAttribute", "<a x=1/>", false}),
+                         [](const auto& cases) { return std::string(cases.param.name); });
 
 TEST(DocumentTest, ReadsNamesTextAndAttributes) {
   auto document = Parsed(kDeviceList);
@@ -178,8 +178,8 @@ TEST(DocumentTest, XmlOfNodesAndAttributesParsesBackToTheSameContent) {
 }
 
 TEST(DocumentTest, LoadsFilesAndReportsUnreadableOnes) {
-  const auto directory = std::filesystem::temp_directory_path() /
-                         ("xml-load-" + std::to_string(::getpid()));
+  const auto directory =
+      std::filesystem::temp_directory_path() / ("xml-load-" + std::to_string(::getpid()));
   std::filesystem::create_directories(directory);
   const auto good = directory / "good.xml";
   std::ofstream(good) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<m>\xC3\xA9t\xC3\xA9</m>\n";
@@ -201,9 +201,9 @@ TEST(DocumentTest, LoadsFilesAndReportsUnreadableOnes) {
 TEST(DocumentTest, DoctypeEntitiesAreNotExpanded) {
   auto document = NewDocument();
   BOOL ok = FALSE;
-  ASSERT_EQ(document->loadXML("<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><r>&e;</r>",
-                              &ok),
-            S_OK);
+  ASSERT_EQ(
+      document->loadXML("<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><r>&e;</r>", &ok),
+      S_OK);
   EXPECT_EQ(Text(document.Get()).find("root:"), std::string::npos);
 }
 

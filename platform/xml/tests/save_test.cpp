@@ -110,8 +110,7 @@ TEST_F(SaveTest, FailuresLeaveNoTraceAndTheOldFileAlone) {
     HRESULT expected;
   };
   const Case cases[] = {
-      {(directory_ / "missing" / "list.xml").string(),
-       HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)},
+      {(directory_ / "missing" / "list.xml").string(), HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)},
       {occupied.string(), HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED)},
       {(existing / "below-a-file.xml").string(), HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)},
       {"", E_INVALIDARG},

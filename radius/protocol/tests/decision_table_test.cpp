@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "radius/protocol/radius_packet.h"
 #include "radius/protocol/tests/server_fixture.h"
 
 namespace ixtora::testing {
@@ -233,7 +234,9 @@ TEST_P(DecisionTable, RepliesLogsAndUpdatesState) {
     ASSERT_TRUE(parsed) << "reply does not verify: " << ToHex(reply);
     EXPECT_EQ(parsed->code, c.reply_code);
     EXPECT_EQ(parsed->identifier, request[1]);
-    if (c.reply_code == 3) EXPECT_EQ(reply.size(), 20u);
+    if (c.reply_code == 3) {
+      EXPECT_EQ(reply.size(), 20u);
+    }
     // EAP replies carry a Message-Authenticator; PAP replies and rejects none.
     const bool eap_reply = c.reply_code == 11 || parsed->Value(79).has_value();
     EXPECT_EQ(parsed->Value(80).has_value(), eap_reply);
@@ -256,7 +259,7 @@ TEST_P(DecisionTable, RepliesLogsAndUpdatesState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, DecisionTable, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // Packets that are not Access-Requests never reach the database.
 TEST(NonAccessRequests, AreDroppedWithoutTouchingTheDatabase) {
@@ -277,8 +280,14 @@ TEST(EapChallenge, HasTheLayoutForItsIdentityAndAFreshValueEachTime) {
   ServerHarness h;
   Alice(*h.db);
   Bytes values[2];
+  std::uint8_t identifier = 0;
   for (auto& value : values) {
-    const Bytes request = EapRequest(EapIdentity(1, "alice"));
+    const Bytes request = RequestBuilder()
+                              .Identifier(++identifier)
+                              .UserName("alice")
+                              .Eap(EapIdentity(1, "alice"))
+                              .MessageAuthenticator(kSecret)
+                              .Build();
     const Bytes reply = h.Send(request);
     // Identity of 5 bytes: 67-byte reply, EAP-Message of 29, EAP Length 27.
     ASSERT_EQ(reply.size(), 67u);
@@ -305,8 +314,9 @@ TEST(EapChallenge, SuccessCarriesTheResponseIdentifierAndTheProfile) {
   const auto accept = VerifyReply(h.Send(response), AuthenticatorOf(response), kSecret);
   ASSERT_TRUE(accept);
   ASSERT_EQ(accept->code, 2);
-  const Bytes eap_response(response.begin() + 22, response.begin() + 26);
-  EXPECT_EQ(*accept->Value(79), (Bytes{3, eap_response[1], 0, 4}));
+  const auto eap_response = ParsePacket(response)->Value(79);
+  ASSERT_TRUE(eap_response);
+  EXPECT_EQ(*accept->Value(79), (Bytes{3, (*eap_response)[1], 0, 4}));
   EXPECT_TRUE(accept->Value(26).has_value());
 }
 

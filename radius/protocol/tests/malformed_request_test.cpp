@@ -126,7 +126,7 @@ TEST_P(StructureAnomaly, IsRejectedWithTheAnomalyReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedRequests, StructureAnomaly, ::testing::ValuesIn(kAnomalies),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct DropCase {
   std::string name;
@@ -178,7 +178,7 @@ TEST_P(DroppedDatagram, GetsNoReplyAndLeavesNoTrace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WrongSizes, DroppedDatagram, ::testing::ValuesIn(kDrops),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // Quiet ends of the attribute walk: what came before still counts.
 TEST(AttributeWalk, ZeroPaddingAndTypeTwoFiftyFiveEndTheWalkQuietly) {
