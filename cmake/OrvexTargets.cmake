@@ -4,7 +4,11 @@ set(ORVEX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor
     -Wold-style-cast -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference
     -Wimplicit-fallthrough
     # Designated initializers leave members to their defaults on purpose.
-    -Wno-missing-field-initializers)
+    -Wno-missing-field-initializers
+    # GCC 12 reports these inside the standard library's inlined copies at -O2
+    # (false positives); they stay warnings there rather than failing the build.
+    -Wno-error=array-bounds -Wno-error=restrict -Wno-error=stringop-overflow
+    -Wno-error=stringop-overread)
 
 # orvex_warnings(target): our own code builds warning-free.
 function(orvex_warnings target)

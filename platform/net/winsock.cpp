@@ -14,23 +14,44 @@ std::atomic<int> g_startups{0};
 
 int WinsockCode(int posix_error) {
   switch (posix_error) {
-    case 0: return 0;
-    case EINTR: return WSAEINTR;
-    case EBADF: return WSAEBADF;
-    case EACCES: case EPERM: return WSAEACCES;
-    case EFAULT: return WSAEFAULT;
-    case EINVAL: return WSAEINVAL;
-    case EMFILE: case ENFILE: return WSAEMFILE;
-    case EAGAIN: return WSAEWOULDBLOCK;
-    case ENOTSOCK: return WSAENOTSOCK;
-    case EMSGSIZE: return WSAEMSGSIZE;
-    case EAFNOSUPPORT: return WSAEAFNOSUPPORT;
-    case EADDRINUSE: return WSAEADDRINUSE;
-    case EADDRNOTAVAIL: return WSAEADDRNOTAVAIL;
-    case ENOTCONN: return WSAENOTCONN;
-    case EHOSTUNREACH: case ENETUNREACH: return WSAEHOSTUNREACH;
-    case ENOBUFS: case ENOMEM: return WSAENOBUFS;
-    default: return WSAEGENERIC;
+    case 0:
+      return 0;
+    case EINTR:
+      return WSAEINTR;
+    case EBADF:
+      return WSAEBADF;
+    case EACCES:
+    case EPERM:
+      return WSAEACCES;
+    case EFAULT:
+      return WSAEFAULT;
+    case EINVAL:
+      return WSAEINVAL;
+    case EMFILE:
+    case ENFILE:
+      return WSAEMFILE;
+    case EAGAIN:
+      return WSAEWOULDBLOCK;
+    case ENOTSOCK:
+      return WSAENOTSOCK;
+    case EMSGSIZE:
+      return WSAEMSGSIZE;
+    case EAFNOSUPPORT:
+      return WSAEAFNOSUPPORT;
+    case EADDRINUSE:
+      return WSAEADDRINUSE;
+    case EADDRNOTAVAIL:
+      return WSAEADDRNOTAVAIL;
+    case ENOTCONN:
+      return WSAENOTCONN;
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+      return WSAEHOSTUNREACH;
+    case ENOBUFS:
+    case ENOMEM:
+      return WSAENOBUFS;
+    default:
+      return WSAEGENERIC;
   }
 }
 
@@ -53,8 +74,10 @@ thread_local HostEntry t_host;
 }  // namespace
 
 int WSAStartup(WORD wVersionRequested, WSADATA* lpWSAData) {
-  if (lpWSAData == nullptr) return WSAEFAULT;
-  if (LOBYTE(wVersionRequested) < 2) return WSAVERNOTSUPPORTED;
+  if (lpWSAData == nullptr)
+    return WSAEFAULT;
+  if (LOBYTE(wVersionRequested) < 2)
+    return WSAVERNOTSUPPORTED;
   std::memset(lpWSAData, 0, sizeof(*lpWSAData));
   lpWSAData->wVersion = MAKEWORD(2, 2);
   lpWSAData->wHighVersion = MAKEWORD(2, 2);
@@ -75,10 +98,16 @@ int WSACleanup() {
   return 0;
 }
 
-int WSAGetLastError() { return t_last_error; }
-void WSASetLastError(int error) { t_last_error = error; }
+int WSAGetLastError() {
+  return t_last_error;
+}
+void WSASetLastError(int error) {
+  t_last_error = error;
+}
 
-int closesocket(SOCKET s) { return ::close(s) == 0 ? 0 : FailFromErrno(); }
+int closesocket(SOCKET s) {
+  return ::close(s) == 0 ? 0 : FailFromErrno();
+}
 
 int WSAPoll(WSAPOLLFD* fdArray, ULONG fds, INT timeout) {
   int n = ::poll(fdArray, static_cast<nfds_t>(fds), timeout);
@@ -112,7 +141,8 @@ int getsockname(SOCKET s, SOCKADDR* name, int* namelen) {
     return SOCKET_ERROR;
   }
   socklen_t length = static_cast<socklen_t>(*namelen);
-  if (::getsockname(s, name, &length) != 0) return FailFromErrno();
+  if (::getsockname(s, name, &length) != 0)
+    return FailFromErrno();
   *namelen = static_cast<int>(length);
   return 0;
 }
@@ -127,8 +157,10 @@ int recvfrom(SOCKET s, char* buf, int len, int flags, SOCKADDR* from, int* froml
   // that did not fit is recognised instead of being handed on cut short.
   ssize_t n = ::recvfrom(s, buf, static_cast<size_t>(len), flags | MSG_TRUNC, from,
                          from != nullptr ? &length : nullptr);
-  if (n < 0) return FailFromErrno();
-  if (from != nullptr) *fromlen = static_cast<int>(length);
+  if (n < 0)
+    return FailFromErrno();
+  if (from != nullptr)
+    *fromlen = static_cast<int>(length);
   if (n > len) {
     t_last_error = WSAEMSGSIZE;
     return SOCKET_ERROR;
@@ -151,7 +183,8 @@ int gethostname(char* name, int namelen) {
     t_last_error = WSAEFAULT;
     return SOCKET_ERROR;
   }
-  if (::gethostname(name, static_cast<size_t>(namelen)) != 0) return FailFromErrno();
+  if (::gethostname(name, static_cast<size_t>(namelen)) != 0)
+    return FailFromErrno();
   name[namelen - 1] = '\0';  // POSIX leaves a cut name unterminated
   return 0;
 }

@@ -63,8 +63,12 @@ struct WSADATA {
 constexpr WORD MAKEWORD(BYTE low, BYTE high) {
   return static_cast<WORD>(low | (static_cast<WORD>(high) << 8));
 }
-constexpr BYTE LOBYTE(WORD w) { return static_cast<BYTE>(w & 0xFF); }
-constexpr BYTE HIBYTE(WORD w) { return static_cast<BYTE>(w >> 8); }
+constexpr BYTE LOBYTE(WORD w) {
+  return static_cast<BYTE>(w & 0xFF);
+}
+constexpr BYTE HIBYTE(WORD w) {
+  return static_cast<BYTE>(w >> 8);
+}
 
 // Start-up: version 2.2 is the only one offered. Returns 0, or WSAVERNOTSUPPORTED
 // (10092) when the caller asks for less than 2.0.
@@ -90,8 +94,9 @@ int recvfrom(SOCKET s, char* buf, int len, int flags, SOCKADDR* from, int* froml
 int sendto(SOCKET s, const char* buf, int len, int flags, const SOCKADDR* to, int tolen);
 // Host name of this computer into name (at most namelen bytes with the zero).
 int gethostname(char* name, int namelen);
-// Resolves an IPv4 host name (getaddrinfo underneath, so it is reentrant). The result lives in thread-local storage until
-// the next call on the same thread; nullptr (WSAHOST_NOT_FOUND) when unknown.
+// Resolves an IPv4 host name (getaddrinfo underneath, so it is reentrant). The result lives in
+// thread-local storage until the next call on the same thread; nullptr (WSAHOST_NOT_FOUND) when
+// unknown.
 HOSTENT* gethostbyname(const char* name);
 }  // namespace orvex::net
 

@@ -25,7 +25,8 @@ constexpr std::size_t kMaxLoggedText = 127;
 
 std::string TextOf(const PacketView& request, std::uint8_t type) {
   const auto value = request.Value(type);
-  if (!value) return {};
+  if (!value)
+    return {};
   const std::size_t n = std::min(value->size(), kMaxLoggedText);
   return std::string(reinterpret_cast<const char*>(value->data()), n);
 }
@@ -34,7 +35,8 @@ std::string TextOf(const PacketView& request, std::uint8_t type) {
 // 16 bits. A value of another size is malformed and logged as 0.
 std::int32_t ShortOf(const PacketView& request, std::uint8_t type) {
   const auto value = request.Value(type);
-  if (!value || value->size() != 4) return 0;
+  if (!value || value->size() != 4)
+    return 0;
   return ((*value)[2] << 8) | (*value)[3];
 }
 
@@ -50,8 +52,8 @@ std::string_view ReasonText(LogReason reason) {
   return kReasonTexts[static_cast<std::size_t>(reason)];
 }
 
-AuthLogRow BuildAuthLogRow(std::string_view employee_id, std::string_view content,
-                           LogReason reason, const PacketView& request, std::uint32_t sender_ipv4,
+AuthLogRow BuildAuthLogRow(std::string_view employee_id, std::string_view content, LogReason reason,
+                           const PacketView& request, std::uint32_t sender_ipv4,
                            std::string log_date) {
   AuthLogRow row;
   row.employee_id = std::string(employee_id);

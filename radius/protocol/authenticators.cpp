@@ -16,14 +16,15 @@ Md5Digest MessageAuthenticator(std::span<const std::uint8_t> packet, std::size_t
                                std::span<const std::uint8_t> secret) {
   static constexpr std::array<std::uint8_t, kMd5DigestSize> kZeros{};
   const std::size_t value_at = ma_offset + 2;
-  return HmacMd5(secret, {packet.first(value_at), kZeros,
-                          packet.subspan(value_at + kMd5DigestSize)});
+  return HmacMd5(secret,
+                 {packet.first(value_at), kZeros, packet.subspan(value_at + kMd5DigestSize)});
 }
 
 MessageAuthenticatorCheck CheckMessageAuthenticator(const PacketView& request,
                                                     std::span<const std::uint8_t> secret) {
   const unsigned count = request.Count(attribute_type::kMessageAuthenticator);
-  if (count == 0) return MessageAuthenticatorCheck::kAbsent;
+  if (count == 0)
+    return MessageAuthenticatorCheck::kAbsent;
   const AttributeSlot slot = request.Slot(attribute_type::kMessageAuthenticator);
   if (count > 1 || slot.length != kMessageAuthenticatorLength) {
     return MessageAuthenticatorCheck::kMalformed;
@@ -43,7 +44,8 @@ std::vector<std::uint8_t> HidePassword(std::span<const std::uint8_t> password,
   std::span<const std::uint8_t> chain = request_authenticator;
   for (std::size_t block = 0; block < blocks; ++block) {
     const Md5Digest b = Md5Of({secret, chain});
-    for (std::size_t i = 0; i < 16; ++i) hidden[block * 16 + i] ^= b[i];
+    for (std::size_t i = 0; i < 16; ++i)
+      hidden[block * 16 + i] ^= b[i];
     chain = std::span<const std::uint8_t>(hidden).subspan(block * 16, 16);
   }
   return hidden;

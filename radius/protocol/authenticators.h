@@ -38,8 +38,8 @@ enum class MessageAuthenticatorCheck {
 // RFC 2865 section 5.2 hiding of a password under the secret and Request
 // Authenticator: the password is zero-padded to a multiple of 16 bytes (at
 // least 16), then c1 = p1 ^ MD5(S + RA), ci = pi ^ MD5(S + c(i-1)).
-[[nodiscard]] std::vector<std::uint8_t> HidePassword(std::span<const std::uint8_t> password,
-                                                     std::span<const std::uint8_t> secret,
-                                                     std::span<const std::uint8_t> request_authenticator);
+[[nodiscard]] std::vector<std::uint8_t> HidePassword(
+    std::span<const std::uint8_t> password, std::span<const std::uint8_t> secret,
+    std::span<const std::uint8_t> request_authenticator);
 
 }  // namespace ixtora

@@ -18,9 +18,9 @@ void ChallengeTable::Put(std::uint32_t nas, std::string_view user,
   if (found == entries_.end() && entries_.size() >= capacity_) {
     DropExpired(now);
     if (entries_.size() >= capacity_) {
-      auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-        return a.second.expires < b.second.expires;
-      });
+      auto oldest = std::min_element(
+          entries_.begin(), entries_.end(),
+          [](const auto& a, const auto& b) { return a.second.expires < b.second.expires; });
       entries_.erase(oldest);
     }
   }
@@ -30,10 +30,12 @@ void ChallengeTable::Put(std::uint32_t nas, std::string_view user,
 std::optional<PendingChallenge> ChallengeTable::Take(std::uint32_t nas, std::string_view user,
                                                      Clock::time_point now) {
   auto found = entries_.find(Key{nas, std::string(user)});
-  if (found == entries_.end()) return std::nullopt;
+  if (found == entries_.end())
+    return std::nullopt;
   const Entry entry = found->second;
   entries_.erase(found);
-  if (entry.expires <= now) return std::nullopt;
+  if (entry.expires <= now)
+    return std::nullopt;
   return entry.challenge;
 }
 

@@ -12,9 +12,11 @@ namespace ixtora {
 // is not secret, so a size mismatch returns at once.
 [[nodiscard]] inline bool ConstantTimeEqual(std::span<const std::uint8_t> a,
                                             std::span<const std::uint8_t> b) {
-  if (a.size() != b.size()) return false;
+  if (a.size() != b.size())
+    return false;
   std::uint8_t difference = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) difference |= static_cast<std::uint8_t>(a[i] ^ b[i]);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    difference |= static_cast<std::uint8_t>(a[i] ^ b[i]);
   return difference == 0;
 }
 

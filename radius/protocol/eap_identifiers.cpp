@@ -18,12 +18,15 @@ constexpr std::array<std::uint8_t, kEapIdentifierCount> MakeTable() {
 constexpr std::array<std::uint8_t, kEapIdentifierCount> kTable = MakeTable();
 static_assert([] {
   for (auto v : kTable)
-    if (v == 0) return false;
+    if (v == 0)
+      return false;
   return true;
 }());
 
 }  // namespace
 
-const std::array<std::uint8_t, kEapIdentifierCount>& EapIdentifiers() { return kTable; }
+const std::array<std::uint8_t, kEapIdentifierCount>& EapIdentifiers() {
+  return kTable;
+}
 
 }  // namespace ixtora

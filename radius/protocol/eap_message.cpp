@@ -3,9 +3,11 @@
 namespace ixtora {
 
 std::optional<EapPacketView> ParseEap(std::span<const std::uint8_t> message) {
-  if (message.size() < eap::kHeaderSize) return std::nullopt;
+  if (message.size() < eap::kHeaderSize)
+    return std::nullopt;
   const std::size_t eap_length = (static_cast<std::size_t>(message[2]) << 8) | message[3];
-  if (eap_length < eap::kHeaderSize || eap_length > message.size()) return std::nullopt;
+  if (eap_length < eap::kHeaderSize || eap_length > message.size())
+    return std::nullopt;
 
   EapPacketView view;
   view.code = message[0];
@@ -21,9 +23,12 @@ std::optional<EapPacketView> ParseEap(std::span<const std::uint8_t> message) {
 
 std::optional<std::span<const std::uint8_t, eap::kMd5ValueSize>> Md5ResponseValue(
     const EapPacketView& response) {
-  if (!response.has_type || response.type != eap::kTypeMd5Challenge) return std::nullopt;
-  if (response.type_data.size() < 1 + eap::kMd5ValueSize) return std::nullopt;
-  if (response.type_data[0] != eap::kMd5ValueSize) return std::nullopt;
+  if (!response.has_type || response.type != eap::kTypeMd5Challenge)
+    return std::nullopt;
+  if (response.type_data.size() < 1 + eap::kMd5ValueSize)
+    return std::nullopt;
+  if (response.type_data[0] != eap::kMd5ValueSize)
+    return std::nullopt;
   return response.type_data.subspan<1, eap::kMd5ValueSize>();
 }
 

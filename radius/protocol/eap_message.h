@@ -15,7 +15,7 @@ namespace ixtora {
 struct EapPacketView {
   std::uint8_t code = 0;
   std::uint8_t identifier = 0;
-  bool has_type = false;           // Request and Response carry a type byte
+  bool has_type = false;  // Request and Response carry a type byte
   std::uint8_t type = 0;
   std::span<const std::uint8_t> type_data;  // after the type byte, within EAP Length
 };

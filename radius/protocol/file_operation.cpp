@@ -14,19 +14,21 @@ CFileOperation::~CFileOperation() {
 
 ConnectionSettings DecodeInfoFile(std::span<const std::uint8_t> stored) {
   ConnectionSettings settings;
-  const std::array<std::string*, 5> fields = {&settings.field1, &settings.server,
-                                              &settings.catalog, &settings.user_id,
-                                              &settings.password};
+  const std::array<std::string*, 5> fields = {&settings.field1, &settings.server, &settings.catalog,
+                                              &settings.user_id, &settings.password};
   const std::array<std::size_t, 5> room = {49, 99, 49, 99, 99};
   std::size_t field = 0;
   for (std::size_t i = 0; i < stored.size() && i < kInfoFileCapacity; ++i) {
     const char c = static_cast<char>(static_cast<std::uint8_t>(~stored[i]));
-    if (c == ';') break;
+    if (c == ';')
+      break;
     if (c == ',') {
-      if (++field == fields.size()) break;
+      if (++field == fields.size())
+        break;
       continue;
     }
-    if (fields[field]->size() < room[field]) fields[field]->push_back(c);
+    if (fields[field]->size() < room[field])
+      fields[field]->push_back(c);
   }
   return settings;
 }
@@ -48,12 +50,13 @@ void ApplyKindDefaults(DatabaseKind kind, const InstallationSettings& installati
 
 bool CFileOperation::ReadInfoFile() {
   file_buffer_.clear();
-  if (source_ == nullptr) return false;
+  if (source_ == nullptr)
+    return false;
   std::optional<std::vector<std::uint8_t>> stored = source_->ReadInfoFile();
-  if (!stored || stored->empty()) return false;
-  file_buffer_.assign(stored->begin(),
-                      stored->begin() + static_cast<std::ptrdiff_t>(
-                                            std::min(stored->size(), kInfoFileCapacity)));
+  if (!stored || stored->empty())
+    return false;
+  file_buffer_.assign(stored->begin(), stored->begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                             stored->size(), kInfoFileCapacity)));
   std::fill(stored->begin(), stored->end(), 0);
   return true;
 }

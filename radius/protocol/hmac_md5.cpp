@@ -24,7 +24,8 @@ Md5Digest HmacMd5(ByteSpan key, std::initializer_list<ByteSpan> pieces) {
   }
   Md5 inner;
   inner.Update(inner_pad);
-  for (ByteSpan piece : pieces) inner.Update(piece);
+  for (ByteSpan piece : pieces)
+    inner.Update(piece);
   Md5Digest inner_digest = inner.Final();
 
   Md5 outer;
@@ -34,7 +35,8 @@ Md5Digest HmacMd5(ByteSpan key, std::initializer_list<ByteSpan> pieces) {
 
   // The key material is a shared secret: do not leave it on the stack.
   volatile std::uint8_t* wipe = block_key.data();
-  for (std::size_t i = 0; i < kBlock; ++i) wipe[i] = 0;
+  for (std::size_t i = 0; i < kBlock; ++i)
+    wipe[i] = 0;
   return result;
 }
 

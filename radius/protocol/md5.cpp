@@ -6,22 +6,20 @@ namespace ixtora {
 namespace {
 
 // Per-round shift amounts and the sine-derived constants of RFC 1321 section 3.4.
-constexpr std::uint32_t kShift[64] = {
-    7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 5, 9,  14, 20, 5, 9,
-    14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-    4, 11, 16, 23, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
+constexpr std::uint32_t kShift[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
+                                      5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
+                                      4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
+                                      6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
 
 constexpr std::uint32_t kSine[64] = {
-    0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613,
-    0xfd469501, 0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193,
-    0xa679438e, 0x49b40821, 0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d,
-    0x02441453, 0xd8a1e681, 0xe7d3fbc8, 0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed,
-    0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a, 0xfffa3942, 0x8771f681, 0x6d9d6122,
-    0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70, 0x289b7ec6, 0xeaa127fa,
-    0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665, 0xf4292244,
-    0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
-    0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb,
-    0xeb86d391};
+    0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
+    0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
+    0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
+    0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
+    0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
+    0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
+    0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
+    0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
 
 constexpr std::uint32_t RotateLeft(std::uint32_t x, std::uint32_t n) {
   return (x << n) | (x >> (32 - n));
@@ -69,7 +67,8 @@ void Md5::Transform(const std::uint8_t* block) {
 }
 
 void Md5::Update(ByteSpan data) {
-  if (data.empty()) return;
+  if (data.empty())
+    return;
   total_bytes_ += data.size();
   std::size_t used = 0;
   if (pending_size_ > 0) {
@@ -77,11 +76,13 @@ void Md5::Update(ByteSpan data) {
     std::memcpy(pending_.data() + pending_size_, data.data(), take);
     pending_size_ += take;
     used = take;
-    if (pending_size_ < pending_.size()) return;
+    if (pending_size_ < pending_.size())
+      return;
     Transform(pending_.data());
     pending_size_ = 0;
   }
-  for (; data.size() - used >= 64; used += 64) Transform(data.data() + used);
+  for (; data.size() - used >= 64; used += 64)
+    Transform(data.data() + used);
   if (used < data.size()) {
     std::memcpy(pending_.data(), data.data() + used, data.size() - used);
     pending_size_ = data.size() - used;
@@ -94,7 +95,8 @@ Md5Digest Md5::Final() {
   std::uint64_t bit_length = total_bytes_ * 8;
   std::uint8_t padding[72] = {0x80};
   std::size_t pad = (pending_size_ < 56) ? 56 - pending_size_ : 120 - pending_size_;
-  for (int i = 0; i < 8; ++i) padding[pad + i] = static_cast<std::uint8_t>(bit_length >> (8 * i));
+  for (int i = 0; i < 8; ++i)
+    padding[pad + i] = static_cast<std::uint8_t>(bit_length >> (8 * i));
   std::uint64_t saved_total = total_bytes_;
   Update(ByteSpan(padding, pad + 8));
   total_bytes_ = saved_total;
@@ -110,7 +112,8 @@ Md5Digest Md5::Final() {
 
 Md5Digest Md5Of(std::initializer_list<ByteSpan> pieces) {
   Md5 md5;
-  for (ByteSpan piece : pieces) md5.Update(piece);
+  for (ByteSpan piece : pieces)
+    md5.Update(piece);
   return md5.Final();
 }
 

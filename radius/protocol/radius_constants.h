@@ -41,8 +41,8 @@ inline constexpr std::uint8_t kSuccess = 3;
 inline constexpr std::uint8_t kFailure = 4;
 inline constexpr std::uint8_t kTypeIdentity = 1;
 inline constexpr std::uint8_t kTypeMd5Challenge = 4;
-inline constexpr std::size_t kHeaderSize = 4;       // code, identifier, length
-inline constexpr std::size_t kMd5ValueSize = 16;    // RFC 3748 section 5.4
+inline constexpr std::size_t kHeaderSize = 4;     // code, identifier, length
+inline constexpr std::size_t kMd5ValueSize = 16;  // RFC 3748 section 5.4
 }  // namespace eap
 
 // The fixed RADIUS header: code, identifier, length, authenticator.

@@ -5,13 +5,16 @@
 namespace ixtora {
 
 std::size_t LengthField(std::span<const std::uint8_t> datagram) {
-  if (datagram.size() < 4) return 0;
+  if (datagram.size() < 4)
+    return 0;
   return (static_cast<std::size_t>(datagram[2]) << 8) | datagram[3];
 }
 
 std::optional<PacketView> ParsePacket(std::span<const std::uint8_t> datagram) {
-  if (datagram.size() < kHeaderSize || datagram.size() > kMaxPacketSize) return std::nullopt;
-  if (LengthField(datagram) != datagram.size()) return std::nullopt;
+  if (datagram.size() < kHeaderSize || datagram.size() > kMaxPacketSize)
+    return std::nullopt;
+  if (LengthField(datagram) != datagram.size())
+    return std::nullopt;
 
   PacketView view;
   view.bytes_ = datagram;
@@ -45,7 +48,8 @@ std::optional<PacketView> ParsePacket(std::span<const std::uint8_t> datagram) {
 
 std::optional<std::span<const std::uint8_t>> PacketView::Value(std::uint8_t type) const {
   const AttributeSlot slot = last_[type];
-  if (!slot.present()) return std::nullopt;
+  if (!slot.present())
+    return std::nullopt;
   return bytes_.subspan(slot.offset + 2, slot.length - 2u);
 }
 
@@ -59,7 +63,8 @@ std::span<const std::uint8_t> PacketView::JoinEapMessage(
   while (at + 2 <= end) {
     const std::uint8_t type = bytes_[at];
     const std::uint8_t length = bytes_[at + 1];
-    if (type == 0 || type == 255 || length < 2 || length > end - at) break;
+    if (type == 0 || type == 255 || length < 2 || length > end - at)
+      break;
     if (type == attribute_type::kEapMessage) {
       std::memcpy(into.data() + joined, bytes_.data() + at + 2, length - 2u);
       joined += length - 2u;

@@ -18,14 +18,14 @@ namespace ixtora {
 
 // How the attribute walk ended.
 enum class AttributeWalkEnd {
-  kComplete,       // reached the end of the packet
-  kReservedType,   // stopped quietly at type 0 (trailing zeros) or type 255
-  kMalformed,      // an attribute of length below 2 or overrunning the packet
+  kComplete,      // reached the end of the packet
+  kReservedType,  // stopped quietly at type 0 (trailing zeros) or type 255
+  kMalformed,     // an attribute of length below 2 or overrunning the packet
 };
 
 struct AttributeSlot {
-  std::size_t offset = 0;  // of the attribute header within the packet
-  std::uint8_t length = 0; // the attribute's Length field (header included)
+  std::size_t offset = 0;   // of the attribute header within the packet
+  std::uint8_t length = 0;  // the attribute's Length field (header included)
   bool present() const { return length != 0; }
 };
 

@@ -12,7 +12,8 @@ bool FillRandom(std::span<std::uint8_t> out) {
   for (int attempt = 0; filled < out.size() && attempt < 16; ++attempt) {
     const ssize_t n = getrandom(out.data() + filled, out.size() - filled, 0);
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return false;
     }
     filled += static_cast<std::size_t>(n);

@@ -19,15 +19,19 @@ DirectoryFactory& Factory() {
 }
 
 void Clip(std::string& text, std::size_t most) {
-  if (text.size() > most) text.resize(most);
+  if (text.size() > most)
+    text.resize(most);
 }
 
 }  // namespace
 
 DatabaseKind DatabaseKindFromText(std::string_view text) {
-  if (text.starts_with("sql2000")) return DatabaseKind::kSqlServer2000;
-  if (text.starts_with("aceess2000")) return DatabaseKind::kFile;
-  if (text.starts_with("sql2005")) return DatabaseKind::kSqlServer2005;
+  if (text.starts_with("sql2000"))
+    return DatabaseKind::kSqlServer2000;
+  if (text.starts_with("aceess2000"))
+    return DatabaseKind::kFile;
+  if (text.starts_with("sql2005"))
+    return DatabaseKind::kSqlServer2005;
   return DatabaseKind::kSqlServer2000;
 }
 
@@ -56,7 +60,8 @@ std::unique_ptr<UserDirectory> CRDatabase::MakeDirectory() {
 }
 
 bool CRDatabase::Connect(const ConnectionSettings& settings) {
-  if (connected_) return true;
+  if (connected_)
+    return true;
   connected_ = directory_ != nullptr && directory_->Connect(kind_, settings);
   return connected_;
 }
@@ -64,10 +69,12 @@ bool CRDatabase::Connect(const ConnectionSettings& settings) {
 bool CRDatabase::SelectField(std::string_view table, std::string_view key_column,
                              std::string_view value_column, std::string_view key_value,
                              std::size_t capacity, std::string& out) {
-  if (!connected_) return false;
+  if (!connected_)
+    return false;
   std::optional<std::string> value =
       directory_->SelectField(table, key_column, value_column, key_value);
-  if (!value || capacity == 0 || value->size() > capacity - 1) return false;
+  if (!value || capacity == 0 || value->size() > capacity - 1)
+    return false;
   out = std::move(*value);
   return true;
 }
@@ -75,9 +82,11 @@ bool CRDatabase::SelectField(std::string_view table, std::string_view key_column
 void CRDatabase::LoadUserProfile(std::string_view employee_id) {
   profile_found_ = false;
   record_ = UserRecord{};
-  if (!connected_) return;
+  if (!connected_)
+    return;
   std::optional<UserRecord> record = directory_->LoadUserProfile(employee_id);
-  if (!record) return;
+  if (!record)
+    return;
   record_ = std::move(*record);
   Clip(record_.profile.vlan_name, kShortProfileText);
   Clip(record_.profile.vlan_id, kShortProfileText);
@@ -88,18 +97,20 @@ void CRDatabase::LoadUserProfile(std::string_view employee_id) {
 }
 
 std::int32_t CRDatabase::GetAuthFlag(std::string_view employee_id) {
-  if (!connected_) return kAuthFlagDatabaseError;
+  if (!connected_)
+    return kAuthFlagDatabaseError;
   return directory_->GetAuthFlag(employee_id);
 }
 
 void CRDatabase::UpdateCardAuth(std::string_view employee_id, std::int32_t flag) {
-  if (!connected_) return;
-  directory_->UpdateCardAuth(
-      CardAuthUpdate{std::string(employee_id), LocalTimeText(), flag < 1});
+  if (!connected_)
+    return;
+  directory_->UpdateCardAuth(CardAuthUpdate{std::string(employee_id), LocalTimeText(), flag < 1});
 }
 
 void CRDatabase::WriteAuthLog(const AuthLogRow& row) {
-  if (!connected_) return;
+  if (!connected_)
+    return;
   directory_->WriteAuthLog(row);
 }
 

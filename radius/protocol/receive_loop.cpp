@@ -7,9 +7,12 @@
 namespace ixtora {
 
 int CRPDU::Listen(CRPDU* server) {
-  if (server == nullptr) return 0;
-  if (server->receive_thread_.joinable()) return 1;
-  if (server->Open() != open_result::kBound) return 0;
+  if (server == nullptr)
+    return 0;
+  if (server->receive_thread_.joinable())
+    return 1;
+  if (server->Open() != open_result::kBound)
+    return 0;
   server->bStopThread = false;
   server->receive_thread_ = std::thread([server] { server->ReceiveLoop(); });
   return 1;
@@ -26,24 +29,28 @@ void CRPDU::Stop() {
 void CRPDU::ReceiveLoop() {
   while (!bStopThread) {
     const WaitResult waited = WaitForDatagram();
-    if (bStopThread) break;
+    if (bStopThread)
+      break;
     if (waited == WaitResult::kError) {
       // A socket that keeps failing must not spin the processor.
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       continue;
     }
-    if (waited != WaitResult::kDatagram) continue;
+    if (waited != WaitResult::kDatagram)
+      continue;
 
     // A failed receive, an empty datagram and one longer than 4096 bytes
     // (reported as an error, never cut short) are dropped alike.
     const int received = ReceiveFrom(request_buffer_);
-    if (received <= 0) continue;
+    if (received <= 0)
+      continue;
 
     set_reply_allowed(true);
     const auto reply = HandleDatagram(
         std::span<const std::uint8_t>(request_buffer_.data(), static_cast<std::size_t>(received)),
         peer(), Clock::now());
-    if (!reply.empty()) (void)SendTo(reply);  // a failed send is not retried
+    if (!reply.empty())
+      (void)SendTo(reply);  // a failed send is not retried
     set_reply_allowed(false);
   }
 }
@@ -52,10 +59,12 @@ std::span<const std::uint8_t> CRPDU::HandleDatagram(std::span<const std::uint8_t
                                                     const sockaddr_in& peer,
                                                     Clock::time_point now) {
   reply_length_ = 0;
-  if (datagram.size() < kHeaderSize || datagram.size() > kMaxPacketSize) return {};
+  if (datagram.size() < kHeaderSize || datagram.size() > kMaxPacketSize)
+    return {};
   // The length field must match the bytes received; padding or a cut packet
   // is dropped without reply, log row or change of state.
-  if (LengthField(datagram) != datagram.size()) return {};
+  if (LengthField(datagram) != datagram.size())
+    return {};
   if (datagram.data() != request_buffer_.data()) {
     std::copy(datagram.begin(), datagram.end(), request_buffer_.begin());
   }

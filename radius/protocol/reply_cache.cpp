@@ -9,9 +9,11 @@ ReplyCache::ReplyCache(std::size_t capacity, Clock::duration lifetime)
 
 std::optional<std::span<const std::uint8_t>> ReplyCache::Find(const RequestKey& key,
                                                               Clock::time_point now) {
-  while (!entries_.empty() && entries_.front().expires <= now) entries_.pop_front();
+  while (!entries_.empty() && entries_.front().expires <= now)
+    entries_.pop_front();
   for (const Entry& entry : entries_) {
-    if (entry.key == key) return std::span<const std::uint8_t>(entry.reply);
+    if (entry.key == key)
+      return std::span<const std::uint8_t>(entry.reply);
   }
   return std::nullopt;
 }
@@ -19,9 +21,10 @@ std::optional<std::span<const std::uint8_t>> ReplyCache::Find(const RequestKey& 
 void ReplyCache::Store(const RequestKey& key, std::span<const std::uint8_t> reply,
                        Clock::time_point now) {
   std::erase_if(entries_, [&key](const Entry& entry) { return entry.key == key; });
-  if (entries_.size() >= capacity_) entries_.pop_front();
-  entries_.push_back(Entry{key, std::vector<std::uint8_t>(reply.begin(), reply.end()),
-                           now + lifetime_});
+  if (entries_.size() >= capacity_)
+    entries_.pop_front();
+  entries_.push_back(
+      Entry{key, std::vector<std::uint8_t>(reply.begin(), reply.end()), now + lifetime_});
 }
 
 }  // namespace ixtora

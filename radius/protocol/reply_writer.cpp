@@ -19,7 +19,8 @@ ReplyWriter::ReplyWriter(std::span<std::uint8_t, kMaxPacketSize> buffer, std::ui
 }
 
 bool ReplyWriter::Append(std::uint8_t type, std::span<const std::uint8_t> value) {
-  if (value.size() > kMaxAttributeValue || value.size() + 2 > kMaxPacketSize - size_) return false;
+  if (value.size() > kMaxAttributeValue || value.size() + 2 > kMaxPacketSize - size_)
+    return false;
   buffer_[size_] = type;
   buffer_[size_ + 1] = static_cast<std::uint8_t>(value.size() + 2);
   std::copy(value.begin(), value.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(size_ + 2));
@@ -28,8 +29,10 @@ bool ReplyWriter::Append(std::uint8_t type, std::span<const std::uint8_t> value)
 }
 
 bool ReplyWriter::AppendRaw(std::span<const std::uint8_t> attribute) {
-  if (attribute.size() > kMaxPacketSize - size_) return false;
-  std::copy(attribute.begin(), attribute.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(size_));
+  if (attribute.size() > kMaxPacketSize - size_)
+    return false;
+  std::copy(attribute.begin(), attribute.end(),
+            buffer_.begin() + static_cast<std::ptrdiff_t>(size_));
   size_ += attribute.size();
   return true;
 }
@@ -40,7 +43,8 @@ std::span<const std::uint8_t> ReplyWriter::Finish(std::span<const std::uint8_t> 
   if (with_message_authenticator) {
     static constexpr std::array<std::uint8_t, kMd5DigestSize> kZeros{};
     ma_offset = size_;
-    if (!Append(attribute_type::kMessageAuthenticator, kZeros)) return {};
+    if (!Append(attribute_type::kMessageAuthenticator, kZeros))
+      return {};
   }
   buffer_[2] = static_cast<std::uint8_t>(size_ >> 8);
   buffer_[3] = static_cast<std::uint8_t>(size_);

@@ -18,7 +18,8 @@ class ReplyWriter {
   // Starts a reply of code to the request with identifier and
   // request_authenticator. buffer must outlive the writer.
   ReplyWriter(std::span<std::uint8_t, kMaxPacketSize> buffer, std::uint8_t code,
-              std::uint8_t identifier, std::span<const std::uint8_t, kAuthenticatorSize> request_authenticator);
+              std::uint8_t identifier,
+              std::span<const std::uint8_t, kAuthenticatorSize> request_authenticator);
 
   // Appends one attribute; false (nothing written) when the value exceeds 253
   // bytes or the reply would exceed 4096 bytes.

@@ -72,7 +72,8 @@ void CRPDU::InitialiseFromDatabase() {
   if (SelectField(kRadiusConfig, kProfileName, kPortNumber, kRadiusProfile, kPortTextCapacity,
                   port_text)) {
     for (char c : port_text) {
-      if (c < '0' || c > '9') break;
+      if (c < '0' || c > '9')
+        break;
       port = port * 10 + static_cast<std::uint32_t>(c - '0');
       if (port > 65535) {  // not a UDP port: treat as none
         port = 0;
@@ -80,16 +81,20 @@ void CRPDU::InitialiseFromDatabase() {
       }
     }
   }
-  if (port != 0) SetPort(static_cast<std::uint16_t>(port));
+  if (port != 0)
+    SetPort(static_cast<std::uint16_t>(port));
 }
 
 void CRPDU::ConnectIfNeeded() {
-  if (IsConnected()) return;
+  if (IsConnected())
+    return;
   LoadConnectionSettings();
   (void)Connect(connection_settings());
 }
 
-std::span<const std::uint8_t> CRPDU::secret() const { return TextBytes(nas_secret_); }
+std::span<const std::uint8_t> CRPDU::secret() const {
+  return TextBytes(nas_secret_);
+}
 
 std::span<const std::uint8_t> CRPDU::user_name_bytes() const {
   return {reinterpret_cast<const std::uint8_t*>(user_name_.data()), user_name_.size()};
@@ -102,7 +107,8 @@ void CRPDU::RandomNum(std::uint8_t& identifier, std::uint16_t& index) {
 
 bool CRPDU::ParsePackets() {
   identifier_ = request_buffer_[1];
-  if (received_length_ < kHeaderSize || received_length_ > kMaxPacketSize) return false;
+  if (received_length_ < kHeaderSize || received_length_ > kMaxPacketSize)
+    return false;
   std::copy_n(request_buffer_.begin() + kAuthenticatorOffset, kAuthenticatorSize,
               request_authenticator_.begin());
   user_name_present_ = false;
@@ -112,12 +118,14 @@ bool CRPDU::ParsePackets() {
   user_name_.clear();
 
   ParseAttribute();
-  if (!request_) return false;
+  if (!request_)
+    return false;
 
   // Only Access-Requests are decided. Accounting-Requests and every other
   // code get no reply and leave the database untouched: nothing in them is
   // authenticated, so they must not change a user's state.
-  if (request_->code() != packet_code::kAccessRequest) return true;
+  if (request_->code() != packet_code::kAccessRequest)
+    return true;
 
   ConnectIfNeeded();
   // Read anew for every request, so a changed secret applies at once.
@@ -126,14 +134,12 @@ bool CRPDU::ParsePackets() {
                     nas_secret_);
 
   const auto name = request_->Value(attribute_type::kUserName);
-  const bool name_fits =
-      !name || (name->size() <= kMaxUserNameSize &&
-                std::find(name->begin(), name->end(), 0) == name->end());
+  const bool name_fits = !name || (name->size() <= kMaxUserNameSize &&
+                                   std::find(name->begin(), name->end(), 0) == name->end());
   // A name that does not fit the user tables, or that holds a zero byte, is
   // nobody's name: cutting it could turn it into another user's.
-  if (!name_fits ||
-      !SelectField(kUserTable, kEmployeeId, kPassword, user_name_, kTextCapacity,
-                   stored_password_)) {
+  if (!name_fits || !SelectField(kUserTable, kEmployeeId, kPassword, user_name_, kTextCapacity,
+                                 stored_password_)) {
     MakeReject();
     return true;
   }
@@ -148,7 +154,8 @@ void CRPDU::ParseAttribute() {
   user_password_present_ = false;
   eap_message_ = {};
   request_ = ParsePacket(std::span<const std::uint8_t>(request_buffer_.data(), received_length_));
-  if (!request_) return;
+  if (!request_)
+    return;
   if (const auto name = request_->Value(attribute_type::kUserName)) {
     user_name_present_ = true;
     user_name_.assign(reinterpret_cast<const char*>(name->data()), name->size());
@@ -157,7 +164,8 @@ void CRPDU::ParseAttribute() {
 }
 
 bool CRPDU::RequestIsMalformed() const {
-  if (request_->walk_end() == AttributeWalkEnd::kMalformed) return true;
+  if (request_->walk_end() == AttributeWalkEnd::kMalformed)
+    return true;
   // One User-Name and one User-Password at most: with two, which one was
   // checked would be a guess.
   if (request_->Count(attribute_type::kUserName) > 1 ||
@@ -210,7 +218,8 @@ void CRPDU::DecideEap() {
     Log(result_text::kReject, LogReason::kStructureAnomaly);
     return;
   }
-  if (eap->code != eap::kResponse) return;  // not for a server to answer
+  if (eap->code != eap::kResponse)
+    return;  // not for a server to answer
 
   switch (eap->type) {
     case eap::kTypeIdentity:
@@ -220,7 +229,8 @@ void CRPDU::DecideEap() {
         return;
       }
       MakeChallenge(kChallengeKind);
-      if (reply_length_ != 0) Log(result_text::kChallenge, LogReason::kChallengeSent);
+      if (reply_length_ != 0)
+        Log(result_text::kChallenge, LogReason::kChallengeSent);
       return;
     case eap::kTypeMd5Challenge:
       if (!CheckMsgAuthenticator() || !Md5ResponseValue(*eap)) {
@@ -247,7 +257,8 @@ void CRPDU::DecideEap() {
 void CRPDU::HUandHPChecked() {
   if (ComparePassword()) {
     MakeChallengeEx(kAcceptKind);
-    if (reply_length_ != 0) Log(result_text::kAcceptWithPwd, LogReason::kPasswordAccepted);
+    if (reply_length_ != 0)
+      Log(result_text::kAcceptWithPwd, LogReason::kPasswordAccepted);
   } else {
     MakeReject();
     Log(result_text::kRejectWithPwd, LogReason::kPasswordRejected);
@@ -255,7 +266,8 @@ void CRPDU::HUandHPChecked() {
 }
 
 bool CRPDU::ComparePassword() {
-  if (!user_password_present_ || !user_name_present_) return false;
+  if (!user_password_present_ || !user_name_present_)
+    return false;
   const auto received = request_->Value(attribute_type::kUserPassword);
   const std::vector<std::uint8_t> expected =
       HidePassword(TextBytes(stored_password_), secret(), request_authenticator_);
@@ -269,14 +281,17 @@ bool CRPDU::CheckMsgAuthenticator() {
 
 bool CRPDU::CheckEAPPwd() {
   const std::optional<EapPacketView> eap = ParseEap(eap_message_);
-  if (!eap) return false;
+  if (!eap)
+    return false;
   const auto value = Md5ResponseValue(*eap);
-  if (!value) return false;
+  if (!value)
+    return false;
   // The challenge answers one response: a wrong one spends it too, so a
   // supplicant cannot try passwords against the same challenge.
   const std::optional<PendingChallenge> pending =
       challenges_.Take(request_peer_.sin_addr.s_addr, user_name_, request_time_);
-  if (!pending || pending->eap_identifier != eap->identifier) return false;
+  if (!pending || pending->eap_identifier != eap->identifier)
+    return false;
   const Md5Digest expected =
       ExpectedMd5Response(eap->identifier, TextBytes(stored_password_), pending->value);
   return ConstantTimeEqual(expected, *value);
@@ -285,11 +300,13 @@ bool CRPDU::CheckEAPPwd() {
 void CRPDU::MakeChallenge(std::uint16_t kind) {
   reply_length_ = 0;
   const std::optional<EapPacketView> eap = ParseEap(eap_message_);
-  if (!eap) return;
+  if (!eap)
+    return;
 
   if (kind == kChallengeKind) {
     PendingChallenge pending;
-    if (!FillRandom(pending.value)) return;
+    if (!FillRandom(pending.value))
+      return;
     std::uint16_t index = uRandomIndex.load();
     RandomNum(pending.eap_identifier, index);
     ReplyWriter writer(reply_buffer_, packet_code::kAccessChallenge, identifier_,
@@ -297,9 +314,11 @@ void CRPDU::MakeChallenge(std::uint16_t kind) {
     // The Name field repeats the peer's identity, as this server always has.
     const std::vector<std::uint8_t> request =
         BuildMd5ChallengeRequest(pending.eap_identifier, pending.value, eap->type_data);
-    if (!writer.Append(attribute_type::kEapMessage, request)) return;
+    if (!writer.Append(attribute_type::kEapMessage, request))
+      return;
     const auto reply = writer.Finish(secret(), true);
-    if (reply.empty()) return;
+    if (reply.empty())
+      return;
     challenges_.Put(request_peer_.sin_addr.s_addr, user_name_, pending, request_time_);
     uRandomIndex.store(static_cast<std::uint16_t>((index + 1) % kEapIdentifierCount));
     reply_length_ = static_cast<std::uint16_t>(reply.size());
@@ -309,7 +328,8 @@ void CRPDU::MakeChallenge(std::uint16_t kind) {
   if (kind == kAcceptKind) {
     ConnectIfNeeded();
     LoadUserProfile(user_name_);
-    if (!profile_found()) return;
+    if (!profile_found())
+      return;
     ReplyWriter writer(reply_buffer_, packet_code::kAccessAccept, identifier_,
                        request_authenticator_);
     if (!AppendVendorAttributes(profile(), writer) ||
@@ -322,13 +342,16 @@ void CRPDU::MakeChallenge(std::uint16_t kind) {
 
 void CRPDU::MakeChallengeEx(std::uint16_t kind) {
   reply_length_ = 0;
-  if (kind != kAcceptKind) return;
+  if (kind != kAcceptKind)
+    return;
   ConnectIfNeeded();
   LoadUserProfile(user_name_);
-  if (!profile_found()) return;
+  if (!profile_found())
+    return;
   ReplyWriter writer(reply_buffer_, packet_code::kAccessAccept, identifier_,
                      request_authenticator_);
-  if (!AppendVendorAttributes(profile(), writer)) return;
+  if (!AppendVendorAttributes(profile(), writer))
+    return;
   reply_length_ = static_cast<std::uint16_t>(writer.Finish(secret(), false).size());
 }
 

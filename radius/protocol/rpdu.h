@@ -112,8 +112,6 @@ class CRPDU : public CRSocket, public CRDatabase, public CFileOperation {
   static constexpr Clock::duration kReplyLifetime = std::chrono::seconds(5);
 
  private:
-  enum class EapOutcome { kNone, kChallenge, kAccept, kRejectIntegrity, kRejectResponse };
-
   void InitialiseFromDatabase();
   void ConnectIfNeeded();
   void ReceiveLoop();

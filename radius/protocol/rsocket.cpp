@@ -5,7 +5,9 @@ namespace {
 
 constexpr WORD kWinsockVersion = MAKEWORD(2, 2);
 
-SOCKADDR* AsSockaddr(sockaddr_in* address) { return reinterpret_cast<SOCKADDR*>(address); }
+SOCKADDR* AsSockaddr(sockaddr_in* address) {
+  return reinterpret_cast<SOCKADDR*>(address);
+}
 
 }  // namespace
 
@@ -15,9 +17,12 @@ CRSocket::CRSocket() {
 }
 
 CRSocket::~CRSocket() {
-  if (wake_socket_ != INVALID_SOCKET) closesocket(wake_socket_);
-  if (socket_ != INVALID_SOCKET) closesocket(socket_);
-  if (started_) WSACleanup();
+  if (wake_socket_ != INVALID_SOCKET)
+    closesocket(wake_socket_);
+  if (socket_ != INVALID_SOCKET)
+    closesocket(socket_);
+  if (started_)
+    WSACleanup();
 }
 
 void CRSocket::SetBindAddress(std::uint32_t ipv4_network_order, std::uint16_t port) {
@@ -27,28 +32,35 @@ void CRSocket::SetBindAddress(std::uint32_t ipv4_network_order, std::uint16_t po
 }
 
 int CRSocket::Open() {
-  if (socket_ != INVALID_SOCKET) return open_result::kBound;
+  if (socket_ != INVALID_SOCKET)
+    return open_result::kBound;
   if (!started_) {
-    if (WSAStartup(kWinsockVersion, &wsa_data_) != 0) return open_result::kStartupFailed;
+    if (WSAStartup(kWinsockVersion, &wsa_data_) != 0)
+      return open_result::kStartupFailed;
     started_ = true;
   }
-  if (wsa_data_.wVersion != kWinsockVersion) return open_result::kWrongVersion;
+  if (wsa_data_.wVersion != kWinsockVersion)
+    return open_result::kWrongVersion;
 
   char name[256] = {};
-  if (orvex::net::gethostname(name, sizeof(name)) != 0) return open_result::kNoHostName;
+  if (orvex::net::gethostname(name, sizeof(name)) != 0)
+    return open_result::kNoHostName;
   host_name_ = name;
   // The host's own address is not needed to listen (the socket binds to the
   // configured address), so a host name the resolver does not know is no
   // reason to refuse service.
   (void)orvex::net::gethostbyname(name);
 
-  if (port_ == 0 && !port_overridden_) return open_result::kNoPort;
+  if (port_ == 0 && !port_overridden_)
+    return open_result::kNoPort;
 
   SOCKET s = orvex::net::socket(AF_INET, SOCK_DGRAM, 0);
   SOCKET wake = orvex::net::socket(AF_INET, SOCK_DGRAM, 0);
   if (s == INVALID_SOCKET || wake == INVALID_SOCKET) {
-    if (s != INVALID_SOCKET) closesocket(s);
-    if (wake != INVALID_SOCKET) closesocket(wake);
+    if (s != INVALID_SOCKET)
+      closesocket(s);
+    if (wake != INVALID_SOCKET)
+      closesocket(wake);
     return open_result::kNoSocket;
   }
   local_address_.sin_family = AF_INET;
@@ -80,13 +92,15 @@ CRSocket::WaitResult CRSocket::WaitForDatagram() {
   // be seen; a stop through Wake ends the wait at once.
   constexpr INT kPollMilliseconds = 500;
   const int ready = WSAPoll(fds, 2, kPollMilliseconds);
-  if (ready < 0) return WSAGetLastError() == WSAEINTR ? WaitResult::kWoken : WaitResult::kError;
+  if (ready < 0)
+    return WSAGetLastError() == WSAEINTR ? WaitResult::kWoken : WaitResult::kError;
   if ((fds[1].revents & POLLIN) != 0) {
     char drain[16];
     (void)orvex::net::recvfrom(wake_socket_, drain, sizeof(drain), MSG_DONTWAIT, nullptr, nullptr);
     return WaitResult::kWoken;
   }
-  if ((fds[0].revents & (POLLIN | POLLERR)) != 0) return WaitResult::kDatagram;
+  if ((fds[0].revents & (POLLIN | POLLERR)) != 0)
+    return WaitResult::kDatagram;
   return WaitResult::kWoken;
 }
 
@@ -99,18 +113,20 @@ int CRSocket::ReceiveFrom(std::span<std::uint8_t> buffer) {
 }
 
 void CRSocket::Wake() {
-  if (wake_socket_ == INVALID_SOCKET) return;
+  if (wake_socket_ == INVALID_SOCKET)
+    return;
   const char byte = 0;
   (void)orvex::net::sendto(wake_socket_, &byte, 1, 0, AsSockaddr(&wake_address_),
                            sizeof(wake_address_));
 }
 
 bool CRSocket::SendTo(std::span<const std::uint8_t> bytes) {
-  if (!reply_allowed_ || bytes.size() < 20 || socket_ == INVALID_SOCKET) return false;
+  if (!reply_allowed_ || bytes.size() < 20 || socket_ == INVALID_SOCKET)
+    return false;
   reply_allowed_ = false;
   const int sent = orvex::net::sendto(socket_, reinterpret_cast<const char*>(bytes.data()),
-                                      static_cast<int>(bytes.size()), 0,
-                                      AsSockaddr(&peer_address_), sizeof(peer_address_));
+                                      static_cast<int>(bytes.size()), 0, AsSockaddr(&peer_address_),
+                                      sizeof(peer_address_));
   return sent == static_cast<int>(bytes.size());
 }
 

@@ -93,7 +93,7 @@ struct CardAuthUpdate {
 // One AuthLog row, the columns in table order.
 struct AuthLogRow {
   std::string employee_id;
-  std::string card_id;   // always "1"
+  std::string card_id;  // always "1"
   std::int32_t status_flag = 1;
   std::string content;   // the result text
   std::string log_date;  // "%Y-%m-%d %H:%M:%S", local time

@@ -35,10 +35,12 @@ constexpr std::string_view kLeftOutText = "65535";
 // Vendor-Specific value (RFC 2865 section 5.26): vendor id, then one
 // sub-attribute of sub-type, length and data.
 std::vector<std::uint8_t> VendorValue(std::uint8_t sub_type, std::span<const std::uint8_t> data) {
-  std::vector<std::uint8_t> value = {
-      static_cast<std::uint8_t>(kVendorId >> 24), static_cast<std::uint8_t>(kVendorId >> 16),
-      static_cast<std::uint8_t>(kVendorId >> 8), static_cast<std::uint8_t>(kVendorId), sub_type,
-      static_cast<std::uint8_t>(data.size() + 2)};
+  std::vector<std::uint8_t> value = {static_cast<std::uint8_t>(kVendorId >> 24),
+                                     static_cast<std::uint8_t>(kVendorId >> 16),
+                                     static_cast<std::uint8_t>(kVendorId >> 8),
+                                     static_cast<std::uint8_t>(kVendorId),
+                                     sub_type,
+                                     static_cast<std::uint8_t>(data.size() + 2)};
   value.insert(value.end(), data.begin(), data.end());
   return value;
 }
@@ -50,20 +52,22 @@ bool AppendVendorAttributes(const UserProfile& profile, ReplyWriter& reply) {
     std::vector<std::uint8_t> value;
     if (field.integer != nullptr) {
       const std::int32_t number = profile.*field.integer;
-      if (number == kLeftOutInteger) continue;
+      if (number == kLeftOutInteger)
+        continue;
       const auto low = static_cast<std::uint16_t>(number);
       const std::uint8_t data[4] = {0, 0, static_cast<std::uint8_t>(low >> 8),
                                     static_cast<std::uint8_t>(low)};
       value = VendorValue(field.sub_type, data);
     } else {
       const std::string& text = profile.*field.text;
-      if (text == kLeftOutText) continue;
+      if (text == kLeftOutText)
+        continue;
       // A sub-attribute holds at most 253 - 6 bytes of text.
       const std::size_t n = std::min(text.size(), kMaxAttributeValue - 6);
-      value = VendorValue(field.sub_type,
-                          {reinterpret_cast<const std::uint8_t*>(text.data()), n});
+      value = VendorValue(field.sub_type, {reinterpret_cast<const std::uint8_t*>(text.data()), n});
     }
-    if (!reply.Append(attribute_type::kVendorSpecific, value)) return false;
+    if (!reply.Append(attribute_type::kVendorSpecific, value))
+      return false;
   }
   return true;
 }

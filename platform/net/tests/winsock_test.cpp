@@ -23,7 +23,8 @@ class LoopbackSocket {
     ok_ = ok_ && orvex::net::getsockname(fd_, reinterpret_cast<SOCKADDR*>(&address_), &length) == 0;
   }
   ~LoopbackSocket() {
-    if (fd_ != INVALID_SOCKET) closesocket(fd_);
+    if (fd_ != INVALID_SOCKET)
+      closesocket(fd_);
   }
   LoopbackSocket(const LoopbackSocket&) = delete;
   LoopbackSocket& operator=(const LoopbackSocket&) = delete;

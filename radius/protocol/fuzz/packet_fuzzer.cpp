@@ -39,10 +39,13 @@ std::shared_ptr<ixtora::testing::MemoryDatabase> MakeDatabase() {
 
 void SignFirstMessageAuthenticator(std::vector<std::uint8_t>& datagram) {
   const auto view = ixtora::ParsePacket(datagram);
-  if (!view) return;
+  if (!view)
+    return;
   const ixtora::AttributeSlot slot = view->Slot(ixtora::attribute_type::kMessageAuthenticator);
-  if (!slot.present() || slot.length != ixtora::kMessageAuthenticatorLength) return;
-  const auto secret = std::span(reinterpret_cast<const std::uint8_t*>(kSecret), sizeof(kSecret) - 1);
+  if (!slot.present() || slot.length != ixtora::kMessageAuthenticatorLength)
+    return;
+  const auto secret =
+      std::span(reinterpret_cast<const std::uint8_t*>(kSecret), sizeof(kSecret) - 1);
   const auto ma = ixtora::MessageAuthenticator(datagram, slot.offset, secret);
   std::memcpy(datagram.data() + slot.offset + 2, ma.data(), ma.size());
 }
@@ -50,7 +53,8 @@ void SignFirstMessageAuthenticator(std::vector<std::uint8_t>& datagram) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 1) return 0;
+  if (size < 1)
+    return 0;
   const std::uint8_t options = data[0];
   auto db = MakeDatabase();
   ixtora::CRPDU server(db->MakeDirectory());
@@ -64,9 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t start = 1;
   for (std::size_t i = 1; i <= size; ++i) {
     const bool marker = i + 1 < size && data[i] == 0xff && data[i + 1] == 0xfe;
-    if (i != size && !marker) continue;
+    if (i != size && !marker)
+      continue;
     std::vector<std::uint8_t> datagram(data + start, data + i);
-    if (options & 1) SignFirstMessageAuthenticator(datagram);
+    if (options & 1)
+      SignFirstMessageAuthenticator(datagram);
     for (int repeat = 0; repeat < ((options & 2) ? 2 : 1); ++repeat) {
       now += std::chrono::seconds(1);
       const auto reply = server.HandleDatagram(datagram, peer, now);

@@ -40,10 +40,14 @@ const char* const kReasons[] = {
 Bytes Md5ResponseAfterChallenge(ServerHarness& h, std::string_view user, std::string_view password,
                                 std::optional<std::uint8_t> eap_id = std::nullopt,
                                 const sockaddr_in& peer = Peer("10.0.0.1")) {
-  const Bytes identity =
-      RequestBuilder().UserName(user).Eap(EapIdentity(1, user)).MessageAuthenticator(kSecret).Build();
+  const Bytes identity = RequestBuilder()
+                             .UserName(user)
+                             .Eap(EapIdentity(1, user))
+                             .MessageAuthenticator(kSecret)
+                             .Build();
   const auto challenge = VerifyReply(h.Send(identity, peer), AuthenticatorOf(identity), kSecret);
-  if (!challenge || challenge->code != 11) return {};
+  if (!challenge || challenge->code != 11)
+    return {};
   const Bytes eap = *challenge->Value(79);
   const std::span<const std::uint8_t> value(eap.data() + 6, 16);
   const std::uint8_t id = eap_id.value_or(eap[1]);
@@ -75,7 +79,8 @@ Bytes Pap(std::string_view user, std::string_view password) {
 Bytes EapRequest(const Bytes& eap, bool with_ma = true, std::string_view ma_secret = kSecret) {
   RequestBuilder b;
   b.UserName("alice").Eap(eap);
-  if (with_ma) b.MessageAuthenticator(ma_secret);
+  if (with_ma)
+    b.MessageAuthenticator(ma_secret);
   return b.Build();
 }
 
@@ -85,62 +90,121 @@ void Alice(MemoryDatabase& db) {
 }
 
 const DecisionCase kCases[] = {
-    {"PapRightPassword", Alice, [](ServerHarness&) { return Pap("alice", "wonderland"); }, 2,
-     {{"Accept with pwd", 6}}, 1},
-    {"PapWrongPassword", Alice, [](ServerHarness&) { return Pap("alice", "wonderlanD"); }, 3,
-     {{"Reject with pwd", 7}}, 1},
-    {"PapLongerPasswordThanStored", Alice,
-     [](ServerHarness&) { return Pap("alice", "wonderland-and-more-than-16"); }, 3,
-     {{"Reject with pwd", 7}}, 1},
-    {"UnknownUser", Alice, [](ServerHarness&) { return Pap("bob", "wonderland"); }, 3, {},
+    {"PapRightPassword",
+     Alice,
+     [](ServerHarness&) { return Pap("alice", "wonderland"); },
+     2,
+     {{"Accept with pwd", 6}},
+     1},
+    {"PapWrongPassword",
+     Alice,
+     [](ServerHarness&) { return Pap("alice", "wonderlanD"); },
+     3,
+     {{"Reject with pwd", 7}},
+     1},
+    {"PapLongerPasswordThanStored",
+     Alice,
+     [](ServerHarness&) { return Pap("alice", "wonderland-and-more-than-16"); },
+     3,
+     {{"Reject with pwd", 7}},
+     1},
+    {"UnknownUser",
+     Alice,
+     [](ServerHarness&) { return Pap("bob", "wonderland"); },
+     3,
+     {},
      std::nullopt},
-    {"MissingUserNameMatchesNoUser", Alice,
-     [](ServerHarness&) { return RequestBuilder().Password("wonderland", kSecret).Build(); }, 3,
-     {}, std::nullopt},
+    {"MissingUserNameMatchesNoUser",
+     Alice,
+     [](ServerHarness&) { return RequestBuilder().Password("wonderland", kSecret).Build(); },
+     3,
+     {},
+     std::nullopt},
     {"MissingUserNameWhenAnEmptyNameIsAUser",
      [](MemoryDatabase& db) {
        Alice(db);
        db.AddUser("", "x");
      },
-     [](ServerHarness&) { return RequestBuilder().Password("x", kSecret).Build(); }, 3,
-     {{"Reject", 2}}, std::nullopt},
-    {"EapIdentityIsChallenged", Alice,
-     [](ServerHarness&) { return EapRequest(EapIdentity(1, "alice")); }, 11, {{"Challenge", 1}},
+     [](ServerHarness&) { return RequestBuilder().Password("x", kSecret).Build(); },
+     3,
+     {{"Reject", 2}},
+     std::nullopt},
+    {"EapIdentityIsChallenged",
+     Alice,
+     [](ServerHarness&) { return EapRequest(EapIdentity(1, "alice")); },
+     11,
+     {{"Challenge", 1}},
      1},
-    {"EapIdentityWithWrongMessageAuthenticator", Alice,
-     [](ServerHarness&) { return EapRequest(EapIdentity(1, "alice"), true, "wrong-secret"); }, 3,
-     {{"Reject", 3}}, 1},
-    {"EapIdentityWithoutMessageAuthenticator", Alice,
-     [](ServerHarness&) { return EapRequest(EapIdentity(1, "alice"), false); }, 3,
-     {{"Reject", 3}}, 1},
-    {"EapMd5RightPassword", Alice,
-     [](ServerHarness& h) { return Md5ResponseAfterChallenge(h, "alice", "wonderland"); }, 2,
-     {{"Challenge", 1}, {"Challenge Success", 4}}, 1},
-    {"EapMd5WrongPassword", Alice,
-     [](ServerHarness& h) { return Md5ResponseAfterChallenge(h, "alice", "wonderlanD"); }, 3,
-     {{"Challenge", 1}, {"Reject Challenge", 5}}, 1},
-    {"EapMd5WithAnotherIdentifierThanTheChallenge", Alice,
+    {"EapIdentityWithWrongMessageAuthenticator",
+     Alice,
+     [](ServerHarness&) { return EapRequest(EapIdentity(1, "alice"), true, "wrong-secret"); },
+     3,
+     {{"Reject", 3}},
+     1},
+    {"EapIdentityWithoutMessageAuthenticator",
+     Alice,
+     [](ServerHarness&) { return EapRequest(EapIdentity(1, "alice"), false); },
+     3,
+     {{"Reject", 3}},
+     1},
+    {"EapMd5RightPassword",
+     Alice,
+     [](ServerHarness& h) { return Md5ResponseAfterChallenge(h, "alice", "wonderland"); },
+     2,
+     {{"Challenge", 1}, {"Challenge Success", 4}},
+     1},
+    {"EapMd5WrongPassword",
+     Alice,
+     [](ServerHarness& h) { return Md5ResponseAfterChallenge(h, "alice", "wonderlanD"); },
+     3,
+     {{"Challenge", 1}, {"Reject Challenge", 5}},
+     1},
+    {"EapMd5WithAnotherIdentifierThanTheChallenge",
+     Alice,
      [](ServerHarness& h) { return Md5ResponseAfterChallenge(h, "alice", "wonderland", 0x42); },
-     3, {{"Challenge", 1}, {"Reject Challenge", 5}}, 1},
-    {"EapMd5WithoutAChallenge", Alice,
+     3,
+     {{"Challenge", 1}, {"Reject Challenge", 5}},
+     1},
+    {"EapMd5WithoutAChallenge",
+     Alice,
      [](ServerHarness&) {
        return EapRequest(EapMd5Response(9, Md5ChallengeAnswer(9, "wonderland", Bytes(16, 0))));
      },
-     3, {{"Reject Challenge", 5}}, 1},
-    {"EapMd5WithWrongMessageAuthenticator", Alice,
+     3,
+     {{"Reject Challenge", 5}},
+     1},
+    {"EapMd5WithWrongMessageAuthenticator",
+     Alice,
      [](ServerHarness&) {
        return EapRequest(EapMd5Response(9, Bytes(16, 1)), true, "wrong-secret");
      },
-     3, {{"Reject", 3}}, 1},
-    {"EapUnsupportedTypeGetsNoReply", Alice,
-     [](ServerHarness&) { return EapRequest({2, 1, 0, 6, 3, 4}); },  // Nak, wants MD5
-     kNoReply, {}, 1},
-    {"EapRequestCodeGetsNoReply", Alice,
-     [](ServerHarness&) { return EapRequest({1, 1, 0, 5, 1}); }, kNoReply, {}, 1},
-    {"NeitherPasswordNorEap", Alice,
-     [](ServerHarness&) { return RequestBuilder().UserName("alice").Build(); }, 3,
-     {{"Reject", 3}}, 1},
-    {"PapTakesPrecedenceOverEap", Alice,
+     3,
+     {{"Reject", 3}},
+     1},
+    {"EapUnsupportedTypeGetsNoReply",
+     Alice,
+     [](ServerHarness&) {
+       return EapRequest({2, 1, 0, 6, 3, 4});
+     },  // Nak, wants MD5
+     kNoReply,
+     {},
+     1},
+    {"EapRequestCodeGetsNoReply",
+     Alice,
+     [](ServerHarness&) {
+       return EapRequest({1, 1, 0, 5, 1});
+     },
+     kNoReply,
+     {},
+     1},
+    {"NeitherPasswordNorEap",
+     Alice,
+     [](ServerHarness&) { return RequestBuilder().UserName("alice").Build(); },
+     3,
+     {{"Reject", 3}},
+     1},
+    {"PapTakesPrecedenceOverEap",
+     Alice,
      [](ServerHarness&) {
        return RequestBuilder()
            .UserName("alice")
@@ -148,34 +212,50 @@ const DecisionCase kCases[] = {
            .Eap(EapIdentity(1, "alice"))
            .Build();
      },
-     2, {{"Accept with pwd", 6}}, 1},
+     2,
+     {{"Accept with pwd", 6}},
+     1},
     {"AuthFlagRefusedKeepsRefusing",
      [](MemoryDatabase& db) {
        Alice(db);
        db.SetCardAuth("alice", -1);
      },
-     [](ServerHarness&) { return Pap("alice", "wonderland"); }, 3, {{"Reject", 0}}, -1},
+     [](ServerHarness&) { return Pap("alice", "wonderland"); },
+     3,
+     {{"Reject", 0}},
+     -1},
     {"AuthFlagAboveOneIsKept",
      [](MemoryDatabase& db) {
        Alice(db);
        db.SetCardAuth("alice", 5);
      },
-     [](ServerHarness&) { return Pap("alice", "wonderland"); }, 2, {{"Accept with pwd", 6}}, 5},
+     [](ServerHarness&) { return Pap("alice", "wonderland"); },
+     2,
+     {{"Accept with pwd", 6}},
+     5},
     {"AuthFlagZeroBecomesOne",
      [](MemoryDatabase& db) {
        Alice(db);
        db.SetCardAuth("alice", 0);
      },
-     [](ServerHarness&) { return Pap("alice", "wonderland"); }, 2, {{"Accept with pwd", 6}}, 1},
+     [](ServerHarness&) { return Pap("alice", "wonderland"); },
+     2,
+     {{"Accept with pwd", 6}},
+     1},
     {"AuthFlagUnreadableDoesNotRefuse",
      [](MemoryDatabase& db) {
        Alice(db);
        db.SetAuthFlagError(true);
      },
-     [](ServerHarness&) { return Pap("alice", "wonderland"); }, 2, {{"Accept with pwd", 6}}, 1},
+     [](ServerHarness&) { return Pap("alice", "wonderland"); },
+     2,
+     {{"Accept with pwd", 6}},
+     1},
     {"NoCardAuthRowIsServed",
      [](MemoryDatabase& db) { db.AddUser("alice", "wonderland"); },
-     [](ServerHarness&) { return Pap("alice", "wonderland"); }, 2, {{"Accept with pwd", 6}},
+     [](ServerHarness&) { return Pap("alice", "wonderland"); },
+     2,
+     {{"Accept with pwd", 6}},
      std::nullopt},
     {"AcceptWithUnreadableProfileIsNeitherSentNorLogged",
      [](MemoryDatabase& db) {
@@ -185,27 +265,38 @@ const DecisionCase kCases[] = {
        db.SetUser("alice", user);
        db.SetCardAuth("alice", 0);
      },
-     [](ServerHarness&) { return Pap("alice", "wonderland"); }, kNoReply, {}, 1},
+     [](ServerHarness&) { return Pap("alice", "wonderland"); },
+     kNoReply,
+     {},
+     1},
     {"UserNameLongerThan127IsNobody",
      [](MemoryDatabase& db) {
        Alice(db);
        db.AddUser(std::string(127, 'n'), "wonderland");
      },
-     [](ServerHarness&) { return Pap(std::string(128, 'n'), "wonderland"); }, 3, {},
+     [](ServerHarness&) { return Pap(std::string(128, 'n'), "wonderland"); },
+     3,
+     {},
      std::nullopt},
     {"UserNameOf127Fits",
      [](MemoryDatabase& db) { db.AddUser(std::string(127, 'n'), "wonderland"); },
-     [](ServerHarness&) { return Pap(std::string(127, 'n'), "wonderland"); }, 2,
-     {{"Accept with pwd", 6}}, std::nullopt},
-    {"UserNameWithAZeroByteIsNobody", Alice,
+     [](ServerHarness&) { return Pap(std::string(127, 'n'), "wonderland"); },
+     2,
+     {{"Accept with pwd", 6}},
+     std::nullopt},
+    {"UserNameWithAZeroByteIsNobody",
+     Alice,
      [](ServerHarness&) {
        return RequestBuilder()
            .Attribute(1, Bytes{'a', 'l', 'i', 'c', 'e', 0, 'x'})
            .Password("wonderland", kSecret)
            .Build();
      },
-     3, {}, std::nullopt},
-    {"PapWithWrongMessageAuthenticator", Alice,
+     3,
+     {},
+     std::nullopt},
+    {"PapWithWrongMessageAuthenticator",
+     Alice,
      [](ServerHarness&) {
        return RequestBuilder()
            .UserName("alice")
@@ -213,7 +304,9 @@ const DecisionCase kCases[] = {
            .MessageAuthenticator("wrong-secret")
            .Build();
      },
-     3, {{"Reject", 3}}, 1},
+     3,
+     {{"Reject", 3}},
+     1},
 };
 
 class DecisionTable : public ::testing::TestWithParam<DecisionCase> {};
@@ -340,19 +433,21 @@ TEST(EapChallenge, InterleavedLoginsFromTwoSwitchesBothSucceed) {
                                .Eap(EapIdentity(1, login.user))
                                .MessageAuthenticator(kSecret)
                                .Build();
-    const auto challenge = VerifyReply(h.Send(identity, login.nas), AuthenticatorOf(identity), kSecret);
+    const auto challenge =
+        VerifyReply(h.Send(identity, login.nas), AuthenticatorOf(identity), kSecret);
     ASSERT_TRUE(challenge && challenge->code == 11);
     login.challenge_eap = *challenge->Value(79);
   }
   for (const Login& login : logins) {
     const std::uint8_t id = login.challenge_eap[1];
     const std::span<const std::uint8_t> value(login.challenge_eap.data() + 6, 16);
-    const Bytes response = RequestBuilder()
-                               .Identifier(9)
-                               .UserName(login.user)
-                               .Eap(EapMd5Response(id, Md5ChallengeAnswer(id, login.password, value)))
-                               .MessageAuthenticator(kSecret)
-                               .Build();
+    const Bytes response =
+        RequestBuilder()
+            .Identifier(9)
+            .UserName(login.user)
+            .Eap(EapMd5Response(id, Md5ChallengeAnswer(id, login.password, value)))
+            .MessageAuthenticator(kSecret)
+            .Build();
     const auto reply = VerifyReply(h.Send(response, login.nas), AuthenticatorOf(response), kSecret);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->code, 2) << login.user;
@@ -365,7 +460,8 @@ TEST(EapChallenge, ResponseFromAnotherSwitchIsRejected) {
   Alice(*h.db);
   const Bytes response =
       Md5ResponseAfterChallenge(h, "alice", "wonderland", std::nullopt, Peer("10.0.0.2"));
-  const auto reply = VerifyReply(h.Send(response, Peer("10.0.0.3")), AuthenticatorOf(response), kSecret);
+  const auto reply =
+      VerifyReply(h.Send(response, Peer("10.0.0.3")), AuthenticatorOf(response), kSecret);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->code, 3);
 }
@@ -460,7 +556,8 @@ TEST(Database, UnreachableDatabaseIsRetriedAtEveryRequest) {
   const int attempts = h.db->connect_attempts();
 
   h.db->SetReachable(true);
-  const Bytes again = RequestBuilder().Identifier(8).UserName("alice").Password("wonderland", kSecret).Build();
+  const Bytes again =
+      RequestBuilder().Identifier(8).UserName("alice").Password("wonderland", kSecret).Build();
   const auto accepted = VerifyReply(h.Send(again), AuthenticatorOf(again), kSecret);
   ASSERT_TRUE(accepted);
   EXPECT_EQ(accepted->code, 2);
@@ -483,7 +580,8 @@ TEST(Database, SecretChangeAppliesAtTheNextRequest) {
   Alice(*h.db);
   (void)h.Send(Pap("alice", "wonderland"));
   h.db->SetRadiusConfig("1812", "new-secret");
-  const Bytes request = RequestBuilder().Identifier(9).UserName("alice").Password("wonderland", "new-secret").Build();
+  const Bytes request =
+      RequestBuilder().Identifier(9).UserName("alice").Password("wonderland", "new-secret").Build();
   const auto reply = VerifyReply(h.Send(request), AuthenticatorOf(request), "new-secret");
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->code, 2);

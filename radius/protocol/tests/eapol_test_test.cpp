@@ -12,13 +12,13 @@ class EapolTest : public ListeningServerTest {
  protected:
   std::vector<std::string> Arguments(const std::string& user, const std::string& password,
                                      const std::string& nas_address) {
-    const std::string config = dir_.Write(
-        user + "-" + nas_address + ".conf",
-        "network={\n  key_mgmt=IEEE8021X\n  eap=MD5\n  identity=\"" + user + "\"\n  password=\"" +
-            password + "\"\n  eapol_flags=0\n}\n");
+    const std::string config =
+        dir_.Write(user + "-" + nas_address + ".conf",
+                   "network={\n  key_mgmt=IEEE8021X\n  eap=MD5\n  identity=\"" + user +
+                       "\"\n  password=\"" + password + "\"\n  eapol_flags=0\n}\n");
     // -n: EAP-MD5 derives no keys; -A: the NAS address the request comes from.
-    return {"-n", "-c", config, "-a", "127.0.0.1", "-p", Port(), "-s", kPeerSecret,
-            "-A", nas_address, "-t", "10", "-r", "0"};
+    return {"-n",        "-c", config,      "-a", "127.0.0.1", "-p", Port(), "-s",
+            kPeerSecret, "-A", nas_address, "-t", "10",        "-r", "0"};
   }
   TempDir dir_;
 };
@@ -38,7 +38,8 @@ TEST_F(EapolTest, RightPasswordSucceeds) {
 }
 
 TEST_F(EapolTest, WrongPasswordFails) {
-  const PeerResult result = RunPeer("eapol_test", Arguments("alice", "not-wonderland", "127.0.0.2"));
+  const PeerResult result =
+      RunPeer("eapol_test", Arguments("alice", "not-wonderland", "127.0.0.2"));
   ASSERT_TRUE(result.started) << "eapol_test is not installed (scripts/install-deps.sh)";
   EXPECT_NE(result.exit_code, 0) << result.output;
   EXPECT_NE(result.output.find("FAILURE"), std::string::npos) << result.output;

@@ -22,7 +22,8 @@ class LoopbackClient {
     ok_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof(local)) == 0;
   }
   ~LoopbackClient() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0)
+      ::close(fd_);
   }
   LoopbackClient(const LoopbackClient&) = delete;
   LoopbackClient& operator=(const LoopbackClient&) = delete;
@@ -41,10 +42,12 @@ class LoopbackClient {
   // The next datagram within timeout_ms, or nullopt.
   std::optional<std::vector<std::uint8_t>> Receive(int timeout_ms = 2000) const {
     pollfd entry{fd_, POLLIN, 0};
-    if (::poll(&entry, 1, timeout_ms) != 1) return std::nullopt;
+    if (::poll(&entry, 1, timeout_ms) != 1)
+      return std::nullopt;
     std::vector<std::uint8_t> buffer(4096);
     const ssize_t n = ::recv(fd_, buffer.data(), buffer.size(), 0);
-    if (n < 0) return std::nullopt;
+    if (n < 0)
+      return std::nullopt;
     buffer.resize(static_cast<std::size_t>(n));
     return buffer;
   }

@@ -53,11 +53,14 @@ const AnomalyCase kAnomalies[] = {
        return p;
      }},
     {"MessageAuthenticatorOfSeventeenBytes",
-     [] {
-       return EapIdentityRequest().Attribute(80, Bytes(15, 0)).Build();
-     }},
+     [] { return EapIdentityRequest().Attribute(80, Bytes(15, 0)).Build(); }},
     {"TwoMessageAuthenticators",
-     [] { return EapIdentityRequest().Attribute(80, Bytes(16, 0)).MessageAuthenticator(kSecret).Build(); }},
+     [] {
+       return EapIdentityRequest()
+           .Attribute(80, Bytes(16, 0))
+           .MessageAuthenticator(kSecret)
+           .Build();
+     }},
     {"EapLengthBeyondTheAttribute",
      [] {
        Bytes eap = EapIdentity(1, "alice");
@@ -66,12 +69,28 @@ const AnomalyCase kAnomalies[] = {
      }},
     {"EapLengthBelowTheHeader",
      [] {
-       return RequestBuilder().UserName("alice").Eap(Bytes{2, 1, 0, 3, 1}).MessageAuthenticator(kSecret).Build();
+       return RequestBuilder()
+           .UserName("alice")
+           .Eap(Bytes{2, 1, 0, 3, 1})
+           .MessageAuthenticator(kSecret)
+           .Build();
      }},
     {"EapShorterThanItsHeader",
-     [] { return RequestBuilder().UserName("alice").Eap(Bytes{2, 1, 0}).MessageAuthenticator(kSecret).Build(); }},
+     [] {
+       return RequestBuilder()
+           .UserName("alice")
+           .Eap(Bytes{2, 1, 0})
+           .MessageAuthenticator(kSecret)
+           .Build();
+     }},
     {"EapResponseWithoutType",
-     [] { return RequestBuilder().UserName("alice").Eap(Bytes{2, 1, 0, 4}).MessageAuthenticator(kSecret).Build(); }},
+     [] {
+       return RequestBuilder()
+           .UserName("alice")
+           .Eap(Bytes{2, 1, 0, 4})
+           .MessageAuthenticator(kSecret)
+           .Build();
+     }},
     {"Md5ResponseShortOfItsValue",
      [] {
        Bytes eap = EapMd5Response(5, Bytes(16, 7));
@@ -97,7 +116,11 @@ const AnomalyCase kAnomalies[] = {
      }},
     {"TwoUserNames",
      [] {
-       return RequestBuilder().UserName("alice").UserName("alice").Password("wonderland", kSecret).Build();
+       return RequestBuilder()
+           .UserName("alice")
+           .UserName("alice")
+           .Password("wonderland", kSecret)
+           .Build();
      }},
     {"FlippedAuthenticatorByteUnderMessageAuthenticator",
      [] {
@@ -185,11 +208,8 @@ TEST(AttributeWalk, ZeroPaddingAndTypeTwoFiftyFiveEndTheWalkQuietly) {
   for (const Bytes& tail : {Bytes{0, 0, 0, 0}, Bytes{255, 4, 1, 2, 1, 6, 'e', 'v', 'e', '!'}}) {
     ServerHarness h;
     Alice(*h.db);
-    const Bytes request = RequestBuilder()
-                              .UserName("alice")
-                              .Password("wonderland", kSecret)
-                              .Trailer(tail)
-                              .Build();
+    const Bytes request =
+        RequestBuilder().UserName("alice").Password("wonderland", kSecret).Trailer(tail).Build();
     const auto reply = VerifyReply(h.Send(request), AuthenticatorOf(request), kSecret);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->code, 2) << ToHex(tail);

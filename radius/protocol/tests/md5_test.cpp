@@ -1,10 +1,11 @@
 // MD5 and HMAC-MD5 against the published test vectors.
+#include "radius/protocol/md5.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "radius/protocol/hmac_md5.h"
-#include "radius/protocol/md5.h"
 #include "radius/protocol/tests/request_builder.h"
 
 namespace ixtora::testing {

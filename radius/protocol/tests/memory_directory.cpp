@@ -23,16 +23,20 @@ class MemoryDirectory final : public UserDirectory {
                                          std::string_view key_value) override {
     std::lock_guard lock(db_->mutex_);
     db_->looked_up_keys_.emplace_back(key_value);
-    if (!db_->reachable_) return std::nullopt;
+    if (!db_->reachable_)
+      return std::nullopt;
     if (table == "RadiusConfig" && key_column == "ProfileName") {
-      if (!db_->has_radius_row_ || key_value != "OXRadius") return std::nullopt;
+      if (!db_->has_radius_row_ || key_value != "OXRadius")
+        return std::nullopt;
       auto found = db_->radius_config_.find(std::string(value_column));
-      if (found == db_->radius_config_.end()) return std::nullopt;
+      if (found == db_->radius_config_.end())
+        return std::nullopt;
       return found->second.value_or("");
     }
     if (table == "CardReader_User" && key_column == "EmployeeID" && value_column == "Password") {
       auto found = db_->users_.find(std::string(key_value));
-      if (found == db_->users_.end()) return std::nullopt;
+      if (found == db_->users_.end())
+        return std::nullopt;
       return found->second.password.value_or("");
     }
     return std::nullopt;
@@ -40,34 +44,42 @@ class MemoryDirectory final : public UserDirectory {
 
   std::optional<UserRecord> LoadUserProfile(std::string_view employee_id) override {
     std::lock_guard lock(db_->mutex_);
-    if (!db_->reachable_) return std::nullopt;
+    if (!db_->reachable_)
+      return std::nullopt;
     auto found = db_->users_.find(std::string(employee_id));
-    if (found == db_->users_.end() || !found->second.profile_readable) return std::nullopt;
+    if (found == db_->users_.end() || !found->second.profile_readable)
+      return std::nullopt;
     return found->second.record;
   }
 
   std::int32_t GetAuthFlag(std::string_view employee_id) override {
     std::lock_guard lock(db_->mutex_);
-    if (!db_->reachable_ || db_->auth_flag_error_) return kAuthFlagDatabaseError;
+    if (!db_->reachable_ || db_->auth_flag_error_)
+      return kAuthFlagDatabaseError;
     auto found = db_->card_auth_.find(std::string(employee_id));
-    if (found == db_->card_auth_.end()) return kAuthFlagNoRow;
+    if (found == db_->card_auth_.end())
+      return kAuthFlagNoRow;
     return found->second.auth_flag.value_or(0);
   }
 
   void UpdateCardAuth(const CardAuthUpdate& update) override {
     std::lock_guard lock(db_->mutex_);
     ++db_->card_auth_updates_;
-    if (!db_->reachable_) return;
+    if (!db_->reachable_)
+      return;
     auto found = db_->card_auth_.find(update.employee_id);
-    if (found == db_->card_auth_.end()) return;  // rows are never created
+    if (found == db_->card_auth_.end())
+      return;  // rows are never created
     CardAuthRow& row = found->second;
-    if (update.promote_flag && row.auth_flag.value_or(0) != kAuthFlagRefused) row.auth_flag = 1;
+    if (update.promote_flag && row.auth_flag.value_or(0) != kAuthFlagRefused)
+      row.auth_flag = 1;
     row.last_auth_date = update.last_auth_date;
   }
 
   void WriteAuthLog(const AuthLogRow& row) override {
     std::lock_guard lock(db_->mutex_);
-    if (db_->reachable_) db_->log_.push_back(row);
+    if (db_->reachable_)
+      db_->log_.push_back(row);
   }
 
  private:
@@ -118,7 +130,8 @@ std::vector<AuthLogRow> MemoryDatabase::log() const {
 std::optional<CardAuthRow> MemoryDatabase::card_auth(const std::string& name) const {
   std::lock_guard lock(mutex_);
   auto found = card_auth_.find(name);
-  if (found == card_auth_.end()) return std::nullopt;
+  if (found == card_auth_.end())
+    return std::nullopt;
   return found->second;
 }
 

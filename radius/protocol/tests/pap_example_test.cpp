@@ -22,8 +22,8 @@ TEST(PapExample, HidesArctangentAsTheRfcShows) {
 TEST(PapExample, ResponseAuthenticatorOfTheRfcAcceptVerifies) {
   // The RFC's Access-Accept, with the Request Authenticator in place of its
   // Response Authenticator, hashes to the Response Authenticator it shows.
-  const Bytes accept = FromHex(
-      "02000026 0f403f9473978057bd83d5cb98f4227a 0606000000010f06000000000e06c0a80103");
+  const Bytes accept =
+      FromHex("02000026 0f403f9473978057bd83d5cb98f4227a 0606000000010f06000000000e06c0a80103");
   EXPECT_EQ(ToHex(ResponseAuthenticator(accept, ToBytes(kSecret))),
             "86fe220e7624ba2a1005f6bf9b55e0b2");
 }

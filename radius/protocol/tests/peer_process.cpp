@@ -20,13 +20,15 @@ RunningPeer StartPeer(const std::string& program, const std::vector<std::string>
   RunningPeer peer;
   char path_template[] = "/tmp/ixtora-peer-XXXXXX";
   const int out = ::mkstemp(path_template);
-  if (out < 0) return peer;
+  if (out < 0)
+    return peer;
   peer.output_path = path_template;
 
   std::vector<std::string> argv_storage = {program};
   argv_storage.insert(argv_storage.end(), args.begin(), args.end());
   std::vector<char*> argv;
-  for (auto& a : argv_storage) argv.push_back(a.data());
+  for (auto& a : argv_storage)
+    argv.push_back(a.data());
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
@@ -45,7 +47,8 @@ RunningPeer StartPeer(const std::string& program, const std::vector<std::string>
 
 PeerResult WaitPeer(const RunningPeer& peer, int time_limit_seconds) {
   PeerResult result;
-  if (peer.pid <= 0) return result;
+  if (peer.pid <= 0)
+    return result;
   result.started = true;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(time_limit_seconds);
   int status = 0;
@@ -62,7 +65,8 @@ PeerResult WaitPeer(const RunningPeer& peer, int time_limit_seconds) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  if (result.finished && WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+  if (result.finished && WIFEXITED(status))
+    result.exit_code = WEXITSTATUS(status);
   std::ifstream in(peer.output_path);
   std::stringstream text;
   text << in.rdbuf();
@@ -78,7 +82,8 @@ PeerResult RunPeer(const std::string& program, const std::vector<std::string>& a
 
 TempDir::TempDir() {
   char path_template[] = "/tmp/ixtora-test-XXXXXX";
-  if (::mkdtemp(path_template) != nullptr) path_ = path_template;
+  if (::mkdtemp(path_template) != nullptr)
+    path_ = path_template;
 }
 
 TempDir::~TempDir() {

@@ -11,7 +11,7 @@ struct PeerResult {
   bool started = false;
   bool finished = false;  // false: killed after the time limit
   int exit_code = -1;
-  std::string output;     // standard output and error together
+  std::string output;  // standard output and error together
 };
 
 // Runs program (looked up in PATH) with args, killing it after

@@ -45,11 +45,10 @@ TEST_F(Radclient, RightPasswordIsAcceptedWithTheVendorAttributes) {
   ASSERT_TRUE(result.started) << "radclient is not installed (scripts/install-deps.sh)";
   EXPECT_EQ(result.exit_code, 0) << result.output;
   EXPECT_NE(result.output.find("Received Access-Accept"), std::string::npos) << result.output;
-  for (const char* expected :
-       {"Orvex-Priority-8021 = 5", "Orvex-Ingress-Bandwidth = 1000",
-        "Orvex-Egress-Bandwidth = 2000", "Orvex-User-Level = 3", "Orvex-VLAN-Name = \"staff\"",
-        "Orvex-VLAN-Id = \"10\"", "Orvex-ACL-Rule = \"rule-1\"",
-        "Orvex-ACL-Profile = \"prof-1\""}) {
+  for (const char* expected : {"Orvex-Priority-8021 = 5", "Orvex-Ingress-Bandwidth = 1000",
+                               "Orvex-Egress-Bandwidth = 2000", "Orvex-User-Level = 3",
+                               "Orvex-VLAN-Name = \"staff\"", "Orvex-VLAN-Id = \"10\"",
+                               "Orvex-ACL-Rule = \"rule-1\"", "Orvex-ACL-Profile = \"prof-1\""}) {
     EXPECT_NE(result.output.find(expected), std::string::npos) << expected << "\n" << result.output;
   }
   ASSERT_EQ(db_->log().size(), 1u);

@@ -23,7 +23,11 @@ class ReceiveLoop : public ::testing::Test {
   void TearDown() override { server_->Stop(); }
 
   Bytes Pap(std::uint8_t identifier, std::string_view password) const {
-    return RequestBuilder().Identifier(identifier).UserName("alice").Password(password, kSecret).Build();
+    return RequestBuilder()
+        .Identifier(identifier)
+        .UserName("alice")
+        .Password(password, kSecret)
+        .Build();
   }
 
   std::shared_ptr<MemoryDatabase> db_ = MakeStandardDatabase();

@@ -7,7 +7,9 @@
 
 namespace ixtora::testing {
 
-Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes ToBytes(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
 
 Bytes FromHex(std::string_view hex) {
   Bytes out;
@@ -60,7 +62,9 @@ RequestBuilder& RequestBuilder::Attribute(std::uint8_t type, std::string_view te
   return Attribute(type, ToBytes(text));
 }
 
-RequestBuilder& RequestBuilder::UserName(std::string_view name) { return Attribute(1, name); }
+RequestBuilder& RequestBuilder::UserName(std::string_view name) {
+  return Attribute(1, name);
+}
 
 RequestBuilder& RequestBuilder::Password(std::string_view password, std::string_view secret) {
   // RFC 2865 section 5.2, written out here apart from the server's code.
@@ -74,7 +78,8 @@ RequestBuilder& RequestBuilder::Password(std::string_view password, std::string_
     md5.Update(previous);
     const Md5Digest b = md5.Final();
     previous.clear();
-    for (std::size_t i = 0; i < 16; ++i) previous.push_back(padded[at + i] ^ b[i]);
+    for (std::size_t i = 0; i < 16; ++i)
+      previous.push_back(padded[at + i] ^ b[i]);
     hidden.insert(hidden.end(), previous.begin(), previous.end());
   }
   return Attribute(2, hidden);
@@ -120,8 +125,8 @@ Bytes RequestBuilder::Build() const {
 
 Bytes EapIdentity(std::uint8_t eap_id, std::string_view identity) {
   const std::size_t length = 5 + identity.size();
-  Bytes eap = {2, eap_id, static_cast<std::uint8_t>(length >> 8),
-               static_cast<std::uint8_t>(length), 1};
+  Bytes eap = {2, eap_id, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length),
+               1};
   eap.insert(eap.end(), identity.begin(), identity.end());
   return eap;
 }
@@ -152,7 +157,8 @@ Md5Digest Md5ChallengeAnswer(std::uint8_t eap_id, std::string_view password,
 
 std::optional<Bytes> ParsedReply::Value(std::uint8_t type) const {
   for (const auto& attribute : attributes) {
-    if (attribute.type == type) return attribute.value;
+    if (attribute.type == type)
+      return attribute.value;
   }
   return std::nullopt;
 }
@@ -169,7 +175,8 @@ std::optional<ParsedReply> VerifyReply(std::span<const std::uint8_t> reply,
   md5.Update(with_request);
   md5.Update(ToBytes(secret));
   const Md5Digest expected = md5.Final();
-  if (std::memcmp(expected.data(), reply.data() + 4, 16) != 0) return std::nullopt;
+  if (std::memcmp(expected.data(), reply.data() + 4, 16) != 0)
+    return std::nullopt;
 
   ParsedReply parsed;
   parsed.code = reply[0];
@@ -181,14 +188,17 @@ std::optional<ParsedReply> VerifyReply(std::span<const std::uint8_t> reply,
     const std::uint8_t type = reply[at];
     const std::uint8_t length = reply[at + 1];
     if (type == 80) {
-      if (length != 18) return std::nullopt;
+      if (length != 18)
+        return std::nullopt;
       Bytes zeroed = with_request;
       std::memset(zeroed.data() + at + 2, 0, 16);
       const Md5Digest ma = HmacMd5(ToBytes(secret), {zeroed});
-      if (std::memcmp(ma.data(), reply.data() + at + 2, 16) != 0) return std::nullopt;
+      if (std::memcmp(ma.data(), reply.data() + at + 2, 16) != 0)
+        return std::nullopt;
     }
-    parsed.attributes.push_back({type, Bytes(reply.begin() + static_cast<std::ptrdiff_t>(at + 2),
-                                             reply.begin() + static_cast<std::ptrdiff_t>(at + length))});
+    parsed.attributes.push_back(
+        {type, Bytes(reply.begin() + static_cast<std::ptrdiff_t>(at + 2),
+                     reply.begin() + static_cast<std::ptrdiff_t>(at + length))});
     at += length;
   }
   return parsed;

@@ -32,7 +32,8 @@ struct ServerHarness {
   void Start() { server = std::make_unique<CRPDU>(db->MakeDirectory()); }
 
   Bytes Send(const Bytes& request, const sockaddr_in& peer = Peer("10.0.0.1")) {
-    if (!server) Start();
+    if (!server)
+      Start();
     now += std::chrono::seconds(1);
     const auto reply = server->HandleDatagram(request, peer, now);
     return Bytes(reply.begin(), reply.end());

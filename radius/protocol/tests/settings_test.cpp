@@ -11,20 +11,19 @@ namespace {
 
 TEST(DatabaseKind, IsReadFromTheStartOfTheRegistryText) {
   const std::pair<const char*, DatabaseKind> cases[] = {
-      {"sql2000", DatabaseKind::kSqlServer2000},
-      {"sql2000 sp4", DatabaseKind::kSqlServer2000},
-      {"sql2005", DatabaseKind::kSqlServer2005},
-      {"SQL2005", DatabaseKind::kSqlServer2000},
-      {"aceess2000", DatabaseKind::kFile},
-      {"access2000", DatabaseKind::kSqlServer2000},
+      {"sql2000", DatabaseKind::kSqlServer2000}, {"sql2000 sp4", DatabaseKind::kSqlServer2000},
+      {"sql2005", DatabaseKind::kSqlServer2005}, {"SQL2005", DatabaseKind::kSqlServer2000},
+      {"aceess2000", DatabaseKind::kFile},       {"access2000", DatabaseKind::kSqlServer2000},
       {"", DatabaseKind::kSqlServer2000},
   };
-  for (const auto& [text, kind] : cases) EXPECT_EQ(DatabaseKindFromText(text), kind) << text;
+  for (const auto& [text, kind] : cases)
+    EXPECT_EQ(DatabaseKindFromText(text), kind) << text;
 }
 
 std::vector<std::uint8_t> Complemented(std::string_view text) {
   std::vector<std::uint8_t> out;
-  for (char c : text) out.push_back(static_cast<std::uint8_t>(~static_cast<std::uint8_t>(c)));
+  for (char c : text)
+    out.push_back(static_cast<std::uint8_t>(~static_cast<std::uint8_t>(c)));
   return out;
 }
 
@@ -63,8 +62,8 @@ TEST(KindDefaults, ReplaceTheConnectionTexts) {
 
 TEST(Port, IsTheLeadingNumberOfPortNumber) {
   const std::pair<std::optional<std::string>, std::uint16_t> cases[] = {
-      {"1812", 1812}, {"1645 udp", 1645}, {"x1812", 0}, {"70000", 0},
-      {"123456789", 0}, {"1234567890", 0}, {std::nullopt, 0}};
+      {"1812", 1812},   {"1645 udp", 1645}, {"x1812", 0},     {"70000", 0},
+      {"123456789", 0}, {"1234567890", 0},  {std::nullopt, 0}};
   for (const auto& [text, port] : cases) {
     auto db = std::make_shared<MemoryDatabase>();
     db->SetRadiusConfig(text, "s");
