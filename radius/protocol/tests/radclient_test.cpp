@@ -1,6 +1,7 @@
 // radclient (freeradius-utils) against the server on loopback: PAP with the
-// vendor attributes; radclient itself checks the Response Authenticator and
-// drops a reply whose authenticator is wrong.
+// vendor attributes. radclient checks the Response Authenticator itself: a
+// reply that fails the check is reported as "...packet from home server ...
+// with invalid Response Authenticator" and never as "Received ... Id".
 #include <gtest/gtest.h>
 
 #include "radius/protocol/tests/listening_server.h"
@@ -44,7 +45,7 @@ TEST_F(Radclient, RightPasswordIsAcceptedWithTheVendorAttributes) {
   const PeerResult result = Authenticate("alice", "wonderland");
   ASSERT_TRUE(result.started) << "radclient is not installed (scripts/install-deps.sh)";
   EXPECT_EQ(result.exit_code, 0) << result.output;
-  EXPECT_NE(result.output.find("Received Access-Accept"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("Received Access-Accept Id"), std::string::npos) << result.output;
   for (const char* expected : {"Orvex-Priority-8021 = 5", "Orvex-Ingress-Bandwidth = 1000",
                                "Orvex-Egress-Bandwidth = 2000", "Orvex-User-Level = 3",
                                "Orvex-VLAN-Name = \"staff\"", "Orvex-VLAN-Id = \"10\"",
@@ -59,7 +60,7 @@ TEST_F(Radclient, RightPasswordIsAcceptedWithTheVendorAttributes) {
 TEST_F(Radclient, WrongPasswordIsRejected) {
   const PeerResult result = Authenticate("alice", "not-wonderland");
   ASSERT_TRUE(result.started) << "radclient is not installed (scripts/install-deps.sh)";
-  EXPECT_NE(result.output.find("Received Access-Reject"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("Received Access-Reject Id"), std::string::npos) << result.output;
   ASSERT_EQ(db_->log().size(), 1u);
   EXPECT_EQ(db_->log()[0].content, "Reject with pwd");
 }
