@@ -7,8 +7,10 @@ set(ORVEX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor
     -Wno-missing-field-initializers
     # GCC 12 reports these inside the standard library's inlined copies at -O2
     # (false positives); they stay warnings there rather than failing the build.
-    -Wno-error=array-bounds -Wno-error=restrict -Wno-error=stringop-overflow
-    -Wno-error=stringop-overread)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=array-bounds>
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=stringop-overflow>
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=stringop-overread>)
 
 # orvex_warnings(target): our own code builds warning-free.
 function(orvex_warnings target)
