@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/com/activation.h"
-#include "platform/registry/registry.h"
+#include "platform/registry/string_value.h"
 
 namespace console {
 namespace {
@@ -14,16 +14,11 @@ namespace {
 using platform::com::ComPtr;
 
 std::string ProgIdOf(const CLSID& clsid) {
-  const std::string path = "CLSID\\" + platform::com::FormatGuid(clsid) + "\\ProgID";
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-    return {};
-  char value[256] = {};
-  DWORD size = sizeof value;
-  const LONG rc =
-      RegQueryValueExA(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
-  RegCloseKey(key);
-  return rc == ERROR_SUCCESS ? std::string(value) : std::string();
+  constexpr DWORD kRoom = 256;
+  return platform::registry::ReadStringValue(
+             HKEY_CLASSES_ROOT, "CLSID\\" + platform::com::FormatGuid(clsid) + "\\ProgID", nullptr,
+             kRoom)
+      .value_or(std::string());
 }
 
 std::string LoadText(HINSTANCE instance, LONG id) {

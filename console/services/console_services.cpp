@@ -65,15 +65,26 @@ void RememberPlugIn(const CLSID& clsid, LONG kind) {
   RegCloseKey(key);
 }
 
-class ConsoleServicesObject final : public IConsoleServices, public platform::com::ModuleObject {
+// One console component: a single interface over the served state.
+template <class Interface>
+class ConsoleComponent : public Interface, public platform::com::ModuleObject {
  public:
-  explicit ConsoleServicesObject(platform::com::ComModule& module)
+  explicit ConsoleComponent(platform::com::ComModule& module)
       : ModuleObject(module), state_(CurrentState()) {}
   HRESULT QueryInterface(REFIID riid, void** object) override {
-    return platform::com::QueryInterfaceFrom(riid, object, {{&IID_IConsoleServices, this}});
+    return platform::com::QueryInterfaceFrom(
+        riid, object, {{&InterfaceId<Interface>::value, static_cast<Interface*>(this)}});
   }
   ULONG AddRef() override { return AddRefImpl(); }
   ULONG Release() override { return ReleaseImpl(); }
+
+ protected:
+  std::shared_ptr<State> state_;
+};
+
+class ConsoleServicesObject final : public ConsoleComponent<IConsoleServices> {
+ public:
+  using ConsoleComponent::ConsoleComponent;
 
   HRESULT RegisterPlugIn(const CLSID* clsid, LONG kind) override {
     if (!clsid)
@@ -118,20 +129,11 @@ class ConsoleServicesObject final : public IConsoleServices, public platform::co
       *ip = *state_->data.selectedDeviceIp;
     return S_OK;
   }
-
- private:
-  std::shared_ptr<State> state_;
 };
 
-class MapServiceObject final : public IMapService, public platform::com::ModuleObject {
+class MapServiceObject final : public ConsoleComponent<IMapService> {
  public:
-  explicit MapServiceObject(platform::com::ComModule& module)
-      : ModuleObject(module), state_(CurrentState()) {}
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    return platform::com::QueryInterfaceFrom(riid, object, {{&IID_IMapService, this}});
-  }
-  ULONG AddRef() override { return AddRefImpl(); }
-  ULONG Release() override { return ReleaseImpl(); }
+  using ConsoleComponent::ConsoleComponent;
 
   HRESULT GetMapXml(IXMLDOMDocument** document, LONG) override {
     if (!state_)
@@ -152,21 +154,11 @@ class MapServiceObject final : public IMapService, public platform::com::ModuleO
     *status = state_->data.mapStatus;
     return S_OK;
   }
-
- private:
-  std::shared_ptr<State> state_;
 };
 
-class DeviceListServiceObject final : public IDeviceListService,
-                                      public platform::com::ModuleObject {
+class DeviceListServiceObject final : public ConsoleComponent<IDeviceListService> {
  public:
-  explicit DeviceListServiceObject(platform::com::ComModule& module)
-      : ModuleObject(module), state_(CurrentState()) {}
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    return platform::com::QueryInterfaceFrom(riid, object, {{&IID_IDeviceListService, this}});
-  }
-  ULONG AddRef() override { return AddRefImpl(); }
-  ULONG Release() override { return ReleaseImpl(); }
+  using ConsoleComponent::ConsoleComponent;
 
   HRESULT QuerySubmapDevices(LONG submapId, IXMLDOMDocument** document) override {
     return GetSubmapDevices(submapId, document);
@@ -184,9 +176,6 @@ class DeviceListServiceObject final : public IDeviceListService,
     }
     return DocumentFromText(text, document);
   }
-
- private:
-  std::shared_ptr<State> state_;
 };
 
 const platform::com::ObjectMapEntry kObjectMap[] = {

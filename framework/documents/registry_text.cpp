@@ -1,6 +1,6 @@
 #include "framework/documents/registry_text.h"
 
-#include <vector>
+#include "platform/registry/string_value.h"
 
 namespace framework {
 
@@ -15,19 +15,7 @@ ReadKey::~ReadKey() {
 }
 
 std::optional<std::string> ReadTextValue(const ReadKey& key, const char* name, DWORD room) {
-  if (!key.IsOpen())
-    return std::nullopt;
-  // One byte beyond the room stays zero, so the text ends even when the value
-  // fills the room without a terminator of its own.
-  std::vector<char> buffer(static_cast<std::size_t>(room) + 1, '\0');
-  DWORD size = room;
-  DWORD type = REG_NONE;
-  if (RegQueryValueExA(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
-                       &size) != ERROR_SUCCESS ||
-      type != REG_SZ) {
-    return std::nullopt;
-  }
-  return std::string(buffer.data());
+  return platform::registry::ReadStringValue(key.Get(), name, room);
 }
 
 }  // namespace framework

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/registry/registry.h"
+#include "platform/registry/string_value.h"
 
 namespace platform::com {
 namespace {
@@ -38,20 +38,12 @@ ActivationState& State() {
 
 // Default value of HKEY_CLASSES_ROOT\CLSID\{clsid}\InprocServer32.
 bool ReadInprocServerPath(REFCLSID clsid, std::string& path) {
-  const std::string keyPath = "CLSID\\" + FormatGuid(clsid) + "\\InprocServer32";
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+  constexpr DWORD kRoom = 4096;
+  auto value = registry::ReadStringValue(
+      HKEY_CLASSES_ROOT, "CLSID\\" + FormatGuid(clsid) + "\\InprocServer32", nullptr, kRoom);
+  if (!value || value->empty())
     return false;
-  }
-  char buffer[4096] = {};
-  DWORD size = sizeof buffer;
-  DWORD type = 0;
-  const LONG rc =
-      RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
-  RegCloseKey(key);
-  if (rc != ERROR_SUCCESS || type != REG_SZ || buffer[0] == '\0')
-    return false;
-  path.assign(buffer);
+  path = std::move(*value);
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/hex.h"
+
 struct GUID {
   std::uint32_t Data1 = 0;
   std::uint16_t Data2 = 0;
@@ -45,22 +47,12 @@ consteval GUID MakeGuid(std::string_view text);
 
 namespace platform::com::detail {
 
-constexpr int HexValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 // Reads `digits` hex digits at `pos`; false when one is not hex.
 constexpr bool ReadHex(std::string_view text, std::size_t pos, std::size_t digits,
                        std::uint64_t& value) {
   value = 0;
   for (std::size_t i = 0; i < digits; ++i) {
-    const int v = HexValue(text[pos + i]);
+    const int v = HexDigitValue(text[pos + i]);
     if (v < 0)
       return false;
     value = (value << 4) | static_cast<std::uint64_t>(v);

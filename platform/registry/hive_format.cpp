@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/base/hex.h"
 #include "platform/registry/key_path.h"
 #include "platform/registry/registry.h"
 
@@ -47,16 +48,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 // A cursor over one line. Every Read/Consume either advances past what it
 // recognised or leaves the cursor where it was and returns false.
 class LineCursor {
@@ -86,8 +77,8 @@ class LineCursor {
     std::string_view at = rest_;
     while (!at.empty() && at.front() != terminator) {
       if (at.front() == '%') {
-        const int high = at.size() >= 3 ? HexValue(at[1]) : -1;
-        const int low = at.size() >= 3 ? HexValue(at[2]) : -1;
+        const int high = at.size() >= 3 ? HexDigitValue(at[1]) : -1;
+        const int low = at.size() >= 3 ? HexDigitValue(at[2]) : -1;
         if (high < 0 || low < 0) {
           return false;
         }
@@ -120,8 +111,8 @@ class LineCursor {
   [[nodiscard]] bool ReadNumber(std::uint64_t& number, int base, std::size_t minDigits,
                                 std::size_t maxDigits) {
     std::size_t digits = 0;
-    while (digits < rest_.size() && HexValue(rest_[digits]) >= 0 &&
-           HexValue(rest_[digits]) < base) {
+    while (digits < rest_.size() && HexDigitValue(rest_[digits]) >= 0 &&
+           HexDigitValue(rest_[digits]) < base) {
       ++digits;
     }
     if (digits < minDigits || digits > maxDigits) {

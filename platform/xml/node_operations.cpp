@@ -78,6 +78,32 @@ HRESULT Evaluate(const NodeRef& from, const std::string& xpath,
   }
 }
 
+// What the DOM calls each kind of parsed node; a null name means the node's
+// own name (elements, processing instructions, the document type).
+struct NodeKind {
+  pugi::xml_node_type parsed;
+  DOMNodeType type;
+  const char* name;
+};
+
+constexpr NodeKind kNodeKinds[] = {
+    {pugi::node_element, NODE_ELEMENT, nullptr},
+    {pugi::node_document, NODE_DOCUMENT, "#document"},
+    {pugi::node_pcdata, NODE_TEXT, "#text"},
+    {pugi::node_cdata, NODE_CDATA_SECTION, "#cdata-section"},
+    {pugi::node_comment, NODE_COMMENT, "#comment"},
+    {pugi::node_pi, NODE_PROCESSING_INSTRUCTION, nullptr},
+    {pugi::node_doctype, NODE_DOCUMENT_TYPE, nullptr},
+};
+
+const NodeKind* KindOf(pugi::xml_node_type parsed) {
+  for (const auto& kind : kNodeKinds) {
+    if (kind.parsed == parsed)
+      return &kind;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 HRESULT NodeName(const NodeRef& ref, std::string* name) {
@@ -88,22 +114,8 @@ HRESULT NodeName(const NodeRef& ref, std::string* name) {
     return S_OK;
   }
   const pugi::xml_node node = ref.node.node();
-  switch (node.type()) {
-    case pugi::node_document:
-      *name = "#document";
-      break;
-    case pugi::node_pcdata:
-      *name = "#text";
-      break;
-    case pugi::node_cdata:
-      *name = "#cdata-section";
-      break;
-    case pugi::node_comment:
-      *name = "#comment";
-      break;
-    default:
-      *name = node.name();
-  }
+  const NodeKind* kind = KindOf(node.type());
+  *name = kind && kind->name ? kind->name : node.name();
   return S_OK;
 }
 
@@ -114,31 +126,8 @@ HRESULT NodeType(const NodeRef& ref, DOMNodeType* type) {
     *type = NODE_ATTRIBUTE;
     return S_OK;
   }
-  switch (ref.node.node().type()) {
-    case pugi::node_element:
-      *type = NODE_ELEMENT;
-      break;
-    case pugi::node_document:
-      *type = NODE_DOCUMENT;
-      break;
-    case pugi::node_pcdata:
-      *type = NODE_TEXT;
-      break;
-    case pugi::node_cdata:
-      *type = NODE_CDATA_SECTION;
-      break;
-    case pugi::node_comment:
-      *type = NODE_COMMENT;
-      break;
-    case pugi::node_pi:
-      *type = NODE_PROCESSING_INSTRUCTION;
-      break;
-    case pugi::node_doctype:
-      *type = NODE_DOCUMENT_TYPE;
-      break;
-    default:
-      *type = NODE_INVALID;
-  }
+  const NodeKind* kind = KindOf(ref.node.node().type());
+  *type = kind ? kind->type : NODE_INVALID;
   return S_OK;
 }
 

@@ -13,6 +13,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::string& Path() const { return path_; }
+  // Writes a file in the directory and returns its path.
+  std::string Write(const std::string& name, const std::string& content) const;
 
  private:
   std::string path_;

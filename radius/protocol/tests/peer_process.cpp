@@ -80,23 +80,4 @@ PeerResult RunPeer(const std::string& program, const std::vector<std::string>& a
   return WaitPeer(StartPeer(program, args), time_limit_seconds);
 }
 
-TempDir::TempDir() {
-  char path_template[] = "/tmp/ixtora-test-XXXXXX";
-  if (::mkdtemp(path_template) != nullptr)
-    path_ = path_template;
-}
-
-TempDir::~TempDir() {
-  if (!path_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-}
-
-std::string TempDir::Write(const std::string& name, const std::string& content) const {
-  const std::string file = path_ + "/" + name;
-  std::ofstream(file) << content;
-  return file;
-}
-
 }  // namespace ixtora::testing

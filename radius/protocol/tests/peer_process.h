@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/support/temp_dir.h"
+
 namespace ixtora::testing {
 
 struct PeerResult {
@@ -27,19 +29,6 @@ struct RunningPeer {
 RunningPeer StartPeer(const std::string& program, const std::vector<std::string>& args);
 PeerResult WaitPeer(const RunningPeer& peer, int time_limit_seconds = 30);
 
-// A private temporary directory, removed with its files at scope end.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  // Writes a file in the directory and returns its path.
-  std::string Write(const std::string& name, const std::string& content) const;
-
- private:
-  std::string path_;
-};
+using TempDir = testing_support::TempDir;
 
 }  // namespace ixtora::testing

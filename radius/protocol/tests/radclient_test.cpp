@@ -31,7 +31,7 @@ END-VENDOR Orvex-Switch
 class Radclient : public ListeningServerTest {
  protected:
   PeerResult Authenticate(const std::string& user, const std::string& password) {
-    const std::string dictionary_dir = dir_.path();
+    const std::string dictionary_dir = dir_.Path();
     dir_.Write("dictionary", kDictionary);
     const std::string request = dir_.Write(
         "request", "User-Name = \"" + user + "\"\nUser-Password = \"" + password + "\"\n");
