@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev
   libsqlite3-dev sqlite3
+  unixodbc unixodbc-dev odbc-postgresql postgresql
   python3
   freeradius-utils eapoltest
 )
