@@ -1,18 +1,69 @@
 #!/usr/bin/env bash
-# The main job on its embedded defaults: builds the system, registers every
-# plug-in module with the console stand-in in a fresh settings directory, and
-# lists the console's commands through the host program.
+# The main job: builds the system (release) and runs the RADIUS server Halvex
+# in the foreground on an embedded SQLite database, until Ctrl-C.
+#
+# Everything it uses lives in build-release/radius-data, made afresh on each
+# run: the registry (settings/), the file database RadiusDB.sqlite made from
+# radius/service/schema/sqlite.sql with a RadiusConfig row (port, a random
+# shared secret) and one demo user. It prints the radclient command that
+# authenticates that user.
+#   RADIUS_PORT           UDP port (default 1812)
+#   ORVEX_RADIUS_ADDRESS  address to listen on (default 127.0.0.1)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
 "$here/scripts/build.sh" release >/dev/null
 
-settings=$(mktemp -d "${TMPDIR:-/tmp}/orvex-settings-XXXXXX")
-export ORVEX_SETTINGS_DIR="$settings"
-console="$here/build-release/bin/orvex-console"
+port=${RADIUS_PORT:-1812}
+address=${ORVEX_RADIUS_ADDRESS:-127.0.0.1}
+data="$here/build-release/radius-data"
+schema="$here/radius/service/schema"
+halvex="$here/build-release/bin/halvex"
+database="$data/RadiusDB.sqlite"
 
-echo "Settings directory: $settings"
-"$console" register "$here/build-release/plugins"
-echo
-echo "Console commands:"
-"$console" commands
+# Letters and digits only, so that they need no quoting anywhere.
+random_text() { LC_ALL=C tr -dc 'A-Za-z0-9' </dev/urandom | head -c "$1" || true; }
+secret=$(random_text 20)
+user=demo
+password=$(random_text 12)
+
+rm -rf "$data"
+mkdir -p -m 700 "$data" "$data/settings"
+export ORVEX_SETTINGS_DIR="$data/settings"
+export ORVEX_RADIUS_DIR="$data"
+export ORVEX_RADIUS_ADDRESS="$address"
+
+# The database kind is the console's registry value: "aceess2000" (so spelled)
+# selects the file database.
+cat >"$ORVEX_SETTINGS_DIR/HKEY_LOCAL_MACHINE.hive" <<'HIVE'
+orvex-registry 1
+[SOFTWARE]
+[SOFTWARE\Ambrel]
+[SOFTWARE\Ambrel\OrvexNMS]
+[SOFTWARE\Ambrel\OrvexNMS\CurrentVersion]
+"Database" = sz "aceess2000"
+HIVE
+chmod 600 "$ORVEX_SETTINGS_DIR/HKEY_LOCAL_MACHINE.hive"
+"$halvex" -RegServer
+
+(
+  umask 077
+  sqlite3 "$database" <"$schema/sqlite.sql" >/dev/null
+  sqlite3 "$database" -cmd ".parameter set :port '$port'" \
+    -cmd ".parameter set :secret '$secret'" <"$schema/set-radius-config.sql"
+  sqlite3 "$database" -cmd ".parameter set :name '$user'" \
+    -cmd ".parameter set :password '$password'" <"$schema/add-user.sql"
+)
+
+cat <<INFO
+Data directory: $data
+Database:       $database (SQLite)
+RADIUS server:  $address:$port, shared secret $secret
+Demo user:      $user, password $password
+
+Authenticate the demo user (expect "Received Access-Accept") from another terminal:
+  echo "User-Name = $user, User-Password = $password" | radclient -x $address:$port auth $secret
+
+Stop the server with Ctrl-C.
+INFO
+exec "$halvex"

@@ -13,6 +13,7 @@ struct ConsoleServicesHost::State {
   std::mutex mutex;
   ConsoleData data;
   std::vector<Announcement> announcements;
+  std::vector<DeviceListRequest> deviceListRequests;
 };
 
 namespace {
@@ -161,15 +162,21 @@ class DeviceListServiceObject final : public ConsoleComponent<IDeviceListService
   using ConsoleComponent::ConsoleComponent;
 
   HRESULT QuerySubmapDevices(LONG submapId, IXMLDOMDocument** document) override {
-    return GetSubmapDevices(submapId, document);
+    return Serve("QuerySubmapDevices", submapId, document);
   }
-  // A submap without devices gets an empty device list.
   HRESULT GetSubmapDevices(LONG submapId, IXMLDOMDocument** document) override {
+    return Serve("GetSubmapDevices", submapId, document);
+  }
+
+ private:
+  // A submap without devices gets an empty device list.
+  HRESULT Serve(const char* method, LONG submapId, IXMLDOMDocument** document) {
     if (!state_)
       return E_UNEXPECTED;
     std::string text = "<DEVICELIST/>";
     {
       std::lock_guard lock(state_->mutex);
+      state_->deviceListRequests.push_back({method, submapId});
       const auto it = state_->data.deviceLists.find(submapId);
       if (it != state_->data.deviceLists.end())
         text = it->second;
@@ -225,6 +232,11 @@ void ConsoleServicesHost::Update(const std::function<void(ConsoleData&)>& change
 std::vector<Announcement> ConsoleServicesHost::Announcements() const {
   std::lock_guard lock(state_->mutex);
   return state_->announcements;
+}
+
+std::vector<DeviceListRequest> ConsoleServicesHost::DeviceListRequests() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->deviceListRequests;
 }
 
 std::vector<CLSID> RegisteredPlugIns() {

@@ -26,6 +26,12 @@ struct Announcement {
   LONG kind;
 };
 
+// One call of DeviceListService as a plug-in made it.
+struct DeviceListRequest {
+  std::string method;  // "GetSubmapDevices" or "QuerySubmapDevices"
+  LONG submapId;
+};
+
 class ConsoleServicesHost {
  public:
   explicit ConsoleServicesHost(ConsoleData data);
@@ -41,6 +47,9 @@ class ConsoleServicesHost {
 
   // Every IConsoleServices::RegisterPlugIn call seen, in order.
   std::vector<Announcement> Announcements() const;
+
+  // Every DeviceListService call seen, in order.
+  std::vector<DeviceListRequest> DeviceListRequests() const;
 
   struct State;
 

@@ -137,6 +137,9 @@ TEST_F(ConsoleTest, HostRegistersAFolderListsTheCommandsAndRunsOne) {
       EXPECT_EQ(c.menuText, "&Traffic Segmentation...");
       EXPECT_EQ(c.description,
                 "Configure Traffic Manager that can receive the traffic event  from the device");
+      // The command may leave working files in the current directory.
+      testing_support::TempDir workDir;
+      testing_support::CurrentDirectory inWorkDir(workDir.Path());
       EXPECT_EQ(RunCommand(c.clsid, 2), E_NOTIMPL) << "the command ran";
     }
   }

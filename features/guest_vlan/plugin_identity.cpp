@@ -1,6 +1,9 @@
 // The Solvane plug-in module (Solvane).
 #include "framework/plugin/plugin_identity.h"
 
+#include "framework/wizard/feature_page_stand_in.h"
+#include "framework/wizard/plugin_wizard.h"
+
 namespace {
 
 using platform::com::MakeGuid;
@@ -34,7 +37,7 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kA,
                .columnStrings = {114, 115, 116, 117, 118, 119, 120},
                .sheetCaption = "Solvane"},
-    .runCommand = nullptr,
+    .runCommand = &framework::RunPlugInWizard<framework::CFeaturePageStandIn>,
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The Loop Back Detection plug-in module (Kastrin).
 #include "framework/plugin/plugin_identity.h"
 
+#include "framework/wizard/feature_page_stand_in.h"
+#include "framework/wizard/plugin_wizard.h"
+
 namespace {
 
 using platform::com::MakeGuid;
@@ -34,7 +37,7 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kB,
                .columnStrings = {106, 107, 108, 109, 110, 111, 112},
                .sheetCaption = "Radius"},
-    .runCommand = nullptr,
+    .runCommand = &framework::RunPlugInWizard<framework::CFeaturePageStandIn>,
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The Port Security plug-in module (Velloc).
 #include "framework/plugin/plugin_identity.h"
 
+#include "framework/wizard/feature_page_stand_in.h"
+#include "framework/wizard/plugin_wizard.h"
+
 namespace {
 
 using platform::com::MakeGuid;
@@ -34,7 +37,7 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kA,
                .columnStrings = {107, 108, 106, 109, 110, 111, 112},
                .sheetCaption = "Traffic"},
-    .runCommand = nullptr,
+    .runCommand = &framework::RunPlugInWizard<framework::CFeaturePageStandIn>,
 };
 
 }  // namespace

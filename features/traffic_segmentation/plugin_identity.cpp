@@ -1,6 +1,9 @@
 // The Traffic Segmentation plug-in module (Mervel).
 #include "framework/plugin/plugin_identity.h"
 
+#include "framework/wizard/feature_page_stand_in.h"
+#include "framework/wizard/plugin_wizard.h"
+
 namespace {
 
 using platform::com::MakeGuid;
@@ -34,7 +37,7 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kA,
                .columnStrings = {114, 115, 113, 116, 117, 118, 119},
                .sheetCaption = "Traffic"},
-    .runCommand = nullptr,
+    .runCommand = &framework::RunPlugInWizard<framework::CFeaturePageStandIn>,
 };
 
 }  // namespace

@@ -1,80 +1,33 @@
-#include <cctype>
-#include <charconv>
+#include <optional>
 
+#include "platform/resources/dialog_template.h"
 #include "platform/resources/resources.h"
+#include "platform/resources/script_text.h"
 
 namespace platform::resources {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-    s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-    s.remove_suffix(1);
-  return s;
-}
+constexpr std::string_view kStringTable = "STRINGTABLE";
+constexpr std::string_view kDialog = "DIALOG";
+constexpr std::string_view kEnd = "END";
 
-template <class Number>
-bool ParseNumber(std::string_view text, Number& value) {
-  const auto* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end;
-}
-
-// Reads a quoted text with escapes; `rest` must be exactly one quoted text.
-bool ParseQuoted(std::string_view rest, std::string& text, std::string& why) {
-  if (rest.size() < 2 || rest.front() != '"') {
-    why = "expected a quoted text";
-    return false;
-  }
-  text.clear();
-  for (std::size_t i = 1; i < rest.size(); ++i) {
-    const char c = rest[i];
-    if (c == '"') {
-      if (!Trim(rest.substr(i + 1)).empty()) {
-        why = "text after the closing quote";
-        return false;
-      }
-      return true;
-    }
-    if (c != '\\') {
-      text += c;
-      continue;
-    }
-    if (++i == rest.size())
-      break;
-    switch (rest[i]) {
-      case '"':
-        text += '"';
-        break;
-      case '\\':
-        text += '\\';
-        break;
-      case 'n':
-        text += '\n';
-        break;
-      case 't':
-        text += '\t';
-        break;
-      default:
-        why = "unknown escape";
-        return false;
-    }
-  }
-  why = "missing closing quote";
-  return false;
+bool StartsWithWord(std::string_view line, std::string_view word) {
+  return line.substr(0, word.size()) == word;
 }
 
 }  // namespace
 
 std::optional<ResourceScript> ParseResourceScript(std::string_view text, ParseError& error) {
   ResourceScript script;
-  enum class Block { kNone, kStrings } block = Block::kNone;
+  enum class Block { kNone, kStrings, kDialog } block = Block::kNone;
+  DialogBlock dialog;
   int lineNumber = 0;
   auto fail = [&](std::string message) {
     error = {lineNumber, std::move(message)};
     return std::nullopt;
   };
+  std::vector<Token> tokens;
+  std::string why;
   while (!text.empty()) {
     ++lineNumber;
     const auto eol = text.find('\n');
@@ -84,17 +37,34 @@ std::optional<ResourceScript> ParseResourceScript(std::string_view text, ParseEr
       continue;
 
     if (block == Block::kNone) {
-      constexpr std::string_view kStringTable = "STRINGTABLE";
-      if (line.substr(0, kStringTable.size()) != kStringTable)
-        return fail("expected STRINGTABLE");
+      if (StartsWithWord(line, kDialog)) {
+        dialog = DialogBlock();
+        if (!Tokenize(line, tokens, why) || !ParseDialogHeader(tokens, dialog.dialog, why))
+          return fail(why);
+        if (script.dialogs.count(dialog.dialog.id)) {
+          return fail("dialog id " + std::to_string(dialog.dialog.id) + " defined twice");
+        }
+        block = Block::kDialog;
+        continue;
+      }
+      if (!StartsWithWord(line, kStringTable))
+        return fail("expected STRINGTABLE or DIALOG");
       if (!ParseNumber(Trim(line.substr(kStringTable.size())), script.strings.language)) {
         return fail("expected a language id after STRINGTABLE");
       }
       block = Block::kStrings;
       continue;
     }
-    if (line == "END") {
+    if (line == kEnd) {
+      if (block == Block::kDialog)
+        script.dialogs.emplace(dialog.dialog.id, std::move(dialog.dialog));
       block = Block::kNone;
+      continue;
+    }
+    if (block == Block::kDialog) {
+      if (!Tokenize(line, tokens, why) || !ParseDialogStatement(tokens, lineNumber, dialog, why)) {
+        return fail(why);
+      }
       continue;
     }
     const auto space = line.find_first_of(" \t");
@@ -102,7 +72,7 @@ std::optional<ResourceScript> ParseResourceScript(std::string_view text, ParseEr
     if (space == std::string_view::npos || !ParseNumber(line.substr(0, space), id)) {
       return fail("expected a string id");
     }
-    std::string value, why;
+    std::string value;
     if (!ParseQuoted(Trim(line.substr(space)), value, why))
       return fail(why);
     if (!script.strings.strings.emplace(id, std::move(value)).second) {

@@ -82,6 +82,14 @@ std::optional<std::string> FindString(HINSTANCE instance, UINT id) {
   return it->second;
 }
 
+const DialogTemplate* FindDialogTemplate(HINSTANCE instance, UINT id) {
+  const ResourceScript* script = FindResources(instance);
+  if (!script)
+    return nullptr;
+  const auto it = script->dialogs.find(id);
+  return it == script->dialogs.end() ? nullptr : &it->second;
+}
+
 }  // namespace platform::resources
 
 int LoadStringA(HINSTANCE instance, UINT id, char* buffer, int size) {

@@ -1,5 +1,6 @@
 #include "radius/protocol/file_operation.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -12,40 +13,82 @@ CFileOperation::~CFileOperation() {
   std::fill(settings_.password.begin(), settings_.password.end(), '\0');
 }
 
+namespace {
+
+// The settings file's five fields, how much each keeps and its separators.
+constexpr std::size_t kFieldCount = 5;
+constexpr std::array<std::size_t, kFieldCount> kFieldRoom = {49, 99, 49, 99, 99};
+constexpr char kFieldSeparator = ',';
+constexpr char kEnd = ';';
+
+constexpr std::string_view kFileCatalog = "RadiusDB";
+constexpr std::string_view kServerCatalog = "Orvex3";
+constexpr std::string_view kServerUser = "orvex";
+
+std::uint8_t Complement(char c) {
+  return static_cast<std::uint8_t>(~static_cast<std::uint8_t>(c));
+}
+
+void DefaultIfEmpty(std::string& text, std::string_view fallback) {
+  if (text.empty())
+    text = std::string(fallback);
+}
+
+}  // namespace
+
 ConnectionSettings DecodeInfoFile(std::span<const std::uint8_t> stored) {
   ConnectionSettings settings;
-  const std::array<std::string*, 5> fields = {&settings.field1, &settings.server, &settings.catalog,
-                                              &settings.user_id, &settings.password};
-  const std::array<std::size_t, 5> room = {49, 99, 49, 99, 99};
+  const std::array<std::string*, kFieldCount> fields = {
+      &settings.field1, &settings.server, &settings.catalog, &settings.user_id, &settings.password};
   std::size_t field = 0;
   for (std::size_t i = 0; i < stored.size() && i < kInfoFileCapacity; ++i) {
-    const char c = static_cast<char>(static_cast<std::uint8_t>(~stored[i]));
-    if (c == ';')
+    const char c = static_cast<char>(Complement(static_cast<char>(stored[i])));
+    if (c == kEnd)
       break;
-    if (c == ',') {
+    if (c == kFieldSeparator) {
       if (++field == fields.size())
         break;
       continue;
     }
-    if (fields[field]->size() < room[field])
+    if (fields[field]->size() < kFieldRoom[field])
       fields[field]->push_back(c);
   }
   return settings;
 }
 
+std::optional<std::vector<std::uint8_t>> EncodeInfoFile(const ConnectionSettings& settings) {
+  const std::array<const std::string*, kFieldCount> fields = {
+      &settings.field1, &settings.server, &settings.catalog, &settings.user_id, &settings.password};
+  std::vector<std::uint8_t> stored;
+  for (std::size_t field = 0; field < fields.size(); ++field) {
+    const std::string& text = *fields[field];
+    if (text.size() > kFieldRoom[field] ||
+        text.find_first_of(std::string{kFieldSeparator, kEnd}) != std::string::npos) {
+      return std::nullopt;
+    }
+    for (char c : text)
+      stored.push_back(Complement(c));
+    stored.push_back(Complement(field + 1 < fields.size() ? kFieldSeparator : kEnd));
+  }
+  if (stored.size() > kInfoFileCapacity)
+    return std::nullopt;
+  return stored;
+}
+
 void ApplyKindDefaults(DatabaseKind kind, const InstallationSettings& installation,
                        ConnectionSettings& settings) {
   if (kind == DatabaseKind::kFile) {
-    settings.server = installation.program_directory + "/RadiusDB.mdb";
-    settings.catalog = "RadiusDB";
-    settings.user_id.clear();
-    settings.password.clear();
-    return;
+    DefaultIfEmpty(settings.server,
+                   installation.program_directory + "/" + std::string(kFileDatabaseName));
+    DefaultIfEmpty(settings.catalog, kFileCatalog);
+    return;  // no user: the file needs none
   }
-  settings.server = installation.database_server;
-  settings.catalog = "Orvex3";
-  settings.user_id = "orvex";
-  settings.password = installation.database_password;
+  DefaultIfEmpty(settings.server, installation.database_server);
+  DefaultIfEmpty(settings.catalog, kServerCatalog);
+  DefaultIfEmpty(settings.user_id, installation.database_user.empty()
+                                       ? kServerUser
+                                       : std::string_view(installation.database_user));
+  DefaultIfEmpty(settings.password, installation.database_password);
 }
 
 bool CFileOperation::ReadInfoFile() {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "radius/protocol/user_directory.h"
@@ -19,10 +21,20 @@ inline constexpr std::size_t kInfoFileCapacity = 256;
 // 99, 99 bytes); extra characters are dropped.
 [[nodiscard]] ConnectionSettings DecodeInfoFile(std::span<const std::uint8_t> stored);
 
-// The defaults of a kind, which replace the four connection texts: the file
-// kind opens "RadiusDB.mdb" in the program's directory with no user; the
-// server kinds use the installation's server and password, catalog "Orvex3"
-// and user "orvex".
+// The settings file's form of the settings (the inverse of DecodeInfoFile);
+// nullopt when a text holds ',' or ';', does not fit its field, or the whole
+// is longer than the file may be.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> EncodeInfoFile(
+    const ConnectionSettings& settings);
+
+// The file kind's default database: this name in the program's directory.
+inline constexpr std::string_view kFileDatabaseName = "RadiusDB.sqlite";
+
+// Fills the connection texts the settings file left empty with the defaults
+// of the kind; what the file gives is kept. The file kind opens
+// kFileDatabaseName in the program's directory, catalog "RadiusDB", with no
+// user; the server kinds use the installation's server and password,
+// catalog "Orvex3" and the installation's user (default "orvex").
 void ApplyKindDefaults(DatabaseKind kind, const InstallationSettings& installation,
                        ConnectionSettings& settings);
 

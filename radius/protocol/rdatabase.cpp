@@ -73,6 +73,7 @@ bool CRDatabase::SelectField(std::string_view table, std::string_view key_column
     return false;
   std::optional<std::string> value =
       directory_->SelectField(table, key_column, value_column, key_value);
+  NoteLostConnection();
   if (!value || capacity == 0 || value->size() > capacity - 1)
     return false;
   out = std::move(*value);
@@ -85,6 +86,7 @@ void CRDatabase::LoadUserProfile(std::string_view employee_id) {
   if (!connected_)
     return;
   std::optional<UserRecord> record = directory_->LoadUserProfile(employee_id);
+  NoteLostConnection();
   if (!record)
     return;
   record_ = std::move(*record);
@@ -99,19 +101,30 @@ void CRDatabase::LoadUserProfile(std::string_view employee_id) {
 std::int32_t CRDatabase::GetAuthFlag(std::string_view employee_id) {
   if (!connected_)
     return kAuthFlagDatabaseError;
-  return directory_->GetAuthFlag(employee_id);
+  const std::int32_t flag = directory_->GetAuthFlag(employee_id);
+  NoteLostConnection();
+  return flag;
 }
 
 void CRDatabase::UpdateCardAuth(std::string_view employee_id, std::int32_t flag) {
   if (!connected_)
     return;
   directory_->UpdateCardAuth(CardAuthUpdate{std::string(employee_id), LocalTimeText(), flag < 1});
+  NoteLostConnection();
 }
 
 void CRDatabase::WriteAuthLog(const AuthLogRow& row) {
   if (!connected_)
     return;
   directory_->WriteAuthLog(row);
+  NoteLostConnection();
+}
+
+void CRDatabase::NoteLostConnection() {
+  // A connection that failed is not trusted again: the next request opens a
+  // new one (ConnectIfNeeded) rather than failing for the life of the server.
+  if (connected_ && directory_->ConnectionLost())
+    connected_ = false;
 }
 
 }  // namespace ixtora

@@ -38,7 +38,8 @@ class CRDatabase {
   [[nodiscard]] bool IsConnected() const { return connected_; }
 
   // Opens the connection for the current kind; the connected flag takes the
-  // result. Once connected it stays so.
+  // result. It stays connected until an operation finds the connection lost
+  // (a database error), so that the next request connects again.
   bool Connect(const ConnectionSettings& settings);
 
   // One-value lookup. Fills out and returns true when a row was found and its
@@ -66,6 +67,9 @@ class CRDatabase {
   UserDirectory* directory() const { return directory_.get(); }
 
  private:
+  // Clears the connected flag when the last operation lost the connection.
+  void NoteLostConnection();
+
   std::unique_ptr<UserDirectory> directory_;
   DatabaseKind kind_ = DatabaseKind::kSqlServer2000;
   bool connected_ = false;

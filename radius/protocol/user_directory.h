@@ -49,6 +49,7 @@ struct InstallationSettings {
   std::string database_server;
   std::string database_password;  // secret
   std::string program_directory;  // without a trailing '/'
+  std::string database_user;      // empty: the built-in login
 };
 
 // One user's row of CardReader_User as the replies use it. Integers are
@@ -131,8 +132,14 @@ class UserDirectory {
   // --- the database ---
 
   // Opens the connection for the kind with the settings; true when open. May
-  // be called again after a failure; never called once it succeeded.
+  // be called again after a failure, or after ConnectionLost() turned true;
+  // otherwise never once it succeeded.
   virtual bool Connect(DatabaseKind kind, const ConnectionSettings& settings) = 0;
+  // After a successful Connect: true once a statement failed in a way that
+  // leaves the connection in doubt (the next Connect replaces it). A missing
+  // row or column is no such failure. A directory that cannot lose its
+  // connection keeps false.
+  [[nodiscard]] virtual bool ConnectionLost() const { return false; }
   // SELECT value_column FROM table WHERE key_column = key_value: the value of
   // the first row as text (empty when NULL); nullopt when there is no row or
   // on a database error.

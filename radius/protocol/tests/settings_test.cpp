@@ -43,21 +43,51 @@ TEST(InfoFile, KeepsNoMoreThanEachFieldHoldsAndReadsNoMoreThan256Bytes) {
   EXPECT_EQ(s.password.size(), 256u - (2 + 201 + 2 + 2));
 }
 
-TEST(KindDefaults, ReplaceTheConnectionTexts) {
-  const InstallationSettings installation{"dbhost", "secret-pw", "/opt/orvex"};
-  ConnectionSettings server_kind = DecodeInfoFile(Complemented("a,b,c,d,e;"));
-  ApplyKindDefaults(DatabaseKind::kSqlServer2005, installation, server_kind);
-  EXPECT_EQ(server_kind.server, "dbhost");
-  EXPECT_EQ(server_kind.catalog, "Orvex3");
-  EXPECT_EQ(server_kind.user_id, "orvex");
-  EXPECT_EQ(server_kind.password, "secret-pw");
+TEST(InfoFile, EncodingRoundTripsAndRefusesWhatTheFileCannotHold) {
+  const ConnectionSettings settings{"f", "db.example", "Orvex3", "radius", "p@ss word"};
+  const auto stored = EncodeInfoFile(settings);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(*stored, Complemented("f,db.example,Orvex3,radius,p@ss word;"));
+  const ConnectionSettings back = DecodeInfoFile(*stored);
+  EXPECT_EQ(back.server, settings.server);
+  EXPECT_EQ(back.password, settings.password);
 
-  ConnectionSettings file_kind;
-  ApplyKindDefaults(DatabaseKind::kFile, installation, file_kind);
-  EXPECT_EQ(file_kind.server, "/opt/orvex/RadiusDB.mdb");
-  EXPECT_EQ(file_kind.catalog, "RadiusDB");
-  EXPECT_TRUE(file_kind.user_id.empty());
-  EXPECT_TRUE(file_kind.password.empty());
+  EXPECT_FALSE(EncodeInfoFile({"", "a,b", "", "", ""}));
+  EXPECT_FALSE(EncodeInfoFile({"", "", "", "", "pw;x"}));
+  EXPECT_FALSE(EncodeInfoFile({"", std::string(100, 's'), "", "", ""}));
+}
+
+// The settings file wins; the kind's defaults fill only what it leaves empty.
+TEST(KindDefaults, FillOnlyWhatTheSettingsFileLeftEmpty) {
+  const InstallationSettings installation{"dbhost", "secret-pw", "/opt/orvex", ""};
+  struct Case {
+    DatabaseKind kind;
+    std::string file;
+    ConnectionSettings expected;
+  };
+  const Case cases[] = {
+      {DatabaseKind::kSqlServer2005, "a,b,c,d,e;", {"a", "b", "c", "d", "e"}},
+      {DatabaseKind::kSqlServer2000, "a,,,,;", {"a", "dbhost", "Orvex3", "orvex", "secret-pw"}},
+      {DatabaseKind::kSqlServer2005, "", {"", "dbhost", "Orvex3", "orvex", "secret-pw"}},
+      {DatabaseKind::kSqlServer2005, ",srv,,,;", {"", "srv", "Orvex3", "orvex", "secret-pw"}},
+      {DatabaseKind::kFile, "", {"", "/opt/orvex/RadiusDB.sqlite", "RadiusDB", "", ""}},
+      {DatabaseKind::kFile, ",/data/x.sqlite,,,;", {"", "/data/x.sqlite", "RadiusDB", "", ""}},
+  };
+  for (const Case& c : cases) {
+    ConnectionSettings settings = DecodeInfoFile(Complemented(c.file));
+    ApplyKindDefaults(c.kind, installation, settings);
+    EXPECT_EQ(settings.field1, c.expected.field1) << c.file;
+    EXPECT_EQ(settings.server, c.expected.server) << c.file;
+    EXPECT_EQ(settings.catalog, c.expected.catalog) << c.file;
+    EXPECT_EQ(settings.user_id, c.expected.user_id) << c.file;
+    EXPECT_EQ(settings.password, c.expected.password) << c.file;
+  }
+
+  InstallationSettings own_login = installation;
+  own_login.database_user = "radius";
+  ConnectionSettings settings;
+  ApplyKindDefaults(DatabaseKind::kSqlServer2000, own_login, settings);
+  EXPECT_EQ(settings.user_id, "radius");
 }
 
 TEST(Port, IsTheLeadingNumberOfPortNumber) {

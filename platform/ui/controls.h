@@ -1,0 +1,213 @@
+// The simple controls: static text and group box, button (push, check box,
+// radio), edit, combo box, progress bar, IP address control, list header.
+// UI thread. Each control keeps its state in the object; notifications go to
+// the parent window's message map.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/gdi.h"
+#include "platform/ui/wnd.h"
+
+class CStatic : public CWnd {
+  DECLARE_DYNAMIC(CStatic)
+ public:
+  HICON SetIcon(HICON icon);
+  HICON GetIcon() const;
+  platform::ui::WindowKind UiKind() const override;
+};
+
+// Push button, check box, radio button or group box, by its style.
+class CButton : public CWnd {
+  DECLARE_DYNAMIC(CButton)
+ public:
+  // BST_CHECKED / BST_UNCHECKED / BST_INDETERMINATE; check boxes and radios only.
+  int GetCheck() const;
+  void SetCheck(int check);
+  UINT GetButtonStyle() const;
+  void SetButtonStyle(UINT style, BOOL redraw = TRUE);
+  platform::ui::WindowKind UiKind() const override;
+
+  // The user's click: toggles a check box, checks a radio button and unchecks
+  // the other radio buttons of its group, then sends BN_CLICKED.
+  void Click();
+
+ protected:
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  int check_ = BST_UNCHECKED;
+};
+
+class CEdit : public CWnd {
+  DECLARE_DYNAMIC(CEdit)
+ public:
+  // Limit for typed text (0: none). Text set by code is not cut.
+  void SetLimitText(UINT maxChars);
+  void LimitText(int maxChars = 0) { SetLimitText(static_cast<UINT>(maxChars)); }
+  UINT GetLimitText() const;
+  BOOL SetReadOnly(BOOL readOnly = TRUE);
+  void SetSel(int start, int end, BOOL noScroll = FALSE);
+  void GetSel(int& start, int& end) const;
+  // Replaces the selection (all text after SetSel(0, -1)); sends EN_CHANGE.
+  void ReplaceSel(const std::string& text, BOOL canUndo = FALSE);
+  platform::ui::WindowKind UiKind() const override;
+
+  // The user's typing: replaces the text with `text` (cut at the limit),
+  // then EN_CHANGE. FALSE, and nothing changes, for a read-only edit and for
+  // a number-style edit given anything but digits.
+  bool Type(const std::string& text);
+
+ protected:
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  UINT limit_ = 0;
+  int selStart_ = 0;
+  int selEnd_ = 0;
+};
+
+// Combo box. String search ignores case. With CBS_SORT, AddString keeps the
+// entries in case-insensitive order. The window text of a drop-down combo is
+// its edit field; of a drop-down list, the selected entry.
+class CComboBox : public CWnd {
+  DECLARE_DYNAMIC(CComboBox)
+ public:
+  int AddString(const std::string& text);
+  int InsertString(int index, const std::string& text);  // -1: at the end
+  int DeleteString(UINT index);                          // entries left, or CB_ERR
+  void ResetContent();
+  int GetCount() const;
+  int GetCurSel() const;
+  // Selects entry `index` (-1 clears the selection); no notification. Returns
+  // the index, or CB_ERR for -1 or an index out of range.
+  int SetCurSel(int index);
+  // Text of entry `index`; returns its length or CB_ERR.
+  int GetLBText(int index, std::string& text) const;
+  int GetLBTextLen(int index) const;
+  // First entry after `startAfter` (-1: from the top, wrapping round) that
+  // begins with `prefix`, ignoring case; CB_ERR when none.
+  int FindString(int startAfter, const std::string& prefix) const;
+  // Like FindString but the whole entry must equal `text`, ignoring case.
+  int FindStringExact(int startAfter, const std::string& text) const;
+  // FindString, then selects what it found; the selection stays when nothing is found.
+  int SelectString(int startAfter, const std::string& prefix);
+  int SetItemData(int index, DWORD_PTR data);
+  DWORD_PTR GetItemData(int index) const;
+  void LimitText(int maxChars);
+  platform::ui::WindowKind UiKind() const override;
+
+  // The user picks entry `index`: selects it, sends CBN_SELCHANGE and CBN_SELENDOK.
+  bool Pick(int index);
+  // The user types into the edit field of a drop-down combo: CBN_EDITCHANGE.
+  bool Type(const std::string& text);
+
+ protected:
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void CopyControlState(const CWnd& from) override;
+
+ private:
+  struct Entry {
+    std::string text;
+    DWORD_PTR data = 0;
+  };
+  std::vector<Entry> entries_;
+  int selected_ = -1;
+  int limit_ = 0;
+};
+
+class CProgressCtrl : public CWnd {
+  DECLARE_DYNAMIC(CProgressCtrl)
+ public:
+  void SetRange(short lower, short upper) { SetRange32(lower, upper); }
+  void SetRange32(int lower, int upper);
+  void GetRange(int& lower, int& upper) const;
+  int SetPos(int position);  // returns the previous position; clamped to the range
+  int GetPos() const;
+  int SetStep(int step);     // returns the previous step
+  int StepIt();              // returns the previous position
+  int OffsetPos(int delta);  // returns the previous position
+  platform::ui::WindowKind UiKind() const override;
+
+ private:
+  int lower_ = 0;
+  int upper_ = 100;
+  int position_ = 0;
+  int step_ = 10;
+};
+
+constexpr DWORD MAKEIPADDRESS(BYTE b1, BYTE b2, BYTE b3, BYTE b4) {
+  return (static_cast<DWORD>(b1) << 24) | (static_cast<DWORD>(b2) << 16) |
+         (static_cast<DWORD>(b3) << 8) | static_cast<DWORD>(b4);
+}
+
+// Four address fields; a field may be blank. The window text is the dotted
+// form with blank fields empty ("10..0.1").
+class CIPAddressCtrl : public CWnd {
+  DECLARE_DYNAMIC(CIPAddressCtrl)
+ public:
+  void SetAddress(BYTE b1, BYTE b2, BYTE b3, BYTE b4);
+  void SetAddress(DWORD address);
+  // The number of non-blank fields; blank fields read as 0.
+  int GetAddress(BYTE& b1, BYTE& b2, BYTE& b3, BYTE& b4) const;
+  int GetAddress(DWORD& address) const;
+  void ClearAddress();
+  BOOL IsBlank() const;
+  void SetFieldFocus(WORD field);
+  platform::ui::WindowKind UiKind() const override;
+
+  // The user types a dotted address (fields over 255 or not numbers are left
+  // blank); sends IPN_FIELDCHANGED and EN_CHANGE. FALSE when the text has
+  // more than four fields.
+  bool Type(const std::string& dotted);
+
+ protected:
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  int fields_[4] = {-1, -1, -1, -1};  // -1: blank
+};
+
+inline constexpr UINT HDI_WIDTH = 0x0001;
+inline constexpr UINT HDI_TEXT = 0x0002;
+inline constexpr UINT HDI_FORMAT = 0x0004;
+inline constexpr UINT HDI_IMAGE = 0x0020;
+inline constexpr int HDF_LEFT = 0x0000;
+inline constexpr int HDF_RIGHT = 0x0001;
+inline constexpr int HDF_CENTER = 0x0002;
+inline constexpr int HDF_IMAGE = 0x0800;
+inline constexpr int HDF_STRING = 0x4000;
+inline constexpr int HDF_BITMAP_ON_RIGHT = 0x1000;
+
+struct HDITEM {
+  UINT mask = 0;
+  int cxy = 0;
+  LPSTR pszText = nullptr;  // HDI_TEXT: buffer to fill (GetItem) or text to set
+  int cchTextMax = 0;
+  int fmt = 0;
+  int iImage = 0;
+};
+
+class CListCtrl;
+
+// The header of a report list: one item per column. Width and text are the
+// column's; format and image are the header's own.
+class CHeaderCtrl : public CWnd {
+  DECLARE_DYNAMIC(CHeaderCtrl)
+ public:
+  int GetItemCount() const;
+  BOOL GetItem(int index, HDITEM* item) const;
+  BOOL SetItem(int index, HDITEM* item);
+  CImageList* SetImageList(CImageList* images);
+  CImageList* GetImageList() const;
+  platform::ui::WindowKind UiKind() const override;
+
+ protected:
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  friend class CListCtrl;
+  CListCtrl* list_ = nullptr;
+  CImageList* images_ = nullptr;
+};

@@ -1,0 +1,65 @@
+#include "platform/ui/model.h"
+#include "platform/ui/window_state.h"
+
+namespace platform::ui {
+namespace {
+
+// Offers the message to the target and each ancestor, innermost first, as a
+// message loop does before it dispatches; then the target handles it.
+void Deliver(CWnd& target, MSG& msg) {
+  for (CWnd* window = &target; window; window = window->GetParent()) {
+    if (window->PreTranslateMessage(&msg))
+      return;
+  }
+  // A pre-translation may have destroyed the target (a page that closed the run).
+  if (CWnd* still = LookupWindow(msg.hwnd))
+    still->SendMessage(msg.message, msg.wParam, msg.lParam);
+}
+
+bool Reachable(const CWnd& target) {
+  return target.m_hWnd && target.IsWindowVisible() && target.IsWindowEnabled();
+}
+
+}  // namespace
+
+std::vector<CWnd*> ChildrenOf(const CWnd& window) {
+  return ChildrenOfWindow(window);
+}
+
+std::optional<LOGFONT> FontOf(const CWnd& window) {
+  return WindowAccess::State(window).fontDescription;
+}
+
+bool PressMouse(CWnd& target, CPoint point, MouseButton button, bool doubleClick) {
+  if (!Reachable(target))
+    return false;
+  const bool left = button == MouseButton::kLeft;
+  MSG msg;
+  msg.hwnd = target.m_hWnd;
+  msg.wParam = left ? MK_LBUTTON : MK_RBUTTON;
+  msg.lParam = MAKELPARAM(point.x, point.y);
+  msg.pt = point;
+  target.ClientToScreen(&msg.pt);
+  RecordPointer(msg.pt);
+  msg.message = left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
+  Deliver(target, msg);
+  if (doubleClick && LookupWindow(msg.hwnd)) {
+    msg.message = left ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK;
+    Deliver(target, msg);
+  }
+  return true;
+}
+
+bool PressKey(CWnd& target, UINT virtualKey) {
+  if (!Reachable(target))
+    return false;
+  target.SetFocus();
+  MSG msg;
+  msg.hwnd = target.m_hWnd;
+  msg.message = WM_KEYDOWN;
+  msg.wParam = virtualKey;
+  Deliver(target, msg);
+  return true;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,34 @@
+// What front ends use of the window model besides the MFC-shaped members:
+// the window tree, recorded fonts, and the user's input entry points. UI thread.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/ui/gdi.h"
+#include "platform/ui/wnd.h"
+
+namespace platform::ui {
+
+// The children of a window in creation order (for a running sheet: its
+// buttons and the created pages).
+std::vector<CWnd*> ChildrenOf(const CWnd& window);
+// The description of the font set on the window, if any.
+std::optional<LOGFONT> FontOf(const CWnd& window);
+
+enum class MouseButton { kLeft, kRight };
+
+// A user's press at `point` (client coordinates of `target`): the message
+// (WM_xBUTTONDOWN or, doubled, WM_xBUTTONDBLCLK; lParam the point, MSG::pt
+// the screen point) goes through PreTranslateMessage of the target and each
+// ancestor (innermost first, TRUE stops it), then to the target's own
+// handling (which sends the click notifications). FALSE, and nothing
+// happens, when the target is hidden or disabled.
+bool PressMouse(CWnd& target, CPoint point, MouseButton button = MouseButton::kLeft,
+                bool doubleClick = false);
+// A user's key press on `target` (which gets the focus first): WM_KEYDOWN
+// with the virtual key, through PreTranslateMessage as above, then the
+// target's handling. FALSE when the target is hidden or disabled.
+bool PressKey(CWnd& target, UINT virtualKey);
+
+}  // namespace platform::ui

@@ -1,0 +1,274 @@
+// The simple controls' rules, data exchange and the recorded state.
+#include <gtest/gtest.h>
+
+#include "platform/ui/model.h"
+#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/tests/controls_dialog.h"
+
+namespace platform::ui::testing {
+namespace {
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  ControlsTest() : scope_(TestModule()) {
+    EXPECT_TRUE(dialog_.Create(kControlsDialog));
+    dialog_.events.clear();
+  }
+  template <class T>
+  T& Item(int id) {
+    auto* control = dynamic_cast<T*>(dialog_.GetDlgItem(id));
+    EXPECT_NE(control, nullptr) << id;
+    return *control;
+  }
+  // A user's click in the middle of a control.
+  bool Click(int id) {
+    CWnd* control = dialog_.GetDlgItem(id);
+    CRect rect;
+    control->GetClientRect(&rect);
+    return PressMouse(*control, rect.CenterPoint());
+  }
+
+  ScriptedFrontEnd ui_;
+  ResourceScope scope_;
+  ControlsDialog dialog_;
+};
+
+TEST_F(ControlsTest, TemplateBuildsControlsAndMembersTakeThemOver) {
+  EXPECT_EQ(dialog_.GetWindowText(), "Controls");
+  EXPECT_EQ(dialog_.GetDlgItem(kEdit), &dialog_.m_edit);
+  EXPECT_EQ(dialog_.GetDlgItem(kList), &dialog_.m_list);
+  EXPECT_EQ(dialog_.m_edit.GetWindowText(), "from member");  // DDX ran in OnInitDialog
+  EXPECT_EQ(dialog_.m_edit.GetParent(), &dialog_);
+  EXPECT_EQ(CWnd::FromHandle(dialog_.m_edit.m_hWnd), &dialog_.m_edit);
+  EXPECT_EQ(dialog_.m_combo.GetCount(), 3);  // ITEM lines
+  EXPECT_FALSE(dialog_.GetDlgItem(kProgress)->IsWindowVisible());
+  EXPECT_TRUE(dialog_.GetDlgItem(kReadOnlyEdit)->GetStyle() & ES_READONLY);
+  EXPECT_EQ(dialog_.GetDlgItem(kList)->UiKind(), WindowKind::kListCtrl);
+  EXPECT_EQ(dialog_.GetDlgItem(kRadio1)->UiKind(), WindowKind::kRadio);
+  EXPECT_EQ(dialog_.GetDlgItem(kCheck)->UiKind(), WindowKind::kCheckBox);
+  CRect rect;
+  dialog_.GetDlgItem(kEdit)->GetWindowRect(&rect);
+  EXPECT_EQ(rect, CRect(7, 8, 127, 27));  // 5,5,80,12 dialog units
+  ASSERT_TRUE(FontOf(dialog_).has_value());
+  EXPECT_STREQ(FontOf(dialog_)->lfFaceName, "Arial");
+  EXPECT_TRUE(ui_.Errors().empty());
+}
+
+TEST_F(ControlsTest, SettingAnEditsTextSendsItsChangeNotification) {
+  dialog_.m_edit.SetWindowText("by code");
+  dialog_.SetDlgItemText(kEdit, "by id");
+  EXPECT_TRUE(dialog_.m_edit.Type("typed"));
+  EXPECT_EQ(dialog_.events, (std::vector<std::string>{"edit change by code", "edit change by id",
+                                                      "edit change typed"}));
+}
+
+TEST_F(ControlsTest, TypingRespectsReadOnlyNumberStyleAndLimit) {
+  auto& number = Item<CEdit>(kNumberEdit);
+  EXPECT_FALSE(number.Type("12a"));
+  EXPECT_EQ(number.GetWindowText(), "");
+  EXPECT_TRUE(number.Type("123"));
+  auto& fixed = Item<CEdit>(kReadOnlyEdit);
+  EXPECT_FALSE(fixed.Type("changed"));
+  EXPECT_EQ(fixed.GetWindowText(), "fixed");
+  dialog_.m_edit.SetLimitText(3);
+  EXPECT_TRUE(dialog_.m_edit.Type("abcdef"));
+  EXPECT_EQ(dialog_.m_edit.GetWindowText(), "abc");
+  dialog_.m_edit.SetWindowText("longer by code");  // the limit is for typing only
+  EXPECT_EQ(dialog_.m_edit.GetWindowText(), "longer by code");
+}
+
+TEST_F(ControlsTest, ComboSearchIgnoresCase) {
+  CComboBox& combo = dialog_.m_combo;
+  std::vector<std::string> entries;
+  for (int i = 0; i < combo.GetCount(); ++i) {
+    std::string text;
+    combo.GetLBText(i, text);
+    entries.push_back(text);
+  }
+  EXPECT_EQ(entries, (std::vector<std::string>{"KRT4110", "kvn4520", "Kvn4620"}));  // sorted
+
+  const struct {
+    const char* what;
+    int found;
+    int expected;
+  } cases[] = {
+      {"prefix, other case", combo.FindString(-1, "KVN"), 1},
+      {"prefix after a start", combo.FindString(1, "kvn"), 2},
+      {"prefix wraps round", combo.FindString(2, "KVN"), 1},
+      {"exact, other case", combo.FindStringExact(-1, "KVN4520"), 1},
+      {"exact needs the whole entry", combo.FindStringExact(-1, "KVN45"), CB_ERR},
+      {"nothing", combo.FindString(-1, "zzz"), CB_ERR},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.found, c.expected) << c.what;
+
+  EXPECT_EQ(combo.SelectString(-1, "krt"), 0);
+  EXPECT_EQ(combo.GetWindowText(), "KRT4110");
+  EXPECT_EQ(combo.SelectString(-1, "zzz"), CB_ERR);
+  EXPECT_EQ(combo.GetCurSel(), 0);      // kept
+  EXPECT_TRUE(dialog_.events.empty());  // selection by code notifies nothing
+  EXPECT_TRUE(combo.Pick(2));
+  EXPECT_EQ(dialog_.events, (std::vector<std::string>{"combo Kvn4620"}));
+  EXPECT_EQ(combo.DeleteString(0), 2);
+  EXPECT_EQ(combo.GetCurSel(), 1);        // the same entry stays selected
+  EXPECT_FALSE(combo.Type("free text"));  // a drop-down list has no edit field
+  auto& dropDown = Item<CComboBox>(kDropDown);
+  EXPECT_TRUE(dropDown.Type("free text"));
+  EXPECT_EQ(dropDown.GetWindowText(), "free text");
+}
+
+TEST_F(ControlsTest, ButtonsChecksAndRadioGroups) {
+  EXPECT_EQ(Item<CButton>(kRadio2).GetCheck(), BST_CHECKED);  // DDX_Radio put choice 1
+  Item<CButton>(520).SetCheck(BST_CHECKED);
+  ASSERT_TRUE(Click(kRadio3));
+  EXPECT_EQ(Item<CButton>(kRadio3).GetCheck(), BST_CHECKED);
+  EXPECT_EQ(Item<CButton>(kRadio2).GetCheck(), BST_UNCHECKED);
+  EXPECT_EQ(Item<CButton>(520).GetCheck(), BST_CHECKED);  // another group
+  ASSERT_TRUE(Click(kCheck));
+  ASSERT_TRUE(Click(kButton));
+  EXPECT_EQ(dialog_.events, (std::vector<std::string>{"radio 509", "apply"}));
+  EXPECT_EQ(dialog_.IsDlgButtonChecked(kCheck), static_cast<UINT>(BST_CHECKED));
+  EXPECT_EQ(dialog_.GetCheckedRadioButton(kRadio1, kRadio3), kRadio3);
+
+  ASSERT_TRUE(dialog_.UpdateData(TRUE));
+  EXPECT_EQ(dialog_.m_choice, 2);
+  EXPECT_EQ(dialog_.m_option, BST_CHECKED);
+
+  dialog_.CheckRadioButton(kRadio1, kRadio3, kRadio1);
+  EXPECT_EQ(dialog_.GetCheckedRadioButton(kRadio1, kRadio3), kRadio1);
+  EXPECT_FALSE(Click(kHiddenButton));
+  dialog_.GetDlgItem(kButton)->EnableWindow(FALSE);
+  EXPECT_FALSE(Click(kButton));
+  EXPECT_EQ(dialog_.events.size(), 2u);
+}
+
+TEST_F(ControlsTest, DataExchangeRefusesWhatItCannotConvert) {
+  int number = 7;
+  dialog_.SetDlgItemText(kNumberEdit, "12");
+  {
+    CDataExchange dx(&dialog_, TRUE);
+    DDX_Text(&dx, kNumberEdit, number);
+    EXPECT_FALSE(dx.Failed());
+    EXPECT_EQ(number, 12);
+  }
+  dialog_.SetDlgItemText(kLabel, "12 apples");
+  {
+    CDataExchange dx(&dialog_, TRUE);
+    DDX_Text(&dx, kLabel, number);
+    std::string later = "untouched";
+    DDX_Text(&dx, kEdit, later);  // after a failure the exchange does nothing more
+    EXPECT_TRUE(dx.Failed());
+    EXPECT_EQ(number, 12);
+    EXPECT_EQ(later, "untouched");
+  }
+  ASSERT_EQ(ui_.MessageTexts(), (std::vector<std::string>{"Please enter an integer."}));
+  {
+    CDataExchange dx(&dialog_, TRUE);
+    DDV_MaxChars(&dx, "toolong", 3);
+    EXPECT_TRUE(dx.Failed());
+  }
+  EXPECT_EQ(ui_.MessageTexts().back(), "Please enter no more than 3 characters.");
+  {
+    CDataExchange dx(&dialog_, FALSE);
+    DDX_Text(&dx, 4242, number);
+    EXPECT_TRUE(dx.Failed());
+  }
+  EXPECT_EQ(ui_.Errors().size(), 1u);  // the missing control is reported
+}
+
+TEST_F(ControlsTest, BindingAControlOfTheWrongKindIsReported) {
+  CTreeCtrl wrong;
+  CDataExchange dx(&dialog_, FALSE);
+  DDX_Control(&dx, kButton, wrong);
+  EXPECT_TRUE(dx.Failed());
+  EXPECT_EQ(wrong.m_hWnd, nullptr);
+  ASSERT_EQ(ui_.Errors().size(), 1u);
+  EXPECT_NE(ui_.Errors()[0].find("CTreeCtrl"), std::string::npos);
+  // A group box may be bound to a static or a button; any control to a plain CWnd.
+  CWnd plain;
+  CDataExchange ok(&dialog_, FALSE);
+  DDX_Control(&ok, kLabel, plain);
+  EXPECT_FALSE(ok.Failed());
+  EXPECT_EQ(plain.GetWindowText(), "Label");
+}
+
+TEST_F(ControlsTest, AddressProgressAndStatic) {
+  auto& address = Item<CIPAddressCtrl>(kAddress);
+  EXPECT_TRUE(address.IsBlank());
+  EXPECT_TRUE(address.Type("10.1.2.3"));
+  DWORD value = 0;
+  EXPECT_EQ(address.GetAddress(value), 4);
+  EXPECT_EQ(value, MAKEIPADDRESS(10, 1, 2, 3));
+  EXPECT_EQ(address.GetWindowText(), "10.1.2.3");
+  EXPECT_FALSE(address.Type("1.2.3.4.5"));
+  EXPECT_TRUE(address.Type("300.1..4"));
+  EXPECT_EQ(address.GetAddress(value), 2);
+  EXPECT_EQ(address.GetWindowText(), ".1..4");
+
+  auto& progress = Item<CProgressCtrl>(kProgress);
+  progress.SetRange(0, 100);
+  progress.SetStep(30);
+  EXPECT_EQ(progress.SetPos(150), 0);
+  EXPECT_EQ(progress.GetPos(), 100);
+  progress.SetPos(90);
+  progress.StepIt();
+  EXPECT_EQ(progress.GetPos(), 0);  // past the end it starts over
+
+  EXPECT_EQ(dialog_.GetDlgItemInt(kAddress), 0u);
+  dialog_.SetDlgItemInt(kNumberEdit, 42);
+  BOOL translated = FALSE;
+  EXPECT_EQ(dialog_.GetDlgItemInt(kNumberEdit, &translated), 42u);
+  EXPECT_TRUE(translated);
+}
+
+TEST_F(ControlsTest, FontsCursorsAndIconsAreRecorded) {
+  CFont bold;
+  ASSERT_TRUE(bold.CreateFont(16, 0, 0, 0, FW_BOLD, FALSE, FALSE, 0, ANSI_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                              DEFAULT_PITCH | FF_SWISS, "Arial"));
+  CWnd* label = dialog_.GetDlgItem(kLabel);
+  label->SetFont(&bold);
+  EXPECT_EQ(label->GetFont(), &bold);
+  ASSERT_TRUE(FontOf(*label));
+  EXPECT_EQ(FontOf(*label)->lfWeight, FW_BOLD);
+  EXPECT_EQ(FontOf(*label)->lfHeight, 16);
+
+  CWnd* edit = dialog_.GetDlgItem(kEdit);
+  edit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(bold.GetSafeHandle()), TRUE);
+  EXPECT_EQ(edit->GetFont(), &bold);
+
+  const int shown = WaitCursorShowCount();
+  {
+    CWaitCursor wait;
+    EXPECT_TRUE(IsWaitCursorShown());
+  }
+  EXPECT_FALSE(IsWaitCursorShown());
+  SetCursor(LoadCursor(nullptr, IDC_APPSTARTING));
+  EXPECT_TRUE(IsWaitCursorShown());
+  SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  EXPECT_FALSE(IsWaitCursorShown());
+  EXPECT_EQ(WaitCursorShowCount(), shown + 2);
+
+  const HICON icon = LoadIcon(TestModule(), MAKEINTRESOURCE(206));
+  dialog_.SetIcon(icon, TRUE);
+  EXPECT_EQ(DescribeIcon(dialog_.GetIcon(TRUE)).id, 206u);
+  EXPECT_EQ(DescribeIcon(dialog_.GetIcon(TRUE)).module, "ui-test-module");
+
+  CImageList images;
+  ASSERT_TRUE(images.Create(202, 16, 1, RGB(255, 255, 255)));
+  EXPECT_EQ(images.BitmapId(), 202u);
+  EXPECT_EQ(images.MaskColour(), RGB(255, 255, 255));
+}
+
+TEST_F(ControlsTest, DestroyingTheDialogDetachesMemberControls) {
+  const HWND listHandle = dialog_.m_list.m_hWnd;
+  dialog_.m_list.InsertItem(0, "kept");
+  ASSERT_TRUE(dialog_.DestroyWindow());
+  EXPECT_EQ(dialog_.m_list.m_hWnd, nullptr);
+  EXPECT_EQ(CWnd::FromHandle(listHandle), nullptr);
+  EXPECT_EQ(dialog_.m_list.GetItemText(0, 0), "kept");  // the object keeps its state
+  EXPECT_EQ(dialog_.GetDlgItem(kLabel), nullptr);
+}
+
+}  // namespace
+}  // namespace platform::ui::testing

@@ -1,0 +1,178 @@
+// The reader slot: one background reader per slot, rows only from the current
+// run, and a bounded stop when the page goes.
+#include "platform/ui/reader_slot.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui_thread.h"
+
+namespace platform::ui::testing {
+namespace {
+
+constexpr auto kGenerous = std::chrono::seconds(20);
+
+struct Inputs {
+  std::string address;
+  int rows = 0;
+};
+
+using Slot = ReaderSlot<Inputs, std::string>;
+
+// Holds reader threads until the test opens it.
+class Gate {
+ public:
+  void Open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+  // Waits until opened or the run is asked to stop; true when opened.
+  template <class Context>
+  bool Wait(const Context& context) {
+    std::unique_lock lock(mutex_);
+    while (!open_) {
+      if (context.StopRequested())
+        return false;
+      changed_.wait_for(lock, std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool open_ = false;
+};
+
+// A page stand-in: the rows and exit codes its handlers received.
+struct Page {
+  std::vector<std::string> rows;
+  std::vector<DWORD> done;
+};
+
+// Waits (without pumping) until the slot's thread has ended.
+bool WaitUntilEnded(const Slot& slot) {
+  const auto deadline = std::chrono::steady_clock::now() + kGenerous;
+  while (slot.IsRunning() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return !slot.IsRunning();
+}
+
+DWORD PostRows(const Inputs& in, ReaderContext<std::string>& context) {
+  for (int i = 0; i < in.rows; ++i)
+    context.Post(in.address + "#" + std::to_string(i));
+  return 0;
+}
+
+TEST(ReaderSlot, ReportsStillActiveAndRefusesASecondStart) {
+  PumpPending();
+  Page page;
+  Gate gate;
+  Slot slot([&](const std::string& row) { page.rows.push_back(row); },
+            [&](DWORD code) { page.done.push_back(code); });
+  EXPECT_EQ(slot.GetExitCode(), 0u);
+  ASSERT_TRUE(slot.Start(Inputs{"10.0.0.1", 2}, [&](const Inputs& in, auto& context) -> DWORD {
+    gate.Wait(context);
+    PostRows(in, context);
+    return 7;
+  }));
+  EXPECT_EQ(slot.GetExitCode(), STILL_ACTIVE);
+  EXPECT_FALSE(slot.Start(Inputs{"10.0.0.2", 2}, &PostRows));
+  gate.Open();
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1; }, kGenerous));
+  EXPECT_EQ(slot.GetExitCode(), 7u);
+  EXPECT_EQ(page.rows, (std::vector<std::string>{"10.0.0.1#0", "10.0.0.1#1"}));
+  EXPECT_EQ(page.done, (std::vector<DWORD>{7}));
+  // Once the thread ended, a new run starts.
+  ASSERT_TRUE(slot.Start(Inputs{"10.0.0.3", 1}, &PostRows));
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 2; }, kGenerous));
+  EXPECT_EQ(page.rows.back(), "10.0.0.3#0");
+}
+
+TEST(ReaderSlot, EachRunReadsTheSnapshotOfItsInputs) {
+  PumpPending();
+  Page page;
+  Slot slot([&](const std::string& row) { page.rows.push_back(row); },
+            [&](DWORD code) { page.done.push_back(code); });
+  Inputs inputs{"10.0.0.1", 1};
+  Gate gate;
+  ASSERT_TRUE(slot.Start(inputs, [&](const Inputs& in, auto& context) -> DWORD {
+    gate.Wait(context);
+    return PostRows(in, context);
+  }));
+  inputs.address = "changed after the start";
+  gate.Open();
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1; }, kGenerous));
+  EXPECT_EQ(page.rows, (std::vector<std::string>{"10.0.0.1#0"}));
+}
+
+TEST(ReaderSlot, RowsOfASupersededRunNeverReachThePage) {
+  PumpPending();
+  Page page;
+  Slot slot([&](const std::string& row) { page.rows.push_back(row); },
+            [&](DWORD code) { page.done.push_back(code); });
+  // Run 1 ends with its rows still queued; run 2 starts before they are delivered.
+  ASSERT_TRUE(slot.Start(Inputs{"old", 3}, &PostRows));
+  ASSERT_TRUE(WaitUntilEnded(slot));  // nothing is pumped meanwhile
+  EXPECT_EQ(PendingCount(), 4u);      // three rows and the end of run 1
+  ASSERT_TRUE(slot.Start(Inputs{"new", 2}, &PostRows));
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1; }, kGenerous));
+  EXPECT_EQ(page.rows, (std::vector<std::string>{"new#0", "new#1"}));
+
+  // Superseding the running run drops what it still delivers and asks it to stop.
+  Gate gate;
+  std::atomic<bool> sawStop{false};
+  ASSERT_TRUE(slot.Start(Inputs{"dropped", 1}, [&](const Inputs& in, auto& context) -> DWORD {
+    PostRows(in, context);
+    while (!context.StopRequested())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    sawStop = true;
+    return 0;
+  }));
+  slot.Supersede();
+  ASSERT_TRUE(slot.Stop(kGenerous));
+  PumpPending();
+  EXPECT_TRUE(sawStop);
+  EXPECT_EQ(page.rows.size(), 2u);
+  EXPECT_EQ(page.done.size(), 1u);
+}
+
+TEST(ReaderSlot, DestroyingThePageWithABlockedReaderReturnsAndNothingArrivesAfterwards) {
+  PumpPending();
+  auto page = std::make_unique<Page>();
+  std::atomic<bool> release{false};
+  std::atomic<bool> finished{false};
+  std::atomic<int> postsAccepted{0};
+  auto slot =
+      std::make_unique<Slot>([&page](const std::string& row) { page->rows.push_back(row); });
+  ASSERT_TRUE(slot->Start(Inputs{"blocked", 0}, [&](const Inputs&, auto& context) -> DWORD {
+    // A reader stuck in a call that ignores the stop request.
+    while (!release)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    postsAccepted += context.Post("late") ? 1 : 0;
+    finished = true;
+    return 0;
+  }));
+  // The slot goes with its page; it waits at most its join limit, then lets go.
+  const auto before = std::chrono::steady_clock::now();
+  slot.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, kGenerous);
+  page.reset();
+  release = true;
+  // The abandoned reader ends on its own; its post is refused and nothing is queued.
+  const auto deadline = std::chrono::steady_clock::now() + kGenerous;
+  while (!finished && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(postsAccepted, 0);
+  EXPECT_EQ(PumpPending(), 0);
+}
+
+}  // namespace
+}  // namespace platform::ui::testing

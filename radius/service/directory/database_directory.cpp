@@ -1,0 +1,158 @@
+#include "radius/service/directory/database_directory.h"
+
+#include <fstream>
+
+#include "radius/protocol/file_operation.h"
+#include "radius/service/directory/server_settings.h"
+#include "radius/service/directory/user_tables.h"
+
+namespace halvex {
+namespace {
+
+using platform::db::Connection;
+using platform::db::Error;
+using platform::db::Value;
+
+// The lookups read the first row only.
+constexpr std::size_t kFirstRowOnly = 1;
+
+class DatabaseDirectory final : public ixtora::UserDirectory {
+ public:
+  explicit DatabaseDirectory(DirectorySettings settings) : settings_(std::move(settings)) {
+    if (!settings_.connector)
+      settings_.connector = OpenStandardConnection;
+  }
+
+  std::string ReadDatabaseKindText() override { return halvex::ReadDatabaseKindText(); }
+
+  std::optional<std::vector<std::uint8_t>> ReadInfoFile() override {
+    std::ifstream in(settings_.program_directory + "/" + std::string(kInfoFileName),
+                     std::ios::binary);
+    if (!in)
+      return std::nullopt;
+    std::vector<std::uint8_t> bytes(ixtora::kInfoFileCapacity);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+  }
+
+  ixtora::InstallationSettings ReadInstallationSettings() override {
+    return halvex::ReadInstallationSettings(settings_.program_directory);
+  }
+
+  bool Connect(ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings) override {
+    connection_.reset();
+    auto opened = settings_.connector(kind, settings);
+    if (!opened) {
+      // A database that stays away is tried at every request; say so once.
+      if (opened.error().text != last_connect_error_)
+        Report("cannot connect to the database: " + opened.error().text);
+      last_connect_error_ = opened.error().text;
+      return false;
+    }
+    last_connect_error_.clear();
+    connection_ = std::move(*opened);
+    return true;
+  }
+
+  bool ConnectionLost() const override { return connection_ == nullptr; }
+
+  std::optional<std::string> SelectField(std::string_view table, std::string_view key_column,
+                                         std::string_view value_column,
+                                         std::string_view key_value) override {
+    const std::optional<std::string> sql = SelectFieldStatement(table, key_column, value_column);
+    if (!sql) {
+      Report("refused a lookup with a malformed table or column name");
+      return std::nullopt;
+    }
+    auto rows = Query(*sql, key_value);
+    if (!rows || rows->empty())
+      return std::nullopt;
+    // The value is the second column selected.
+    return platform::db::AsText(rows->row(0).at(1));
+  }
+
+  std::optional<ixtora::UserRecord> LoadUserProfile(std::string_view employee_id) override {
+    auto rows = Query(kSelectUser, employee_id);
+    if (!rows || rows->empty())
+      return std::nullopt;
+    std::optional<ixtora::UserRecord> record = UserRecordFromRow(*rows);
+    if (!record)
+      Report("a CardReader_User column is missing or unreadable");
+    return record;
+  }
+
+  std::int32_t GetAuthFlag(std::string_view employee_id) override {
+    auto rows = Query(kSelectCardAuth, employee_id);
+    if (!rows)
+      return ixtora::kAuthFlagDatabaseError;
+    if (rows->empty())
+      return ixtora::kAuthFlagNoRow;
+    const std::optional<std::int32_t> flag = AuthFlagFromRow(*rows);
+    if (!flag)
+      Report("UserCardAuth.AuthFlag is missing or holds no number");
+    return flag.value_or(ixtora::kAuthFlagDatabaseError);
+  }
+
+  void UpdateCardAuth(const ixtora::CardAuthUpdate& update) override {
+    Execute(CardAuthStatement(update));
+  }
+
+  void WriteAuthLog(const ixtora::AuthLogRow& row) override { Execute(AuthLogStatement(row)); }
+
+ private:
+  platform::db::Result<platform::db::Rows> Query(std::string_view sql, std::string_view key) {
+    if (!connection_)
+      return Error{"not connected"};
+    const Value parameters[] = {Value{std::string(key)}};
+    auto rows = connection_->Query(sql, parameters, kFirstRowOnly);
+    if (!rows)
+      Lose(rows.error());
+    return rows;
+  }
+
+  void Execute(const Statement& statement) {
+    if (!connection_)
+      return;
+    auto done = connection_->Execute(statement.sql, statement.parameters);
+    if (!done)
+      Lose(done.error());
+  }
+
+  // A failed statement may have left the connection unusable (a server that
+  // went away, a broken transaction): it is closed, and the server's next
+  // request connects anew.
+  void Lose(const Error& error) {
+    Report("database statement failed: " + error.text);
+    connection_.reset();
+  }
+
+  void Report(const std::string& line) const {
+    if (settings_.report_error)
+      settings_.report_error(line);
+  }
+
+  DirectorySettings settings_;
+  std::unique_ptr<Connection> connection_;
+  std::string last_connect_error_;
+};
+
+}  // namespace
+
+std::unique_ptr<ixtora::UserDirectory> MakeDatabaseDirectory(DirectorySettings settings) {
+  return std::make_unique<DatabaseDirectory>(std::move(settings));
+}
+
+platform::db::Result<std::unique_ptr<Connection>> OpenStandardConnection(
+    ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings) {
+  if (kind == ixtora::DatabaseKind::kFile)
+    return platform::db::OpenSqlite({.path = settings.server});
+  platform::db::OdbcOptions options;
+  options.connection_string = ServerConnectionText(kind, settings, ReadServerAccess());
+  options.secrets = {settings.password};
+  auto opened = platform::db::OpenOdbc(options);
+  std::fill(options.connection_string.begin(), options.connection_string.end(), '\0');
+  return opened;
+}
+
+}  // namespace halvex
