@@ -400,38 +400,57 @@ def read_eapol_test(process, timings, rounds):
 
 
 def run_clients(commands, reader):
-    """Starts every client at once; returns (timings, wall seconds)."""
+    """Starts every client at once; a client is a list of command lines run one after
+    another. Returns (timings, wall seconds)."""
     timings = Timings()
     processes = []
+    lock = threading.Lock()
+    stopped = threading.Event()
     threads = []
+    deadline = time.monotonic() + CLIENT_LIMIT_S
     begin = time.monotonic()
-    for command, extra in commands:
-        process = subprocess.Popen(["stdbuf", "-oL"] + command, stdout=subprocess.PIPE,
-                                   stderr=subprocess.STDOUT, text=True, bufsize=1)
-        processes.append(process)
-        thread = threading.Thread(target=reader, args=(process, timings) + extra)
+
+    def client(runs, extra):
+        for command in runs:
+            with lock:  # past the time limit no run starts, and every started one can be killed
+                if stopped.is_set():
+                    return
+                process = subprocess.Popen(["stdbuf", "-oL"] + command, stdout=subprocess.PIPE,
+                                           stderr=subprocess.STDOUT, text=True, bufsize=1)
+                processes.append(process)
+            reader(process, timings, *extra)
+
+    for runs, extra in commands:
+        thread = threading.Thread(target=client, args=(runs, extra))
         thread.start()
         threads.append(thread)
     for thread in threads:
-        thread.join(CLIENT_LIMIT_S)
-    for process in processes:
-        if process.poll() is None:
-            process.kill()
+        thread.join(max(0.0, deadline - time.monotonic()))
+    with lock:
+        stopped.set()
+        for process in processes:
+            if process.poll() is None:
+                process.kill()
+    for thread in threads:
+        thread.join()
     return timings, time.monotonic() - begin
 
 
-def pap_load(server_port, secret, users, work, tag, clients, per_client, parallel, timed=True):
+def pap_load(server_port, secret, users, work, tag, clients, per_client, parallel, batch, timed=True):
     commands = []
     for c in range(clients):
-        path = os.path.join(work, f"pap-{tag}-{c}.txt")
-        with open(path, "w") as requests:
-            for i in range(per_client):
-                name = users.names[(c * per_client + i) % len(users.names)]
-                # One request in 64 carries a wrong password: the reject path is measured too.
-                password = users.passwords[name] if i % 64 else "wrong-" + users.passwords[name]
-                requests.write(f'User-Name = "{name}"\nUser-Password = "{password}"\n\n')
-        commands.append((["radclient", "-x" if timed else "-q", "-s", "-r", "1", "-t", "10", "-p", str(parallel), "-f", path,
-                          f"127.0.0.1:{server_port}", "auth", secret], ()))
+        runs = []
+        for first in range(0, per_client, batch):
+            path = os.path.join(work, f"pap-{tag}-{c}-{first // batch}.txt")
+            with open(path, "w") as requests:
+                for i in range(first, min(per_client, first + batch)):
+                    name = users.names[(c * per_client + i) % len(users.names)]
+                    # One request in 64 carries a wrong password: the reject path is measured too.
+                    password = users.passwords[name] if i % 64 else "wrong-" + users.passwords[name]
+                    requests.write(f'User-Name = "{name}"\nUser-Password = "{password}"\n\n')
+            runs.append(["radclient", "-x" if timed else "-q", "-s", "-r", "1", "-t", "10", "-p", str(parallel),
+                         "-f", path, f"127.0.0.1:{server_port}", "auth", secret])
+        commands.append((runs, ()))
     return run_clients(commands, read_radclient)
 
 
@@ -444,8 +463,8 @@ def eap_load(server_port, secret, users, work, tag, clients, rounds):
         with open(path, "w") as conf:
             conf.write("network={\n  key_mgmt=IEEE8021X\n  eap=MD5\n"
                        f'  identity="{name}"\n  password="{users.passwords[name]}"\n  eapol_flags=0\n}}\n')
-        commands.append((["eapol_test", "-n", "-c", path, "-a", "127.0.0.1", "-p", str(server_port),
-                          "-s", secret, "-t", "30", "-r", str(rounds - 1)], (rounds,)))
+        commands.append(([["eapol_test", "-n", "-c", path, "-a", "127.0.0.1", "-p", str(server_port),
+                           "-s", secret, "-t", "30", "-r", str(rounds - 1)]], (rounds,)))
     return run_clients(commands, read_eapol_test)
 
 
@@ -491,6 +510,12 @@ def main():
     parser.add_argument("--pap-clients", type=int, default=4, help="radclient instances at once")
     parser.add_argument("--pap-requests", type=int, default=10000, help="requests per radclient")
     parser.add_argument("--pap-parallel", type=int, default=32, help="requests in flight per radclient")
+    # radclient walks its whole request list on every pass of its loop: its cost per request
+    # grows with the length of its file, and with 10,000 requests four of them use their
+    # processors up near 7k requests/s. Shorter files, run one after another, keep the load
+    # (clients x in flight) the same at a fraction of the client's cost.
+    parser.add_argument("--pap-batch", type=int, default=2500,
+                        help="requests per radclient run; each client runs its share in batches")
     parser.add_argument("--eap-clients", type=int, default=128, help="eapol_test instances at once")
     parser.add_argument("--eap-rounds", type=int, default=10, help="EAP-MD5 logins per eapol_test")
     parser.add_argument("--halvex-port", type=int, default=28120)
@@ -515,16 +540,16 @@ def main():
             server.start()
         # One warm-up pass each, not measured: caches, thread pools, connections.
         for server, port in servers:
-            pap_load(port, secret, users, work, "warm-" + server.name, 1, 500, 8)
+            pap_load(port, secret, users, work, "warm-" + server.name, 1, 500, 8, args.pap_batch)
         for server, port in servers:
             # The rate from a pass without debug output; the latencies from a
             # second, identical pass whose output is time-stamped.
             cpu_before = cpu_seconds(server.process.pid)
             quiet = pap_load(port, secret, users, work, server.name, args.pap_clients,
-                             args.pap_requests, args.pap_parallel, timed=False)
+                             args.pap_requests, args.pap_parallel, args.pap_batch, timed=False)
             cpu_used = cpu_seconds(server.process.pid) - cpu_before
             timings, wall = pap_load(port, secret, users, work, server.name, args.pap_clients,
-                                     args.pap_requests, args.pap_parallel)
+                                     args.pap_requests, args.pap_parallel, args.pap_batch)
             pap[server.name] = summarise(timings, wall, quiet)
             answered = quiet[0].accepted + quiet[0].rejected
             pap[server.name]["cpu_us"] = cpu_used / answered * 1e6 if answered else float("nan")
@@ -540,8 +565,8 @@ def main():
         if hasattr(freeradius, "process") and freeradius.process.poll() is None:
             freeradius.stop()
 
-    print_phase(f"PAP: {args.pap_clients} radclient x {args.pap_requests} requests, "
-                f"{args.pap_parallel} in flight each", "req", pap)
+    print_phase(f"PAP: {args.pap_clients} radclient x {args.pap_requests} requests (runs of "
+                f"{args.pap_batch}), {args.pap_parallel} in flight each", "req", pap)
     print("  server CPU time per request (all threads): " +
           ", ".join(f"{name} {r['cpu_us']:.0f} us" for name, r in pap.items()) +
           f"; Halvex/FreeRADIUS {pap['Halvex']['cpu_us'] / pap['FreeRADIUS']['cpu_us']:.2f}")

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -71,12 +72,24 @@ class Connection {
   [[nodiscard]] virtual Result<Rows> Query(std::string_view sql, std::span<const Value> parameters,
                                            std::size_t row_limit) = 0;
   // Runs a statement that returns no rows; the number of rows it changed.
-  // Each statement commits on its own.
+  // Outside a transaction each statement commits on its own.
   [[nodiscard]] virtual Result<std::int64_t> Execute(std::string_view sql,
                                                      std::span<const Value> parameters) = 0;
   // Runs a script of statements separated by ';' without parameters (schema
-  // files), all or nothing where the database allows it.
+  // files), all or nothing where the database allows it. Not inside a
+  // transaction.
   [[nodiscard]] virtual Result<void> ExecuteScript(std::string_view sql) = 0;
+
+  // A transaction: the statements between BeginTransaction and Commit take
+  // effect together, or not at all after Rollback. SQLite takes the write
+  // lock at the start (BEGIN IMMEDIATE), so a database another process holds
+  // makes the start wait and fail, never a statement halfway. Precondition:
+  // no transaction open for Begin; one open for Commit and Rollback. A failed
+  // Commit leaves the transaction open: roll it back or close the connection.
+  // Closing a connection rolls back a transaction still open.
+  [[nodiscard]] virtual Result<void> BeginTransaction() = 0;
+  [[nodiscard]] virtual Result<void> Commit() = 0;
+  [[nodiscard]] virtual Result<void> Rollback() = 0;
 };
 
 struct SqliteOptions {
@@ -86,11 +99,15 @@ struct SqliteOptions {
   bool create = false;
   // How long a statement waits for another process's lock before failing.
   int busy_timeout_ms = 2000;
+  // false: this connection never copies the log into the database file after
+  // a commit (SQLite's automatic checkpoint, which syncs the disk twice).
+  // Someone else must then do it (WalCheckpointer), or the log grows.
+  bool automatic_checkpoints = true;
 };
 
 // Opens an SQLite database in write-ahead-log mode with synchronous NORMAL:
-// every committed statement is in the log file before it returns, so it
-// survives a crash of the process.
+// every commit (a statement outside a transaction, or Commit) is in the log
+// file before it returns, so it survives a crash of the process.
 [[nodiscard]] Result<std::unique_ptr<Connection>> OpenSqlite(const SqliteOptions& options);
 
 struct OdbcOptions {
@@ -106,15 +123,24 @@ struct OdbcOptions {
 [[nodiscard]] Result<std::unique_ptr<Connection>> OpenOdbc(const OdbcOptions& options);
 
 // For tests: a connection that forwards to inner until the switch is set,
-// then fails every call with "injected fault" until it is cleared.
+// then fails every call with "injected fault" until it is cleared. Narrower:
+// FailStatementsContaining fails only the statements whose text holds the
+// fragment; BeginTransaction, Commit and Rollback count as the statements
+// "BEGIN", "COMMIT" and "ROLLBACK".
 // Thread-safe: a test flips it while another thread uses the connection.
 class FaultSwitch {
  public:
   void Set(bool failing) { failing_.store(failing); }
   [[nodiscard]] bool failing() const { return failing_.load(); }
+  // Empty: no statement fails for its text.
+  void FailStatementsContaining(std::string fragment);
+  // Whether a call running sql fails now.
+  [[nodiscard]] bool Fails(std::string_view sql) const;
 
  private:
   std::atomic<bool> failing_{false};
+  mutable std::mutex mutex_;
+  std::string fragment_;
 };
 [[nodiscard]] std::unique_ptr<Connection> MakeFaultInjectingConnection(
     std::unique_ptr<Connection> inner, std::shared_ptr<const FaultSwitch> faults);

@@ -92,6 +92,10 @@ class OdbcConnection final : public Connection {
     options_.connection_string.clear();
   }
   ~OdbcConnection() override {
+    // A connection in manual-commit mode with work pending refuses to
+    // disconnect; the work is undone first.
+    if (in_transaction_)
+      (void)EndTransaction(SQL_ROLLBACK, "cannot roll back");
     SQLDisconnect(dbc_);
     SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
     SQLFreeHandle(SQL_HANDLE_ENV, env_);
@@ -163,7 +167,31 @@ class OdbcConnection final : public Connection {
     return {};
   }
 
+  // ODBC has no BEGIN: switching auto-commit off makes the next statements
+  // one transaction, which SQLEndTran ends.
+  Result<void> BeginTransaction() override {
+    if (!Succeeded(SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT,
+                                     reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0))) {
+      return Diagnostics(SQL_HANDLE_DBC, dbc_, "cannot start a transaction", options_.secrets);
+    }
+    in_transaction_ = true;
+    return {};
+  }
+  Result<void> Commit() override { return EndTransaction(SQL_COMMIT, "cannot commit"); }
+  Result<void> Rollback() override { return EndTransaction(SQL_ROLLBACK, "cannot roll back"); }
+
  private:
+  Result<void> EndTransaction(SQLSMALLINT completion, std::string_view what) {
+    if (!Succeeded(SQLEndTran(SQL_HANDLE_DBC, dbc_, completion)))
+      return Diagnostics(SQL_HANDLE_DBC, dbc_, what, options_.secrets);
+    in_transaction_ = false;
+    if (!Succeeded(SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT,
+                                     reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0))) {
+      return Diagnostics(SQL_HANDLE_DBC, dbc_, "cannot end the transaction", options_.secrets);
+    }
+    return {};
+  }
+
   // Prepares, binds and executes; true when it ran, false on SQL_NO_DATA.
   Result<bool> Run(Statement& statement, std::string_view sql, std::span<const Value> parameters) {
     if (statement.get() == SQL_NULL_HSTMT)
@@ -253,6 +281,7 @@ class OdbcConnection final : public Connection {
   SQLHENV env_;
   SQLHDBC dbc_;
   OdbcOptions options_;
+  bool in_transaction_ = false;
 };
 
 }  // namespace

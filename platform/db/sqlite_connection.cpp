@@ -27,6 +27,8 @@ class SqliteConnection final : public Connection {
  public:
   explicit SqliteConnection(sqlite3* db) : db_(db) {}
   ~SqliteConnection() override {
+    if (!sqlite3_get_autocommit(db_))  // undone, as closing would do anyway
+      (void)sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     for (auto& [text, statement] : statements_)
       sqlite3_finalize(statement);
     sqlite3_close_v2(db_);
@@ -78,7 +80,19 @@ class SqliteConnection final : public Connection {
     return error;
   }
 
+  // IMMEDIATE: the write lock is taken now, so a statement of the
+  // transaction never fails halfway for a lock another connection holds.
+  Result<void> BeginTransaction() override { return Run("BEGIN IMMEDIATE"); }
+  Result<void> Commit() override { return Run("COMMIT"); }
+  Result<void> Rollback() override { return Run("ROLLBACK"); }
+
  private:
+  Result<void> Run(std::string_view sql) {
+    if (auto done = Execute(sql, {}); !done)
+      return done.error();
+    return {};
+  }
+
   Result<sqlite3_stmt*> Prepare(std::string_view sql, std::span<const Value> parameters) {
     std::string text(sql);
     auto found = statements_.find(text);
@@ -190,6 +204,10 @@ Result<std::unique_ptr<Connection>> OpenSqlite(const SqliteOptions& options) {
     return mode.error();
   if (auto sync = connection->Execute("PRAGMA synchronous=NORMAL", {}); !sync)
     return sync.error();
+  if (!options.automatic_checkpoints) {
+    if (auto off = connection->Query("PRAGMA wal_autocheckpoint=0", {}, 1); !off)
+      return off.error();
+  }
   return std::unique_ptr<Connection>(std::move(connection));
 }
 

@@ -147,6 +147,16 @@ int getsockname(SOCKET s, SOCKADDR* name, int* namelen) {
   return 0;
 }
 
+int setsockopt(SOCKET s, int level, int optname, const char* optval, int optlen) {
+  if (optval == nullptr || optlen < 0) {
+    t_last_error = WSAEFAULT;
+    return SOCKET_ERROR;
+  }
+  return ::setsockopt(s, level, optname, optval, static_cast<socklen_t>(optlen)) == 0
+             ? 0
+             : FailFromErrno();
+}
+
 int recvfrom(SOCKET s, char* buf, int len, int flags, SOCKADDR* from, int* fromlen) {
   if (len < 0 || (from != nullptr && (fromlen == nullptr || *fromlen < 0))) {
     t_last_error = WSAEFAULT;

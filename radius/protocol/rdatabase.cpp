@@ -120,11 +120,27 @@ void CRDatabase::WriteAuthLog(const AuthLogRow& row) {
   NoteLostConnection();
 }
 
+void CRDatabase::BeginRequest() {
+  in_request_ = true;
+  lost_in_request_ = false;
+  if (directory_)
+    directory_->BeginRequest();
+}
+
+bool CRDatabase::EndRequest() {
+  const bool kept = directory_ == nullptr || directory_->EndRequest();
+  NoteLostConnection();
+  in_request_ = false;
+  return kept && !lost_in_request_;
+}
+
 void CRDatabase::NoteLostConnection() {
   // A connection that failed is not trusted again: the next request opens a
   // new one (ConnectIfNeeded) rather than failing for the life of the server.
-  if (connected_ && directory_->ConnectionLost())
+  if (connected_ && directory_->ConnectionLost()) {
     connected_ = false;
+    lost_in_request_ = lost_in_request_ || in_request_;
+  }
 }
 
 }  // namespace ixtora

@@ -63,6 +63,14 @@ class CRDatabase {
   // Writes one AuthLog row (nothing when not connected).
   void WriteAuthLog(const AuthLogRow& row);
 
+  // The unit of work of one request (UserDirectory::BeginRequest and
+  // EndRequest). EndRequest returns true when the request's database work is
+  // durable and its reply may go: false when the directory could not keep
+  // it, or when the connection was lost during the request (the decision may
+  // rest on a failed read).
+  void BeginRequest();
+  [[nodiscard]] bool EndRequest();
+
  protected:
   UserDirectory* directory() const { return directory_.get(); }
 
@@ -73,6 +81,8 @@ class CRDatabase {
   std::unique_ptr<UserDirectory> directory_;
   DatabaseKind kind_ = DatabaseKind::kSqlServer2000;
   bool connected_ = false;
+  bool in_request_ = false;
+  bool lost_in_request_ = false;
   bool profile_found_ = false;
   UserRecord record_;
 };

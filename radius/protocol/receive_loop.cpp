@@ -27,21 +27,28 @@ void CRPDU::Stop() {
 }
 
 void CRPDU::ReceiveLoop() {
+  // Under load the next datagram is usually waiting already when one has
+  // been handled: it is received at once, and the wait (a system call per
+  // request) is needed only when a receive found nothing or failed.
+  bool received_last = false;
   while (!bStopThread) {
-    const WaitResult waited = WaitForDatagram();
-    if (bStopThread)
-      break;
-    if (waited == WaitResult::kError) {
-      // A socket that keeps failing must not spin the processor.
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      continue;
+    if (!received_last) {
+      const WaitResult waited = WaitForDatagram();
+      if (bStopThread)
+        break;
+      if (waited == WaitResult::kError) {
+        // A socket that keeps failing must not spin the processor.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        continue;
+      }
+      if (waited != WaitResult::kDatagram)
+        continue;
     }
-    if (waited != WaitResult::kDatagram)
-      continue;
 
     // A failed receive, an empty datagram and one longer than 4096 bytes
     // (reported as an error, never cut short) are dropped alike.
     const int received = ReceiveFrom(request_buffer_);
+    received_last = received > 0;
     if (received <= 0)
       continue;
 
@@ -84,7 +91,14 @@ std::span<const std::uint8_t> CRPDU::HandleDatagram(std::span<const std::uint8_t
 
   request_peer_ = peer;
   request_time_ = now;
-  if (!ParsePackets() || reply_length_ < kHeaderSize) {
+  BeginRequest();
+  const bool decided = ParsePackets();
+  // The request's rows are committed here, before the caller can send the
+  // reply: an answered request never lacks its AuthLog row, even if the
+  // process dies right after the send. A request whose rows could not be
+  // kept gets no reply (nor a remembered one); the client asks again.
+  const bool kept = EndRequest();
+  if (!decided || !kept || reply_length_ < kHeaderSize) {
     reply_length_ = 0;
     return {};
   }

@@ -64,8 +64,10 @@ class CRPDU : public CRSocket, public CRDatabase, public CFileOperation {
 
   // Handles one datagram from peer as the receive thread does (size checks,
   // retransmission, decision) and returns the reply to send: empty when there
-  // is none. The span is valid until the next call. For the receive thread,
-  // tests and the fuzz target.
+  // is none. The request's database work is one unit (CRDatabase::
+  // BeginRequest/EndRequest), made durable before this returns; a request
+  // whose work could not be kept gets no reply. The span is valid until the
+  // next call. For the receive thread, tests and the fuzz target.
   [[nodiscard]] std::span<const std::uint8_t> HandleDatagram(std::span<const std::uint8_t> datagram,
                                                              const sockaddr_in& peer,
                                                              Clock::time_point now);

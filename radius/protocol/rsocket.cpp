@@ -79,6 +79,13 @@ int CRSocket::Open() {
     closesocket(wake);
     return open_result::kBindFailed;
   }
+  // Room for the requests that arrive while one is being handled: the
+  // default buffer (about 200 KiB) holds some 250 small datagrams and the
+  // kernel drops a burst beyond that. It caps the size at net.core.rmem_max;
+  // a smaller buffer only drops more in a burst: no reason to refuse service.
+  (void)orvex::net::setsockopt(s, SOL_SOCKET, SO_RCVBUF,
+                               reinterpret_cast<const char*>(&kReceiveBufferBytes),
+                               sizeof(kReceiveBufferBytes));
   socket_ = s;
   wake_socket_ = wake;
   wake_address_ = wake_address;

@@ -35,7 +35,10 @@ class CRSocket {
 
   // Opens and binds the UDP socket to the bind address and port (see
   // SetBindAddress), and a wake socket on the loopback address. Returns an
-  // open_result code. Opening an open socket returns kBound.
+  // open_result code. Opening an open socket returns kBound. The UDP socket
+  // asks for a receive buffer of kReceiveBufferBytes (the kernel may give
+  // less; that is no failure).
+  static constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
   [[nodiscard]] int Open();
   [[nodiscard]] SOCKET GetSocket() const { return socket_; }
   [[nodiscard]] bool IsOpen() const { return socket_ != INVALID_SOCKET; }

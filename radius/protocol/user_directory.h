@@ -157,6 +157,25 @@ class UserDirectory {
   virtual void UpdateCardAuth(const CardAuthUpdate& update) = 0;
   // Inserts the row into AuthLog; errors are swallowed.
   virtual void WriteAuthLog(const AuthLogRow& row) = 0;
+
+  // --- the unit of work of one request ---
+
+  // The server calls BeginRequest before handling one received request and
+  // EndRequest once the request is decided and before its reply is sent.
+  // The calls between form the request's unit of work: a directory may run
+  // their statements in one transaction, begun at the first statement (a
+  // request that reaches no statement costs nothing).
+  // EndRequest makes the unit's changes durable and returns true; or returns
+  // false when they are not all kept: a statement of the unit failed (then
+  // ConnectionLost() turned true) or the commit did. A directory with
+  // transactions then keeps none of the unit's changes and leaves no
+  // transaction open. The server sends no reply for such a request, so no
+  // answered request lacks its AuthLog row.
+  // Calls outside BeginRequest/EndRequest (construction, tests) each stand
+  // alone. The pair never nests. The defaults do nothing: every statement
+  // stands alone and EndRequest returns true.
+  virtual void BeginRequest() {}
+  [[nodiscard]] virtual bool EndRequest() { return true; }
 };
 
 // Makes the backend of a server object built with no arguments. A program

@@ -27,11 +27,7 @@ class ConnectionTest : public ::testing::TestWithParam<std::string> {
   static void TearDownTestSuite() { cluster_.reset(); }
 
   void SetUp() override {
-    if (GetParam() == "sqlite") {
-      auto opened = OpenSqlite({.path = dir_.Path() + "/test.sqlite", .create = true});
-      ASSERT_TRUE(opened) << opened.error().text;
-      connection_ = std::move(*opened);
-    } else {
+    if (GetParam() != "sqlite") {
       if (std::string why = testing_databases::PostgresUnavailable(); !why.empty())
         GTEST_SKIP() << why;
       if (!cluster_) {
@@ -39,13 +35,21 @@ class ConnectionTest : public ::testing::TestWithParam<std::string> {
         auto started = cluster_->Start();
         ASSERT_TRUE(started) << started.error().text;
       }
-      auto opened = OpenOdbc({.connection_string = cluster_->OdbcConnectionString(),
-                              .secrets = {PostgresCluster::password()}});
-      ASSERT_TRUE(opened) << opened.error().text;
-      connection_ = std::move(*opened);
     }
+    connection_ = OpenAnother(true);
+    ASSERT_TRUE(connection_);
     auto made = connection_->ExecuteScript(kItemsTable);
     ASSERT_TRUE(made) << made.error().text;
+  }
+
+  // A connection to the test's database; the first one creates the file.
+  std::unique_ptr<Connection> OpenAnother(bool create = false) {
+    auto opened = GetParam() == "sqlite"
+                      ? OpenSqlite({.path = dir_.Path() + "/test.sqlite", .create = create})
+                      : OpenOdbc({.connection_string = cluster_->OdbcConnectionString(),
+                                  .secrets = {PostgresCluster::password()}});
+    EXPECT_TRUE(opened) << opened.error().text;
+    return opened ? std::move(*opened) : nullptr;
   }
 
   Result<std::int64_t> Insert(Value name, Value amount, Value note = Value{}) {
@@ -112,6 +116,35 @@ TEST_P(ConnectionTest, ErrorsComeBackAsValuesAndTheConnectionGoesOn) {
   EXPECT_EQ(Select("after").size(), 1u);
 }
 
+TEST_P(ConnectionTest, ATransactionKeepsItsStatementsTogetherOrNoneOfThem) {
+  ASSERT_TRUE(connection_->BeginTransaction());
+  ASSERT_TRUE(Insert(std::string("undone"), std::int64_t{1}));
+  ASSERT_TRUE(Insert(std::string("undone"), std::int64_t{2}));
+  ASSERT_TRUE(connection_->Rollback());
+  EXPECT_TRUE(Select("undone").empty());
+
+  ASSERT_TRUE(connection_->BeginTransaction());
+  ASSERT_TRUE(Insert(std::string("kept"), std::int64_t{1}));
+  ASSERT_TRUE(Insert(std::string("kept"), std::int64_t{2}));
+  ASSERT_TRUE(connection_->Commit());
+  EXPECT_EQ(Select("kept").size(), 2u);
+  // Back to one statement at a time.
+  ASSERT_TRUE(Insert(std::string("alone"), std::int64_t{1}));
+  EXPECT_EQ(Select("alone").size(), 1u);
+}
+
+TEST_P(ConnectionTest, ClosingAConnectionUndoesItsOpenTransaction) {
+  std::unique_ptr<Connection> other = OpenAnother();
+  ASSERT_TRUE(other);
+  ASSERT_TRUE(other->BeginTransaction());
+  const Value row[] = {std::string("abandoned"), std::int64_t{1}};
+  ASSERT_TRUE(other->Execute("INSERT INTO items (Name, Amount) VALUES (?, ?)", row));
+  other.reset();
+  EXPECT_TRUE(Select("abandoned").empty());
+  // Nothing of it holds a lock either.
+  EXPECT_TRUE(Insert(std::string("after"), std::int64_t{1}));
+}
+
 TEST_P(ConnectionTest, InjectedFaultsFailEveryCallUntilCleared) {
   auto faults = std::make_shared<FaultSwitch>();
   connection_ = MakeFaultInjectingConnection(std::move(connection_), faults);
@@ -123,6 +156,19 @@ TEST_P(ConnectionTest, InjectedFaultsFailEveryCallUntilCleared) {
   faults->Set(false);
   EXPECT_TRUE(Insert(std::string("a"), std::int64_t{1}));
   EXPECT_EQ(Select("a").size(), 1u);
+
+  // Narrower: only the statements that hold a text, and the transaction
+  // calls by their keywords.
+  faults->FailStatementsContaining("COMMIT");
+  ASSERT_TRUE(connection_->BeginTransaction());
+  ASSERT_TRUE(Insert(std::string("b"), std::int64_t{1}));
+  EXPECT_FALSE(connection_->Commit());
+  ASSERT_TRUE(connection_->Rollback());
+  faults->FailStatementsContaining("INSERT");
+  EXPECT_FALSE(Insert(std::string("b"), std::int64_t{1}));
+  EXPECT_EQ(Select("a").size(), 1u);
+  faults->FailStatementsContaining("");
+  EXPECT_TRUE(Select("b").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ConnectionTest, ::testing::Values("sqlite", "postgresql"),

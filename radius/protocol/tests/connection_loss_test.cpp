@@ -89,6 +89,30 @@ TEST(ConnectionLoss, AnyFailingOperationClearsTheConnectionAndConnectOpensANewOn
   }
 }
 
+TEST(ConnectionLoss, ARequestThatLostTheConnectionMayNotBeAnswered) {
+  FlakyDirectory::State state;
+  CRDatabase db(std::make_unique<FlakyDirectory>(state));
+  ASSERT_TRUE(db.Connect({}));
+  db.BeginRequest();
+  EXPECT_EQ(db.GetAuthFlag("u"), 0);
+  EXPECT_TRUE(db.EndRequest());
+
+  // Lost in the middle: even if a later step of the request connects again
+  // and succeeds, the decision may rest on the failed read.
+  db.BeginRequest();
+  state.broken = true;
+  EXPECT_EQ(db.GetAuthFlag("u"), kAuthFlagDatabaseError);
+  state.broken = false;
+  ASSERT_TRUE(db.Connect({}));
+  db.WriteAuthLog(AuthLogRow{});
+  EXPECT_FALSE(db.EndRequest());
+
+  db.BeginRequest();
+  db.WriteAuthLog(AuthLogRow{});
+  EXPECT_TRUE(db.EndRequest());
+  EXPECT_TRUE(db.IsConnected());
+}
+
 TEST(ConnectionLoss, AMissingRowKeepsTheConnection) {
   FlakyDirectory::State state;
   CRDatabase db(std::make_unique<FlakyDirectory>(state));

@@ -1,5 +1,7 @@
 #include "radius/protocol/tests/memory_directory.h"
 
+#include <thread>
+
 namespace ixtora::testing {
 
 class MemoryDirectory final : public UserDirectory {
@@ -67,6 +69,47 @@ class MemoryDirectory final : public UserDirectory {
     ++db_->card_auth_updates_;
     if (!db_->reachable_)
       return;
+    if (in_request_)
+      pending_card_auth_.push_back(update);
+    else
+      ApplyCardAuth(update);
+  }
+
+  void WriteAuthLog(const AuthLogRow& row) override {
+    std::lock_guard lock(db_->mutex_);
+    if (!db_->reachable_)
+      return;
+    if (in_request_)
+      pending_log_.push_back(row);
+    else
+      db_->log_.push_back(row);
+  }
+
+  void BeginRequest() override { in_request_ = true; }
+
+  bool EndRequest() override {
+    in_request_ = false;
+    std::chrono::milliseconds delay{0};
+    {
+      std::lock_guard lock(db_->mutex_);
+      delay = db_->commit_delay_;
+    }
+    std::this_thread::sleep_for(delay);
+    std::lock_guard lock(db_->mutex_);
+    const bool kept = !db_->commit_failing_;
+    if (kept) {
+      for (const CardAuthUpdate& update : pending_card_auth_)
+        ApplyCardAuth(update);
+      db_->log_.insert(db_->log_.end(), pending_log_.begin(), pending_log_.end());
+    }
+    pending_card_auth_.clear();
+    pending_log_.clear();
+    return kept;
+  }
+
+ private:
+  // Caller holds the database's mutex.
+  void ApplyCardAuth(const CardAuthUpdate& update) {
     auto found = db_->card_auth_.find(update.employee_id);
     if (found == db_->card_auth_.end())
       return;  // rows are never created
@@ -76,14 +119,12 @@ class MemoryDirectory final : public UserDirectory {
     row.last_auth_date = update.last_auth_date;
   }
 
-  void WriteAuthLog(const AuthLogRow& row) override {
-    std::lock_guard lock(db_->mutex_);
-    if (db_->reachable_)
-      db_->log_.push_back(row);
-  }
-
- private:
   std::shared_ptr<MemoryDatabase> db_;
+  // The open request's changes (touched by the server's thread only, under
+  // the database's mutex like the tables).
+  bool in_request_ = false;
+  std::vector<CardAuthUpdate> pending_card_auth_;
+  std::vector<AuthLogRow> pending_log_;
 };
 
 void MemoryDatabase::SetRadiusConfig(std::optional<std::string> port,
@@ -120,6 +161,16 @@ void MemoryDatabase::SetReachable(bool reachable) {
 void MemoryDatabase::SetAuthFlagError(bool failing) {
   std::lock_guard lock(mutex_);
   auth_flag_error_ = failing;
+}
+
+void MemoryDatabase::SetCommitFailing(bool failing) {
+  std::lock_guard lock(mutex_);
+  commit_failing_ = failing;
+}
+
+void MemoryDatabase::SetCommitDelay(std::chrono::milliseconds delay) {
+  std::lock_guard lock(mutex_);
+  commit_delay_ = delay;
 }
 
 std::vector<AuthLogRow> MemoryDatabase::log() const {

@@ -1,9 +1,12 @@
 // An in-memory UserDirectory for tests: the console's tables as maps, shared
-// between the test and the server it hands a directory to.
+// between the test and the server it hands a directory to. Changes a request
+// makes (between BeginRequest and EndRequest) reach the tables only when the
+// request ends, as a transaction's would; changes outside a request at once.
 //
 // Thread-safe: the receive thread writes while a test reads.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +40,10 @@ class MemoryDatabase : public std::enable_shared_from_this<MemoryDatabase> {
   void SetCardAuth(const std::string& name, std::optional<std::int32_t> flag);
   void SetReachable(bool reachable);
   void SetAuthFlagError(bool failing);
+  // While set, ending a request discards its changes and reports failure.
+  void SetCommitFailing(bool failing);
+  // Ending a request waits this long before its changes reach the tables.
+  void SetCommitDelay(std::chrono::milliseconds delay);
 
   [[nodiscard]] std::vector<AuthLogRow> log() const;
   [[nodiscard]] std::optional<CardAuthRow> card_auth(const std::string& name) const;
@@ -55,6 +62,8 @@ class MemoryDatabase : public std::enable_shared_from_this<MemoryDatabase> {
   mutable std::mutex mutex_;
   bool reachable_ = true;
   bool auth_flag_error_ = false;
+  bool commit_failing_ = false;
+  std::chrono::milliseconds commit_delay_{0};
   std::map<std::string, std::optional<std::string>> radius_config_;  // column -> value
   bool has_radius_row_ = false;
   std::map<std::string, MemoryUser> users_;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/db/wal_checkpointer.h"
 #include "radius/protocol/file_operation.h"
 #include "radius/service/directory/server_settings.h"
 #include "radius/service/directory/user_tables.h"
@@ -42,6 +43,7 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
 
   bool Connect(ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings) override {
     connection_.reset();
+    transaction_open_ = false;
     auto opened = settings_.connector(kind, settings);
     if (!opened) {
       // A database that stays away is tried at every request; say so once.
@@ -52,6 +54,8 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
     }
     last_connect_error_.clear();
     connection_ = std::move(*opened);
+    if (kind == ixtora::DatabaseKind::kFile)
+      KeepLogShort(settings.server);
     return true;
   }
 
@@ -100,10 +104,46 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
 
   void WriteAuthLog(const ixtora::AuthLogRow& row) override { Execute(AuthLogStatement(row)); }
 
+  void BeginRequest() override {
+    in_request_ = true;
+    request_failed_ = false;
+  }
+
+  bool EndRequest() override {
+    ReportCheckpointFailure();
+    if (transaction_open_) {
+      // After a failure nothing of the request is kept: statements that ran
+      // on a connection opened again mid-request are undone too.
+      auto ended = request_failed_ ? connection_->Rollback() : connection_->Commit();
+      if (ended)
+        transaction_open_ = false;
+      else
+        Lose(ended.error());  // still inside the request: it fails
+    }
+    in_request_ = false;
+    return !request_failed_;
+  }
+
  private:
+  // Inside a request the first statement opens the request's transaction:
+  // one commit per request instead of one per statement, and a request that
+  // runs no statement opens none.
+  bool EnterRequestTransaction() {
+    if (!in_request_ || transaction_open_)
+      return true;
+    if (auto begun = connection_->BeginTransaction(); !begun) {
+      Lose(begun.error());
+      return false;
+    }
+    transaction_open_ = true;
+    return true;
+  }
+
   platform::db::Result<platform::db::Rows> Query(std::string_view sql, std::string_view key) {
     if (!connection_)
       return Error{"not connected"};
+    if (!EnterRequestTransaction())
+      return Error{"no transaction"};
     const Value parameters[] = {Value{std::string(key)}};
     auto rows = connection_->Query(sql, parameters, kFirstRowOnly);
     if (!rows)
@@ -112,7 +152,7 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
   }
 
   void Execute(const Statement& statement) {
-    if (!connection_)
+    if (!connection_ || !EnterRequestTransaction())
       return;
     auto done = connection_->Execute(statement.sql, statement.parameters);
     if (!done)
@@ -124,7 +164,33 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
   // request connects anew.
   void Lose(const Error& error) {
     Report("database statement failed: " + error.text);
+    if (transaction_open_)
+      (void)connection_->Rollback();  // closing the connection undoes it anyway
+    transaction_open_ = false;
     connection_.reset();
+    request_failed_ = request_failed_ || in_request_;
+  }
+
+  // The server's connection leaves checkpoints to a thread of its own
+  // (see OpenStandardConnection): a checkpoint syncs the disk twice, which
+  // the receive thread must not wait for.
+  void KeepLogShort(const std::string& path) {
+    if (checkpointer_ && checkpointer_->path() == path)
+      return;
+    checkpointer_.reset();
+    checkpointer_ = std::make_unique<platform::db::WalCheckpointer>(
+        platform::db::WalCheckpointerOptions{.path = path});
+  }
+
+  // Reported on this thread, once while the cause stays the same.
+  void ReportCheckpointFailure() {
+    if (!checkpointer_)
+      return;
+    std::optional<std::string> failure = checkpointer_->TakeError();
+    if (!failure || *failure == last_checkpoint_error_)
+      return;
+    Report("cannot checkpoint the database log: " + *failure);
+    last_checkpoint_error_ = std::move(*failure);
   }
 
   void Report(const std::string& line) const {
@@ -135,6 +201,11 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
   DirectorySettings settings_;
   std::unique_ptr<Connection> connection_;
   std::string last_connect_error_;
+  bool in_request_ = false;
+  bool transaction_open_ = false;
+  bool request_failed_ = false;
+  std::unique_ptr<platform::db::WalCheckpointer> checkpointer_;
+  std::string last_checkpoint_error_;
 };
 
 }  // namespace
@@ -146,7 +217,7 @@ std::unique_ptr<ixtora::UserDirectory> MakeDatabaseDirectory(DirectorySettings s
 platform::db::Result<std::unique_ptr<Connection>> OpenStandardConnection(
     ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings) {
   if (kind == ixtora::DatabaseKind::kFile)
-    return platform::db::OpenSqlite({.path = settings.server});
+    return platform::db::OpenSqlite({.path = settings.server, .automatic_checkpoints = false});
   platform::db::OdbcOptions options;
   options.connection_string = ServerConnectionText(kind, settings, ReadServerAccess());
   options.secrets = {settings.password};

@@ -18,6 +18,18 @@
 //                          of the driver's shared library; default "FreeTDS"
 //    Values present in "DBaseInfo.dat" win over these settings.
 //
+// Each request the server handles is one transaction (BEGIN IMMEDIATE on
+// SQLite, auto-commit off on ODBC), opened by its first statement and
+// committed before its reply is sent; a failed statement or commit rolls it
+// back and closes the connection (the next request connects again).
+//
+// The file kind's write-ahead log is copied into the database file by a
+// thread of the directory (platform::db::WalCheckpointer, every 100 ms over a
+// second connection), not by the request that happens to fill it: the
+// receive thread never waits for a checkpoint's disk syncs. The log stays
+// near 64 MiB at most under steady load. The thread starts with the first
+// file connection and stops when the directory is destroyed.
+//
 // Errors are reported through DirectorySettings::report_error, in texts that
 // never hold a password or a connection string.
 #pragma once
@@ -63,7 +75,9 @@ struct DirectorySettings {
 [[nodiscard]] std::unique_ptr<ixtora::UserDirectory> MakeDatabaseDirectory(
     DirectorySettings settings);
 
-// The standard connector: the kind's connection, as described above.
+// The standard connector: the kind's connection, as described above. The
+// file kind's connection makes no checkpoints of its own (the directory's
+// thread does).
 [[nodiscard]] platform::db::Result<std::unique_ptr<platform::db::Connection>>
 OpenStandardConnection(ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings);
 

@@ -43,16 +43,11 @@ class SqliteBackend final : public Backend {
                                               const ixtora::ConnectionSettings& settings) override {
     if (faults_->failing())
       return platform::db::Error{"database file unreachable"};
-    auto opened = OpenStandardConnection(kind, settings);
-    if (!opened)
-      return opened;
-    return platform::db::MakeFaultInjectingConnection(std::move(*opened), faults_);
+    return OpenStandardConnection(kind, settings);
   }
 
  private:
   std::string path_;
-  std::shared_ptr<platform::db::FaultSwitch> faults_ =
-      std::make_shared<platform::db::FaultSwitch>();
 };
 
 // A server kind: the cluster's connection settings come from the settings
@@ -109,9 +104,13 @@ std::unique_ptr<ixtora::UserDirectory> Backend::MakeDirectory() {
   DirectorySettings settings;
   settings.program_directory = program_directory();
   settings.report_error = [this](std::string_view line) { reports.emplace_back(line); };
-  settings.connector = [this](ixtora::DatabaseKind kind,
-                              const ixtora::ConnectionSettings& connection) {
-    return Connect(kind, connection);
+  settings.connector =
+      [this](ixtora::DatabaseKind kind,
+             const ixtora::ConnectionSettings& connection) -> Result<std::unique_ptr<Connection>> {
+    auto opened = Connect(kind, connection);
+    if (!opened)
+      return opened;
+    return platform::db::MakeFaultInjectingConnection(std::move(*opened), faults_);
   };
   return MakeDatabaseDirectory(std::move(settings));
 }

@@ -31,6 +31,9 @@ class Backend {
   [[nodiscard]] virtual bool Start() = 0;
   // Lines the directory reported.
   std::vector<std::string> reports;
+  // Faults in the connections the directory opens (from the next statement).
+  // Stop() of the file kind sets it too.
+  [[nodiscard]] platform::db::FaultSwitch& faults() { return *faults_; }
 
   // The program directory (with "DBaseInfo.dat") and the settings directory.
   [[nodiscard]] const std::string& program_directory() const { return program_dir_.Path(); }
@@ -40,6 +43,8 @@ class Backend {
  protected:
   virtual platform::db::Result<std::unique_ptr<platform::db::Connection>> Connect(
       ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings) = 0;
+  std::shared_ptr<platform::db::FaultSwitch> faults_ =
+      std::make_shared<platform::db::FaultSwitch>();
   testing_support::TempDir program_dir_;
   testing_support::TempDir settings_dir_;
 };

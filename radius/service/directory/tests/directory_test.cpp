@@ -76,13 +76,17 @@ class DirectoryTest : public ::testing::TestWithParam<std::string> {
         .Authenticator(authenticator)
         .UserName(name)
         .Password(password, kSecret);
+    const auto parsed = VerifyReply(Handle(builder.Build()), authenticator, kSecret);
+    return parsed ? parsed->code : 0;
+  }
+
+  Bytes Handle(const Bytes& request) {
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
     inet_pton(AF_INET, "10.1.2.3", &peer.sin_addr);
     now_ += std::chrono::seconds(10);
-    const auto reply = server_->HandleDatagram(builder.Build(), peer, now_);
-    const auto parsed = VerifyReply(reply, authenticator, kSecret);
-    return parsed ? parsed->code : 0;
+    const auto reply = server_->HandleDatagram(request, peer, now_);
+    return Bytes(reply.begin(), reply.end());
   }
 
   std::unique_ptr<Backend> backend_;
@@ -275,8 +279,70 @@ TEST_P(DirectoryTest, ReconnectsAfterTheDatabaseWasStoppedAndStarted) {
   EXPECT_EQ(connect_lines, 1);
 }
 
+TEST_P(DirectoryTest, ARequestKeepsAllItsRowsOrNoneAndIsAnsweredOnlyWhenKept) {
+  const std::string dave = "dave";
+  AddUser(dave, "dave-pw");
+  Run("INSERT INTO UserCardAuth (EmployeeID, AuthFlag) VALUES (?, 0)", {dave});
+  StartServer();
+  // Where the request fails: opening its transaction, the statement after
+  // its AuthLog insert, its commit.
+  for (const char* fragment : {"BEGIN", "UPDATE UserCardAuth", "COMMIT"}) {
+    backend_->faults().FailStatementsContaining(fragment);
+    EXPECT_EQ(Pap(dave, "dave-pw"), 0) << fragment << ": answered without its rows";
+    EXPECT_FALSE(server_->IsConnected()) << fragment;
+    backend_->faults().FailStatementsContaining("");
+
+    EXPECT_TRUE(Select("SELECT * FROM AuthLog").empty()) << fragment;
+    const Rows auth =
+        Select("SELECT AuthFlag, LastAuthDate FROM UserCardAuth WHERE EmployeeID = ?", {dave});
+    ASSERT_EQ(auth.size(), 1u) << fragment;
+    EXPECT_EQ(AsText(*auth.Field(0, "AuthFlag")), "0") << fragment;
+    EXPECT_TRUE(IsNull(*auth.Field(0, "LastAuthDate"))) << fragment;
+    // Nothing of the request holds a lock: its row can be written at once.
+    Run("UPDATE UserCardAuth SET LastAuthDate = NULL WHERE EmployeeID = ?", {dave});
+  }
+
+  EXPECT_EQ(Pap(dave, "dave-pw"), kAccessAccept);  // connects again
+  EXPECT_TRUE(server_->IsConnected());
+  const Rows log = Select("SELECT Content FROM AuthLog");
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(AsText(*log.Field(0, "Content")), "Accept with pwd");
+  const Rows auth = Select("SELECT AuthFlag FROM UserCardAuth WHERE EmployeeID = ?", {dave});
+  ASSERT_EQ(auth.size(), 1u);
+  EXPECT_EQ(AsText(*auth.Field(0, "AuthFlag")), "1");
+}
+
+TEST_P(DirectoryTest, ARequestThatRunsNoStatementOpensNoTransaction) {
+  StartServer();
+  backend_->faults().FailStatementsContaining("BEGIN");
+  // Accounting-Requests are not decided and reach no table.
+  EXPECT_TRUE(Handle(RequestBuilder(4).UserName("x").Build()).empty());
+  EXPECT_TRUE(server_->IsConnected());
+  EXPECT_TRUE(backend_->reports.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, DirectoryTest, ::testing::Values("sqlite", "postgresql"),
                          [](const auto& backend) { return backend.param; });
+
+// The rule is the directory's own, whoever calls it; one database shows it.
+TEST(DirectoryRequestUnit, AFailedCommitFailsTheRequestAndKeepsNothing) {
+  const std::unique_ptr<Backend> backend = MakeBackend("sqlite");
+  ASSERT_EQ(backend->Prepare(), "");
+  std::unique_ptr<ixtora::UserDirectory> directory = backend->MakeDirectory();
+  ASSERT_TRUE(directory->Connect(ixtora::DatabaseKind::kFile,
+                                 {.server = backend->program_directory() + "/RadiusDB.sqlite"}));
+  backend->faults().FailStatementsContaining("COMMIT");
+  directory->BeginRequest();
+  directory->WriteAuthLog(ixtora::AuthLogRow{});
+  EXPECT_FALSE(directory->EndRequest());
+  EXPECT_TRUE(directory->ConnectionLost());
+
+  const std::unique_ptr<platform::db::Connection> db = backend->Open();
+  ASSERT_TRUE(db);
+  auto rows = db->Query("SELECT * FROM AuthLog", {}, 1);
+  ASSERT_TRUE(rows) << rows.error().text;
+  EXPECT_TRUE(rows->empty());
+}
 
 }  // namespace
 }  // namespace halvex::testing
