@@ -52,16 +52,16 @@ std::string Quoted(std::string_view text, Expansion expansion) {
   return out;
 }
 
-bool SpecIsWritable(const UnitSpec& spec) {
-  if (!IsValidUnitName(spec.name) || !spec.program_path.starts_with('/'))
+bool DefinitionIsWritable(const UnitDefinition& definition) {
+  if (!IsValidUnitName(definition.name) || !definition.program_path.starts_with('/'))
     return false;
-  std::vector<std::string_view> texts = {spec.description, spec.program_path};
-  texts.insert(texts.end(), spec.arguments.begin(), spec.arguments.end());
-  for (const auto& unit : spec.after) {
+  std::vector<std::string_view> texts = {definition.description, definition.program_path};
+  texts.insert(texts.end(), definition.arguments.begin(), definition.arguments.end());
+  for (const auto& unit : definition.after) {
     if (unit.empty() || HasControlCharacter(unit) || unit.find(' ') != std::string::npos)
       return false;
   }
-  for (const auto& [name, value] : spec.environment) {
+  for (const auto& [name, value] : definition.environment) {
     if (!IsIdentifier(name))
       return false;
     texts.push_back(value);
@@ -84,13 +84,13 @@ bool IsValidUnitName(const std::string& name) {
   });
 }
 
-std::optional<std::string> FormatUnitFile(const UnitSpec& spec) {
-  if (!SpecIsWritable(spec))
+std::optional<std::string> FormatUnitFile(const UnitDefinition& definition) {
+  if (!DefinitionIsWritable(definition))
     return std::nullopt;
 
   std::string text = "[Unit]\n";
-  text += "Description=" + Escaped(spec.description, Expansion::kSpecifiers) + "\n";
-  for (const auto& unit : spec.after) {
+  text += "Description=" + Escaped(definition.description, Expansion::kSpecifiers) + "\n";
+  for (const auto& unit : definition.after) {
     text += "Wants=" + Escaped(unit, Expansion::kSpecifiers) + "\n";
     text += "After=" + Escaped(unit, Expansion::kSpecifiers) + "\n";
   }
@@ -98,15 +98,15 @@ std::optional<std::string> FormatUnitFile(const UnitSpec& spec) {
   // Type=notify: the program tells systemd when it is ready, so the service
   // counts as running only once it really serves.
   text += "\n[Service]\nType=notify\n";
-  for (const auto& [name, value] : spec.environment) {
+  for (const auto& [name, value] : definition.environment) {
     text += "Environment=" + Quoted(name + "=" + value, Expansion::kSpecifiers) + "\n";
   }
-  text += "ExecStart=" + Quoted(spec.program_path, Expansion::kSpecifiersAndVariables);
-  for (const auto& argument : spec.arguments)
+  text += "ExecStart=" + Quoted(definition.program_path, Expansion::kSpecifiersAndVariables);
+  for (const auto& argument : definition.arguments)
     text += " " + Quoted(argument, Expansion::kSpecifiersAndVariables);
   text += "\nKillSignal=SIGTERM\n";
 
-  if (spec.start_type == StartType::kAutomatic)
+  if (definition.start_type == StartType::kAutomatic)
     text += "\n[Install]\nWantedBy=multi-user.target\n";
   return text;
 }

@@ -14,7 +14,7 @@ enum class StartType {
   kManual,     // started only on request
 };
 
-struct UnitSpec {
+struct UnitDefinition {
   std::string name;          // unit name without ".service"; letters, digits, ":-_.\\"
   std::string description;   // one line
   std::string program_path;  // absolute path of the program
@@ -35,10 +35,10 @@ struct UnitSpec {
 
 // The unit file text: a notify-type service that systemd stops with SIGTERM.
 // Paths, arguments and environment values are quoted and escaped so that
-// systemd reads back exactly the given bytes. Nothing when the spec cannot be
+// systemd reads back exactly the given bytes. Nothing when the definition cannot be
 // written safely: an invalid name, a relative program path, a line break or
 // other control character anywhere, or an environment name that is not a
 // shell identifier.
-[[nodiscard]] std::optional<std::string> FormatUnitFile(const UnitSpec& spec);
+[[nodiscard]] std::optional<std::string> FormatUnitFile(const UnitDefinition& definition);
 
 }  // namespace platform::service

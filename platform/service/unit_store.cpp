@@ -74,20 +74,20 @@ bool IsUnitInstalled(const std::string& name) {
   return std::filesystem::is_regular_file(UnitPath(UnitDirectory(), name), ignored);
 }
 
-UnitResult InstallUnit(const UnitSpec& spec) {
-  const std::optional<std::string> text = FormatUnitFile(spec);
+UnitResult InstallUnit(const UnitDefinition& definition) {
+  const std::optional<std::string> text = FormatUnitFile(definition);
   if (!text)
-    return Failure("the service " + spec.name + " cannot be described as a unit");
+    return Failure("the service " + definition.name + " cannot be described as a unit");
   const std::string directory = UnitDirectory();
   std::string error;
   if (!registry::MakeDirectories(directory, error))
     return Failure(error);
-  const std::string path = UnitPath(directory, spec.name);
+  const std::string path = UnitPath(directory, definition.name);
   if (!registry::ReplaceFile(path, *text, error))
     return Failure(error);
 
-  if (spec.start_type == StartType::kAutomatic) {
-    const std::string link = WantsLinkPath(directory, spec.name);
+  if (definition.start_type == StartType::kAutomatic) {
+    const std::string link = WantsLinkPath(directory, definition.name);
     if (!registry::MakeDirectories(directory + "/" + kWantsDirectory, error) ||
         !RemoveIfPresent(link, error)) {
       return Failure(error);

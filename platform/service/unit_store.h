@@ -32,7 +32,7 @@ struct UnitResult {
 // Writes the unit file (atomically, replacing one of the same name) and, for
 // an automatic start, links it into multi-user.target.wants as
 // "systemctl enable" would. An existing unit is left unchanged on failure.
-[[nodiscard]] UnitResult InstallUnit(const UnitSpec& spec);
+[[nodiscard]] UnitResult InstallUnit(const UnitDefinition& definition);
 
 // Removes the unit's link and file. A unit that is not installed is no error.
 [[nodiscard]] UnitResult UninstallUnit(const std::string& name);

@@ -32,22 +32,22 @@ std::string Absolute(const std::string& path) {
   return absolute.empty() ? path : absolute.lexically_normal().string();
 }
 
-platform::service::UnitSpec ServiceUnit(const std::string& name) {
-  platform::service::UnitSpec spec;
-  spec.name = name;
-  spec.description = name;
-  spec.program_path = ProgramPath();
-  spec.start_type = platform::service::StartType::kAutomatic;
-  spec.after = {kNetworkTarget};
+platform::service::UnitDefinition ServiceUnit(const std::string& name) {
+  platform::service::UnitDefinition definition;
+  definition.name = name;
+  definition.description = name;
+  definition.program_path = ProgramPath();
+  definition.start_type = platform::service::StartType::kAutomatic;
+  definition.after = {kNetworkTarget};
   // systemd starts services with an empty environment: the service must see
   // the registry (and the data) of whoever installed it.
-  spec.environment.emplace_back(kSettingsDirectoryVariable,
-                                Absolute(platform::registry::SettingsDirectory()));
+  definition.environment.emplace_back(kSettingsDirectoryVariable,
+                                      Absolute(platform::registry::SettingsDirectory()));
   if (!Environment(kDataDirectoryVariable).empty())
-    spec.environment.emplace_back(kDataDirectoryVariable, Absolute(ProgramDirectory()));
+    definition.environment.emplace_back(kDataDirectoryVariable, Absolute(ProgramDirectory()));
   if (const std::string address = Environment(kBindAddressVariable); !address.empty())
-    spec.environment.emplace_back(kBindAddressVariable, address);
-  return spec;
+    definition.environment.emplace_back(kBindAddressVariable, address);
+  return definition;
 }
 
 }  // namespace

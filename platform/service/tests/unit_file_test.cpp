@@ -5,16 +5,16 @@
 namespace platform::service {
 namespace {
 
-UnitSpec RadiusSpec() {
-  UnitSpec spec;
-  spec.name = "OXRadius";
-  spec.description = "OXRadius";
-  spec.program_path = "/opt/orvex/bin/halvex";
-  return spec;
+UnitDefinition RadiusUnit() {
+  UnitDefinition definition;
+  definition.name = "OXRadius";
+  definition.description = "OXRadius";
+  definition.program_path = "/opt/orvex/bin/halvex";
+  return definition;
 }
 
 TEST(UnitFile, AutomaticServiceIsWantedByMultiUserTarget) {
-  const auto text = FormatUnitFile(RadiusSpec());
+  const auto text = FormatUnitFile(RadiusUnit());
   ASSERT_TRUE(text);
   EXPECT_EQ(*text,
             "[Unit]\nDescription=OXRadius\n\n"
@@ -23,21 +23,21 @@ TEST(UnitFile, AutomaticServiceIsWantedByMultiUserTarget) {
 }
 
 TEST(UnitFile, ManualServiceHasNoInstallSection) {
-  UnitSpec spec = RadiusSpec();
-  spec.start_type = StartType::kManual;
-  const auto text = FormatUnitFile(spec);
+  UnitDefinition definition = RadiusUnit();
+  definition.start_type = StartType::kManual;
+  const auto text = FormatUnitFile(definition);
   ASSERT_TRUE(text);
   EXPECT_EQ(text->find("[Install]"), std::string::npos);
 }
 
 TEST(UnitFile, SpecialCharactersReachTheProgramUnchanged) {
-  UnitSpec spec = RadiusSpec();
-  spec.description = "Radius 100%";
-  spec.program_path = "/opt/my dir/$HOME/ha\"l\\vex";
-  spec.arguments = {"-x", "50%"};
-  spec.after = {"network-online.target"};
-  spec.environment = {{"ORVEX_SETTINGS_DIR", "/var/lib/a b%c\"d$e"}};
-  const auto text = FormatUnitFile(spec);
+  UnitDefinition definition = RadiusUnit();
+  definition.description = "Radius 100%";
+  definition.program_path = "/opt/my dir/$HOME/ha\"l\\vex";
+  definition.arguments = {"-x", "50%"};
+  definition.after = {"network-online.target"};
+  definition.environment = {{"ORVEX_SETTINGS_DIR", "/var/lib/a b%c\"d$e"}};
+  const auto text = FormatUnitFile(definition);
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("Description=Radius 100%%\n"), std::string::npos) << *text;
   EXPECT_NE(text->find("Wants=network-online.target\nAfter=network-online.target\n"),
@@ -55,29 +55,29 @@ TEST(UnitFile, SpecialCharactersReachTheProgramUnchanged) {
 TEST(UnitFile, RefusesWhatCannotBeWrittenSafely) {
   struct Case {
     const char* what;
-    void (*spoil)(UnitSpec&);
+    void (*spoil)(UnitDefinition&);
   };
   const Case cases[] = {
-      {"empty name", [](UnitSpec& s) { s.name.clear(); }},
-      {"name with a slash", [](UnitSpec& s) { s.name = "../evil"; }},
-      {"relative program", [](UnitSpec& s) { s.program_path = "bin/halvex"; }},
+      {"empty name", [](UnitDefinition& s) { s.name.clear(); }},
+      {"name with a slash", [](UnitDefinition& s) { s.name = "../evil"; }},
+      {"relative program", [](UnitDefinition& s) { s.program_path = "bin/halvex"; }},
       {"line break in an argument",
-       [](UnitSpec& s) { s.arguments = {"x\nExecStartPre=/bin/rm -rf /"}; }},
-      {"line break in the description", [](UnitSpec& s) { s.description = "a\nb"; }},
+       [](UnitDefinition& s) { s.arguments = {"x\nExecStartPre=/bin/rm -rf /"}; }},
+      {"line break in the description", [](UnitDefinition& s) { s.description = "a\nb"; }},
       {"environment name with '='",
-       [](UnitSpec& s) {
+       [](UnitDefinition& s) {
          s.environment = {{"A=B", "c"}};
        }},
       {"tab in an environment value",
-       [](UnitSpec& s) {
+       [](UnitDefinition& s) {
          s.environment = {{"A", "b\tc"}};
        }},
-      {"space in a unit name to order after", [](UnitSpec& s) { s.after = {"a b.target"}; }},
+      {"space in a unit name to order after", [](UnitDefinition& s) { s.after = {"a b.target"}; }},
   };
   for (const Case& c : cases) {
-    UnitSpec spec = RadiusSpec();
-    c.spoil(spec);
-    EXPECT_FALSE(FormatUnitFile(spec)) << c.what;
+    UnitDefinition definition = RadiusUnit();
+    c.spoil(definition);
+    EXPECT_FALSE(FormatUnitFile(definition)) << c.what;
   }
 }
 

@@ -19,13 +19,13 @@ class UnitStore : public ::testing::Test {
   void SetUp() override { SetUnitDirectory(dir_.Path() + "/units"); }
   void TearDown() override { SetUnitDirectory({}); }
 
-  static UnitSpec Spec(StartType start) {
-    UnitSpec spec;
-    spec.name = "OXRadius";
-    spec.description = "OXRadius";
-    spec.program_path = "/opt/orvex/bin/halvex";
-    spec.start_type = start;
-    return spec;
+  static UnitDefinition Definition(StartType start) {
+    UnitDefinition definition;
+    definition.name = "OXRadius";
+    definition.description = "OXRadius";
+    definition.program_path = "/opt/orvex/bin/halvex";
+    definition.start_type = start;
+    return definition;
   }
   std::string UnitPath() const { return dir_.Path() + "/units/OXRadius.service"; }
   std::string LinkPath() const {
@@ -37,13 +37,13 @@ class UnitStore : public ::testing::Test {
 
 TEST_F(UnitStore, InstallWritesAndEnablesTheUnitAndUninstallRemovesBoth) {
   EXPECT_FALSE(IsUnitInstalled("OXRadius"));
-  const UnitResult installed = InstallUnit(Spec(StartType::kAutomatic));
+  const UnitResult installed = InstallUnit(Definition(StartType::kAutomatic));
   ASSERT_TRUE(installed.ok) << installed.error;
   EXPECT_TRUE(IsUnitInstalled("OXRadius"));
   std::ifstream in(UnitPath());
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(), *FormatUnitFile(Spec(StartType::kAutomatic)));
+  EXPECT_EQ(text.str(), *FormatUnitFile(Definition(StartType::kAutomatic)));
   ASSERT_TRUE(fs::is_symlink(LinkPath()));
   EXPECT_EQ(fs::read_symlink(LinkPath()), UnitPath());
 
@@ -55,8 +55,8 @@ TEST_F(UnitStore, InstallWritesAndEnablesTheUnitAndUninstallRemovesBoth) {
 }
 
 TEST_F(UnitStore, ReinstallingReplacesTheUnitAndALinkLeftBehind) {
-  ASSERT_TRUE(InstallUnit(Spec(StartType::kAutomatic)).ok);
-  UnitSpec changed = Spec(StartType::kAutomatic);
+  ASSERT_TRUE(InstallUnit(Definition(StartType::kAutomatic)).ok);
+  UnitDefinition changed = Definition(StartType::kAutomatic);
   changed.arguments = {"-v"};
   ASSERT_TRUE(InstallUnit(changed).ok);
   std::ifstream in(UnitPath());
@@ -66,7 +66,7 @@ TEST_F(UnitStore, ReinstallingReplacesTheUnitAndALinkLeftBehind) {
 }
 
 TEST_F(UnitStore, ManualUnitIsNotLinked) {
-  ASSERT_TRUE(InstallUnit(Spec(StartType::kManual)).ok);
+  ASSERT_TRUE(InstallUnit(Definition(StartType::kManual)).ok);
   EXPECT_TRUE(IsUnitInstalled("OXRadius"));
   EXPECT_FALSE(fs::exists(LinkPath()));
 }
@@ -79,7 +79,7 @@ TEST_F(UnitStore, UninstallingWhatIsNotInstalledSucceeds) {
 TEST_F(UnitStore, UnwritableDirectoryIsReportedWithItsPath) {
   const std::string blocker = dir_.Write("not-a-directory", "x");
   SetUnitDirectory(blocker);
-  const UnitResult installed = InstallUnit(Spec(StartType::kAutomatic));
+  const UnitResult installed = InstallUnit(Definition(StartType::kAutomatic));
   EXPECT_FALSE(installed.ok);
   EXPECT_NE(installed.error.find(blocker), std::string::npos) << installed.error;
 }
