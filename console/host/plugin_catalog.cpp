@@ -34,6 +34,17 @@ bool Answered(HRESULT hr) {
 
 }  // namespace
 
+HRESULT RegisterPlugInModule(const std::string& file) {
+  void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module)
+    return CO_E_DLLNOTFOUND;
+  const auto registerServer =
+      reinterpret_cast<platform::com::DllRegisterServerFn>(dlsym(module, "DllRegisterServer"));
+  const HRESULT result = registerServer ? registerServer() : CO_E_ERRORINDLL;
+  dlclose(module);
+  return result;
+}
+
 std::vector<ModuleRegistration> RegisterPlugInFolder(const std::string& folder) {
   namespace fs = std::filesystem;
   std::vector<std::string> files;
@@ -46,17 +57,8 @@ std::vector<ModuleRegistration> RegisterPlugInFolder(const std::string& folder) 
   std::sort(files.begin(), files.end());
 
   std::vector<ModuleRegistration> results;
-  for (const auto& file : files) {
-    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-      results.push_back({file, CO_E_DLLNOTFOUND});
-      continue;
-    }
-    const auto registerServer =
-        reinterpret_cast<platform::com::DllRegisterServerFn>(dlsym(module, "DllRegisterServer"));
-    results.push_back({file, registerServer ? registerServer() : CO_E_ERRORINDLL});
-    dlclose(module);
-  }
+  for (const auto& file : files)
+    results.push_back({file, RegisterPlugInModule(file)});
   return results;
 }
 

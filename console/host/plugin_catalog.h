@@ -16,9 +16,12 @@ struct ModuleRegistration {
   HRESULT result;    // what its DllRegisterServer returned, or why it was not called
 };
 
-// Loads every "*.so" of `folder`, in name order, and calls its
-// DllRegisterServer. A module without that export gets CO_E_ERRORINDLL; one
-// that cannot be loaded CO_E_DLLNOTFOUND.
+// Loads the module at `file`, calls its DllRegisterServer and unloads it
+// again. CO_E_ERRORINDLL for a module without that export; CO_E_DLLNOTFOUND
+// for one that cannot be loaded.
+[[nodiscard]] HRESULT RegisterPlugInModule(const std::string& file);
+
+// RegisterPlugInModule for every "*.so" of `folder`, in name order.
 std::vector<ModuleRegistration> RegisterPlugInFolder(const std::string& folder);
 
 struct PlugInCommand {

@@ -94,7 +94,7 @@ BOOL CTrafficDevSel::OnInitDialog() {
   m_tree.SetImageList(&m_treeImages, TVSIL_NORMAL);
   InitDeviceListColumns();
   FillDeviceTypes();
-  if (context_.openedSubmapId != -1)
+  if (context_.openedSubmapId != kNoOpenedSubmap)
     RefreshDeviceList();
   SetCaptionFont();
   return TRUE;

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/registry/string_value.h"
@@ -36,15 +38,18 @@ ActivationState& State() {
   return state;
 }
 
-// Default value of HKEY_CLASSES_ROOT\CLSID\{clsid}\InprocServer32.
-bool ReadInprocServerPath(REFCLSID clsid, std::string& path) {
-  constexpr DWORD kRoom = 4096;
-  auto value = registry::ReadStringValue(
-      HKEY_CLASSES_ROOT, "CLSID\\" + FormatGuid(clsid) + "\\InprocServer32", nullptr, kRoom);
-  if (!value || value->empty())
-    return false;
-  path = std::move(*value);
-  return true;
+// Room for a module path read from the registry, terminating zero included.
+constexpr DWORD kModulePathRoom = 4096;
+
+// Default value of HKEY_CLASSES_ROOT\CLSID\{clsid}\InprocServer32; nothing
+// when it is missing or empty.
+std::optional<std::string> InprocServerPath(REFCLSID clsid) {
+  auto path = registry::ReadStringValue(HKEY_CLASSES_ROOT,
+                                        "CLSID\\" + FormatGuid(clsid) + "\\InprocServer32", nullptr,
+                                        kModulePathRoom);
+  if (path && path->empty())
+    return std::nullopt;
+  return path;
 }
 
 HRESULT LoadModule(const std::string& path, LoadedModule& out) {
@@ -111,11 +116,11 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID riid, void
   }
   if ((context & (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER)) == 0)
     return REGDB_E_CLASSNOTREG;
-  std::string path;
-  if (!platform::com::ReadInprocServerPath(clsid, path))
+  const auto path = platform::com::InprocServerPath(clsid);
+  if (!path)
     return REGDB_E_CLASSNOTREG;
   platform::com::LoadedModule module{};
-  if (const HRESULT hr = platform::com::LoadModule(path, module); FAILED(hr))
+  if (const HRESULT hr = platform::com::LoadModule(*path, module); FAILED(hr))
     return hr;
   return module.getClassObject(clsid, riid, object);
 }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/db/database.h"
@@ -18,6 +19,14 @@ constexpr std::string_view kInMemory = ":memory:";
 // growing the cache without end.
 constexpr std::size_t kStatementCacheLimit = 32;
 constexpr mode_t kOwnerOnly = 0600;
+
+// Lets the statement cache be searched with a string_view.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
 
 Error SqliteError(sqlite3* db, std::string_view what) {
   return Error{"SQLite: " + std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory")};
@@ -94,14 +103,15 @@ class SqliteConnection final : public Connection {
   }
 
   Result<sqlite3_stmt*> Prepare(std::string_view sql, std::span<const Value> parameters) {
-    std::string text(sql);
-    auto found = statements_.find(text);
+    // Looked up by the caller's text: a cached statement (every statement of
+    // a request, after the first) costs no copy of its text.
+    auto found = statements_.find(sql);
     sqlite3_stmt* statement = nullptr;
     if (found != statements_.end()) {
       statement = found->second;
     } else {
-      if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &statement,
-                             nullptr) != SQLITE_OK) {
+      if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) !=
+          SQLITE_OK) {
         return SqliteError(db_, "cannot prepare statement");
       }
       if (statements_.size() >= kStatementCacheLimit) {
@@ -109,7 +119,7 @@ class SqliteConnection final : public Connection {
           sqlite3_finalize(old);
         statements_.clear();
       }
-      statements_.emplace(std::move(text), statement);
+      statements_.emplace(std::string(sql), statement);
     }
     if (static_cast<std::size_t>(sqlite3_bind_parameter_count(statement)) != parameters.size())
       return Error{"SQLite: parameter count does not match the statement"};
@@ -161,7 +171,7 @@ class SqliteConnection final : public Connection {
   }
 
   sqlite3* db_;
-  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> statements_;
 };
 
 // An owner-only empty file: SQLite takes an empty file as an empty database,

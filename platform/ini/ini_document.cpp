@@ -31,6 +31,11 @@ void AddDistinct(std::vector<std::string>& names, const std::string& name) {
   }
 }
 
+// A key line's value as written: what follows the '=', trimmed of blanks.
+std::string_view WrittenValue(std::string_view keyLine) {
+  return TrimBlanks(keyLine.substr(keyLine.find('=') + 1));
+}
+
 }  // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -151,8 +156,7 @@ std::optional<std::string> IniDocument::Value(std::string_view section,
   if (at == npos) {
     return std::nullopt;
   }
-  const std::string& text = lines_[at].text;
-  return std::string(Unquote(TrimBlanks(std::string_view(text).substr(text.find('=') + 1))));
+  return std::string(Unquote(WrittenValue(lines_[at].text)));
 }
 
 bool IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
@@ -165,8 +169,7 @@ bool IniDocument::SetValue(std::string_view section, std::string_view key, std::
   }
   if (const std::size_t at = FindKey(header, key); at != npos) {
     // A value that reads the same is left as it is written.
-    const std::string_view old = lines_[at].text;
-    if (TrimBlanks(old.substr(old.find('=') + 1)) == TrimBlanks(value)) {
+    if (WrittenValue(lines_[at].text) == TrimBlanks(value)) {
       return false;
     }
     // Keep the key as the file spells it.

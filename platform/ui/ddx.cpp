@@ -26,7 +26,7 @@ CWnd* Control(CDataExchange* dx, int id) {
   return dx->PrepareCtrl(id);
 }
 
-// Reads a whole decimal number in [minimum, maximum], blanks around allowed.
+// Reads a whole decimal number (a leading '+' and blanks around it allowed).
 template <class Number>
 bool ParseWhole(const std::string& text, Number& value) {
   const auto first = text.find_first_not_of(' ');

@@ -43,10 +43,6 @@ class CDialog : public CWnd {
   // The caption the template gave.
   std::string TemplateCaption() const;
 
-  // Modal state: running, and the result once ended.
-  bool IsModalRunning() const { return modal_.IsRunning(); }
-  int ModalResult() const { return modal_.Result(); }
-
   platform::ui::WindowKind UiKind() const override;
 
  protected:

@@ -78,7 +78,6 @@ void ReportUiError(const std::string& text) {
 }
 
 void ModalState::Run(CWnd& window, const std::string& what) {
-  running_ = true;
   if (!ended_) {
     const ModalRun run(
         window, [this] { return ended_; }, [this](int result) { End(result); });
@@ -88,7 +87,6 @@ void ModalState::Run(CWnd& window, const std::string& what) {
     ReportUiError("the front end left " + what + " open");
     End(IDCANCEL);
   }
-  running_ = false;
 }
 
 }  // namespace platform::ui

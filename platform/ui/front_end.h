@@ -54,7 +54,6 @@ class ModalRun {
 // The state of a dialog's or sheet's modal run.
 class ModalState {
  public:
-  bool IsRunning() const { return running_; }
   bool IsEnded() const { return ended_; }
   int Result() const { return result_; }
   void End(int result) {
@@ -67,7 +66,6 @@ class ModalState {
   void Reset() { *this = ModalState(); }
 
  private:
-  bool running_ = false;
   bool ended_ = false;
   int result_ = 0;
 };

@@ -177,8 +177,6 @@ class CPropertySheet : public CWnd {
   // Recorded state for front ends.
   DWORD WizardButtons() const { return wizardButtons_; }
   std::string FinishText() const { return finishText_; }
-  bool IsModalRunning() const { return modal_.IsRunning(); }
-  int ModalResult() const { return modal_.Result(); }
 
   platform::ui::WindowKind UiKind() const override;
 

@@ -15,17 +15,13 @@ namespace ixtora {
 namespace {
 
 // Tables and columns of the console's database (fixed identifiers).
-constexpr std::string_view kRadiusConfig = "RadiusConfig";
-constexpr std::string_view kProfileName = "ProfileName";
-constexpr std::string_view kPortNumber = "PortNumber";
 constexpr std::string_view kNasSecurity = "NASSecurity";
 constexpr std::string_view kUserTable = "CardReader_User";
 constexpr std::string_view kEmployeeId = "EmployeeID";
 constexpr std::string_view kPassword = "Password";
 
-// Texts of the user tables hold 127 bytes and a terminator; the port text 9.
+// Texts of the user tables hold 127 bytes and a terminator.
 constexpr std::size_t kTextCapacity = 128;
-constexpr std::size_t kPortTextCapacity = 10;
 
 // The kinds of reply the decision asks MakeChallenge/MakeChallengeEx for.
 constexpr std::uint16_t kChallengeKind = 1;

@@ -36,6 +36,12 @@ namespace ixtora {
 
 // The profile of RadiusConfig that holds the port and the shared secret.
 inline constexpr std::string_view kRadiusProfile = "OXRadius";
+// Where the port is read: RadiusConfig.PortNumber of the profile, a text of
+// at most 9 characters (the capacity counts the terminator).
+inline constexpr std::string_view kRadiusConfig = "RadiusConfig";
+inline constexpr std::string_view kProfileName = "ProfileName";
+inline constexpr std::string_view kPortNumber = "PortNumber";
+inline constexpr std::size_t kPortTextCapacity = 10;
 
 class CRPDU : public CRSocket, public CRDatabase, public CFileOperation {
  public:
@@ -50,8 +56,9 @@ class CRPDU : public CRSocket, public CRDatabase, public CFileOperation {
   ~CRPDU() override;
 
   // Opens the socket (once per server object) and starts the receive thread.
-  // Returns 1, or 0 when the socket cannot be opened (no thread started; a
-  // later call tries again) or the thread already runs.
+  // Returns 1 when the receive thread runs (started now or already
+  // running); 0 for a null server or when the socket cannot be opened (no
+  // thread started; a later call tries again).
   static int Listen(CRPDU* server);
 
   // Sets bStopThread, wakes the receive thread and waits for it to end.

@@ -7,12 +7,6 @@
 namespace halvex {
 namespace {
 
-constexpr std::string_view kRadiusConfig = "RadiusConfig";
-constexpr std::string_view kProfileName = "ProfileName";
-constexpr std::string_view kPortNumber = "PortNumber";
-// The port text holds 9 characters and a terminator.
-constexpr std::size_t kPortTextCapacity = 10;
-
 ServerStart Refuse(std::string cause) {
   return {nullptr, "Cannot start: " + std::move(cause)};
 }
@@ -45,8 +39,8 @@ ServerStart StartServer(const ServerStartSettings& settings) {
   // The server read the port while it was built; the text tells a missing
   // setting from a wrong one.
   std::string port_text;
-  if (!server->SelectField(kRadiusConfig, kProfileName, kPortNumber, ixtora::kRadiusProfile,
-                           kPortTextCapacity, port_text)) {
+  if (!server->SelectField(ixtora::kRadiusConfig, ixtora::kProfileName, ixtora::kPortNumber,
+                           ixtora::kRadiusProfile, ixtora::kPortTextCapacity, port_text)) {
     return Refuse("RadiusConfig has no PortNumber for the profile " +
                   Quote(ixtora::kRadiusProfile));
   }
@@ -57,7 +51,8 @@ ServerStart StartServer(const ServerStartSettings& settings) {
 
   const std::uint16_t port = server->port();
   server->SetBindAddress(bind_address.s_addr, port);
-  if (server->Open() != ixtora::open_result::kBound || ixtora::CRPDU::Listen(server.get()) != 1) {
+  // Listen opens (binds) the socket before it starts the receive thread.
+  if (ixtora::CRPDU::Listen(server.get()) != 1) {
     char address_text[INET_ADDRSTRLEN] = {};
     ::inet_ntop(AF_INET, &bind_address, address_text, sizeof(address_text));
     return Refuse("UDP port " + std::to_string(port) + " on " + address_text +

@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "platform/registry/registry.h"
@@ -171,13 +169,6 @@ bool WaitForText(const std::string& path, const std::string& text,
     std::this_thread::sleep_for(kPollInterval);
   }
   return ReadFile(path).find(text) != std::string::npos;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace testing_radius

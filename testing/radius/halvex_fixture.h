@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/support/file_text.h"
 #include "testing/support/temp_dir.h"
 
 namespace testing_radius {
@@ -70,6 +71,6 @@ class FileDatabase {
 // Waits until the file holds text or the time is up; true when it appeared.
 [[nodiscard]] bool WaitForText(const std::string& path, const std::string& text,
                                std::chrono::milliseconds limit);
-[[nodiscard]] std::string ReadFile(const std::string& path);
+using testing_support::ReadFile;
 
 }  // namespace testing_radius

@@ -2,7 +2,6 @@
 // its registration, the opened submap told through the dual interface, then
 // IConsolePlugIn::Execute running the two-page wizard on the console's demo
 // data through the scripted front end.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,14 +72,9 @@ class PlugInExecute : public ::testing::TestWithParam<Deliverable> {
     ASSERT_TRUE(demo) << error;
     console_.emplace(std::move(*demo));
     OfferDemoSwitches();
-    // The module announces and registers itself as the console's
-    // registration step does; the console then creates it by CLSID.
-    void* module = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(module, nullptr) << dlerror();
-    const auto registerServer = reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer"));
-    ASSERT_NE(registerServer, nullptr);
-    EXPECT_EQ(registerServer(), S_OK);
-    dlclose(module);
+    // The module announces and registers itself through the console's
+    // registration step; the console then creates it by CLSID.
+    ASSERT_EQ(console::RegisterPlugInModule(ModulePath()), S_OK) << ModulePath();
   }
   void TearDown() override {
     console_.reset();

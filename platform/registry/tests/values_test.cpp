@@ -1,6 +1,7 @@
 // Values: the caller's buffer size, names, types and their text form.
 #include <array>
 
+#include "platform/registry/string_value.h"
 #include "platform/registry/tests/registry_fixture.h"
 
 namespace platform::registry::testing {
@@ -44,6 +45,43 @@ TEST_F(RegistryTest, AValueThatDoesNotFitReportsItsSizeAndLeavesTheBufferAlone) 
               ERROR_SUCCESS);
     EXPECT_EQ(sizeOnly, c.textLength + 1);
   }
+}
+
+TEST_F(RegistryTest, ReadStringValueGivesOnlyTextThatFits) {
+  OwnedKey key = Create(HKEY_CURRENT_USER, "Software\\Ambrel\\OrvexNMS\\Settings");
+  const std::string fits(kCallerRoom - 1, 'f');
+  SetString(key.get(), "Fits", fits);
+  SetString(key.get(), "TooLong", std::string(kCallerRoom, 'l'));
+  SetString(key.get(), nullptr, "default");
+  // Text that fills the room with no terminating zero of its own.
+  const std::string unterminated(kCallerRoom, 'u');
+  ASSERT_EQ(RegSetValueExA(key.get(), "Unterminated", 0, REG_SZ,
+                           reinterpret_cast<const BYTE*>(unterminated.data()), kCallerRoom),
+            ERROR_SUCCESS);
+  const DWORD number = 1;
+  ASSERT_EQ(RegSetValueExA(key.get(), "Number", 0, REG_DWORD,
+                           reinterpret_cast<const BYTE*>(&number), sizeof number),
+            ERROR_SUCCESS);
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"Fits", fits},       {"TooLong", std::nullopt}, {"Unterminated", unterminated},
+      {nullptr, "default"}, {"Number", std::nullopt},  {"Missing", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const char* label = c.name ? c.name : "(default)";
+    EXPECT_EQ(ReadStringValue(key.get(), c.name, kCallerRoom), c.expected) << label;
+    EXPECT_EQ(ReadStringValue(HKEY_CURRENT_USER, "Software\\Ambrel\\OrvexNMS\\Settings", c.name,
+                              kCallerRoom),
+              c.expected)
+        << label << " by path";
+  }
+  EXPECT_EQ(ReadStringValue(nullptr, "Fits", kCallerRoom), std::nullopt);
+  EXPECT_EQ(ReadStringValue(HKEY_CURRENT_USER, "Software\\Missing", "Fits", kCallerRoom),
+            std::nullopt);
 }
 
 TEST_F(RegistryTest, ValueNamesIgnoreCaseAndTheDefaultValueHasTwoSpellings) {

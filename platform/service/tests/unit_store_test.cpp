@@ -4,9 +4,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "testing/support/file_text.h"
 #include "testing/support/temp_dir.h"
 
 namespace platform::service {
@@ -40,10 +39,8 @@ TEST_F(UnitStore, InstallWritesAndEnablesTheUnitAndUninstallRemovesBoth) {
   const UnitResult installed = InstallUnit(Definition(StartType::kAutomatic));
   ASSERT_TRUE(installed.ok) << installed.error;
   EXPECT_TRUE(IsUnitInstalled("OXRadius"));
-  std::ifstream in(UnitPath());
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), *FormatUnitFile(Definition(StartType::kAutomatic)));
+  EXPECT_EQ(testing_support::ReadFile(UnitPath()),
+            *FormatUnitFile(Definition(StartType::kAutomatic)));
   ASSERT_TRUE(fs::is_symlink(LinkPath()));
   EXPECT_EQ(fs::read_symlink(LinkPath()), UnitPath());
 
@@ -59,10 +56,7 @@ TEST_F(UnitStore, ReinstallingReplacesTheUnitAndALinkLeftBehind) {
   UnitDefinition changed = Definition(StartType::kAutomatic);
   changed.arguments = {"-v"};
   ASSERT_TRUE(InstallUnit(changed).ok);
-  std::ifstream in(UnitPath());
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), *FormatUnitFile(changed));
+  EXPECT_EQ(testing_support::ReadFile(UnitPath()), *FormatUnitFile(changed));
 }
 
 TEST_F(UnitStore, ManualUnitIsNotLinked) {

@@ -1,5 +1,7 @@
 #include "platform/ui/scripted/scripted_front_end.h"
 
+#include <algorithm>
+
 #include "platform/ui/ui_thread.h"
 
 namespace platform::ui {
@@ -14,6 +16,13 @@ bool PressPoint(ModalDriver& driver, CWnd* control, CPoint point, MouseButton bu
     return driver.Refuse(what + ": the control is hidden or disabled");
   driver.Pump();
   return true;
+}
+
+// Left-clicks the middle of a control.
+bool PressCentre(ModalDriver& driver, CWnd& control, const std::string& what) {
+  CRect rect;
+  control.GetClientRect(&rect);
+  return PressPoint(driver, &control, rect.CenterPoint(), MouseButton::kLeft, false, what);
 }
 
 template <class T>
@@ -94,10 +103,7 @@ bool ModalDriver::PressSheetButton(int id) {
   CWnd* button = Window().GetDlgItem(id);
   if (!button)
     return Refuse("the window has no button " + std::to_string(id));
-  CRect rect;
-  button->GetClientRect(&rect);
-  return PressPoint(*this, button, rect.CenterPoint(), MouseButton::kLeft, false,
-                    "button " + button->GetWindowText());
+  return PressCentre(*this, *button, "button " + button->GetWindowText());
 }
 
 bool ModalDriver::PressNext() {
@@ -147,10 +153,7 @@ bool ModalDriver::ClickButton(int id) {
   CWnd* control = Control(id);
   if (!control)
     return Refuse("no control " + std::to_string(id) + " to click");
-  CRect rect;
-  control->GetClientRect(&rect);
-  return PressPoint(*this, control, rect.CenterPoint(), MouseButton::kLeft, false,
-                    "button " + std::to_string(id));
+  return PressCentre(*this, *control, "button " + std::to_string(id));
 }
 
 bool ModalDriver::TypeText(int id, const std::string& text) {
@@ -187,15 +190,12 @@ bool ModalDriver::PickComboIndex(int id, int index) {
 }
 
 bool ModalDriver::PickCombo(int id, const std::string& entry) {
-  auto* combo = Find<CComboBox>(*this, id, "combo box");
-  if (!combo)
+  if (!Find<CComboBox>(*this, id, "combo box"))
     return false;
-  for (int i = 0; i < combo->GetCount(); ++i) {
-    std::string text;
-    combo->GetLBText(i, text);
-    if (text == entry)
-      return PickComboIndex(id, i);
-  }
+  const std::vector<std::string> entries = ComboEntries(id);
+  const auto found = std::find(entries.begin(), entries.end(), entry);
+  if (found != entries.end())
+    return PickComboIndex(id, static_cast<int>(found - entries.begin()));
   return Refuse("combo box " + std::to_string(id) + " has no entry \"" + entry + "\"");
 }
 
@@ -373,8 +373,7 @@ std::vector<std::string> ModalDriver::ComboEntries(int id) const {
   return entries;
 }
 
-// ---- pumping and faults
-// --------------------------------------------------------------------------
+// ---- pumping and faults -----------------------------------------------------------------------
 
 void ModalDriver::Pump() {
   PumpPending();

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/ui/ui_thread.h"
@@ -62,6 +63,15 @@ bool WaitUntilEnded(const Slot& slot) {
   while (slot.IsRunning() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return !slot.IsRunning();
+}
+
+// Waits (without pumping) until at least `count` tasks are queued: a run's
+// end is posted just after its thread reports itself ended.
+bool WaitUntilQueued(std::size_t count) {
+  const auto deadline = std::chrono::steady_clock::now() + kGenerous;
+  while (PendingCount() < count && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return PendingCount() >= count;
 }
 
 DWORD PostRows(const Inputs& in, ReaderContext<std::string>& context) {
@@ -120,13 +130,13 @@ TEST(ReaderSlot, RowsOfASupersededRunNeverReachThePage) {
   // Run 1 ends with its rows still queued; run 2 starts before they are delivered.
   ASSERT_TRUE(slot.Start(Inputs{"old", 3}, &PostRows));
   ASSERT_TRUE(WaitUntilEnded(slot));  // nothing is pumped meanwhile
-  EXPECT_EQ(PendingCount(), 4u);      // three rows and the end of run 1
+  ASSERT_TRUE(WaitUntilQueued(4u));
+  EXPECT_EQ(PendingCount(), 4u);  // three rows and the end of run 1
   ASSERT_TRUE(slot.Start(Inputs{"new", 2}, &PostRows));
   ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1; }, kGenerous));
   EXPECT_EQ(page.rows, (std::vector<std::string>{"new#0", "new#1"}));
 
   // Superseding the running run drops what it still delivers and asks it to stop.
-  Gate gate;
   std::atomic<bool> sawStop{false};
   ASSERT_TRUE(slot.Start(Inputs{"dropped", 1}, [&](const Inputs& in, auto& context) -> DWORD {
     PostRows(in, context);

@@ -8,9 +8,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
+
+#include "testing/support/file_text.h"
 
 extern char** environ;
 
@@ -67,10 +67,7 @@ PeerResult WaitPeer(const RunningPeer& peer, int time_limit_seconds) {
   }
   if (result.finished && WIFEXITED(status))
     result.exit_code = WEXITSTATUS(status);
-  std::ifstream in(peer.output_path);
-  std::stringstream text;
-  text << in.rdbuf();
-  result.output = text.str();
+  result.output = testing_support::ReadFile(peer.output_path);
   std::filesystem::remove(peer.output_path);
   return result;
 }

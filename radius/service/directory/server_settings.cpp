@@ -7,7 +7,6 @@
 namespace halvex {
 namespace {
 
-constexpr const char* kConsoleKey = "SOFTWARE\\Ambrel\\OrvexNMS\\CurrentVersion";
 // The console writes the kind into a 50-byte text.
 constexpr DWORD kKindRoom = 50;
 // Room for the other settings, terminator included.

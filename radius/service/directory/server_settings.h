@@ -8,6 +8,9 @@
 
 namespace halvex {
 
+// The console's key of HKEY_LOCAL_MACHINE that holds these settings.
+inline constexpr const char* kConsoleKey = "SOFTWARE\\Ambrel\\OrvexNMS\\CurrentVersion";
+
 // The registry text "Database" naming the kind; empty when missing or longer
 // than the 50 bytes the console writes.
 [[nodiscard]] std::string ReadDatabaseKindText();

@@ -4,14 +4,13 @@
 
 #include "platform/registry/registry.h"
 #include "radius/service/directory/database_directory.h"
+#include "radius/service/directory/server_settings.h"
 
 namespace halvex::testing {
 namespace {
 
 using platform::db::Connection;
 using platform::db::Result;
-
-constexpr const char* kConsoleKey = "SOFTWARE\\Ambrel\\OrvexNMS\\CurrentVersion";
 
 // The file kind. "Stopping" it fails every statement of open connections and
 // every new connection, as a lost file system would.
