@@ -13,6 +13,7 @@ packages=(
   unixodbc unixodbc-dev odbc-postgresql postgresql
   python3
   freeradius-utils eapoltest
+  libsnmp-dev snmpd snmp
 )
 
 missing=()

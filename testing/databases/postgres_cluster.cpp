@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "testing/databases/child_process.h"
-#include "testing/databases/loopback_port.h"
+#include "testing/support/loopback_port.h"
 
 namespace testing_databases {
 namespace {
@@ -140,7 +140,7 @@ platform::db::Result<void> PostgresCluster::Start() {
     // Another process may take the port between our probe and the start.
     platform::db::Result<void> started = platform::db::Error{"no free port"};
     for (int attempt = 0; attempt < kPortAttempts && !started; ++attempt) {
-      port_ = FreeLoopbackPort();
+      port_ = testing_support::FreeLoopbackPort();
       started = StartServer();
     }
     if (!started)

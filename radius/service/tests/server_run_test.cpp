@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "radius/protocol/tests/peer_process.h"
-#include "testing/databases/loopback_port.h"
+#include "testing/support/loopback_port.h"
 #include "testing/radius/halvex_fixture.h"
 
 // In the namespace of the peer runner, which the program is run with too.
@@ -87,7 +87,7 @@ class HalvexRun : public ::testing::Test {
 
   testing_radius::HalvexEnvironment env_;
   FileDatabase db_{env_.database_path()};
-  std::uint16_t port_ = testing_databases::FreeLoopbackPort(SOCK_DGRAM);
+  std::uint16_t port_ = testing_support::FreeLoopbackPort(SOCK_DGRAM);
   RunningPeer halvex_;
   TempDir dir_;
 };

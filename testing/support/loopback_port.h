@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-namespace testing_databases {
+namespace testing_support {
 
 // socket_type: SOCK_STREAM (TCP) or SOCK_DGRAM (UDP). 0 when none was found.
 [[nodiscard]] std::uint16_t FreeLoopbackPort(int socket_type = SOCK_STREAM);
 
-}  // namespace testing_databases
+}  // namespace testing_support

@@ -1,9 +1,9 @@
-#include "testing/databases/loopback_port.h"
+#include "testing/support/loopback_port.h"
 
 #include <netinet/in.h>
 #include <unistd.h>
 
-namespace testing_databases {
+namespace testing_support {
 
 std::uint16_t FreeLoopbackPort(int socket_type) {
   const int fd = ::socket(AF_INET, socket_type, 0);
@@ -24,4 +24,4 @@ std::uint16_t FreeLoopbackPort(int socket_type) {
   return port;
 }
 
-}  // namespace testing_databases
+}  // namespace testing_support

@@ -1,0 +1,121 @@
+// The snmp library as the plug-ins call it: CSnmpV1 sessions, CSnmp binding
+// lists and responses, CSnmpTable walkers. SNMP v1 over the process's
+// transport (transport.h).
+//
+// Request types (setType): 0 GetRequest, 1 walk (GetNextRequest),
+// 3 SetRequest. Binding types (addValue): 1 INTEGER from decimal text,
+// 2 OCTET STRING from text or from bytes with their length, 4 a column to
+// walk (value ignored), 8 IpAddress from dotted text.
+//
+// Values come back as the pages read them: INTEGER (and the other number
+// kinds) as decimal text, IpAddress as dotted text, OBJECT IDENTIFIER as
+// dotted text, OCTET STRING as its raw bytes.
+//
+// Ownership: responses and rows are handed over as std::unique_ptr; OID texts
+// and values are copied into the caller's strings.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/snmp/transport.h"
+
+inline constexpr int SNMP_TYPE_GET = 0;
+inline constexpr int SNMP_TYPE_GETNEXT = 1;
+inline constexpr int SNMP_TYPE_SET = 3;
+
+inline constexpr int SNMP_VALUE_INTEGER = 1;
+inline constexpr int SNMP_VALUE_OCTETS = 2;
+inline constexpr int SNMP_VALUE_COLUMN = 4;
+inline constexpr int SNMP_VALUE_IPADDRESS = 8;
+
+// A binding list; as a response, also the error status and index.
+class CSnmp {
+ public:
+  CSnmp() = default;
+  virtual ~CSnmp();
+  CSnmp(const CSnmp&) = default;
+  CSnmp& operator=(const CSnmp&) = default;
+
+  void clearVarBindList();
+  // Adds one binding at the end. 0 on success; -1 (nothing added) for an OID
+  // that is not dotted numbers, an unknown type, INTEGER text that is not a
+  // decimal number, or IpAddress text that is not a dotted IPv4 address.
+  int addValue(std::string_view oid, int type, std::string_view value);
+  // Type 2 only: an OCTET STRING of `length` bytes from `bytes`.
+  int addValue(std::string_view oid, int type, const unsigned char* bytes, int length);
+
+  // 0, with the response's error status and index (0 and 0 for a list that
+  // is not a response).
+  virtual int getErrorStatus(int& status, int& index) const;
+  virtual int getVarBindCount() const;
+  // 0 and the binding's OID as dotted text; -1 for an index out of range.
+  virtual int getOid(int index, std::string& oid) const;
+  // 0 and the binding's value (see above); -1 for an index out of range.
+  virtual int getValue(int index, std::string& value) const;
+
+  // The bindings as they go out or came back.
+  [[nodiscard]] const std::vector<platform::snmp::VarBind>& bindings() const { return bindings_; }
+
+ protected:
+  std::vector<platform::snmp::VarBind> bindings_;
+  long errorStatus_ = 0;
+  long errorIndex_ = 0;
+  // False after an addValue was refused: such a list is never sent.
+  bool complete_ = true;
+
+  friend class CSnmpV1;
+  friend class CSnmpTable;
+};
+
+// A session: a binding list with a request type and a community.
+class CSnmpV1 : public CSnmp {
+ public:
+  explicit CSnmpV1(int reserved = 0);
+  ~CSnmpV1() override;
+
+  // 0 for types 0, 1 and 3; -1 (type unchanged) otherwise.
+  int setType(int type);
+  void setCommunity(std::string_view community);
+
+  // Sends the binding list as a request of the session's type to the agent
+  // at `agentIp` and waits at most `timeoutMs`. `response` is the answer, or
+  // null when none came or nothing was sent (an empty list, a refused
+  // binding, an address that is not dotted IPv4). Returns 0 when an answer
+  // came, -1 otherwise.
+  int send(std::string_view agentIp, std::unique_ptr<CSnmp>& response, int timeoutMs);
+
+  [[nodiscard]] int type() const { return type_; }
+  [[nodiscard]] const std::string& community() const { return community_; }
+
+ private:
+  int type_ = SNMP_TYPE_GET;
+  std::string community_;
+};
+
+// Walks the session's type-4 columns, one row per getNext. With a session of
+// type 0 the first getNext is one GetRequest of the bindings as they stand
+// (scalar read) and the next one ends the walk.
+class CSnmpTable {
+ public:
+  explicit CSnmpTable(CSnmpV1& session);
+  ~CSnmpTable();
+  CSnmpTable(const CSnmpTable&) = delete;
+  CSnmpTable& operator=(const CSnmpTable&) = delete;
+
+  // 0 and the next row, one binding per column in the order added; non-zero
+  // (row null) at the end of the walk: a binding that left its column, an
+  // OID that did not increase, an error status, no answer within
+  // `timeoutMs`. After the end, every further call is non-zero without
+  // sending anything.
+  int getNext(std::string_view agentIp, std::unique_ptr<CSnmp>& row, int timeoutMs);
+
+ private:
+  CSnmpV1& session_;
+  std::vector<platform::snmp::Oid> columns_;
+  std::vector<platform::snmp::Oid> cursor_;
+  bool started_ = false;
+  bool ended_ = false;
+};
