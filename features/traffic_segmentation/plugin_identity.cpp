@@ -1,7 +1,7 @@
 // The Traffic Segmentation plug-in module (Mervel).
 #include "framework/plugin/plugin_identity.h"
 
-#include "framework/wizard/feature_page_stand_in.h"
+#include "features/traffic_segmentation/traffic_apply.h"
 #include "framework/wizard/plugin_wizard.h"
 
 namespace {
@@ -37,7 +37,7 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kA,
                .columnStrings = {114, 115, 113, 116, 117, 118, 119},
                .sheetCaption = "Traffic"},
-    .runCommand = &framework::RunPlugInWizard<framework::CFeaturePageStandIn>,
+    .runCommand = &framework::RunPlugInWizard<mervel::CTrafficApply>,
 };
 
 }  // namespace

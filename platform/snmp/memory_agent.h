@@ -59,6 +59,11 @@ class MemorySwitch {
   [[nodiscard]] std::optional<Response> Answer(const Request& request);
 
  private:
+  // The answers of a switch that takes the request; mutex_ is held.
+  [[nodiscard]] Response AnswerGet(const Request& request) const;
+  [[nodiscard]] Response AnswerGetNext(const Request& request) const;
+  [[nodiscard]] Response AnswerSet(const Request& request);
+
   mutable std::mutex mutex_;
   std::map<Oid, Value> objects_;
   std::map<Oid, long> refused_;

@@ -13,9 +13,14 @@
 //
 // Ownership: responses and rows are handed over as std::unique_ptr; OID texts
 // and values are copied into the caller's strings.
+//
+// Threads: a session, its walker and its responses belong to one thread at a
+// time; sessions of different threads send at the same time.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +49,11 @@ class CSnmp {
   // that is not dotted numbers, an unknown type, INTEGER text that is not a
   // decimal number, or IpAddress text that is not a dotted IPv4 address.
   int addValue(std::string_view oid, int type, std::string_view value);
-  // Type 2 only: an OCTET STRING of `length` bytes from `bytes`.
+  // A null value, as callers pass for a column (type 4); for the other types
+  // the same as empty text.
+  int addValue(std::string_view oid, int type, std::nullptr_t);
+  // Type 2 only: an OCTET STRING of `length` bytes from `bytes` (which may
+  // be null when `length` is 0). -1 for another type or a negative length.
   int addValue(std::string_view oid, int type, const unsigned char* bytes, int length);
 
   // 0, with the response's error status and index (0 and 0 for a list that
@@ -66,6 +75,8 @@ class CSnmp {
   // False after an addValue was refused: such a list is never sent.
   bool complete_ = true;
 
+  [[nodiscard]] static std::unique_ptr<CSnmp> FromResponse(platform::snmp::Response response);
+
   friend class CSnmpV1;
   friend class CSnmpTable;
 };
@@ -84,15 +95,25 @@ class CSnmpV1 : public CSnmp {
   // at `agentIp` and waits at most `timeoutMs`. `response` is the answer, or
   // null when none came or nothing was sent (an empty list, a refused
   // binding, an address that is not dotted IPv4). Returns 0 when an answer
-  // came, -1 otherwise.
+  // came, -1 otherwise. GetRequests and walks carry NULL values whatever was
+  // added; a negative `timeoutMs` counts as 0.
   int send(std::string_view agentIp, std::unique_ptr<CSnmp>& response, int timeoutMs);
 
   [[nodiscard]] int type() const { return type_; }
   [[nodiscard]] const std::string& community() const { return community_; }
 
  private:
+  // Sends `bindings` as a request of `type` through the process's
+  // transport, unless the list is empty or incomplete or `agentIp` is not
+  // dotted IPv4.
+  [[nodiscard]] std::optional<platform::snmp::Response> Exchange(
+      std::string_view agentIp, platform::snmp::PduType type,
+      const std::vector<platform::snmp::VarBind>& bindings, int timeoutMs) const;
+
   int type_ = SNMP_TYPE_GET;
   std::string community_;
+
+  friend class CSnmpTable;
 };
 
 // Walks the session's type-4 columns, one row per getNext. With a session of

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,8 +18,12 @@ namespace platform::snmp {
 // An object identifier as its numbers ("1.3.6.1" is {1, 3, 6, 1}).
 using Oid = std::vector<std::uint32_t>;
 
+// The most arcs an OID may have (RFC 2578, section 3.5).
+inline constexpr std::size_t kMaxOidArcs = 128;
+
 // Parses dotted decimal text, an optional leading "." allowed. Nothing for
-// empty text, an empty arc, a non-digit or an arc above 2^32-1.
+// empty text, an empty arc, a non-digit, an arc above 2^32-1 or more than
+// kMaxOidArcs arcs.
 [[nodiscard]] std::optional<Oid> ParseOid(std::string_view text);
 // Dotted decimal text without a leading ".".
 [[nodiscard]] std::string FormatOid(const Oid& oid);
@@ -98,7 +103,8 @@ class Transport {
 std::shared_ptr<Transport> UseTransport(std::shared_ptr<Transport> transport);
 
 // The UDP port of the agents: 161, or ORVEX_SNMP_PORT from the environment
-// when it holds a port number, unless SetAgentPort chose another.
+// when it holds a port number, unless SetAgentPort chose another
+// (SetAgentPort(0) takes the choice back).
 [[nodiscard]] std::uint16_t AgentPort();
 void SetAgentPort(std::uint16_t port);
 

@@ -30,13 +30,13 @@ std::optional<LOGFONT> FontOf(const CWnd& window) {
   return WindowAccess::State(window).fontDescription;
 }
 
-bool PressMouse(CWnd& target, CPoint point, MouseButton button, bool doubleClick) {
+bool PressMouse(CWnd& target, CPoint point, MouseButton button, bool doubleClick, WPARAM keys) {
   if (!Reachable(target))
     return false;
   const bool left = button == MouseButton::kLeft;
   MSG msg;
   msg.hwnd = target.m_hWnd;
-  msg.wParam = left ? MK_LBUTTON : MK_RBUTTON;
+  msg.wParam = (left ? MK_LBUTTON : MK_RBUTTON) | (keys & (MK_CONTROL | MK_SHIFT));
   msg.lParam = MAKELPARAM(point.x, point.y);
   msg.pt = point;
   target.ClientToScreen(&msg.pt);

@@ -796,7 +796,7 @@ platform::ui::WindowKind CListCtrl::UiKind() const {
 
 // ---- the user's input ---------------------------------------------------------------------------
 
-void CListCtrl::OnPress(UINT message, CPoint point) {
+void CListCtrl::OnPress(UINT message, WPARAM keys, CPoint point) {
   Data& d = *data_;
   SetFocus();
   if (point.y < d.headerHeight) {
@@ -816,7 +816,7 @@ void CListCtrl::OnPress(UINT message, CPoint point) {
       // The list's own check box: a left press inside column 0.
       if (left && info.iSubItem == 0 && row.cells.front().check != kNoCheckBox)
         SetRowState(*this, d, item, row.state, row.cells.front().check == 1 ? 0 : 1);
-      SetItemState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      SelectByPress(item, keys);
     }
   }
   NMITEMACTIVATE click;
@@ -825,6 +825,30 @@ void CListCtrl::OnPress(UINT message, CPoint point) {
   click.ptAction = point;
   const UINT code = left ? (doubled ? NM_DBLCLK : NM_CLICK) : (doubled ? NM_RDBLCLK : NM_RCLICK);
   NotifyParent(click, code);
+}
+
+// As list views do: a plain press selects the row alone; with Control it adds
+// or removes the row; with Shift it selects the rows from the focused one to
+// it. A single-selection list always selects the row alone.
+void CListCtrl::SelectByPress(int item, WPARAM keys) {
+  const bool multiple = !(GetStyle() & LVS_SINGLESEL);
+  if (multiple && (keys & MK_CONTROL)) {
+    const UINT selected = GetItemState(item, LVIS_SELECTED) ^ LVIS_SELECTED;
+    SetItemState(item, selected | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    return;
+  }
+  const int anchor = GetNextItem(-1, LVNI_FOCUSED);
+  const bool range = multiple && (keys & MK_SHIFT) && anchor >= 0;
+  const int first = range ? std::min(anchor, item) : item;
+  const int last = range ? std::max(anchor, item) : item;
+  for (int i = 0; i < GetItemCount(); ++i) {
+    if (i < first || i > last)
+      SetItemState(i, 0, LVIS_SELECTED);
+  }
+  for (int i = first; i <= last; ++i)
+    SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
+  if (!range)
+    SetItemState(item, LVIS_FOCUSED, LVIS_FOCUSED);
 }
 
 void CListCtrl::ColumnClick(int column) {
@@ -849,7 +873,7 @@ void CListCtrl::OnKey(UINT virtualKey) {
   int target = 0;
   if (focused >= 0)
     target = std::clamp(focused + (virtualKey == VK_DOWN ? 1 : -1), 0, count - 1);
-  SetItemState(target, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  SelectByPress(target, 0);
   EnsureVisible(target, FALSE);
 }
 
@@ -859,7 +883,7 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
-      OnPress(message, CPoint(lParam));
+      OnPress(message, wParam, CPoint(lParam));
       return 0;
     case WM_KEYDOWN:
       OnKey(static_cast<UINT>(wParam));

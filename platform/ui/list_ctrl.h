@@ -216,7 +216,8 @@ class CListCtrl : public CWnd {
  private:
   friend class CHeaderCtrl;
   void CreateHeader();
-  void OnPress(UINT message, CPoint point);
+  void OnPress(UINT message, WPARAM keys, CPoint point);
+  void SelectByPress(int item, WPARAM keys);
   void OnKey(UINT virtualKey);
   void ColumnClick(int column);
   std::unique_ptr<Data> data_;

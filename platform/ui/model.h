@@ -22,10 +22,11 @@ enum class MouseButton { kLeft, kRight };
 // (WM_xBUTTONDOWN or, doubled, WM_xBUTTONDBLCLK; lParam the point, MSG::pt
 // the screen point) goes through PreTranslateMessage of the target and each
 // ancestor (innermost first, TRUE stops it), then to the target's own
-// handling (which sends the click notifications). FALSE, and nothing
-// happens, when the target is hidden or disabled.
+// handling (which sends the click notifications). `keys` adds MK_CONTROL or
+// MK_SHIFT held down during the press. FALSE, and nothing happens, when the
+// target is hidden or disabled.
 bool PressMouse(CWnd& target, CPoint point, MouseButton button = MouseButton::kLeft,
-                bool doubleClick = false);
+                bool doubleClick = false, WPARAM keys = 0);
 // A user's key press on `target` (which gets the focus first): WM_KEYDOWN
 // with the virtual key, through PreTranslateMessage as above, then the
 // target's handling. FALSE when the target is hidden or disabled.

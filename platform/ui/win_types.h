@@ -174,6 +174,8 @@ inline constexpr UINT WM_APP = 0x8000;
 // Mouse key states in wParam of mouse messages.
 inline constexpr WPARAM MK_LBUTTON = 0x0001;
 inline constexpr WPARAM MK_RBUTTON = 0x0002;
+inline constexpr WPARAM MK_SHIFT = 0x0004;
+inline constexpr WPARAM MK_CONTROL = 0x0008;
 
 // Virtual keys.
 inline constexpr UINT VK_BACK = 0x08;

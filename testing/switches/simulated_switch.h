@@ -5,72 +5,134 @@
 //
 // All switches of a test share one UDP port (the agent port is a process
 // setting of the snmp layer) on different addresses 127.0.0.x.
+//
+// The switch serves exactly the fixture's objects (all below 1.3.6.1), SNMP
+// v1 answers as a switch gives them:
+//   GET      an OID the fixture lacks: noSuchName.
+//   GETNEXT  the next object in numeric OID order; past the last: noSuchName.
+//   SET      an OID the fixture lacks: noSuchName, nothing logged (the agent
+//            answers it before our back-end sees a SET); a value of another
+//            kind (OCTET STRING fits "octets" and "string" objects): badValue;
+//            a refused OID: badValue and the value stays; otherwise the value
+//            is replaced. A refused or mistyped binding does not keep the other
+//            bindings of the same request from being applied (the pages send
+//            one binding a request).
+// Requests with another community than the read (GET, GETNEXT) or write
+// (also reads) community, or from outside 127.0.0.0/8, get no answer; a SET
+// with the read community is answered noSuchName.
+//
+// Needs /usr/sbin/snmpd (Debian package snmpd) and Python 3. Nothing is
+// written outside the switch's temporary directory. Works as root and as an
+// unprivileged user.
+//
+// Threads: one object is used by one thread at a time; SetLog() may be called
+// while the agent works (it reads the log file).
 #pragma once
 
+#include <sys/types.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "testing/support/temp_dir.h"
 
 namespace testing_switches {
 
 // The fixture file of a model ("KRT4210" -> <source>/testing/switches/fixtures/KRT4210.oids).
 [[nodiscard]] std::string FixturePath(const std::string& model);
 
-// A UDP port free on every address given (127.0.0.x); 0 when none was found.
+// A UDP port free on every address given (127.0.0.x); 0 when none was found
+// (or an address is not dotted IPv4). Another process may take it first:
+// a switch that cannot bind it fails to start (ok() false).
 [[nodiscard]] std::uint16_t FreeSwitchPort(const std::vector<std::string>& addresses);
 
 // One SET binding as the agent received it, in arrival order.
 struct SetRecord {
   std::string oid;    // dotted, without a leading "."
-  std::string type;   // "INTEGER", "OCTET STRING", "IpAddress", ...
+  std::string type;   // "INTEGER", "OCTET STRING", "IpAddress", "OBJECT IDENTIFIER",
+                      // "Counter32", "Gauge32", "Timeticks"
   std::string value;  // INTEGER: decimal text; OCTET STRING: upper-case hex of
-                      // the bytes; IpAddress: dotted text
+                      // the bytes; IpAddress: dotted text; OID: dotted text
   friend bool operator==(const SetRecord&, const SetRecord&) = default;
 };
 
 struct SwitchOptions {
   std::string readCommunity = "public";
   std::string writeCommunity = "private";
-  // SETs of these OIDs are refused (the agent answers an error status and
-  // keeps the value).
+  // SETs of these OIDs (dotted, a leading "." allowed) are refused: the agent
+  // answers badValue and keeps the value. They are still logged.
   std::vector<std::string> refusedOids;
 };
 
 class SimulatedSwitch {
  public:
-  // Starts the agent and waits (bounded) until it answers; check ok().
+  // Starts the agent and waits (at most about 10 s) until it answers; check
+  // ok(). `address` is dotted IPv4 in 127.0.0.0/8.
   SimulatedSwitch(std::string address, std::uint16_t port, const std::string& fixturePath,
                   SwitchOptions options = {});
-  ~SimulatedSwitch();  // stops the agent
+  // Stops the agent (SIGTERM, SIGKILL after a bounded wait) and removes its
+  // directory.
+  ~SimulatedSwitch();
   SimulatedSwitch(const SimulatedSwitch&) = delete;
   SimulatedSwitch& operator=(const SimulatedSwitch&) = delete;
 
+  // False when the agent did not start; error() then says why, with the end
+  // of the agent's log.
   [[nodiscard]] bool ok() const { return error_.empty(); }
   [[nodiscard]] const std::string& error() const { return error_; }
   [[nodiscard]] const std::string& address() const { return address_; }
   [[nodiscard]] std::uint16_t port() const { return port_; }
 
-  // The SETs received so far.
+  // Every SET binding the back-end received so far, accepted or not, in
+  // order. A binding is logged before its answer is sent.
   [[nodiscard]] std::vector<SetRecord> SetLog() const;
+  // The agent's log (snmpd's messages and the back-end's errors).
+  [[nodiscard]] std::string AgentLog() const;
 
  private:
+  [[nodiscard]] std::string Start(const std::string& fixturePath, const SwitchOptions& options);
+  [[nodiscard]] std::string WaitUntilAnswering(const std::string& community,
+                                               const std::string& backendErrors);
+  void Stop();
+
   std::string address_;
   std::uint16_t port_;
   std::string error_;
-  // ... process id, working directory (TempDir), log path
+  testing_support::TempDir directory_;
+  std::string agentLogPath_;
+  std::string setLogPath_;
+  pid_t agent_ = -1;  // snmpd, leader of its own process group (with the back-end)
 };
 
-// A UDP socket on address:port that receives and never answers.
+// A UDP socket on address:port that receives and never answers: a switch
+// that is switched off. Counting runs on its own thread, stopped and joined
+// (within about 50 ms) on destruction.
 class SilentAgent {
  public:
   SilentAgent(std::string address, std::uint16_t port);
   ~SilentAgent();
   SilentAgent(const SilentAgent&) = delete;
   SilentAgent& operator=(const SilentAgent&) = delete;
-  [[nodiscard]] bool ok() const;
-  // Datagrams received so far.
-  [[nodiscard]] int ReceivedCount() const;
-  // ...
+
+  // False when the socket could not be bound (address taken or invalid).
+  [[nodiscard]] bool ok() const { return socket_ >= 0; }
+  // Datagrams received so far. Thread-safe.
+  [[nodiscard]] int ReceivedCount() const { return received_.load(); }
+  // Waits until at least `count` datagrams arrived, at most `limit`; true if
+  // they did.
+  [[nodiscard]] bool WaitForReceived(int count, std::chrono::milliseconds limit) const;
+
+ private:
+  void Receive();
+
+  int socket_ = -1;
+  std::atomic<int> received_{0};
+  std::atomic<bool> stopping_{false};
+  std::thread receiver_;
 };
 
 }  // namespace testing_switches

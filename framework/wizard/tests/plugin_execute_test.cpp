@@ -13,6 +13,7 @@
 #include "console/services/console_services.h"
 #include "platform/com/activation.h"
 #include "platform/registry/registry.h"
+#include "platform/snmp/memory_agent.h"
 #include "platform/ui/scripted/scripted_front_end.h"
 #include "platform/xml/dom.h"
 #include "testing/support/temp_dir.h"
@@ -113,6 +114,9 @@ class PlugInExecute : public ::testing::TestWithParam<Deliverable> {
   testing_support::CurrentDirectory inWorkDir_{workDir_.Path()};
   std::optional<console::ConsoleServicesHost> console_;
   platform::ui::ScriptedFrontEnd ui_;
+  // The demo's switches do not exist: an agent that knows none of them
+  // answers the feature pages' reads at once.
+  platform::snmp::ScopedTransport noSwitches_{std::make_shared<platform::snmp::MemoryAgent>()};
 };
 
 TEST_P(PlugInExecute, RunsItsTwoPageWizardAndStartsFreshEachTime) {

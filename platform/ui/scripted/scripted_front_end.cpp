@@ -9,10 +9,10 @@ namespace {
 
 // Presses a point of a control through the user's input path.
 bool PressPoint(ModalDriver& driver, CWnd* control, CPoint point, MouseButton button,
-                bool doubleClick, const std::string& what) {
+                bool doubleClick, const std::string& what, WPARAM keys = 0) {
   if (!control)
     return driver.Refuse(what + ": no such control");
-  if (!PressMouse(*control, point, button, doubleClick))
+  if (!PressMouse(*control, point, button, doubleClick, keys))
     return driver.Refuse(what + ": the control is hidden or disabled");
   driver.Pump();
   return true;
@@ -216,7 +216,8 @@ bool ModalDriver::PressAt(int id, CPoint point, MouseButton button, bool doubleC
 
 // ---- lists -------------------------------------------------------------------------------------
 
-bool ModalDriver::ClickListCell(int id, int row, int column, MouseButton button, bool doubleClick) {
+bool ModalDriver::ClickListCell(int id, int row, int column, MouseButton button, bool doubleClick,
+                                WPARAM keys) {
   auto* list = Find<CListCtrl>(*this, id, "list");
   if (!list)
     return false;
@@ -229,7 +230,7 @@ bool ModalDriver::ClickListCell(int id, int row, int column, MouseButton button,
   constexpr int kCheckBoxWidth = 16;
   if (column == 0 && cell.Width() > kCheckBoxWidth)
     point.x = cell.left + kCheckBoxWidth + (cell.Width() - kCheckBoxWidth) / 2;
-  return PressPoint(*this, list, point, button, doubleClick, "list " + std::to_string(id));
+  return PressPoint(*this, list, point, button, doubleClick, "list " + std::to_string(id), keys);
 }
 
 bool ModalDriver::ClickListCheckBox(int id, int row) {

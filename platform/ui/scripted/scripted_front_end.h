@@ -110,9 +110,10 @@ class ModalDriver {
                bool doubleClick = false);
 
   // List: presses at the centre of a cell (the row is scrolled into view first);
-  // column 0 presses land beside its check box unless `onCheckBox`.
+  // column 0 presses land beside its check box. `keys`: MK_CONTROL or
+  // MK_SHIFT held down (to select several rows).
   bool ClickListCell(int id, int row, int column, MouseButton button = MouseButton::kLeft,
-                     bool doubleClick = false);
+                     bool doubleClick = false, WPARAM keys = 0);
   bool ClickListCheckBox(int id, int row);
   bool ClickListBelowRows(int id);
   bool ClickHeader(int id, int column);

@@ -152,6 +152,32 @@ TEST_F(ListTest, PressesSelectToggleTheBoxAndNotify) {
   EXPECT_EQ(dialog_.events.back(), "list double click 0");
 }
 
+TEST_F(ListTest, ControlAndShiftPressesSelectSeveralRowsOfAMultipleSelectionList) {
+  list().ModifyStyle(LVS_SINGLESEL, 0);
+  const auto selected = [this] {
+    std::vector<int> rows;
+    for (int r = list().GetNextItem(-1, LVNI_SELECTED); r >= 0;
+         r = list().GetNextItem(r, LVNI_SELECTED))
+      rows.push_back(r);
+    return rows;
+  };
+  ASSERT_TRUE(PressMouse(list(), CellCentre(0, 1)));
+  ASSERT_TRUE(PressMouse(list(), CellCentre(2, 1), MouseButton::kLeft, false, MK_CONTROL));
+  EXPECT_EQ(selected(), (std::vector<int>{0, 2}));
+  ASSERT_TRUE(PressMouse(list(), CellCentre(0, 1), MouseButton::kLeft, false, MK_CONTROL));
+  EXPECT_EQ(selected(), (std::vector<int>{2}));
+  // Shift: from the focused row to the pressed one.
+  ASSERT_TRUE(PressMouse(list(), CellCentre(1, 1)));
+  ASSERT_TRUE(PressMouse(list(), CellCentre(2, 1), MouseButton::kLeft, false, MK_SHIFT));
+  EXPECT_EQ(selected(), (std::vector<int>{1, 2}));
+  // A plain press selects its row alone, as does a key.
+  ASSERT_TRUE(PressMouse(list(), CellCentre(0, 1)));
+  EXPECT_EQ(selected(), (std::vector<int>{0}));
+  list().SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+  ASSERT_TRUE(PressKey(list(), VK_DOWN));
+  EXPECT_EQ(selected(), (std::vector<int>{1}));
+}
+
 TEST_F(ListTest, PreTranslateMessageSeesEachPressFirst) {
   const CPoint point = CellCentre(1, 3);
   dialog_.consumeInput = true;

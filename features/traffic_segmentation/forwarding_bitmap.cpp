@@ -1,0 +1,35 @@
+#include "features/traffic_segmentation/forwarding_bitmap.h"
+
+#include "framework/conversions/hex_bytes.h"
+#include "framework/conversions/port_list.h"
+
+namespace mervel {
+namespace {
+
+constexpr std::size_t kNarrowBitmapBytes = framework::kNarrowBitmapDigits / 2;
+
+template <std::size_t N>
+std::vector<std::uint8_t> ToVector(const std::array<std::uint8_t, N>& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ForwardingBitmap(std::string_view portList, std::size_t bitmapBytes) {
+  switch (bitmapBytes) {
+    case framework::kBitmapBytes96:
+      return ToVector(framework::HexToBytes96(
+          framework::PortListToHex32(framework::ExpandPortRanges381(portList))));
+    case framework::kBitmapBytes8:
+      return ToVector(framework::HexToBytes8(
+          framework::PortListToHex(framework::ExpandPortRanges(portList), true)));
+    default: {
+      std::vector<std::uint8_t> bytes(kNarrowBitmapBytes);
+      framework::HexToBytes(framework::PortListToHex(framework::ExpandPortRanges(portList), false),
+                            bytes);
+      return bytes;
+    }
+  }
+}
+
+}  // namespace mervel

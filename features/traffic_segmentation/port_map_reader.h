@@ -1,0 +1,46 @@
+// The readers of the segmentation table: they walk the source-port and
+// forwarding-port columns of one switch and post one row per source port.
+// Both run on a reader thread of the page's one reader slot.
+#pragma once
+
+#include <string>
+
+#include "features/traffic_segmentation/traffic_models.h"
+#include "framework/feature_page/switch_io.h"
+#include "platform/ui/reader_slot.h"
+
+namespace mervel {
+
+// What a run reads: a snapshot of the page's current switch and model.
+struct PortMapInputs {
+  std::string ip;
+  std::string readCommunity;
+  std::string sourcePortColumn;
+  std::string forwardingPortsColumn;
+  bool wide = false;  // the 8-byte reader shows ports 1-64
+};
+
+// One row of the port list.
+struct PortMapRow {
+  std::string sourcePort;       // the source port as decimal text
+  std::string forwardingPorts;  // port-list text of its forwarding ports
+
+  friend bool operator==(const PortMapRow&, const PortMapRow&) = default;
+};
+
+using PortMapSlot = platform::ui::ReaderSlot<PortMapInputs, PortMapRow>;
+using PortMapContext = platform::ui::ReaderContext<PortMapRow>;
+
+// The row of a walked table row (source port, bitmap). The 8-byte form
+// reads the first 8 bytes of the bitmap (ports 1-64 when `wide`, else
+// 1-32), the 32-byte form the first 32 (ports 1-256); a shorter bitmap
+// reads as if padded with zero bytes.
+[[nodiscard]] PortMapRow PortMapRowOf8(const framework::WalkRow& values, bool wide);
+[[nodiscard]] PortMapRow PortMapRowOf32(const framework::WalkRow& values);
+
+// Reader functions (reader thread): walk the table and post each row; stop
+// early when asked to. They return 0.
+DWORD ReadPortMapThread8(const PortMapInputs& inputs, PortMapContext& context);
+DWORD ReadPortMapThread32(const PortMapInputs& inputs, PortMapContext& context);
+
+}  // namespace mervel

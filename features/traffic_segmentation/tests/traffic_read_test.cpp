@@ -1,0 +1,186 @@
+// What the page reads and shows: the port list, From and To, the status
+// list; re-reading for a clicked switch and on every activation.
+#include <condition_variable>
+#include <mutex>
+
+#include "features/traffic_segmentation/tests/traffic_page_fixture.h"
+
+namespace mervel::testing_page {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST_F(TrafficPageTest, ShowsTheFirstSwitchsTableWithPortsOfTheModel) {
+  // KRT4210 is read through the first 8 bytes and shows ports 1-32 only.
+  std::vector<TableRow> table = FullTable(28, 4);
+  table[1].bitmap = Bytes({0x0F, 0x00, 0x00, 0x00, 0xFF});
+  table[2].bitmap = Bytes({0x80});  // shorter than the reader's 8 bytes: the rest reads as zeros
+  AddSwitch("10.1.0.1", "KRT4210", table);
+  AddSwitch("10.1.0.2", "KRT4210", {});
+
+  Run({Record("10.1.0.1", "KRT4210"), Record("10.1.0.2", "KRT4210")},
+      [&](ModalDriver& run, CTrafficApply& page) {
+        ASSERT_TRUE(WaitForRead(run, page, 28, 28));
+        EXPECT_EQ(run.PageCaption(), "Traffic Segmentation");
+        EXPECT_TRUE(run.Buttons().backEnabled && run.Buttons().finishShown);
+        EXPECT_FALSE(run.IsVisible(kProgress));
+        EXPECT_EQ(run.ListColumnTitles(kPortList),
+                  (std::vector<std::string>{"Source Port  ", "Forwarding Ports"}));
+        EXPECT_EQ(run.ListColumnTitles(kStatusList),
+                  (std::vector<std::string>{"Device IP", "Device Name", "Status"}));
+        EXPECT_EQ(run.ListRows(kStatusList),
+                  (Rows{{"10.1.0.1", "KRT4210", ""}, {"10.1.0.2", "KRT4210", ""}}));
+
+        const Rows rows = PortRows(run);
+        EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "1-28"}));
+        EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "5-8"}));
+        EXPECT_EQ(rows[2], (std::vector<std::string>{"3", "1"}));
+        EXPECT_EQ(rows[27], (std::vector<std::string>{"28", "1-28"}));
+        EXPECT_EQ(run.ComboEntries(kFrom), Numbers(1, 28));
+        EXPECT_EQ(run.ComboEntries(kTo), Numbers(1, 28));
+        EXPECT_EQ(run.Text(kFrom), "1");
+        EXPECT_EQ(run.Text(kTo), "1");
+        EXPECT_EQ(agent_->Find("10.1.0.2")->RequestCount(), 0) << "only the first switch is read";
+        for (const int group : {kConfigureGroupId, kForwardingGroupId, kStatusGroupId}) {
+          LOGFONT font;
+          ASSERT_NE(run.Control(group)->GetFont(), nullptr) << group;
+          run.Control(group)->GetFont()->GetLogFont(&font);
+          EXPECT_EQ(font.lfWeight, FW_BOLD) << group;
+        }
+      });
+  ExpectNoUiErrors();
+}
+
+TEST_F(TrafficPageTest, WideModelsShowPorts1To64) {
+  AddSwitch("10.1.0.1", "KRT4220",
+            {{1, Bytes({0x80, 0, 0, 0, 0, 0, 0, 0x01})}, {2, Bytes({0, 0, 0, 0, 0x40})}});
+  Run({Record("10.1.0.1", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 2, 2));
+    EXPECT_EQ(PortRows(run), (Rows{{"1", "1,64"}, {"2", "34"}}));
+  });
+  ExpectNoUiErrors();
+}
+
+TEST_F(TrafficPageTest, The32ByteReaderCountsPortsByTheLastSourcePort) {
+  std::vector<TableRow> table = FullTable(28, 96);
+  table[27].bitmap = Bytes({0xC0, 0, 0, 0x20});
+  AddSwitch("10.1.0.1", "KVN4520", table);
+  Run({Record("10.1.0.1", "KVN4520")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 28, 28));
+    EXPECT_EQ(PortRows(run)[0], (std::vector<std::string>{"1", "1-28"}));
+    EXPECT_EQ(run.Text(kEdit), "1-2,27") << "the last row's forwarding ports";
+    EXPECT_EQ(run.ComboEntries(kFrom), Numbers(1, 28));
+    EXPECT_EQ(run.ComboEntries(kTo), Numbers(1, 28));
+    EXPECT_EQ(run.Text(kFrom), "1");
+  });
+  EXPECT_TRUE(ui_.MessageBoxes().empty());
+  ExpectNoUiErrors();
+}
+
+TEST_F(TrafficPageTest, AStatusListClickReadsThatSwitchWithTheModelsReader) {
+  AddSwitch("10.1.0.1", "KVN4520", FullTable(4, 96));
+  // Port 100 lies beyond what the 8-byte reader could show.
+  std::string far(96, '\0');
+  far[12] = 0x10;  // port 100
+  AddSwitch("10.1.0.2", "KVN4520", {{1, far}, {2, far}, {3, far}});
+
+  Run({Record("10.1.0.1", "KVN4520"), Record("10.1.0.2", "KVN4520")},
+      [&](ModalDriver& run, CTrafficApply& page) {
+        ASSERT_TRUE(WaitForRead(run, page, 4, 4));
+        ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
+        ASSERT_TRUE(WaitForRead(run, page, 3, 3));
+        EXPECT_EQ(PortRows(run), (Rows{{"1", "100"}, {"2", "100"}, {"3", "100"}}));
+        EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
+        EXPECT_EQ(page.m_currentSwitch.m_strDeviceType, "KVN4520");
+        EXPECT_EQ(run.ComboEntries(kFrom), Numbers(1, 3));
+      });
+  ExpectNoUiErrors();
+}
+
+// Holds every read of one switch until the test lets it through.
+class GatedTransport : public platform::snmp::Transport {
+ public:
+  GatedTransport(std::shared_ptr<platform::snmp::Transport> inner, std::string gatedIp)
+      : inner_(std::move(inner)), gatedIp_(std::move(gatedIp)) {}
+
+  std::optional<platform::snmp::Response> Exchange(const std::string& ip,
+                                                   const platform::snmp::Request& request,
+                                                   std::chrono::milliseconds timeout) override {
+    if (ip == gatedIp_ && request.type == platform::snmp::PduType::kGetNext) {
+      std::unique_lock lock(mutex_);
+      ++held_;
+      changed_.notify_all();
+      changed_.wait_for(lock, std::chrono::seconds(10), [&] { return open_; });
+    }
+    return inner_->Exchange(ip, request, timeout);
+  }
+  bool WaitUntilHeld() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return held_ > 0; });
+  }
+  void Open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::shared_ptr<platform::snmp::Transport> inner_;
+  std::string gatedIp_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int held_ = 0;
+  bool open_ = false;
+};
+
+TEST_F(TrafficPageTest, AClickWhileTheReaderRunsChangesTheSwitchButStartsNoReader) {
+  AddSwitch("10.1.0.1", "KRT4310", FullTable(5, 4));
+  AddSwitch("10.1.0.2", "KRT4310", FullTable(3, 4));
+  const auto gate = std::make_shared<GatedTransport>(agent_, "10.1.0.1");
+  const platform::snmp::ScopedTransport gated(gate);
+
+  Run({Record("10.1.0.1", "KRT4310"), Record("10.1.0.2", "KRT4310")},
+      [&](ModalDriver& run, CTrafficApply& page) {
+        ASSERT_TRUE(gate->WaitUntilHeld());
+        ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
+        EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
+        gate->Open();
+        // The running reader goes on with the rows of the first switch.
+        EXPECT_TRUE(WaitForRead(run, page, 5, 5));
+        EXPECT_EQ(agent_->Find("10.1.0.2")->RequestCount(), 0);
+      });
+  gate->Open();
+  ExpectNoUiErrors();
+}
+
+TEST_F(TrafficPageTest, EachActivationReadsAgainAndAModelWithoutOidsLeavesNothingBehind) {
+  AddSwitch("10.1.0.1", "KRT4310", FullTable(5, 4));
+  AddSwitch("10.1.0.3", "KRT4310", FullTable(2, 4));
+  AddSwitch("10.1.0.2", "KVN-4420", {});
+
+  Run({Record("10.1.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 5, 5));
+    choice_ = {Record("10.1.0.3", "KRT4310")};
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(WaitForRead(run, page, 2, 2));
+    EXPECT_EQ(run.ListRows(kStatusList), (Rows{{"10.1.0.3", "KRT4310", ""}}));
+
+    choice_ = {Record("10.1.0.2", "KVN-4420")};
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressNext());
+    run.Pump();
+    EXPECT_TRUE(PortRows(run).empty());
+    EXPECT_TRUE(run.ComboEntries(kFrom).empty());
+    EXPECT_EQ(page.m_nPortCount, 0);
+    EXPECT_EQ(page.m_pModel, nullptr);
+    ASSERT_TRUE(run.ClickListCell(kStatusList, 0, 0));
+    run.Pump();
+    EXPECT_TRUE(PortRows(run).empty()) << "a model without OIDs gets no reads";
+  });
+  EXPECT_EQ(agent_->Find("10.1.0.2")->RequestCount(), 0);
+  ExpectNoUiErrors();
+}
+
+}  // namespace
+}  // namespace mervel::testing_page

@@ -1,0 +1,294 @@
+#include "features/traffic_segmentation/traffic_apply.h"
+
+#include <vector>
+
+#include "features/traffic_segmentation/forwarding_bitmap.h"
+#include "framework/conversions/decimal_text.h"
+#include "framework/conversions/port_list_check.h"
+#include "platform/ui/ddx.h"
+
+namespace mervel {
+namespace {
+
+// String ids of the list titles.
+constexpr UINT kDeviceIpTitle = 116;
+constexpr UINT kDeviceNameTitle = 115;
+constexpr UINT kStatusTitle = 125;
+constexpr UINT kSourcePortTitle = 126;
+constexpr UINT kForwardingPortsTitle = 127;
+constexpr int kSourcePortWidth = 60;
+constexpr int kForwardingPortsWidth = 400;
+
+constexpr const char* kAllCaption = "ALL";
+constexpr const char* kNoneCaption = "None";
+constexpr const char* kAllPortsFrom = "1-";
+
+constexpr int kCaptionGroups[] = {kConfigureGroupId, kForwardingGroupId, kStatusGroupId};
+constexpr framework::FeaturePageLayout kLayout = {
+    .statusGroup = kStatusGroupId,
+    .statusList = kStatusListId,
+    .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
+    .captionGroups = kCaptionGroups,
+};
+
+// The port a cell names, when it is a port number written plainly.
+bool CellIsPort(const std::string& cell, int port) {
+  return cell == std::to_string(port);
+}
+
+std::vector<int> SelectedRows(const CListCtrl& list) {
+  std::vector<int> rows;
+  for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0;
+       row = list.GetNextItem(row, LVNI_SELECTED)) {
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+bool Consecutive(const std::vector<int>& rows) {
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    if (rows[i] != rows[i - 1] + 1)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
+
+BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
+ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
+ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
+ON_EN_CHANGE(kPortEditId, OnChangePorts)
+ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
+ON_BN_CLICKED(kAllPortsButtonId, OnAllPorts)
+ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
+ON_CBN_SELCHANGE(kFromPortId, OnSelChangeFromPort)
+ON_CBN_SELCHANGE(kToPortId, OnSelChangeToPort)
+END_MESSAGE_MAP()
+
+CTrafficApply::CTrafficApply(const framework::WizardContext& context,
+                             const framework::CDeviceRecordStore& records)
+    : framework::CFeatureApplyPage(kTrafficPageDialog, context, kLayout, records),
+      m_reader([this](const PortMapRow& row) { AddPortRow(row); },
+               [this](DWORD) { FinishRead(); }) {}
+
+CTrafficApply::~CTrafficApply() = default;
+
+void CTrafficApply::DoDataExchange(CDataExchange* dx) {
+  framework::CFeatureApplyPage::DoDataExchange(dx);
+  DDX_Control(dx, kConfigureGroupId, m_configureGroup);
+  DDX_Control(dx, kForwardingGroupId, m_forwardingGroup);
+  DDX_Control(dx, kFromPortId, m_fromPort);
+  DDX_Control(dx, kToPortId, m_toPort);
+  DDX_Control(dx, kPortEditId, m_portEdit);
+  DDX_Control(dx, kAllPortsButtonId, m_allButton);
+  DDX_Control(dx, framework::kPortListId, m_portList);
+  DDX_Text(dx, kPortEditId, m_strPorts);
+}
+
+BOOL CTrafficApply::OnInitDialog() {
+  framework::CFeatureApplyPage::OnInitDialog();
+  m_portList.SetExtendedStyle(m_portList.GetExtendedStyle() | framework::kFeatureListStyles);
+  m_portList.InsertColumn(kPortColumnSource, ModuleString(kSourcePortTitle), LVCFMT_LEFT,
+                          kSourcePortWidth);
+  m_portList.InsertColumn(kPortColumnForwarding, ModuleString(kForwardingPortsTitle), LVCFMT_LEFT,
+                          kForwardingPortsWidth);
+  return TRUE;
+}
+
+void CTrafficApply::OnDestroy() {
+  m_reader.Supersede();
+  framework::CFeatureApplyPage::OnDestroy();
+}
+
+void CTrafficApply::SelectModelOids() {
+  const TrafficModel* model = FindTrafficModel(m_currentSwitch.m_strDeviceType);
+  if (!model || !model->HasOids()) {
+    ForgetModel();
+    return;
+  }
+  m_pModel = model;
+  m_strSaveOid = std::string(model->saveOid);
+  m_strSaveValue = std::string(model->saveValue);
+  StartReader(model->reader);
+}
+
+// A model without OIDs leaves nothing of an earlier model behind: what the
+// page shows and would write belongs to the switch it read.
+void CTrafficApply::ForgetModel() {
+  m_pModel = nullptr;
+  m_strSaveOid.clear();
+  m_strSaveValue.clear();
+  m_nPortCount = 0;
+  m_reader.Supersede();
+  m_portList.DeleteAllItems();
+  m_fromPort.ResetContent();
+  m_toPort.ResetContent();
+  m_strPorts.clear();
+}
+
+void CTrafficApply::RestartReaders() {
+  // The reader the model table names, whichever switch of the choice was
+  // clicked: they all are of the first one's model.
+  if (m_pModel)
+    StartReader(m_pModel->reader);
+}
+
+void CTrafficApply::StartReadThreads() {
+  StartReader(PortMapReader::kBitmap8);
+}
+
+void CTrafficApply::StartReadThreads32() {
+  StartReader(PortMapReader::kBitmap32);
+}
+
+void CTrafficApply::StartReader(PortMapReader reader) {
+  if (!m_pModel)
+    return;
+  m_portList.DeleteAllItems();
+  PortMapInputs inputs{.ip = m_currentSwitch.m_strIP,
+                       .readCommunity = m_currentSwitch.m_strReadCommunity,
+                       .sourcePortColumn = std::string(m_pModel->sourcePortColumn),
+                       .forwardingPortsColumn = std::string(m_pModel->forwardingPortsColumn),
+                       .wide = m_pModel->wide};
+  const bool started =
+      m_reader.Start(std::move(inputs), reader == PortMapReader::kBitmap32 ? &ReadPortMapThread32
+                                                                           : &ReadPortMapThread8);
+  if (!started)
+    return;  // the running reader goes on; a restart is not queued
+  runningReader_ = reader;
+  rowsRead_ = 0;
+  lastRow_ = {};
+  if (reader == PortMapReader::kBitmap32) {
+    m_fromPort.ResetContent();
+    m_toPort.ResetContent();
+  }
+}
+
+void CTrafficApply::AddPortRow(const PortMapRow& row) {
+  const int at = m_portList.InsertItem(m_portList.GetItemCount(), row.sourcePort);
+  m_portList.SetItemText(at, kPortColumnForwarding, row.forwardingPorts);
+  ++rowsRead_;
+  lastRow_ = row;
+  if (runningReader_ == PortMapReader::kBitmap32) {
+    m_fromPort.AddString(row.sourcePort);
+    m_toPort.AddString(row.sourcePort);
+  }
+}
+
+void CTrafficApply::FinishRead() {
+  if (runningReader_ == PortMapReader::kBitmap32) {
+    m_nPortCount = rowsRead_ > 0 ? framework::DecimalPrefixValue(lastRow_.sourcePort) : 0;
+    m_strPorts = lastRow_.forwardingPorts;
+  } else {
+    m_nPortCount = rowsRead_;
+    FillPortNumbers(m_nPortCount);
+  }
+  UpdateData(FALSE);
+  m_fromPort.SetCurSel(0);
+  m_toPort.SetCurSel(0);
+}
+
+void CTrafficApply::FillPortNumbers(int count) {
+  m_fromPort.ResetContent();
+  m_toPort.ResetContent();
+  for (int port = 1; port <= count; ++port) {
+    m_fromPort.AddString(std::to_string(port));
+    m_toPort.AddString(std::to_string(port));
+  }
+}
+
+void CTrafficApply::OnChangePorts() {
+  std::string text = m_portEdit.GetWindowText();
+  if (framework::IsTypablePortList(text, m_nPortCount)) {
+    m_strPorts = text;
+    return;
+  }
+  ShowMessage(kPortInputErrorMessage);
+  if (!text.empty())
+    text.pop_back();
+  m_strPorts = text;
+  // Checked again on the way in, until what is left is acceptable.
+  m_portEdit.SetWindowText(text);
+}
+
+void CTrafficApply::OnUpdate() {
+  UpdateData(TRUE);
+  if (!framework::IsValidPortList(m_strPorts, m_nPortCount)) {
+    ShowMessage(kPortRangeErrorMessage);
+    return;
+  }
+  const int from = framework::DecimalPrefixValue(m_fromPort.GetWindowText());
+  const int to = framework::DecimalPrefixValue(m_toPort.GetWindowText());
+  // Rows are matched by their own port number, so a range costs one pass.
+  for (int row = 0; row < m_portList.GetItemCount(); ++row) {
+    const std::string source = m_portList.GetItemText(row, kPortColumnSource);
+    const std::optional<int> port = framework::DigitsValue(source);
+    if (port && *port >= from && *port <= to && CellIsPort(source, *port))
+      m_portList.SetItemText(row, kPortColumnForwarding, m_strPorts);
+  }
+}
+
+void CTrafficApply::OnAllPorts() {
+  m_bAllPorts = !m_bAllPorts;
+  std::string text;
+  // Every port of the switch; with none read there is none to name.
+  if (m_bAllPorts && m_nPortCount > 0)
+    text = kAllPortsFrom + std::to_string(m_nPortCount);
+  m_allButton.SetWindowText(m_bAllPorts ? kNoneCaption : kAllCaption);
+  m_portEdit.SetWindowText(text);
+}
+
+void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
+  *result = 0;
+  const std::vector<int> rows = SelectedRows(m_portList);
+  if (rows.empty())
+    return;
+  const std::string first = m_portList.GetItemText(rows.front(), kPortColumnSource);
+  if (rows.size() == 1) {
+    const int at = m_fromPort.FindString(-1, first);
+    m_fromPort.SetCurSel(at);
+    m_toPort.SetCurSel(at);
+    m_strPorts = m_portList.GetItemText(rows.front(), kPortColumnForwarding);
+  } else if (Consecutive(rows)) {
+    const std::string last = m_portList.GetItemText(rows.back(), kPortColumnSource);
+    m_fromPort.SetCurSel(m_fromPort.FindString(-1, first));
+    m_toPort.SetCurSel(m_toPort.FindString(-1, last));
+  } else {
+    m_fromPort.SetCurSel(-1);
+    m_toPort.SetCurSel(-1);
+  }
+  UpdateData(FALSE);
+}
+
+void CTrafficApply::OnSelChangeFromPort() {
+  const int from = m_fromPort.GetCurSel();
+  if (from >= 0 && m_toPort.GetCurSel() < from)
+    m_toPort.SetCurSel(from);
+}
+
+void CTrafficApply::OnSelChangeToPort() {
+  const int to = m_toPort.GetCurSel();
+  if (to >= 0 && m_fromPort.GetCurSel() > to)
+    m_fromPort.SetCurSel(to);
+}
+
+void CTrafficApply::OnApplyToSwitch() {
+  UpdateData(TRUE);
+  std::vector<framework::SetRequest> requests;
+  if (m_pModel) {
+    // Every row of the port list once, as it stands.
+    const std::string column(m_pModel->forwardingPortsColumn);
+    for (int row = 0; row < m_portList.GetItemCount(); ++row) {
+      const std::vector<std::uint8_t> bitmap = ForwardingBitmap(
+          m_portList.GetItemText(row, kPortColumnForwarding), m_pModel->bitmapBytes);
+      requests.push_back({framework::OctetsBinding(
+          column + "." + m_portList.GetItemText(row, kPortColumnSource), bitmap)});
+    }
+  }
+  ApplyToEverySwitch(requests, m_pModel != nullptr);
+}
+
+}  // namespace mervel

@@ -1,0 +1,101 @@
+// CTrafficApply: the traffic segmentation page, the second page of the
+// Mervel wizard. It reads the segmentation table of the current switch
+// (each source port with the ports it may forward to) into the port list,
+// lets the user give a range of source ports new forwarding ports, and
+// writes every row to each chosen switch, then saves the switches that took
+// them all.
+//
+// UI thread. The record store (the sheet) must outlive the page. The one
+// reader slot is shared by both readers, so neither starts while the other
+// runs; it is stopped (waiting at most 3000 ms) when the page goes.
+#pragma once
+
+#include <string>
+
+#include "features/traffic_segmentation/port_map_reader.h"
+#include "features/traffic_segmentation/traffic_models.h"
+#include "framework/feature_page/feature_apply_page.h"
+
+namespace mervel {
+
+// Dialog and control ids of the page.
+inline constexpr UINT kTrafficPageDialog = 201;
+inline constexpr int kPortEditId = 201;
+inline constexpr int kFromPortId = 207;
+inline constexpr int kToPortId = 208;
+inline constexpr int kAllPortsButtonId = 214;
+inline constexpr int kConfigureGroupId = 232;
+inline constexpr int kForwardingGroupId = 233;
+inline constexpr int kStatusGroupId = 234;
+inline constexpr int kStatusListId = 235;
+
+// Port list columns.
+inline constexpr int kPortColumnSource = 0;
+inline constexpr int kPortColumnForwarding = 1;
+
+// Messages of the string table.
+inline constexpr UINT kPortInputErrorMessage = 120;  // "Port input error,please input again!"
+inline constexpr UINT kPortRangeErrorMessage = 128;  // "Port range error!"
+
+class CTrafficApply : public framework::CFeatureApplyPage {
+  DECLARE_DYNAMIC(CTrafficApply)
+ public:
+  CTrafficApply(const framework::WizardContext& context,
+                const framework::CDeviceRecordStore& records);
+  ~CTrafficApply() override;
+
+  // The model of the first chosen switch; null when the table gives it no
+  // OIDs (nothing is then read or written).
+  const TrafficModel* m_pModel = nullptr;
+  // ALL/None: set while the ALL button has put every port into the edit.
+  bool m_bAllPorts = false;
+
+  CButton m_configureGroup;
+  CButton m_forwardingGroup;
+  CComboBox m_fromPort;
+  CComboBox m_toPort;
+  CEdit m_portEdit;
+  CButton m_allButton;
+  CListCtrl m_portList;
+  // The port-list text of the edit.
+  std::string m_strPorts;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void SelectModelOids() override;
+  void RestartReaders() override;
+  // Rows still on their way are not wanted once the window is gone.
+  void OnDestroy() override;
+
+  // Empty the port list and start the 8-byte or the 32-byte reader, unless
+  // a reader still runs (then nothing starts, nor is a start queued).
+  void StartReadThreads();
+  void StartReadThreads32();
+
+  void OnChangePorts();
+  void OnUpdate();
+  void OnAllPorts();
+  void OnPortListClick(NMHDR* header, LRESULT* result);
+  void OnSelChangeFromPort();
+  void OnSelChangeToPort();
+  void OnApplyToSwitch();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void StartReader(PortMapReader reader);
+  void ForgetModel();
+  void AddPortRow(const PortMapRow& row);
+  void FinishRead();
+  void FillPortNumbers(int count);
+
+  // The reader of the current run and what it delivered so far.
+  PortMapReader runningReader_ = PortMapReader::kNone;
+  int rowsRead_ = 0;
+  PortMapRow lastRow_;
+  // Last: stopped before the members its handlers touch go.
+  PortMapSlot m_reader;
+};
+
+}  // namespace mervel

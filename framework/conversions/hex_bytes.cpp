@@ -1,0 +1,67 @@
+#include "framework/conversions/hex_bytes.h"
+
+#include "platform/base/hex.h"
+
+namespace framework {
+namespace {
+
+constexpr int kBitsPerDigit = 4;
+constexpr unsigned kLowDigitMask = 0x0Fu;
+constexpr char kUpperDigits[] = "0123456789ABCDEF";
+
+// A character that is no hex digit counts as 0 (every caller passes digits;
+// this keeps stray input from turning into garbage bits).
+int DigitOrZero(char c) {
+  const int value = platform::HexDigitValue(c);
+  return value < 0 ? 0 : value;
+}
+
+char DigitAt(std::string_view hex, std::size_t index) {
+  return index < hex.size() ? hex[index] : '0';
+}
+
+}  // namespace
+
+std::uint8_t HexPairToByte(char high, char low) {
+  return static_cast<std::uint8_t>((DigitOrZero(high) << kBitsPerDigit) | DigitOrZero(low));
+}
+
+void HexToBytes(std::string_view hex, std::span<std::uint8_t> out) {
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = HexPairToByte(DigitAt(hex, 2 * i), DigitAt(hex, 2 * i + 1));
+}
+
+std::array<std::uint8_t, kMacBytes> HexToMac(std::string_view hex) {
+  std::array<std::uint8_t, kMacBytes> bytes{};
+  HexToBytes(hex, bytes);
+  return bytes;
+}
+
+std::array<std::uint8_t, kBitmapBytes8> HexToBytes8(std::string_view hex) {
+  std::array<std::uint8_t, kBitmapBytes8> bytes{};
+  HexToBytes(hex, bytes);
+  return bytes;
+}
+
+std::array<std::uint8_t, kBitmapBytes96> HexToBytes96(std::string_view hex) {
+  std::array<std::uint8_t, kBitmapBytes96> bytes{};
+  HexToBytes(hex, bytes);
+  return bytes;
+}
+
+std::string BytesToHex(std::string_view bytes, std::size_t width) {
+  std::string hex;
+  hex.reserve(2 * width);
+  for (std::size_t i = 0; i < width; ++i) {
+    const auto byte = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
+    hex += kUpperDigits[byte >> kBitsPerDigit];
+    hex += kUpperDigits[byte & kLowDigitMask];
+  }
+  return hex;
+}
+
+std::string BytesToHex(std::string_view bytes) {
+  return BytesToHex(bytes, bytes.size());
+}
+
+}  // namespace framework

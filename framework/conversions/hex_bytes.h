@@ -1,0 +1,40 @@
+// Hexadecimal text and the bytes of SNMP OCTET STRING values: port bitmaps
+// and MAC addresses as the feature pages send and read them.
+//
+// Two digits make one byte, first digit high. Text shorter than the bytes
+// asked for reads as if padded with "0" digits; a character that is not a
+// hex digit counts as 0. Nothing here fails or reads past its input.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace framework {
+
+// Byte widths the pages send.
+inline constexpr std::size_t kMacBytes = 6;
+inline constexpr std::size_t kBitmapBytes8 = 8;
+inline constexpr std::size_t kBitmapBytes96 = 96;
+
+// 16 x value(high) + value(low); "0"-"9", "a"-"f", "A"-"F" count 0-15, any
+// other character 0.
+[[nodiscard]] std::uint8_t HexPairToByte(char high, char low);
+
+// Fills `out` pair by pair from the first 2 x out.size() digits of `hex`.
+void HexToBytes(std::string_view hex, std::span<std::uint8_t> out);
+
+[[nodiscard]] std::array<std::uint8_t, kMacBytes> HexToMac(std::string_view hex);
+[[nodiscard]] std::array<std::uint8_t, kBitmapBytes8> HexToBytes8(std::string_view hex);
+[[nodiscard]] std::array<std::uint8_t, kBitmapBytes96> HexToBytes96(std::string_view hex);
+
+// Upper-case hex text of the first `width` bytes of `bytes`, two digits a
+// byte; bytes missing from a shorter value are written as "00".
+[[nodiscard]] std::string BytesToHex(std::string_view bytes, std::size_t width);
+// Upper-case hex text of every byte.
+[[nodiscard]] std::string BytesToHex(std::string_view bytes);
+
+}  // namespace framework

@@ -1,0 +1,55 @@
+// Port lists as the user types and reads them ("1,2,4-6,8") and port bitmaps
+// as switches hold them.
+//
+// Bitmap as hex text: digit k (from 0) covers ports 4k+1 to 4k+4, weight 8
+// for the first of them down to 1 for the last; two digits make one byte of
+// the OCTET STRING, first digit high.
+//
+// Wide models keep 16 digits (ports 1-64) where the others keep 8 (ports
+// 1-32); which models are wide is each page's own table.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace framework {
+
+// Digits of the bitmaps the conversions write.
+inline constexpr std::size_t kNarrowBitmapDigits = 8;  // ports 1-32
+inline constexpr std::size_t kWideBitmapDigits = 16;   // ports 1-64
+inline constexpr std::size_t kBitmap32Digits = 32;     // ports 1-128, then zeros
+inline constexpr std::size_t kBitmap32Padding = 160;   // "0" digits after them
+inline constexpr std::size_t kPortsPerDigit = 4;
+
+// The highest port any bitmap carries (96 bytes). Range ends beyond it are
+// kept as typed, but no port above it is written out between them: no
+// bitmap could hold it, and a typed "1-99999999" must not expand to a
+// gigabyte of text.
+inline constexpr int kHighestBitmapPort = 768;
+
+// Writes every port of every range out: each entry of the result is one
+// decimal number, entries separated by ",". A range "a-b" gives every port
+// from a to b, ascending or descending as written; "a-a" gives a. A "-"
+// with no number on one side is dropped ("7-" gives 7). Entries without a
+// range are copied as they stand, empty ones included. Never truncates.
+[[nodiscard]] std::string ExpandPortRanges(std::string_view portList);
+// The same expansion; the name a page uses for its 96-byte bitmaps.
+[[nodiscard]] std::string ExpandPortRanges381(std::string_view portList);
+
+// Bitmap of an expanded port list: 16 lower-case digits when `wide`, else 8.
+// Each entry is read as atoi reads it; 0, negative numbers and ports beyond
+// the bitmap are ignored.
+[[nodiscard]] std::string PortListToHex(std::string_view expandedList, bool wide);
+// 32 lower-case digits (ports 1-128) followed by 160 "0" digits.
+[[nodiscard]] std::string PortListToHex32(std::string_view expandedList);
+
+// Port-list text of a bitmap: every digit when `wide`, else the first 8
+// characters. A character that is no hex digit is skipped and covers no
+// ports. Runs of two or more ports are written "first-last"; no port gives
+// an empty text.
+[[nodiscard]] std::string PortMapToList(std::string_view bitmapHex, bool wide);
+// Port-list text of every digit of a bitmap.
+[[nodiscard]] std::string PortMapToList32(std::string_view bitmapHex);
+
+}  // namespace framework

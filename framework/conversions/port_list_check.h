@@ -1,0 +1,18 @@
+// Checks of the port-list text a user types: numbers, not characters.
+#pragma once
+
+#include <string_view>
+
+namespace framework {
+
+// While the user types: false only for what typing more cannot mend, a
+// character other than a digit, "," or "-", or a number above `portCount`.
+// Incomplete texts ("3-", "1,") pass.
+[[nodiscard]] bool IsTypablePortList(std::string_view text, int portCount);
+
+// A complete list: empty, or entries separated by ",", each a port number n
+// or a range "a-b", with 1 <= n <= portCount and 1 <= a <= b <= portCount.
+// No length limit.
+[[nodiscard]] bool IsValidPortList(std::string_view text, int portCount);
+
+}  // namespace framework

@@ -1,0 +1,65 @@
+// The checks of typed port lists.
+#include "framework/conversions/port_list_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace framework {
+namespace {
+
+struct CheckCase {
+  const char* text;
+  int portCount;
+  bool typable;  // accepted while typing
+  bool valid;    // accepted at Update
+};
+
+TEST(PortListCheck, TypingRefusesOnlyWhatTypingCannotMend) {
+  const CheckCase cases[] = {
+      {"", 28, true, true},
+      {"1,3-5,27", 28, true, true},
+      {"1-28", 28, true, true},
+      {"9", 28, true, true},
+      {"29", 28, false, false},  // a number above the port count
+      {"2,29", 28, false, false},
+      {"1-29", 28, false, false},
+      {"100", 28, false, false},
+      {"1,2", 28, true, true},
+      {"3-", 28, true, false},  // incomplete: typing goes on
+      {"1,", 28, true, false},
+      {"-", 28, true, false},
+      {"5-3", 28, true, false},  // a range must not run backwards
+      {"3-3", 28, true, true},
+      {"12-3", 28, true, false},
+      {"1--2", 28, true, false},
+      {"-5-", 28, true, false},
+      {"1-2-3", 28, true, false},
+      {"0", 28, true, false},  // ports count from 1
+      {"01", 28, true, true},
+      {"a", 28, false, false},  // not a digit, "," or "-"
+      {"1 ", 28, false, false},
+      {"1;2", 28, false, false},
+      {"1-19", 19, true, true},  // ALL with 10 to 19 ports
+      {"1", 0, false, false},    // nothing read: no port exists
+      {"99999999999999999999", 28, false, false},
+  };
+  for (const CheckCase& c : cases) {
+    EXPECT_EQ(IsTypablePortList(c.text, c.portCount), c.typable)
+        << '"' << c.text << "\" of " << c.portCount;
+    EXPECT_EQ(IsValidPortList(c.text, c.portCount), c.valid)
+        << '"' << c.text << "\" of " << c.portCount;
+  }
+}
+
+TEST(PortListCheck, HasNoLengthLimit) {
+  std::string list;
+  for (int port = 1; port <= 52; port += 2)
+    list += (list.empty() ? "" : ",") + std::to_string(port);
+  ASSERT_GT(list.size(), 30u);
+  EXPECT_TRUE(IsTypablePortList(list, 52));
+  EXPECT_TRUE(IsValidPortList(list, 52));
+}
+
+}  // namespace
+}  // namespace framework

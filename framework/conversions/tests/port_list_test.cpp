@@ -1,0 +1,120 @@
+// Port-list text, its expansion and port bitmaps.
+#include "framework/conversions/port_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace framework {
+namespace {
+
+struct TextCase {
+  const char* input;
+  const char* expected;
+};
+
+TEST(ExpandPortRanges, WritesEveryPortOfEveryRange) {
+  const TextCase cases[] = {
+      {"1,3-5", "1,3,4,5"},
+      {"3-4", "3,4"},
+      {"7-", "7"},       // a hyphen at the end is dropped
+      {"2-2", "2"},      // a range of one port is that port
+      {"5-3", "5,4,3"},  // the ports between the two numbers, whichever is larger
+      {"1--2", "1,2"},   // a doubled hyphen is one
+      {"-5", "5"},       // no number before the hyphen
+      {"1-3-5", "1,2,3,4,5"},
+      {"12", "12"},
+      {"", ""},
+      {"1,,2", "1,,2"},  // entries without ranges are copied as they stand
+      {"0-2", "0,1,2"},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(ExpandPortRanges(c.input), c.expected) << c.input;
+    EXPECT_EQ(ExpandPortRanges381(c.input), c.expected) << c.input;
+  }
+}
+
+TEST(ExpandPortRanges, NeverTruncatesAndBoundsHugeRanges) {
+  std::string all;
+  for (int port = 1; port <= 128; ++port)
+    all += (port > 1 ? "," : "") + std::to_string(port);
+  ASSERT_GT(all.size(), 381u);
+  EXPECT_EQ(ExpandPortRanges("1-128"), all);
+  EXPECT_EQ(ExpandPortRanges381("1-128"), all);
+
+  // No bitmap holds ports beyond 768: the range stops writing ports there,
+  // and keeps its end as typed.
+  const std::string huge = ExpandPortRanges("767-99999999999");
+  EXPECT_EQ(huge, "767,768,99999999999");
+}
+
+TEST(PortListToHex, MarksPortsFirstPortInTheHighBit) {
+  struct Case {
+    const char* expanded;
+    bool wide;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"1,2,3,4,9", false, "f0800000"},    {"1,2,3,4,9", true, "f080000000000000"},
+      {"32", false, "00000001"},           {"33", false, "00000000"},  // beyond the bitmap
+      {"33,64", true, "0000000080000001"}, {"65", true, "0000000000000000"},
+      {"0,-1,abc,", false, "00000000"},  // no port
+      {"5,5,5", false, "08000000"},        {"", false, "00000000"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PortListToHex(c.expanded, c.wide), c.expected) << c.expanded << " wide " << c.wide;
+}
+
+TEST(PortListToHex32, WritesPorts1To128ThenZeros) {
+  const std::string hex = PortListToHex32("128");
+  ASSERT_EQ(hex.size(), 192u);
+  EXPECT_EQ(hex[31], '1');
+  EXPECT_EQ(hex.substr(0, 31), std::string(31, '0'));
+  EXPECT_EQ(hex.substr(32), std::string(160, '0'));
+
+  EXPECT_EQ(PortListToHex32("1,2,3").substr(0, 4), "e000");
+  EXPECT_EQ(PortListToHex32("129"), std::string(192, '0'));
+}
+
+TEST(PortMapToList, WritesRunsAsRanges) {
+  struct Case {
+    const char* hex;
+    bool wide;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"f0800000", false, "1-4,9"},
+      {"00000000", false, ""},
+      {"c0", false, "1-2"},
+      {"8000000000000001", true, "1,64"},
+      {"8000000000000001", false, "1"},  // not wide: the first 8 digits only
+      {"0F000000FF000000", false, "5-8"},
+      {"A5", false, "1,3,6,8"},
+      {"8x8", false, "1,5"},  // a stray character covers no ports
+      {"FFFFFFFF", false, "1-32"},
+      {"", true, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PortMapToList(c.hex, c.wide), c.expected) << c.hex << " wide " << c.wide;
+
+  std::string hex64(64, '0');
+  hex64[0] = 'C';
+  hex64[63] = '1';
+  EXPECT_EQ(PortMapToList32(hex64), "1-2,256");
+}
+
+TEST(PortConversions, ListBitmapListRoundTripNormalisesTheText) {
+  const TextCase cases[] = {
+      {"5-3,1", "1,3-5"},
+      {"1-32", "1-32"},
+      {"2,4,6", "2,4,6"},
+      {"1-28,30", "1-28,30"},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(PortMapToList(PortListToHex(ExpandPortRanges(c.input), false), false), c.expected);
+    EXPECT_EQ(PortMapToList32(PortListToHex32(ExpandPortRanges381(c.input))), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace framework

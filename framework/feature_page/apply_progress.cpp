@@ -1,0 +1,18 @@
+#include "framework/feature_page/apply_progress.h"
+
+namespace framework {
+
+int ApplyProgress(int switchIndex, int request, int requestsPerSwitch, int switchCount) {
+  if (switchCount <= 0)
+    return kProgressUpper;
+  if (requestsPerSwitch <= 0) {
+    requestsPerSwitch = 1;
+    request = 1;
+  }
+  // Wide enough for any count of rows and switches.
+  const long long done = static_cast<long long>(switchIndex) * requestsPerSwitch + request;
+  const long long all = static_cast<long long>(requestsPerSwitch) * switchCount;
+  return static_cast<int>(kProgressUpper * done / all);
+}
+
+}  // namespace framework

@@ -1,0 +1,156 @@
+#include "framework/feature_page/feature_apply_page.h"
+
+#include "framework/feature_page/apply_progress.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/message_box.h"
+
+namespace framework {
+namespace {
+
+constexpr int kStatusColumnWidth = 170;
+constexpr int kProgressStep = 1;
+
+// The group boxes' caption font: bold Arial, 16 high.
+constexpr int kCaptionFontHeight = 16;
+constexpr const char* kCaptionFontFace = "Arial";
+
+// The arrow with hourglass for the life of an Apply run, then the arrow.
+class ApplyCursor {
+ public:
+  ApplyCursor() { SetCursor(LoadCursor(nullptr, IDC_APPSTARTING)); }
+  ~ApplyCursor() { SetCursor(LoadCursor(nullptr, IDC_ARROW)); }
+  ApplyCursor(const ApplyCursor&) = delete;
+  ApplyCursor& operator=(const ApplyCursor&) = delete;
+};
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CFeatureApplyPage, CPropertyPage)
+
+CFeatureApplyPage::CFeatureApplyPage(UINT templateId, const WizardContext& context,
+                                     const FeaturePageLayout& layout,
+                                     const CDeviceRecordStore& records)
+    : CPropertyPage(templateId), context_(context), layout_(layout), records_(records) {
+  SetTemplateInstance(context.resources);
+}
+
+CFeatureApplyPage::~CFeatureApplyPage() = default;
+
+void CFeatureApplyPage::DoDataExchange(CDataExchange* dx) {
+  CPropertyPage::DoDataExchange(dx);
+  DDX_Control(dx, layout_.statusGroup, m_statusGroup);
+  DDX_Control(dx, layout_.statusList, m_statusList);
+  DDX_Control(dx, kProgressBarId, m_progress);
+}
+
+BOOL CFeatureApplyPage::OnInitDialog() {
+  CPropertyPage::OnInitDialog();
+  m_statusList.SetExtendedStyle(m_statusList.GetExtendedStyle() | kFeatureListStyles);
+  for (int column = 0; column < static_cast<int>(layout_.statusColumnTitles.size()); ++column) {
+    m_statusList.InsertColumn(
+        column, ModuleString(layout_.statusColumnTitles[static_cast<std::size_t>(column)]),
+        LVCFMT_LEFT, kStatusColumnWidth);
+  }
+  for (const int group : layout_.captionGroups)
+    SetCaptionFont(group);
+  return TRUE;
+}
+
+BOOL CFeatureApplyPage::OnSetActive() {
+  if (CPropertySheet* sheet = GetParentSheet())
+    sheet->SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+  m_progress.ShowWindow(SW_HIDE);
+  UpdateData(FALSE);
+  LoadSheetDevices();
+  SelectModelOids();
+  return CPropertyPage::OnSetActive();
+}
+
+void CFeatureApplyPage::LoadSheetDevices() {
+  const std::span<const CDeviceRecord> chosen = ChosenSwitches();
+  if (!chosen.empty())
+    m_currentSwitch = chosen.front();
+  m_statusList.DeleteAllItems();
+  for (const CDeviceRecord& record : chosen) {
+    const int row = m_statusList.InsertItem(m_statusList.GetItemCount(), record.m_strIP);
+    m_statusList.SetItemText(row, kStatusColumnType, record.m_strDeviceType);
+  }
+}
+
+void CFeatureApplyPage::OnDeviceListClick(NMHDR*, LRESULT* result) {
+  *result = 0;
+  const int row = m_statusList.GetNextItem(-1, LVNI_SELECTED);
+  const std::span<const CDeviceRecord> chosen = ChosenSwitches();
+  if (row < 0 || static_cast<std::size_t>(row) >= chosen.size())
+    return;
+  const CDeviceRecord& record = chosen[static_cast<std::size_t>(row)];
+  m_currentSwitch.m_strIP = record.m_strIP;
+  m_currentSwitch.m_strReadCommunity = record.m_strReadCommunity;
+  m_currentSwitch.m_strWriteCommunity = record.m_strWriteCommunity;
+  RestartReaders();
+}
+
+void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<SetRequest>& requests, bool writable) {
+  const ApplyCursor cursor;
+  m_progress.ShowWindow(SW_SHOW);
+  m_progress.SetRange32(kProgressLower, kProgressUpper);
+  m_progress.SetPos(kProgressLower);
+  m_progress.SetStep(kProgressStep);
+
+  const std::span<const CDeviceRecord> chosen = ChosenSwitches();
+  const int switchCount = static_cast<int>(chosen.size());
+  const int requestCount = static_cast<int>(requests.size());
+  for (int i = 0; i < switchCount; ++i) {
+    const CDeviceRecord& target = chosen[static_cast<std::size_t>(i)];
+    if (!writable) {
+      // Without the model's OIDs there is nothing a switch could take.
+      ShowResult(i, false);
+      m_progress.SetPos(ApplyProgress(i, 0, 0, switchCount));
+      continue;
+    }
+    SwitchWriter writer(target.m_strIP, target.m_strWriteCommunity);
+    for (int k = 0; k < requestCount; ++k) {
+      // A refused request does not stop the others: the switch gets them all.
+      (void)writer.Send(requests[static_cast<std::size_t>(k)]);
+      m_progress.SetPos(ApplyProgress(i, k + 1, requestCount, switchCount));
+    }
+    if (requestCount == 0)
+      m_progress.SetPos(ApplyProgress(i, 0, 0, switchCount));
+    // Only a switch that took every setting is told to keep it.
+    ShowResult(
+        i, !writer.Failed() && SaveSwitchConfiguration(target.m_strIP, target.m_strWriteCommunity,
+                                                       m_strSaveOid, m_strSaveValue));
+  }
+  m_progress.ShowWindow(SW_HIDE);
+}
+
+void CFeatureApplyPage::ShowResult(int row, bool succeeded) {
+  m_statusList.SetItemText(row, kStatusColumnResult, succeeded ? kStatusSucceed : kStatusFail);
+}
+
+std::span<const CDeviceRecord> CFeatureApplyPage::ChosenSwitches() const {
+  const auto count = static_cast<std::size_t>(records_.m_nRecordCount);
+  return std::span<const CDeviceRecord>(records_.m_records)
+      .first(count < records_.m_records.size() ? count : records_.m_records.size());
+}
+
+std::string CFeatureApplyPage::ModuleString(UINT id) const {
+  return platform::resources::FindString(context_.resources, id).value_or(std::string());
+}
+
+void CFeatureApplyPage::ShowMessage(UINT id) {
+  AfxMessageBox(ModuleString(id), MB_OK);
+}
+
+void CFeatureApplyPage::SetCaptionFont(int id) {
+  if (!captionFont_.GetSafeHandle()) {
+    captionFont_.CreateFont(kCaptionFontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                            DEFAULT_PITCH | FF_SWISS, kCaptionFontFace);
+  }
+  if (CWnd* group = GetDlgItem(id))
+    group->SetFont(&captionFont_);
+}
+
+}  // namespace framework

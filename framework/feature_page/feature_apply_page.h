@@ -1,0 +1,137 @@
+// CFeatureApplyPage: the skeleton every feature page (CTrafficApply of each
+// feature module) is built on. On activation it takes the chosen switches
+// from the sheet, lists them in the status list, makes the first one the
+// current switch and lets the page pick its model's OIDs and start its
+// readers; a click on the status list makes that row's switch current and
+// restarts the readers; "Apply to Switch" sends the page's requests to every
+// chosen switch in turn and saves the switches that took all of them.
+//
+// A page derives from it, supplies its layout (control ids as data), its
+// model table (SelectModelOids), its readers (RestartReaders) and its
+// requests, and binds the status list's click to OnDeviceListClick in its
+// own message map.
+//
+// UI thread. The record store (the sheet) must outlive the page. Readers are
+// the page's own members (platform::ui::ReaderSlot), declared after what
+// their handlers touch, so that they are stopped before it goes.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/device_page/device_record.h"
+#include "framework/device_page/wizard_context.h"
+#include "framework/feature_page/switch_io.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/list_ctrl.h"
+#include "platform/ui/property_sheet.h"
+
+namespace framework {
+
+// Control ids every feature page shares.
+inline constexpr int kProgressBarId = 230;
+inline constexpr int kApplyButtonId = 228;
+inline constexpr int kUpdateButtonId = 229;
+inline constexpr int kPortListId = 212;
+
+// The status list: one row per chosen switch, in record order.
+inline constexpr int kStatusColumnIp = 0;
+inline constexpr int kStatusColumnType = 1;
+inline constexpr int kStatusColumnResult = 2;
+inline constexpr const char* kStatusSucceed = "Succeed";
+inline constexpr const char* kStatusFail = "Fail";
+
+// What differs between the pages' shared controls.
+struct FeaturePageLayout {
+  int statusGroup;  // the group box "All Selected Switch"
+  int statusList;
+  // String ids of the status list's titles: device IP, device name (the
+  // column shows the device type), status.
+  std::array<UINT, 3> statusColumnTitles;
+  // Group boxes whose captions get the bold caption font.
+  std::span<const int> captionGroups;
+};
+
+// The list styles of the feature pages' report lists.
+inline constexpr DWORD kFeatureListStyles =
+    LVS_EX_FULLROWSELECT | LVS_EX_FLATSB | LVS_EX_CHECKBOXES;
+
+class CFeatureApplyPage : public CPropertyPage {
+  DECLARE_DYNAMIC(CFeatureApplyPage)
+ public:
+  // `layout` must outlive the page (pages pass constexpr data).
+  CFeatureApplyPage(UINT templateId, const WizardContext& context, const FeaturePageLayout& layout,
+                    const CDeviceRecordStore& records);
+  ~CFeatureApplyPage() override;
+
+  // The switch the readers read: the first record on activation, a clicked
+  // status row afterwards (its address and communities; the device type
+  // stays the first record's, which chose the model).
+  CDeviceRecord m_currentSwitch;
+  // The model's save-configuration OID and value (decimal text); empty
+  // while no model is chosen.
+  std::string m_strSaveOid;
+  std::string m_strSaveValue;
+  // How many ports the last reader found; bounds the port entries.
+  int m_nPortCount = 0;
+
+  CButton m_statusGroup;
+  CListCtrl m_statusList;
+  CProgressCtrl m_progress;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  // Status list columns and styles, caption fonts.
+  BOOL OnInitDialog() override;
+  // Back and Finish; progress bar hidden; controls refreshed; the sheet's
+  // switches loaded; the model chosen (and its readers started).
+  BOOL OnSetActive() override;
+
+  // Compares the current device type with the page's model table (exactly,
+  // first match). A match stores the model's OIDs, save OID and value and
+  // starts its readers; no match stores none and starts none.
+  virtual void SelectModelOids() = 0;
+  // Starts the readers for the current switch again (status-list click).
+  virtual void RestartReaders() = 0;
+
+  // Current switch := record 0; the status list shows every record.
+  void LoadSheetDevices();
+  // Status list click: a selected row's switch becomes current; readers restart.
+  void OnDeviceListClick(NMHDR* header, LRESULT* result);
+
+  // Sends `requests`, in order, to every chosen switch with its write
+  // community, each as one SetRequest. A request without answer or with an
+  // error status fails the switch; the remaining ones are still sent. A
+  // switch that took every request is asked to save its configuration; its
+  // status row then shows "Succeed" when that was answered with status 0,
+  // else "Fail". With `writable` false (no model chosen) nothing is sent and
+  // every row shows "Fail". Wait cursor and progress bar meanwhile; the
+  // bar moves with each request and ends at 100. The current switch is
+  // left as it was.
+  void ApplyToEverySwitch(const std::vector<SetRequest>& requests, bool writable);
+
+  // The valid records of the sheet.
+  [[nodiscard]] std::span<const CDeviceRecord> ChosenSwitches() const;
+  // A string of the module's string table; empty when it has none.
+  [[nodiscard]] std::string ModuleString(UINT id) const;
+  // A message box with string `id` and an OK button.
+  void ShowMessage(UINT id);
+  // Sets the bold caption font on group box `id`.
+  void SetCaptionFont(int id);
+
+  [[nodiscard]] const WizardContext& Context() const { return context_; }
+
+ private:
+  void ShowResult(int row, bool succeeded);
+
+  WizardContext context_;
+  const FeaturePageLayout& layout_;
+  const CDeviceRecordStore& records_;
+  // The group boxes' caption font; it outlives the page's window.
+  CFont captionFont_;
+};
+
+}  // namespace framework

@@ -1,0 +1,114 @@
+#include "framework/feature_page/switch_io.h"
+
+#include <memory>
+#include <utility>
+
+namespace framework {
+namespace {
+
+// True for a response with error status 0.
+bool Succeeded(const std::unique_ptr<CSnmp>& response) {
+  if (!response)
+    return false;
+  int status = 0;
+  int index = 0;
+  return response->getErrorStatus(status, index) == 0 && status == 0;
+}
+
+// Adds the bindings; false when the library refused one (the list is then
+// never sent).
+bool AddBindings(CSnmp& list, const SetRequest& request) {
+  bool complete = true;
+  for (const SetBinding& binding : request) {
+    const int added =
+        binding.type == SNMP_VALUE_OCTETS
+            ? list.addValue(binding.oid, binding.type,
+                            reinterpret_cast<const unsigned char*>(binding.value.data()),
+                            static_cast<int>(binding.value.size()))
+            : list.addValue(binding.oid, binding.type, binding.value);
+    complete = complete && added == 0;
+  }
+  return complete;
+}
+
+WalkRow ValuesOf(const CSnmp& row) {
+  WalkRow values(static_cast<std::size_t>(row.getVarBindCount()));
+  for (std::size_t i = 0; i < values.size(); ++i)
+    (void)row.getValue(static_cast<int>(i), values[i]);
+  return values;
+}
+
+// A reading session over `oids` as columns of request type `type`; false
+// when the library refused an OID.
+bool OpenReadSession(CSnmpV1& session, int type, std::string_view community,
+                     std::span<const std::string> oids) {
+  (void)session.setType(type);
+  session.setCommunity(community);
+  for (const std::string& oid : oids) {
+    if (session.addValue(oid, SNMP_VALUE_COLUMN, std::string_view()) != 0)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SetBinding IntegerBinding(std::string oid, std::string decimalText) {
+  return {std::move(oid), SNMP_VALUE_INTEGER, std::move(decimalText)};
+}
+
+SetBinding OctetsBinding(std::string oid, std::span<const std::uint8_t> bytes) {
+  return {std::move(oid), SNMP_VALUE_OCTETS, std::string(bytes.begin(), bytes.end())};
+}
+
+SwitchWriter::SwitchWriter(std::string agentIp, std::string_view writeCommunity)
+    : agentIp_(std::move(agentIp)) {
+  (void)session_.setType(SNMP_TYPE_SET);
+  session_.setCommunity(writeCommunity);
+}
+
+bool SwitchWriter::Send(const SetRequest& request) {
+  session_.clearVarBindList();
+  std::unique_ptr<CSnmp> response;
+  if (AddBindings(session_, request))
+    (void)session_.send(agentIp_, response, kSnmpTimeoutMs);
+  const bool ok = Succeeded(response);
+  failed_ = failed_ || !ok;
+  return ok;
+}
+
+bool SaveSwitchConfiguration(const std::string& agentIp, std::string_view writeCommunity,
+                             const std::string& saveOid, const std::string& saveValue) {
+  SwitchWriter writer(agentIp, writeCommunity);
+  return writer.Send({IntegerBinding(saveOid, saveValue)});
+}
+
+int WalkTable(const std::string& agentIp, std::string_view community,
+              std::span<const std::string> columns, const std::function<bool(WalkRow&&)>& onRow) {
+  CSnmpV1 session;
+  if (!OpenReadSession(session, SNMP_TYPE_GETNEXT, community, columns))
+    return 0;
+  CSnmpTable table(session);
+  int rows = 0;
+  std::unique_ptr<CSnmp> row;
+  while (table.getNext(agentIp, row, kSnmpTimeoutMs) == 0 && row) {
+    ++rows;
+    if (!onRow(ValuesOf(*row)))
+      break;
+  }
+  return rows;
+}
+
+std::optional<WalkRow> ReadScalars(const std::string& agentIp, std::string_view community,
+                                   std::span<const std::string> oids) {
+  CSnmpV1 session;
+  if (!OpenReadSession(session, SNMP_TYPE_GET, community, oids))
+    return std::nullopt;
+  CSnmpTable table(session);
+  std::unique_ptr<CSnmp> row;
+  if (table.getNext(agentIp, row, kSnmpTimeoutMs) != 0 || !row)
+    return std::nullopt;
+  return ValuesOf(*row);
+}
+
+}  // namespace framework

@@ -1,0 +1,28 @@
+// Where the Apply progress bar stands.
+#include "framework/feature_page/apply_progress.h"
+
+#include <gtest/gtest.h>
+
+namespace framework {
+namespace {
+
+TEST(ApplyProgress, MovesWithEachRequestAndEndsAt100) {
+  struct Case {
+    int switchIndex, request, requests, switches, expected;
+  };
+  const Case cases[] = {
+      {0, 1, 10, 3, 3},  // 100 x 1 / 30, rounded down
+      {0, 10, 10, 3, 33},        {1, 5, 10, 3, 50}, {1, 10, 10, 3, 66},
+      {2, 10, 10, 3, 100},       {0, 1, 1, 1, 100}, {0, 27, 28, 1, 96},
+      {9, 28, 28, 10, 100},      {0, 0, 0, 3, 33},   // a switch without requests counts as done
+      {2, 0, 0, 3, 100},         {0, 0, 5, 0, 100},  // no switch: nothing left to do
+      {19, 1000, 1000, 20, 100},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ApplyProgress(c.switchIndex, c.request, c.requests, c.switches), c.expected)
+        << c.switchIndex << " " << c.request << " " << c.requests << " " << c.switches;
+  }
+}
+
+}  // namespace
+}  // namespace framework

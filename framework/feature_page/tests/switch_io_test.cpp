@@ -1,0 +1,119 @@
+// A feature page's reads and writes, against the in-memory agent.
+#include "framework/feature_page/switch_io.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "platform/snmp/memory_agent.h"
+
+namespace framework {
+namespace {
+
+using platform::snmp::MemoryAgent;
+using platform::snmp::MemorySwitch;
+using platform::snmp::Oid;
+using platform::snmp::Value;
+using platform::snmp::ValueKind;
+
+constexpr const char* kIp = "10.9.0.1";
+constexpr const char* kPortColumn = "1.3.6.1.4.1.99.1.1";
+constexpr const char* kStateColumn = "1.3.6.1.4.1.99.1.2";
+constexpr const char* kSaveOid = "1.3.6.1.4.1.99.2.0";
+
+Oid O(const std::string& text) {
+  return platform::snmp::ParseOid(text).value();
+}
+
+Value Integer(long long n) {
+  return {.kind = ValueKind::kInteger, .number = n};
+}
+
+Value Octets(std::string bytes) {
+  return {.kind = ValueKind::kOctetString, .bytes = std::move(bytes)};
+}
+
+class SwitchIoTest : public ::testing::Test {
+ protected:
+  SwitchIoTest() {
+    for (int port = 1; port <= 3; ++port) {
+      const std::string index = "." + std::to_string(port);
+      switch_.Put(O(kPortColumn + index), Integer(port));
+      switch_.Put(O(kStateColumn + index), Octets(std::string("\x00\xF0", 2)));
+    }
+    switch_.Put(O(kSaveOid), Integer(0));
+  }
+
+  std::shared_ptr<MemoryAgent> agent_ = std::make_shared<MemoryAgent>();
+  platform::snmp::ScopedTransport transport_{agent_};
+  MemorySwitch& switch_ = agent_->AddSwitch(kIp);
+};
+
+TEST_F(SwitchIoTest, WriterSendsEachRequestWithTheWriteCommunityAndKeepsGoingAfterAFailure) {
+  switch_.Refuse(O(std::string(kStateColumn) + ".2"));
+  SwitchWriter writer(kIp, "private");
+  const std::uint8_t bitmap[] = {0x00, 0xE0};
+  EXPECT_TRUE(writer.Send({OctetsBinding(std::string(kStateColumn) + ".1", bitmap)}));
+  EXPECT_FALSE(writer.Failed());
+  EXPECT_FALSE(writer.Send({OctetsBinding(std::string(kStateColumn) + ".2", bitmap)}));
+  EXPECT_TRUE(writer.Send({OctetsBinding(std::string(kStateColumn) + ".3", bitmap)}));
+  EXPECT_TRUE(writer.Failed()) << "one refusal fails the switch";
+
+  const auto log = switch_.SetLog();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0].binding.value, Octets(std::string("\x00\xE0", 2))) << "zero bytes kept";
+  EXPECT_FALSE(log[1].applied);
+  EXPECT_TRUE(log[2].applied);
+}
+
+TEST_F(SwitchIoTest, WriterFailsWithoutAnAnswerOrWithABindingTheLibraryRefuses) {
+  SwitchWriter readOnly(kIp, "public");  // not the write community: dropped
+  EXPECT_FALSE(readOnly.Send({IntegerBinding(kSaveOid, "5")}));
+
+  SwitchWriter writer(kIp, "private");
+  EXPECT_FALSE(writer.Send({IntegerBinding("", "5")})) << "no OID";
+  EXPECT_FALSE(writer.Send({IntegerBinding(kSaveOid, "five")}));
+  EXPECT_TRUE(writer.Failed());
+  EXPECT_EQ(switch_.RequestCount(), 1) << "refused bindings are never sent";
+  EXPECT_TRUE(switch_.SetLog().empty());
+
+  switch_.SetSilent(true);
+  EXPECT_FALSE(SaveSwitchConfiguration(kIp, "private", kSaveOid, "5"));
+}
+
+TEST_F(SwitchIoTest, SaveSendsTheSaveValueAsInteger) {
+  EXPECT_TRUE(SaveSwitchConfiguration(kIp, "private", kSaveOid, "5"));
+  ASSERT_EQ(switch_.SetLog().size(), 1u);
+  EXPECT_EQ(switch_.SetLog()[0].binding.value, Integer(5));
+  EXPECT_FALSE(SaveSwitchConfiguration(kIp, "private", "", "5")) << "no save OID: nothing sent";
+  EXPECT_EQ(switch_.SetLog().size(), 1u);
+}
+
+TEST_F(SwitchIoTest, WalkHandsOverEveryRowUntilTheTableEndsOrTheCallerStops) {
+  const std::array<std::string, 2> columns = {kPortColumn, kStateColumn};
+  std::vector<WalkRow> rows;
+  EXPECT_EQ(WalkTable(kIp, "public", columns,
+                      [&](WalkRow&& row) {
+                        rows.push_back(std::move(row));
+                        return true;
+                      }),
+            3);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2], (WalkRow{"3", std::string("\x00\xF0", 2)}));
+
+  EXPECT_EQ(WalkTable(kIp, "public", columns, [](WalkRow&&) { return false; }), 1);
+  EXPECT_EQ(WalkTable(kIp, "wrong", columns, [](WalkRow&&) { return true; }), 0);
+  const std::array<std::string, 1> bad = {"not.an.oid"};
+  EXPECT_EQ(WalkTable(kIp, "public", bad, [](WalkRow&&) { return true; }), 0);
+}
+
+TEST_F(SwitchIoTest, ScalarsComeBackInOneRequestInTheOrderAsked) {
+  const std::array<std::string, 2> oids = {kSaveOid, std::string(kPortColumn) + ".2"};
+  EXPECT_EQ(ReadScalars(kIp, "public", oids), (WalkRow{"0", "2"}));
+  const std::array<std::string, 1> missing = {"1.3.6.1.4.1.99.9.0"};
+  EXPECT_EQ(ReadScalars(kIp, "public", missing), std::nullopt);
+}
+
+}  // namespace
+}  // namespace framework

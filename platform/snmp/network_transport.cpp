@@ -1,0 +1,247 @@
+// net-snmp as the wire: it encodes, decodes and matches request ids. This
+// file adds what the layer promises beyond that: one datagram per request,
+// answers only from the agent's own address and port, a library that reads
+// and writes no files and prints nothing, and threads that wait for their
+// answers side by side.
+//
+// The packaged library is built without its own locking, and even the
+// single-session calls touch process-wide state (request-id counters,
+// statistics). Every call into it therefore holds one process-wide mutex;
+// only the wait for an answer (poll) runs without it.
+#include "platform/snmp/network_transport.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/select.h>
+
+// The library's headers must come in this order.
+// clang-format off
+#include <net-snmp/net-snmp-config.h>
+#include <net-snmp/net-snmp-includes.h>
+#include <net-snmp/library/large_fd_set.h>
+// clang-format on
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+#include "platform/snmp/netsnmp_pdu.h"
+#include "platform/snmp/text_fields.h"
+
+namespace platform::snmp {
+namespace {
+
+// The application name under which the library would look for its
+// configuration; no configuration is ever read.
+constexpr const char* kLibraryUser = "orvex-snmp";
+// A path that is never a directory (its parent is a device file).
+constexpr const char* kNoDirectory = "/dev/null/orvex-snmp";
+constexpr std::size_t kIpv4AddressBytes = 4;
+// Sessions kept open between exchanges; a page talks to a handful of
+// switches, a reader thread to one.
+constexpr std::size_t kMaxIdleSessions = 8;
+
+std::mutex g_libraryMutex;
+std::once_flag g_initialised;
+
+void InitialiseLibrary() {
+  // Silence first: initialisation itself may want to report.
+  netsnmp_register_loghandler(NETSNMP_LOGHANDLER_NONE, LOG_EMERG);
+  for (int setting :
+       {NETSNMP_DS_LIB_DONT_READ_CONFIGS, NETSNMP_DS_LIB_DONT_PERSIST_STATE,
+        NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE,
+        NETSNMP_DS_LIB_DONT_LOAD_HOST_FILES, NETSNMP_DS_LIB_NO_TOKEN_WARNINGS}) {
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, setting, 1);
+  }
+  // The library keeps certificate indexes below its persistent directory
+  // and creates that directory when it is missing, even with persistence
+  // off. A path below a device file can be neither read nor created.
+  netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, kNoDirectory);
+  // OIDs are always numeric here: an empty MIB path loads no MIB file.
+  netsnmp_set_mib_directory("");
+  init_snmp(kLibraryUser);
+}
+
+// Sessions whose last request was answered, kept for the next exchange with
+// the same agent and community: opening one costs a socket and half a dozen
+// system calls, as much as the exchange itself. A session with a request
+// still pending (no answer in time) is closed instead, so that a late answer
+// never reaches a later exchange. g_libraryMutex guards every member.
+class IdleSessions {
+ public:
+  IdleSessions() = default;
+  ~IdleSessions() {
+    std::lock_guard lock(g_libraryMutex);
+    for (auto& [key, handle] : idle_)
+      snmp_sess_close(handle);
+  }
+  IdleSessions(const IdleSessions&) = delete;
+  IdleSessions& operator=(const IdleSessions&) = delete;
+
+  // An idle session for `key`, or null.
+  void* Take(const std::string& key) {
+    const auto found = std::find_if(idle_.rbegin(), idle_.rend(),
+                                    [&](const auto& entry) { return entry.first == key; });
+    if (found == idle_.rend())
+      return nullptr;
+    void* handle = found->second;
+    idle_.erase(std::next(found).base());
+    return handle;
+  }
+
+  void Keep(std::string key, void* handle) {
+    if (idle_.size() == kMaxIdleSessions) {
+      snmp_sess_close(idle_.front().second);
+      idle_.erase(idle_.begin());
+    }
+    idle_.emplace_back(std::move(key), handle);
+  }
+
+ private:
+  std::vector<std::pair<std::string, void*>> idle_;  // least recently used first
+};
+
+IdleSessions g_idleSessions;
+
+// What the library's callback fills in for the waiting thread.
+struct PendingExchange {
+  sockaddr_in agent{};
+  std::optional<Response> answer;
+};
+
+bool CameFrom(const netsnmp_pdu& pdu, const sockaddr_in& agent) {
+  // UDP messages carry their sender in the transport data as an address pair.
+  if (pdu.transport_data == nullptr ||
+      pdu.transport_data_length < static_cast<int>(sizeof(netsnmp_indexed_addr_pair)))
+    return false;
+  const auto* pair = static_cast<const netsnmp_indexed_addr_pair*>(pdu.transport_data);
+  const sockaddr_in& sender = pair->remote_addr.sin;
+  return sender.sin_family == AF_INET && sender.sin_addr.s_addr == agent.sin_addr.s_addr &&
+         sender.sin_port == agent.sin_port;
+}
+
+// Called by the library (g_libraryMutex held) for a message that carries
+// the request's id. 1 ends the request; 0 leaves it waiting, so that a
+// message from anyone but the agent cannot take the answer's place.
+int OnMessage(int operation, netsnmp_session* /*session*/, int /*requestId*/, netsnmp_pdu* pdu,
+              void* magic) {
+  auto* pending = static_cast<PendingExchange*>(magic);
+  if (operation != NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE || pdu == nullptr)
+    return 1;
+  if (pdu->command != SNMP_MSG_RESPONSE || !CameFrom(*pdu, pending->agent))
+    return 0;
+  pending->answer = ResponseOf(*pdu);
+  return 1;
+}
+
+// One exchange's session: taken from the idle ones or opened, and given
+// back only when its request was answered.
+class Session {
+ public:
+  Session(const std::string& agentIp, const sockaddr_in& agent, const std::string& community)
+      : peer_("udp:" + agentIp + ":" + std::to_string(ntohs(agent.sin_port))),
+        key_(peer_ + '\n' + community) {
+    std::lock_guard lock(g_libraryMutex);
+    handle_ = g_idleSessions.Take(key_);
+    if (handle_ != nullptr)
+      return;
+    std::string communityCopy = community;
+    netsnmp_session settings;
+    snmp_sess_init(&settings);
+    settings.version = SNMP_VERSION_1;
+    settings.peername = peer_.data();
+    settings.community = reinterpret_cast<u_char*>(communityCopy.data());
+    settings.community_len = communityCopy.size();
+    // The wait is ours (Exchange); the library must never send a request twice.
+    settings.retries = 0;
+    handle_ = snmp_sess_open(&settings);
+  }
+  ~Session() {
+    if (handle_ == nullptr)
+      return;
+    std::lock_guard lock(g_libraryMutex);
+    if (answered_)
+      g_idleSessions.Keep(std::move(key_), handle_);
+    else
+      snmp_sess_close(handle_);
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Sends `request` once; false when it cannot be encoded or sent.
+  bool Send(const Request& request, PendingExchange& pending) {
+    if (handle_ == nullptr)
+      return false;
+    std::lock_guard lock(g_libraryMutex);
+    netsnmp_pdu* pdu = BuildPdu(request);
+    if (pdu == nullptr)
+      return false;
+    if (snmp_sess_async_send(handle_, pdu, OnMessage, &pending) == 0) {
+      snmp_free_pdu(pdu);
+      return false;
+    }
+    socket_ = snmp_sess_transport(handle_)->sock;
+    return true;
+  }
+
+  // Lets the library read the datagram waiting on the session's socket.
+  void ReadOne() {
+    netsnmp_large_fd_set ready;
+    netsnmp_large_fd_set_init(&ready, std::max(socket_ + 1, FD_SETSIZE));
+    NETSNMP_LARGE_FD_SET(socket_, &ready);
+    {
+      std::lock_guard lock(g_libraryMutex);
+      snmp_sess_read2(handle_, &ready);
+    }
+    netsnmp_large_fd_set_cleanup(&ready);
+  }
+
+  [[nodiscard]] int socket() const { return socket_; }
+  void MarkAnswered() { answered_ = true; }
+
+ private:
+  std::string peer_;
+  std::string key_;
+  void* handle_ = nullptr;
+  int socket_ = -1;
+  bool answered_ = false;
+};
+
+}  // namespace
+
+std::optional<Response> NetworkTransport::Exchange(const std::string& agentIp,
+                                                   const Request& request,
+                                                   std::chrono::milliseconds timeout) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + timeout;
+  PendingExchange pending;
+  // Dotted IPv4 only: a name here would make the library ask DNS.
+  const auto address = ParseIpv4(agentIp);
+  if (!address || request.bindings.empty())
+    return std::nullopt;
+  pending.agent.sin_family = AF_INET;
+  std::memcpy(&pending.agent.sin_addr, address->data(), kIpv4AddressBytes);
+  pending.agent.sin_port = htons(AgentPort());
+
+  std::call_once(g_initialised, InitialiseLibrary);
+  Session session(agentIp, pending.agent, request.community);
+  if (!session.Send(request, pending))
+    return std::nullopt;
+  while (!pending.answer) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0)
+      return std::nullopt;
+    pollfd waiting{.fd = session.socket(), .events = POLLIN, .revents = 0};
+    const int ready = poll(&waiting, 1, static_cast<int>(left));
+    if (ready < 0 && errno != EINTR)
+      return std::nullopt;
+    if (ready > 0)
+      session.ReadOne();
+  }
+  session.MarkAnswered();
+  return std::move(pending.answer);
+}
+
+}  // namespace platform::snmp

@@ -1,0 +1,130 @@
+// The network transport against a loopback agent of our own: values survive
+// the wire both ways, only the agent's own answer is taken, and threads
+// exchange at once without mixing their answers.
+#include "platform/snmp/network_transport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/snmp/snmp.h"
+#include "platform/snmp/tests/echo_agent.h"
+#include "testing/switches/simulated_switch.h"
+
+namespace platform::snmp {
+namespace {
+
+constexpr auto kTimeout = std::chrono::milliseconds(3000);
+constexpr const char* kAgent = "127.0.0.1";
+
+class NetworkTransportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    port_ = testing_switches::FreeSwitchPort({kAgent});
+    ASSERT_NE(port_, 0);
+    SetAgentPort(port_);
+  }
+  void TearDown() override { SetAgentPort(0); }
+
+  std::uint16_t port_ = 0;
+  NetworkTransport transport_;
+};
+
+TEST_F(NetworkTransportTest, EveryValueKindSurvivesTheWire) {
+  EchoAgent agent(port_);
+  ASSERT_TRUE(agent.ok());
+  const Request request{
+      .type = PduType::kSet,
+      .community = "private",
+      .bindings = {
+          {{1, 3, 6, 1, 1}, {.kind = ValueKind::kInteger, .number = -2147483647 - 1}},
+          {{1, 3, 6, 1, 2},
+           {.kind = ValueKind::kOctetString, .bytes = std::string("\0\x80\0\x01", 4)}},
+          {{1, 3, 6, 1, 3}, {.kind = ValueKind::kOctetString}},
+          {{1, 3, 6, 1, 4},
+           {.kind = ValueKind::kIpAddress, .bytes = std::string("\x0A\0\0\xFE", 4)}},
+          {{1, 3, 6, 1, 5}, {.kind = ValueKind::kObjectId, .bytes = "1.3.6.1.4.1.171.4294967295"}},
+          {{1, 3, 6, 1, 6}, {.kind = ValueKind::kCounter, .number = 4294967295}},
+          {{1, 3, 6, 1, 7}, {.kind = ValueKind::kGauge, .number = 7}},
+          {{1, 3, 6, 1, 8}, {.kind = ValueKind::kTimeTicks, .number = 100}},
+          {{1, 3, 6, 1, 9}, {.kind = ValueKind::kOpaque, .bytes = "\x9F\x78"}},
+          {{1, 3, 6, 1, 4294967295u}, {}},
+      }};
+  const auto answer = transport_.Exchange(kAgent, request, kTimeout);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->errorStatus, kNoError);
+  EXPECT_EQ(answer->bindings, request.bindings);
+}
+
+TEST_F(NetworkTransportTest, OnlyTheAgentsOwnAnswerIsTaken) {
+  for (const auto forgery :
+       {EchoAgent::Forgery::kFromOtherPort, EchoAgent::Forgery::kOtherRequestId}) {
+    EchoAgent agent(port_, forgery);
+    ASSERT_TRUE(agent.ok());
+    const auto answer = transport_.Exchange(
+        kAgent, {.type = PduType::kGet, .community = "public", .bindings = {{.oid = {1, 3, 6}}}},
+        kTimeout);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->errorStatus, kNoError) << static_cast<int>(forgery);
+  }
+}
+
+// A session that timed out still waits for its request; its late answer
+// must not meet a later exchange.
+TEST_F(NetworkTransportTest, LateAnswerNeverReachesTheNextExchange) {
+  constexpr auto kShortTimeout = std::chrono::milliseconds(100);
+  constexpr auto kLateBy = std::chrono::milliseconds(300);
+  EchoAgent agent(port_, EchoAgent::Forgery::kNone, kLateBy);
+  ASSERT_TRUE(agent.ok());
+  const Request first{.community = "public", .bindings = {{.oid = {1, 3, 6, 1}}}};
+  const Request second{.community = "public", .bindings = {{.oid = {1, 3, 6, 2}}}};
+  EXPECT_FALSE(transport_.Exchange(kAgent, first, kShortTimeout));
+  const auto answer = transport_.Exchange(kAgent, second, kTimeout);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->bindings, second.bindings);
+}
+
+TEST_F(NetworkTransportTest, NothingIsSentForANameOrAnEmptyList) {
+  EchoAgent agent(port_);
+  ASSERT_TRUE(agent.ok());
+  EXPECT_FALSE(transport_.Exchange("localhost", {.bindings = {{.oid = {1, 3}}}}, kTimeout));
+  EXPECT_FALSE(transport_.Exchange(kAgent, {.community = "public"}, kTimeout));
+  // The agent is still there: a real request is answered.
+  EXPECT_TRUE(transport_.Exchange(kAgent, {.bindings = {{.oid = {1, 3}}}}, kTimeout));
+  EXPECT_EQ(agent.received(), 1);
+}
+
+// Readers and the UI thread send at the same time; each gets its own answer.
+TEST_F(NetworkTransportTest, ThreadsExchangeAtOnce) {
+  constexpr int kThreads = 4;
+  constexpr int kRequestsEach = 25;
+  EchoAgent agent(port_);
+  ASSERT_TRUE(agent.ok());
+  std::vector<int> matched(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&matched, t] {
+      for (int i = 0; i < kRequestsEach; ++i) {
+        CSnmpV1 session(0);
+        (void)session.setType(SNMP_TYPE_SET);
+        session.setCommunity("private");
+        const std::string oid = "1.3.6.1." + std::to_string(t) + "." + std::to_string(i);
+        (void)session.addValue(oid, SNMP_VALUE_INTEGER, std::to_string(i));
+        std::unique_ptr<CSnmp> response;
+        std::string answeredOid;
+        std::string value;
+        if (session.send(kAgent, response, 3000) == 0 && response->getOid(0, answeredOid) == 0 &&
+            response->getValue(0, value) == 0 && answeredOid == oid && value == std::to_string(i))
+          ++matched[static_cast<std::size_t>(t)];
+      }
+    });
+  }
+  for (auto& thread : threads)
+    thread.join();
+  for (int count : matched)
+    EXPECT_EQ(count, kRequestsEach);
+}
+
+}  // namespace
+}  // namespace platform::snmp

@@ -1,0 +1,133 @@
+#include "testing/switches/spawned_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "testing/support/file_text.h"
+
+namespace testing_switches {
+namespace {
+
+constexpr auto kPollInterval = std::chrono::milliseconds(5);
+constexpr mode_t kOutputMode = 0600;
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  pointers.reserve(texts.size() + 1);
+  for (std::string& text : texts)
+    pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// posix_spawn's attribute and file-action objects, destroyed on every path.
+class SpawnSettings {
+ public:
+  SpawnSettings() {
+    ::posix_spawnattr_init(&attributes_);
+    ::posix_spawn_file_actions_init(&actions_);
+  }
+  ~SpawnSettings() {
+    ::posix_spawn_file_actions_destroy(&actions_);
+    ::posix_spawnattr_destroy(&attributes_);
+  }
+  SpawnSettings(const SpawnSettings&) = delete;
+  SpawnSettings& operator=(const SpawnSettings&) = delete;
+
+  // New process group; default signal handling and an empty signal mask, so
+  // that SIGTERM ends the child whatever the test process has set up.
+  [[nodiscard]] bool Configure(const std::string& outputPath) {
+    sigset_t none;
+    sigset_t defaults;
+    ::sigemptyset(&none);
+    ::sigemptyset(&defaults);
+    for (const int signal : {SIGTERM, SIGINT, SIGPIPE, SIGCHLD, SIGHUP})
+      ::sigaddset(&defaults, signal);
+    const short flags = POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    return ::posix_spawnattr_setflags(&attributes_, flags) == 0 &&
+           ::posix_spawnattr_setpgroup(&attributes_, 0) == 0 &&
+           ::posix_spawnattr_setsigmask(&attributes_, &none) == 0 &&
+           ::posix_spawnattr_setsigdefault(&attributes_, &defaults) == 0 &&
+           ::posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0) ==
+               0 &&
+           ::posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, outputPath.c_str(),
+                                              O_WRONLY | O_CREAT | O_APPEND, kOutputMode) == 0 &&
+           ::posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO) == 0;
+  }
+  const posix_spawnattr_t* attributes() const { return &attributes_; }
+  const posix_spawn_file_actions_t* actions() const { return &actions_; }
+
+ private:
+  posix_spawnattr_t attributes_;
+  posix_spawn_file_actions_t actions_;
+};
+
+}  // namespace
+
+pid_t SpawnProcess(const std::vector<std::string>& argv,
+                   const std::vector<std::string>& environment, const std::string& outputPath,
+                   std::string& error) {
+  if (argv.empty()) {
+    error = "nothing to start";
+    return -1;
+  }
+  SpawnSettings settings;
+  if (!settings.Configure(outputPath)) {
+    error = "cannot prepare the start of " + argv.front();
+    return -1;
+  }
+  std::vector<std::string> arguments = argv;
+  std::vector<std::string> variables = environment;
+  std::vector<char*> argumentPointers = Pointers(arguments);
+  std::vector<char*> variablePointers = Pointers(variables);
+  pid_t pid = -1;
+  const int result =
+      ::posix_spawn(&pid, argumentPointers.front(), settings.actions(), settings.attributes(),
+                    argumentPointers.data(), variablePointers.data());
+  if (result != 0) {
+    error = "cannot start " + argv.front() + ": " + std::strerror(result);
+    return -1;
+  }
+  return pid;
+}
+
+std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    int status = 0;
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid)
+      return status;
+    if (done < 0 && errno != EINTR)
+      return status;  // not our child (any more): nothing left to wait for
+    if (std::chrono::steady_clock::now() >= deadline)
+      return std::nullopt;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+void StopProcessGroup(pid_t leader, std::chrono::milliseconds grace) {
+  if (leader <= 0)
+    return;
+  // The leader is not reaped yet, so its id still names our group.
+  ::kill(-leader, SIGTERM);
+  if (WaitForExit(leader, grace))
+    return;
+  ::kill(-leader, SIGKILL);
+  int status = 0;
+  while (::waitpid(leader, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+std::string FileTail(const std::string& path, std::size_t maximum) {
+  const std::string text = testing_support::ReadFile(path);
+  return text.size() > maximum ? text.substr(text.size() - maximum) : text;
+}
+
+}  // namespace testing_switches
