@@ -6,8 +6,6 @@
 namespace mervel {
 namespace {
 
-constexpr std::size_t kNarrowBitmapBytes = framework::kNarrowBitmapDigits / 2;
-
 template <std::size_t N>
 std::vector<std::uint8_t> ToVector(const std::array<std::uint8_t, N>& bytes) {
   return {bytes.begin(), bytes.end()};
@@ -24,7 +22,7 @@ std::vector<std::uint8_t> ForwardingBitmap(std::string_view portList, std::size_
       return ToVector(framework::HexToBytes8(
           framework::PortListToHex(framework::ExpandPortRanges(portList), true)));
     default: {
-      std::vector<std::uint8_t> bytes(kNarrowBitmapBytes);
+      std::vector<std::uint8_t> bytes(framework::kBitmapBytes4);
       framework::HexToBytes(framework::PortListToHex(framework::ExpandPortRanges(portList), false),
                             bytes);
       return bytes;

@@ -5,6 +5,7 @@
 #include "features/traffic_segmentation/forwarding_bitmap.h"
 #include "framework/conversions/decimal_text.h"
 #include "framework/conversions/port_list_check.h"
+#include "framework/feature_page/port_range.h"
 #include "platform/ui/ddx.h"
 
 namespace mervel {
@@ -30,28 +31,6 @@ constexpr framework::FeaturePageLayout kLayout = {
     .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
     .captionGroups = kCaptionGroups,
 };
-
-// The port a cell names, when it is a port number written plainly.
-bool CellIsPort(const std::string& cell, int port) {
-  return cell == std::to_string(port);
-}
-
-std::vector<int> SelectedRows(const CListCtrl& list) {
-  std::vector<int> rows;
-  for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0;
-       row = list.GetNextItem(row, LVNI_SELECTED)) {
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-bool Consecutive(const std::vector<int>& rows) {
-  for (std::size_t i = 1; i < rows.size(); ++i) {
-    if (rows[i] != rows[i - 1] + 1)
-      return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -184,20 +163,11 @@ void CTrafficApply::FinishRead() {
     m_strPorts = lastRow_.forwardingPorts;
   } else {
     m_nPortCount = rowsRead_;
-    FillPortNumbers(m_nPortCount);
+    framework::FillPortNumbers(m_fromPort, m_toPort, m_nPortCount);
   }
   UpdateData(FALSE);
   m_fromPort.SetCurSel(0);
   m_toPort.SetCurSel(0);
-}
-
-void CTrafficApply::FillPortNumbers(int count) {
-  m_fromPort.ResetContent();
-  m_toPort.ResetContent();
-  for (int port = 1; port <= count; ++port) {
-    m_fromPort.AddString(std::to_string(port));
-    m_toPort.AddString(std::to_string(port));
-  }
 }
 
 void CTrafficApply::OnChangePorts() {
@@ -220,15 +190,8 @@ void CTrafficApply::OnUpdate() {
     ShowMessage(kPortRangeErrorMessage);
     return;
   }
-  const int from = framework::DecimalPrefixValue(m_fromPort.GetWindowText());
-  const int to = framework::DecimalPrefixValue(m_toPort.GetWindowText());
-  // Rows are matched by their own port number, so a range costs one pass.
-  for (int row = 0; row < m_portList.GetItemCount(); ++row) {
-    const std::string source = m_portList.GetItemText(row, kPortColumnSource);
-    const std::optional<int> port = framework::DigitsValue(source);
-    if (port && *port >= from && *port <= to && CellIsPort(source, *port))
-      m_portList.SetItemText(row, kPortColumnForwarding, m_strPorts);
-  }
+  for (const int row : framework::RowsOfRange(m_portList, m_fromPort, m_toPort))
+    m_portList.SetItemText(row, kPortColumnForwarding, m_strPorts);
 }
 
 void CTrafficApply::OnAllPorts() {
@@ -243,36 +206,20 @@ void CTrafficApply::OnAllPorts() {
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   *result = 0;
-  const std::vector<int> rows = SelectedRows(m_portList);
+  const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
   if (rows.empty())
     return;
-  const std::string first = m_portList.GetItemText(rows.front(), kPortColumnSource);
-  if (rows.size() == 1) {
-    const int at = m_fromPort.FindString(-1, first);
-    m_fromPort.SetCurSel(at);
-    m_toPort.SetCurSel(at);
+  if (rows.size() == 1)
     m_strPorts = m_portList.GetItemText(rows.front(), kPortColumnForwarding);
-  } else if (Consecutive(rows)) {
-    const std::string last = m_portList.GetItemText(rows.back(), kPortColumnSource);
-    m_fromPort.SetCurSel(m_fromPort.FindString(-1, first));
-    m_toPort.SetCurSel(m_toPort.FindString(-1, last));
-  } else {
-    m_fromPort.SetCurSel(-1);
-    m_toPort.SetCurSel(-1);
-  }
   UpdateData(FALSE);
 }
 
 void CTrafficApply::OnSelChangeFromPort() {
-  const int from = m_fromPort.GetCurSel();
-  if (from >= 0 && m_toPort.GetCurSel() < from)
-    m_toPort.SetCurSel(from);
+  framework::ToFollowsFrom(m_fromPort, m_toPort);
 }
 
 void CTrafficApply::OnSelChangeToPort() {
-  const int to = m_toPort.GetCurSel();
-  if (to >= 0 && m_fromPort.GetCurSel() > to)
-    m_fromPort.SetCurSel(to);
+  framework::FromFollowsTo(m_fromPort, m_toPort);
 }
 
 void CTrafficApply::OnApplyToSwitch() {

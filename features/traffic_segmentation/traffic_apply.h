@@ -15,6 +15,7 @@
 #include "features/traffic_segmentation/port_map_reader.h"
 #include "features/traffic_segmentation/traffic_models.h"
 #include "framework/feature_page/feature_apply_page.h"
+#include "framework/feature_page/port_range.h"
 
 namespace mervel {
 
@@ -30,7 +31,7 @@ inline constexpr int kStatusGroupId = 234;
 inline constexpr int kStatusListId = 235;
 
 // Port list columns.
-inline constexpr int kPortColumnSource = 0;
+inline constexpr int kPortColumnSource = framework::kPortColumnPort;
 inline constexpr int kPortColumnForwarding = 1;
 
 // Messages of the string table.
@@ -88,7 +89,6 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   void ForgetModel();
   void AddPortRow(const PortMapRow& row);
   void FinishRead();
-  void FillPortNumbers(int count);
 
   // The reader of the current run and what it delivered so far.
   PortMapReader runningReader_ = PortMapReader::kNone;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/conversions/hex_bytes.h"
+
 namespace mervel {
 namespace {
 
@@ -10,9 +12,9 @@ constexpr std::string_view kSaveConfig = "1.3.6.1.4.1.171.12.1.2.6.0";
 constexpr std::string_view kSaveConfigKvn4620 = "1.3.6.1.4.1.171.12.1.2.18.4.0";
 
 // Bitmap widths Apply sends, in bytes.
-constexpr std::size_t kPorts32 = 4;
-constexpr std::size_t kPorts64 = 8;
-constexpr std::size_t kPorts128 = 96;
+constexpr std::size_t kPorts32 = framework::kBitmapBytes4;
+constexpr std::size_t kPorts64 = framework::kBitmapBytes8;
+constexpr std::size_t kPorts128 = framework::kBitmapBytes96;
 
 // A model the table lists without segmentation OIDs.
 constexpr TrafficModel NoOids(std::string_view deviceType) {

@@ -17,8 +17,9 @@ namespace framework {
 
 // Byte widths the pages send.
 inline constexpr std::size_t kMacBytes = 6;
-inline constexpr std::size_t kBitmapBytes8 = 8;
-inline constexpr std::size_t kBitmapBytes96 = 96;
+inline constexpr std::size_t kBitmapBytes4 = 4;    // ports 1-32
+inline constexpr std::size_t kBitmapBytes8 = 8;    // ports 1-64
+inline constexpr std::size_t kBitmapBytes96 = 96;  // ports 1-128, then zero bytes
 
 // 16 x value(high) + value(low); "0"-"9", "a"-"f", "A"-"F" count 0-15, any
 // other character 0.

@@ -226,7 +226,11 @@ std::optional<Response> NetworkTransport::Exchange(const std::string& agentIp,
   pending.agent.sin_port = htons(AgentPort());
 
   std::call_once(g_initialised, InitialiseLibrary);
-  Session session(agentIp, pending.agent, request.community);
+  // The library reads the peer's address on its own and takes a part with a
+  // leading zero as octal ("10.0.0.010" would be 10.0.0.8): it is given the
+  // address as read here, so that the datagram goes where answers are
+  // expected from.
+  Session session(FormatIpv4(*address), pending.agent, request.community);
   if (!session.Send(request, pending))
     return std::nullopt;
   while (!pending.answer) {

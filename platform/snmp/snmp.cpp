@@ -160,7 +160,8 @@ int CSnmpV1::send(std::string_view agentIp, std::unique_ptr<CSnmp>& response, in
 std::optional<platform::snmp::Response> CSnmpV1::Exchange(
     std::string_view agentIp, PduType type, const std::vector<platform::snmp::VarBind>& bindings,
     int timeoutMs) const {
-  if (bindings.empty() || !complete_ || !platform::snmp::ParseIpv4(agentIp))
+  const auto address = platform::snmp::ParseIpv4(agentIp);
+  if (bindings.empty() || !complete_ || !address)
     return std::nullopt;
   platform::snmp::Request request{.type = type, .community = community_, .bindings = bindings};
   // RFC 1157, section 4.1.2: a GetRequest's values are ignored; they go out
@@ -170,5 +171,7 @@ std::optional<platform::snmp::Response> CSnmpV1::Exchange(
       binding.value = Value{};
   }
   const auto timeout = std::chrono::milliseconds(std::max(timeoutMs, 0));
-  return platform::snmp::CurrentTransport()->Exchange(std::string(agentIp), request, timeout);
+  // Every transport sees one spelling of the address ("010.0.0.2" is 10.0.0.2).
+  return platform::snmp::CurrentTransport()->Exchange(platform::snmp::FormatIpv4(*address), request,
+                                                      timeout);
 }

@@ -8,8 +8,8 @@ namespace {
 constexpr std::uint64_t kDecimalBase = 10;
 constexpr int kIpv4Parts = 4;
 constexpr std::uint32_t kMaxIpv4Part = 255;
-// "255" is the longest part; longer ones ("0001") are refused rather than
-// read as their value, so that one address has one spelling.
+// "255" is the longest part; longer ones ("0001") are refused. Leading zeros
+// are decimal ("010" is 10), never octal.
 constexpr std::size_t kMaxIpv4PartDigits = 3;
 
 bool IsDigit(char c) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A simulated switch's objects, served to snmpd through its pass_persist protocol.
 
-    agent_backend.py [--refused FILE] [--errors FILE] FIXTURE SET_LOG
+    agent_backend.py [--refused FILE] [--errors FILE] [--owner PID] FIXTURE SET_LOG
 
 FIXTURE is an OID fixture file (the format platform/snmp/fixture_file.h
 describes); every object must lie below 1.3.6.1, the subtree snmpd passes to
@@ -19,6 +19,11 @@ upper-case hex of the octets (no spaces), dotted IPv4 or a dotted OID;
 --refused FILE lists OIDs (one a line, "#" comments) whose SETs are answered
 wrong-value (badValue in an SNMP v1 response) and change nothing.
 
+--owner PID names the process that runs the switch. When it ends, however it
+ends, we end our process group, so that a test that dies without stopping its
+switch leaves no agent behind. The switch starts snmpd as the leader of a
+group of its own, so that group is snmpd and us.
+
 The protocol (snmpd.conf(5), "pass_persist"): snmpd writes "PING" and expects
 "PONG"; "get"/"getnext" and an OID, answered by OID, type and value lines or
 "NONE"; "set", an OID and a "type value" line, answered "DONE" or an error
@@ -35,7 +40,10 @@ import argparse
 import bisect
 import os
 import re
+import select
+import signal
 import sys
+import threading
 
 SERVED_ROOT = (1, 3, 6, 1)
 INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
@@ -307,10 +315,29 @@ def serve(switch, requests, replies):
         return
 
 
+def end_with_owner(owner):
+    """Ends our process group once `owner` has ended (watched on a daemon thread)."""
+    try:
+        handle = os.pidfd_open(owner)
+    except ProcessLookupError:
+        os.killpg(0, signal.SIGTERM)
+        return
+    except (AttributeError, OSError):
+        return  # no process handles here: the owner stops the agent itself
+
+    def watch():
+        # A process handle becomes readable when the process ends.
+        select.select([handle], [], [])
+        os.killpg(0, signal.SIGTERM)
+
+    threading.Thread(target=watch, daemon=True).start()
+
+
 def main(arguments):
     parser = argparse.ArgumentParser(description="pass_persist back-end of a simulated switch")
     parser.add_argument("--refused", help="file of OIDs whose SETs are refused")
     parser.add_argument("--errors", help="file to which a start failure is appended")
+    parser.add_argument("--owner", type=int, help="process whose end ends the agent")
     parser.add_argument("fixture")
     parser.add_argument("set_log")
     options = parser.parse_args(arguments)
@@ -326,6 +353,8 @@ def main(arguments):
                 errors.write(message)
         sys.stderr.write(message)
         return 1
+    if options.owner:
+        end_with_owner(options.owner)
     log_fd = os.open(options.set_log, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600)
     # Latin-1 passes every byte snmpd writes through unchanged, both ways.
     requests = open(sys.stdin.fileno(), encoding="latin-1", newline="\n", closefd=False)

@@ -1,6 +1,9 @@
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <memory>
+#include <mutex>
+#include <random>
 
 #include "testing/switches/simulated_switch.h"
 #include "testing/switches/udp_endpoint.h"
@@ -8,21 +11,21 @@
 namespace testing_switches {
 namespace {
 
-// A port the kernel hands out on the first address may be taken on another;
-// then a fresh one is tried.
-constexpr int kAttempts = 20;
+// Ports are drawn below the kernel's range for ports it hands out on its own
+// (32768 and up by default): a client socket of another test can then never
+// take the chosen port between this check and the agent's start.
+constexpr std::uint16_t kFirstPort = 20000;
+constexpr std::uint16_t kLastPort = 32000;
+constexpr int kAttempts = 64;
 constexpr auto kDefaultAddress = "127.0.0.1";
 
-// The port the kernel gives a socket bound to address:0, kept bound by `held`.
-std::uint16_t KernelChosenPort(const sockaddr_in& anyPort, std::unique_ptr<SocketHandle>& held) {
-  held = std::make_unique<SocketHandle>(BoundUdpSocket(anyPort));
-  sockaddr_in bound{};
-  socklen_t length = sizeof(bound);
-  if (held->get() < 0 ||
-      ::getsockname(held->get(), reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
-    return 0;
-  }
-  return ntohs(bound.sin_port);
+std::uint16_t RandomPort() {
+  static std::mutex mutex;
+  static std::minstd_rand generator(
+      static_cast<unsigned>(std::random_device{}() ^ static_cast<unsigned>(::getpid())));
+  std::uniform_int_distribution<int> pick(kFirstPort, kLastPort);
+  const std::lock_guard lock(mutex);
+  return static_cast<std::uint16_t>(pick(generator));
 }
 
 }  // namespace
@@ -37,12 +40,10 @@ std::uint16_t FreeSwitchPort(const std::vector<std::string>& addresses) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     // Every socket stays bound until all addresses were tried, so one port is
     // checked on all of them at the same moment.
-    std::vector<std::unique_ptr<SocketHandle>> held(1);
-    const std::uint16_t port = KernelChosenPort(*Ipv4Endpoint(wanted.front(), 0), held.front());
-    if (port == 0)
-      return 0;
+    const std::uint16_t port = RandomPort();
+    std::vector<std::unique_ptr<SocketHandle>> held;
     bool freeEverywhere = true;
-    for (std::size_t i = 1; i < wanted.size() && freeEverywhere; ++i) {
+    for (std::size_t i = 0; i < wanted.size() && freeEverywhere; ++i) {
       held.push_back(
           std::make_unique<SocketHandle>(BoundUdpSocket(*Ipv4Endpoint(wanted[i], port))));
       freeEverywhere = held.back()->get() >= 0;

@@ -69,8 +69,10 @@ std::string AgentConfig(const std::string& address, std::uint16_t port,
          << "rocommunity " << options.readCommunity << " 127.0.0.0/8\n"
          << "rwcommunity " << options.writeCommunity << " 127.0.0.0/8\n"
          << "dontLogTCPWrappersConnects yes\n"
+         // The back-end ends the agent when this process ends without
+         // stopping it (a crashed test), so no agent outlives its test.
          << "pass_persist " << kServedSubtree << " " << ORVEX_PYTHON3 << " -I -B " << files.backend
-         << " --errors " << files.backendErrors;
+         << " --errors " << files.backendErrors << " --owner " << ::getpid();
   if (!files.refused.empty())
     config << " --refused " << files.refused;
   config << " " << files.fixture << " " << setLogPath << "\n";

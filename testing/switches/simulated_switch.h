@@ -75,7 +75,8 @@ class SimulatedSwitch {
   SimulatedSwitch(std::string address, std::uint16_t port, const std::string& fixturePath,
                   SwitchOptions options = {});
   // Stops the agent (SIGTERM, SIGKILL after a bounded wait) and removes its
-  // directory.
+  // directory. A process that ends without stopping its switches (a crash)
+  // ends their agents too; their directories stay.
   ~SimulatedSwitch();
   SimulatedSwitch(const SimulatedSwitch&) = delete;
   SimulatedSwitch& operator=(const SimulatedSwitch&) = delete;

@@ -13,7 +13,6 @@
 namespace platform::snmp {
 namespace {
 
-constexpr const char* kAddress = "127.0.0.1";
 constexpr int kStopCheckMs = 50;
 constexpr std::size_t kMaxDatagram = 65535;
 // BER (X.690) tags and length forms of an SNMP v1 message (RFC 1157, 4.1).
@@ -78,10 +77,13 @@ std::optional<Layout> Locate(const std::string& m) {
 }  // namespace
 
 EchoAgent::EchoAgent(std::uint16_t port, Forgery forgery,
-                     std::chrono::milliseconds firstAnswerDelay)
+                     std::chrono::milliseconds firstAnswerDelay, const std::string& address)
     : forgery_(forgery), firstAnswerDelay_(firstAnswerDelay) {
-  socket_ = testing_switches::BoundUdpSocket(*testing_switches::Ipv4Endpoint(kAddress, port));
-  forger_ = testing_switches::BoundUdpSocket(*testing_switches::Ipv4Endpoint(kAddress, 0));
+  const auto endpoint = testing_switches::Ipv4Endpoint(address, port);
+  if (!endpoint)
+    return;
+  socket_ = testing_switches::BoundUdpSocket(*endpoint);
+  forger_ = testing_switches::BoundUdpSocket(*testing_switches::Ipv4Endpoint(address, 0));
   if (ok())
     server_ = std::thread([this] { Serve(); });
 }

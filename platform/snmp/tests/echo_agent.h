@@ -20,10 +20,12 @@ class EchoAgent {
     kOtherRequestId,  // from the agent's port, with another request id
   };
 
-  // Listens on 127.0.0.1:port; check ok(). The first request is answered
-  // only after `firstAnswerDelay` (the requests after it wait their turn).
+  // Listens on address:port (dotted IPv4 of the loopback net); check ok().
+  // The first request is answered only after `firstAnswerDelay` (the
+  // requests after it wait their turn).
   explicit EchoAgent(std::uint16_t port, Forgery forgery = Forgery::kNone,
-                     std::chrono::milliseconds firstAnswerDelay = {});
+                     std::chrono::milliseconds firstAnswerDelay = {},
+                     const std::string& address = "127.0.0.1");
   ~EchoAgent();  // stops within a poll interval
   EchoAgent(const EchoAgent&) = delete;
   EchoAgent& operator=(const EchoAgent&) = delete;

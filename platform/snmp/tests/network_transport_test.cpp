@@ -95,6 +95,22 @@ TEST_F(NetworkTransportTest, NothingIsSentForANameOrAnEmptyList) {
   EXPECT_EQ(agent.received(), 1);
 }
 
+// An address part with a leading zero is read as decimal, and the datagram
+// goes to that address (not to the octal reading of the part).
+TEST_F(NetworkTransportTest, LeadingZerosAddressTheAgentTheyName) {
+  constexpr const char* kDecimalAgent = "127.0.0.10";  // "127.0.0.010" read as octal: 127.0.0.8
+  const std::uint16_t port = testing_switches::FreeSwitchPort({kDecimalAgent});
+  ASSERT_NE(port, 0);
+  SetAgentPort(port);
+  EchoAgent agent(port, EchoAgent::Forgery::kNone, {}, kDecimalAgent);
+  ASSERT_TRUE(agent.ok());
+  const Request request{.community = "public", .bindings = {{.oid = {1, 3, 6}}}};
+  const auto answer = transport_.Exchange("127.0.0.010", request, kTimeout);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->bindings, request.bindings);
+  EXPECT_EQ(agent.received(), 1);
+}
+
 // Readers and the UI thread send at the same time; each gets its own answer.
 TEST_F(NetworkTransportTest, ThreadsExchangeAtOnce) {
   constexpr int kThreads = 4;

@@ -80,6 +80,15 @@ TEST_F(SnmpSessionTest, BindingsGoOutInCallOrderWithTheSessionsCommunity) {
   EXPECT_EQ(sent.bindings[1].value.bytes, std::string("\x0F\0\0\0", 4));
 }
 
+TEST_F(SnmpSessionTest, TheAgentAddressGoesOutInOneSpelling) {
+  CSnmpV1 session(0);
+  ASSERT_EQ(session.addValue("1.3.6.1.2", SNMP_VALUE_COLUMN, nullptr), 0);
+  std::unique_ptr<CSnmp> response;
+  (void)session.send("010.001.0.02", response, kTimeoutMs);
+  ASSERT_EQ(transport_->addresses().size(), 1u);
+  EXPECT_EQ(transport_->addresses()[0], "10.1.0.2");  // decimal, never octal
+}
+
 TEST_F(SnmpSessionTest, ReadRequestsCarryNullValues) {
   CSnmpV1 session(0);
   ASSERT_EQ(session.setType(SNMP_TYPE_GETNEXT), 0);

@@ -3,10 +3,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "testing/support/temp_dir.h"
+#include "testing/switches/spawned_process.h"
 #include "testing/switches/tests/snmp_tools.h"
 
 namespace testing_switches {
@@ -20,6 +26,10 @@ constexpr auto kAddress = "127.0.0.2";
 constexpr auto kOtherAddress = "127.0.0.3";
 constexpr auto kRead = "public";
 constexpr auto kWrite = "private";
+// A forked test process starts a switch (at most about 10 s) and dies.
+constexpr auto kOwnerLimit = std::chrono::seconds(20);
+constexpr auto kReleaseLimit = std::chrono::seconds(10);
+constexpr auto kReleaseCheck = std::chrono::milliseconds(20);
 
 // Objects of every kind, numbered so that numeric and text order differ
 // (.10 after .4).
@@ -260,6 +270,39 @@ TEST_F(SimulatedSwitchTest, StoppingReleasesTheAddress) {
   }
   const SilentAgent successor(kAddress, port);
   EXPECT_TRUE(successor.ok());
+}
+
+TEST_F(SimulatedSwitchTest, AgentEndsWithAProcessThatDiesWithoutStoppingIt) {
+  const std::uint16_t port = FreeSwitchPort({kAddress});
+  ASSERT_NE(port, 0);
+  const std::string fixture = files_.Write("switch.oids", kFixture);
+  const pid_t owner = ::fork();
+  ASSERT_GE(owner, 0);
+  if (owner == 0) {
+    // A test process that crashes while its switch runs: no destructor runs.
+    ::setenv("TMPDIR", files_.Path().c_str(), 1);
+    const SimulatedSwitch simulated(kAddress, port, fixture);
+    if (!simulated.ok())
+      ::_exit(1);
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(1);
+  }
+  const std::optional<int> status = WaitForExit(owner, kOwnerLimit);
+  if (!status) {
+    ::kill(owner, SIGKILL);
+    (void)WaitForExit(owner, kOwnerLimit);
+  }
+  ASSERT_TRUE(status && WIFSIGNALED(*status)) << "the switch did not start";
+
+  // The agent released its address once its owner was gone.
+  const auto deadline = std::chrono::steady_clock::now() + kReleaseLimit;
+  bool released = false;
+  while (!released && std::chrono::steady_clock::now() < deadline) {
+    released = SilentAgent(kAddress, port).ok();
+    if (!released)
+      std::this_thread::sleep_for(kReleaseCheck);
+  }
+  EXPECT_TRUE(released);
 }
 
 }  // namespace
