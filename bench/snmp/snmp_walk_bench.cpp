@@ -26,9 +26,9 @@
 
 #include "platform/snmp/snmp.h"
 #include "testing/support/file_text.h"
+#include "testing/support/spawned_process.h"
 #include "testing/support/temp_dir.h"
 #include "testing/switches/simulated_switch.h"
-#include "testing/switches/spawned_process.h"
 
 namespace {
 
@@ -104,18 +104,11 @@ int WalkSnmpwalk(const std::string& directory, std::uint16_t port, const char* o
                                          oid};
   // Its own home, so that no user configuration changes what it does.
   const std::vector<std::string> environment = {"HOME=" + directory};
-  std::string error;
-  const pid_t child = testing_switches::SpawnProcess(argv, environment, output, error);
-  if (child < 0) {
-    std::fprintf(stderr, "snmpwalk: %s\n", error.c_str());
-    return -1;
-  }
-  const auto status = testing_switches::WaitForExit(child, kSnmpwalkLimit);
-  if (!status) {
-    testing_switches::StopProcessGroup(child, kStopGrace);
-    return -1;
-  }
-  if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+  const testing_support::ProcessRun run =
+      testing_support::RunProcess(argv, environment, output, kSnmpwalkLimit, kStopGrace);
+  if (!run.error.empty())
+    std::fprintf(stderr, "snmpwalk: %s\n", run.error.c_str());
+  if (run.exitCode != 0)
     return -1;
   const std::string text = testing_support::ReadFile(output);
   int rows = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/console_calls/console_calls.h"
+#include "framework/device_page/caption_font.h"
 #include "framework/device_page/device_choice.h"
 #include "framework/device_page/device_columns.h"
 #include "framework/documents/console_settings.h"
@@ -23,8 +24,6 @@ constexpr COLORREF kTreeTransparent = RGB(255, 255, 255);
 constexpr COLORREF kHeaderTransparent = RGB(255, 0, 255);
 
 // The group box's caption font: bold Arial, 16 high.
-constexpr int kCaptionFontHeight = 16;
-constexpr const char* kCaptionFontFace = "Arial";
 
 // The list's columns: title (index into WizardConstants::columnStrings; -1:
 // none) and width in pixels. The Port Number title is loaded but not shown.
@@ -200,12 +199,7 @@ void CTrafficDevSel::SelectHostDevice() {
 }
 
 void CTrafficDevSel::SetCaptionFont() {
-  if (!captionFont_.GetSafeHandle()) {
-    captionFont_.CreateFont(kCaptionFontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH | FF_SWISS, kCaptionFontFace);
-  }
-  m_groupBox.SetFont(&captionFont_);
+  framework::SetCaptionFont(captionFont_, m_groupBox);
 }
 
 BOOL CTrafficDevSel::PreTranslateMessage(MSG* msg) {

@@ -1,5 +1,6 @@
 #include "framework/feature_page/feature_apply_page.h"
 
+#include "framework/device_page/caption_font.h"
 #include "framework/feature_page/apply_progress.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
@@ -12,8 +13,6 @@ constexpr int kStatusColumnWidth = 170;
 constexpr int kProgressStep = 1;
 
 // The group boxes' caption font: bold Arial, 16 high.
-constexpr int kCaptionFontHeight = 16;
-constexpr const char* kCaptionFontFace = "Arial";
 
 // The arrow with hourglass for the life of an Apply run, then the arrow.
 class ApplyCursor {
@@ -103,24 +102,23 @@ void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<SetRequest>& reques
   const int requestCount = static_cast<int>(requests.size());
   for (int i = 0; i < switchCount; ++i) {
     const CDeviceRecord& target = chosen[static_cast<std::size_t>(i)];
-    if (!writable) {
-      // Without the model's OIDs there is nothing a switch could take.
-      ShowResult(i, false);
-      m_progress.SetPos(ApplyProgress(i, 0, 0, switchCount));
-      continue;
+    // Without the model's OIDs there is nothing a switch could take.
+    bool succeeded = false;
+    if (writable) {
+      SwitchWriter writer(target.m_strIP, target.m_strWriteCommunity);
+      for (int k = 0; k < requestCount; ++k) {
+        // A refused request does not stop the others: the switch gets them all.
+        (void)writer.Send(requests[static_cast<std::size_t>(k)]);
+        m_progress.SetPos(ApplyProgress(i, k + 1, requestCount, switchCount));
+      }
+      // Only a switch that took every setting is told to keep it.
+      succeeded =
+          !writer.Failed() && SaveSwitchConfiguration(target.m_strIP, target.m_strWriteCommunity,
+                                                      m_strSaveOid, m_strSaveValue);
     }
-    SwitchWriter writer(target.m_strIP, target.m_strWriteCommunity);
-    for (int k = 0; k < requestCount; ++k) {
-      // A refused request does not stop the others: the switch gets them all.
-      (void)writer.Send(requests[static_cast<std::size_t>(k)]);
-      m_progress.SetPos(ApplyProgress(i, k + 1, requestCount, switchCount));
-    }
-    if (requestCount == 0)
+    if (!writable || requestCount == 0)
       m_progress.SetPos(ApplyProgress(i, 0, 0, switchCount));
-    // Only a switch that took every setting is told to keep it.
-    ShowResult(
-        i, !writer.Failed() && SaveSwitchConfiguration(target.m_strIP, target.m_strWriteCommunity,
-                                                       m_strSaveOid, m_strSaveValue));
+    ShowResult(i, succeeded);
   }
   m_progress.ShowWindow(SW_HIDE);
 }
@@ -144,13 +142,8 @@ void CFeatureApplyPage::ShowMessage(UINT id) {
 }
 
 void CFeatureApplyPage::SetCaptionFont(int id) {
-  if (!captionFont_.GetSafeHandle()) {
-    captionFont_.CreateFont(kCaptionFontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH | FF_SWISS, kCaptionFontFace);
-  }
   if (CWnd* group = GetDlgItem(id))
-    group->SetFont(&captionFont_);
+    framework::SetCaptionFont(captionFont_, *group);
 }
 
 }  // namespace framework

@@ -223,7 +223,7 @@ std::optional<Response> NetworkTransport::Exchange(const std::string& agentIp,
     return std::nullopt;
   pending.agent.sin_family = AF_INET;
   std::memcpy(&pending.agent.sin_addr, address->data(), kIpv4AddressBytes);
-  pending.agent.sin_port = htons(AgentPort());
+  pending.agent.sin_port = htons(agentPort_ != 0 ? agentPort_ : AgentPort());
 
   std::call_once(g_initialised, InitialiseLibrary);
   // The library reads the peer's address on its own and takes a part with a

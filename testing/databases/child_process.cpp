@@ -7,23 +7,17 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
-#include <thread>
+
+#include "testing/support/spawned_process.h"
 
 namespace testing_databases {
 namespace {
 
-constexpr auto kPollInterval = std::chrono::milliseconds(20);
 constexpr std::size_t kLogTail = 2000;
 constexpr int kExecFailed = 127;
 
 std::string LogTail(const std::string& log_path) {
-  std::ifstream in(log_path);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string all = text.str();
-  return all.size() > kLogTail ? all.substr(all.size() - kLogTail) : all;
+  return testing_support::FileTail(log_path, kLogTail);
 }
 
 // In the child, between fork and exec: only async-signal-safe calls.
@@ -64,22 +58,14 @@ platform::db::Result<void> RunProgram(const std::vector<std::string>& argv,
   if (pid < 0)
     return platform::db::Error{"cannot start " + name};
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(time_limit_s);
-  int status = 0;
-  for (;;) {
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid)
-      break;
-    if (done < 0)
-      return platform::db::Error{"lost " + name};
-    if (std::chrono::steady_clock::now() >= deadline) {
-      ::kill(pid, SIGKILL);
-      (void)::waitpid(pid, &status, 0);
-      return platform::db::Error{name + " did not finish in time:\n" + LogTail(log_path)};
-    }
-    std::this_thread::sleep_for(kPollInterval);
+  const std::optional<int> status =
+      testing_support::WaitForExit(pid, std::chrono::seconds(time_limit_s));
+  if (!status) {
+    ::kill(pid, SIGKILL);
+    (void)testing_support::WaitForExit(pid, std::chrono::seconds(time_limit_s));
+    return platform::db::Error{name + " did not finish in time:\n" + LogTail(log_path)};
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+  if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
     return {};
   return platform::db::Error{name + " failed:\n" + LogTail(log_path)};
 }

@@ -1,35 +1,30 @@
-// Asks an SNMP v1 agent whether it answers: one GETNEXT of 1.3.6.1, encoded
-// here so that the switch fixtures need no SNMP library of their own.
+// Asks an SNMP v1 agent whether it answers: one GETNEXT of 1.3.6.1 through
+// the snmp layer's network transport, to the probe's own address and port.
 #pragma once
-
-#include <netinet/in.h>
 
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "platform/snmp/network_transport.h"
 
 namespace testing_switches {
 
-// One socket for the whole wait, so that a late answer to an earlier request
-// still arrives. Not thread-safe.
 class AgentProbe {
  public:
-  AgentProbe(const sockaddr_in& agent, std::string community);
-  ~AgentProbe();
-  AgentProbe(const AgentProbe&) = delete;
-  AgentProbe& operator=(const AgentProbe&) = delete;
+  AgentProbe(std::string address, std::uint16_t port, std::string community);
 
-  // True when the agent answered (any error status) one of our requests
-  // within `wait`. A request goes out every 100 ms, each with a new id; an
-  // answer to any of them counts.
+  // True when the agent answered (any error status) within `wait`. Each call
+  // waits a little longer than the one before (up to a second), so that an
+  // agent slow to start (its back-end starts with the first request) is
+  // still heard.
   [[nodiscard]] bool Answered(std::chrono::milliseconds wait);
 
  private:
+  std::string address_;
   std::string community_;
-  int socket_ = -1;
-  std::vector<std::uint32_t> sent_;
-  std::chrono::steady_clock::time_point nextSend_;
+  platform::snmp::NetworkTransport transport_;
+  std::chrono::milliseconds extra_{0};
 };
 
 }  // namespace testing_switches

@@ -6,11 +6,15 @@
 #include <sstream>
 
 #include "testing/support/file_text.h"
+#include "testing/support/spawned_process.h"
 #include "testing/switches/agent_probe.h"
-#include "testing/switches/spawned_process.h"
 #include "testing/switches/udp_endpoint.h"
 
 namespace testing_switches {
+using testing_support::FileTail;
+using testing_support::SpawnProcess;
+using testing_support::StopProcessGroup;
+using testing_support::WaitForExit;
 namespace {
 
 constexpr auto kStartLimit = std::chrono::seconds(10);
@@ -152,13 +156,12 @@ std::string SimulatedSwitch::Start(const std::string& fixturePath, const SwitchO
 
 std::string SimulatedSwitch::WaitUntilAnswering(const std::string& community,
                                                 const std::string& backendErrors) {
-  const sockaddr_in endpoint = *Ipv4Endpoint(address_, port_);
   const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
   const auto failure = [this](const std::string& what) {
     return "the switch at " + address_ + ":" + std::to_string(port_) + " " + what + "; its log:\n" +
            FileTail(agentLogPath_, kErrorLogTail);
   };
-  AgentProbe probe(endpoint, community);
+  AgentProbe probe(address_, port_, community);
   while (std::chrono::steady_clock::now() < deadline) {
     if (WaitForExit(agent_, std::chrono::milliseconds(0))) {
       agent_ = -1;

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "testing/support/file_text.h"
+#include "testing/support/spawned_process.h"
 #include "testing/support/temp_dir.h"
 #include "testing/switches/simulated_switch.h"
-#include "testing/switches/spawned_process.h"
 
 namespace testing_switches {
 namespace {
@@ -18,15 +18,11 @@ constexpr auto kGeneratorLimit = std::chrono::seconds(20);
 TEST(FixtureGeneratorTest, CheckedInFixturesAreTheGeneratorsOutput) {
   const testing_support::TempDir directory;
   const std::string generated = directory.Path() + "/fixtures";
-  std::string error;
-  const pid_t pid = SpawnProcess({ORVEX_PYTHON3, "-I", "-B", ORVEX_SWITCH_GENERATOR, generated},
-                                 {"PATH=/usr/bin:/bin"}, directory.Path() + "/output", error);
-  ASSERT_GT(pid, 0) << error;
-  const std::optional<int> status = WaitForExit(pid, kGeneratorLimit);
-  if (!status)
-    StopProcessGroup(pid, std::chrono::seconds(1));
-  ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-      << testing_support::ReadFile(directory.Path() + "/output");
+  const testing_support::ProcessRun run = testing_support::RunProcess(
+      {ORVEX_PYTHON3, "-I", "-B", ORVEX_SWITCH_GENERATOR, generated}, {"PATH=/usr/bin:/bin"},
+      directory.Path() + "/output", kGeneratorLimit);
+  ASSERT_EQ(run.exitCode, 0) << run.error
+                             << testing_support::ReadFile(directory.Path() + "/output");
 
   const std::filesystem::path checkedIn = std::filesystem::path(FixturePath("any")).parent_path();
   std::size_t files = 0;

@@ -11,8 +11,8 @@
 #include <memory>
 #include <thread>
 
+#include "testing/support/spawned_process.h"
 #include "testing/support/temp_dir.h"
-#include "testing/switches/spawned_process.h"
 #include "testing/switches/tests/snmp_tools.h"
 
 namespace testing_switches {
@@ -21,6 +21,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using testing_support::WaitForExit;
 
 constexpr auto kAddress = "127.0.0.2";
 constexpr auto kOtherAddress = "127.0.0.3";

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "testing/support/file_text.h"
+#include "testing/support/spawned_process.h"
 #include "testing/support/temp_dir.h"
-#include "testing/switches/spawned_process.h"
 
 namespace testing_switches {
 namespace {
@@ -27,17 +27,11 @@ ToolRun RunSnmpTool(const std::string& tool, const std::string& community, const
   const std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "HOME=" + directory.Path(),
                                                 "MIBS=", "SNMPCONFPATH=" + directory.Path(),
                                                 "SNMP_PERSISTENT_DIR=" + directory.Path()};
-  std::string error;
-  const pid_t pid = SpawnProcess(argv, environment, outputPath, error);
-  if (pid < 0)
-    return {.exitCode = -1, .output = error};
-  const std::optional<int> status = WaitForExit(pid, kToolLimit);
-  if (!status)
-    StopProcessGroup(pid, kStopGrace);
-  ToolRun run{.output = testing_support::ReadFile(outputPath)};
-  if (status && WIFEXITED(*status))
-    run.exitCode = WEXITSTATUS(*status);
-  return run;
+  const testing_support::ProcessRun run =
+      testing_support::RunProcess(argv, environment, outputPath, kToolLimit, kStopGrace);
+  if (!run.started)
+    return {.exitCode = -1, .output = run.error};
+  return {.exitCode = run.exitCode, .output = testing_support::ReadFile(outputPath)};
 }
 
 }  // namespace testing_switches

@@ -1,17 +1,22 @@
-#include "testing/switches/spawned_process.h"
+#include "testing/support/spawned_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 #include "testing/support/file_text.h"
 
-namespace testing_switches {
+extern char** environ;
+
+namespace testing_support {
 namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
@@ -125,9 +130,56 @@ void StopProcessGroup(pid_t leader, std::chrono::milliseconds grace) {
   }
 }
 
+ProcessRun RunProcess(const std::vector<std::string>& argv,
+                      const std::vector<std::string>& environment, const std::string& outputPath,
+                      std::chrono::milliseconds limit, std::chrono::milliseconds grace) {
+  ProcessRun run;
+  const pid_t pid = SpawnProcess(argv, environment, outputPath, run.error);
+  if (pid < 0)
+    return run;
+  run.started = true;
+  const std::optional<int> status = WaitForExit(pid, limit);
+  if (!status) {
+    StopProcessGroup(pid, grace);
+    run.error = argv.front() + " did not end within " + std::to_string(limit.count()) + " ms";
+    return run;
+  }
+  run.finished = true;
+  if (WIFEXITED(*status))
+    run.exitCode = WEXITSTATUS(*status);
+  else
+    run.error = argv.front() + " ended by signal " + std::to_string(WTERMSIG(*status));
+  return run;
+}
+
+std::string FindInPath(const std::string& program) {
+  if (program.find('/') != std::string::npos)
+    return program;
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path != nullptr ? path : "";
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view directory = rest.substr(0, colon);
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    if (directory.empty())
+      continue;
+    std::string candidate = std::string(directory) + "/" + program;
+    if (::access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+  }
+  return "";
+}
+
+std::vector<std::string> InheritedEnvironment() {
+  std::vector<std::string> variables;
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    variables.emplace_back(*entry);
+  return variables;
+}
+
 std::string FileTail(const std::string& path, std::size_t maximum) {
   const std::string text = testing_support::ReadFile(path);
   return text.size() > maximum ? text.substr(text.size() - maximum) : text;
 }
 
-}  // namespace testing_switches
+}  // namespace testing_support
