@@ -14,6 +14,7 @@ packages=(
   python3
   freeradius-utils eapoltest
   libsnmp-dev snmpd snmp
+  qt6-base-dev fonts-dejavu-core
 )
 
 missing=()

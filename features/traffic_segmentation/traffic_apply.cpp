@@ -20,10 +20,6 @@ constexpr UINT kForwardingPortsTitle = 127;
 constexpr int kSourcePortWidth = 60;
 constexpr int kForwardingPortsWidth = 400;
 
-constexpr const char* kAllCaption = "ALL";
-constexpr const char* kNoneCaption = "None";
-constexpr const char* kAllPortsFrom = "1-";
-
 constexpr int kCaptionGroups[] = {kConfigureGroupId, kForwardingGroupId, kStatusGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
     .statusGroup = kStatusGroupId,
@@ -171,17 +167,7 @@ void CTrafficApply::FinishRead() {
 }
 
 void CTrafficApply::OnChangePorts() {
-  std::string text = m_portEdit.GetWindowText();
-  if (framework::IsTypablePortList(text, m_nPortCount)) {
-    m_strPorts = text;
-    return;
-  }
-  ShowMessage(kPortInputErrorMessage);
-  if (!text.empty())
-    text.pop_back();
-  m_strPorts = text;
-  // Checked again on the way in, until what is left is acceptable.
-  m_portEdit.SetWindowText(text);
+  CheckTypedPorts(m_portEdit, m_strPorts, kPortInputErrorMessage);
 }
 
 void CTrafficApply::OnUpdate() {
@@ -195,13 +181,7 @@ void CTrafficApply::OnUpdate() {
 }
 
 void CTrafficApply::OnAllPorts() {
-  m_bAllPorts = !m_bAllPorts;
-  std::string text;
-  // Every port of the switch; with none read there is none to name.
-  if (m_bAllPorts && m_nPortCount > 0)
-    text = kAllPortsFrom + std::to_string(m_nPortCount);
-  m_allButton.SetWindowText(m_bAllPorts ? kNoneCaption : kAllCaption);
-  m_portEdit.SetWindowText(text);
+  ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit);
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {

@@ -15,4 +15,19 @@ int ApplyProgress(int switchIndex, int request, int requestsPerSwitch, int switc
   return static_cast<int>(kProgressUpper * done / all);
 }
 
+std::optional<int> ProgressPerRequest(int switchIndex, int sent, int requestsPerSwitch,
+                                      int switchCount) {
+  if (requestsPerSwitch <= 0)
+    return ApplyProgress(switchIndex, 0, 0, switchCount);
+  if (sent == 0)
+    return std::nullopt;
+  return ApplyProgress(switchIndex, sent, requestsPerSwitch, switchCount);
+}
+
+std::optional<int> ProgressPerSwitch(int switchIndex, int sent, int, int switchCount) {
+  if (sent != 0)
+    return std::nullopt;
+  return ApplyProgress(switchIndex, 0, 0, switchCount);
+}
+
 }  // namespace framework

@@ -1,6 +1,9 @@
 // Where the progress bar of "Apply to Switch" stands.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 namespace framework {
 
 inline constexpr int kProgressLower = 0;
@@ -14,5 +17,21 @@ inline constexpr int kProgressUpper = 100;
 // last switch.
 [[nodiscard]] int ApplyProgress(int switchIndex, int request, int requestsPerSwitch,
                                 int switchCount);
+
+// Where the bar stands while "Apply to Switch" writes switch `switchIndex`
+// (from 0) of `switchCount`, after `sent` of its `requestsPerSwitch`
+// requests (0: before the first); nullopt leaves it where it is. A page
+// whose bar moves otherwise than per request passes its own rule.
+using ApplyProgressRule = std::function<std::optional<int>(int switchIndex, int sent,
+                                                           int requestsPerSwitch, int switchCount)>;
+
+// The bar moves with every request (ApplyProgress); a switch without
+// requests moves it once, to 100 x (switchIndex + 1) / switchCount.
+[[nodiscard]] std::optional<int> ProgressPerRequest(int switchIndex, int sent,
+                                                    int requestsPerSwitch, int switchCount);
+// The bar moves once per switch, before its first request, to
+// 100 x (switchIndex + 1) / switchCount.
+[[nodiscard]] std::optional<int> ProgressPerSwitch(int switchIndex, int sent, int requestsPerSwitch,
+                                                   int switchCount);
 
 }  // namespace framework

@@ -1,7 +1,7 @@
 #include "framework/feature_page/feature_apply_page.h"
 
+#include "framework/conversions/port_list_check.h"
 #include "framework/device_page/caption_font.h"
-#include "framework/feature_page/apply_progress.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kStatusColumnWidth = 170;
 constexpr int kProgressStep = 1;
+constexpr const char* kAllCaption = "ALL";
+constexpr const char* kNoneCaption = "None";
+constexpr const char* kAllPortsFrom = "1-";
 
 // The group boxes' caption font: bold Arial, 16 high.
 
@@ -90,7 +93,8 @@ void CFeatureApplyPage::OnDeviceListClick(NMHDR*, LRESULT* result) {
   RestartReaders();
 }
 
-void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<SetRequest>& requests, bool writable) {
+void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<SetRequest>& requests, bool writable,
+                                           const ApplyProgressRule& progress) {
   const ApplyCursor cursor;
   m_progress.ShowWindow(SW_SHOW);
   m_progress.SetRange32(kProgressLower, kProgressUpper);
@@ -99,9 +103,14 @@ void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<SetRequest>& reques
 
   const std::span<const CDeviceRecord> chosen = ChosenSwitches();
   const int switchCount = static_cast<int>(chosen.size());
-  const int requestCount = static_cast<int>(requests.size());
+  const int requestCount = writable ? static_cast<int>(requests.size()) : 0;
+  const auto moveBar = [&](int switchIndex, int sent) {
+    if (const std::optional<int> position = progress(switchIndex, sent, requestCount, switchCount))
+      m_progress.SetPos(*position);
+  };
   for (int i = 0; i < switchCount; ++i) {
     const CDeviceRecord& target = chosen[static_cast<std::size_t>(i)];
+    moveBar(i, 0);
     // Without the model's OIDs there is nothing a switch could take.
     bool succeeded = false;
     if (writable) {
@@ -109,17 +118,16 @@ void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<SetRequest>& reques
       for (int k = 0; k < requestCount; ++k) {
         // A refused request does not stop the others: the switch gets them all.
         (void)writer.Send(requests[static_cast<std::size_t>(k)]);
-        m_progress.SetPos(ApplyProgress(i, k + 1, requestCount, switchCount));
+        moveBar(i, k + 1);
       }
       // Only a switch that took every setting is told to keep it.
       succeeded =
           !writer.Failed() && SaveSwitchConfiguration(target.m_strIP, target.m_strWriteCommunity,
                                                       m_strSaveOid, m_strSaveValue);
     }
-    if (!writable || requestCount == 0)
-      m_progress.SetPos(ApplyProgress(i, 0, 0, switchCount));
     ShowResult(i, succeeded);
   }
+  m_progress.SetPos(kProgressUpper);
   m_progress.ShowWindow(SW_HIDE);
 }
 
@@ -139,6 +147,30 @@ std::string CFeatureApplyPage::ModuleString(UINT id) const {
 
 void CFeatureApplyPage::ShowMessage(UINT id) {
   AfxMessageBox(ModuleString(id), MB_OK);
+}
+
+void CFeatureApplyPage::CheckTypedPorts(CEdit& entry, std::string& ports, UINT refusedMessage) {
+  std::string text = entry.GetWindowText();
+  if (IsTypablePortList(text, m_nPortCount)) {
+    ports = text;
+    return;
+  }
+  ShowMessage(refusedMessage);
+  if (!text.empty())
+    text.pop_back();
+  ports = text;
+  // Checked again on the way in, until what is left is acceptable.
+  entry.SetWindowText(text);
+}
+
+void CFeatureApplyPage::ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry) {
+  allPorts = !allPorts;
+  std::string text;
+  // Every port of the switch; with none read there is none to name.
+  if (allPorts && m_nPortCount > 0)
+    text = kAllPortsFrom + std::to_string(m_nPortCount);
+  button.SetWindowText(allPorts ? kNoneCaption : kAllCaption);
+  entry.SetWindowText(text);
 }
 
 void CFeatureApplyPage::SetCaptionFont(int id) {

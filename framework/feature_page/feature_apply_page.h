@@ -23,6 +23,7 @@
 
 #include "framework/device_page/device_record.h"
 #include "framework/device_page/wizard_context.h"
+#include "framework/feature_page/apply_progress.h"
 #include "framework/feature_page/switch_io.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/gdi.h"
@@ -108,10 +109,12 @@ class CFeatureApplyPage : public CPropertyPage {
   // switch that took every request is asked to save its configuration; its
   // status row then shows "Succeed" when that was answered with status 0,
   // else "Fail". With `writable` false (no model chosen) nothing is sent and
-  // every row shows "Fail". Wait cursor and progress bar meanwhile; the
-  // bar moves with each request and ends at 100. The current switch is
-  // left as it was.
-  void ApplyToEverySwitch(const std::vector<SetRequest>& requests, bool writable);
+  // every row shows "Fail". An empty request is never sent and fails the
+  // switch (a page puts one where a value could not be encoded). Wait cursor
+  // and progress bar meanwhile; the bar moves by `progress` (by default with
+  // each request) and ends at 100. The current switch is left as it was.
+  void ApplyToEverySwitch(const std::vector<SetRequest>& requests, bool writable,
+                          const ApplyProgressRule& progress = ProgressPerRequest);
 
   // The valid records of the sheet.
   [[nodiscard]] std::span<const CDeviceRecord> ChosenSwitches() const;
@@ -119,6 +122,17 @@ class CFeatureApplyPage : public CPropertyPage {
   [[nodiscard]] std::string ModuleString(UINT id) const;
   // A message box with string `id` and an OK button.
   void ShowMessage(UINT id);
+
+  // The port-list entry changed. A text that typing more cannot mend (see
+  // IsTypablePortList: a character other than a digit, "," or "-", or a
+  // number above the port count) shows message `refusedMessage` and loses
+  // its last character, which is checked again. `ports` holds what the entry
+  // holds afterwards.
+  void CheckTypedPorts(CEdit& entry, std::string& ports, UINT refusedMessage);
+  // The ALL/None button: toggles `allPorts`. Set, the entry holds every port
+  // ("1-" and the port count; nothing while no port count is known) and the
+  // button reads "None"; clear, the entry is emptied and it reads "ALL".
+  void ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry);
   // Sets the bold caption font on group box `id`.
   void SetCaptionFont(int id);
 

@@ -70,7 +70,8 @@ SwitchWriter::SwitchWriter(std::string agentIp, std::string_view writeCommunity)
 bool SwitchWriter::Send(const SetRequest& request) {
   session_.clearVarBindList();
   std::unique_ptr<CSnmp> response;
-  if (AddBindings(session_, request))
+  // An empty request stands for one whose values could not be encoded.
+  if (!request.empty() && AddBindings(session_, request))
     (void)session_.send(agentIp_, response, kSnmpTimeoutMs);
   const bool ok = Succeeded(response);
   failed_ = failed_ || !ok;

@@ -41,8 +41,9 @@ class SwitchWriter {
   SwitchWriter(std::string agentIp, std::string_view writeCommunity);
 
   // Sends one SetRequest. True when the switch answered with error status 0;
-  // otherwise (no answer, an error status, a binding the library refused, so
-  // that nothing went out) false, and the switch counts as failed.
+  // otherwise (no answer, an error status, a binding the library refused or
+  // an empty request, so that nothing went out) false, and the switch counts
+  // as failed.
   bool Send(const SetRequest& request);
   // True once a Send failed.
   [[nodiscard]] bool Failed() const { return failed_; }

@@ -2,6 +2,7 @@
 // and nothing of a bad file is used.
 #include "platform/snmp/fixture_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -19,8 +20,11 @@ constexpr int kBitsPerHexDigit = 4;
 // The value of a line's type and value fields, or an error text.
 struct ParsedValue {
   std::optional<Value> value;
+  std::optional<ValueKind> creatable;  // a "creatable" line: the column's type
   std::string error;
 };
+
+constexpr std::string_view kCreatable = "creatable";
 
 std::optional<std::string> HexBytes(std::string_view hex) {
   if (hex.size() % 2 != 0)
@@ -105,9 +109,19 @@ ParsedValue ParseLine(std::string_view line, Oid& oid) {
   if (!parsedOid)
     return {.error = "bad OID \"" + std::string(oidText) + "\""};
   oid = *parsedOid;
-  const std::string_view type = TakeField(line);
+  std::string_view type = TakeField(line);
   if (type.empty())
     return {.error = "missing type"};
+  if (type == kCreatable) {
+    type = TakeField(line);
+    if (!line.empty())
+      return {.error = "unexpected text \"" + std::string(line) + "\" after the type"};
+    for (const TypeRow& row : kTypes) {
+      if (row.name == type)
+        return {.creatable = row.kind};
+    }
+    return {.error = "unknown type \"" + std::string(type) + "\" of a creatable column"};
+  }
   for (const TypeRow& row : kTypes) {
     if (row.name != type)
       continue;
@@ -126,6 +140,7 @@ ParsedValue ParseLine(std::string_view line, Oid& oid) {
 
 FixtureLoad ParseFixtureText(const std::string& text, const std::string& sourceName) {
   std::map<Oid, Value> objects;
+  FixtureLoad load;
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
@@ -141,13 +156,24 @@ FixtureLoad ParseFixtureText(const std::string& text, const std::string& sourceN
       parsed.error = "OID " + FormatOid(oid) + " given twice";
     if (!parsed.error.empty())
       return {.error = sourceName + ":" + std::to_string(number) + ": " + parsed.error};
-    objects.emplace(std::move(oid), std::move(*parsed.value));
+    if (parsed.creatable)
+      load.creatable.push_back({.column = std::move(oid), .kind = *parsed.creatable});
+    else
+      objects.emplace(std::move(oid), std::move(*parsed.value));
   }
-  FixtureLoad load;
   load.objects.reserve(objects.size());
   for (auto& [oid, value] : objects)
     load.objects.push_back({.oid = oid, .value = std::move(value)});
   return load;
+}
+
+bool IsCreatable(const std::vector<CreatableColumn>& columns, const Oid& oid, ValueKind kind) {
+  for (const CreatableColumn& column : columns) {
+    if (column.kind == kind && oid.size() > column.column.size() &&
+        std::equal(column.column.begin(), column.column.end(), oid.begin()))
+      return true;
+  }
+  return false;
 }
 
 FixtureLoad LoadFixtureFile(const std::string& path) {

@@ -14,6 +14,11 @@
 //   counter | gauge | timeticks   unsigned decimal below 2^32
 // Fields are separated by one or more spaces or tabs. Objects may come in any
 // order; an OID given twice is an error.
+//
+// A table column whose rows a manager may create (row status createAndGo):
+//   <column oid> creatable <type>                ...37.1.1.1.4 creatable integer
+// A SET of an absent object below that column, with a value of that type,
+// creates it.
 #pragma once
 
 #include <string>
@@ -23,10 +28,21 @@
 
 namespace platform::snmp {
 
-struct FixtureLoad {
-  std::vector<VarBind> objects;  // in OID order
-  std::string error;             // empty on success, else "<path>:<line>: <what>"
+// A column whose rows SETs may create.
+struct CreatableColumn {
+  Oid column;
+  ValueKind kind;
 };
+
+struct FixtureLoad {
+  std::vector<VarBind> objects;            // in OID order
+  std::vector<CreatableColumn> creatable;  // in file order
+  std::string error;                       // empty on success, else "<path>:<line>: <what>"
+};
+
+// True when `oid` lies below one of `columns` whose type is `kind`.
+[[nodiscard]] bool IsCreatable(const std::vector<CreatableColumn>& columns, const Oid& oid,
+                               ValueKind kind);
 
 [[nodiscard]] FixtureLoad LoadFixtureFile(const std::string& path);
 [[nodiscard]] FixtureLoad ParseFixtureText(const std::string& text, const std::string& sourceName);

@@ -26,6 +26,8 @@ bool MemorySwitch::Load(const std::string& path) {
     return false;
   for (auto& object : load.objects)
     objects_.insert_or_assign(std::move(object.oid), std::move(object.value));
+  for (auto& column : load.creatable)
+    creatable_.push_back(std::move(column));
   return true;
 }
 
@@ -116,11 +118,13 @@ Response MemorySwitch::AnswerSet(const Request& request) {
     const VarBind& binding = request.bindings[i];
     const auto found = objects_.find(binding.oid);
     const auto refused = refused_.find(binding.oid);
-    if (found == objects_.end())
+    const bool creates =
+        found == objects_.end() && IsCreatable(creatable_, binding.oid, binding.value.kind);
+    if (found == objects_.end() && !creates)
       refusal = ErrorAnswer(request, kNoSuchName, i);
     else if (refused != refused_.end())
       refusal = ErrorAnswer(request, refused->second, i);
-    else if (found->second.kind != binding.value.kind)
+    else if (!creates && found->second.kind != binding.value.kind)
       refusal = ErrorAnswer(request, kBadValue, i);
   }
   for (const VarBind& binding : request.bindings) {

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/snmp/fixture_file.h"
 #include "platform/snmp/transport.h"
 
 namespace platform::snmp {
@@ -38,8 +39,8 @@ class MemorySwitch {
   MemorySwitch(const MemorySwitch&) = delete;
   MemorySwitch& operator=(const MemorySwitch&) = delete;
 
-  // Adds the objects of a fixture file (fixture_file.h); false and error()
-  // for a bad file, which adds nothing.
+  // Adds the objects and creatable columns of a fixture file
+  // (fixture_file.h); false and error() for a bad file, which adds nothing.
   bool Load(const std::string& path);
   [[nodiscard]] const std::string& error() const { return error_; }
 
@@ -67,6 +68,7 @@ class MemorySwitch {
   mutable std::mutex mutex_;
   std::map<Oid, Value> objects_;
   std::map<Oid, long> refused_;
+  std::vector<CreatableColumn> creatable_;
   std::vector<ReceivedSet> setLog_;
   std::string read_ = "public";
   std::string write_ = "private";

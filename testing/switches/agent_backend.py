@@ -16,6 +16,12 @@ OBJECT IDENTIFIER, Counter32, Gauge32 or Timeticks; <value> decimal, the
 upper-case hex of the octets (no spaces), dotted IPv4 or a dotted OID;
 <answer> DONE or the error we gave snmpd.
 
+A fixture line "<column oid> creatable <type>" lets SETs create rows below
+that column: a "get" of an absent object there answers the type's empty
+value (0, no octets), so that snmpd lets the SET through, and a SET with a
+value of that type creates the object. A GETNEXT never shows such an absent
+object.
+
 --refused FILE lists OIDs (one a line, "#" comments) whose SETs are answered
 wrong-value (badValue in an SNMP v1 response) and change nothing.
 
@@ -140,9 +146,14 @@ def parse_fixture_value(kind, text):
 FIXTURE_LINE = re.compile(r"[ \t]*([^ \t]+)[ \t]+([^ \t]+)(?:[ \t]+(.*))?")
 
 
+CREATABLE = "creatable"
+EMPTY_VALUES = {"INTEGER": 0, OCTETS_FAMILY: b""}
+
+
 def load_fixture(path):
-    """{oid tuple: (family, value)} of the fixture file."""
+    """({oid tuple: (family, value)}, [(column oid tuple, family)]) of the fixture file."""
     objects = {}
+    creatable = []
     with open(path, "rb") as stream:
         # Latin-1 keeps a string's bytes as they are in the file.
         raw_lines = stream.read().decode("latin-1").split("\n")
@@ -155,6 +166,16 @@ def load_fixture(path):
         if fields is None:
             raise FixtureError(where + "expected <oid> <type> <value>")
         oid_text, kind, rest = fields.group(1), fields.group(2), fields.group(3) or ""
+        if kind == CREATABLE:
+            column_kind = rest.strip(" \t")
+            if FIXTURE_KINDS.get(column_kind) not in EMPTY_VALUES:
+                raise FixtureError(where + "a creatable column holds integer or octets, not %r"
+                                   % column_kind)
+            try:
+                creatable.append((parse_oid(oid_text), FIXTURE_KINDS[column_kind]))
+            except ValueError as error:
+                raise FixtureError(where + str(error)) from None
+            continue
         if kind not in FIXTURE_KINDS:
             raise FixtureError(where + "unknown type %r" % kind)
         # A string is the rest of the line as it stands; the other kinds are
@@ -176,7 +197,7 @@ def load_fixture(path):
         if oid in objects:
             raise FixtureError(where + "%s is given twice" % oid_text)
         objects[oid] = (FIXTURE_KINDS[kind], value)
-    return objects
+    return objects, creatable
 
 
 def load_refused(path):
@@ -233,14 +254,25 @@ def logged_value(value):
 
 
 class Switch:
-    def __init__(self, objects, refused, log_fd):
+    def __init__(self, objects, creatable, refused, log_fd):
         self.objects = objects
         self.order = sorted(objects)
+        self.creatable = creatable
         self.refused = refused
         self.log_fd = log_fd
 
+    def creatable_family(self, oid):
+        """The family of the creatable column `oid` lies below, or None."""
+        for column, family in self.creatable:
+            if len(oid) > len(column) and oid[: len(column)] == column:
+                return family
+        return None
+
     def get(self, oid):
-        return (oid, self.objects[oid]) if oid in self.objects else None
+        if oid in self.objects:
+            return oid, self.objects[oid]
+        family = self.creatable_family(oid)
+        return (oid, (family, EMPTY_VALUES[family])) if family else None
 
     def get_next(self, oid):
         position = bisect.bisect_right(self.order, oid)
@@ -260,14 +292,17 @@ class Switch:
         if family is None or value is None:
             self.log(oid_text.lstrip("."), family or word, text, ANSWER_WRONG_TYPE)
             return ANSWER_WRONG_TYPE
-        if oid not in self.objects:
+        known = self.objects.get(oid)
+        if known is None and self.creatable_family(oid) is None:
             answer = ANSWER_NOT_WRITABLE
         elif oid in self.refused:
             answer = ANSWER_REFUSED
-        elif self.objects[oid][0] != family:
+        elif (known[0] if known else self.creatable_family(oid)) != family:
             answer = ANSWER_WRONG_TYPE
         else:
             answer = ANSWER_DONE
+            if known is None:
+                bisect.insort(self.order, oid)
             self.objects[oid] = (family, value)
         self.log(format_oid(oid), family, logged_value(value), answer)
         return answer
@@ -342,7 +377,7 @@ def main(arguments):
     parser.add_argument("set_log")
     options = parser.parse_args(arguments)
     try:
-        objects = load_fixture(options.fixture)
+        objects, creatable = load_fixture(options.fixture)
         refused = load_refused(options.refused) if options.refused else set()
     except (OSError, FixtureError) as error:
         message = "agent_backend: cannot serve: %s\n" % error
@@ -358,7 +393,7 @@ def main(arguments):
     log_fd = os.open(options.set_log, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600)
     # Latin-1 passes every byte snmpd writes through unchanged, both ways.
     requests = open(sys.stdin.fileno(), encoding="latin-1", newline="\n", closefd=False)
-    serve(Switch(objects, refused, log_fd), requests, sys.stdout)
+    serve(Switch(objects, creatable, refused, log_fd), requests, sys.stdout)
     return 0
 
 

@@ -24,5 +24,26 @@ TEST(ApplyProgress, MovesWithEachRequestAndEndsAt100) {
   }
 }
 
+TEST(ApplyProgressRule, PerRequestMovesAfterEachRequestAndPerSwitchBeforeTheFirst) {
+  struct Case {
+    ApplyProgressRule rule;
+    int switchIndex, sent, requests, switches;
+    std::optional<int> expected;
+  };
+  const Case cases[] = {
+      {ProgressPerRequest, 0, 0, 10, 3, std::nullopt},  // nothing sent yet: the bar stays
+      {ProgressPerRequest, 1, 5, 10, 3, 50},
+      {ProgressPerRequest, 0, 0, 0, 3, 33},  // no requests: the switch counts as done
+      {ProgressPerSwitch, 0, 0, 2, 3, 33},
+      {ProgressPerSwitch, 1, 0, 2, 3, 66},
+      {ProgressPerSwitch, 2, 0, 0, 3, 100},
+      {ProgressPerSwitch, 0, 1, 2, 3, std::nullopt},  // requests leave it alone
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.rule(c.switchIndex, c.sent, c.requests, c.switches), c.expected)
+        << c.switchIndex << " " << c.sent << " " << c.requests << " " << c.switches;
+  }
+}
+
 }  // namespace
 }  // namespace framework

@@ -67,13 +67,14 @@ TEST_F(SwitchIoTest, WriterSendsEachRequestWithTheWriteCommunityAndKeepsGoingAft
   EXPECT_TRUE(log[2].applied);
 }
 
-TEST_F(SwitchIoTest, WriterFailsWithoutAnAnswerOrWithABindingTheLibraryRefuses) {
+TEST_F(SwitchIoTest, WriterFailsWithoutAnAnswerOrWithABindingTheLibraryRefusesOrWithNoBinding) {
   SwitchWriter readOnly(kIp, "public");  // not the write community: dropped
   EXPECT_FALSE(readOnly.Send({IntegerBinding(kSaveOid, "5")}));
 
   SwitchWriter writer(kIp, "private");
   EXPECT_FALSE(writer.Send({IntegerBinding("", "5")})) << "no OID";
   EXPECT_FALSE(writer.Send({IntegerBinding(kSaveOid, "five")}));
+  EXPECT_FALSE(writer.Send({})) << "an empty request stands for values that could not be encoded";
   EXPECT_TRUE(writer.Failed());
   EXPECT_EQ(switch_.RequestCount(), 1) << "refused bindings are never sent";
   EXPECT_TRUE(switch_.SetLog().empty());

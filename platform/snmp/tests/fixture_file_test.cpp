@@ -72,6 +72,9 @@ TEST(FixtureFile, ErrorsNameFileLineAndFault) {
       {good + "1.3.2 counter -1\n", "model.oids:3: bad counter value \"-1\""},
       {good + "1.3.2 gauge 4294967296\n", "model.oids:3: bad gauge value \"4294967296\""},
       {good + "\n.1.3.1 string again\n", "model.oids:4: OID 1.3.1 given twice"},
+      {good + "1.3.2 creatable\n", "model.oids:3: unknown type \"\" of a creatable column"},
+      {good + "1.3.2 creatable row\n", "model.oids:3: unknown type \"row\" of a creatable column"},
+      {good + "1.3.2 creatable integer 4\n", "model.oids:3: unexpected text \"4\" after the type"},
   };
   for (const auto& c : cases) {
     const auto load = ParseFixtureText(c.text, kSource);

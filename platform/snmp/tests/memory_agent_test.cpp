@@ -154,6 +154,30 @@ TEST_F(MemoryAgentTest, LoadAddsAFixtureFileOrNothing) {
   EXPECT_FALSE(loaded.Get({1, 3, 8}));
 }
 
+TEST_F(MemoryAgentTest, SetCreatesRowsOnlyBelowACreatableColumnWithItsType) {
+  const testing_support::TempDir dir;
+  ASSERT_TRUE(switch_.Load(dir.Write("rows.oids", "1.3.6.1.9.1.4 creatable integer\n")))
+      << switch_.error();
+  const Oid row = {1, 3, 6, 1, 9, 1, 4, 10, 1, 1, 1};
+  const Oid otherColumn = {1, 3, 6, 1, 9, 1, 5, 10};
+
+  auto answer = Ask(PduType::kSet, {Bind(row, Text("x"))});
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->errorStatus, kNoSuchName) << "a value of another type creates nothing";
+  answer = Ask(PduType::kSet, {Bind(otherColumn, Integer(4))});
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->errorStatus, kNoSuchName);
+  answer = Ask(PduType::kSet, {Bind({1, 3, 6, 1, 9, 1, 4}, Integer(4))});
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->errorStatus, kNoSuchName) << "the column itself is no row";
+  EXPECT_FALSE(switch_.Get(row));
+
+  answer = Ask(PduType::kSet, {Bind(row, Integer(4))});
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->errorStatus, kNoError);
+  EXPECT_EQ(switch_.Get(row), Integer(4));
+}
+
 TEST(ScopedTransport, PutsThePreviousTransportBack) {
   const auto before = CurrentTransport();
   auto outer = std::make_shared<MemoryAgent>();

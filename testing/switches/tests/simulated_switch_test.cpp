@@ -168,6 +168,25 @@ TEST_F(SimulatedSwitchTest, SetErrorsChangeNothing) {
   }
 }
 
+TEST_F(SimulatedSwitchTest, SetCreatesRowsBelowACreatableColumnOnly) {
+  constexpr auto kStatusColumn = "1.3.6.1.4.1.171.99.20.1.4";
+  constexpr auto kNewRow = "1.3.6.1.4.1.171.99.20.1.4.10.1.1.1";
+  constexpr auto kOtherColumnRow = "1.3.6.1.4.1.171.99.20.1.5.10.1.1.1";
+  const auto simulated = Start(std::string(kFixture) + kStatusColumn + " creatable integer\n");
+
+  EXPECT_THAT(RunSnmpTool("snmpset", kWrite, Agent(*simulated), {kNewRow, "s", "x"}).output,
+              HasSubstr("(badValue)"))
+      << "a value of another type creates nothing";
+  EXPECT_THAT(RunSnmpTool("snmpset", kWrite, Agent(*simulated), {kOtherColumnRow, "i", "4"}).output,
+              HasSubstr("(noSuchName)"));
+  const ToolRun created = RunSnmpTool("snmpset", kWrite, Agent(*simulated), {kNewRow, "i", "4"});
+  ASSERT_EQ(created.exitCode, 0) << created.output;
+  EXPECT_EQ(simulated->SetLog().back(), (SetRecord{kNewRow, "INTEGER", "4"}));
+  // The new row is part of the table from now on.
+  const ToolRun next = RunSnmpTool("snmpgetnext", kRead, Agent(*simulated), {kStatusColumn});
+  EXPECT_THAT(next.output, HasSubstr(std::string(kNewRow) + " = INTEGER: 4"));
+}
+
 TEST_F(SimulatedSwitchTest, AnotherCommunityGetsNoAnswer) {
   const auto simulated = Start(kFixture, {.readCommunity = "seen", .writeCommunity = "written"});
   // The usual defaults and a near miss.
