@@ -1,0 +1,125 @@
+#include "framework/feature_page/testing/feature_page_harness.h"
+
+#include <cstddef>
+
+#include "framework/conversions/hex_bytes.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/resource_handle.h"
+
+// The module's resource script, embedded in the test executable.
+extern const unsigned char kModuleResourceScript[];
+extern const std::size_t kModuleResourceScriptSize;
+
+namespace framework::testing_page {
+namespace {
+
+using platform::snmp::Value;
+using platform::snmp::ValueKind;
+
+// The first page: offers Next and stores the test's choice.
+class ChoicePage : public CPropertyPage {
+ public:
+  ChoicePage(UINT dialog, HINSTANCE resources, CDeviceRecordStore& store,
+             const std::vector<CDeviceRecord>& choice)
+      : CPropertyPage(dialog), store_(store), choice_(choice) {
+    SetTemplateInstance(resources);
+  }
+
+ protected:
+  BOOL OnSetActive() override {
+    GetParentSheet()->SetWizardButtons(PSWIZB_NEXT);
+    return CPropertyPage::OnSetActive();
+  }
+  LRESULT OnWizardNext() override {
+    store_.Store(choice_);
+    return CPropertyPage::OnWizardNext();
+  }
+
+ private:
+  CDeviceRecordStore& store_;
+  const std::vector<CDeviceRecord>& choice_;
+};
+
+}  // namespace
+
+CDeviceRecord Record(const std::string& ip, const std::string& deviceType) {
+  return {ip, "public", "private", deviceType};
+}
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string bytes;
+  for (const int value : values)
+    bytes += static_cast<char>(value);
+  return bytes;
+}
+
+std::vector<std::string> Numbers(int first, int last) {
+  std::vector<std::string> numbers;
+  for (int n = first; n <= last; ++n)
+    numbers.push_back(std::to_string(n));
+  return numbers;
+}
+
+platform::snmp::Oid O(std::string_view text) {
+  return platform::snmp::ParseOid(text).value();
+}
+
+Value Integer(int number) {
+  return {.kind = ValueKind::kInteger, .number = number};
+}
+
+Value Octets(std::string bytes) {
+  return {.kind = ValueKind::kOctetString, .bytes = std::move(bytes)};
+}
+
+FeaturePageHarness::FeaturePageHarness(const WizardConstants& constants, const char* moduleName)
+    : transport_(std::make_unique<platform::snmp::ScopedTransport>(agent_)),
+      constants_(constants),
+      resources_(platform::resources::RegisterResourceModule(
+          moduleName, std::string_view(reinterpret_cast<const char*>(kModuleResourceScript),
+                                       kModuleResourceScriptSize))) {}
+
+FeaturePageHarness::~FeaturePageHarness() = default;
+
+void FeaturePageHarness::RunSheet(const std::vector<CDeviceRecord>& records,
+                                  const PageFactory& makePage,
+                                  const std::function<void(ModalDriver&, CPropertyPage&)>& script) {
+  const WizardContext context{
+      .constants = &constants_, .resources = resources_, .openedSubmapId = 0};
+  ASSERT_TRUE(context.resources);
+  const platform::ui::ResourceScope scope(context.resources);
+  CTrafficWizard sheet(context);
+  sheet.Store(records);
+  ChoicePage first(constants_.devicePageDialog, context.resources, sheet, choice_);
+  const std::unique_ptr<CPropertyPage> page = makePage(context, sheet);
+  sheet.AddPage(&first);
+  sheet.AddPage(page.get());
+  sheet.SetWizardMode();
+  sheet.SetActivePage(page.get());
+  ui_.ExpectModal([&](ModalDriver& run) {
+    script(run, *page);
+    if (run.IsOpen()) {
+      EXPECT_TRUE(run.PressFinish());
+    }
+  });
+  (void)sheet.DoModal();
+  EXPECT_EQ(ui_.PendingScripts(), 0u) << "the sheet did not run";
+}
+
+std::vector<ReceivedBinding> FeaturePageHarness::Sets(const platform::snmp::MemorySwitch& target) {
+  std::vector<ReceivedBinding> sets;
+  for (const auto& received : target.SetLog()) {
+    const Value& value = received.binding.value;
+    sets.emplace_back(
+        platform::snmp::FormatOid(received.binding.oid),
+        value.kind == ValueKind::kInteger ? std::to_string(value.number) : BytesToHex(value.bytes));
+  }
+  return sets;
+}
+
+void FeaturePageHarness::ExpectNoUiErrors() const {
+  for (const std::string& error : ui_.Errors())
+    ADD_FAILURE() << error;
+}
+
+}  // namespace framework::testing_page

@@ -1,0 +1,73 @@
+// A plug-in module end to end: the console stand-in offers one submap with
+// two switches of one model, the plug-in's command runs there, and the
+// switches are simulated ones (real snmpd on loopback) whose SET logs show
+// what the wizard wrote. The fixture every plug-in's end-to-end test builds
+// on.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/services/console_services.h"
+#include "platform/com/guid.h"
+#include "platform/ui/scripted/scripted_front_end.h"
+#include "testing/support/temp_dir.h"
+#include "testing/switches/simulated_switch.h"
+
+namespace testing_wizards {
+
+// The module under test and the model its switches are.
+struct PlugInUnderTest {
+  const char* moduleFile;        // file name in the plug-in directory, "Mervel.so"
+  CLSID clsid;                   // the plug-in's class
+  const char* featureValueName;  // the value that offers a model to the plug-in, "TRAFFICExe"
+  const char* model;             // device type of both switches
+};
+
+class PlugInOnSwitchesTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kFirstIp = "127.0.0.61";
+  static constexpr const char* kSecondIp = "127.0.0.62";
+  static constexpr LONG kSubmap = 2;
+
+  explicit PlugInOnSwitchesTest(const PlugInUnderTest& plugIn);
+  ~PlugInOnSwitchesTest() override;
+
+  // Settings, the console with the submap and the registered module.
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts both switches on the model's fixture; the second refuses SETs of
+  // `refusedOids`. False (with the reason as a test failure) when either
+  // could not start.
+  [[nodiscard]] bool StartSwitches(const std::vector<std::string>& refusedOids);
+
+  // Runs the plug-in's command on the submap; the scripts given to ui_
+  // drive the wizard meanwhile. Reports the front end's errors as failures.
+  HRESULT RunCommand();
+
+  // On the device page: both switches chosen (the first is checked as the
+  // console's selected device), then Next.
+  static void ChooseBothSwitches(platform::ui::ModalDriver& run);
+
+  // The model's fixture file.
+  [[nodiscard]] std::string FixturePath() const;
+
+  std::optional<testing_switches::SimulatedSwitch> first_;
+  std::optional<testing_switches::SimulatedSwitch> second_;
+  platform::ui::ScriptedFrontEnd ui_;
+
+ private:
+  void OfferModel();
+
+  PlugInUnderTest plugIn_;
+  testing_support::TempDir settings_;
+  testing_support::TempDir workDir_;
+  std::optional<testing_support::CurrentDirectory> inWorkDir_;
+  std::optional<console::ConsoleServicesHost> console_;
+};
+
+}  // namespace testing_wizards
