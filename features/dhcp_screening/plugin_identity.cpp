@@ -1,7 +1,7 @@
 // The DHCP Server Screening plug-in module (Wentar).
 #include "framework/plugin/plugin_identity.h"
 
-#include "framework/wizard/feature_page_stand_in.h"
+#include "features/dhcp_screening/screening_apply.h"
 #include "framework/wizard/plugin_wizard.h"
 
 namespace {
@@ -37,7 +37,7 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kB,
                .columnStrings = {114, 115, 116, 117, 118, 119, 120},
                .sheetCaption = "Traffic"},
-    .runCommand = &framework::RunPlugInWizard<framework::CFeaturePageStandIn>,
+    .runCommand = &framework::RunPlugInWizard<wentar::CTrafficApply>,
 };
 
 }  // namespace

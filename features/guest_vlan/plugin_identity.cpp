@@ -1,7 +1,7 @@
-// The Solvane plug-in module (Solvane).
+// The guest VLAN plug-in module (Solvane).
 #include "framework/plugin/plugin_identity.h"
 
-#include "framework/wizard/feature_page_stand_in.h"
+#include "features/guest_vlan/guest_vlan_apply.h"
 #include "framework/wizard/plugin_wizard.h"
 
 namespace {
@@ -37,7 +37,7 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kA,
                .columnStrings = {114, 115, 116, 117, 118, 119, 120},
                .sheetCaption = "Solvane"},
-    .runCommand = &framework::RunPlugInWizard<framework::CFeaturePageStandIn>,
+    .runCommand = &framework::RunPlugInWizard<solvane::CTrafficApply>,
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The Loop Back Detection plug-in module (Kastrin).
 #include "framework/plugin/plugin_identity.h"
 
-#include "framework/wizard/feature_page_stand_in.h"
+#include "features/loopback_detection/loopback_apply.h"
 #include "framework/wizard/plugin_wizard.h"
 
 namespace {
@@ -37,7 +37,7 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kB,
                .columnStrings = {106, 107, 108, 109, 110, 111, 112},
                .sheetCaption = "Radius"},
-    .runCommand = &framework::RunPlugInWizard<framework::CFeaturePageStandIn>,
+    .runCommand = &framework::RunPlugInWizard<kastrin::CTrafficApply>,
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The Port Security plug-in module (Velloc).
 #include "framework/plugin/plugin_identity.h"
 
-#include "framework/wizard/feature_page_stand_in.h"
+#include "features/port_security/security_apply.h"
 #include "framework/wizard/plugin_wizard.h"
 
 namespace {
@@ -37,7 +37,7 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kA,
                .columnStrings = {107, 108, 106, 109, 110, 111, 112},
                .sheetCaption = "Traffic"},
-    .runCommand = &framework::RunPlugInWizard<framework::CFeaturePageStandIn>,
+    .runCommand = &framework::RunPlugInWizard<velloc::CTrafficApply>,
 };
 
 }  // namespace

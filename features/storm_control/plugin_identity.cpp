@@ -1,7 +1,7 @@
 // The Broadcast Storm Control plug-in module (Ondrel).
 #include "framework/plugin/plugin_identity.h"
 
-#include "framework/wizard/feature_page_stand_in.h"
+#include "features/storm_control/storm_apply.h"
 #include "framework/wizard/plugin_wizard.h"
 
 namespace {
@@ -37,7 +37,7 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kA,
                .columnStrings = {110, 111, 109, 112, 113, 114, 115},
                .sheetCaption = "Traffic"},
-    .runCommand = &framework::RunPlugInWizard<framework::CFeaturePageStandIn>,
+    .runCommand = &framework::RunPlugInWizard<ondrel::CTrafficApply>,
 };
 
 }  // namespace

@@ -1,0 +1,148 @@
+// CTrafficApply: the DHCP server screening page, the second page of the
+// Wentar wizard. It reads the screening state of each port, the trap/log
+// state and log suppress duration for illegal DHCP servers, and the DHCP
+// offer filter table (server IP, client MAC, ports) of the current switch;
+// lets the user change port states over a range of ports, the two global
+// settings, and add, change and delete filter entries; and writes it all to
+// each chosen switch, then saves the switches that took every request.
+//
+// UI thread. The record store (the sheet) must outlive the page. Each of the
+// three readers has its own slot; they are stopped (waiting at most 3000 ms
+// each) when the page goes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "features/dhcp_screening/screening_models.h"
+#include "features/dhcp_screening/screening_readers.h"
+#include "framework/feature_page/feature_apply_page.h"
+
+namespace wentar {
+
+// Dialog and control ids of the page.
+inline constexpr UINT kScreeningPageDialog = 205;
+inline constexpr int kFilterPortsEditId = 201;
+inline constexpr int kTrapLogEnabledId = 202;
+inline constexpr int kTrapLogDisabledId = 203;
+inline constexpr int kPortStateComboId = 204;
+inline constexpr int kDuration1MinId = 206;
+inline constexpr int kFromPortId = 207;
+inline constexpr int kToPortId = 208;
+inline constexpr int kDuration30MinsId = 209;
+inline constexpr int kPortGroupId = 210;
+inline constexpr int kDuration5MinsId = 213;
+inline constexpr int kFilterGroupId = 214;
+inline constexpr int kMacEditId = 215;
+inline constexpr int kStatusGroupId = 216;
+inline constexpr int kStatusListId = 217;
+inline constexpr int kFilterListId = 218;
+inline constexpr int kServerIpId = 220;
+inline constexpr int kDeleteFilterButtonId = 221;
+inline constexpr int kPendingDeletionListId = 222;
+inline constexpr int kAddFilterButtonId = 231;
+
+// Columns of the port list, and of the filter and pending-deletion lists.
+inline constexpr int kPortColumnState = 1;
+inline constexpr int kFilterColumnServerIp = 0;
+inline constexpr int kFilterColumnMac = 1;
+inline constexpr int kFilterColumnPorts = 2;
+
+// Messages of Add.
+inline constexpr const char* kInvalidIpMessage = "Invalid IP Address !";
+inline constexpr const char* kInvalidMacMessage = "Invalid MAC Address !";
+inline constexpr UINT kInputPortErrorMessage = 127;  // "Input port error!"
+
+class CTrafficApply : public framework::CFeatureApplyPage {
+  DECLARE_DYNAMIC(CTrafficApply)
+ public:
+  CTrafficApply(const framework::WizardContext& context,
+                const framework::CDeviceRecordStore& records);
+  ~CTrafficApply() override;
+
+  // The model of the first chosen switch; null when the table gives it no
+  // OIDs (nothing is then read or written).
+  const ScreeningModel* m_pModel = nullptr;
+  // The global settings as the radios last gave them or the switch reported.
+  GlobalState m_globals;
+
+  CButton m_portGroup;
+  CButton m_filterGroup;
+  CListCtrl m_portList;
+  CListCtrl m_filterList;
+  // Filter entries deleted since the page became active; every Apply
+  // destroys them on each switch again.
+  CListCtrl m_pendingDeletions;
+  CComboBox m_fromPort;
+  CComboBox m_toPort;
+  CComboBox m_portState;
+  CIPAddressCtrl m_serverIpCtrl;
+  CEdit m_macEdit;
+  // The texts of the filter entry: ports (port-list text), client MAC and
+  // server IP (dotted).
+  std::string m_strFilterPorts;
+  std::string m_strMac;
+  std::string m_strServerIp;
+
+  // A filter entry's ports are valid when the text is a non-empty port list
+  // whose ports the switch has (`portCount`) and the filter's 4-byte map can
+  // hold (1-32).
+  [[nodiscard]] static bool IsValidFilterPorts(const std::string& ports, int portCount);
+
+  // True while the thread of any of the three readers runs (what it read
+  // may still be on its way to the page afterwards).
+  [[nodiscard]] bool IsReading() const;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
+  void SelectModelOids() override;
+  void RestartReaders() override;
+  // Rows still on their way are not wanted once the window is gone.
+  void OnDestroy() override;
+
+  // Empties the lists and starts the readers of the current switch: the port
+  // reader, unless it still runs (then nothing more starts); the filter
+  // reader, unless it still runs (then the global reader does not start
+  // either); the global reader, unless it still runs. A restart is never
+  // queued.
+  void StartReadThreads();
+  // Checks the radios that show `m_globals`.
+  void ShowGlobalState();
+
+  void OnDuration1Min();
+  void OnDuration5Min();
+  void OnDuration30Min();
+  void OnSelChangeFromPort();
+  void OnSelChangeToPort();
+  void OnUpdate();
+  void OnPortListClick(NMHDR* header, LRESULT* result);
+  void OnAddFilter();
+  void OnDeleteFilter();
+  void OnFilterListClick(NMHDR* header, LRESULT* result);
+  void OnApplyToSwitch();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void ForgetModel();
+  [[nodiscard]] framework::ReadTarget TargetOf(std::initializer_list<std::string_view> oids) const;
+  void OnDurationClicked(int radioId);
+  void ReadRadios();
+  void AddPortRow(const PortStateRow& row);
+  void FinishPortRead();
+  void AddFilterRow(CListCtrl& list, const FilterRow& row);
+  void ShowReadGlobals(const GlobalState& globals);
+  [[nodiscard]] static std::vector<FilterRow> FilterRows(const CListCtrl& list);
+  [[nodiscard]] std::vector<PortStateRow> PortRows() const;
+
+  // Port rows the port reader delivered in its current run.
+  int portRowsRead_ = 0;
+  // Last: stopped before the members their handlers touch go.
+  PortStateSlot m_portReader;
+  FilterSlot m_filterReader;
+  GlobalSlot m_globalReader;
+};
+
+}  // namespace wentar

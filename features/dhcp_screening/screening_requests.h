@@ -1,0 +1,71 @@
+// What "Apply to Switch" sends each switch, in order: the port states, the
+// global scalars (models that take them), the pending deletions of filter
+// entries and every filter entry of the list; and where the progress bar
+// stands while it does.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "features/dhcp_screening/screening_models.h"
+#include "features/dhcp_screening/screening_readers.h"
+#include "framework/conversions/hex_bytes.h"
+#include "framework/feature_page/apply_progress.h"
+#include "framework/feature_page/switch_io.h"
+
+namespace wentar {
+
+// The rows as the page's lists hold them, and the global state its radios give.
+struct ScreeningEdits {
+  std::vector<PortStateRow> ports;
+  GlobalState globals;
+  std::vector<FilterRow> pendingDeletions;
+  std::vector<FilterRow> filters;
+};
+
+// How many requests each phase of one switch has.
+struct ApplyPhases {
+  int portStates = 0;
+  int globals = 0;  // 0 or 1
+  int deletions = 0;
+  int filters = 0;
+
+  friend bool operator==(const ApplyPhases&, const ApplyPhases&) = default;
+};
+
+struct ScreeningRequests {
+  std::vector<framework::SetRequest> requests;  // in phase order
+  ApplyPhases phases;
+};
+
+// The requests of `edits` for `model` (which has OIDs):
+// - per port row, the port state column indexed by the port: INTEGER 1 for
+//   "Enabled", else 2;
+// - for a model that writes globals, one request of both scalars: trap/log
+//   state 1 enabled or 2 disabled, suppress duration 1, 2 or 3;
+// - per pending deletion, the row status indexed by server IP and MAC:
+//   INTEGER 6 (destroy);
+// - per filter row, with the same index, the 4-byte port map, then the row
+//   status INTEGER 4 (createAndGo), in one request.
+// Filter rows whose MAC is not 12 hex digits are left out. A request whose
+// index could not be encoded (a port that is no port number, a server IP that
+// is not dotted IPv4) is empty: it is not sent and fails the switch.
+[[nodiscard]] ScreeningRequests BuildScreeningRequests(const ScreeningModel& model,
+                                                       const ScreeningEdits& edits);
+
+// The 4 bytes of a filter's port map (ports 1-32) of port-list text.
+[[nodiscard]] std::array<std::uint8_t, framework::kBitmapBytes4> FilterPortMap(
+    std::string_view portList);
+
+// The progress bar of one switch runs through the phases: port states (and
+// the globals after them) up to 60, deletions 60 to 80, filter entries 80 to
+// 100, each phase in equal steps, starting at 0 again with each switch. An
+// empty deletion phase puts the bar at 80 once the first phase is done, an
+// empty filter phase at 100.
+[[nodiscard]] std::optional<int> PhasedProgress(const ApplyPhases& phases, int sent);
+[[nodiscard]] framework::ApplyProgressRule PhasedProgressRule(const ApplyPhases& phases);
+
+}  // namespace wentar

@@ -1,0 +1,202 @@
+// The page's values without a page: the model table, what the readers make
+// of the switch's values, the requests Apply builds and where the progress
+// bar stands.
+#include <gtest/gtest.h>
+
+#include "features/dhcp_screening/screening_models.h"
+#include "features/dhcp_screening/screening_readers.h"
+#include "features/dhcp_screening/screening_requests.h"
+#include "framework/conversions/hex_bytes.h"
+#include "framework/feature_page/testing/feature_page_harness.h"
+
+namespace wentar {
+namespace {
+
+using framework::IntegerBinding;
+using framework::SetRequest;
+using framework::testing_page::Bytes;
+
+std::string Hex(std::span<const std::uint8_t> bytes) {
+  return framework::BytesToHex(std::string(bytes.begin(), bytes.end()));
+}
+
+TEST(ScreeningModelTable, ListsEveryModelInOrderAndWritesGlobalsOnlyForKvn4420_10) {
+  struct Expected {
+    const char* deviceType;
+    bool hasOids;
+    const char* saveValue;
+    bool writesGlobals;
+  };
+  const Expected expected[] = {
+      {"KVN4420-10", true, "5", true}, {"KVN-4420", false, "", false},
+      {"KVN4520", false, "", false},   {"KVN-4610", false, "", false},
+      {"KVN-4410", false, "", false},  {"KRT-4110", false, "", false},
+      {"KRT4210", true, "3", false},   {"KRT4310", false, "", false},
+      {"KRT4220", true, "5", false},
+  };
+  ASSERT_EQ(ScreeningModels().size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const ScreeningModel& model = ScreeningModels()[i];
+    SCOPED_TRACE(expected[i].deviceType);
+    EXPECT_EQ(model.deviceType, expected[i].deviceType);
+    EXPECT_EQ(model.HasOids(), expected[i].hasOids);
+    EXPECT_EQ(model.saveValue, expected[i].saveValue);
+    EXPECT_EQ(model.writesGlobals, expected[i].writesGlobals);
+    if (model.HasOids()) {
+      EXPECT_EQ(model.oids->saveOid, "1.3.6.1.4.1.171.12.1.2.6.0");
+      EXPECT_EQ(model.oids->filterRowStatusColumn, "1.3.6.1.4.1.171.12.37.1.1.1.4");
+    }
+  }
+  EXPECT_EQ(FindScreeningModel("krt4220"), nullptr) << "compared exactly";
+  EXPECT_EQ(FindScreeningModel("KRT4230"), nullptr);
+  EXPECT_EQ(FindScreeningModel("KRT4210"), &ScreeningModels()[6]);
+}
+
+TEST(ScreeningRows, PortStateIsEnabledOnlyForTheValue1) {
+  EXPECT_EQ(PortStateRowOf({"7", "1"}), (PortStateRow{"7", "Enabled"}));
+  EXPECT_EQ(PortStateRowOf({"7", "2"}), (PortStateRow{"7", "Disabled"}));
+  EXPECT_EQ(PortStateRowOf({"7", "3"}), (PortStateRow{"7", "Disabled"}));
+  EXPECT_EQ(PortStateRowOf({"7", "11"}), (PortStateRow{"7", "Disabled"}));
+  EXPECT_EQ(PortStateRowOf({"7"}), (PortStateRow{"7", "Disabled"})) << "a missing value";
+}
+
+TEST(ScreeningRows, FilterRowsShowTheMacAndPorts1To32OfShortOrLongValues) {
+  struct Case {
+    std::string mac;
+    std::string portMap;
+    const char* shownMac;
+    const char* shownPorts;
+  };
+  const Case cases[] = {
+      {Bytes({0x00, 0xA0, 0xC9, 0x01, 0x02, 0x03}), Bytes({0xE8, 0, 0, 0}), "00A0C9010203",
+       "1-3,5"},
+      {Bytes({0xAB, 0xCD}), Bytes({0xF0, 0x80}), "ABCD00000000", "1-4,9"},
+      {Bytes({1, 2, 3, 4, 5, 6, 7, 8}), Bytes({0, 0, 0, 0x01, 0xFF}), "010203040506", "32"},
+      {"", "", "000000000000", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shownMac);
+    EXPECT_EQ(FilterRowOf({"10.0.0.1", c.mac, c.portMap}),
+              (FilterRow{"10.0.0.1", c.shownMac, c.shownPorts}));
+  }
+}
+
+TEST(ScreeningRows, GlobalsOfTheSwitchsValues) {
+  struct Case {
+    const char* trapLog;
+    const char* duration;
+    GlobalState shown;
+  };
+  const Case cases[] = {
+      {"1", "1", {TrapLogState::kEnabled, SuppressDuration::kOneMinute}},
+      {"2", "2", {TrapLogState::kDisabled, SuppressDuration::kFiveMinutes}},
+      {"0", "3", {TrapLogState::kDisabled, SuppressDuration::kThirtyMinutes}},
+      {"1", "9", {TrapLogState::kEnabled, SuppressDuration::kThirtyMinutes}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.trapLog) + "/" + c.duration);
+    EXPECT_EQ(GlobalStateOf({c.trapLog, c.duration}), c.shown);
+  }
+}
+
+TEST(ScreeningRequests, FilterPortMapsHoldPorts1To32) {
+  EXPECT_EQ(Hex(FilterPortMap("1-3,5")), "E8000000");
+  EXPECT_EQ(Hex(FilterPortMap("1,2,3,4,9")), "F0800000");
+  EXPECT_EQ(Hex(FilterPortMap("32")), "00000001");
+  EXPECT_EQ(Hex(FilterPortMap("1-28")), "FFFFFFF0");
+  EXPECT_EQ(Hex(FilterPortMap("33-40")), "00000000");
+  EXPECT_EQ(Hex(FilterPortMap("")), "00000000");
+}
+
+const ScreeningModel& Model(const char* deviceType) {
+  return *FindScreeningModel(deviceType);
+}
+
+TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {
+  const ScreeningEdits edits{
+      .ports = {{"1", "Enabled"}, {"2", "Disabled"}, {"10", "Other"}},
+      .globals = {TrapLogState::kDisabled, SuppressDuration::kThirtyMinutes},
+      .pendingDeletions = {{"10.0.0.1", "00a0c9010203", "1"}},
+      .filters = {{"192.168.1.254", "0011223344FF", "7,20-22"}},
+  };
+  const std::string state = "1.3.6.1.4.1.171.12.37.1.2.1.2.";
+  const std::string status = "1.3.6.1.4.1.171.12.37.1.1.1.4.";
+  const std::string index = "192.168.1.254.0.17.34.51.68.255";
+  const std::vector<SetRequest> expected = {
+      {IntegerBinding(state + "1", "1")},
+      {IntegerBinding(state + "2", "2")},
+      {IntegerBinding(state + "10", "2")},
+      {IntegerBinding("1.3.6.1.4.1.171.12.37.1.4.0", "2"),
+       IntegerBinding("1.3.6.1.4.1.171.12.37.1.3.0", "3")},
+      {IntegerBinding(status + "10.0.0.1.0.160.201.1.2.3", "6")},
+      {framework::OctetsBinding("1.3.6.1.4.1.171.12.37.1.1.1.3." + index,
+                                std::array<std::uint8_t, 4>{0x02, 0x00, 0x1C, 0x00}),
+       IntegerBinding(status + index, "4")},
+  };
+  const ScreeningRequests out = BuildScreeningRequests(Model("KVN4420-10"), edits);
+  EXPECT_EQ(out.requests, expected);
+  EXPECT_EQ(out.phases, (ApplyPhases{3, 1, 1, 1}));
+
+  // The other models show the globals but do not write them.
+  for (const char* deviceType : {"KRT4210", "KRT4220"}) {
+    const ScreeningRequests other = BuildScreeningRequests(Model(deviceType), edits);
+    std::vector<SetRequest> withoutGlobals = expected;
+    withoutGlobals.erase(withoutGlobals.begin() + 3);
+    EXPECT_EQ(other.requests, withoutGlobals) << deviceType;
+    EXPECT_EQ(other.phases, (ApplyPhases{3, 0, 1, 1})) << deviceType;
+  }
+  EXPECT_TRUE(BuildScreeningRequests(Model("KRT4310"), edits).requests.empty());
+}
+
+TEST(ScreeningRequests, ValuesThatCannotIndexARowGiveEmptyRequestsOrAreSkipped) {
+  const ScreeningEdits edits{
+      .ports = {{"0", "Enabled"}, {"", "Enabled"}, {"3a", "Enabled"}, {"4", "Enabled"}},
+      .globals = {},
+      .pendingDeletions = {{"10.0.0", "00A0C9010203", "1"}, {"10.0.0.1", "00A0C901020", "1"}},
+      .filters = {{"10.0.0.256", "00A0C9010203", "1"},
+                  {"10.0.0.1", "not a mac", "1"},
+                  {"10.0.0.1", "00A0C9010203", "1"}},
+  };
+  const ScreeningRequests out = BuildScreeningRequests(Model("KRT4220"), edits);
+  ASSERT_EQ(out.requests.size(), 7u) << "rows without a MAC are left out";
+  EXPECT_EQ(out.phases, (ApplyPhases{4, 0, 1, 2}));
+  for (const std::size_t empty : {0u, 1u, 2u, 4u, 5u})
+    EXPECT_TRUE(out.requests[empty].empty()) << empty;
+  EXPECT_EQ(out.requests[3], SetRequest{IntegerBinding("1.3.6.1.4.1.171.12.37.1.2.1.2.4", "1")});
+  EXPECT_EQ(out.requests[6].size(), 2u);
+}
+
+TEST(ScreeningProgress, PhasesEndAt60_80And100) {
+  struct Case {
+    ApplyPhases phases;
+    std::vector<int> positions;  // after 0, 1, ... requests
+  };
+  const Case cases[] = {
+      // 4 ports, globals, 2 deletions, 4 filters.
+      {{4, 1, 2, 4}, {0, 15, 30, 45, 60, 60, 70, 80, 85, 90, 95, 100}},
+      // Without deletions the bar stands at 80 once the globals are sent.
+      {{2, 1, 0, 2}, {0, 30, 60, 80, 90, 100}},
+      {{2, 0, 0, 2}, {0, 30, 80, 90, 100}},
+      // Without filters it reaches 100 with the last deletion.
+      {{2, 0, 2, 0}, {0, 30, 60, 70, 100}},
+      {{3, 0, 0, 0}, {0, 20, 40, 100}},
+      // Without port rows the first phase is done before anything is sent.
+      {{0, 0, 2, 2}, {60, 70, 80, 90, 100}},
+      {{0, 1, 0, 0}, {60, 100}},
+      {{0, 0, 0, 0}, {100}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> positions;
+    for (std::size_t sent = 0; sent < c.positions.size(); ++sent)
+      positions.push_back(PhasedProgress(c.phases, static_cast<int>(sent)).value_or(-1));
+    EXPECT_EQ(positions, c.positions) << c.phases.portStates << "/" << c.phases.globals << "/"
+                                      << c.phases.deletions << "/" << c.phases.filters;
+  }
+  // Each switch runs through the phases from 0 again.
+  const framework::ApplyProgressRule rule = PhasedProgressRule({2, 0, 0, 2});
+  EXPECT_EQ(rule(1, 0, 4, 3), 0);
+  EXPECT_EQ(rule(2, 1, 4, 3), 30);
+}
+
+}  // namespace
+}  // namespace wentar

@@ -1,0 +1,183 @@
+#include "features/guest_vlan/guest_vlan_apply.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "features/guest_vlan/guest_vlan_requests.h"
+#include "framework/conversions/port_list_check.h"
+#include "platform/ui/ddx.h"
+
+namespace solvane {
+namespace {
+
+// String ids of the status list's titles.
+constexpr UINT kDeviceIpTitle = 117;
+constexpr UINT kDeviceNameTitle = 115;
+constexpr UINT kStatusTitle = 121;
+
+constexpr int kCaptionGroups[] = {kStatusGroupId, kAddGroupId};
+constexpr framework::FeaturePageLayout kLayout = {
+    .statusGroup = kStatusGroupId,
+    .statusList = kStatusListId,
+    .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
+    .captionGroups = kCaptionGroups,
+};
+
+constexpr int kFirstEntry = 0;
+constexpr int kNoEntry = -1;
+
+// True when `text` holds a character no port list has; a text without one
+// that is refused names a port above the port count.
+bool HasForeignCharacter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return !(c >= '0' && c <= '9') && c != ',' && c != '-'; });
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
+
+BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
+ON_BN_CLICKED(kAllPortsButtonId, OnAllPorts)
+ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
+ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
+ON_EN_CHANGE(kPortEditId, OnChangePorts)
+ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
+END_MESSAGE_MAP()
+
+CTrafficApply::CTrafficApply(const framework::WizardContext& context,
+                             const framework::CDeviceRecordStore& records)
+    : framework::CFeatureApplyPage(kGuestVlanPageDialog, context, kLayout, records),
+      m_guestVlanReader([this](const GuestVlanReading& reading) { ShowGuestVlan(reading); }),
+      m_vlanNameReader([this](const std::string& name) { m_vlanNames.AddString(name); },
+                       [this](DWORD) { FinishVlanNames(); }) {}
+
+CTrafficApply::~CTrafficApply() = default;
+
+bool CTrafficApply::IsReading() const {
+  return m_guestVlanReader.IsRunning() || m_vlanNameReader.IsRunning();
+}
+
+void CTrafficApply::DoDataExchange(CDataExchange* dx) {
+  framework::CFeatureApplyPage::DoDataExchange(dx);
+  DDX_Control(dx, kAddGroupId, m_addGroup);
+  DDX_Control(dx, kVlanNameComboId, m_vlanNames);
+  DDX_Control(dx, kPortEditId, m_portEdit);
+  DDX_Control(dx, kAllPortsButtonId, m_allButton);
+  DDX_Text(dx, kPortEditId, m_strPorts);
+  DDX_Text(dx, kGuestPortsId, m_strGuestPorts);
+  DDX_Text(dx, kGuestNameId, m_strGuestName);
+}
+
+void CTrafficApply::OnDestroy() {
+  m_guestVlanReader.Supersede();
+  m_vlanNameReader.Supersede();
+  framework::CFeatureApplyPage::OnDestroy();
+}
+
+void CTrafficApply::SelectModelOids() {
+  const GuestVlanModel* model = FindGuestVlanModel(m_currentSwitch.m_strDeviceType);
+  if (!model || !model->HasOids()) {
+    ForgetModel();
+    return;
+  }
+  m_pModel = model;
+  m_strSaveOid = std::string(model->saveOid);
+  m_strSaveValue = std::string(model->saveValue);
+  m_nPortCount = model->portCount;
+  StartReadThreads(model->reader);
+}
+
+// A model without OIDs leaves nothing of an earlier model behind: what the
+// page shows and would write belongs to the switch it read.
+void CTrafficApply::ForgetModel() {
+  m_pModel = nullptr;
+  m_strSaveOid.clear();
+  m_strSaveValue.clear();
+  m_nPortCount = 0;
+  m_guestVlanReader.Supersede();
+  m_vlanNameReader.Supersede();
+  m_vlanNames.ResetContent();
+  m_strGuestName.clear();
+  m_strGuestPorts.clear();
+  m_strPorts.clear();
+  UpdateData(FALSE);
+}
+
+void CTrafficApply::RestartReaders() {
+  // The readers the model table names, whichever switch of the choice was
+  // clicked: they all are of the first one's model, and a model without
+  // OIDs has nothing to read.
+  if (m_pModel)
+    StartReadThreads(m_pModel->reader);
+}
+
+void CTrafficApply::StartReadThreads(GuestPortsReader reader) {
+  if (!m_pModel)
+    return;
+  GuestVlanInputs guestVlan{
+      .target = {.ip = m_currentSwitch.m_strIP,
+                 .readCommunity = m_currentSwitch.m_strReadCommunity,
+                 .oids = {ScalarInstance(m_pModel->nameOid), ScalarInstance(m_pModel->portsOid)}},
+      .readsWide = m_pModel->readsWide};
+  const bool started = m_guestVlanReader.Start(
+      std::move(guestVlan),
+      reader == GuestPortsReader::kPorts32 ? &ReadGuestPortsThread32 : &ReadGuestPortsThread8);
+  if (!started)
+    return;  // the running reader goes on; neither start is queued
+  framework::ReadTarget vlanNames{.ip = m_currentSwitch.m_strIP,
+                                  .readCommunity = m_currentSwitch.m_strReadCommunity,
+                                  .oids = {kVlanStaticNameColumn}};
+  // The names come as posted rows, after this: the combo is emptied first.
+  if (m_vlanNameReader.Start(std::move(vlanNames), &ReadVlanNamesThread))
+    m_vlanNames.ResetContent();
+}
+
+void CTrafficApply::ShowGuestVlan(const GuestVlanReading& reading) {
+  if (reading.read) {
+    m_strGuestName = reading.name;
+    m_strGuestPorts = reading.ports;
+  } else {
+    m_strGuestName.clear();
+    m_strGuestPorts.clear();
+    m_strPorts.clear();
+  }
+  UpdateData(FALSE);
+}
+
+void CTrafficApply::FinishVlanNames() {
+  m_vlanNames.SetCurSel(m_vlanNames.GetCount() > 0 ? kFirstEntry : kNoEntry);
+  UpdateData(FALSE);
+}
+
+void CTrafficApply::OnChangePorts() {
+  const std::string typed = m_portEdit.GetWindowText();
+  CheckTypedPorts(m_portEdit, m_strPorts,
+                  HasForeignCharacter(typed) ? kInputPortErrorMessage : kPortRangeErrorMessage);
+}
+
+void CTrafficApply::OnUpdate() {
+  UpdateData(TRUE);
+  if (!framework::IsValidPortList(m_strPorts, m_nPortCount)) {
+    ShowMessage(kInputPortErrorMessage);
+    return;
+  }
+  // The name is taken as it stands, an empty one included.
+  m_strGuestName = m_vlanNames.GetWindowText();
+  m_strGuestPorts = m_strPorts;
+  UpdateData(FALSE);
+}
+
+void CTrafficApply::OnAllPorts() {
+  ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit);
+}
+
+void CTrafficApply::OnApplyToSwitch() {
+  UpdateData(TRUE);
+  std::vector<framework::SetRequest> requests;
+  if (m_pModel)
+    requests = GuestVlanRequests(*m_pModel, m_strGuestName, m_strGuestPorts);
+  ApplyToEverySwitch(requests, m_pModel != nullptr, framework::ProgressPerSwitch);
+}
+
+}  // namespace solvane

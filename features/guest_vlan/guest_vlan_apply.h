@@ -1,0 +1,90 @@
+// CTrafficApply: the guest VLAN page, the second page of the Solvane wizard.
+// It shows the guest VLAN of the current switch (its name and member ports)
+// and the switch's VLAN names, lets the user pick a name and type the member
+// ports, takes them as the guest VLAN with Update, and writes the guest
+// VLAN to each chosen switch, then saves the switches that took it.
+//
+// UI thread. The record store (the sheet) must outlive the page. Each reader
+// has its slot; neither starts while the guest VLAN reader still runs. Both
+// are stopped (waiting at most 3000 ms each) when the page goes.
+#pragma once
+
+#include <string>
+
+#include "features/guest_vlan/guest_vlan_models.h"
+#include "features/guest_vlan/guest_vlan_readers.h"
+#include "framework/feature_page/feature_apply_page.h"
+
+namespace solvane {
+
+// Dialog and control ids of the page.
+inline constexpr UINT kGuestVlanPageDialog = 204;
+inline constexpr int kPortEditId = 201;
+inline constexpr int kGuestPortsId = 205;
+inline constexpr int kGuestNameId = 206;
+inline constexpr int kStatusGroupId = 208;
+inline constexpr int kVlanNameComboId = 210;
+inline constexpr int kAllPortsButtonId = 214;
+inline constexpr int kAddGroupId = 233;
+inline constexpr int kStatusListId = 235;
+
+// Messages of the string table.
+inline constexpr UINT kInputPortErrorMessage = 108;  // "Input port error"
+inline constexpr UINT kPortRangeErrorMessage = 122;  // "Port range error!"
+
+class CTrafficApply : public framework::CFeatureApplyPage {
+  DECLARE_DYNAMIC(CTrafficApply)
+ public:
+  CTrafficApply(const framework::WizardContext& context,
+                const framework::CDeviceRecordStore& records);
+  ~CTrafficApply() override;
+
+  // The model of the first chosen switch; null when the table gives it no
+  // OIDs (nothing is then read or written).
+  const GuestVlanModel* m_pModel = nullptr;
+  // ALL/None: set while the ALL button has put every port into the entry.
+  bool m_bAllPorts = false;
+
+  CButton m_addGroup;
+  CComboBox m_vlanNames;
+  CEdit m_portEdit;
+  CButton m_allButton;
+  // The port entry (port-list text).
+  std::string m_strPorts;
+  // The guest VLAN as the last reader or Update left it: what Apply writes.
+  std::string m_strGuestPorts;
+  std::string m_strGuestName;
+
+  // True while either reader's thread runs.
+  [[nodiscard]] bool IsReading() const;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  void SelectModelOids() override;
+  void RestartReaders() override;
+  // Readings still on their way are not wanted once the window is gone.
+  void OnDestroy() override;
+
+  // Start the guest VLAN reader in the given form (8-byte or 32-byte
+  // bitmap), then the VLAN name reader, each unless it still runs; while the
+  // guest VLAN reader runs, neither starts (nor is a start queued).
+  void StartReadThreads(GuestPortsReader reader);
+
+  void OnChangePorts();
+  void OnUpdate();
+  void OnAllPorts();
+  void OnApplyToSwitch();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void ForgetModel();
+  void ShowGuestVlan(const GuestVlanReading& reading);
+  void FinishVlanNames();
+
+  // Last: stopped before the members their handlers touch go.
+  GuestVlanSlot m_guestVlanReader;
+  VlanNameSlot m_vlanNameReader;
+};
+
+}  // namespace solvane

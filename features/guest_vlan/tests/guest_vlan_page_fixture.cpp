@@ -1,0 +1,62 @@
+#include "features/guest_vlan/tests/guest_vlan_page_fixture.h"
+
+#include "features/guest_vlan/guest_vlan_readers.h"
+#include "framework/conversions/hex_bytes.h"
+
+namespace solvane::testing_page {
+namespace {
+
+using framework::testing_page::Integer;
+using framework::testing_page::O;
+using framework::testing_page::Octets;
+
+constexpr int kGuestVlanState = 1;
+
+constexpr framework::WizardConstants kConstants = {.devicePageDialog = 205,
+                                                   .featurePageDialog = kGuestVlanPageDialog,
+                                                   .wizardIcon = 203,
+                                                   .variant = framework::SelectionVariant::kA,
+                                                   .sheetCaption = "Solvane"};
+
+}  // namespace
+
+std::vector<std::string> StatusColumn(const ModalDriver& run) {
+  std::vector<std::string> results;
+  for (const auto& row : run.ListRows(kStatusList))
+    results.push_back(row[framework::kStatusColumnResult]);
+  return results;
+}
+
+std::string Hex(const std::string& text) {
+  return framework::BytesToHex(text);
+}
+
+GuestVlanPageTest::GuestVlanPageTest() : FeaturePageHarness(kConstants, "SolvanePageTest") {}
+
+platform::snmp::MemorySwitch& GuestVlanPageTest::AddSwitch(const std::string& ip,
+                                                           const SwitchContents& contents) {
+  platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+  target.Put(O(kNameOid), Octets(contents.name));
+  target.Put(O(kPortsOid), Octets(contents.ports));
+  target.Put(O(kStateOid), Integer(kGuestVlanState));
+  for (const auto& [id, name] : contents.vlans)
+    target.Put(O(std::string(kVlanStaticNameColumn) + "." + std::to_string(id)), Octets(name));
+  target.Put(O(kSaveOid), Integer(0));
+  target.Put(O(kSaveOidKvn4620), Integer(0));
+  return target;
+}
+
+bool GuestVlanPageTest::WaitForRead(ModalDriver& run, const CTrafficApply& page,
+                                    const Shown& shown) {
+  const int chosen = shown.vlanNames.empty() ? -1 : 0;
+  return run.WaitUntil([&] {
+    return !page.IsReading() && run.Text(kName) == shown.name && run.Text(kPorts) == shown.ports &&
+           run.ComboEntries(kCombo) == shown.vlanNames && page.m_vlanNames.GetCurSel() == chosen;
+  });
+}
+
+bool GuestVlanPageTest::WaitForReaders(ModalDriver& run, const CTrafficApply& page) {
+  return run.WaitUntil([&] { return !page.IsReading(); });
+}
+
+}  // namespace solvane::testing_page

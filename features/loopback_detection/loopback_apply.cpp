@@ -1,0 +1,277 @@
+#include "features/loopback_detection/loopback_apply.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "features/loopback_detection/loopback_values.h"
+#include "framework/conversions/oid_index.h"
+#include "framework/feature_page/port_range.h"
+#include "platform/ui/ddx.h"
+
+namespace kastrin {
+namespace {
+
+// String ids of the status list's titles.
+constexpr UINT kDeviceIpTitle = 109;
+constexpr UINT kDeviceNameTitle = 107;
+constexpr UINT kStatusTitle = 121;
+
+// The port list's titles are the page's own texts.
+struct PortColumn {
+  int column;
+  const char* title;
+  int width;
+};
+constexpr PortColumn kPortColumns[] = {
+    {kPortColumnPort, "Port", 80},
+    {kPortColumnState, "Loopback Detection State", 200},
+    {kPortColumnLoopStatus, "Loop Status", 100},
+};
+
+constexpr int kFirstEntry = 0;
+constexpr int kNoEntry = -1;
+constexpr int kFromTop = -1;
+
+// After the port rows, each switch gets one request of global settings.
+constexpr int kGlobalRequests = 1;
+
+constexpr int kCaptionGroups[] = {kStatusGroupId, kGlobalGroupId, kPortGroupId};
+constexpr framework::FeaturePageLayout kLayout = {
+    .statusGroup = kStatusGroupId,
+    .statusList = kStatusListId,
+    .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
+    .captionGroups = kCaptionGroups,
+};
+
+// The bar moves with the port rows only, as on every feature page; the
+// request of global settings that follows them leaves it where it is.
+std::optional<int> ProgressPerPortRow(int switchIndex, int sent, int requestsPerSwitch,
+                                      int switchCount) {
+  const int portRows = std::max(requestsPerSwitch - kGlobalRequests, 0);
+  if (sent > portRows)
+    return std::nullopt;
+  return framework::ProgressPerRequest(switchIndex, sent, portRows, switchCount);
+}
+
+// Selects the entry whose text is `text`; none when there is no text.
+void SelectEntry(CComboBox& combo, std::optional<std::string_view> text) {
+  combo.SetCurSel(text ? combo.FindStringExact(kFromTop, std::string(*text)) : kNoEntry);
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
+
+BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
+ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
+ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
+ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
+ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
+ON_CBN_SELCHANGE(kFromPortId, OnSelChangeFromPort)
+END_MESSAGE_MAP()
+
+CTrafficApply::CTrafficApply(const framework::WizardContext& context,
+                             const framework::CDeviceRecordStore& records)
+    : framework::CFeatureApplyPage(kLoopbackPageDialog, context, kLayout, records),
+      m_portReader([this](const LoopbackPortRow& row) { AddPortRow(row); },
+                   [this](DWORD) { FinishPortRead(); }),
+      m_globalReader([this](const GlobalValues& values) { ShowGlobalValues(values); }) {}
+
+CTrafficApply::~CTrafficApply() = default;
+
+void CTrafficApply::DoDataExchange(CDataExchange* dx) {
+  framework::CFeatureApplyPage::DoDataExchange(dx);
+  DDX_Control(dx, kGlobalGroupId, m_globalGroup);
+  DDX_Control(dx, kGlobalStateId, m_globalState);
+  DDX_Control(dx, kIntervalEditId, m_intervalEdit);
+  DDX_Control(dx, kModeId, m_mode);
+  DDX_Control(dx, kRecoverTimeEditId, m_recoverTimeEdit);
+  DDX_Control(dx, kPortGroupId, m_portGroup);
+  DDX_Control(dx, kFromPortId, m_fromPort);
+  DDX_Control(dx, kToPortId, m_toPort);
+  DDX_Control(dx, kPortStateId, m_portState);
+  DDX_Control(dx, framework::kPortListId, m_portList);
+  DDX_Text(dx, kRecoverTimeEditId, m_strRecoverTime);
+  DDV_MaxChars(dx, m_strRecoverTime, kRecoverTimeMaxChars);
+  DDX_Text(dx, kIntervalEditId, m_strInterval);
+  DDV_MaxChars(dx, m_strInterval, kIntervalMaxChars);
+}
+
+BOOL CTrafficApply::OnInitDialog() {
+  framework::CFeatureApplyPage::OnInitDialog();
+  m_portList.SetExtendedStyle(m_portList.GetExtendedStyle() | framework::kFeatureListStyles);
+  for (const PortColumn& column : kPortColumns)
+    m_portList.InsertColumn(column.column, column.title, LVCFMT_LEFT, column.width);
+  m_recoverTimeEdit.LimitText(kRecoverTimeMaxChars);
+  m_intervalEdit.LimitText(kIntervalMaxChars);
+  m_portState.SetCurSel(kFirstEntry);
+  m_mode.SetCurSel(kFirstEntry);
+  return TRUE;
+}
+
+BOOL CTrafficApply::OnSetActive() {
+  m_portState.SetCurSel(kFirstEntry);
+  m_mode.SetCurSel(kFirstEntry);
+  m_strRecoverTime.clear();
+  return framework::CFeatureApplyPage::OnSetActive();
+}
+
+void CTrafficApply::OnDestroy() {
+  m_portReader.Supersede();
+  m_globalReader.Supersede();
+  framework::CFeatureApplyPage::OnDestroy();
+}
+
+void CTrafficApply::SelectModelOids() {
+  const LoopbackModel* model = FindLoopbackModel(m_currentSwitch.m_strDeviceType);
+  if (model) {
+    m_pModel = model;
+    m_oids = OidsOf(*model);
+    m_strSaveOid = std::string(kSaveConfigOid);
+    m_strSaveValue = std::string(model->saveValue);
+    m_mode.EnableWindow(model->hasMode);
+  } else {
+    ForgetModel();
+  }
+  StartReadThreads();
+}
+
+// A type the table does not list reads and writes nothing: the objects of an
+// earlier model are not those of this switch.
+void CTrafficApply::ForgetModel() {
+  m_pModel = nullptr;
+  m_oids = {};
+  m_strSaveOid.clear();
+  m_strSaveValue.clear();
+  m_nPortCount = 0;
+  m_portReader.Supersede();
+  m_globalReader.Supersede();
+  m_fromPort.ResetContent();
+  m_toPort.ResetContent();
+}
+
+void CTrafficApply::RestartReaders() {
+  StartReadThreads();
+}
+
+void CTrafficApply::StartReadThreads() {
+  m_portList.DeleteAllItems();
+  if (!m_pModel)
+    return;
+  framework::ReadTarget ports{.ip = m_currentSwitch.m_strIP,
+                              .readCommunity = m_currentSwitch.m_strReadCommunity,
+                              .oids = {m_oids.portIndex, m_oids.portState, m_oids.loopStatus}};
+  if (!m_portReader.Start(std::move(ports), &ReadLoopbackPortThread))
+    return;  // the running reader goes on; a restart is not queued
+  rowsRead_ = 0;
+
+  framework::ReadTarget globals{.ip = m_currentSwitch.m_strIP,
+                                .readCommunity = m_currentSwitch.m_strReadCommunity,
+                                .oids = {m_oids.globalState, m_oids.interval, m_oids.recoverTime}};
+  // A model without a mode object is asked for the other three only.
+  if (!m_oids.mode.empty())
+    globals.oids.push_back(m_oids.mode);
+  (void)m_globalReader.Start(std::move(globals), &ReadGlobalStateThread);
+}
+
+void CTrafficApply::AddPortRow(const LoopbackPortRow& row) {
+  const int at = m_portList.InsertItem(m_portList.GetItemCount(), row.port);
+  m_portList.SetItemText(at, kPortColumnState, row.state);
+  m_portList.SetItemText(at, kPortColumnLoopStatus, row.loopStatus);
+  ++rowsRead_;
+}
+
+void CTrafficApply::FinishPortRead() {
+  m_nPortCount = rowsRead_;
+  framework::FillPortNumbers(m_fromPort, m_toPort, m_nPortCount);
+  m_fromPort.SetCurSel(kFirstEntry);
+  m_toPort.SetCurSel(kFirstEntry);
+}
+
+void CTrafficApply::ShowGlobalValues(const GlobalValues& values) {
+  SelectEntry(m_globalState, GlobalStateText(values.state));
+  m_strInterval = values.interval;
+  m_strRecoverTime = values.recoverTime;
+  UpdateData(FALSE);
+  if (values.mode)
+    SelectEntry(m_mode, ModeText(*values.mode));
+}
+
+void CTrafficApply::OnUpdate() {
+  if (!UpdateData(TRUE))
+    return;
+  const std::string state = m_portState.GetWindowText();
+  for (const int row : framework::RowsOfRange(m_portList, m_fromPort, m_toPort))
+    m_portList.SetItemText(row, kPortColumnState, state);
+}
+
+void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
+  *result = 0;
+  const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
+  // One row also shows its state. The edits keep what was typed into them:
+  // a click only sets the range.
+  if (rows.size() == 1)
+    m_portState.SelectString(kFromTop, m_portList.GetItemText(rows.front(), kPortColumnState));
+}
+
+void CTrafficApply::OnSelChangeFromPort() {
+  framework::ToFollowsFrom(m_fromPort, m_toPort);
+}
+
+bool CTrafficApply::ValidateGlobalSettings() {
+  switch (CheckGlobalSettings(m_strInterval, m_strRecoverTime)) {
+    case GlobalSettingsCheck::kIntervalOutOfRange:
+      ShowMessage(kIntervalRangeMessage);
+      return false;
+    case GlobalSettingsCheck::kRecoverTimeOutOfRange:
+      ShowMessage(kRecoverTimeRangeMessage);
+      return false;
+    case GlobalSettingsCheck::kValid:
+      break;
+  }
+  return true;
+}
+
+void CTrafficApply::OnApplyToSwitch() {
+  if (!UpdateData(TRUE))
+    return;
+  // Settings out of range reach no switch.
+  if (!ValidateGlobalSettings())
+    return;
+  ApplyToEverySwitch(RequestsOfOneSwitch(), m_pModel != nullptr, &ProgressPerPortRow);
+}
+
+std::vector<framework::SetRequest> CTrafficApply::RequestsOfOneSwitch() {
+  std::vector<framework::SetRequest> requests;
+  if (!m_pModel)
+    return requests;
+  // The rows the port reader found, each once; rows it has not delivered
+  // yet are not there to write.
+  const int rows = std::min(m_nPortCount, m_portList.GetItemCount());
+  for (int row = 0; row < rows; ++row) {
+    const std::optional<std::string> port =
+        framework::PortIndex(m_portList.GetItemText(row, kPortColumnPort));
+    // A port that is no number is no index: the empty request is not sent
+    // and fails the switch.
+    if (!port) {
+      requests.emplace_back();
+      continue;
+    }
+    requests.push_back(
+        {framework::IntegerBinding(m_oids.portState + "." + *port,
+                                   StateValue(m_portList.GetItemText(row, kPortColumnState)))});
+  }
+  framework::SetRequest global = {
+      framework::IntegerBinding(m_oids.globalState, StateValue(m_globalState.GetWindowText())),
+      framework::IntegerBinding(m_oids.interval, GlobalNumberValue(m_strInterval))};
+  // A model without a mode object gets no mode binding.
+  if (!m_oids.mode.empty())
+    global.push_back(framework::IntegerBinding(m_oids.mode, ModeValue(m_mode.GetWindowText())));
+  global.push_back(
+      framework::IntegerBinding(m_oids.recoverTime, GlobalNumberValue(m_strRecoverTime)));
+  requests.push_back(std::move(global));
+  return requests;
+}
+
+}  // namespace kastrin

@@ -1,0 +1,120 @@
+// CTrafficApply: the loopback detection page, the second page of the Kastrin
+// wizard. It reads the loopback settings of the current switch (the global
+// state, check interval, mode and recover time, and per port the detection
+// state and loop status), lets the user switch detection on or off for a
+// range of ports and change the global settings, and writes the ports and
+// the global settings to each chosen switch, then saves the switches that
+// took them all.
+//
+// UI thread. The record store (the sheet) must outlive the page. The port
+// reader and the global reader have a slot each; both are stopped (waiting
+// at most 3000 ms each) when the page goes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "features/loopback_detection/loopback_models.h"
+#include "features/loopback_detection/loopback_readers.h"
+#include "framework/feature_page/feature_apply_page.h"
+#include "framework/feature_page/port_range.h"
+
+namespace kastrin {
+
+// Dialog and control ids of the page.
+inline constexpr UINT kLoopbackPageDialog = 205;
+inline constexpr int kRecoverTimeEditId = 201;
+inline constexpr int kPortStateId = 204;
+inline constexpr int kModeId = 205;
+inline constexpr int kFromPortId = 207;
+inline constexpr int kToPortId = 208;
+inline constexpr int kGlobalGroupId = 209;
+inline constexpr int kPortGroupId = 210;
+inline constexpr int kIntervalEditId = 215;
+inline constexpr int kStatusGroupId = 216;
+inline constexpr int kStatusListId = 217;
+inline constexpr int kGlobalStateId = 220;
+
+// Port list columns.
+inline constexpr int kPortColumnPort = framework::kPortColumnPort;
+inline constexpr int kPortColumnState = 1;
+inline constexpr int kPortColumnLoopStatus = 2;
+
+// Longest texts the global edits take.
+inline constexpr int kRecoverTimeMaxChars = 32;
+inline constexpr int kIntervalMaxChars = 12;
+
+// Messages of the string table.
+inline constexpr UINT kRecoverTimeRangeMessage = 122;  // "The range of recover time is ..."
+inline constexpr UINT kIntervalRangeMessage = 123;     // "The range of interval is (1-32767)!"
+
+class CTrafficApply : public framework::CFeatureApplyPage {
+  DECLARE_DYNAMIC(CTrafficApply)
+ public:
+  CTrafficApply(const framework::WizardContext& context,
+                const framework::CDeviceRecordStore& records);
+  ~CTrafficApply() override;
+
+  // True while either reader still runs (a restart then leaves it alone).
+  [[nodiscard]] bool IsReading() const {
+    return m_portReader.IsRunning() || m_globalReader.IsRunning();
+  }
+
+  // The model of the first chosen switch and its objects; null and empty
+  // when the table does not list its type (nothing is then read or written).
+  const LoopbackModel* m_pModel = nullptr;
+  LoopbackOids m_oids;
+
+  CButton m_globalGroup;
+  CComboBox m_globalState;
+  CEdit m_intervalEdit;
+  CComboBox m_mode;
+  CEdit m_recoverTimeEdit;
+  CButton m_portGroup;
+  CComboBox m_fromPort;
+  CComboBox m_toPort;
+  CComboBox m_portState;
+  CListCtrl m_portList;
+  // The texts of the recover time and interval edits.
+  std::string m_strRecoverTime;
+  std::string m_strInterval;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
+  void SelectModelOids() override;
+  void RestartReaders() override;
+  // Rows still on their way are not wanted once the window is gone.
+  void OnDestroy() override;
+
+  // Empties the port list; restarts the port reader and then the global
+  // reader, unless the port reader still runs (then nothing starts, nor is a
+  // start queued). A global reader that still runs is left alone.
+  void StartReadThreads();
+  // True when both global texts are in range; otherwise shows the message of
+  // the first one that is not.
+  [[nodiscard]] bool ValidateGlobalSettings();
+
+  void OnUpdate();
+  void OnPortListClick(NMHDR* header, LRESULT* result);
+  void OnSelChangeFromPort();
+  void OnApplyToSwitch();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void ForgetModel();
+  void AddPortRow(const LoopbackPortRow& row);
+  void FinishPortRead();
+  void ShowGlobalValues(const GlobalValues& values);
+  [[nodiscard]] std::vector<framework::SetRequest> RequestsOfOneSwitch();
+
+  // Rows the current port reader run has added.
+  int rowsRead_ = 0;
+  // Last: stopped before the members their handlers touch go.
+  PortReaderSlot m_portReader;
+  GlobalReaderSlot m_globalReader;
+};
+
+}  // namespace kastrin

@@ -1,0 +1,42 @@
+#include "features/loopback_detection/loopback_readers.h"
+
+#include "features/loopback_detection/loopback_values.h"
+
+namespace kastrin {
+namespace {
+
+// Positions of the values in a port row and in the global row.
+constexpr std::size_t kPortValue = 0;
+constexpr std::size_t kStateValue = 1;
+constexpr std::size_t kLoopStatusValue = 2;
+constexpr std::size_t kGlobalStateValue = 0;
+constexpr std::size_t kIntervalValue = 1;
+constexpr std::size_t kRecoverTimeValue = 2;
+constexpr std::size_t kModeValue = 3;
+
+}  // namespace
+
+LoopbackPortRow PortRowOf(const framework::WalkRow& values) {
+  using framework::ValueAt;
+  return {ValueAt(values, kPortValue), std::string(PortStateText(ValueAt(values, kStateValue))),
+          std::string(LoopStatusText(ValueAt(values, kLoopStatusValue)))};
+}
+
+GlobalValues GlobalValuesOf(const framework::WalkRow& values) {
+  using framework::ValueAt;
+  GlobalValues global{ValueAt(values, kGlobalStateValue), ValueAt(values, kIntervalValue),
+                      ValueAt(values, kRecoverTimeValue), std::nullopt};
+  if (values.size() > kModeValue)
+    global.mode = values[kModeValue];
+  return global;
+}
+
+DWORD ReadLoopbackPortThread(const framework::ReadTarget& target, PortReaderContext& context) {
+  return framework::PostTableRows(target, context, &PortRowOf);
+}
+
+DWORD ReadGlobalStateThread(const framework::ReadTarget& target, GlobalReaderContext& context) {
+  return framework::PostScalarRow(target, context, &GlobalValuesOf);
+}
+
+}  // namespace kastrin

@@ -1,0 +1,357 @@
+#include "features/mac_access_control/mac_apply.h"
+
+#include <utility>
+#include <vector>
+
+#include "features/mac_access_control/mac_requests.h"
+#include "framework/conversions/oid_index.h"
+#include "framework/feature_page/port_range.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/message_box.h"
+
+namespace macauth {
+namespace {
+
+// String ids of the list titles.
+constexpr UINT kDeviceIpTitle = 117;
+constexpr UINT kDeviceNameTitle = 115;
+constexpr UINT kStatusTitle = 121;
+constexpr UINT kPortTitle = 122;
+constexpr UINT kStateTitle = 123;
+constexpr UINT kMacTitle = 124;
+constexpr UINT kVlanTitle = 125;
+constexpr int kPortColumnWidth = 80;
+constexpr int kStateColumnWidth = 100;
+constexpr int kMacListColumnWidth = 100;
+constexpr DWORD kRowListStyles = LVS_EX_FULLROWSELECT;
+constexpr int kFirstEntry = 0;
+constexpr int kFromTop = -1;  // combo searches start at the top
+constexpr int kNoRow = -1;
+
+// The controls of the local MAC database, usable only with the local method.
+constexpr int kMacDatabaseControls[] = {kMacEditId, kVlanNameComboId, kRowActionComboId,
+                                        kUpdateMacButtonId};
+
+constexpr int kCaptionGroups[] = {kGlobalGroupId, kPortGroupId, kStatusGroupId,
+                                  kMacDatabaseGroupId};
+constexpr framework::FeaturePageLayout kLayout = {
+    .statusGroup = kStatusGroupId,
+    .statusList = kStatusListId,
+    .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
+    .captionGroups = kCaptionGroups,
+};
+
+std::vector<PortStateRow> PortRows(const CListCtrl& list) {
+  std::vector<PortStateRow> rows;
+  for (int row = 0; row < list.GetItemCount(); ++row)
+    rows.push_back({list.GetItemText(row, framework::kPortColumnPort),
+                    list.GetItemText(row, kPortColumnState)});
+  return rows;
+}
+
+std::vector<MacEntryRow> MacRows(const CListCtrl& list) {
+  std::vector<MacEntryRow> rows;
+  for (int row = 0; row < list.GetItemCount(); ++row)
+    rows.push_back({list.GetItemText(row, kMacColumnMac), list.GetItemText(row, kMacColumnVlan),
+                    list.GetItemText(row, kMacColumnAction)});
+  return rows;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
+
+BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
+ON_BN_CLICKED(kRadiusRadioId, OnRadius)
+ON_BN_CLICKED(kLocalRadioId, OnLocal)
+ON_BN_CLICKED(kUpdateMacButtonId, OnUpdateMacEntry)
+ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
+ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
+ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
+ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
+ON_NOTIFY(NM_CLICK, kMacListId, OnMacListClick)
+ON_CBN_SELCHANGE(kFromPortId, OnSelChangeFromPort)
+ON_CBN_SELCHANGE(kToPortId, OnSelChangeToPort)
+END_MESSAGE_MAP()
+
+CTrafficApply::CTrafficApply(const framework::WizardContext& context,
+                             const framework::CDeviceRecordStore& records)
+    : framework::CFeatureApplyPage(kMacPageDialog, context, kLayout, records),
+      m_portReader([this](const PortStateRow& row) { AddPortRow(row); },
+                   [this](DWORD) { FinishPortRead(); }),
+      m_macReader([this](const MacEntryRow& row) { AddMacRow(row); }),
+      m_globalReader([this](const GlobalState& state) { TakeGlobalState(state); }),
+      m_vlanReader([this](const std::string& name) { m_vlanName.AddString(name); },
+                   [this](DWORD) { FinishVlanNames(); }) {}
+
+CTrafficApply::~CTrafficApply() = default;
+
+void CTrafficApply::DoDataExchange(CDataExchange* dx) {
+  framework::CFeatureApplyPage::DoDataExchange(dx);
+  DDX_Control(dx, kMacListId, m_macList);
+  DDX_Control(dx, framework::kPortListId, m_portList);
+  DDX_Control(dx, kToPortId, m_toPort);
+  DDX_Control(dx, kFromPortId, m_fromPort);
+  DDX_Control(dx, kPortStateComboId, m_portState);
+  DDX_Control(dx, kRowActionComboId, m_rowAction);
+  DDX_Text(dx, kMacEditId, m_strMac);
+  DDX_Control(dx, kGlobalGroupId, m_globalGroup);
+  DDX_Control(dx, kPortGroupId, m_portGroup);
+  DDX_Control(dx, kMacDatabaseGroupId, m_macDatabaseGroup);
+  DDX_Control(dx, kVlanNameComboId, m_vlanName);
+}
+
+BOOL CTrafficApply::OnInitDialog() {
+  framework::CFeatureApplyPage::OnInitDialog();
+  m_portList.SetExtendedStyle(m_portList.GetExtendedStyle() | kRowListStyles);
+  m_portList.InsertColumn(framework::kPortColumnPort, ModuleString(kPortTitle), LVCFMT_LEFT,
+                          kPortColumnWidth);
+  m_portList.InsertColumn(kPortColumnState, ModuleString(kStateTitle), LVCFMT_LEFT,
+                          kStateColumnWidth);
+  m_macList.SetExtendedStyle(m_macList.GetExtendedStyle() | kRowListStyles);
+  m_macList.InsertColumn(kMacColumnMac, ModuleString(kMacTitle), LVCFMT_LEFT, kMacListColumnWidth);
+  m_macList.InsertColumn(kMacColumnVlan, ModuleString(kVlanTitle), LVCFMT_LEFT,
+                         kMacListColumnWidth);
+  m_macList.InsertColumn(kMacColumnAction, ModuleString(kStatusTitle), LVCFMT_LEFT,
+                         kMacListColumnWidth);
+  if (auto* entry = static_cast<CEdit*>(GetDlgItem(kMacEditId)))
+    entry->SetLimitText(kMacEntryLimit);
+  m_bAdminEnabled = true;
+  m_bMethodRadius = true;
+  // The MAC database controls follow the checked method from the start.
+  ShowGlobalState();
+  m_portState.SetCurSel(kFirstEntry);
+  m_rowAction.SetCurSel(kFirstEntry);
+  return TRUE;
+}
+
+BOOL CTrafficApply::OnSetActive() {
+  m_portState.SetCurSel(kFirstEntry);
+  m_rowAction.SetCurSel(kFirstEntry);
+  return framework::CFeatureApplyPage::OnSetActive();
+}
+
+void CTrafficApply::OnDestroy() {
+  m_portReader.Supersede();
+  m_macReader.Supersede();
+  m_globalReader.Supersede();
+  m_vlanReader.Supersede();
+  framework::CFeatureApplyPage::OnDestroy();
+}
+
+void CTrafficApply::SelectModelOids() {
+  m_pOids = FindMacOids(m_currentSwitch.m_strDeviceType);
+  if (m_pOids) {
+    m_strSaveOid = std::string(m_pOids->saveOid);
+    m_strSaveValue = std::string(m_pOids->saveValue);
+  } else {
+    ForgetModel();
+  }
+  StartReadThreads();
+}
+
+// A model without objects leaves nothing of an earlier model behind: what
+// the page shows and would write belongs to the switch it read.
+void CTrafficApply::ForgetModel() {
+  m_strSaveOid.clear();
+  m_strSaveValue.clear();
+  m_nPortCount = 0;
+  m_portReader.Supersede();
+  m_macReader.Supersede();
+  m_globalReader.Supersede();
+  m_portList.DeleteAllItems();
+  m_macList.DeleteAllItems();
+  m_fromPort.ResetContent();
+  m_toPort.ResetContent();
+}
+
+bool CTrafficApply::IsReading() const {
+  return m_portReader.IsRunning() || m_macReader.IsRunning() || m_globalReader.IsRunning() ||
+         m_vlanReader.IsRunning();
+}
+
+void CTrafficApply::RestartReaders() {
+  StartReadThreads();
+}
+
+ReadInputs CTrafficApply::Inputs(std::vector<std::string> oids) const {
+  return {.ip = m_currentSwitch.m_strIP,
+          .readCommunity = m_currentSwitch.m_strReadCommunity,
+          .oids = std::move(oids)};
+}
+
+void CTrafficApply::StartReadThreads() {
+  // A running reader is left alone and the readers after it wait for the
+  // next start, so that no two runs of one reader fill the page at once.
+  m_portList.DeleteAllItems();
+  if (m_portReader.IsRunning())
+    return;
+  if (m_pOids && m_portReader.Start(Inputs({std::string(m_pOids->portIndexColumn),
+                                            std::string(m_pOids->portStateColumn)}),
+                                    &ReadPortStateThread)) {
+    portRowsRead_ = 0;
+  }
+  m_macList.DeleteAllItems();
+  if (m_macReader.IsRunning())
+    return;
+  if (m_pOids) {
+    (void)m_macReader.Start(
+        Inputs({std::string(m_pOids->macColumn), std::string(m_pOids->vlanNameColumn),
+                std::string(m_pOids->rowStatusColumn)}),
+        &ReadMacTableThread);
+  }
+  if (m_globalReader.IsRunning())
+    return;
+  if (m_pOids) {
+    (void)m_globalReader.Start(
+        Inputs({std::string(m_pOids->adminState), std::string(m_pOids->authMethod)}),
+        &ReadGlobalStateThread);
+  }
+  // The VLAN names are the bridge MIB's, which every model has.
+  if (m_vlanReader.IsRunning())
+    return;
+  m_vlanName.ResetContent();
+  (void)m_vlanReader.Start(Inputs({kVlanNameColumn}), &ReadVlanNamesThread);
+}
+
+void CTrafficApply::AddPortRow(const PortStateRow& row) {
+  const int at = m_portList.InsertItem(m_portList.GetItemCount(), row.port);
+  m_portList.SetItemText(at, kPortColumnState, row.state);
+  ++portRowsRead_;
+}
+
+void CTrafficApply::FinishPortRead() {
+  m_nPortCount = portRowsRead_;
+  framework::FillPortNumbers(m_fromPort, m_toPort, m_nPortCount);
+  m_fromPort.SetCurSel(kFirstEntry);
+  m_toPort.SetCurSel(kFirstEntry);
+}
+
+void CTrafficApply::AddMacRow(const MacEntryRow& row) {
+  const int at = m_macList.InsertItem(m_macList.GetItemCount(), row.mac);
+  m_macList.SetItemText(at, kMacColumnVlan, row.vlanName);
+  m_macList.SetItemText(at, kMacColumnAction, row.action);
+}
+
+void CTrafficApply::TakeGlobalState(const GlobalState& state) {
+  m_bAdminEnabled = state.adminEnabled;
+  m_bMethodRadius = state.methodRadius;
+  ShowGlobalState();
+}
+
+void CTrafficApply::FinishVlanNames() {
+  if (m_vlanName.GetCount() > 0)
+    m_vlanName.SetCurSel(kFirstEntry);
+}
+
+void CTrafficApply::ShowGlobalState() {
+  CheckRadioButton(kAdminEnabledRadioId, kAdminDisabledRadioId,
+                   m_bAdminEnabled ? kAdminEnabledRadioId : kAdminDisabledRadioId);
+  CheckRadioButton(kRadiusRadioId, kLocalRadioId, m_bMethodRadius ? kRadiusRadioId : kLocalRadioId);
+  EnableMacDatabase(!m_bMethodRadius);
+}
+
+void CTrafficApply::EnableMacDatabase(bool enable) {
+  for (const int id : kMacDatabaseControls) {
+    if (CWnd* control = GetDlgItem(id))
+      control->EnableWindow(enable ? TRUE : FALSE);
+  }
+}
+
+void CTrafficApply::OnRadius() {
+  m_bMethodRadius = true;
+  EnableMacDatabase(false);
+}
+
+void CTrafficApply::OnLocal() {
+  m_bMethodRadius = false;
+  EnableMacDatabase(true);
+}
+
+void CTrafficApply::OnUpdate() {
+  UpdateData(TRUE);
+  const std::string state = m_portState.GetWindowText();
+  for (const int row : framework::RowsOfRange(m_portList, m_fromPort, m_toPort))
+    m_portList.SetItemText(row, kPortColumnState, state);
+}
+
+void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
+  *result = 0;
+  const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
+  if (rows.size() == 1)
+    m_portState.SelectString(kFromTop, m_portList.GetItemText(rows.front(), kPortColumnState));
+}
+
+void CTrafficApply::OnSelChangeFromPort() {
+  framework::ToFollowsFrom(m_fromPort, m_toPort);
+}
+
+void CTrafficApply::OnSelChangeToPort() {
+  framework::FromFollowsTo(m_fromPort, m_toPort);
+}
+
+void CTrafficApply::OnMacListClick(NMHDR*, LRESULT* result) {
+  *result = 0;
+  const int row = m_macList.GetNextItem(kNoRow, LVNI_SELECTED);
+  if (row == kNoRow)
+    return;
+  m_strMac = m_macList.GetItemText(row, kMacColumnMac);
+  m_rowAction.SelectString(kFromTop, m_macList.GetItemText(row, kMacColumnAction));
+  UpdateData(FALSE);
+}
+
+int CTrafficApply::FindMacRow(const std::string& mac) const {
+  for (int row = 0; row < m_macList.GetItemCount(); ++row) {
+    if (framework::NormalizedMac(m_macList.GetItemText(row, kMacColumnMac)) == mac)
+      return row;
+  }
+  return kNoRow;
+}
+
+void CTrafficApply::OnUpdateMacEntry() {
+  UpdateData(TRUE);
+  if (m_strMac.size() != framework::kMacDigits || !framework::IsValidMac(m_strMac)) {
+    AfxMessageBox(kInvalidMacMessage, MB_OK);
+    return;
+  }
+  // One row per address, whatever case it was typed in.
+  const std::string mac = framework::NormalizedMac(m_strMac);
+  const std::string vlanName = m_vlanName.GetWindowText();
+  const std::string action = m_rowAction.GetWindowText();
+  const int found = FindMacRow(mac);
+  if (found != kNoRow) {
+    m_macList.SetItemText(found, kMacColumnVlan, vlanName);
+    m_macList.SetItemText(found, kMacColumnAction, action);
+    return;
+  }
+  // Deleting an address the switch does not hold asks nothing of it.
+  if (action != kActionCreate)
+    return;
+  const int at = m_macList.InsertItem(m_macList.GetItemCount(), mac);
+  m_macList.SetItemText(at, kMacColumnVlan, vlanName);
+  m_macList.SetItemText(at, kMacColumnAction, action);
+}
+
+void CTrafficApply::OnApplyToSwitch() {
+  UpdateData(TRUE);
+  if (IsDlgButtonChecked(kAdminEnabledRadioId) == BST_CHECKED)
+    m_bAdminEnabled = true;
+  else if (IsDlgButtonChecked(kAdminDisabledRadioId) == BST_CHECKED)
+    m_bAdminEnabled = false;
+  if (IsDlgButtonChecked(kRadiusRadioId) == BST_CHECKED)
+    m_bMethodRadius = true;
+  else if (IsDlgButtonChecked(kLocalRadioId) == BST_CHECKED)
+    m_bMethodRadius = false;
+
+  const MacSettings settings{.ports = PortRows(m_portList),
+                             .adminEnabled = m_bAdminEnabled,
+                             .methodRadius = m_bMethodRadius,
+                             .macEntries = MacRows(m_macList)};
+  std::vector<framework::SetRequest> requests;
+  if (m_pOids)
+    requests = MacRequests(*m_pOids, settings);
+  ApplyToEverySwitch(requests, m_pOids != nullptr,
+                     PortStateProgress(static_cast<int>(settings.ports.size())));
+}
+
+}  // namespace macauth

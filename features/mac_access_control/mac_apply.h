@@ -1,0 +1,132 @@
+// CTrafficApply: the MAC-based access control page, the second page of the
+// MAC wizard. It reads from the current switch the MAC-based access control
+// state of each port, the local MAC database, the global admin state and
+// authentication method, and the switch's VLAN names; the user edits them,
+// and "Apply to Switch" writes them to every chosen switch, then saves the
+// switches that took them all.
+//
+// UI thread. The record store (the sheet) must outlive the page. Four reader
+// slots, one per reader; they are stopped (waiting at most 3000 ms each) when
+// the page goes.
+#pragma once
+
+#include <string>
+
+#include "features/mac_access_control/mac_models.h"
+#include "features/mac_access_control/mac_readers.h"
+#include "framework/feature_page/feature_apply_page.h"
+
+namespace macauth {
+
+// Dialog and control ids of the page.
+inline constexpr UINT kMacPageDialog = 204;
+inline constexpr int kAdminEnabledRadioId = 202;
+inline constexpr int kAdminDisabledRadioId = 203;
+inline constexpr int kPortStateComboId = 204;
+inline constexpr int kRowActionComboId = 205;
+inline constexpr int kRadiusRadioId = 206;
+inline constexpr int kFromPortId = 207;
+inline constexpr int kToPortId = 208;
+inline constexpr int kGlobalGroupId = 209;
+inline constexpr int kPortGroupId = 210;
+inline constexpr int kLocalRadioId = 213;
+inline constexpr int kMacDatabaseGroupId = 214;
+inline constexpr int kMacEditId = 215;
+inline constexpr int kStatusGroupId = 216;
+inline constexpr int kStatusListId = 217;
+inline constexpr int kMacListId = 218;
+inline constexpr int kVlanNameComboId = 219;
+inline constexpr int kUpdateMacButtonId = 231;
+
+// Port list and MAC list columns.
+inline constexpr int kPortColumnState = 1;
+inline constexpr int kMacColumnMac = 0;
+inline constexpr int kMacColumnVlan = 1;
+inline constexpr int kMacColumnAction = 2;
+
+// The MAC entry takes 12 hex digits.
+inline constexpr UINT kMacEntryLimit = 12;
+inline constexpr const char* kInvalidMacMessage = "Invalid MAC Address !";
+
+class CTrafficApply : public framework::CFeatureApplyPage {
+  DECLARE_DYNAMIC(CTrafficApply)
+ public:
+  CTrafficApply(const framework::WizardContext& context,
+                const framework::CDeviceRecordStore& records);
+  ~CTrafficApply() override;
+
+  // The objects of the first chosen switch's model; null when the model
+  // has none (nothing of the model is then read, and nothing written).
+  const MacOids* m_pOids = nullptr;
+  bool m_bAdminEnabled = true;
+  bool m_bMethodRadius = true;
+
+  // True while a reader's thread runs.
+  [[nodiscard]] bool IsReading() const;
+
+  CListCtrl m_macList;
+  CListCtrl m_portList;
+  CComboBox m_toPort;
+  CComboBox m_fromPort;
+  CComboBox m_portState;
+  CComboBox m_rowAction;
+  // The MAC entry's text.
+  std::string m_strMac;
+  CButton m_globalGroup;
+  CButton m_portGroup;
+  CButton m_macDatabaseGroup;
+  CComboBox m_vlanName;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  // The first entries of the port state and row action lists, then the
+  // shared steps.
+  BOOL OnSetActive() override;
+  void SelectModelOids() override;
+  void RestartReaders() override;
+  // Rows still on their way are not wanted once the window is gone.
+  void OnDestroy() override;
+
+  // Empties the lists and starts the readers in order: port states, MAC
+  // database, globals, VLAN names. A reader that still runs is left alone,
+  // and none after it starts (the VLAN names start whenever their own
+  // reader is idle). Readers without objects start nothing.
+  void StartReadThreads();
+  // Checks the radios by the codes; the MAC database controls are enabled
+  // exactly when the method is local.
+  void ShowGlobalState();
+
+  void OnRadius();
+  void OnLocal();
+  void OnUpdate();
+  void OnUpdateMacEntry();
+  void OnApplyToSwitch();
+  void OnPortListClick(NMHDR* header, LRESULT* result);
+  void OnMacListClick(NMHDR* header, LRESULT* result);
+  void OnSelChangeFromPort();
+  void OnSelChangeToPort();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void ForgetModel();
+  ReadInputs Inputs(std::vector<std::string> oids) const;
+  void EnableMacDatabase(bool enable);
+  void AddPortRow(const PortStateRow& row);
+  void FinishPortRead();
+  void AddMacRow(const MacEntryRow& row);
+  void TakeGlobalState(const GlobalState& state);
+  void FinishVlanNames();
+  // The row of the MAC list for `mac` (compared upper-cased); -1 when none.
+  [[nodiscard]] int FindMacRow(const std::string& mac) const;
+
+  int portRowsRead_ = 0;
+  // Last: stopped before the members their handlers touch go.
+  PortStateSlot m_portReader;
+  MacTableSlot m_macReader;
+  GlobalStateSlot m_globalReader;
+  VlanNameSlot m_vlanReader;
+};
+
+}  // namespace macauth

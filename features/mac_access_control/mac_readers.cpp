@@ -1,0 +1,69 @@
+#include "features/mac_access_control/mac_readers.h"
+
+#include "framework/conversions/hex_bytes.h"
+
+namespace macauth {
+namespace {
+
+using framework::ValueAt;
+
+// Values as the switch gives them.
+constexpr const char* kStateEnabled = "1";
+constexpr const char* kStateDisabled = "2";
+constexpr const char* kAdminEnabled = "2";
+constexpr const char* kMethodRadius = "2";
+
+// Positions of the values in a walked row.
+constexpr std::size_t kPortValue = 0;
+constexpr std::size_t kStateValue = 1;
+constexpr std::size_t kMacValue = 0;
+constexpr std::size_t kVlanNameValue = 1;
+constexpr std::size_t kAdminValue = 0;
+constexpr std::size_t kMethodValue = 1;
+constexpr std::size_t kNameValue = 0;
+
+}  // namespace
+
+PortStateRow PortStateRowOf(const framework::WalkRow& values) {
+  const std::string& state = ValueAt(values, kStateValue);
+  const char* text = state == kStateEnabled    ? kPortEnabled
+                     : state == kStateDisabled ? kPortDisabled
+                                               : kPortOther;
+  return {ValueAt(values, kPortValue), text};
+}
+
+MacEntryRow MacEntryRowOf(const framework::WalkRow& values) {
+  // A row read from the switch is one it should keep: Apply sends it again
+  // as a creation.
+  return {framework::BytesToHex(ValueAt(values, kMacValue), framework::kMacBytes),
+          ValueAt(values, kVlanNameValue), kActionCreate};
+}
+
+GlobalState GlobalStateOf(const framework::WalkRow& values) {
+  return {.adminEnabled = ValueAt(values, kAdminValue) == kAdminEnabled,
+          .methodRadius = ValueAt(values, kMethodValue) == kMethodRadius};
+}
+
+DWORD ReadPortStateThread(const ReadInputs& inputs,
+                          platform::ui::ReaderContext<PortStateRow>& context) {
+  return framework::PostTableRows(inputs, context, &PortStateRowOf);
+}
+
+DWORD ReadMacTableThread(const ReadInputs& inputs,
+                         platform::ui::ReaderContext<MacEntryRow>& context) {
+  return framework::PostTableRows(inputs, context, &MacEntryRowOf);
+}
+
+DWORD ReadGlobalStateThread(const ReadInputs& inputs,
+                            platform::ui::ReaderContext<GlobalState>& context) {
+  return framework::PostScalarRow(inputs, context, &GlobalStateOf);
+}
+
+DWORD ReadVlanNamesThread(const ReadInputs& inputs,
+                          platform::ui::ReaderContext<std::string>& context) {
+  return framework::PostTableRows(inputs, context, [](const framework::WalkRow& values) {
+    return ValueAt(values, kNameValue);
+  });
+}
+
+}  // namespace macauth

@@ -1,0 +1,100 @@
+#include "features/mac_access_control/tests/mac_page_fixture.h"
+
+#include "framework/conversions/hex_bytes.h"
+#include "framework/conversions/oid_index.h"
+
+namespace macauth::testing_page {
+namespace {
+
+using framework::testing_page::Integer;
+using framework::testing_page::O;
+using framework::testing_page::Octets;
+
+constexpr const char* kPortIndexColumn = "1.3.6.1.4.1.171.12.35.3.1.1.1";
+constexpr const char* kMacColumn = "1.3.6.1.4.1.171.12.35.4.1.1.1";
+constexpr int kRowActive = 1;
+
+constexpr framework::WizardConstants kConstants = {.devicePageDialog = 205,
+                                                   .featurePageDialog = kMacPageDialog,
+                                                   .wizardIcon = 201,
+                                                   .variant = framework::SelectionVariant::kA,
+                                                   .sheetCaption = "Traffic"};
+
+// The MAC database columns the page writes may gain rows.
+constexpr const char* kCreatableColumns =
+    "1.3.6.1.4.1.171.12.35.4.1.1.2 creatable octets\n"
+    "1.3.6.1.4.1.171.12.35.4.1.1.3 creatable integer\n";
+
+}  // namespace
+
+GlobalView ShownGlobals(const ModalDriver& run) {
+  EXPECT_NE(run.Check(kAdminEnabledRadioId), run.Check(kAdminDisabledRadioId));
+  EXPECT_NE(run.Check(kRadiusRadioId), run.Check(kLocalRadioId));
+  return {run.Check(kAdminEnabledRadioId) == BST_CHECKED, run.Check(kRadiusRadioId) == BST_CHECKED};
+}
+
+bool MacDatabaseEnabled(const ModalDriver& run) {
+  const bool enabled = run.IsEnabled(kMacEditId);
+  for (const int id : {kVlanNameComboId, kRowActionComboId, kUpdateMacButtonId})
+    EXPECT_EQ(run.IsEnabled(id), enabled) << id;
+  return enabled;
+}
+
+std::vector<std::string> StatusColumn(const ModalDriver& run) {
+  std::vector<std::string> results;
+  for (const auto& row : run.ListRows(kStatusListId))
+    results.push_back(row[framework::kStatusColumnResult]);
+  return results;
+}
+
+MacPageTest::MacPageTest() : FeaturePageHarness(kConstants, "MacPageTest") {}
+
+void MacPageTest::ResetAgent() {
+  transport_.reset();
+  agent_ = std::make_shared<platform::snmp::MemoryAgent>();
+  transport_ = std::make_unique<platform::snmp::ScopedTransport>(agent_);
+}
+
+platform::snmp::MemorySwitch& MacPageTest::AddSwitch(const std::string& ip,
+                                                     const MacSwitch& content) {
+  platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+  EXPECT_TRUE(target.Load(files_.Write("creatable.oids", kCreatableColumns))) << target.error();
+  for (std::size_t i = 0; i < content.portStates.size(); ++i) {
+    const int port = static_cast<int>(i) + 1;
+    target.Put(O(kPortIndexColumn + ("." + std::to_string(port))), Integer(port));
+    target.Put(O(kPortStateColumn + ("." + std::to_string(port))), Integer(content.portStates[i]));
+  }
+  if (content.globals) {
+    target.Put(O(kAdminOid), Integer(content.globals->first));
+    target.Put(O(kMethodOid), Integer(content.globals->second));
+  }
+  for (const MacRow& row : content.macs) {
+    const std::string index =
+        "." +
+        framework::MacIndex(framework::BytesToHex(row.macBytes, framework::kMacBytes)).value();
+    target.Put(O(kMacColumn + index), Octets(row.macBytes));
+    target.Put(O(kVlanColumn + index), Octets(row.vlanName));
+    target.Put(O(kRowStatusColumn + index), Integer(kRowActive));
+  }
+  for (const auto& [id, name] : content.vlans)
+    target.Put(O(std::string(kVlanNameColumn) + "." + std::to_string(id)), Octets(name));
+  target.Put(O(kSaveOid), Integer(0));
+  return target;
+}
+
+bool MacPageTest::WaitForRead(ModalDriver& run, const CTrafficApply& page, std::size_t ports,
+                              std::size_t macs, std::size_t vlans) {
+  const bool read = run.WaitUntil([&] {
+    return !page.IsReading() && run.ListRows(kPortList).size() == ports &&
+           run.ComboEntries(kFromPortId).size() == ports &&
+           page.m_nPortCount == static_cast<int>(ports) &&
+           run.ListRows(kMacListId).size() == macs &&
+           run.ComboEntries(kVlanNameComboId).size() == vlans &&
+           run.Text(kVlanNameComboId).empty() == (vlans == 0);
+  });
+  // What the readers posted before they ended may still wait in the queue.
+  run.Pump();
+  return read;
+}
+
+}  // namespace macauth::testing_page

@@ -1,0 +1,124 @@
+// The MAC plug-in end to end: the console runs its command, the user picks
+// two simulated switches of one model on the device page, edits port states,
+// the global settings and the local MAC database, and applies; the switches'
+// agents (real snmpd) log what they received. The second switch refuses the
+// VLAN name of the entry the user adds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/mac_access_control/mac_apply.h"
+#include "features/mac_access_control/mac_models.h"
+#include "platform/com/guid.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/scripted/scripted_front_end.h"
+#include "testing/wizard_runs/plugin_on_switches.h"
+
+namespace macauth {
+namespace {
+
+using platform::ui::ModalDriver;
+using testing_switches::SetRecord;
+using Rows = std::vector<std::vector<std::string>>;
+
+constexpr const char* kModel = "KRT4310";
+// The fixture's switches: 28 ports, 3 and 4 disabled, 5 in another state;
+// admin state enabled, local method; two database entries.
+constexpr int kPorts = 28;
+constexpr const char* kStaffEntry = "0.17.34.51.68.85";  // 001122334455
+constexpr const char* kGuestsEntry = "0.160.201.1.2.3";  // 00A0C9010203
+constexpr const char* kAddedEntry = "0.0.0.0.0.170";     // 0000000000AA
+constexpr const char* kStaffHex = "7374616666";
+
+const char* FixtureState(int port) {
+  return port == 3 || port == 4 ? "Disabled" : port == 5 ? "Other" : "Enabled";
+}
+
+class MacSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+ protected:
+  MacSwitchesTest()
+      : PlugInOnSwitchesTest(
+            {.moduleFile = "MAC.so",
+             .clsid = platform::com::MakeGuid("{3CD07D28-C9D3-478D-80E9-2EEE6E3E7508}"),
+             .featureValueName = "MBAExe",
+             .model = kModel}) {}
+};
+
+TEST_F(MacSwitchesTest, AppliesTheEditsToEverySwitchAndSavesOnlyTheOneThatTookThemAll) {
+  const MacOids& oids = *FindMacOids(kModel);
+  const std::string state(oids.portStateColumn);
+  const std::string vlan(oids.vlanNameColumn);
+  const std::string status(oids.rowStatusColumn);
+  ASSERT_TRUE(StartSwitches({vlan + "." + kAddedEntry}));
+
+  ui_.ExpectModal([&](ModalDriver& run) {
+    ChooseBothSwitches(run);
+    if (::testing::Test::HasFatalFailure())
+      return;
+    ASSERT_EQ(run.PageCaption(), "MAC Settings");
+    const auto* page = dynamic_cast<const CTrafficApply*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(run.WaitUntil([&] {
+      return !page->IsReading() && run.ListRows(framework::kPortListId).size() == kPorts &&
+             run.ComboEntries(kFromPortId).size() == kPorts &&
+             run.ListRows(kMacListId).size() == 2 &&
+             run.ComboEntries(kVlanNameComboId).size() == 3 &&
+             run.Text(kVlanNameComboId) == "default" && run.Check(kLocalRadioId) == BST_CHECKED;
+    }));
+    run.Pump();
+    Rows ports;
+    for (int port = 1; port <= kPorts; ++port)
+      ports.push_back({std::to_string(port), FixtureState(port)});
+    EXPECT_EQ(run.ListRows(framework::kPortListId), ports) << "the first switch's ports";
+    EXPECT_EQ(run.ListRows(kMacListId),
+              (Rows{{"001122334455", "staff", "Create"}, {"00A0C9010203", "guests", "Create"}}));
+    EXPECT_EQ(run.ComboEntries(kVlanNameComboId),
+              (std::vector<std::string>{"default", "guests", "staff"}));
+    EXPECT_EQ(run.Check(kAdminEnabledRadioId), BST_CHECKED);
+
+    // Ports 1 and 2 disabled, port 4 enabled.
+    ASSERT_TRUE(run.PickCombo(kToPortId, "2"));
+    ASSERT_TRUE(run.PickCombo(kPortStateComboId, "Disabled"));
+    ASSERT_TRUE(run.ClickButton(framework::kUpdateButtonId));
+    ASSERT_TRUE(run.ClickListCell(framework::kPortListId, 3, 1));
+    ASSERT_TRUE(run.PickCombo(kPortStateComboId, "Enabled"));
+    ASSERT_TRUE(run.ClickButton(framework::kUpdateButtonId));
+    // Admin state disabled; a new entry in VLAN staff; the guests entry deleted.
+    ASSERT_TRUE(run.ClickButton(kAdminDisabledRadioId));
+    ASSERT_TRUE(run.PickCombo(kVlanNameComboId, "staff"));
+    ASSERT_TRUE(run.TypeText(kMacEditId, "0000000000aa"));
+    ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
+    ASSERT_TRUE(run.ClickListCell(kMacListId, 1, 0));
+    ASSERT_TRUE(run.PickCombo(kRowActionComboId, "Delete"));
+    ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
+
+    ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
+    EXPECT_EQ(run.ListRows(kStatusListId),
+              (Rows{{kFirstIp, kModel, "Succeed"}, {kSecondIp, kModel, "Fail"}}));
+    EXPECT_EQ(run.ControlAs<CProgressCtrl>(framework::kProgressBarId)->GetPos(), 100);
+    EXPECT_TRUE(run.PressFinish());
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+  EXPECT_TRUE(ui_.MessageBoxes().empty());
+
+  std::vector<SetRecord> sets;
+  for (int port = 1; port <= kPorts; ++port) {
+    const bool disabled = port <= 3;  // 1-2 updated, 3 as read; 4 updated to enabled
+    sets.push_back({state + "." + std::to_string(port), "INTEGER", disabled ? "2" : "1"});
+  }
+  sets.push_back({std::string(oids.adminState), "INTEGER", "1"});
+  sets.push_back({std::string(oids.authMethod), "INTEGER", "1"});
+  sets.push_back({vlan + "." + kStaffEntry, "OCTET STRING", kStaffHex});
+  sets.push_back({status + "." + kStaffEntry, "INTEGER", "4"});
+  sets.push_back({status + "." + kGuestsEntry, "INTEGER", "6"});
+  sets.push_back({vlan + "." + kAddedEntry, "OCTET STRING", kStaffHex});
+  sets.push_back({status + "." + kAddedEntry, "INTEGER", "4"});
+  std::vector<SetRecord> saved = sets;
+  saved.push_back({std::string(oids.saveOid), "INTEGER", std::string(oids.saveValue)});
+  EXPECT_EQ(first_->SetLog(), saved) << "every request in order, then the save request";
+  EXPECT_EQ(second_->SetLog(), sets) << "every request, and no save request";
+}
+
+}  // namespace
+}  // namespace macauth

@@ -1,0 +1,308 @@
+#include "features/port_security/security_apply.h"
+
+#include <set>
+#include <vector>
+
+#include "framework/conversions/oid_index.h"
+#include "framework/feature_page/port_range.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/message_box.h"
+
+namespace velloc {
+namespace {
+
+// String ids of the list titles.
+constexpr UINT kDeviceIpTitle = 109;
+constexpr UINT kDeviceNameTitle = 108;
+constexpr UINT kStatusTitle = 121;
+constexpr UINT kPortTitle = 122;
+constexpr UINT kAdminStateTitle = 123;
+constexpr UINT kMaxLearningTitle = 124;
+constexpr UINT kLockModeTitle = 125;
+
+// The port list's columns: title and width.
+struct ColumnTitle {
+  UINT title;
+  int width;
+};
+constexpr ColumnTitle kPortColumns[] = {
+    {kPortTitle, 80}, {kAdminStateTitle, 100}, {kMaxLearningTitle, 150}, {kLockModeTitle, 200}};
+
+// The hidden binding list's columns; nobody sees their titles.
+constexpr const char* kBindingPortTitle = "ID";
+constexpr const char* kBindingStateTitle = "tessmarstatus";
+constexpr int kBindingPortWidth = 20;
+constexpr int kBindingStateWidth = 10;
+constexpr DWORD kBindingListStyles = LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
+
+// What follows the refused ports' numbers in the message.
+constexpr const char* kRefusedPortsJoin = " port ";
+constexpr const char* kRefusedPortSeparator = " ";
+
+constexpr int kFirstEntry = 0;
+constexpr int kFromTop = -1;
+
+constexpr int kCaptionGroups[] = {kStatusGroupId, kTrapLogGroupId, kSettingGroupId};
+constexpr framework::FeaturePageLayout kLayout = {
+    .statusGroup = kStatusGroupId,
+    .statusList = kStatusListId,
+    .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
+    .captionGroups = kCaptionGroups,
+};
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
+
+BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
+ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
+ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
+ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
+ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
+ON_CBN_SELCHANGE(kFromPortId, OnSelChangeFromPort)
+ON_CBN_SELCHANGE(kToPortId, OnSelChangeToPort)
+END_MESSAGE_MAP()
+
+CTrafficApply::CTrafficApply(const framework::WizardContext& context,
+                             const framework::CDeviceRecordStore& records)
+    : framework::CFeatureApplyPage(kSecurityPageDialog, context, kLayout, records),
+      m_securityReader([this](const PortSecurityRow& row) { AddPortRow(row); },
+                       [this](DWORD) { FinishSecurityRead(); }),
+      m_trapLogReader([this](const TrapLogReading& reading) {
+        m_nTrapLogState = reading.state;
+        ShowTrapLogState();
+      }),
+      m_bindingReader([this](const BindingRow& row) { AddBindingRow(row); }) {}
+
+CTrafficApply::~CTrafficApply() = default;
+
+void CTrafficApply::DoDataExchange(CDataExchange* dx) {
+  framework::CFeatureApplyPage::DoDataExchange(dx);
+  DDX_Control(dx, kTrapLogGroupId, m_trapLogGroup);
+  DDX_Control(dx, kTrapLogEnabledId, m_trapLogEnabled);
+  DDX_Control(dx, kTrapLogDisabledId, m_trapLogDisabled);
+  DDX_Control(dx, kBindingListId, m_bindingList);
+  DDX_Control(dx, kSettingGroupId, m_settingGroup);
+  DDX_Control(dx, kFromPortId, m_fromPort);
+  DDX_Control(dx, kToPortId, m_toPort);
+  DDX_Control(dx, kAdminStateId, m_adminState);
+  DDX_Control(dx, kMaxLearningEditId, m_maxLearningEdit);
+  DDX_Control(dx, kMaxLearningLabelId, m_maxLearningLabel);
+  DDX_Control(dx, kLockModeId, m_lockMode);
+  DDX_Control(dx, framework::kPortListId, m_portList);
+  DDX_Text(dx, kMaxLearningEditId, m_strMaxLearning);
+}
+
+BOOL CTrafficApply::OnInitDialog() {
+  framework::CFeatureApplyPage::OnInitDialog();
+  m_portList.SetExtendedStyle(m_portList.GetExtendedStyle() | framework::kFeatureListStyles);
+  for (int column = 0; column < static_cast<int>(std::size(kPortColumns)); ++column) {
+    const ColumnTitle& title = kPortColumns[column];
+    m_portList.InsertColumn(column, ModuleString(title.title), LVCFMT_LEFT, title.width);
+  }
+  m_bindingList.SetExtendedStyle(m_bindingList.GetExtendedStyle() | kBindingListStyles);
+  m_bindingList.InsertColumn(kBindingColumnPort, kBindingPortTitle, LVCFMT_LEFT, kBindingPortWidth);
+  m_bindingList.InsertColumn(kBindingColumnState, kBindingStateTitle, LVCFMT_LEFT,
+                             kBindingStateWidth);
+  m_nTrapLogState = kTrapLogUnknown;
+  m_adminState.SetCurSel(kFirstEntry);
+  m_lockMode.SetCurSel(kFirstEntry);
+  return TRUE;
+}
+
+BOOL CTrafficApply::OnSetActive() {
+  m_adminState.SetCurSel(kFirstEntry);
+  m_lockMode.SetCurSel(kFirstEntry);
+  m_strMaxLearning.clear();
+  return framework::CFeatureApplyPage::OnSetActive();
+}
+
+void CTrafficApply::OnDestroy() {
+  m_securityReader.Supersede();
+  m_trapLogReader.Supersede();
+  m_bindingReader.Supersede();
+  framework::CFeatureApplyPage::OnDestroy();
+}
+
+void CTrafficApply::SelectModelOids() {
+  const SecurityModel* model = FindSecurityModel(m_currentSwitch.m_strDeviceType);
+  if (!model || !model->HasOids()) {
+    ForgetModel();
+    return;
+  }
+  m_pModel = model;
+  m_oids = OidsOf(*model);
+  m_strSaveOid = m_oids.saveOid;
+  m_strSaveValue = m_oids.saveValue;
+  m_maxLearningLabel.SetWindowText(std::string(model->maxLearningLabel));
+  m_nMaxLearningBound = model->maxLearningBound;
+  StartReadThreads();
+}
+
+// A model without OIDs leaves nothing of an earlier model behind: what the
+// page shows and would write belongs to the switch it read. The range label
+// keeps its text.
+void CTrafficApply::ForgetModel() {
+  m_pModel = nullptr;
+  m_oids = {};
+  m_strSaveOid.clear();
+  m_strSaveValue.clear();
+  m_nMaxLearningBound = 0;
+  m_nPortCount = 0;
+  m_securityReader.Supersede();
+  m_trapLogReader.Supersede();
+  m_bindingReader.Supersede();
+  m_portList.DeleteAllItems();
+  m_bindingList.DeleteAllItems();
+  m_fromPort.ResetContent();
+  m_toPort.ResetContent();
+}
+
+void CTrafficApply::RestartReaders() {
+  StartReadThreads();
+}
+
+framework::ReadTarget CTrafficApply::Target(std::vector<std::string> oids) const {
+  return {.ip = m_currentSwitch.m_strIP,
+          .readCommunity = m_currentSwitch.m_strReadCommunity,
+          .oids = std::move(oids)};
+}
+
+void CTrafficApply::StartReadThreads() {
+  if (!m_pModel)
+    return;
+  m_portList.DeleteAllItems();
+  m_bindingList.DeleteAllItems();
+  if (!m_securityReader.Start(Target(SecurityTableOids(m_oids)), &ReadSecurityTableThread))
+    return;
+  // The new run fills the port lists from the start.
+  rowsRead_ = 0;
+  m_fromPort.ResetContent();
+  m_toPort.ResetContent();
+  if (!m_trapLogReader.Start(Target(TrapLogOids(m_oids)), &ReadTrapLogThread))
+    return;
+  (void)m_bindingReader.Start(Target(BindingTableOids(m_oids)), &ReadBindingStateThread);
+}
+
+void CTrafficApply::AddPortRow(const PortSecurityRow& row) {
+  const int at = m_portList.InsertItem(m_portList.GetItemCount(), row.port);
+  m_portList.SetItemText(at, kPortColumnAdminState, row.adminState);
+  m_portList.SetItemText(at, kPortColumnMaxLearning, row.maxLearning);
+  m_portList.SetItemText(at, kPortColumnLockMode, row.lockMode);
+  m_fromPort.AddString(row.port);
+  m_toPort.AddString(row.port);
+  ++rowsRead_;
+}
+
+void CTrafficApply::FinishSecurityRead() {
+  m_nPortCount = rowsRead_;
+  m_fromPort.SetCurSel(kFirstEntry);
+  m_toPort.SetCurSel(kFirstEntry);
+}
+
+void CTrafficApply::AddBindingRow(const BindingRow& row) {
+  const int at = m_bindingList.InsertItem(m_bindingList.GetItemCount(), row.port);
+  m_bindingList.SetItemText(at, kBindingColumnState, row.state);
+}
+
+void CTrafficApply::ShowTrapLogState() {
+  CheckRadioButton(kTrapLogEnabledId, kTrapLogDisabledId,
+                   m_nTrapLogState == kTrapLogEnabled ? kTrapLogEnabledId : kTrapLogDisabledId);
+}
+
+void CTrafficApply::OnUpdate() {
+  UpdateData(TRUE);
+  if (!IsValidMaxLearning(m_strMaxLearning, m_nMaxLearningBound)) {
+    ShowMessage(kMaxLearningErrorMessage);
+    return;
+  }
+  const std::string adminState = m_adminState.GetWindowText();
+  const std::string lockMode = m_lockMode.GetWindowText();
+  for (const int row : framework::RowsOfRange(m_portList, m_fromPort, m_toPort)) {
+    m_portList.SetItemText(row, kPortColumnMaxLearning, m_strMaxLearning);
+    m_portList.SetItemText(row, kPortColumnAdminState, adminState);
+    m_portList.SetItemText(row, kPortColumnLockMode, lockMode);
+  }
+  RefuseBindingPorts();
+}
+
+void CTrafficApply::RefuseBindingPorts() {
+  // Rows are paired by their port numbers: the two tables need not list
+  // the same ports, nor in the same order, nor be read completely.
+  std::set<std::string> bound;
+  for (int row = 0; row < m_bindingList.GetItemCount(); ++row) {
+    const std::optional<std::string> port =
+        framework::PortIndex(m_bindingList.GetItemText(row, kBindingColumnPort));
+    if (port && IsBindingEnabled(m_bindingList.GetItemText(row, kBindingColumnState)))
+      bound.insert(*port);
+  }
+  std::string refused;
+  for (int row = 0; row < m_portList.GetItemCount(); ++row) {
+    const std::optional<std::string> port =
+        framework::PortIndex(m_portList.GetItemText(row, kPortColumnPort));
+    if (!port || !bound.contains(*port) ||
+        m_portList.GetItemText(row, kPortColumnAdminState) != kAdminEnabled) {
+      continue;
+    }
+    m_portList.SetItemText(row, kPortColumnAdminState, std::string(kAdminDisabled));
+    refused += *port + kRefusedPortSeparator;
+  }
+  if (!refused.empty())
+    AfxMessageBox(refused + kRefusedPortsJoin + ModuleString(kBindingRefusedMessage), MB_OK);
+}
+
+void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
+  *result = 0;
+  const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
+  if (rows.size() != 1)
+    return;
+  const int row = rows.front();
+  m_adminState.SelectString(kFromTop, m_portList.GetItemText(row, kPortColumnAdminState));
+  m_lockMode.SelectString(kFromTop, m_portList.GetItemText(row, kPortColumnLockMode));
+  m_strMaxLearning = m_portList.GetItemText(row, kPortColumnMaxLearning);
+  UpdateData(FALSE);
+}
+
+void CTrafficApply::OnSelChangeFromPort() {
+  framework::ToFollowsFrom(m_fromPort, m_toPort);
+}
+
+void CTrafficApply::OnSelChangeToPort() {
+  framework::FromFollowsTo(m_fromPort, m_toPort);
+}
+
+void CTrafficApply::OnApplyToSwitch() {
+  UpdateData(TRUE);
+  if (m_trapLogEnabled.GetCheck() == BST_CHECKED)
+    m_nTrapLogState = kTrapLogEnabled;
+  else if (m_trapLogDisabled.GetCheck() == BST_CHECKED)
+    m_nTrapLogState = kTrapLogDisabled;
+
+  std::vector<framework::SetRequest> requests;
+  if (m_pModel) {
+    // Every row of the port list once, as it stands, then the trap/log state.
+    for (int row = 0; row < m_portList.GetItemCount(); ++row) {
+      const std::optional<std::string> port =
+          framework::PortIndex(m_portList.GetItemText(row, kPortColumnPort));
+      if (!port) {
+        requests.emplace_back();  // not sent: the switch fails
+        continue;
+      }
+      const std::string index = "." + *port;
+      requests.push_back(
+          {framework::IntegerBinding(
+               m_oids.adminStateColumn + index,
+               AdminStateValue(m_portList.GetItemText(row, kPortColumnAdminState))),
+           framework::IntegerBinding(m_oids.maxLearningColumn + index,
+                                     m_portList.GetItemText(row, kPortColumnMaxLearning)),
+           framework::IntegerBinding(
+               m_oids.lockModeColumn + index,
+               LockModeValue(m_portList.GetItemText(row, kPortColumnLockMode)))});
+    }
+    requests.push_back(
+        {framework::IntegerBinding(m_oids.trapLogOid, TrapLogValue(m_nTrapLogState))});
+  }
+  ApplyToEverySwitch(requests, m_pModel != nullptr);
+}
+
+}  // namespace velloc

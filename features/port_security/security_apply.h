@@ -1,0 +1,135 @@
+// CTrafficApply: the port security page, the second page of the Velloc
+// wizard. It reads the port security table of the current switch (per port
+// the admin state, the maximum number of learned addresses and the lock
+// address mode) into the port list, its trap/log state into the two radio
+// buttons and its binding port table into a hidden list; it lets the user
+// give a range of ports new settings, turns port security off again on
+// ports whose IP-MAC-port binding is enabled (a switch refuses both on one
+// port), and writes every port and the trap/log state to each chosen
+// switch, then saves the switches that took them all.
+//
+// UI thread. The record store (the sheet) must outlive the page. Each of
+// the three readers has its slot; a reader still running is not started
+// again. The slots are stopped (waiting at most 3000 ms each) when the page
+// goes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "features/port_security/security_models.h"
+#include "features/port_security/security_readers.h"
+#include "features/port_security/security_values.h"
+#include "framework/feature_page/feature_apply_page.h"
+#include "framework/feature_page/port_range.h"
+
+namespace velloc {
+
+// Dialog and control ids of the page.
+inline constexpr UINT kSecurityPageDialog = 203;
+inline constexpr int kMaxLearningEditId = 201;
+inline constexpr int kTrapLogEnabledId = 202;
+inline constexpr int kTrapLogDisabledId = 203;
+inline constexpr int kAdminStateId = 204;
+inline constexpr int kLockModeId = 205;
+inline constexpr int kFromPortId = 207;
+inline constexpr int kToPortId = 208;
+inline constexpr int kTrapLogGroupId = 209;
+inline constexpr int kSettingGroupId = 210;
+inline constexpr int kStatusGroupId = 216;
+inline constexpr int kStatusListId = 217;
+inline constexpr int kMaxLearningLabelId = 218;
+inline constexpr int kBindingListId = 219;
+
+// Port list columns.
+inline constexpr int kPortColumnPort = framework::kPortColumnPort;
+inline constexpr int kPortColumnAdminState = 1;
+inline constexpr int kPortColumnMaxLearning = 2;
+inline constexpr int kPortColumnLockMode = 3;
+// Hidden binding list columns.
+inline constexpr int kBindingColumnPort = 0;
+inline constexpr int kBindingColumnState = 1;
+
+// Messages of the string table.
+inline constexpr UINT kMaxLearningErrorMessage = 120;  // "Max Learning Address input error!"
+inline constexpr UINT kBindingRefusedMessage = 126;    // "canot enable port Security on ..."
+
+class CTrafficApply : public framework::CFeatureApplyPage {
+  DECLARE_DYNAMIC(CTrafficApply)
+ public:
+  CTrafficApply(const framework::WizardContext& context,
+                const framework::CDeviceRecordStore& records);
+  ~CTrafficApply() override;
+
+  // The model of the first chosen switch; null when the table gives it no
+  // OIDs (nothing is then read or written).
+  const SecurityModel* m_pModel = nullptr;
+  SecurityOids m_oids;
+  // kTrapLogEnabled or kTrapLogDisabled as read or chosen; kTrapLogUnknown
+  // until then.
+  int m_nTrapLogState = kTrapLogUnknown;
+  // The largest maximum learning the model takes (0 while no model is chosen).
+  int m_nMaxLearningBound = 0;
+
+  CButton m_trapLogGroup;
+  CButton m_trapLogEnabled;
+  CButton m_trapLogDisabled;
+  CListCtrl m_bindingList;
+  CButton m_settingGroup;
+  CComboBox m_fromPort;
+  CComboBox m_toPort;
+  CComboBox m_adminState;
+  CEdit m_maxLearningEdit;
+  CStatic m_maxLearningLabel;
+  CComboBox m_lockMode;
+  CListCtrl m_portList;
+  // The text of the maximum learning entry.
+  std::string m_strMaxLearning;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  // Admin state and lock mode back to their first entries, the maximum
+  // learning entry emptied, then the shared activation.
+  BOOL OnSetActive() override;
+  void SelectModelOids() override;
+  void RestartReaders() override;
+  // Rows still on their way are not wanted once the window is gone.
+  void OnDestroy() override;
+
+  // Empties the port list and the hidden list, then starts the readers in
+  // turn: the port security reader, then the trap/log reader, then the
+  // binding reader. A reader still running stops the chain there (the
+  // binding reader, the last, is merely left alone).
+  void StartReadThreads();
+  // Checks radio "Enabled" for kTrapLogEnabled, else "Disabled".
+  void ShowTrapLogState();
+
+  void OnUpdate();
+  void OnPortListClick(NMHDR* header, LRESULT* result);
+  void OnSelChangeFromPort();
+  void OnSelChangeToPort();
+  void OnApplyToSwitch();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void ForgetModel();
+  // What a reader of the current switch reads: `oids`.
+  [[nodiscard]] framework::ReadTarget Target(std::vector<std::string> oids) const;
+  void AddPortRow(const PortSecurityRow& row);
+  void FinishSecurityRead();
+  void AddBindingRow(const BindingRow& row);
+  // Turns port security off on the ports whose binding is enabled and names
+  // them in one message.
+  void RefuseBindingPorts();
+
+  // Rows the running port security reader delivered so far.
+  int rowsRead_ = 0;
+  // Last: stopped before the members their handlers touch go.
+  SecuritySlot m_securityReader;
+  TrapLogSlot m_trapLogReader;
+  BindingSlot m_bindingReader;
+};
+
+}  // namespace velloc

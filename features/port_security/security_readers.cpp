@@ -1,0 +1,62 @@
+#include "features/port_security/security_readers.h"
+
+#include "features/port_security/security_values.h"
+
+namespace velloc {
+namespace {
+
+using framework::ValueAt;
+
+// Positions of the values in a walked port security row.
+constexpr std::size_t kPortValue = 0;
+constexpr std::size_t kAdminStateValue = 1;
+constexpr std::size_t kMaxLearningValue = 2;
+constexpr std::size_t kLockModeValue = 3;
+// ... in the trap/log reading ...
+constexpr std::size_t kTrapLogValue = 0;
+// ... and in a walked binding row.
+constexpr std::size_t kBindingPortValue = 0;
+constexpr std::size_t kBindingStateValue = 1;
+
+}  // namespace
+
+std::vector<std::string> SecurityTableOids(const SecurityOids& oids) {
+  return {oids.portIndexColumn, oids.adminStateColumn, oids.maxLearningColumn, oids.lockModeColumn};
+}
+
+std::vector<std::string> TrapLogOids(const SecurityOids& oids) {
+  return {oids.trapLogOid};
+}
+
+std::vector<std::string> BindingTableOids(const SecurityOids& oids) {
+  return {oids.bindingPortColumn, oids.bindingStateColumn};
+}
+
+PortSecurityRow PortSecurityRowOf(const framework::WalkRow& values) {
+  return {ValueAt(values, kPortValue), AdminStateText(ValueAt(values, kAdminStateValue)),
+          ValueAt(values, kMaxLearningValue), LockModeText(ValueAt(values, kLockModeValue))};
+}
+
+BindingRow BindingRowOf(const framework::WalkRow& values) {
+  return {ValueAt(values, kBindingPortValue), ValueAt(values, kBindingStateValue)};
+}
+
+DWORD ReadSecurityTableThread(const framework::ReadTarget& target,
+                              platform::ui::ReaderContext<PortSecurityRow>& context) {
+  return framework::PostTableRows(target, context, &PortSecurityRowOf);
+}
+
+DWORD ReadTrapLogThread(const framework::ReadTarget& target,
+                        platform::ui::ReaderContext<TrapLogReading>& context) {
+  // Without an answer nothing is posted: the page keeps the state it has.
+  return framework::PostScalarRow(target, context, [](const framework::WalkRow& values) {
+    return TrapLogReading{TrapLogStateOf(ValueAt(values, kTrapLogValue))};
+  });
+}
+
+DWORD ReadBindingStateThread(const framework::ReadTarget& target,
+                             platform::ui::ReaderContext<BindingRow>& context) {
+  return framework::PostTableRows(target, context, &BindingRowOf);
+}
+
+}  // namespace velloc

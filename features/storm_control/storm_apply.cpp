@@ -1,0 +1,266 @@
+#include "features/storm_control/storm_apply.h"
+
+#include <vector>
+
+#include "features/storm_control/storm_requests.h"
+#include "framework/conversions/decimal_text.h"
+#include "framework/feature_page/port_range.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/message_box.h"
+
+namespace ondrel {
+namespace {
+
+// String ids of the list titles.
+constexpr UINT kDeviceIpTitle = 112;
+constexpr UINT kDeviceNameTitle = 111;
+constexpr UINT kStatusTitle = 127;
+
+// The port list's columns: title string, width.
+struct PortColumn {
+  int column;
+  UINT title;
+  int width;
+};
+constexpr PortColumn kPortColumns[] = {
+    {kPortColumnPort, 120, 60},
+    {kPortColumnType, 121, 200},
+    {kPortColumnAction, 122, 60},
+    {kPortColumnThreshold, 123, 80},
+    {kPortColumnCountDown, 124, 80},
+    {kPortColumnInterval, 125, 80},
+    {kPortColumnShutdownForever, 126, 100},
+};
+
+// The range the dialog's threshold label names until a model sets its own.
+constexpr int kTemplateThresholdMinimum = 512;
+constexpr int kTemplateThresholdMaximum = 1024000;
+
+constexpr int kFirstEntry = 0;
+constexpr int kFromTop = -1;
+
+constexpr int kCaptionGroups[] = {kTrafficGroupId, kTrapGroupId, kStatusGroupId};
+constexpr framework::FeaturePageLayout kLayout = {
+    .statusGroup = kStatusGroupId,
+    .statusList = kStatusListId,
+    .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
+    .captionGroups = kCaptionGroups,
+};
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
+
+BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
+ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
+ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
+ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
+ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
+ON_CBN_SELCHANGE(kFromPortId, OnSelChangeFromPort)
+ON_CBN_SELCHANGE(kToPortId, OnSelChangeToPort)
+END_MESSAGE_MAP()
+
+CTrafficApply::CTrafficApply(const framework::WizardContext& context,
+                             const framework::CDeviceRecordStore& records)
+    : framework::CFeatureApplyPage(kStormPageDialog, context, kLayout, records),
+      m_nThresholdMinimum(kTemplateThresholdMinimum),
+      m_nThresholdMaximum(kTemplateThresholdMaximum),
+      m_stormReader([this](const StormRow& row) { AddStormRow(row); },
+                    [this](DWORD) { FinishStormRead(); }),
+      m_trapReader([this](const int& entry) { ShowTrapSetting(entry); }) {}
+
+CTrafficApply::~CTrafficApply() = default;
+
+void CTrafficApply::DoDataExchange(CDataExchange* dx) {
+  framework::CFeatureApplyPage::DoDataExchange(dx);
+  DDX_Control(dx, kTrafficGroupId, m_trafficGroup);
+  DDX_Control(dx, kTrapGroupId, m_trapGroup);
+  DDX_Control(dx, kFromPortId, m_fromPort);
+  DDX_Control(dx, kToPortId, m_toPort);
+  DDX_Control(dx, kActionComboId, m_action);
+  DDX_Control(dx, kStormTypeComboId, m_stormType);
+  DDX_Control(dx, kTrapComboId, m_trapSetting);
+  DDX_Control(dx, kCountDownEditId, m_countDownEdit);
+  DDX_Control(dx, kIntervalEditId, m_intervalEdit);
+  DDX_Control(dx, kThresholdEditId, m_thresholdEdit);
+  DDX_Control(dx, kThresholdLabelId, m_thresholdLabel);
+  DDX_Control(dx, framework::kPortListId, m_portList);
+  DDX_Text(dx, kCountDownEditId, m_strCountDown);
+  DDX_Text(dx, kIntervalEditId, m_strInterval);
+  DDX_Text(dx, kThresholdEditId, m_strThreshold);
+}
+
+BOOL CTrafficApply::OnInitDialog() {
+  framework::CFeatureApplyPage::OnInitDialog();
+  m_portList.SetExtendedStyle(m_portList.GetExtendedStyle() | framework::kFeatureListStyles);
+  for (const PortColumn& c : kPortColumns)
+    m_portList.InsertColumn(c.column, ModuleString(c.title), LVCFMT_LEFT, c.width);
+  return TRUE;
+}
+
+BOOL CTrafficApply::OnSetActive() {
+  ResetControls();
+  return framework::CFeatureApplyPage::OnSetActive();
+}
+
+void CTrafficApply::OnDestroy() {
+  m_stormReader.Supersede();
+  m_trapReader.Supersede();
+  framework::CFeatureApplyPage::OnDestroy();
+}
+
+void CTrafficApply::ResetControls() {
+  for (CComboBox* combo : {&m_fromPort, &m_toPort, &m_action, &m_stormType})
+    combo->SetCurSel(kFirstEntry);
+  m_strCountDown.clear();
+  m_strInterval.clear();
+  m_strThreshold.clear();
+}
+
+void CTrafficApply::SelectModelOids() {
+  const StormModel* model = FindStormModel(m_currentSwitch.m_strDeviceType);
+  if (!model || !model->hasOids) {
+    ForgetModel();
+    return;
+  }
+  m_pModel = model;
+  m_strSaveOid = std::string(model->saveOid);
+  m_strSaveValue = std::string(model->saveValue);
+  m_thresholdLabel.SetWindowText(std::string(model->thresholdLabel));
+  m_thresholdEdit.LimitText(model->thresholdDigits);
+  m_nThresholdMinimum = model->thresholdMinimum;
+  m_nThresholdMaximum = model->thresholdMaximum;
+  StartReadThreads();
+}
+
+// A model without OIDs leaves nothing of an earlier model behind that could
+// be read or written; the threshold label and range stay, so that the label
+// always names the range Update checks.
+void CTrafficApply::ForgetModel() {
+  m_pModel = nullptr;
+  m_strSaveOid.clear();
+  m_strSaveValue.clear();
+  m_nPortCount = 0;
+  m_stormReader.Supersede();
+  m_trapReader.Supersede();
+  m_portList.DeleteAllItems();
+  m_fromPort.ResetContent();
+  m_toPort.ResetContent();
+}
+
+void CTrafficApply::RestartReaders() {
+  StartReadThreads();
+}
+
+void CTrafficApply::StartReadThreads() {
+  // A model without OIDs gets no reads.
+  if (!m_pModel)
+    return;
+  m_portList.DeleteAllItems();
+  StormTableInputs storm{.ip = m_currentSwitch.m_strIP,
+                         .readCommunity = m_currentSwitch.m_strReadCommunity,
+                         .columns = StormReadColumns(*m_pModel)};
+  // While the storm reader runs, the trap reader is not looked at either.
+  if (!m_stormReader.Start(std::move(storm), &ReadStormTableThread))
+    return;
+  stormRowsRead_ = 0;
+  lastPortRead_.clear();
+  m_fromPort.ResetContent();
+  m_toPort.ResetContent();
+  TrapSettingInputs trap{.ip = m_currentSwitch.m_strIP,
+                         .readCommunity = m_currentSwitch.m_strReadCommunity};
+  (void)m_trapReader.Start(std::move(trap), &ReadTrapSettingThread);
+}
+
+void CTrafficApply::AddStormRow(const StormRow& row) {
+  const int at = m_portList.InsertItem(m_portList.GetItemCount(), row.port);
+  m_portList.SetItemText(at, kPortColumnType, row.type);
+  m_portList.SetItemText(at, kPortColumnAction, row.action);
+  m_portList.SetItemText(at, kPortColumnThreshold, row.threshold);
+  m_portList.SetItemText(at, kPortColumnCountDown, row.countDown);
+  m_portList.SetItemText(at, kPortColumnInterval, row.interval);
+  m_portList.SetItemText(at, kPortColumnShutdownForever, row.shutdownForever);
+  m_fromPort.AddString(row.port);
+  m_toPort.AddString(row.port);
+  ++stormRowsRead_;
+  lastPortRead_ = row.port;
+}
+
+void CTrafficApply::FinishStormRead() {
+  m_nPortCount = stormRowsRead_ > 0 ? framework::DecimalPrefixValue(lastPortRead_) : 0;
+  for (CComboBox* combo : {&m_fromPort, &m_toPort, &m_action, &m_stormType})
+    combo->SetCurSel(kFirstEntry);
+}
+
+void CTrafficApply::ShowTrapSetting(int entry) {
+  m_trapSetting.SetCurSel(entry);
+}
+
+StormRow CTrafficApply::RowAt(int row) const {
+  return {.port = m_portList.GetItemText(row, kPortColumnPort),
+          .type = m_portList.GetItemText(row, kPortColumnType),
+          .action = m_portList.GetItemText(row, kPortColumnAction),
+          .threshold = m_portList.GetItemText(row, kPortColumnThreshold),
+          .countDown = m_portList.GetItemText(row, kPortColumnCountDown),
+          .interval = m_portList.GetItemText(row, kPortColumnInterval),
+          .shutdownForever = m_portList.GetItemText(row, kPortColumnShutdownForever)};
+}
+
+void CTrafficApply::OnUpdate() {
+  UpdateData(TRUE);
+  const StormEntriesCheck check = CheckStormEntries(m_strCountDown, m_strInterval, m_strThreshold,
+                                                    m_nThresholdMinimum, m_nThresholdMaximum);
+  if (check.error) {
+    AfxMessageBox(check.error, MB_OK);
+    return;
+  }
+  const std::string type = m_stormType.GetWindowText();
+  const std::string action = m_action.GetWindowText();
+  // The cells take the numbers as checked: what they show is what is sent.
+  const std::string threshold = std::to_string(check.entries.threshold);
+  const std::string countDown = std::to_string(check.entries.countDown);
+  const std::string interval = std::to_string(check.entries.interval);
+  for (const int row : framework::RowsOfRange(m_portList, m_fromPort, m_toPort)) {
+    m_portList.SetItemText(row, kPortColumnType, type);
+    m_portList.SetItemText(row, kPortColumnAction, action);
+    m_portList.SetItemText(row, kPortColumnThreshold, threshold);
+    m_portList.SetItemText(row, kPortColumnCountDown, countDown);
+    m_portList.SetItemText(row, kPortColumnInterval, interval);
+  }
+}
+
+void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
+  *result = 0;
+  const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
+  if (rows.size() != 1)
+    return;
+  const StormRow row = RowAt(rows.front());
+  m_stormType.SelectString(kFromTop, row.type);
+  m_action.SelectString(kFromTop, row.action);
+  m_strThreshold = row.threshold;
+  m_strCountDown = row.countDown;
+  m_strInterval = row.interval;
+  UpdateData(FALSE);
+}
+
+void CTrafficApply::OnSelChangeFromPort() {
+  framework::ToFollowsFrom(m_fromPort, m_toPort);
+}
+
+void CTrafficApply::OnSelChangeToPort() {
+  framework::FromFollowsTo(m_fromPort, m_toPort);
+}
+
+void CTrafficApply::OnApplyToSwitch() {
+  UpdateData(TRUE);
+  std::vector<framework::SetRequest> requests;
+  if (m_pModel) {
+    // Every row of the port list once, as it stands, then the trap setting.
+    for (int row = 0; row < m_portList.GetItemCount(); ++row)
+      requests.push_back(StormPortRequest(*m_pModel, RowAt(row)));
+    requests.push_back(TrapSettingRequest(m_trapSetting.GetWindowText()));
+  }
+  ApplyToEverySwitch(requests, m_pModel != nullptr);
+}
+
+}  // namespace ondrel

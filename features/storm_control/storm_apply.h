@@ -1,0 +1,127 @@
+// CTrafficApply: the broadcast storm control page, the second page of the
+// Ondrel wizard. It reads the storm control table of the current switch (per
+// port: the controlled traffic types, the action, the threshold, the count
+// down, the interval and the shutdown-forever flag) into the port list and
+// the switch's storm trap setting into its combo, lets the user give a range
+// of ports new settings, and writes every port row and the trap setting to
+// each chosen switch, then saves the switches that took them all.
+//
+// UI thread. The record store (the sheet) must outlive the page. Each reader
+// has its own slot: the trap reader starts only when the storm reader could;
+// both are stopped (waiting at most 3000 ms) when the page goes.
+#pragma once
+
+#include <string>
+
+#include "features/storm_control/storm_entries.h"
+#include "features/storm_control/storm_models.h"
+#include "features/storm_control/storm_readers.h"
+#include "framework/feature_page/feature_apply_page.h"
+#include "framework/feature_page/port_range.h"
+
+namespace ondrel {
+
+// Dialog and control ids of the page.
+inline constexpr UINT kStormPageDialog = 202;
+inline constexpr int kCountDownEditId = 201;
+inline constexpr int kActionComboId = 202;
+inline constexpr int kIntervalEditId = 203;
+inline constexpr int kThresholdEditId = 204;
+inline constexpr int kStormTypeComboId = 205;
+inline constexpr int kTrapComboId = 206;
+inline constexpr int kFromPortId = 207;
+inline constexpr int kToPortId = 208;
+inline constexpr int kTrafficGroupId = 210;
+inline constexpr int kTrapGroupId = 211;
+inline constexpr int kStatusGroupId = 213;
+inline constexpr int kStatusListId = 214;
+inline constexpr int kThresholdLabelId = 215;
+
+// Port list columns.
+inline constexpr int kPortColumnPort = framework::kPortColumnPort;
+inline constexpr int kPortColumnType = 1;
+inline constexpr int kPortColumnAction = 2;
+inline constexpr int kPortColumnThreshold = 3;
+inline constexpr int kPortColumnCountDown = 4;
+inline constexpr int kPortColumnInterval = 5;
+inline constexpr int kPortColumnShutdownForever = 6;
+
+class CTrafficApply : public framework::CFeatureApplyPage {
+  DECLARE_DYNAMIC(CTrafficApply)
+ public:
+  CTrafficApply(const framework::WizardContext& context,
+                const framework::CDeviceRecordStore& records);
+  ~CTrafficApply() override;
+
+  // True while the storm reader or the trap reader runs.
+  [[nodiscard]] bool IsReading() const {
+    return m_stormReader.IsRunning() || m_trapReader.IsRunning();
+  }
+
+  // The model of the first chosen switch; null when the table gives it no
+  // OIDs (nothing is then read or written).
+  const StormModel* m_pModel = nullptr;
+  // The threshold range Update accepts: the model's, or the last model's
+  // while the current one has none (at first the range the dialog's label
+  // names).
+  int m_nThresholdMinimum;
+  int m_nThresholdMaximum;
+
+  CButton m_trafficGroup;
+  CButton m_trapGroup;
+  CComboBox m_fromPort;
+  CComboBox m_toPort;
+  CComboBox m_action;
+  CComboBox m_stormType;
+  CComboBox m_trapSetting;
+  CEdit m_countDownEdit;
+  CEdit m_intervalEdit;
+  CEdit m_thresholdEdit;
+  CStatic m_thresholdLabel;
+  CListCtrl m_portList;
+  // The texts of the three edits.
+  std::string m_strCountDown;
+  std::string m_strInterval;
+  std::string m_strThreshold;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  // The page's own controls are reset before the shared activation steps.
+  BOOL OnSetActive() override;
+  void SelectModelOids() override;
+  void RestartReaders() override;
+  // Rows still on their way are not wanted once the window is gone.
+  void OnDestroy() override;
+
+  // Empties the port list; starts the storm reader unless it still runs (then
+  // nothing starts, nor is a start queued), then the trap reader unless that
+  // one still runs.
+  void StartReadThreads();
+  // First entry of From, To, action and type; the three edits emptied.
+  void ResetControls();
+
+  void OnUpdate();
+  void OnPortListClick(NMHDR* header, LRESULT* result);
+  void OnSelChangeFromPort();
+  void OnSelChangeToPort();
+  void OnApplyToSwitch();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void ForgetModel();
+  void AddStormRow(const StormRow& row);
+  void FinishStormRead();
+  void ShowTrapSetting(int entry);
+  [[nodiscard]] StormRow RowAt(int row) const;
+
+  // What the storm reader of the current run delivered last.
+  int stormRowsRead_ = 0;
+  std::string lastPortRead_;
+  // Last: stopped before the members their handlers touch go.
+  StormTableSlot m_stormReader;
+  TrapSettingSlot m_trapReader;
+};
+
+}  // namespace ondrel

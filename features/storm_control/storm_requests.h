@@ -1,0 +1,24 @@
+// The SetRequests "Apply to Switch" sends for the storm page: one per port
+// row, then the trap setting.
+#pragma once
+
+#include <string_view>
+
+#include "features/storm_control/storm_models.h"
+#include "features/storm_control/storm_settings.h"
+#include "framework/feature_page/switch_io.h"
+
+namespace ondrel {
+
+// The request of one port row: INTEGER bindings of the broadcast, multicast
+// and unknown-unicast flags (from the type text), the action, the threshold
+// (the model's column), the count down and the interval, each OID being the
+// column's followed by the row's port. A type text that names no storm type
+// leaves the three flags out, so that the switch keeps its own. A port that
+// is no port number gives the empty request (never sent; the switch fails).
+[[nodiscard]] framework::SetRequest StormPortRequest(const StormModel& model, const StormRow& row);
+
+// The request of the trap combo's text (TrapValue).
+[[nodiscard]] framework::SetRequest TrapSettingRequest(std::string_view trapText);
+
+}  // namespace ondrel

@@ -1,0 +1,10 @@
+#include "framework/feature_page/table_readers.h"
+
+namespace framework {
+
+const std::string& ValueAt(const WalkRow& values, std::size_t index) {
+  static const std::string kMissing;
+  return index < values.size() ? values[index] : kMissing;
+}
+
+}  // namespace framework

@@ -1,0 +1,90 @@
+"""MAC-based access control, below ENTERPRISE.12.35: the global admin state
+(.1.1.0, INTEGER: 2 enabled, 1 disabled) and authentication method (.1.2.0,
+INTEGER: 2 RADIUS, 1 local); the port table (.3.1.1, index = the port: column 1
+the port, column 2 its state, 1 enabled, 2 disabled); the local MAC database
+(.4.1.1, index = the MAC's six bytes: column 1 the MAC, column 2 the VLAN
+name, column 3 the row status), whose rows the page creates; and the VLAN
+static name table the page offers names from."""
+
+from dataclasses import dataclass
+
+from fixture_tables.common import ENTERPRISE, SAVE_CONFIG, text_hex, vlan_name_lines
+
+MAC_AUTH = ENTERPRISE + ".12.35"
+ADMIN_STATE = MAC_AUTH + ".1.1.0"
+AUTH_METHOD = MAC_AUTH + ".1.2.0"
+PORT_ENTRY = MAC_AUTH + ".3.1.1"
+DATABASE_ENTRY = MAC_AUTH + ".4.1.1"
+# The switches' VLANs, shared with the guest VLAN tables.
+VLANS = {1: "default", 10: "staff", 20: "guests"}
+
+ADMIN_ENABLED = 2
+METHOD_LOCAL = 1
+PORT_ENABLED = 1
+PORT_DISABLED = 2
+PORT_OTHER = 3
+ROW_ACTIVE = 1
+# The local database: MAC (12 hex digits) -> VLAN name.
+DATABASE = {
+    "001122334455": VLANS[10],
+    "00A0C9010203": VLANS[20],
+}
+
+
+@dataclass(frozen=True)
+class MacAuthModel:
+    model: str
+    ports: int
+
+
+MODELS = (
+    MacAuthModel("KVN4420-10", 10),
+    MacAuthModel("KVN4520", 28),
+    MacAuthModel("KRT4310", 28),
+    MacAuthModel("KRT4220", 28),
+)
+
+
+def port_state(port):
+    """Ports 3 and 4 disabled, port 5 in a state the page shows as "Other"."""
+    return {3: PORT_DISABLED, 4: PORT_DISABLED, 5: PORT_OTHER}.get(port, PORT_ENABLED)
+
+
+def mac_index(mac):
+    return ".".join(str(int(mac[i:i + 2], 16)) for i in range(0, len(mac), 2))
+
+
+def mac_auth_lines(model):
+    ports = range(1, model.ports + 1)
+    lines = [
+        "# MAC-based access control: admin state enabled, local method;",
+        "# %d ports, 3 and 4 disabled, 5 in another state; two local MAC entries." % model.ports,
+        "%s integer %d" % (ADMIN_STATE, ADMIN_ENABLED),
+        "%s integer %d" % (AUTH_METHOD, METHOD_LOCAL),
+        "# Port column.",
+    ]
+    lines += ["%s.1.%d integer %d" % (PORT_ENTRY, port, port) for port in ports]
+    lines.append("# Port state column.")
+    lines += ["%s.2.%d integer %d" % (PORT_ENTRY, port, port_state(port)) for port in ports]
+    lines.append("# Local MAC database: MAC, VLAN name and row status columns.")
+    for mac, vlan in sorted(DATABASE.items()):
+        index = mac_index(mac)
+        lines += [
+            "%s.1.%s octets %s" % (DATABASE_ENTRY, index, mac),
+            "%s.2.%s octets %s" % (DATABASE_ENTRY, index, text_hex(vlan)),
+            "%s.3.%s integer %d" % (DATABASE_ENTRY, index, ROW_ACTIVE),
+        ]
+    lines += [
+        "# The page creates database rows (VLAN name, row status 4).",
+        "%s.2 creatable octets" % DATABASE_ENTRY,
+        "%s.3 creatable integer" % DATABASE_ENTRY,
+    ]
+    return lines + vlan_name_lines(VLANS)
+
+
+def fixture_sections():
+    return {model.model: mac_auth_lines(model) for model in MODELS}
+
+
+def save_oids():
+    return {model.model: [SAVE_CONFIG] for model in MODELS}
