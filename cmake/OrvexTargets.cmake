@@ -28,9 +28,10 @@ function(orvex_platform_library name)
   orvex_warnings(${name})
 endfunction()
 
-# orvex_test(name SOURCES... LIBS libs...): one GoogleTest binary, registered with CTest.
+# orvex_test(name SOURCES... LIBS libs... [LABELS ...] [ENVIRONMENT "VAR=value"]): one
+# GoogleTest binary, registered with CTest; ENVIRONMENT is set for each of its tests.
 function(orvex_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "ENVIRONMENT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ORVEX_TESTS)
     return()
   endif()
@@ -38,7 +39,14 @@ function(orvex_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   orvex_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+  set(properties "")
+  if(T_LABELS)
+    list(APPEND properties LABELS "${T_LABELS}")
+  endif()
+  if(T_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 include(GoogleTest)

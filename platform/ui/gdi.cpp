@@ -63,6 +63,21 @@ POINT& LastPointer() {
   return point;
 }
 
+std::function<void(bool)>& WaitCursorHook() {
+  static std::function<void(bool)> hook;
+  return hook;
+}
+
+// Runs `change` and tells the hook when it turned the wait cursor on or off.
+template <class Change>
+void ChangeCursorState(Change change) {
+  const bool before = IsWaitCursorShown();
+  change(Cursor());
+  const bool after = IsWaitCursorShown();
+  if (before != after && WaitCursorHook())
+    WaitCursorHook()(after);
+}
+
 bool IsWaitShape(HCURSOR cursor) {
   const UINT id = DescribeIcon(cursor).id;
   return id == IDC_WAIT.id || id == IDC_APPSTARTING.id;
@@ -88,13 +103,21 @@ int WaitCursorShowCount() {
 }
 
 void BeginWait() {
-  if (Cursor().waitRequests++ == 0)
-    ++Cursor().waitShows;
+  ChangeCursorState([](CursorState& state) {
+    if (state.waitRequests++ == 0)
+      ++state.waitShows;
+  });
 }
 
 void EndWait() {
-  if (Cursor().waitRequests > 0)
-    --Cursor().waitRequests;
+  ChangeCursorState([](CursorState& state) {
+    if (state.waitRequests > 0)
+      --state.waitRequests;
+  });
+}
+
+void SetWaitCursorHook(std::function<void(bool shown)> hook) {
+  WaitCursorHook() = std::move(hook);
 }
 
 void RecordPointer(POINT screen) {
@@ -251,10 +274,13 @@ HCURSOR LoadCursor(HINSTANCE module, ResourceName name) {
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-  auto& state = platform::ui::Cursor();
-  if (platform::ui::IsWaitShape(cursor) && !platform::ui::IsWaitShape(state.current))
-    ++state.waitShows;
-  return std::exchange(state.current, cursor);
+  HCURSOR previous = nullptr;
+  platform::ui::ChangeCursorState([&](platform::ui::CursorState& state) {
+    if (platform::ui::IsWaitShape(cursor) && !platform::ui::IsWaitShape(state.current))
+      ++state.waitShows;
+    previous = std::exchange(state.current, cursor);
+  });
+  return previous;
 }
 
 HCURSOR GetCursor() {

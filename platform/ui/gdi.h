@@ -3,6 +3,7 @@
 // UI thread, except where noted.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/win_types.h"
@@ -176,4 +177,9 @@ IconInfo DescribeIcon(HICON icon);
 bool IsWaitCursorShown();
 // How many times a wait cursor was put up since the process started.
 int WaitCursorShowCount();
+// Called (UI thread) whenever IsWaitCursorShown() changes, with its new value;
+// a graphical front end shows the cursor from here, as a page may hold the
+// wait cursor through work that does not return to the event loop. An empty
+// function removes the hook.
+void SetWaitCursorHook(std::function<void(bool shown)> hook);
 }  // namespace platform::ui

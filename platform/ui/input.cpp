@@ -20,19 +20,7 @@ bool Reachable(const CWnd& target) {
   return target.m_hWnd && target.IsWindowVisible() && target.IsWindowEnabled();
 }
 
-}  // namespace
-
-std::vector<CWnd*> ChildrenOf(const CWnd& window) {
-  return ChildrenOfWindow(window);
-}
-
-std::optional<LOGFONT> FontOf(const CWnd& window) {
-  return WindowAccess::State(window).fontDescription;
-}
-
-bool PressMouse(CWnd& target, CPoint point, MouseButton button, bool doubleClick, WPARAM keys) {
-  if (!Reachable(target))
-    return false;
+MSG PressMessage(CWnd& target, CPoint point, MouseButton button, WPARAM keys) {
   const bool left = button == MouseButton::kLeft;
   MSG msg;
   msg.hwnd = target.m_hWnd;
@@ -42,12 +30,42 @@ bool PressMouse(CWnd& target, CPoint point, MouseButton button, bool doubleClick
   target.ClientToScreen(&msg.pt);
   RecordPointer(msg.pt);
   msg.message = left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
+  return msg;
+}
+
+UINT DoublePressMessage(MouseButton button) {
+  return button == MouseButton::kLeft ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK;
+}
+
+}  // namespace
+
+bool PressMouse(CWnd& target, CPoint point, MouseButton button, bool doubleClick, WPARAM keys) {
+  if (!Reachable(target))
+    return false;
+  MSG msg = PressMessage(target, point, button, keys);
   Deliver(target, msg);
   if (doubleClick && LookupWindow(msg.hwnd)) {
-    msg.message = left ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK;
+    msg.message = DoublePressMessage(button);
     Deliver(target, msg);
   }
   return true;
+}
+
+bool PressMouseAgain(CWnd& target, CPoint point, MouseButton button, WPARAM keys) {
+  if (!Reachable(target))
+    return false;
+  MSG msg = PressMessage(target, point, button, keys);
+  msg.message = DoublePressMessage(button);
+  Deliver(target, msg);
+  return true;
+}
+
+std::vector<CWnd*> ChildrenOf(const CWnd& window) {
+  return ChildrenOfWindow(window);
+}
+
+std::optional<LOGFONT> FontOf(const CWnd& window) {
+  return WindowAccess::State(window).fontDescription;
 }
 
 bool PressKey(CWnd& target, UINT virtualKey) {

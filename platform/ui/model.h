@@ -27,6 +27,11 @@ enum class MouseButton { kLeft, kRight };
 // target is hidden or disabled.
 bool PressMouse(CWnd& target, CPoint point, MouseButton button = MouseButton::kLeft,
                 bool doubleClick = false, WPARAM keys = 0);
+// The second press of a user's double press whose first press went through
+// PressMouse: WM_xBUTTONDBLCLK alone, delivered as above (a front end whose
+// toolkit reports the two presses apart). FALSE when hidden or disabled.
+bool PressMouseAgain(CWnd& target, CPoint point, MouseButton button = MouseButton::kLeft,
+                     WPARAM keys = 0);
 // A user's key press on `target` (which gets the focus first): WM_KEYDOWN
 // with the virtual key, through PreTranslateMessage as above, then the
 // target's handling. FALSE when the target is hidden or disabled.

@@ -1,0 +1,136 @@
+#include "console/desktop/console_window.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <pugixml.hpp>
+
+#include "platform/com/guid.h"
+
+namespace console::desktop {
+namespace {
+
+constexpr int kTreeWidth = 320;
+constexpr int kTreeHeight = 420;
+constexpr int kStatusMessageMs = 8000;
+
+LONG IdOf(const pugi::xml_node& node) {
+  return std::strtol(node.attribute("ID").value(), nullptr, 10);
+}
+
+QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, LONG id) {
+  auto* item = new QTreeWidgetItem(parent, QStringList{text});
+  item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<qlonglong>(id)));
+  return item;
+}
+
+// Submaps nest to any depth: walked with a list of pending elements.
+void AddSubmaps(QTreeWidgetItem* domainItem, const pugi::xml_node& domain) {
+  std::vector<std::pair<QTreeWidgetItem*, pugi::xml_node>> pending{{domainItem, domain}};
+  while (!pending.empty()) {
+    const auto [item, node] = pending.back();
+    pending.pop_back();
+    for (const pugi::xml_node& submap : node.children("Submap"))
+      pending.emplace_back(AddItem(item, submap.attribute("Name").value(), IdOf(submap)), submap);
+  }
+}
+
+// The menu path's levels ("&Plug-In/&Zibe Console Plug-In"; a backslash
+// separates levels too).
+QStringList MenuLevels(const std::string& path) {
+  QString text = QString::fromStdString(path);
+  text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+QMenu* SubMenu(QWidget* owner, QMenuBar* bar, QMenu* parent, const QString& title) {
+  const QList<QAction*> actions = parent ? parent->actions() : bar->actions();
+  for (QAction* action : actions) {
+    if (action->menu() && action->text() == title)
+      return action->menu();
+  }
+  auto* menu = new QMenu(title, owner);
+  menu->setObjectName(QStringLiteral("menu-") + title);
+  if (parent)
+    parent->addMenu(menu);
+  else
+    bar->addMenu(menu);
+  return menu;
+}
+
+}  // namespace
+
+ConsoleWindow::ConsoleWindow(const std::string& mapXml, LONG openedSubmapId,
+                             const std::vector<PlugInCommand>& commands)
+    : tree_(new QTreeWidget(this)), fallbackSubmap_(openedSubmapId) {
+  setObjectName(QStringLiteral("console"));
+  setWindowTitle(QStringLiteral("Orvex console"));
+  tree_->setObjectName(QStringLiteral("map-tree"));
+  tree_->setHeaderHidden(true);
+  tree_->setMinimumSize(kTreeWidth, kTreeHeight);
+  setCentralWidget(tree_);
+  FillMap(mapXml);
+  OpenSubmap(openedSubmapId);
+  for (const PlugInCommand& command : commands)
+    AddCommand(command);
+  statusBar()->showMessage(QStringLiteral("Choose a submap, then a command"));
+}
+
+void ConsoleWindow::FillMap(const std::string& mapXml) {
+  pugi::xml_document document;
+  const pugi::xml_node root = document.load_string(mapXml.c_str())
+                                  ? document.child("Operation").child("PXS").child("Root")
+                                  : pugi::xml_node();
+  if (!root) {
+    statusBar()->showMessage(QStringLiteral("The map document cannot be read"));
+    return;
+  }
+  auto* rootItem = new QTreeWidgetItem(tree_, QStringList{QStringLiteral("Root")});
+  rootItem->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<qlonglong>(IdOf(root))));
+  for (const pugi::xml_node& domain : root.children("Domain"))
+    AddSubmaps(AddItem(rootItem, domain.attribute("Name").value(), IdOf(domain)), domain);
+  tree_->expandAll();
+}
+
+LONG ConsoleWindow::OpenedSubmapId() const {
+  const QTreeWidgetItem* item = tree_->currentItem();
+  return item ? static_cast<LONG>(item->data(0, Qt::UserRole).toLongLong()) : fallbackSubmap_;
+}
+
+bool ConsoleWindow::OpenSubmap(LONG submapId) {
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+    if ((*it)->data(0, Qt::UserRole).toLongLong() == submapId) {
+      tree_->setCurrentItem(*it);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ConsoleWindow::AddCommand(const PlugInCommand& command) {
+  if (FAILED(command.status))
+    return;
+  QMenu* menu = nullptr;
+  for (const QString& level : MenuLevels(command.menuPath))
+    menu = SubMenu(this, menuBar(), menu, level);
+  if (!menu)
+    menu = SubMenu(this, menuBar(), nullptr, QStringLiteral("&Commands"));
+  QAction* action = menu->addAction(QString::fromStdString(command.menuText));
+  action->setObjectName(QString::fromStdString(command.progId));
+  action->setStatusTip(QString::fromStdString(command.description));
+  connect(action, &QAction::triggered, this, [this, command] { Run(command); });
+}
+
+void ConsoleWindow::Run(const PlugInCommand& command) {
+  const HRESULT result = RunCommand(command.clsid, OpenedSubmapId());
+  // The plug-ins answer E_NOTIMPL once the command has run.
+  if (FAILED(result) && result != E_NOTIMPL)
+    statusBar()->showMessage(QStringLiteral("%1 failed (0x%2)")
+                                 .arg(QString::fromStdString(MenuCaption(command.menuText)))
+                                 .arg(static_cast<unsigned>(result), 8, 16, QLatin1Char('0')),
+                             kStatusMessageMs);
+}
+
+}  // namespace console::desktop

@@ -1,0 +1,46 @@
+// How a window of the model is measured on screen. The model lays templates
+// out in pixels with a fixed character cell; the screen uses the cell of the
+// dialog's own font (its FONT line, else a sans font of the application's
+// size). Model pixels are scaled by the ratio of the two cells, so that a
+// control lies where its template puts it in dialog units of that font.
+// UI thread.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+#include "platform/ui/gdi.h"
+#include "platform/ui/wnd.h"
+
+namespace platform::ui::qt {
+
+class DialogMetrics {
+ public:
+  // The cell of `font`: its average character width and its height.
+  explicit DialogMetrics(const QFont& font);
+
+  // Each edge is scaled on its own, so that a control inside its dialog in
+  // the model stays inside it on screen.
+  [[nodiscard]] QRect Map(const RECT& modelRect) const;
+  [[nodiscard]] QSize MapSize(int modelWidth, int modelHeight) const;
+  [[nodiscard]] int MapX(int modelX) const;
+  [[nodiscard]] int MapY(int modelY) const;
+  // Model pixels of a screen width (column widths go back and forth).
+  [[nodiscard]] int UnmapX(int screenX) const;
+
+  [[nodiscard]] int AverageCharWidth() const { return averageCharWidth_; }
+  [[nodiscard]] int CharHeight() const { return charHeight_; }
+
+ private:
+  int averageCharWidth_;
+  int charHeight_;
+};
+
+// The font a LOGFONT describes (height in pixels as the model records it).
+[[nodiscard]] QFont FontFromDescription(const LOGFONT& description);
+// The dialog's font: the one recorded from its template or set on it, else
+// the application's font.
+[[nodiscard]] QFont DialogFont(const CWnd& dialog);
+
+}  // namespace platform::ui::qt

@@ -1,0 +1,263 @@
+#include "platform/ui/qt/list_view.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTableView>
+#include <vector>
+
+#include "platform/ui/list_ctrl.h"
+#include "platform/ui/qt/item_view_input.h"
+#include "platform/ui/qt/key_map.h"
+
+namespace platform::ui::qt {
+namespace {
+
+// What one cell shows.
+struct CellShot {
+  QString text;
+  int check = -1;  // -1: no check box
+  bool bold = false;
+  COLORREF textColour = CLR_DEFAULT;
+  COLORREF backColour = CLR_DEFAULT;
+  int progress = -1;  // -1: no bar
+  friend bool operator==(const CellShot&, const CellShot&) = default;
+};
+
+struct RowShot {
+  std::vector<CellShot> cells;
+  bool selected = false;
+  bool enabled = true;
+  friend bool operator==(const RowShot&, const RowShot&) = default;
+};
+
+// The list as it is to be shown; compared with the last one so that an
+// unchanged list costs no repaint and keeps its scroll position.
+struct ListShot {
+  QStringList headings;
+  std::vector<RowShot> rows;
+  friend bool operator==(const ListShot&, const ListShot&) = default;
+};
+
+ListShot TakeShot(const CListCtrl& list) {
+  ListShot shot;
+  const int columns = std::max(1, list.GetColumns());
+  for (int c = 0; c < list.GetColumns(); ++c)
+    shot.headings << QString::fromStdString(list.GetColumnHeading(c));
+  for (int r = 0; r < list.GetItemCount(); ++r) {
+    RowShot& row = shot.rows.emplace_back();
+    row.selected = list.GetItemState(r, LVIS_SELECTED) != 0;
+    row.enabled = list.GetEnabled(r) != FALSE;
+    for (int c = 0; c < columns; ++c) {
+      CellShot& cell = row.cells.emplace_back();
+      cell.text = QString::fromStdString(DisplayText(list, r, c));
+      cell.check = list.GetCheckbox(r, c);
+      cell.bold = list.GetBold(r, c) != FALSE;
+      list.GetItemColors(r, c, cell.textColour, cell.backColour);
+      cell.progress = list.GetProgress(r, c);
+    }
+  }
+  return shot;
+}
+
+QColor ColourOf(COLORREF colour) {
+  return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+bool IsSet(COLORREF colour) {
+  return colour != CLR_DEFAULT && colour != CLR_NONE;
+}
+
+class ListModel : public QAbstractTableModel {
+ public:
+  void Show(ListShot shot) {
+    if (shot == shot_)
+      return;
+    const bool sameShape = shot.headings.size() == shot_.headings.size() &&
+                           shot.rows.size() == shot_.rows.size() &&
+                           (shot.rows.empty() || shot.rows[0].cells.size() == Columns());
+    if (!sameShape) {
+      beginResetModel();
+      shot_ = std::move(shot);
+      endResetModel();
+      return;
+    }
+    const bool headingsChanged = shot.headings != shot_.headings;
+    shot_ = std::move(shot);
+    if (headingsChanged)
+      emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0)
+      emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(shot_.rows.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(Columns());
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < shot_.headings.size())
+      return shot_.headings[section];
+    return {};
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid())
+      return {};
+    const RowShot& row = shot_.rows[static_cast<std::size_t>(index.row())];
+    const CellShot& cell = row.cells[static_cast<std::size_t>(index.column())];
+    const QPalette palette = QApplication::palette();
+    switch (role) {
+      case Qt::DisplayRole:
+        return cell.progress >= 0 && cell.text.isEmpty() ? QStringLiteral("%1%").arg(cell.progress)
+                                                         : cell.text;
+      case Qt::CheckStateRole:
+        if (cell.check < 0)
+          return {};
+        return cell.check == 1 ? Qt::Checked : Qt::Unchecked;
+      case Qt::FontRole: {
+        if (!cell.bold)
+          return {};
+        QFont font;
+        font.setBold(true);
+        return font;
+      }
+      case Qt::BackgroundRole:
+        if (row.selected)
+          return palette.brush(QPalette::Highlight);
+        return IsSet(cell.backColour) ? QVariant(ColourOf(cell.backColour)) : QVariant();
+      case Qt::ForegroundRole:
+        if (!row.enabled)
+          return palette.brush(QPalette::Disabled, QPalette::Text);
+        if (row.selected)
+          return palette.brush(QPalette::HighlightedText);
+        return IsSet(cell.textColour) ? QVariant(ColourOf(cell.textColour)) : QVariant();
+      default:
+        return {};
+    }
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+  }
+
+ private:
+  // A list without columns still shows its rows' items in one column.
+  std::size_t Columns() const {
+    return shot_.rows.empty() ? static_cast<std::size_t>(shot_.headings.size())
+                              : shot_.rows[0].cells.size();
+  }
+  ListShot shot_;
+};
+
+// Column 0's check box sits at the left of the cell, in both geometries.
+constexpr int kModelCheckBoxCentre = 8;
+constexpr int kModelCheckBoxWidth = 16;
+
+class ListView : public ControlView {
+ public:
+  ListView(CWnd& control, QWidget* parent)
+      : ControlView(control, new QTableView(parent)),
+        input_(table(), control.m_hWnd,
+               [this](const QMouseEvent& event, bool again) { Press(event, again); }) {
+    table().setModel(&model_);
+    table().setSelectionMode(QAbstractItemView::NoSelection);
+    table().setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table().setShowGrid(false);
+    table().verticalHeader()->hide();
+    table().horizontalHeader()->setSectionsClickable(true);
+    table().horizontalHeader()->setHighlightSections(false);
+    table().horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table().setWordWrap(false);
+    const HWND handle = control.m_hWnd;
+    QObject::connect(table().horizontalHeader(), &QHeaderView::sectionClicked, Widget(),
+                     [handle](int column) { PressHeader(handle, column); });
+  }
+
+ protected:
+  void SyncContent(CWnd& control, const DialogMetrics& metrics) override {
+    auto* list = dynamic_cast<CListCtrl*>(&control);
+    if (!list)
+      return;
+    model_.Show(TakeShot(*list));
+    for (int c = 0; c < list->GetColumns(); ++c) {
+      const int width = metrics.MapX(list->GetColumnWidth(c));
+      if (table().columnWidth(c) != width)
+        table().setColumnWidth(c, width);
+    }
+    const int rowHeight = table().fontMetrics().height() + table().fontMetrics().descent();
+    if (table().verticalHeader()->defaultSectionSize() != rowHeight)
+      table().verticalHeader()->setDefaultSectionSize(rowHeight);
+  }
+
+ private:
+  QTableView& table() const { return *static_cast<QTableView*>(Widget()); }
+
+  static void PressHeader(HWND handle, int column) {
+    auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(handle));
+    if (!list || column >= list->GetColumns())
+      return;
+    int left = 0;
+    for (int c = 0; c < column; ++c)
+      left += list->GetColumnWidth(c);
+    PressMouse(*list->GetHeaderCtrl(),
+               CPoint(left + list->GetColumnWidth(column) / 2, list->HeaderHeight() / 2));
+    SettleAfterInput();
+  }
+
+  // Whether a screen press at `x` in the cell lands on its check box.
+  bool OnCheckBox(const QModelIndex& index, int x) const {
+    if (!model_.data(index, Qt::CheckStateRole).isValid())
+      return false;
+    const QStyle* style = table().style();
+    const int box = style->pixelMetric(QStyle::PM_IndicatorWidth) +
+                    2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    return x - table().visualRect(index).left() < box;
+  }
+
+  void Press(const QMouseEvent& event, bool again) {
+    auto* list = dynamic_cast<CListCtrl*>(Control());
+    if (!list)
+      return;
+    const MouseButton button =
+        event.button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft;
+    const WPARAM keys = PressKeysOf(event.modifiers());
+    const QPoint at = event.position().toPoint();
+    const QModelIndex index = table().indexAt(at);
+    CPoint point;
+    CRect cell;
+    if (index.isValid() && list->EnsureVisible(index.row(), FALSE) &&
+        list->GetSubItemRect(index.row(), index.column(), LVIR_LABEL, cell)) {
+      point = cell.CenterPoint();
+      if (index.column() == 0 && OnCheckBox(index, at.x()))
+        point.x = cell.left + kModelCheckBoxCentre;
+      else if (index.column() == 0 && cell.Width() > kModelCheckBoxWidth)
+        point.x = cell.left + kModelCheckBoxWidth + (cell.Width() - kModelCheckBoxWidth) / 2;
+    } else {
+      // Below the rows (or right of the columns): a press on no row.
+      const int visibleRows =
+          std::min(list->GetItemCount() - list->GetTopIndex(), list->GetCountPerPage());
+      point = CPoint(1, list->HeaderHeight() + visibleRows * list->RowHeight() + 1);
+    }
+    if (again)
+      PressMouseAgain(*list, point, button, keys);
+    else
+      PressMouse(*list, point, button, false, keys);
+    SettleAfterInput();
+  }
+
+  ListModel model_;
+  ItemViewInput input_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakeListView(CWnd& control, QWidget* parent) {
+  return std::make_unique<ListView>(control, parent);
+}
+
+}  // namespace platform::ui::qt

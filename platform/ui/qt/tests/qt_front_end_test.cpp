@@ -1,0 +1,300 @@
+// The Qt front end driven through real widget events: every kind of control
+// shows the model's state and hands the user's input to the same handlers the
+// scripted front end drives; wizard buttons follow the model; message boxes,
+// the wait cursor and rows posted by other threads.
+#include "platform/ui/qt/qt_front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+#include <thread>
+
+#include "platform/ui/afx.h"
+#include "platform/ui/qt/tests/qt_test_application.h"
+#include "platform/ui/tests/controls_dialog.h"
+#include "platform/ui/ui_thread.h"
+
+namespace platform::ui::qt {
+namespace {
+
+using platform::ui::testing::ControlsDialog;
+using qt::testing::DriveNextRun;
+using qt::testing::FindWidget;
+using qt::testing::ProcessUntil;
+using qt::testing::WhenModalShows;
+namespace ids = platform::ui::testing;
+
+template <class T>
+T* Find(int id) {
+  return qobject_cast<T*>(FindWidget("ctl-" + std::to_string(id)));
+}
+
+// The text of a cell of a list's table.
+QString Cell(QTableView* table, int row, int column) {
+  return table->model()->data(table->model()->index(row, column)).toString();
+}
+
+// The centre of a cell's check box on screen.
+QPoint CheckBoxSpot(QTableView* table, int row) {
+  const QRect cell = table->visualRect(table->model()->index(row, 0));
+  return QPoint(cell.left() + 6, cell.center().y());
+}
+
+class QtFrontEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override { scope_.emplace(ids::TestModule()); }
+  void TearDown() override {
+    for (const std::string& error : frontEnd_.Errors())
+      ADD_FAILURE() << error;
+  }
+  std::optional<ResourceScope> scope_;
+  QtFrontEnd frontEnd_;
+};
+
+void FillDialog(ControlsDialog& dialog) {
+  dialog.m_list.InsertItem(0, "");
+  dialog.m_list.SetItemText(0, 1, "core-1");
+  dialog.m_list.SetCheckbox(0, 0, 0);
+  dialog.m_list.InsertItem(1, "");
+  dialog.m_list.SetItemText(1, 1, "core-2");
+  dialog.m_list.SetCheckbox(1, 0, 1);
+  const HTREEITEM root = dialog.m_tree.InsertItem("Root");
+  dialog.m_tree.InsertItem("Domain 1", root);
+  dialog.m_tree.Expand(root, TVE_EXPAND);
+}
+
+TEST_F(QtFrontEndTest, ControlsShowTheModelAndTheUsersInputReachesItsHandlers) {
+  ControlsDialog dialog;
+  DriveNextRun([&] {
+    FillDialog(dialog);
+    frontEnd_.Settle();
+    auto* edit = Find<QLineEdit>(ids::kEdit);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "from member") << "the value DDX put into the control";
+    auto* combo = Find<QComboBox>(ids::kCombo);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(0), "KRT4110") << "sorted as the control sorts";
+    EXPECT_TRUE(Find<QPushButton>(ids::kHiddenButton)->isHidden());
+    EXPECT_TRUE(Find<QProgressBar>(ids::kProgress)->isHidden());
+    EXPECT_TRUE(Find<QLineEdit>(ids::kReadOnlyEdit)->isReadOnly());
+
+    edit->clear();
+    dialog.events.clear();
+    QTest::keyClicks(edit, "ab");
+    EXPECT_EQ(dialog.m_edit.GetWindowText(), "ab");
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"edit change a", "edit change ab"}));
+
+    auto* number = Find<QLineEdit>(ids::kNumberEdit);
+    QTest::keyClicks(number, "4x");
+    EXPECT_EQ(number->text(), "4") << "the number field refused the letter";
+
+    auto* address = Find<QLineEdit>(ids::kAddress);
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->text(), "") << "a blank address";
+    QTest::keyClicks(address, "10.0.300.1");
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(dialog.GetDlgItem(ids::kAddress)->GetWindowText(), "10.0..1")
+        << "the address takes the fields it can";
+
+    dialog.events.clear();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(dialog.m_combo.GetCurSel(), combo->currentIndex());
+    ASSERT_GE(combo->currentIndex(), 0);
+    EXPECT_EQ(dialog.events,
+              (std::vector<std::string>{"combo " + combo->currentText().toStdString()}));
+
+    QTest::mouseClick(Find<QCheckBox>(ids::kCheck), Qt::LeftButton);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(ids::kCheck), BST_CHECKED);
+    QTest::mouseClick(Find<QRadioButton>(ids::kRadio3), Qt::LeftButton);
+    EXPECT_EQ(dialog.GetCheckedRadioButton(ids::kRadio1, ids::kRadio3), ids::kRadio3);
+    EXPECT_FALSE(Find<QRadioButton>(ids::kRadio1)->isChecked())
+        << "the group's rule, from the model";
+
+    auto* table = Find<QTableView>(ids::kList);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 2);
+    EXPECT_EQ(Cell(table, 1, 1), "core-2");
+    EXPECT_EQ(table->model()->data(table->model()->index(1, 0), Qt::CheckStateRole), Qt::Checked);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CheckBoxSpot(table, 0));
+    EXPECT_EQ(dialog.m_list.GetCheckbox(0, 0), 1) << "a press on the box toggles it";
+    EXPECT_EQ(dialog.m_list.GetNextItem(-1, LVNI_SELECTED), 0);
+    EXPECT_EQ(table->model()->data(table->model()->index(0, 0), Qt::CheckStateRole), Qt::Checked);
+    const QRect name = table->visualRect(table->model()->index(1, 2));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, name.center());
+    EXPECT_EQ(dialog.lastListClick.iItem, 1);
+    EXPECT_EQ(dialog.lastListClick.iSubItem, 2);
+    EXPECT_EQ(dialog.m_list.GetCheckbox(1, 0), 1) << "a press beside the box leaves it";
+    dialog.events.clear();
+    // A toolkit reports a double press as a press, then a double press.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, name.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, name.center());
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"list click 1,2", "list double click 1"}))
+        << "the double press comes alone, not with a second press";
+    QTest::keyClick(table, Qt::Key_Space);
+    EXPECT_EQ(dialog.lastKey, VK_SPACE);
+    auto* header = table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2));
+    EXPECT_EQ(dialog.lastColumnClick.iSubItem, 3);
+
+    auto* tree = Find<QTreeWidget>(ids::kTree);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* domain = tree->topLevelItem(0)->child(0);
+    ASSERT_NE(domain, nullptr);
+    EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(domain).center());
+    EXPECT_EQ(dialog.m_tree.GetItemText(dialog.m_tree.GetSelectedItem()), "Domain 1");
+    EXPECT_TRUE(domain->isSelected());
+
+    QTest::mouseClick(Find<QPushButton>(ids::kButton), Qt::LeftButton);
+    EXPECT_EQ(dialog.events.back(), "apply");
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+    edit->setFocus();
+    EXPECT_EQ(CWnd::GetFocus(), &dialog.m_edit) << "the user's focus is the model's";
+    dialog.m_combo.SetFocus();
+    frontEnd_.Settle();
+    EXPECT_TRUE(combo->hasFocus()) << "and the focus page code sets is the user's";
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Escape cancels";
+}
+
+TEST_F(QtFrontEndTest, RowsPostedByAnotherThreadAppearWhileTheDialogIsUp) {
+  ControlsDialog dialog;
+  DriveNextRun([&] {
+    const HWND list = dialog.m_list.m_hWnd;
+    std::thread reader([list] {
+      PostToUiThread([list] {
+        if (auto* model = dynamic_cast<CListCtrl*>(CWnd::FromHandle(list)))
+          model->InsertItem(0, "from the reader");
+      });
+    });
+    reader.join();
+    auto* table = Find<QTableView>(ids::kList);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(ProcessUntil([&] { return table->model()->rowCount() == 1; }));
+    QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(QtFrontEndTest, ARunEndedByCodeOutsideAnyInputEnds) {
+  ControlsDialog dialog;
+  DriveNextRun([&] { dialog.EndDialog(IDOK); });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// A dialog whose button asks a question and holds the wait cursor.
+class AskingDialog : public CDialog {
+ public:
+  AskingDialog() : CDialog(ids::kControlsDialog) {}
+  int answer = 0;
+  bool waitCursorShown = false;
+
+ protected:
+  void OnApply() {
+    {
+      CWaitCursor wait;
+      waitCursorShown = QApplication::overrideCursor() &&
+                        QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    }
+    answer = AfxMessageBox("Save the settings?", MB_YESNOCANCEL | MB_ICONQUESTION);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(AskingDialog, CDialog)
+ON_BN_CLICKED(ids::kButton, OnApply)
+END_MESSAGE_MAP()
+
+TEST_F(QtFrontEndTest, MessageBoxesShowTheTextAndButtonsAndAnswerTheButtonPressed) {
+  AskingDialog dialog;
+  QString shownText;
+  QStringList shownButtons;
+  DriveNextRun([&] {
+    WhenModalShows("message-box", [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      auto* asBox = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(asBox, nullptr);
+      shownText = asBox->text();
+      for (auto* button : box->findChildren<QPushButton*>())
+        shownButtons << button->objectName();
+      QTest::mouseClick(FindWidget("box-" + std::to_string(IDNO), box), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find<QPushButton>(ids::kButton), Qt::LeftButton);
+    EXPECT_EQ(dialog.answer, IDNO);
+    EXPECT_TRUE(dialog.waitCursorShown);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor is gone again";
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Escape";
+  EXPECT_EQ(shownText, "Save the settings?");
+  shownButtons.sort();
+  EXPECT_EQ(shownButtons, (QStringList{"box-2", "box-6", "box-7"}));
+}
+
+// Pages that ask for the usual wizard buttons.
+class WizardPage : public CPropertyPage {
+ public:
+  WizardPage(UINT id, DWORD buttons) : CPropertyPage(id), buttons_(buttons) {}
+  BOOL OnSetActive() override {
+    GetParentSheet()->SetWizardButtons(buttons_);
+    return CPropertyPage::OnSetActive();
+  }
+
+ private:
+  DWORD buttons_;
+};
+
+TEST_F(QtFrontEndTest, WizardShowsTheActivePageWithTheButtonsTheModelEnables) {
+  WizardPage first(ids::kPageIds[0], PSWIZB_NEXT);
+  WizardPage second(ids::kPageIds[1], PSWIZB_BACK | PSWIZB_FINISH);
+  CPropertySheet sheet("Wizard");
+  sheet.AddPage(&first);
+  sheet.AddPage(&second);
+  sheet.SetWizardMode();
+  const auto button = [](int id) { return Find<QPushButton>(id); };
+  DriveNextRun([&] {
+    QWidget* top = QApplication::activeModalWidget();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->windowTitle(), "Page one");
+    ASSERT_NE(button(ID_WIZNEXT), nullptr);
+    EXPECT_FALSE(button(ID_WIZBACK)->isEnabled());
+    EXPECT_TRUE(button(ID_WIZNEXT)->isEnabled());
+    EXPECT_TRUE(button(ID_WIZFINISH)->isHidden());
+    EXPECT_TRUE(FindWidget("page-301")->isVisible());
+
+    QTest::mouseClick(button(ID_WIZNEXT), Qt::LeftButton);
+    EXPECT_EQ(top->windowTitle(), "Page two");
+    EXPECT_TRUE(FindWidget("page-302")->isVisible());
+    EXPECT_FALSE(FindWidget("page-301", top)->isVisible());
+    EXPECT_TRUE(button(ID_WIZBACK)->isEnabled());
+    EXPECT_TRUE(button(ID_WIZNEXT)->isHidden());
+    EXPECT_TRUE(button(ID_WIZFINISH)->isEnabled());
+
+    QTest::mouseClick(button(ID_WIZBACK), Qt::LeftButton);
+    EXPECT_EQ(top->windowTitle(), "Page one");
+    QTest::mouseClick(button(ID_WIZNEXT), Qt::LeftButton);
+    EXPECT_EQ(top->windowTitle(), "Page two");
+    ASSERT_TRUE(button(ID_WIZFINISH)->isEnabled());
+    QTest::mouseClick(button(ID_WIZFINISH), Qt::LeftButton);
+  });
+  EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+}
+
+}  // namespace
+}  // namespace platform::ui::qt

@@ -1,0 +1,41 @@
+// The QApplication of a test binary that shows windows: created once before
+// the first test (on the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise), destroyed after the last. Link the target
+// platform_ui_qt_test_support; nothing to call.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace platform::ui::qt::testing {
+
+// Processes Qt's events until `done()` or `timeout` passed; returns done().
+bool ProcessUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// The child widget of the top modal window (or of `root`) with this object
+// name, e.g. "ctl-212"; null when there is none.
+QWidget* FindWidget(const std::string& objectName, QWidget* root = nullptr);
+
+// Runs `steps` from Qt's event loop as soon as it runs again (inside the
+// modal run that the caller starts next), then presses Escape on every modal
+// window still open, so that a failed step cannot leave the run hanging.
+void DriveNextRun(std::function<void()> steps);
+
+// Runs `action` once a modal window with this object name is up (e.g.
+// "message-box"); gives up after `timeout`.
+void WhenModalShows(const std::string& objectName, std::function<void()> action,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// Where pictures of windows go: $ORVEX_SCREENSHOT_DIR/<deliverable>, else
+// <build folder>/artifacts/screenshots/<deliverable>; created on demand.
+std::filesystem::path ScreenshotDir(const std::string& deliverable);
+// Saves a picture of `window` as <ScreenshotDir(deliverable)>/<name>.png;
+// false when it cannot be written.
+bool SaveScreenshot(QWidget& window, const std::string& deliverable, const std::string& name);
+
+}  // namespace platform::ui::qt::testing
