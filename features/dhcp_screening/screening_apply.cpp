@@ -7,6 +7,7 @@
 #include "framework/conversions/oid_index.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/feature_page/reader_slots.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 
@@ -25,6 +26,13 @@ constexpr UINT kFilterPortsTitle = 126;
 constexpr int kPortWidth = 100;
 constexpr int kStateWidth = 120;
 constexpr int kFilterColumnWidth = 100;
+constexpr framework::ListColumn kPortColumns[] = {
+    {framework::kPortColumnPort, kPortTitle, kPortWidth},
+    {kPortColumnState, kStateTitle, kStateWidth}};
+constexpr framework::ListColumn kFilterColumns[] = {
+    {kFilterColumnServerIp, kServerIpTitle, kFilterColumnWidth},
+    {kFilterColumnMac, kMacTitle, kFilterColumnWidth},
+    {kFilterColumnPorts, kFilterPortsTitle, kFilterColumnWidth}};
 // The hidden pending-deletion list titles its columns by number.
 constexpr const char* kPendingTitles[] = {"1", "2", "3"};
 
@@ -90,7 +98,7 @@ bool CTrafficApply::IsValidFilterPorts(const std::string& ports, int portCount) 
 }
 
 bool CTrafficApply::IsReading() const {
-  return m_portReader.IsRunning() || m_filterReader.IsRunning() || m_globalReader.IsRunning();
+  return framework::AnyRunning(m_portReader, m_filterReader, m_globalReader);
 }
 
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
@@ -112,17 +120,11 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTrafficApply::OnInitDialog() {
   framework::CFeatureApplyPage::OnInitDialog();
-  for (CListCtrl* list : {&m_portList, &m_filterList})
-    list->SetExtendedStyle(list->GetExtendedStyle() | framework::kFeatureListStyles);
-  m_portList.InsertColumn(framework::kPortColumnPort, ModuleString(kPortTitle), LVCFMT_LEFT,
-                          kPortWidth);
-  m_portList.InsertColumn(kPortColumnState, ModuleString(kStateTitle), LVCFMT_LEFT, kStateWidth);
-  const UINT filterTitles[] = {kServerIpTitle, kMacTitle, kFilterPortsTitle};
-  for (int column = 0; column < static_cast<int>(std::size(filterTitles)); ++column) {
-    m_filterList.InsertColumn(column, ModuleString(filterTitles[column]), LVCFMT_LEFT,
-                              kFilterColumnWidth);
-    m_pendingDeletions.InsertColumn(column, kPendingTitles[column], LVCFMT_LEFT,
-                                    kFilterColumnWidth);
+  SetUpReportList(m_portList, kPortColumns);
+  SetUpReportList(m_filterList, kFilterColumns);
+  for (const framework::ListColumn& column : kFilterColumns) {
+    m_pendingDeletions.InsertColumn(column.column, kPendingTitles[column.column], LVCFMT_LEFT,
+                                    column.width);
   }
   m_macEdit.SetLimitText(kMacEntryLimit);
   ShowGlobalState();  // trap/log enabled, 5 minutes
@@ -137,11 +139,8 @@ BOOL CTrafficApply::OnSetActive() {
   return framework::CFeatureApplyPage::OnSetActive();
 }
 
-void CTrafficApply::OnDestroy() {
-  m_portReader.Supersede();
-  m_filterReader.Supersede();
-  m_globalReader.Supersede();
-  framework::CFeatureApplyPage::OnDestroy();
+void CTrafficApply::SupersedeReaders() {
+  framework::SupersedeAll(m_portReader, m_filterReader, m_globalReader);
 }
 
 void CTrafficApply::SelectModelOids() {
@@ -152,8 +151,7 @@ void CTrafficApply::SelectModelOids() {
     return;
   }
   m_pModel = model;
-  m_strSaveOid = std::string(model->oids->saveOid);
-  m_strSaveValue = std::string(model->saveValue);
+  UseSaveRequest(model->oids->saveOid, model->saveValue);
   StartReadThreads();
 }
 
@@ -161,16 +159,10 @@ void CTrafficApply::SelectModelOids() {
 // page shows and would write belongs to the switch it read.
 void CTrafficApply::ForgetModel() {
   m_pModel = nullptr;
-  m_strSaveOid.clear();
-  m_strSaveValue.clear();
-  m_nPortCount = 0;
-  m_portReader.Supersede();
-  m_filterReader.Supersede();
-  m_globalReader.Supersede();
-  m_portList.DeleteAllItems();
+  ForgetSaveRequest();
+  SupersedeReaders();
+  framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
   m_filterList.DeleteAllItems();
-  m_fromPort.ResetContent();
-  m_toPort.ResetContent();
 }
 
 void CTrafficApply::RestartReaders() {
@@ -273,8 +265,7 @@ void CTrafficApply::OnSelChangeToPort() {
 void CTrafficApply::OnUpdate() {
   UpdateData(TRUE);
   const std::string state = m_portState.GetWindowText();
-  for (const int row : framework::RowsOfRange(m_portList, m_fromPort, m_toPort))
-    m_portList.SetItemText(row, kPortColumnState, state);
+  framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort, {{kPortColumnState, state}});
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {

@@ -99,8 +99,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   BOOL OnSetActive() override;
   void SelectModelOids() override;
   void RestartReaders() override;
-  // Rows still on their way are not wanted once the window is gone.
-  void OnDestroy() override;
+  void SupersedeReaders() override;
 
   // Empties the lists and starts the readers of the current switch: the port
   // reader, unless it still runs (then nothing more starts); the filter

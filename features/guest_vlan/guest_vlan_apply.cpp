@@ -5,6 +5,7 @@
 
 #include "features/guest_vlan/guest_vlan_requests.h"
 #include "framework/conversions/port_list_check.h"
+#include "framework/feature_page/reader_slots.h"
 #include "platform/ui/ddx.h"
 
 namespace solvane {
@@ -55,7 +56,7 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
 CTrafficApply::~CTrafficApply() = default;
 
 bool CTrafficApply::IsReading() const {
-  return m_guestVlanReader.IsRunning() || m_vlanNameReader.IsRunning();
+  return framework::AnyRunning(m_guestVlanReader, m_vlanNameReader);
 }
 
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
@@ -69,10 +70,8 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, kGuestNameId, m_strGuestName);
 }
 
-void CTrafficApply::OnDestroy() {
-  m_guestVlanReader.Supersede();
-  m_vlanNameReader.Supersede();
-  framework::CFeatureApplyPage::OnDestroy();
+void CTrafficApply::SupersedeReaders() {
+  framework::SupersedeAll(m_guestVlanReader, m_vlanNameReader);
 }
 
 void CTrafficApply::SelectModelOids() {
@@ -82,8 +81,7 @@ void CTrafficApply::SelectModelOids() {
     return;
   }
   m_pModel = model;
-  m_strSaveOid = std::string(model->saveOid);
-  m_strSaveValue = std::string(model->saveValue);
+  UseSaveRequest(model->saveOid, model->saveValue);
   m_nPortCount = model->portCount;
   StartReadThreads(model->reader);
 }
@@ -92,11 +90,8 @@ void CTrafficApply::SelectModelOids() {
 // page shows and would write belongs to the switch it read.
 void CTrafficApply::ForgetModel() {
   m_pModel = nullptr;
-  m_strSaveOid.clear();
-  m_strSaveValue.clear();
-  m_nPortCount = 0;
-  m_guestVlanReader.Supersede();
-  m_vlanNameReader.Supersede();
+  ForgetSaveRequest();
+  SupersedeReaders();
   m_vlanNames.ResetContent();
   m_strGuestName.clear();
   m_strGuestPorts.clear();

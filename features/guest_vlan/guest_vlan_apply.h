@@ -62,8 +62,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   void DoDataExchange(CDataExchange* dx) override;
   void SelectModelOids() override;
   void RestartReaders() override;
-  // Readings still on their way are not wanted once the window is gone.
-  void OnDestroy() override;
+  void SupersedeReaders() override;
 
   // Start the guest VLAN reader in the given form (8-byte or 32-byte
   // bitmap), then the VLAN name reader, each unless it still runs; while the

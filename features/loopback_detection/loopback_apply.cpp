@@ -7,6 +7,7 @@
 #include "features/loopback_detection/loopback_values.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/feature_page/reader_slots.h"
 #include "platform/ui/ddx.h"
 
 namespace kastrin {
@@ -117,10 +118,8 @@ BOOL CTrafficApply::OnSetActive() {
   return framework::CFeatureApplyPage::OnSetActive();
 }
 
-void CTrafficApply::OnDestroy() {
-  m_portReader.Supersede();
-  m_globalReader.Supersede();
-  framework::CFeatureApplyPage::OnDestroy();
+void CTrafficApply::SupersedeReaders() {
+  framework::SupersedeAll(m_portReader, m_globalReader);
 }
 
 void CTrafficApply::SelectModelOids() {
@@ -128,8 +127,7 @@ void CTrafficApply::SelectModelOids() {
   if (model) {
     m_pModel = model;
     m_oids = OidsOf(*model);
-    m_strSaveOid = std::string(kSaveConfigOid);
-    m_strSaveValue = std::string(model->saveValue);
+    UseSaveRequest(kSaveConfigOid, model->saveValue);
     m_mode.EnableWindow(model->hasMode);
   } else {
     ForgetModel();
@@ -142,11 +140,8 @@ void CTrafficApply::SelectModelOids() {
 void CTrafficApply::ForgetModel() {
   m_pModel = nullptr;
   m_oids = {};
-  m_strSaveOid.clear();
-  m_strSaveValue.clear();
-  m_nPortCount = 0;
-  m_portReader.Supersede();
-  m_globalReader.Supersede();
+  ForgetSaveRequest();
+  SupersedeReaders();
   m_fromPort.ResetContent();
   m_toPort.ResetContent();
 }
@@ -202,8 +197,7 @@ void CTrafficApply::OnUpdate() {
   if (!UpdateData(TRUE))
     return;
   const std::string state = m_portState.GetWindowText();
-  for (const int row : framework::RowsOfRange(m_portList, m_fromPort, m_toPort))
-    m_portList.SetItemText(row, kPortColumnState, state);
+  framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort, {{kPortColumnState, state}});
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
@@ -212,7 +206,7 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   // One row also shows its state. The edits keep what was typed into them:
   // a click only sets the range.
   if (rows.size() == 1)
-    m_portState.SelectString(kFromTop, m_portList.GetItemText(rows.front(), kPortColumnState));
+    framework::ShowCellInCombo(m_portState, m_portList, rows.front(), kPortColumnState);
 }
 
 void CTrafficApply::OnSelChangeFromPort() {

@@ -18,6 +18,7 @@
 #include "features/loopback_detection/loopback_readers.h"
 #include "framework/feature_page/feature_apply_page.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/feature_page/reader_slots.h"
 
 namespace kastrin {
 
@@ -57,7 +58,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
 
   // True while either reader still runs (a restart then leaves it alone).
   [[nodiscard]] bool IsReading() const {
-    return m_portReader.IsRunning() || m_globalReader.IsRunning();
+    return framework::AnyRunning(m_portReader, m_globalReader);
   }
 
   // The model of the first chosen switch and its objects; null and empty
@@ -85,8 +86,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   BOOL OnSetActive() override;
   void SelectModelOids() override;
   void RestartReaders() override;
-  // Rows still on their way are not wanted once the window is gone.
-  void OnDestroy() override;
+  void SupersedeReaders() override;
 
   // Empties the port list; restarts the port reader and then the global
   // reader, unless the port reader still runs (then nothing starts, nor is a

@@ -6,6 +6,7 @@
 #include "features/mac_access_control/mac_requests.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/feature_page/reader_slots.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 
@@ -24,6 +25,13 @@ constexpr int kPortColumnWidth = 80;
 constexpr int kStateColumnWidth = 100;
 constexpr int kMacListColumnWidth = 100;
 constexpr DWORD kRowListStyles = LVS_EX_FULLROWSELECT;
+constexpr framework::ListColumn kPortColumns[] = {
+    {framework::kPortColumnPort, kPortTitle, kPortColumnWidth},
+    {kPortColumnState, kStateTitle, kStateColumnWidth}};
+constexpr framework::ListColumn kMacColumns[] = {
+    {kMacColumnMac, kMacTitle, kMacListColumnWidth},
+    {kMacColumnVlan, kVlanTitle, kMacListColumnWidth},
+    {kMacColumnAction, kStatusTitle, kMacListColumnWidth}};
 constexpr int kFirstEntry = 0;
 constexpr int kFromTop = -1;  // combo searches start at the top
 constexpr int kNoRow = -1;
@@ -103,17 +111,8 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTrafficApply::OnInitDialog() {
   framework::CFeatureApplyPage::OnInitDialog();
-  m_portList.SetExtendedStyle(m_portList.GetExtendedStyle() | kRowListStyles);
-  m_portList.InsertColumn(framework::kPortColumnPort, ModuleString(kPortTitle), LVCFMT_LEFT,
-                          kPortColumnWidth);
-  m_portList.InsertColumn(kPortColumnState, ModuleString(kStateTitle), LVCFMT_LEFT,
-                          kStateColumnWidth);
-  m_macList.SetExtendedStyle(m_macList.GetExtendedStyle() | kRowListStyles);
-  m_macList.InsertColumn(kMacColumnMac, ModuleString(kMacTitle), LVCFMT_LEFT, kMacListColumnWidth);
-  m_macList.InsertColumn(kMacColumnVlan, ModuleString(kVlanTitle), LVCFMT_LEFT,
-                         kMacListColumnWidth);
-  m_macList.InsertColumn(kMacColumnAction, ModuleString(kStatusTitle), LVCFMT_LEFT,
-                         kMacListColumnWidth);
+  SetUpReportList(m_portList, kPortColumns, kRowListStyles);
+  SetUpReportList(m_macList, kMacColumns, kRowListStyles);
   if (auto* entry = static_cast<CEdit*>(GetDlgItem(kMacEditId)))
     entry->SetLimitText(kMacEntryLimit);
   m_bAdminEnabled = true;
@@ -131,19 +130,14 @@ BOOL CTrafficApply::OnSetActive() {
   return framework::CFeatureApplyPage::OnSetActive();
 }
 
-void CTrafficApply::OnDestroy() {
-  m_portReader.Supersede();
-  m_macReader.Supersede();
-  m_globalReader.Supersede();
-  m_vlanReader.Supersede();
-  framework::CFeatureApplyPage::OnDestroy();
+void CTrafficApply::SupersedeReaders() {
+  framework::SupersedeAll(m_portReader, m_macReader, m_globalReader, m_vlanReader);
 }
 
 void CTrafficApply::SelectModelOids() {
   m_pOids = FindMacOids(m_currentSwitch.m_strDeviceType);
   if (m_pOids) {
-    m_strSaveOid = std::string(m_pOids->saveOid);
-    m_strSaveValue = std::string(m_pOids->saveValue);
+    UseSaveRequest(m_pOids->saveOid, m_pOids->saveValue);
   } else {
     ForgetModel();
   }
@@ -153,21 +147,16 @@ void CTrafficApply::SelectModelOids() {
 // A model without objects leaves nothing of an earlier model behind: what
 // the page shows and would write belongs to the switch it read.
 void CTrafficApply::ForgetModel() {
-  m_strSaveOid.clear();
-  m_strSaveValue.clear();
-  m_nPortCount = 0;
-  m_portReader.Supersede();
-  m_macReader.Supersede();
-  m_globalReader.Supersede();
-  m_portList.DeleteAllItems();
+  ForgetSaveRequest();
+  // The VLAN names are the bridge MIB's, which every model has: their
+  // reader goes on.
+  framework::SupersedeAll(m_portReader, m_macReader, m_globalReader);
+  framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
   m_macList.DeleteAllItems();
-  m_fromPort.ResetContent();
-  m_toPort.ResetContent();
 }
 
 bool CTrafficApply::IsReading() const {
-  return m_portReader.IsRunning() || m_macReader.IsRunning() || m_globalReader.IsRunning() ||
-         m_vlanReader.IsRunning();
+  return framework::AnyRunning(m_portReader, m_macReader, m_globalReader, m_vlanReader);
 }
 
 void CTrafficApply::RestartReaders() {
@@ -271,15 +260,14 @@ void CTrafficApply::OnLocal() {
 void CTrafficApply::OnUpdate() {
   UpdateData(TRUE);
   const std::string state = m_portState.GetWindowText();
-  for (const int row : framework::RowsOfRange(m_portList, m_fromPort, m_toPort))
-    m_portList.SetItemText(row, kPortColumnState, state);
+  framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort, {{kPortColumnState, state}});
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   *result = 0;
   const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
   if (rows.size() == 1)
-    m_portState.SelectString(kFromTop, m_portList.GetItemText(rows.front(), kPortColumnState));
+    framework::ShowCellInCombo(m_portState, m_portList, rows.front(), kPortColumnState);
 }
 
 void CTrafficApply::OnSelChangeFromPort() {

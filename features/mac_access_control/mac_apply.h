@@ -85,8 +85,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   BOOL OnSetActive() override;
   void SelectModelOids() override;
   void RestartReaders() override;
-  // Rows still on their way are not wanted once the window is gone.
-  void OnDestroy() override;
+  void SupersedeReaders() override;
 
   // Empties the lists and starts the readers in order: port states, MAC
   // database, globals, VLAN names. A reader that still runs is left alone,

@@ -5,6 +5,7 @@
 
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/feature_page/reader_slots.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 
@@ -21,12 +22,10 @@ constexpr UINT kMaxLearningTitle = 124;
 constexpr UINT kLockModeTitle = 125;
 
 // The port list's columns: title and width.
-struct ColumnTitle {
-  UINT title;
-  int width;
-};
-constexpr ColumnTitle kPortColumns[] = {
-    {kPortTitle, 80}, {kAdminStateTitle, 100}, {kMaxLearningTitle, 150}, {kLockModeTitle, 200}};
+constexpr framework::ListColumn kPortColumns[] = {{kPortColumnPort, kPortTitle, 80},
+                                                  {kPortColumnAdminState, kAdminStateTitle, 100},
+                                                  {kPortColumnMaxLearning, kMaxLearningTitle, 150},
+                                                  {kPortColumnLockMode, kLockModeTitle, 200}};
 
 // The hidden binding list's columns; nobody sees their titles.
 constexpr const char* kBindingPortTitle = "ID";
@@ -40,7 +39,6 @@ constexpr const char* kRefusedPortsJoin = " port ";
 constexpr const char* kRefusedPortSeparator = " ";
 
 constexpr int kFirstEntry = 0;
-constexpr int kFromTop = -1;
 
 constexpr int kCaptionGroups[] = {kStatusGroupId, kTrapLogGroupId, kSettingGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
@@ -95,11 +93,7 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTrafficApply::OnInitDialog() {
   framework::CFeatureApplyPage::OnInitDialog();
-  m_portList.SetExtendedStyle(m_portList.GetExtendedStyle() | framework::kFeatureListStyles);
-  for (int column = 0; column < static_cast<int>(std::size(kPortColumns)); ++column) {
-    const ColumnTitle& title = kPortColumns[column];
-    m_portList.InsertColumn(column, ModuleString(title.title), LVCFMT_LEFT, title.width);
-  }
+  SetUpReportList(m_portList, kPortColumns);
   m_bindingList.SetExtendedStyle(m_bindingList.GetExtendedStyle() | kBindingListStyles);
   m_bindingList.InsertColumn(kBindingColumnPort, kBindingPortTitle, LVCFMT_LEFT, kBindingPortWidth);
   m_bindingList.InsertColumn(kBindingColumnState, kBindingStateTitle, LVCFMT_LEFT,
@@ -117,11 +111,8 @@ BOOL CTrafficApply::OnSetActive() {
   return framework::CFeatureApplyPage::OnSetActive();
 }
 
-void CTrafficApply::OnDestroy() {
-  m_securityReader.Supersede();
-  m_trapLogReader.Supersede();
-  m_bindingReader.Supersede();
-  framework::CFeatureApplyPage::OnDestroy();
+void CTrafficApply::SupersedeReaders() {
+  framework::SupersedeAll(m_securityReader, m_trapLogReader, m_bindingReader);
 }
 
 void CTrafficApply::SelectModelOids() {
@@ -132,8 +123,7 @@ void CTrafficApply::SelectModelOids() {
   }
   m_pModel = model;
   m_oids = OidsOf(*model);
-  m_strSaveOid = m_oids.saveOid;
-  m_strSaveValue = m_oids.saveValue;
+  UseSaveRequest(m_oids.saveOid, m_oids.saveValue);
   m_maxLearningLabel.SetWindowText(std::string(model->maxLearningLabel));
   m_nMaxLearningBound = model->maxLearningBound;
   StartReadThreads();
@@ -145,17 +135,11 @@ void CTrafficApply::SelectModelOids() {
 void CTrafficApply::ForgetModel() {
   m_pModel = nullptr;
   m_oids = {};
-  m_strSaveOid.clear();
-  m_strSaveValue.clear();
+  ForgetSaveRequest();
   m_nMaxLearningBound = 0;
-  m_nPortCount = 0;
-  m_securityReader.Supersede();
-  m_trapLogReader.Supersede();
-  m_bindingReader.Supersede();
-  m_portList.DeleteAllItems();
+  SupersedeReaders();
+  framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
   m_bindingList.DeleteAllItems();
-  m_fromPort.ResetContent();
-  m_toPort.ResetContent();
 }
 
 void CTrafficApply::RestartReaders() {
@@ -218,11 +202,10 @@ void CTrafficApply::OnUpdate() {
   }
   const std::string adminState = m_adminState.GetWindowText();
   const std::string lockMode = m_lockMode.GetWindowText();
-  for (const int row : framework::RowsOfRange(m_portList, m_fromPort, m_toPort)) {
-    m_portList.SetItemText(row, kPortColumnMaxLearning, m_strMaxLearning);
-    m_portList.SetItemText(row, kPortColumnAdminState, adminState);
-    m_portList.SetItemText(row, kPortColumnLockMode, lockMode);
-  }
+  framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
+                             {{kPortColumnMaxLearning, m_strMaxLearning},
+                              {kPortColumnAdminState, adminState},
+                              {kPortColumnLockMode, lockMode}});
   RefuseBindingPorts();
 }
 
@@ -257,8 +240,8 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   if (rows.size() != 1)
     return;
   const int row = rows.front();
-  m_adminState.SelectString(kFromTop, m_portList.GetItemText(row, kPortColumnAdminState));
-  m_lockMode.SelectString(kFromTop, m_portList.GetItemText(row, kPortColumnLockMode));
+  framework::ShowCellInCombo(m_adminState, m_portList, row, kPortColumnAdminState);
+  framework::ShowCellInCombo(m_lockMode, m_portList, row, kPortColumnLockMode);
   m_strMaxLearning = m_portList.GetItemText(row, kPortColumnMaxLearning);
   UpdateData(FALSE);
 }

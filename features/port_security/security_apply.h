@@ -94,8 +94,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   BOOL OnSetActive() override;
   void SelectModelOids() override;
   void RestartReaders() override;
-  // Rows still on their way are not wanted once the window is gone.
-  void OnDestroy() override;
+  void SupersedeReaders() override;
 
   // Empties the port list and the hidden list, then starts the readers in
   // turn: the port security reader, then the trap/log reader, then the

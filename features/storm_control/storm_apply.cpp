@@ -5,6 +5,7 @@
 #include "features/storm_control/storm_requests.h"
 #include "framework/conversions/decimal_text.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/feature_page/reader_slots.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 
@@ -17,12 +18,7 @@ constexpr UINT kDeviceNameTitle = 111;
 constexpr UINT kStatusTitle = 127;
 
 // The port list's columns: title string, width.
-struct PortColumn {
-  int column;
-  UINT title;
-  int width;
-};
-constexpr PortColumn kPortColumns[] = {
+constexpr framework::ListColumn kPortColumns[] = {
     {kPortColumnPort, 120, 60},
     {kPortColumnType, 121, 200},
     {kPortColumnAction, 122, 60},
@@ -92,9 +88,7 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTrafficApply::OnInitDialog() {
   framework::CFeatureApplyPage::OnInitDialog();
-  m_portList.SetExtendedStyle(m_portList.GetExtendedStyle() | framework::kFeatureListStyles);
-  for (const PortColumn& c : kPortColumns)
-    m_portList.InsertColumn(c.column, ModuleString(c.title), LVCFMT_LEFT, c.width);
+  SetUpReportList(m_portList, kPortColumns);
   return TRUE;
 }
 
@@ -103,10 +97,8 @@ BOOL CTrafficApply::OnSetActive() {
   return framework::CFeatureApplyPage::OnSetActive();
 }
 
-void CTrafficApply::OnDestroy() {
-  m_stormReader.Supersede();
-  m_trapReader.Supersede();
-  framework::CFeatureApplyPage::OnDestroy();
+void CTrafficApply::SupersedeReaders() {
+  framework::SupersedeAll(m_stormReader, m_trapReader);
 }
 
 void CTrafficApply::ResetControls() {
@@ -124,8 +116,7 @@ void CTrafficApply::SelectModelOids() {
     return;
   }
   m_pModel = model;
-  m_strSaveOid = std::string(model->saveOid);
-  m_strSaveValue = std::string(model->saveValue);
+  UseSaveRequest(model->saveOid, model->saveValue);
   m_thresholdLabel.SetWindowText(std::string(model->thresholdLabel));
   m_thresholdEdit.LimitText(model->thresholdDigits);
   m_nThresholdMinimum = model->thresholdMinimum;
@@ -138,14 +129,9 @@ void CTrafficApply::SelectModelOids() {
 // always names the range Update checks.
 void CTrafficApply::ForgetModel() {
   m_pModel = nullptr;
-  m_strSaveOid.clear();
-  m_strSaveValue.clear();
-  m_nPortCount = 0;
-  m_stormReader.Supersede();
-  m_trapReader.Supersede();
-  m_portList.DeleteAllItems();
-  m_fromPort.ResetContent();
-  m_toPort.ResetContent();
+  ForgetSaveRequest();
+  SupersedeReaders();
+  framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
 }
 
 void CTrafficApply::RestartReaders() {
@@ -220,13 +206,12 @@ void CTrafficApply::OnUpdate() {
   const std::string threshold = std::to_string(check.entries.threshold);
   const std::string countDown = std::to_string(check.entries.countDown);
   const std::string interval = std::to_string(check.entries.interval);
-  for (const int row : framework::RowsOfRange(m_portList, m_fromPort, m_toPort)) {
-    m_portList.SetItemText(row, kPortColumnType, type);
-    m_portList.SetItemText(row, kPortColumnAction, action);
-    m_portList.SetItemText(row, kPortColumnThreshold, threshold);
-    m_portList.SetItemText(row, kPortColumnCountDown, countDown);
-    m_portList.SetItemText(row, kPortColumnInterval, interval);
-  }
+  framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
+                             {{kPortColumnType, type},
+                              {kPortColumnAction, action},
+                              {kPortColumnThreshold, threshold},
+                              {kPortColumnCountDown, countDown},
+                              {kPortColumnInterval, interval}});
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {

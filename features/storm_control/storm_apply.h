@@ -18,6 +18,7 @@
 #include "features/storm_control/storm_readers.h"
 #include "framework/feature_page/feature_apply_page.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/feature_page/reader_slots.h"
 
 namespace ondrel {
 
@@ -55,7 +56,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
 
   // True while the storm reader or the trap reader runs.
   [[nodiscard]] bool IsReading() const {
-    return m_stormReader.IsRunning() || m_trapReader.IsRunning();
+    return framework::AnyRunning(m_stormReader, m_trapReader);
   }
 
   // The model of the first chosen switch; null when the table gives it no
@@ -91,8 +92,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   BOOL OnSetActive() override;
   void SelectModelOids() override;
   void RestartReaders() override;
-  // Rows still on their way are not wanted once the window is gone.
-  void OnDestroy() override;
+  void SupersedeReaders() override;
 
   // Empties the port list; starts the storm reader unless it still runs (then
   // nothing starts, nor is a start queued), then the trap reader unless that

@@ -1,11 +1,14 @@
 #include "features/traffic_segmentation/traffic_apply.h"
 
+#include <optional>
 #include <vector>
 
 #include "features/traffic_segmentation/forwarding_bitmap.h"
 #include "framework/conversions/decimal_text.h"
+#include "framework/conversions/oid_index.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/feature_page/reader_slots.h"
 #include "platform/ui/ddx.h"
 
 namespace mervel {
@@ -19,6 +22,9 @@ constexpr UINT kSourcePortTitle = 126;
 constexpr UINT kForwardingPortsTitle = 127;
 constexpr int kSourcePortWidth = 60;
 constexpr int kForwardingPortsWidth = 400;
+constexpr framework::ListColumn kPortColumns[] = {
+    {kPortColumnSource, kSourcePortTitle, kSourcePortWidth},
+    {kPortColumnForwarding, kForwardingPortsTitle, kForwardingPortsWidth}};
 
 constexpr int kCaptionGroups[] = {kConfigureGroupId, kForwardingGroupId, kStatusGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
@@ -65,17 +71,12 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTrafficApply::OnInitDialog() {
   framework::CFeatureApplyPage::OnInitDialog();
-  m_portList.SetExtendedStyle(m_portList.GetExtendedStyle() | framework::kFeatureListStyles);
-  m_portList.InsertColumn(kPortColumnSource, ModuleString(kSourcePortTitle), LVCFMT_LEFT,
-                          kSourcePortWidth);
-  m_portList.InsertColumn(kPortColumnForwarding, ModuleString(kForwardingPortsTitle), LVCFMT_LEFT,
-                          kForwardingPortsWidth);
+  SetUpReportList(m_portList, kPortColumns);
   return TRUE;
 }
 
-void CTrafficApply::OnDestroy() {
-  m_reader.Supersede();
-  framework::CFeatureApplyPage::OnDestroy();
+void CTrafficApply::SupersedeReaders() {
+  framework::SupersedeAll(m_reader);
 }
 
 void CTrafficApply::SelectModelOids() {
@@ -85,8 +86,7 @@ void CTrafficApply::SelectModelOids() {
     return;
   }
   m_pModel = model;
-  m_strSaveOid = std::string(model->saveOid);
-  m_strSaveValue = std::string(model->saveValue);
+  UseSaveRequest(model->saveOid, model->saveValue);
   StartReader(model->reader);
 }
 
@@ -94,13 +94,9 @@ void CTrafficApply::SelectModelOids() {
 // page shows and would write belongs to the switch it read.
 void CTrafficApply::ForgetModel() {
   m_pModel = nullptr;
-  m_strSaveOid.clear();
-  m_strSaveValue.clear();
-  m_nPortCount = 0;
-  m_reader.Supersede();
-  m_portList.DeleteAllItems();
-  m_fromPort.ResetContent();
-  m_toPort.ResetContent();
+  ForgetSaveRequest();
+  SupersedeReaders();
+  framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
   m_strPorts.clear();
 }
 
@@ -176,8 +172,8 @@ void CTrafficApply::OnUpdate() {
     ShowMessage(kPortRangeErrorMessage);
     return;
   }
-  for (const int row : framework::RowsOfRange(m_portList, m_fromPort, m_toPort))
-    m_portList.SetItemText(row, kPortColumnForwarding, m_strPorts);
+  framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
+                             {{kPortColumnForwarding, m_strPorts}});
 }
 
 void CTrafficApply::OnAllPorts() {
@@ -209,10 +205,17 @@ void CTrafficApply::OnApplyToSwitch() {
     // Every row of the port list once, as it stands.
     const std::string column(m_pModel->forwardingPortsColumn);
     for (int row = 0; row < m_portList.GetItemCount(); ++row) {
+      const std::optional<std::string> port =
+          framework::PortIndex(m_portList.GetItemText(row, kPortColumnSource));
+      // A source port that is no number is no index: the empty request is
+      // not sent and fails the switch.
+      if (!port) {
+        requests.emplace_back();
+        continue;
+      }
       const std::vector<std::uint8_t> bitmap = ForwardingBitmap(
           m_portList.GetItemText(row, kPortColumnForwarding), m_pModel->bitmapBytes);
-      requests.push_back({framework::OctetsBinding(
-          column + "." + m_portList.GetItemText(row, kPortColumnSource), bitmap)});
+      requests.push_back({framework::OctetsBinding(column + "." + *port, bitmap)});
     }
   }
   ApplyToEverySwitch(requests, m_pModel != nullptr);

@@ -66,8 +66,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   BOOL OnInitDialog() override;
   void SelectModelOids() override;
   void RestartReaders() override;
-  // Rows still on their way are not wanted once the window is gone.
-  void OnDestroy() override;
+  void SupersedeReaders() override;
 
   // Empty the port list and start the 8-byte or the 32-byte reader, unless
   // a reader still runs (then nothing starts, nor is a start queued).

@@ -59,6 +59,29 @@ BOOL CFeatureApplyPage::OnInitDialog() {
   return TRUE;
 }
 
+void CFeatureApplyPage::SetUpReportList(CListCtrl& list, std::span<const ListColumn> columns,
+                                        DWORD styles) {
+  list.SetExtendedStyle(list.GetExtendedStyle() | styles);
+  for (const ListColumn& column : columns)
+    list.InsertColumn(column.column, ModuleString(column.title), LVCFMT_LEFT, column.width);
+}
+
+void CFeatureApplyPage::OnDestroy() {
+  SupersedeReaders();
+  CPropertyPage::OnDestroy();
+}
+
+void CFeatureApplyPage::UseSaveRequest(std::string_view oid, std::string_view value) {
+  m_strSaveOid = std::string(oid);
+  m_strSaveValue = std::string(value);
+}
+
+void CFeatureApplyPage::ForgetSaveRequest() {
+  m_strSaveOid.clear();
+  m_strSaveValue.clear();
+  m_nPortCount = 0;
+}
+
 BOOL CFeatureApplyPage::OnSetActive() {
   if (CPropertySheet* sheet = GetParentSheet())
     sheet->SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);

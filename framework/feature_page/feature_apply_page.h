@@ -19,6 +19,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/device_page/device_record.h"
@@ -60,6 +61,14 @@ struct FeaturePageLayout {
 inline constexpr DWORD kFeatureListStyles =
     LVS_EX_FULLROWSELECT | LVS_EX_FLATSB | LVS_EX_CHECKBOXES;
 
+// One column of a report list: where it goes, the string id of its title in
+// the module's string table, its width.
+struct ListColumn {
+  int column;
+  UINT title;
+  int width;
+};
+
 class CFeatureApplyPage : public CPropertyPage {
   DECLARE_DYNAMIC(CFeatureApplyPage)
  public:
@@ -97,6 +106,16 @@ class CFeatureApplyPage : public CPropertyPage {
   virtual void SelectModelOids() = 0;
   // Starts the readers for the current switch again (status-list click).
   virtual void RestartReaders() = 0;
+  // Stops every reader slot of the page (framework::SupersedeAll); rows
+  // still on their way are dropped. Runs when the window goes.
+  virtual void SupersedeReaders() = 0;
+  // The readers are stopped before the controls their rows fill go.
+  void OnDestroy() override;
+
+  // The chosen model's save-configuration request: OID and value.
+  void UseSaveRequest(std::string_view oid, std::string_view value);
+  // No model: no save request and no port count.
+  void ForgetSaveRequest();
 
   // Current switch := record 0; the status list shows every record.
   void LoadSheetDevices();
@@ -133,6 +152,10 @@ class CFeatureApplyPage : public CPropertyPage {
   // ("1-" and the port count; nothing while no port count is known) and the
   // button reads "None"; clear, the entry is emptied and it reads "ALL".
   void ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry);
+  // Adds `styles` to `list`'s extended styles and inserts `columns`, left
+  // aligned, in order.
+  void SetUpReportList(CListCtrl& list, std::span<const ListColumn> columns,
+                       DWORD styles = kFeatureListStyles);
   // Sets the bold caption font on group box `id`.
   void SetCaptionFont(int id);
 

@@ -84,4 +84,22 @@ std::vector<int> RowsOfRange(const CListCtrl& ports, const CComboBox& from, cons
   return rows;
 }
 
+void ClearPortRange(CListCtrl& ports, CComboBox& from, CComboBox& to) {
+  ports.DeleteAllItems();
+  from.ResetContent();
+  to.ResetContent();
+}
+
+void SetCellsOfRange(CListCtrl& ports, const CComboBox& from, const CComboBox& to,
+                     std::initializer_list<RangeCell> cells) {
+  for (const int row : RowsOfRange(ports, from, to)) {
+    for (const RangeCell& cell : cells)
+      ports.SetItemText(row, cell.column, cell.text);
+  }
+}
+
+void ShowCellInCombo(CComboBox& combo, const CListCtrl& ports, int row, int column) {
+  combo.SelectString(kFromTop, ports.GetItemText(row, column));
+}
+
 }  // namespace framework

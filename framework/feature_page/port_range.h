@@ -7,6 +7,7 @@
 // UI thread. The functions only read and change the controls they are given.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,24 @@ void FromFollowsTo(CComboBox& from, const CComboBox& to);
 
 // Both lists hold "1" to `count` (nothing for 0 or less).
 void FillPortNumbers(CComboBox& from, CComboBox& to, int count);
+
+// Empties the port list and both lists of port numbers.
+void ClearPortRange(CListCtrl& ports, CComboBox& from, CComboBox& to);
+
+// One cell that Update gives every row of the range.
+struct RangeCell {
+  int column;
+  std::string text;
+};
+
+// Update: every row of RowsOfRange(ports, from, to) gets `cells`.
+void SetCellsOfRange(CListCtrl& ports, const CComboBox& from, const CComboBox& to,
+                     std::initializer_list<RangeCell> cells);
+
+// A click on one row shows its setting: `combo` selects its first entry
+// that begins with the text of cell (`row`, `column`) (not case-sensitive;
+// none when no entry does).
+void ShowCellInCombo(CComboBox& combo, const CListCtrl& ports, int row, int column);
 
 // The rows of the range: every row whose port text is the decimal text of a
 // number from the decimal value of From's text to that of To's. From above To

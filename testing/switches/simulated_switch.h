@@ -34,6 +34,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,6 +59,10 @@ struct SetRecord {
   std::string value;  // INTEGER: decimal text; OCTET STRING: upper-case hex of
                       // the bytes; IpAddress: dotted text; OID: dotted text
   friend bool operator==(const SetRecord&, const SetRecord&) = default;
+  // Test failures print a record as "{oid type value}".
+  friend void PrintTo(const SetRecord& record, std::ostream* out) {
+    *out << "{" << record.oid << " " << record.type << " " << record.value << "}";
+  }
 };
 
 struct SwitchOptions {

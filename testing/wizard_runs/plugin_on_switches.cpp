@@ -2,6 +2,7 @@
 
 #include "console/host/plugin_catalog.h"
 #include "framework/device_page/traffic_dev_sel.h"
+#include "framework/feature_page/feature_apply_page.h"
 #include "platform/registry/registry.h"
 #include "platform/snmp/transport.h"
 #include "platform/xml/dom.h"
@@ -18,9 +19,59 @@ std::string Device(int id, const std::string& ip, const std::string& model) {
          ip + "</IP><GETCOMM>public</GETCOMM><SETCOMM>private</SETCOMM></DEVICEINFO>";
 }
 
+using platform::com::MakeGuid;
+
+// The feature plug-in modules: file, class, the value that offers a model to
+// them, and their feature page's caption.
+struct FeatureModule {
+  std::string_view deliverable;
+  const char* moduleFile;
+  CLSID clsid;
+  const char* featureValueName;
+  const char* pageCaption;
+};
+
+constexpr FeatureModule kFeatureModules[] = {
+    {"Mervel", "Mervel.so", MakeGuid("{57304FB0-D14C-41D1-8D13-122D404685C5}"), "TRAFFICExe",
+     "Traffic Segmentation"},
+    {"Solvane", "Solvane.so", MakeGuid("{46699988-EBF3-4146-934F-6280EB6E62FA}"), "SolvaneExe",
+     "Add Guest VLAN"},
+    {"Wentar", "Wentar.so", MakeGuid("{E8895C36-39F9-4023-AB4E-F14E3938E4B6}"), "DHCPExe",
+     "DHCP Server Screening"},
+    {"MAC", "MAC.so", MakeGuid("{3CD07D28-C9D3-478D-80E9-2EEE6E3E7508}"), "MBAExe", "MAC Settings"},
+    {"Ondrel", "Ondrel.so", MakeGuid("{9AD33788-6C8A-470F-8892-3681D1BB5194}"), "BROADSTORMExe",
+     "Broadcast Storm Control"},
+    {"Kastrin", "Kastrin.so", MakeGuid("{9B8CE39D-F4CE-4016-AC6B-742698186637}"), "LoopBDExe",
+     "Loopback Detection Settings"},
+    {"Velloc", "Velloc.so", MakeGuid("{7A3A01BD-3DB5-443F-A549-5FBE439C42B7}"), "VELLOCExe",
+     "Port Security Settings"},
+};
+
+// Every switch took the requests but the refusing one.
+constexpr const char* kFirstSwitchResult = "Succeed";
+constexpr const char* kSecondSwitchResult = "Fail";
+constexpr int kProgressDone = 100;
+
 }  // namespace
 
+PlugInUnderTest FeaturePlugIn(std::string_view deliverable, const char* model) {
+  for (const FeatureModule& module : kFeatureModules) {
+    if (module.deliverable == deliverable) {
+      return {.moduleFile = module.moduleFile,
+              .clsid = module.clsid,
+              .featureValueName = module.featureValueName,
+              .model = model,
+              .pageCaption = module.pageCaption};
+    }
+  }
+  ADD_FAILURE() << "no feature module " << deliverable;
+  return {.moduleFile = "", .clsid = {}, .featureValueName = "", .model = model, .pageCaption = ""};
+}
+
 PlugInOnSwitchesTest::PlugInOnSwitchesTest(const PlugInUnderTest& plugIn) : plugIn_(plugIn) {}
+
+PlugInOnSwitchesTest::PlugInOnSwitchesTest(std::string_view deliverable, const char* model)
+    : PlugInOnSwitchesTest(FeaturePlugIn(deliverable, model)) {}
 
 PlugInOnSwitchesTest::~PlugInOnSwitchesTest() = default;
 
@@ -100,6 +151,24 @@ void PlugInOnSwitchesTest::ChooseBothSwitches(platform::ui::ModalDriver& run) {
   ASSERT_TRUE(run.ClickListCheckBox(kDeviceList, 1));
   ASSERT_EQ(run.ListChecks(kDeviceList), (std::vector<bool>{true, true}));
   ASSERT_TRUE(run.PressNext());
+}
+
+bool PlugInOnSwitchesTest::OpenFeaturePage(platform::ui::ModalDriver& run) const {
+  ChooseBothSwitches(run);
+  if (::testing::Test::HasFatalFailure())
+    return false;
+  [&] { ASSERT_EQ(run.PageCaption(), plugIn_.pageCaption); }();
+  return !::testing::Test::HasFatalFailure();
+}
+
+void PlugInOnSwitchesTest::ApplyAndFinish(platform::ui::ModalDriver& run, int statusListId) const {
+  ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
+  const std::string model = plugIn_.model;
+  EXPECT_EQ(run.ListRows(statusListId),
+            (std::vector<std::vector<std::string>>{{kFirstIp, model, kFirstSwitchResult},
+                                                   {kSecondIp, model, kSecondSwitchResult}}));
+  EXPECT_EQ(run.ControlAs<CProgressCtrl>(framework::kProgressBarId)->GetPos(), kProgressDone);
+  EXPECT_TRUE(run.PressFinish());
 }
 
 }  // namespace testing_wizards

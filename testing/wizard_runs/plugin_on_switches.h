@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/services/console_services.h"
@@ -25,7 +26,13 @@ struct PlugInUnderTest {
   CLSID clsid;                   // the plug-in's class
   const char* featureValueName;  // the value that offers a model to the plug-in, "TRAFFICExe"
   const char* model;             // device type of both switches
+  const char* pageCaption;       // the feature page's caption, "Traffic Segmentation"
 };
+
+// The feature plug-in module named `deliverable` ("Mervel", "Solvane",
+// "Wentar", "MAC", "Ondrel", "Kastrin", "Velloc") on switches of `model`.
+// An unknown name fails the test and gives a row without module.
+[[nodiscard]] PlugInUnderTest FeaturePlugIn(std::string_view deliverable, const char* model);
 
 class PlugInOnSwitchesTest : public ::testing::Test {
  protected:
@@ -34,6 +41,8 @@ class PlugInOnSwitchesTest : public ::testing::Test {
   static constexpr LONG kSubmap = 2;
 
   explicit PlugInOnSwitchesTest(const PlugInUnderTest& plugIn);
+  // FeaturePlugIn(deliverable, model).
+  PlugInOnSwitchesTest(std::string_view deliverable, const char* model);
   ~PlugInOnSwitchesTest() override;
 
   // Settings, the console with the submap and the registered module.
@@ -52,6 +61,14 @@ class PlugInOnSwitchesTest : public ::testing::Test {
   // On the device page: both switches chosen (the first is checked as the
   // console's selected device), then Next.
   static void ChooseBothSwitches(platform::ui::ModalDriver& run);
+  // ChooseBothSwitches, then the feature page must show with the plug-in's
+  // caption. False (after a fatal failure) when either went wrong: the
+  // script then stops.
+  [[nodiscard]] bool OpenFeaturePage(platform::ui::ModalDriver& run) const;
+  // Presses "Apply to Switch": status list `statusListId` must then show the
+  // first switch with "Succeed" and the refusing second one with "Fail", and
+  // the progress bar stand at 100; then Finish.
+  void ApplyAndFinish(platform::ui::ModalDriver& run, int statusListId) const;
 
   // The model's fixture file.
   [[nodiscard]] std::string FixturePath() const;

@@ -33,14 +33,7 @@ std::vector<int> PortStates(int count, const std::vector<int>& enabled) {
   return states;
 }
 
-std::vector<std::string> StatusColumn(const ModalDriver& run) {
-  std::vector<std::string> results;
-  for (const auto& row : run.ListRows(kStatusList))
-    results.push_back(row[framework::kStatusColumnResult]);
-  return results;
-}
-
-ScreeningPageTest::ScreeningPageTest() : FeaturePageHarness(kConstants, "WentarPageTest") {}
+ScreeningPageTest::ScreeningPageTest() : FeaturePageTest(kConstants, "WentarPageTest") {}
 
 platform::snmp::MemorySwitch& ScreeningPageTest::AddSwitch(const std::string& ip,
                                                            const std::string& deviceType,

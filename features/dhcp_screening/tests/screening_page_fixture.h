@@ -75,7 +75,8 @@ struct SwitchTables {
 // `count` ports, screening enabled on `enabled`, disabled on the others.
 [[nodiscard]] std::vector<int> PortStates(int count, const std::vector<int>& enabled = {});
 
-class ScreeningPageTest : public framework::testing_page::FeaturePageHarness {
+class ScreeningPageTest
+    : public framework::testing_page::FeaturePageTest<CTrafficApply, kStatusListId> {
  protected:
   ScreeningPageTest();
 
@@ -84,11 +85,6 @@ class ScreeningPageTest : public framework::testing_page::FeaturePageHarness {
   // a model without OIDs.
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& deviceType,
                                           const SwitchTables& tables);
-
-  void Run(const std::vector<framework::CDeviceRecord>& records,
-           const std::function<void(ModalDriver&, CTrafficApply&)>& script) {
-    FeaturePageHarness::Run<CTrafficApply>(records, script);
-  }
 
   // Waits (bounded) until every reader has ended, the port list holds
   // `ports` rows (the port count and From with them) and the filter list
@@ -101,8 +97,5 @@ class ScreeningPageTest : public framework::testing_page::FeaturePageHarness {
 
   testing_support::TempDir fixtures_;
 };
-
-// The status column of the status list.
-[[nodiscard]] std::vector<std::string> StatusColumn(const ModalDriver& run);
 
 }  // namespace wentar::testing_page

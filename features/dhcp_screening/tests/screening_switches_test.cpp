@@ -30,12 +30,7 @@ constexpr int kScreenedPorts[] = {1, 2, 3, 4, 9};
 
 class ScreeningSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
  protected:
-  ScreeningSwitchesTest()
-      : PlugInOnSwitchesTest(
-            {.moduleFile = "Wentar.so",
-             .clsid = platform::com::MakeGuid("{E8895C36-39F9-4023-AB4E-F14E3938E4B6}"),
-             .featureValueName = "DHCPExe",
-             .model = kModel}) {}
+  ScreeningSwitchesTest() : PlugInOnSwitchesTest("Wentar", kModel) {}
 };
 
 bool Screened(int port) {
@@ -57,10 +52,8 @@ TEST_F(ScreeningSwitchesTest, AppliesTheEditedSettingsToEverySwitchAndSavesOnlyT
     fixturePorts.push_back({std::to_string(port), Screened(port) ? "Enabled" : "Disabled"});
 
   ui_.ExpectModal([&](ModalDriver& run) {
-    ChooseBothSwitches(run);
-    if (::testing::Test::HasFatalFailure())
+    if (!OpenFeaturePage(run))
       return;
-    ASSERT_EQ(run.PageCaption(), "DHCP Server Screening");
     ASSERT_TRUE(run.WaitUntil([&] {
       return run.ListRows(framework::kPortListId).size() == fixturePorts.size() &&
              run.ComboEntries(kFromPortId).size() == fixturePorts.size() &&
@@ -93,11 +86,7 @@ TEST_F(ScreeningSwitchesTest, AppliesTheEditedSettingsToEverySwitchAndSavesOnlyT
     EXPECT_TRUE(run.TypeText(kFilterPortsEditId, "2,4-6"));
     EXPECT_TRUE(run.ClickButton(kAddFilterButtonId));
 
-    EXPECT_TRUE(run.ClickButton(framework::kApplyButtonId));
-    EXPECT_EQ(run.ListRows(kStatusListId),
-              (Rows{{kFirstIp, kModel, "Succeed"}, {kSecondIp, kModel, "Fail"}}));
-    EXPECT_EQ(run.ControlAs<CProgressCtrl>(framework::kProgressBarId)->GetPos(), 100);
-    EXPECT_TRUE(run.PressFinish());
+    ApplyAndFinish(run, kStatusListId);
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   EXPECT_TRUE(ui_.MessageBoxes().empty());

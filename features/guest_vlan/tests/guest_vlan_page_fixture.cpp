@@ -20,18 +20,11 @@ constexpr framework::WizardConstants kConstants = {.devicePageDialog = 205,
 
 }  // namespace
 
-std::vector<std::string> StatusColumn(const ModalDriver& run) {
-  std::vector<std::string> results;
-  for (const auto& row : run.ListRows(kStatusList))
-    results.push_back(row[framework::kStatusColumnResult]);
-  return results;
-}
-
 std::string Hex(const std::string& text) {
   return framework::BytesToHex(text);
 }
 
-GuestVlanPageTest::GuestVlanPageTest() : FeaturePageHarness(kConstants, "SolvanePageTest") {}
+GuestVlanPageTest::GuestVlanPageTest() : FeaturePageTest(kConstants, "SolvanePageTest") {}
 
 platform::snmp::MemorySwitch& GuestVlanPageTest::AddSwitch(const std::string& ip,
                                                            const SwitchContents& contents) {

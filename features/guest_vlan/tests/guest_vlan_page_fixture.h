@@ -58,14 +58,13 @@ struct Shown {
   std::vector<std::string> vlanNames;  // in the combo's (sorted) order
 };
 
-// The status column of the status list, top to bottom.
-std::vector<std::string> StatusColumn(const ModalDriver& run);
 // Upper-case hex of text.
 std::string Hex(const std::string& text);
 
 using PageScript = std::function<void(ModalDriver&, CTrafficApply&)>;
 
-class GuestVlanPageTest : public framework::testing_page::FeaturePageHarness {
+class GuestVlanPageTest
+    : public framework::testing_page::FeaturePageTest<CTrafficApply, kStatusListId> {
  protected:
   GuestVlanPageTest();
 
@@ -73,10 +72,6 @@ class GuestVlanPageTest : public framework::testing_page::FeaturePageHarness {
   // objects, whatever its model.
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip,
                                           const SwitchContents& contents = {});
-
-  void Run(const std::vector<framework::CDeviceRecord>& records, const PageScript& script) {
-    FeaturePageHarness::Run<CTrafficApply>(records, script);
-  }
 
   // Waits (bounded) until both readers have ended and the page shows `shown`
   // with the first VLAN name chosen (none without names).

@@ -44,12 +44,7 @@ std::string FixtureValue(const std::string& fixturePath, const std::string& oid)
 
 class GuestVlanSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
  protected:
-  GuestVlanSwitchesTest()
-      : PlugInOnSwitchesTest(
-            {.moduleFile = "Solvane.so",
-             .clsid = platform::com::MakeGuid("{46699988-EBF3-4146-934F-6280EB6E62FA}"),
-             .featureValueName = "SolvaneExe",
-             .model = kModel}) {}
+  GuestVlanSwitchesTest() : PlugInOnSwitchesTest("Solvane", kModel) {}
 };
 
 TEST_F(GuestVlanSwitchesTest, AppliesTheGuestVlanToEverySwitchAndSavesOnlyTheOneThatTookIt) {
@@ -65,10 +60,8 @@ TEST_F(GuestVlanSwitchesTest, AppliesTheGuestVlanToEverySwitchAndSavesOnlyTheOne
   ASSERT_TRUE(StartSwitches({stateOid}));
 
   ui_.ExpectModal([&](ModalDriver& run) {
-    ChooseBothSwitches(run);
-    if (::testing::Test::HasFatalFailure())
+    if (!OpenFeaturePage(run))
       return;
-    ASSERT_EQ(run.PageCaption(), "Add Guest VLAN");
     ASSERT_TRUE(run.WaitUntil([&] {
       return run.Text(kGuestNameId) == held.name && run.Text(kVlanNameComboId) == "default";
     }));
@@ -79,11 +72,7 @@ TEST_F(GuestVlanSwitchesTest, AppliesTheGuestVlanToEverySwitchAndSavesOnlyTheOne
     ASSERT_TRUE(run.PickCombo(kVlanNameComboId, "staff"));
     ASSERT_TRUE(run.TypeText(kPortEditId, "1-4,50"));
     ASSERT_TRUE(run.ClickButton(framework::kUpdateButtonId));
-    ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
-    EXPECT_EQ(run.ListRows(kStatusListId),
-              (Rows{{kFirstIp, kModel, "Succeed"}, {kSecondIp, kModel, "Fail"}}));
-    EXPECT_EQ(run.ControlAs<CProgressCtrl>(framework::kProgressBarId)->GetPos(), 100);
-    EXPECT_TRUE(run.PressFinish());
+    ApplyAndFinish(run, kStatusListId);
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   EXPECT_TRUE(ui_.MessageBoxes().empty());

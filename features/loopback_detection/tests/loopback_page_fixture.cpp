@@ -28,14 +28,7 @@ std::vector<PortRow> PortTable(int ports) {
   return rows;
 }
 
-std::vector<std::string> StatusColumn(const ModalDriver& run) {
-  std::vector<std::string> results;
-  for (const auto& row : run.ListRows(kStatusListId))
-    results.push_back(row[framework::kStatusColumnResult]);
-  return results;
-}
-
-LoopbackPageTest::LoopbackPageTest() : FeaturePageHarness(kConstants, "KastrinPageTest") {}
+LoopbackPageTest::LoopbackPageTest() : FeaturePageTest(kConstants, "KastrinPageTest") {}
 
 platform::snmp::MemorySwitch& LoopbackPageTest::AddSwitch(const std::string& ip,
                                                           const std::string& deviceType,

@@ -50,8 +50,6 @@ struct GlobalRow {
 
 // Ports 1..ports, detection enabled on the odd ones, loop status normal.
 std::vector<PortRow> PortTable(int ports);
-// The status column of the status list.
-std::vector<std::string> StatusColumn(const ModalDriver& run);
 
 // Passes every request on to `inner` after showing it to `observe` (on the
 // thread that sends it); when `observe` answers false, the answer is dropped
@@ -77,7 +75,8 @@ class ObservedTransport : public platform::snmp::Transport {
 
 using PageScript = std::function<void(ModalDriver&, CTrafficApply&)>;
 
-class LoopbackPageTest : public framework::testing_page::FeaturePageHarness {
+class LoopbackPageTest
+    : public framework::testing_page::FeaturePageTest<CTrafficApply, kStatusListId> {
  protected:
   LoopbackPageTest();
 
@@ -87,10 +86,6 @@ class LoopbackPageTest : public framework::testing_page::FeaturePageHarness {
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& deviceType,
                                           const std::vector<PortRow>& ports,
                                           const GlobalRow& global = {});
-
-  void Run(const std::vector<framework::CDeviceRecord>& records, const PageScript& script) {
-    FeaturePageHarness::Run<CTrafficApply>(records, script);
-  }
 
   // Waits (bounded) until the port reader has filled `rows` rows and From
   // and To, the global reader has shown `interval`, and both have ended.

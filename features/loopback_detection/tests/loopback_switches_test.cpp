@@ -58,12 +58,7 @@ Rows FixtureRows(const std::map<std::string, std::string>& values, const Loopbac
 
 class LoopbackSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
  protected:
-  LoopbackSwitchesTest()
-      : PlugInOnSwitchesTest(
-            {.moduleFile = "Kastrin.so",
-             .clsid = platform::com::MakeGuid("{9B8CE39D-F4CE-4016-AC6B-742698186637}"),
-             .featureValueName = "LoopBDExe",
-             .model = kModel}) {}
+  LoopbackSwitchesTest() : PlugInOnSwitchesTest("Kastrin", kModel) {}
 };
 
 TEST_F(LoopbackSwitchesTest, AppliesPortsAndGlobalsToEverySwitchAndSavesOnlyTheOneThatTookThemAll) {
@@ -75,10 +70,8 @@ TEST_F(LoopbackSwitchesTest, AppliesPortsAndGlobalsToEverySwitchAndSavesOnlyTheO
   ASSERT_TRUE(StartSwitches({oids.portState + ".5"}));
 
   ui_.ExpectModal([&](ModalDriver& run) {
-    ChooseBothSwitches(run);
-    if (::testing::Test::HasFatalFailure())
+    if (!OpenFeaturePage(run))
       return;
-    ASSERT_EQ(run.PageCaption(), "Loopback Detection Settings");
     ASSERT_TRUE(run.WaitUntil([&] {
       return run.ListRows(kPortList).size() == fixtureRows.size() &&
              run.ComboEntries(kFromPortId).size() == fixtureRows.size() &&
@@ -102,11 +95,7 @@ TEST_F(LoopbackSwitchesTest, AppliesPortsAndGlobalsToEverySwitchAndSavesOnlyTheO
     ASSERT_TRUE(run.TypeText(kIntervalEditId, "30"));
     ASSERT_TRUE(run.PickCombo(kModeId, "VLAN Based"));
     ASSERT_TRUE(run.TypeText(kRecoverTimeEditId, "0"));
-    ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
-    EXPECT_EQ(run.ListRows(kStatusListId),
-              (Rows{{kFirstIp, kModel, "Succeed"}, {kSecondIp, kModel, "Fail"}}));
-    EXPECT_EQ(run.ControlAs<CProgressCtrl>(framework::kProgressBarId)->GetPos(), 100);
-    EXPECT_TRUE(run.PressFinish());
+    ApplyAndFinish(run, kStatusListId);
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   EXPECT_TRUE(ui_.MessageBoxes().empty());

@@ -40,14 +40,7 @@ bool MacDatabaseEnabled(const ModalDriver& run) {
   return enabled;
 }
 
-std::vector<std::string> StatusColumn(const ModalDriver& run) {
-  std::vector<std::string> results;
-  for (const auto& row : run.ListRows(kStatusListId))
-    results.push_back(row[framework::kStatusColumnResult]);
-  return results;
-}
-
-MacPageTest::MacPageTest() : FeaturePageHarness(kConstants, "MacPageTest") {}
+MacPageTest::MacPageTest() : FeaturePageTest(kConstants, "MacPageTest") {}
 
 void MacPageTest::ResetAgent() {
   transport_.reset();

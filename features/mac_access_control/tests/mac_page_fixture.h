@@ -62,12 +62,10 @@ struct GlobalView {
 // True when every MAC database control is enabled (false when all are
 // disabled; a mix fails the test).
 [[nodiscard]] bool MacDatabaseEnabled(const ModalDriver& run);
-// Column 2 of the status list.
-[[nodiscard]] std::vector<std::string> StatusColumn(const ModalDriver& run);
 
 using PageScript = std::function<void(ModalDriver&, CTrafficApply&)>;
 
-class MacPageTest : public framework::testing_page::FeaturePageHarness {
+class MacPageTest : public framework::testing_page::FeaturePageTest<CTrafficApply, kStatusListId> {
  protected:
   MacPageTest();
 
@@ -76,10 +74,6 @@ class MacPageTest : public framework::testing_page::FeaturePageHarness {
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const MacSwitch& content);
   // Starts afresh with an empty agent (for tables of cases).
   void ResetAgent();
-
-  void Run(const std::vector<framework::CDeviceRecord>& records, const PageScript& script) {
-    FeaturePageHarness::Run<CTrafficApply>(records, script);
-  }
 
   // Waits (bounded) until the readers have ended, everything they posted
   // has arrived, and the page shows

@@ -37,12 +37,7 @@ const char* FixtureState(int port) {
 
 class MacSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
  protected:
-  MacSwitchesTest()
-      : PlugInOnSwitchesTest(
-            {.moduleFile = "MAC.so",
-             .clsid = platform::com::MakeGuid("{3CD07D28-C9D3-478D-80E9-2EEE6E3E7508}"),
-             .featureValueName = "MBAExe",
-             .model = kModel}) {}
+  MacSwitchesTest() : PlugInOnSwitchesTest("MAC", kModel) {}
 };
 
 TEST_F(MacSwitchesTest, AppliesTheEditsToEverySwitchAndSavesOnlyTheOneThatTookThemAll) {
@@ -53,10 +48,8 @@ TEST_F(MacSwitchesTest, AppliesTheEditsToEverySwitchAndSavesOnlyTheOneThatTookTh
   ASSERT_TRUE(StartSwitches({vlan + "." + kAddedEntry}));
 
   ui_.ExpectModal([&](ModalDriver& run) {
-    ChooseBothSwitches(run);
-    if (::testing::Test::HasFatalFailure())
+    if (!OpenFeaturePage(run))
       return;
-    ASSERT_EQ(run.PageCaption(), "MAC Settings");
     const auto* page = dynamic_cast<const CTrafficApply*>(run.ActivePage());
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(run.WaitUntil([&] {
@@ -93,11 +86,7 @@ TEST_F(MacSwitchesTest, AppliesTheEditsToEverySwitchAndSavesOnlyTheOneThatTookTh
     ASSERT_TRUE(run.PickCombo(kRowActionComboId, "Delete"));
     ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
 
-    ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
-    EXPECT_EQ(run.ListRows(kStatusListId),
-              (Rows{{kFirstIp, kModel, "Succeed"}, {kSecondIp, kModel, "Fail"}}));
-    EXPECT_EQ(run.ControlAs<CProgressCtrl>(framework::kProgressBarId)->GetPos(), 100);
-    EXPECT_TRUE(run.PressFinish());
+    ApplyAndFinish(run, kStatusListId);
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   EXPECT_TRUE(ui_.MessageBoxes().empty());

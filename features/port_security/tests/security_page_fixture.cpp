@@ -75,7 +75,7 @@ int RecordingTransport::RequestCount(const std::string& ip) const {
 }
 
 SecurityPageTest::SecurityPageTest()
-    : FeaturePageHarness(kConstants, "VellocPageTest"),
+    : FeaturePageTest(kConstants, "VellocPageTest"),
       recorder_(std::make_shared<RecordingTransport>(agent_)),
       recording_(recorder_) {}
 
@@ -146,13 +146,6 @@ bool SecurityPageTest::WaitForRead(ModalDriver& run, const CTrafficApply& page,
            run.ListRows(kBindingList).size() == tables.bindings.size() &&
            page.m_nTrapLogState == trapLogState;
   });
-}
-
-std::vector<std::string> SecurityPageTest::StatusColumn(const ModalDriver& run) {
-  std::vector<std::string> results;
-  for (const auto& row : run.ListRows(kStatusList))
-    results.push_back(row[framework::kStatusColumnResult]);
-  return results;
 }
 
 }  // namespace velloc::testing_page

@@ -90,7 +90,8 @@ class RecordingTransport : public platform::snmp::Transport {
 
 using PageScript = std::function<void(ModalDriver&, CTrafficApply&)>;
 
-class SecurityPageTest : public framework::testing_page::FeaturePageHarness {
+class SecurityPageTest
+    : public framework::testing_page::FeaturePageTest<CTrafficApply, kStatusListId> {
  protected:
   SecurityPageTest();
 
@@ -99,9 +100,6 @@ class SecurityPageTest : public framework::testing_page::FeaturePageHarness {
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& deviceType,
                                           const SwitchTables& tables);
 
-  void Run(const std::vector<framework::CDeviceRecord>& records, const PageScript& script) {
-    FeaturePageHarness::Run<CTrafficApply>(records, script);
-  }
   // Runs the page on the switch at `ip`, of `deviceType` and holding
   // `tables`, once all three readers have shown them.
   void RunRead(const std::string& ip, const std::string& deviceType, const SwitchTables& tables,
@@ -120,8 +118,6 @@ class SecurityPageTest : public framework::testing_page::FeaturePageHarness {
   static void UpdateRange(ModalDriver& run, const std::string& from, const std::string& to,
                           const std::string& admin, const std::string& maxLearning,
                           const std::string& lock);
-  // The status column of the status list.
-  [[nodiscard]] static std::vector<std::string> StatusColumn(const ModalDriver& run);
   [[nodiscard]] std::vector<std::string> Messages() const { return ui_.MessageTexts(); }
 
   // Every request, recorded on its way to the in-memory agent.

@@ -46,12 +46,7 @@ std::vector<std::string> ColumnValues(const platform::snmp::FixtureLoad& fixture
 
 class SecuritySwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
  protected:
-  SecuritySwitchesTest()
-      : PlugInOnSwitchesTest(
-            {.moduleFile = "Velloc.so",
-             .clsid = platform::com::MakeGuid("{7A3A01BD-3DB5-443F-A549-5FBE439C42B7}"),
-             .featureValueName = "VELLOCExe",
-             .model = kModel}) {}
+  SecuritySwitchesTest() : PlugInOnSwitchesTest("Velloc", kModel) {}
 };
 
 TEST_F(SecuritySwitchesTest, AppliesEditedPortsToEverySwitchAndSavesOnlyTheOneThatTookThemAll) {
@@ -83,10 +78,8 @@ TEST_F(SecuritySwitchesTest, AppliesEditedPortsToEverySwitchAndSavesOnlyTheOneTh
   ASSERT_TRUE(StartSwitches({refusedAdmin}));
 
   ui_.ExpectModal([&](ModalDriver& run) {
-    ChooseBothSwitches(run);
-    if (::testing::Test::HasFatalFailure())
+    if (!OpenFeaturePage(run))
       return;
-    ASSERT_EQ(run.PageCaption(), "Port Security Settings");
     ASSERT_TRUE(run.WaitUntil([&] {
       return run.ListRows(kPortList).size() == shown.size() &&
              run.ComboEntries(kToPortId).size() == shown.size() &&
@@ -108,11 +101,7 @@ TEST_F(SecuritySwitchesTest, AppliesEditedPortsToEverySwitchAndSavesOnlyTheOneTh
                                        std::string("canot enable port Security on the port as it "
                                                    "is IP-MAC port binding-enabled!")});
     ASSERT_TRUE(run.ClickButton(kTrapLogDisabledId));
-    ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
-    EXPECT_EQ(run.ListRows(kStatusListId),
-              (Rows{{kFirstIp, kModel, "Succeed"}, {kSecondIp, kModel, "Fail"}}));
-    EXPECT_EQ(run.ControlAs<CProgressCtrl>(framework::kProgressBarId)->GetPos(), 100);
-    EXPECT_TRUE(run.PressFinish());
+    ApplyAndFinish(run, kStatusListId);
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
 

@@ -53,7 +53,7 @@ Sent UsualPortWrites(int port, int threshold) {
           {ColumnOid(kIntervalColumn, port), "5"}};
 }
 
-StormPageTest::StormPageTest() : FeaturePageHarness(kConstants, "OndrelPageTest") {}
+StormPageTest::StormPageTest() : FeaturePageTest(kConstants, "OndrelPageTest") {}
 
 platform::snmp::MemorySwitch& StormPageTest::AddSwitch(const std::string& ip,
                                                        const std::string& deviceType,
@@ -90,13 +90,6 @@ bool StormPageTest::WaitForRead(ModalDriver& run, const CTrafficApply& page, std
            page.m_nPortCount == lastPort && run.ComboEntries(kFrom).size() == rows &&
            run.Text(kTrap) == trap;
   });
-}
-
-std::vector<std::string> StormPageTest::StatusColumn(const ModalDriver& run) {
-  std::vector<std::string> results;
-  for (const auto& row : run.ListRows(kStatusList))
-    results.push_back(row[framework::kStatusColumnResult]);
-  return results;
 }
 
 }  // namespace ondrel::testing_page

@@ -66,7 +66,8 @@ struct TablePort {
 
 using PageScript = std::function<void(ModalDriver&, CTrafficApply&)>;
 
-class StormPageTest : public framework::testing_page::FeaturePageHarness {
+class StormPageTest
+    : public framework::testing_page::FeaturePageTest<CTrafficApply, kStatusListId> {
  protected:
   StormPageTest();
 
@@ -77,17 +78,11 @@ class StormPageTest : public framework::testing_page::FeaturePageHarness {
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& deviceType,
                                           const std::vector<TablePort>& ports, int trap = 2);
 
-  void Run(const std::vector<framework::CDeviceRecord>& records, const PageScript& script) {
-    FeaturePageHarness::Run<CTrafficApply>(records, script);
-  }
-
   // Waits (bounded) until both readers have ended, the storm reader having
   // filled `rows` rows and set the last port number to `lastPort`, and the
   // trap combo shows `trap`.
   static bool WaitForRead(ModalDriver& run, const CTrafficApply& page, std::size_t rows,
                           int lastPort, const std::string& trap = "StormOccurred");
-  // The status column of the status list.
-  static std::vector<std::string> StatusColumn(const ModalDriver& run);
 };
 
 }  // namespace ondrel::testing_page

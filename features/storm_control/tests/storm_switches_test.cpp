@@ -33,14 +33,6 @@ constexpr StormColumn kWritten[] = {
     StormColumn::kAction,    StormColumn::kThresholdAlternate, StormColumn::kCountDown,
     StormColumn::kInterval};
 
-// A SET log as lines "oid type value", which failures print readably.
-std::vector<std::string> Lines(const std::vector<testing_switches::SetRecord>& log) {
-  std::vector<std::string> lines;
-  for (const auto& set : log)
-    lines.push_back(set.oid + " " + set.type + " " + set.value);
-  return lines;
-}
-
 // The fixture's storm control table: column OID -> port -> value.
 using Table = std::map<std::string, std::map<int, std::string>>;
 
@@ -78,12 +70,7 @@ Rows FixtureRows(const Table& table, const StormModel& model) {
 
 class StormSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
  protected:
-  StormSwitchesTest()
-      : PlugInOnSwitchesTest(
-            {.moduleFile = "Ondrel.so",
-             .clsid = platform::com::MakeGuid("{9AD33788-6C8A-470F-8892-3681D1BB5194}"),
-             .featureValueName = "BROADSTORMExe",
-             .model = kModel}) {}
+  StormSwitchesTest() : PlugInOnSwitchesTest("Ondrel", kModel) {}
 };
 
 TEST_F(StormSwitchesTest, AppliesEveryPortAndTheTrapSettingAndSavesOnlyTheSwitchThatTookThemAll) {
@@ -96,10 +83,8 @@ TEST_F(StormSwitchesTest, AppliesEveryPortAndTheTrapSettingAndSavesOnlyTheSwitch
   ASSERT_TRUE(StartSwitches({refused}));
 
   ui_.ExpectModal([&](ModalDriver& run) {
-    ChooseBothSwitches(run);
-    if (::testing::Test::HasFatalFailure())
+    if (!OpenFeaturePage(run))
       return;
-    ASSERT_EQ(run.PageCaption(), "Broadcast Storm Control");
     // The storm reader selects the first port when its walk is done.
     ASSERT_TRUE(run.WaitUntil([&] {
       return run.ListRows(kPortList).size() == fixtureRows.size() &&
@@ -118,11 +103,7 @@ TEST_F(StormSwitchesTest, AppliesEveryPortAndTheTrapSettingAndSavesOnlyTheSwitch
     ASSERT_TRUE(run.TypeText(kThresholdEditId, "2048"));
     ASSERT_TRUE(run.ClickButton(framework::kUpdateButtonId));
     ASSERT_TRUE(run.PickCombo(kTrapComboId, "Both"));
-    ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
-    EXPECT_EQ(run.ListRows(kStatusListId),
-              (Rows{{kFirstIp, kModel, "Succeed"}, {kSecondIp, kModel, "Fail"}}));
-    EXPECT_EQ(run.ControlAs<CProgressCtrl>(framework::kProgressBarId)->GetPos(), 100);
-    EXPECT_TRUE(run.PressFinish());
+    ApplyAndFinish(run, kStatusListId);
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   EXPECT_TRUE(ui_.MessageBoxes().empty());
@@ -142,10 +123,8 @@ TEST_F(StormSwitchesTest, AppliesEveryPortAndTheTrapSettingAndSavesOnlyTheSwitch
   sets.push_back({std::string(kTrapSettingOid), "INTEGER", "4"});
   std::vector<testing_switches::SetRecord> saved = sets;
   saved.push_back({std::string(model.saveOid), "INTEGER", "3"});
-  EXPECT_EQ(Lines(first_->SetLog()), Lines(saved))
-      << "every port in order, the trap setting, then the save";
-  EXPECT_EQ(Lines(second_->SetLog()), Lines(sets))
-      << "every port and the trap setting, and no save request";
+  EXPECT_EQ(first_->SetLog(), saved) << "every port in order, the trap setting, then the save";
+  EXPECT_EQ(second_->SetLog(), sets) << "every port and the trap setting, and no save request";
 }
 
 }  // namespace

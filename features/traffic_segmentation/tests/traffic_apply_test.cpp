@@ -24,13 +24,6 @@ Sent FullTableWrites(int ports) {
   return sent;
 }
 
-std::vector<std::string> StatusColumn(const ModalDriver& run) {
-  std::vector<std::string> results;
-  for (const auto& row : run.ListRows(kStatusList))
-    results.push_back(row[2]);
-  return results;
-}
-
 TEST_F(TrafficPageTest, ASilentSwitchFailsAndTheOthersAreStillWrittenAndSaved) {
   const auto& first = AddSwitch("10.2.0.1", "KRT4310", FullTable(8, 4));
   auto& silent = AddSwitch("10.2.0.2", "KRT4310", FullTable(8, 4));
@@ -69,6 +62,27 @@ TEST_F(TrafficPageTest, OneRefusedSetOfTenSendsAllTenAndNoSave) {
   expected.pop_back();  // no save
   EXPECT_EQ(Sets(target), expected);
   EXPECT_FALSE(target.SetLog()[3].applied);
+  ExpectNoUiErrors();
+}
+
+TEST_F(TrafficPageTest, ASourcePortThatIsNoNumberIsNotWrittenAndFailsTheSwitch) {
+  auto& target = AddSwitch("10.2.0.1", "KRT4310", FullTable(3, 4));
+  // The switch names its second source port "2.5": as an index it would
+  // name another object.
+  target.Put(
+      framework::testing_page::O(std::string(FindTrafficModel("KRT4310")->sourcePortColumn) + ".2"),
+      framework::testing_page::Octets("2.5"));
+  Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 3, 3));
+    EXPECT_EQ(PortRows(run)[1][0], "2.5");
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Fail"}));
+    EXPECT_EQ(run.ControlAs<CProgressCtrl>(kProgress)->GetPos(), 100);
+  });
+  Sent expected = FullTableWrites(3);
+  expected.pop_back();                   // no save
+  expected.erase(expected.begin() + 1);  // source port "2.5"
+  EXPECT_EQ(Sets(target), expected);
   ExpectNoUiErrors();
 }
 

@@ -29,7 +29,7 @@ std::vector<std::vector<std::string>> PortRows(const ModalDriver& run) {
   return run.ListRows(kPortList);
 }
 
-TrafficPageTest::TrafficPageTest() : FeaturePageHarness(kConstants, "MervelPageTest") {}
+TrafficPageTest::TrafficPageTest() : FeaturePageTest(kConstants, "MervelPageTest") {}
 
 platform::snmp::MemorySwitch& TrafficPageTest::AddSwitch(const std::string& ip,
                                                          const std::string& deviceType,

@@ -45,7 +45,8 @@ std::vector<std::vector<std::string>> PortRows(const ModalDriver& run);
 
 using PageScript = std::function<void(ModalDriver&, CTrafficApply&)>;
 
-class TrafficPageTest : public framework::testing_page::FeaturePageHarness {
+class TrafficPageTest
+    : public framework::testing_page::FeaturePageTest<CTrafficApply, kStatusListId> {
  protected:
   TrafficPageTest();
 
@@ -53,10 +54,6 @@ class TrafficPageTest : public framework::testing_page::FeaturePageHarness {
   // model) holds `rows`, with the model's save object.
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& deviceType,
                                           const std::vector<TableRow>& rows);
-
-  void Run(const std::vector<framework::CDeviceRecord>& records, const PageScript& script) {
-    FeaturePageHarness::Run<CTrafficApply>(records, script);
-  }
 
   // Waits (bounded) until the reader has filled `rows` rows and set the
   // port count to `portCount`.

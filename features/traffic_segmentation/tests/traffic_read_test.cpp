@@ -1,13 +1,12 @@
 // What the page reads and shows: the port list, From and To, the status
 // list; re-reading for a clicked switch and on every activation.
-#include <condition_variable>
-#include <mutex>
-
 #include "features/traffic_segmentation/tests/traffic_page_fixture.h"
+#include "framework/feature_page/testing/gated_transport.h"
 
 namespace mervel::testing_page {
 namespace {
 
+using framework::testing_page::GatedTransport;
 using Rows = std::vector<std::vector<std::string>>;
 
 TEST_F(TrafficPageTest, ShowsTheFirstSwitchsTableWithPortsOfTheModel) {
@@ -96,42 +95,6 @@ TEST_F(TrafficPageTest, AStatusListClickReadsThatSwitchWithTheModelsReader) {
       });
   ExpectNoUiErrors();
 }
-
-// Holds every read of one switch until the test lets it through.
-class GatedTransport : public platform::snmp::Transport {
- public:
-  GatedTransport(std::shared_ptr<platform::snmp::Transport> inner, std::string gatedIp)
-      : inner_(std::move(inner)), gatedIp_(std::move(gatedIp)) {}
-
-  std::optional<platform::snmp::Response> Exchange(const std::string& ip,
-                                                   const platform::snmp::Request& request,
-                                                   std::chrono::milliseconds timeout) override {
-    if (ip == gatedIp_ && request.type == platform::snmp::PduType::kGetNext) {
-      std::unique_lock lock(mutex_);
-      ++held_;
-      changed_.notify_all();
-      changed_.wait_for(lock, std::chrono::seconds(10), [&] { return open_; });
-    }
-    return inner_->Exchange(ip, request, timeout);
-  }
-  bool WaitUntilHeld() {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return held_ > 0; });
-  }
-  void Open() {
-    std::lock_guard lock(mutex_);
-    open_ = true;
-    changed_.notify_all();
-  }
-
- private:
-  std::shared_ptr<platform::snmp::Transport> inner_;
-  std::string gatedIp_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int held_ = 0;
-  bool open_ = false;
-};
 
 TEST_F(TrafficPageTest, AClickWhileTheReaderRunsChangesTheSwitchButStartsNoReader) {
   AddSwitch("10.1.0.1", "KRT4310", FullTable(5, 4));

@@ -51,12 +51,7 @@ Rows FixtureRows(const std::string& fixturePath, const TrafficModel& model,
 
 class TrafficSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
  protected:
-  TrafficSwitchesTest()
-      : PlugInOnSwitchesTest(
-            {.moduleFile = "Mervel.so",
-             .clsid = platform::com::MakeGuid("{57304FB0-D14C-41D1-8D13-122D404685C5}"),
-             .featureValueName = "TRAFFICExe",
-             .model = kModel}) {}
+  TrafficSwitchesTest() : PlugInOnSwitchesTest("Mervel", kModel) {}
 };
 
 TEST_F(TrafficSwitchesTest, AppliesEditedRowsToEverySwitchAndSavesOnlyTheOneThatTookThemAll) {
@@ -70,10 +65,8 @@ TEST_F(TrafficSwitchesTest, AppliesEditedRowsToEverySwitchAndSavesOnlyTheOneThat
   ASSERT_TRUE(StartSwitches({refused}));
 
   ui_.ExpectModal([&](ModalDriver& run) {
-    ChooseBothSwitches(run);
-    if (::testing::Test::HasFatalFailure())
+    if (!OpenFeaturePage(run))
       return;
-    ASSERT_EQ(run.PageCaption(), "Traffic Segmentation");
     ASSERT_TRUE(run.WaitUntil([&] {
       return run.ListRows(kPortList).size() == fixtureRows.size() &&
              run.ComboEntries(kFromPortId).size() == fixtureRows.size();
@@ -84,11 +77,7 @@ TEST_F(TrafficSwitchesTest, AppliesEditedRowsToEverySwitchAndSavesOnlyTheOneThat
     ASSERT_TRUE(run.PickCombo(kToPortId, "6"));
     ASSERT_TRUE(run.TypeText(kPortEditId, "1-4,28"));
     ASSERT_TRUE(run.ClickButton(framework::kUpdateButtonId));
-    ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
-    EXPECT_EQ(run.ListRows(kStatusListId),
-              (Rows{{kFirstIp, kModel, "Succeed"}, {kSecondIp, kModel, "Fail"}}));
-    EXPECT_EQ(run.ControlAs<CProgressCtrl>(framework::kProgressBarId)->GetPos(), 100);
-    EXPECT_TRUE(run.PressFinish());
+    ApplyAndFinish(run, kStatusListId);
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   EXPECT_TRUE(ui_.MessageBoxes().empty());

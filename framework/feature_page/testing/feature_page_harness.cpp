@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "framework/conversions/hex_bytes.h"
+#include "framework/feature_page/feature_apply_page.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/resource_handle.h"
 
@@ -104,6 +105,13 @@ void FeaturePageHarness::RunSheet(const std::vector<CDeviceRecord>& records,
   });
   (void)sheet.DoModal();
   EXPECT_EQ(ui_.PendingScripts(), 0u) << "the sheet did not run";
+}
+
+std::vector<std::string> StatusResults(const ModalDriver& run, int statusList) {
+  std::vector<std::string> results;
+  for (const auto& row : run.ListRows(statusList))
+    results.push_back(row[kStatusColumnResult]);
+  return results;
 }
 
 std::vector<ReceivedBinding> FeaturePageHarness::Sets(const platform::snmp::MemorySwitch& target) {

@@ -88,4 +88,26 @@ class FeaturePageHarness : public ::testing::Test {
   HINSTANCE resources_;
 };
 
+// The result column ("Succeed", "Fail" or empty) of every row of status list
+// `statusList`, top to bottom.
+[[nodiscard]] std::vector<std::string> StatusResults(const ModalDriver& run, int statusList);
+
+// The harness for one page class: `Page` runs in the sheet, and its status
+// list has the id `StatusList`.
+template <class Page, int StatusList>
+class FeaturePageTest : public FeaturePageHarness {
+ protected:
+  using PageScript = std::function<void(ModalDriver&, Page&)>;
+  using FeaturePageHarness::FeaturePageHarness;
+
+  void Run(const std::vector<CDeviceRecord>& records, const PageScript& script) {
+    FeaturePageHarness::Run<Page>(records, script);
+  }
+
+  // The result column of the page's status list.
+  [[nodiscard]] static std::vector<std::string> StatusColumn(const ModalDriver& run) {
+    return StatusResults(run, StatusList);
+  }
+};
+
 }  // namespace framework::testing_page

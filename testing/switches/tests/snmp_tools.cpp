@@ -92,8 +92,4 @@ void PrintTo(const ToolBinding& binding, std::ostream* out) {
   *out << "{" << binding.oid << " = " << binding.type << ": " << binding.value << "}";
 }
 
-void PrintTo(const SetRecord& record, std::ostream* out) {
-  *out << "{" << record.oid << " " << record.type << " " << record.value << "}";
-}
-
 }  // namespace testing_switches

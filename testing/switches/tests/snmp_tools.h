@@ -41,6 +41,5 @@ struct ToolBinding {
 
 // Readable test failures.
 void PrintTo(const ToolBinding& binding, std::ostream* out);
-void PrintTo(const SetRecord& record, std::ostream* out);
 
 }  // namespace testing_switches
