@@ -45,16 +45,6 @@ constexpr framework::FeaturePageLayout kLayout = {
     .captionGroups = kCaptionGroups,
 };
 
-// The bar moves with the port rows only, as on every feature page; the
-// request of global settings that follows them leaves it where it is.
-std::optional<int> ProgressPerPortRow(int switchIndex, int sent, int requestsPerSwitch,
-                                      int switchCount) {
-  const int portRows = std::max(requestsPerSwitch - kGlobalRequests, 0);
-  if (sent > portRows)
-    return std::nullopt;
-  return framework::ProgressPerRequest(switchIndex, sent, portRows, switchCount);
-}
-
 // Selects the entry whose text is `text`; none when there is no text.
 void SelectEntry(CComboBox& combo, std::optional<std::string_view> text) {
   combo.SetCurSel(text ? combo.FindStringExact(kFromTop, std::string(*text)) : kNoEntry);
@@ -233,7 +223,10 @@ void CTrafficApply::OnApplyToSwitch() {
   // Settings out of range reach no switch.
   if (!ValidateGlobalSettings())
     return;
-  ApplyToEverySwitch(RequestsOfOneSwitch(), m_pModel != nullptr, &ProgressPerPortRow);
+  // The request of global settings that follows the rows leaves the bar
+  // where it is.
+  ApplyToEverySwitch(RequestsOfOneSwitch(), m_pModel != nullptr,
+                     framework::ProgressPerPortRow(kGlobalRequests));
 }
 
 std::vector<framework::SetRequest> CTrafficApply::RequestsOfOneSwitch() {

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "framework/conversions/decimal_text.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/reader_slots.h"
@@ -47,6 +48,9 @@ constexpr framework::FeaturePageLayout kLayout = {
     .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
     .captionGroups = kCaptionGroups,
 };
+
+// The request after the port rows.
+constexpr int kTrailingRequests = 1;
 
 }  // namespace
 
@@ -202,8 +206,11 @@ void CTrafficApply::OnUpdate() {
   }
   const std::string adminState = m_adminState.GetWindowText();
   const std::string lockMode = m_lockMode.GetWindowText();
+  // The number the check read ("12x" is 12, "abc" 0) is what the switch
+  // gets: it takes decimal numbers only.
+  const std::string maxLearning = std::to_string(framework::DecimalPrefixValue(m_strMaxLearning));
   framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
-                             {{kPortColumnMaxLearning, m_strMaxLearning},
+                             {{kPortColumnMaxLearning, maxLearning},
                               {kPortColumnAdminState, adminState},
                               {kPortColumnLockMode, lockMode}});
   RefuseBindingPorts();
@@ -285,7 +292,9 @@ void CTrafficApply::OnApplyToSwitch() {
     requests.push_back(
         {framework::IntegerBinding(m_oids.trapLogOid, TrapLogValue(m_nTrapLogState))});
   }
-  ApplyToEverySwitch(requests, m_pModel != nullptr);
+  // The bar moves with the port rows; the trap/log request after them leaves it.
+  ApplyToEverySwitch(requests, m_pModel != nullptr,
+                     framework::ProgressPerPortRow(kTrailingRequests));
 }
 
 }  // namespace velloc

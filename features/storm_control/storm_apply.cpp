@@ -43,6 +43,9 @@ constexpr framework::FeaturePageLayout kLayout = {
     .captionGroups = kCaptionGroups,
 };
 
+// The request after the port rows.
+constexpr int kTrailingRequests = 1;
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
@@ -245,7 +248,9 @@ void CTrafficApply::OnApplyToSwitch() {
       requests.push_back(StormPortRequest(*m_pModel, RowAt(row)));
     requests.push_back(TrapSettingRequest(m_trapSetting.GetWindowText()));
   }
-  ApplyToEverySwitch(requests, m_pModel != nullptr);
+  // The bar moves with the port rows; the trap setting after them leaves it.
+  ApplyToEverySwitch(requests, m_pModel != nullptr,
+                     framework::ProgressPerPortRow(kTrailingRequests));
 }
 
 }  // namespace ondrel

@@ -11,8 +11,8 @@ constexpr int kCountDownMaximum = 30;
 constexpr int kIntervalMinimum = 5;
 constexpr int kIntervalMaximum = 30;
 
-bool Within(const std::optional<int>& value, int minimum, int maximum) {
-  return value && *value >= minimum && *value <= maximum;
+bool Within(int value, int minimum, int maximum) {
+  return value >= minimum && value <= maximum;
 }
 
 }  // namespace
@@ -20,13 +20,11 @@ bool Within(const std::optional<int>& value, int minimum, int maximum) {
 StormEntriesCheck CheckStormEntries(std::string_view countDown, std::string_view interval,
                                     std::string_view threshold, int thresholdMinimum,
                                     int thresholdMaximum) {
-  // Only digits make a number: the cells an accepted entry fills are sent to
-  // the switch as INTEGERs, and a text such as "12a" would make that switch
-  // fail.
-  const std::optional<int> countDownValue =
-      countDown.empty() ? std::optional<int>(kNoCountDown) : framework::DigitsValue(countDown);
-  const std::optional<int> intervalValue = framework::DigitsValue(interval);
-  const std::optional<int> thresholdValue = framework::DigitsValue(threshold);
+  // Each text counts as the number it starts with ("12a" is 12, "" and "abc"
+  // are 0); the cells then get that number, which is what the switch takes.
+  const int countDownValue = framework::DecimalPrefixValue(countDown);
+  const int intervalValue = framework::DecimalPrefixValue(interval);
+  const int thresholdValue = framework::DecimalPrefixValue(threshold);
 
   StormEntriesCheck check;
   if (!(countDownValue == kNoCountDown ||
@@ -39,7 +37,7 @@ StormEntriesCheck CheckStormEntries(std::string_view countDown, std::string_view
     check.error = kThresholdRangeError;
   if (!check.error) {
     check.entries = {
-        .countDown = *countDownValue, .interval = *intervalValue, .threshold = *thresholdValue};
+        .countDown = countDownValue, .interval = intervalValue, .threshold = thresholdValue};
   }
   return check;
 }

@@ -19,9 +19,9 @@ struct StormEntries {
   int threshold = 0;  // Kbps, within the model's range
 };
 
-// The entries' texts read and checked. Each is a decimal number (digits
-// only); an empty count down is 0. The error is the message of the last
-// check that fails (count down, then interval, then threshold, so that one
+// The entries' texts read and checked. Each counts as the number it starts
+// with, as the C library's atoi reads it ("12a" is 12; "" and "abc" are 0). The error is the
+// message of the last check that fails (count down, then interval, then threshold, so that one
 // message at most is shown); null when all pass.
 struct StormEntriesCheck {
   StormEntries entries;

@@ -1,5 +1,7 @@
 #include "framework/feature_page/apply_progress.h"
 
+#include <algorithm>
+
 namespace framework {
 
 int ApplyProgress(int switchIndex, int request, int requestsPerSwitch, int switchCount) {
@@ -28,6 +30,16 @@ std::optional<int> ProgressPerSwitch(int switchIndex, int sent, int, int switchC
   if (sent != 0)
     return std::nullopt;
   return ApplyProgress(switchIndex, 0, 0, switchCount);
+}
+
+ApplyProgressRule ProgressPerPortRow(int trailingRequests) {
+  return [trailingRequests](int switchIndex, int sent, int requestsPerSwitch,
+                            int switchCount) -> std::optional<int> {
+    const int portRows = std::max(requestsPerSwitch - trailingRequests, 0);
+    if (sent > portRows)
+      return std::nullopt;
+    return ProgressPerRequest(switchIndex, sent, portRows, switchCount);
+  };
 }
 
 }  // namespace framework

@@ -34,4 +34,9 @@ using ApplyProgressRule = std::function<std::optional<int>(int switchIndex, int 
 [[nodiscard]] std::optional<int> ProgressPerSwitch(int switchIndex, int sent, int requestsPerSwitch,
                                                    int switchCount);
 
+// The bar moves with the requests of the port rows only (ProgressPerRequest
+// over them); the last `trailingRequests` requests of each switch, global
+// settings that follow the rows, leave it where it is.
+[[nodiscard]] ApplyProgressRule ProgressPerPortRow(int trailingRequests);
+
 }  // namespace framework

@@ -166,37 +166,35 @@ TEST_F(SecurityPageTest, KVN4620SavesThroughItsOwnObject) {
   ExpectNoUiErrors();
 }
 
-TEST_F(SecurityPageTest, ARowThatCannotBeWrittenIsNotSentAndFailsTheSwitch) {
-  // Port 2's row: a port index read that is no port, or a maximum learning
-  // the check lets pass but that is no number.
-  struct Case {
-    const char* what;
-    bool portZero;
-    std::function<void(ModalDriver&)> edit;
-  };
-  const Case cases[] = {
-      {"port 0", true, [](ModalDriver&) {}},
-      {"maximum learning without digits", false,
-       [](ModalDriver& run) { UpdateRange(run, "2", "2", "Enabled", "abc", "Permanent"); }},
-  };
-  int host = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::string ip = "10.6.0." + std::to_string(++host);
-    const SwitchTables tables{.ports = Ports(3)};
-    auto& target = AddSwitch(ip, "KRT4210", tables);
-    if (c.portZero)
-      target.Put(framework::testing_page::O(Column(1, 2)), framework::testing_page::Integer(0));
-    RunRead(ip, "KRT4210", tables, [&](ModalDriver& run, CTrafficApply&) {
-      c.edit(run);
-      EXPECT_TRUE(Messages().empty());
-      ASSERT_TRUE(run.ClickButton(kApply));
-      EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Fail"}));
-    });
-    const Requests sent = recorder_->SetRequests(ip);
-    ASSERT_EQ(sent.size(), 3u) << "ports 1 and 3 and the trap/log state; no save";
-    EXPECT_EQ(sent[1].front(), Column(4, 3));
-  }
+TEST_F(SecurityPageTest, ARowWhosePortIsNoPortIsNotSentAndFailsTheSwitch) {
+  const std::string ip = "10.6.0.1";
+  const SwitchTables tables{.ports = Ports(3)};
+  auto& target = AddSwitch(ip, "KRT4210", tables);
+  // Port 2's index column reads 0, which is no port.
+  target.Put(framework::testing_page::O(Column(1, 2)), framework::testing_page::Integer(0));
+  RunRead(ip, "KRT4210", tables, [&](ModalDriver& run, CTrafficApply&) {
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Fail"}));
+  });
+  const Requests sent = recorder_->SetRequests(ip);
+  ASSERT_EQ(sent.size(), 3u) << "ports 1 and 3 and the trap/log state; no save";
+  EXPECT_EQ(sent[1].front(), Column(4, 3));
+  ExpectNoUiErrors();
+}
+
+TEST_F(SecurityPageTest, AMaximumLearningEntryIsSentAsTheNumberItStartsWith) {
+  const std::string ip = "10.6.0.2";
+  const SwitchTables tables{.ports = Ports(3)};
+  const auto& target = AddSwitch(ip, "KRT4210", tables);
+  RunRead(ip, "KRT4210", tables, [&](ModalDriver& run, CTrafficApply&) {
+    UpdateRange(run, "2", "2", "Enabled", "12x", "Permanent");
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  const Sent sent = Sets(target);
+  ASSERT_GE(sent.size(), 6u);
+  EXPECT_EQ(sent[4], (Sent::value_type{Column(2, 2), "12"}));
   ExpectNoUiErrors();
 }
 

@@ -25,9 +25,13 @@ TEST_F(SecurityPageTest, MaxLearningIsCheckedAgainstTheModelsBound) {
       struct Entry {
         std::string text;
         bool taken;
+        std::string cell;
       };
-      const Entry entries[] = {{"0", true}, {bound, true}, {std::to_string(c.bound + 1), false},
-                               {"", false}, {"-1", false}, {"abc", true}};
+      // A taken entry fills the cell with the number the check read.
+      const Entry entries[] = {
+          {"0", true, "0"},   {bound, true, bound}, {std::to_string(c.bound + 1), false, ""},
+          {"", false, ""},    {"-1", false, ""},    {"abc", true, "0"},
+          {"12x", true, "12"}};
       for (const Entry& e : entries) {
         ui_.ClearMessageBoxes();
         const std::vector<std::string> before = run.ListRows(kPortList)[0];
@@ -35,7 +39,7 @@ TEST_F(SecurityPageTest, MaxLearningIsCheckedAgainstTheModelsBound) {
         if (e.taken) {
           EXPECT_TRUE(Messages().empty()) << e.text;
           EXPECT_EQ(run.ListRows(kPortList)[0],
-                    (std::vector<std::string>{"1", "Disabled", e.text, "Permanent"}));
+                    (std::vector<std::string>{"1", "Disabled", e.cell, "Permanent"}));
         } else {
           EXPECT_EQ(Messages(), std::vector<std::string>{kMaxLearningError}) << e.text;
           EXPECT_EQ(run.ListRows(kPortList)[0], before) << e.text;

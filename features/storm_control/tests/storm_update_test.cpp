@@ -60,7 +60,7 @@ TEST_F(StormEntryTest, UpdateShowsTheLastFailingRangeMessageAndChangesNothing) {
         {"0", "5", "1024001", "Threshold range is error!"},
         {"40", "5", "100", "Threshold range is error!"},
         {"40", "40", "512", "Time Interval range is error!"},
-        {"5x", "5", "512", "Count Down range is error!"},
+        {"4x", "5", "512", "Count Down range is error!"},  // read as 4
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.countDown) + "/" + c.interval + "/" + c.threshold);

@@ -37,7 +37,11 @@ TEST(ApplyProgressRule, PerRequestMovesAfterEachRequestAndPerSwitchBeforeTheFirs
       {ProgressPerSwitch, 0, 0, 2, 3, 33},
       {ProgressPerSwitch, 1, 0, 2, 3, 66},
       {ProgressPerSwitch, 2, 0, 0, 3, 100},
-      {ProgressPerSwitch, 0, 1, 2, 3, std::nullopt},  // requests leave it alone
+      {ProgressPerSwitch, 0, 1, 2, 3, std::nullopt},      // requests leave it alone
+      {ProgressPerPortRow(1), 0, 2, 5, 2, 25},            // 2 of 4 rows of the first switch
+      {ProgressPerPortRow(1), 0, 4, 5, 2, 50},            // the last row
+      {ProgressPerPortRow(1), 0, 5, 5, 2, std::nullopt},  // the global request after them
+      {ProgressPerPortRow(1), 1, 0, 1, 2, 100},           // no rows: the switch counts as done
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.rule(c.switchIndex, c.sent, c.requests, c.switches), c.expected)
