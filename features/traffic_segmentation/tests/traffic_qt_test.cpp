@@ -13,26 +13,18 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "console/host/plugin_catalog.h"
-#include "console/services/console_services.h"
 #include "features/traffic_segmentation/traffic_apply.h"
 #include "features/traffic_segmentation/traffic_models.h"
 #include "framework/conversions/hex_bytes.h"
 #include "framework/device_page/traffic_dev_sel.h"
 #include "framework/feature_page/feature_apply_page.h"
-#include "platform/com/guid.h"
-#include "platform/registry/registry.h"
 #include "platform/snmp/fixture_file.h"
-#include "platform/snmp/transport.h"
 #include "platform/ui/qt/qt_front_end.h"
 #include "platform/ui/qt/tests/qt_test_application.h"
-#include "platform/xml/dom.h"
-#include "testing/support/temp_dir.h"
-#include "testing/switches/simulated_switch.h"
+#include "testing/wizard_runs/plugin_on_switches.h"
 
 namespace mervel {
 namespace {
@@ -44,9 +36,6 @@ using platform::ui::qt::testing::SaveScreenshot;
 using Rows = std::vector<std::vector<std::string>>;
 
 constexpr const char* kSwitchModel = "KRT4210";
-const std::vector<std::string> kAddresses = {"127.0.0.63", "127.0.0.64"};
-constexpr LONG kLab = 2;
-const CLSID kMervelClass = platform::com::MakeGuid("{57304FB0-D14C-41D1-8D13-122D404685C5}");
 
 template <class T>
 T* Widget(int id) {
@@ -64,70 +53,21 @@ Rows TableRows(QTableView* table) {
   return rows;
 }
 
-std::string DeviceList() {
-  std::string list = "<DEVICELIST>";
-  for (std::size_t i = 0; i < kAddresses.size(); ++i) {
-    const std::string id = std::to_string(i + 1);
-    list += "<DEVICEINFO><ID>" + id + "</ID><NAME>qt-" + id + "</NAME><TYPE>" + kSwitchModel +
-            "</TYPE><IP>" + kAddresses[i] +
-            "</IP><GETCOMM>public</GETCOMM><SETCOMM>private</SETCOMM></DEVICEINFO>";
-  }
-  return list + "</DEVICELIST>";
-}
-
-class TrafficQtTest : public ::testing::Test {
+// The shared end-to-end fixture, with the Qt front end over its scripted one
+// for the test's life.
+class TrafficQtTest : public testing_wizards::PlugInOnSwitchesTest {
  protected:
-  void SetUp() override {
-    platform::registry::SetSettingsDirectory(settings_.Path());
-    ASSERT_EQ(platform::xml::RegisterDomClass(), S_OK);
-    const std::string key = std::string("Software\\Ambrel\\Function\\DeviceType\\") + kSwitchModel;
-    HKEY handle = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                              &handle, nullptr),
-              ERROR_SUCCESS);
-    const std::string value = kSwitchModel;
-    ASSERT_EQ(RegSetValueExA(handle, "TRAFFICExe", 0, REG_SZ,
-                             reinterpret_cast<const BYTE*>(value.c_str()),
-                             static_cast<DWORD>(value.size() + 1)),
-              ERROR_SUCCESS);
-    RegCloseKey(handle);
-    console::ConsoleData data;
-    data.mapXml =
-        "<Operation><PXS><Root ID=\"0\"><Domain ID=\"1\" Name=\"Campus\" Type=\"3\">"
-        "<Submap ID=\"2\" Name=\"Lab\" Type=\"3\"/></Domain></Root></PXS></Operation>";
-    data.deviceLists[kLab] = DeviceList();
-    data.selectedDeviceIp = kAddresses[0];
-    console_.emplace(std::move(data));
-    ASSERT_EQ(console::RegisterPlugInModule(std::string(ORVEX_PLUGIN_DIR) + "/Mervel.so"), S_OK);
-  }
-  void TearDown() override {
-    platform::snmp::SetAgentPort(0);
-    console_.reset();
-    (void)platform::xml::RevokeDomClass();
-    platform::registry::SetSettingsDirectory("");
-  }
+  TrafficQtTest() : PlugInOnSwitchesTest("Mervel", kSwitchModel) {}
 
-  testing_support::TempDir settings_;
-  testing_support::TempDir workDir_;
-  testing_support::CurrentDirectory inWorkDir_{workDir_.Path()};
-  std::optional<console::ConsoleServicesHost> console_;
   platform::ui::qt::QtFrontEnd frontEnd_;
 };
 
 TEST_F(TrafficQtTest, ClickingThroughTheWizardWritesBothSwitchesAsTheScriptedRunDoes) {
   const TrafficModel& model = *FindTrafficModel(kSwitchModel);
   const std::string forwarding(model.forwardingPortsColumn);
-  const std::uint16_t port = testing_switches::FreeSwitchPort(kAddresses);
-  ASSERT_NE(port, 0);
-  platform::snmp::SetAgentPort(port);
-  const std::string fixture = testing_switches::FixturePath(kSwitchModel);
-  const testing_switches::SimulatedSwitch first(kAddresses[0], port, fixture);
-  const testing_switches::SimulatedSwitch second(kAddresses[1], port, fixture,
-                                                 {.refusedOids = {forwarding + ".5"}});
-  ASSERT_TRUE(first.ok()) << first.error();
-  ASSERT_TRUE(second.ok()) << second.error();
+  ASSERT_TRUE(StartSwitches({forwarding + ".5"}));
 
-  const auto loaded = platform::snmp::LoadFixtureFile(fixture);
+  const auto loaded = platform::snmp::LoadFixtureFile(FixturePath());
   ASSERT_TRUE(loaded.error.empty()) << loaded.error;
   std::vector<std::string> bitmaps;
   const auto column = platform::snmp::ParseOid(forwarding).value();
@@ -173,12 +113,11 @@ TEST_F(TrafficQtTest, ClickingThroughTheWizardWritesBothSwitchesAsTheScriptedRun
     EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "mervel", "wizard-applied"));
     QTest::mouseClick(Widget<QPushButton>(ID_WIZFINISH), Qt::LeftButton);
   });
-  EXPECT_EQ(console::RunCommand(kMervelClass, kLab), E_NOTIMPL);
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
   for (const std::string& error : frontEnd_.Errors())
     ADD_FAILURE() << error;
 
-  EXPECT_EQ(status, (Rows{{kAddresses[0], kSwitchModel, "Succeed"},
-                          {kAddresses[1], kSwitchModel, "Fail"}}));
+  EXPECT_EQ(status, (Rows{{kFirstIp, kSwitchModel, "Succeed"}, {kSecondIp, kSwitchModel, "Fail"}}));
   EXPECT_EQ(progress, 100);
   std::vector<testing_switches::SetRecord> rows;
   for (std::size_t row = 0; row < bitmaps.size(); ++row) {
@@ -188,8 +127,8 @@ TEST_F(TrafficQtTest, ClickingThroughTheWizardWritesBothSwitchesAsTheScriptedRun
   }
   std::vector<testing_switches::SetRecord> saved = rows;
   saved.push_back({std::string(model.saveOid), "INTEGER", std::string(model.saveValue)});
-  EXPECT_EQ(first.SetLog(), saved) << "every row in order, then the save request";
-  EXPECT_EQ(second.SetLog(), rows) << "every row, and no save request";
+  EXPECT_EQ(first_->SetLog(), saved) << "every row in order, then the save request";
+  EXPECT_EQ(second_->SetLog(), rows) << "every row, and no save request";
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 namespace platform::ui::qt {
 
-ItemViewInput::ItemViewInput(QAbstractItemView& view, HWND control, PressHandler press)
-    : view_(view), control_(control), press_(std::move(press)) {
+ItemViewInput::ItemViewInput(QAbstractItemView& view, HWND control, SpotOf spotOf)
+    : view_(view), control_(control), spotOf_(std::move(spotOf)) {
   view.viewport()->installEventFilter(this);
   view.installEventFilter(this);
 }
@@ -21,7 +21,7 @@ bool ItemViewInput::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
       if (onItems) {
         view_.setFocus();
-        press_(*static_cast<QMouseEvent*>(event), event->type() == QEvent::MouseButtonDblClick);
+        Press(*static_cast<QMouseEvent*>(event), event->type() == QEvent::MouseButtonDblClick);
       }
       return onItems;
     case QEvent::MouseButtonRelease:
@@ -41,6 +41,23 @@ bool ItemViewInput::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+void ItemViewInput::Press(const QMouseEvent& event, bool again) {
+  CWnd* control = CWnd::FromHandle(control_);
+  if (!control)
+    return;
+  const std::optional<CPoint> point = spotOf_(*control, event.position().toPoint());
+  if (!point)
+    return;
+  const MouseButton button =
+      event.button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft;
+  const WPARAM keys = PressKeysOf(event.modifiers());
+  if (again)
+    PressMouseAgain(*control, *point, button, keys);
+  else
+    PressMouse(*control, *point, button, false, keys);
+  SettleAfterInput();
 }
 
 }  // namespace platform::ui::qt

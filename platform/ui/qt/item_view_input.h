@@ -1,15 +1,18 @@
 // Takes the mouse and keyboard input of an item view (the table of a list,
 // the tree of a tree control) away from Qt: the control decides what a press
-// or a key does, and the view only shows the result. Presses go to the
-// owner's handler (which translates the spot into the control's geometry);
-// keys the controls know go to the control as key presses. UI thread.
+// or a key does, and the view only shows the result. A press goes to the
+// control as a press (button, Ctrl/Shift, second press of a double press) at
+// the spot of its own geometry that the owner finds for the screen spot;
+// keys the controls know go to the control as key presses. Either is
+// followed by a settle. UI thread.
 #pragma once
 
 #include <QAbstractItemView>
 #include <QObject>
 #include <functional>
+#include <optional>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/model.h"
 
 class QMouseEvent;
 
@@ -17,18 +20,22 @@ namespace platform::ui::qt {
 
 class ItemViewInput : public QObject {
  public:
-  // `again`: the second press of a double press.
-  using PressHandler = std::function<void(const QMouseEvent& event, bool again)>;
+  // The spot of the control's own geometry for a press at `at` (viewport
+  // coordinates); nothing when the control is not of the owner's kind.
+  using SpotOf = std::function<std::optional<CPoint>(CWnd& control, QPoint at)>;
 
-  ItemViewInput(QAbstractItemView& view, HWND control, PressHandler press);
+  ItemViewInput(QAbstractItemView& view, HWND control, SpotOf spotOf);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // `again`: the second press of a double press.
+  void Press(const QMouseEvent& event, bool again);
+
   QAbstractItemView& view_;
   HWND control_;
-  PressHandler press_;
+  SpotOf spotOf_;
 };
 
 }  // namespace platform::ui::qt

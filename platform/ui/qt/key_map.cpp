@@ -5,6 +5,7 @@
 namespace platform::ui::qt {
 namespace {
 
+// Tab is not among them: it moves the focus on, as in any dialog.
 struct KeyRow {
   int key;
   UINT virtualKey;
@@ -15,8 +16,7 @@ constexpr KeyRow kKeys[] = {
     {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Up, VK_UP},          {Qt::Key_Down, VK_DOWN},
     {Qt::Key_Left, VK_LEFT},     {Qt::Key_Right, VK_RIGHT},    {Qt::Key_Home, VK_HOME},
     {Qt::Key_End, VK_END},       {Qt::Key_PageUp, VK_PRIOR},   {Qt::Key_PageDown, VK_NEXT},
-    {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},
-    {Qt::Key_F1, VK_F1},
+    {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Backspace, VK_BACK}, {Qt::Key_F1, VK_F1},
 };
 
 }  // namespace

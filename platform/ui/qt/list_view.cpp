@@ -3,14 +3,13 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QStyle>
 #include <QTableView>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/qt/item_view_input.h"
-#include "platform/ui/qt/key_map.h"
 
 namespace platform::ui::qt {
 namespace {
@@ -163,7 +162,7 @@ class ListView : public ControlView {
   ListView(CWnd& control, QWidget* parent)
       : ControlView(control, new QTableView(parent)),
         input_(table(), control.m_hWnd,
-               [this](const QMouseEvent& event, bool again) { Press(event, again); }) {
+               [this](CWnd& list, QPoint at) { return SpotOf(list, at); }) {
     table().setModel(&model_);
     table().setSelectionMode(QAbstractItemView::NoSelection);
     table().setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -219,35 +218,27 @@ class ListView : public ControlView {
     return x - table().visualRect(index).left() < box;
   }
 
-  void Press(const QMouseEvent& event, bool again) {
-    auto* list = dynamic_cast<CListCtrl*>(Control());
+  // The spot of the control for a screen press at `at`: the same cell (its
+  // check box when the press is on the cell's box), else below the rows.
+  std::optional<CPoint> SpotOf(CWnd& control, QPoint at) const {
+    auto* list = dynamic_cast<CListCtrl*>(&control);
     if (!list)
-      return;
-    const MouseButton button =
-        event.button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft;
-    const WPARAM keys = PressKeysOf(event.modifiers());
-    const QPoint at = event.position().toPoint();
+      return std::nullopt;
     const QModelIndex index = table().indexAt(at);
-    CPoint point;
     CRect cell;
     if (index.isValid() && list->EnsureVisible(index.row(), FALSE) &&
         list->GetSubItemRect(index.row(), index.column(), LVIR_LABEL, cell)) {
-      point = cell.CenterPoint();
+      CPoint point = cell.CenterPoint();
       if (index.column() == 0 && OnCheckBox(index, at.x()))
         point.x = cell.left + kModelCheckBoxCentre;
       else if (index.column() == 0 && cell.Width() > kModelCheckBoxWidth)
         point.x = cell.left + kModelCheckBoxWidth + (cell.Width() - kModelCheckBoxWidth) / 2;
-    } else {
-      // Below the rows (or right of the columns): a press on no row.
-      const int visibleRows =
-          std::min(list->GetItemCount() - list->GetTopIndex(), list->GetCountPerPage());
-      point = CPoint(1, list->HeaderHeight() + visibleRows * list->RowHeight() + 1);
+      return point;
     }
-    if (again)
-      PressMouseAgain(*list, point, button, keys);
-    else
-      PressMouse(*list, point, button, false, keys);
-    SettleAfterInput();
+    // Below the rows (or right of the columns): a press on no row.
+    const int visibleRows =
+        std::min(list->GetItemCount() - list->GetTopIndex(), list->GetCountPerPage());
+    return CPoint(1, list->HeaderHeight() + visibleRows * list->RowHeight() + 1);
   }
 
   ListModel model_;

@@ -1,7 +1,7 @@
 #include "platform/ui/qt/tree_view.h"
 
-#include <QMouseEvent>
 #include <QTreeWidget>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/qt/item_view_input.h"
@@ -39,7 +39,7 @@ class TreeView : public ControlView {
   TreeView(CWnd& control, QWidget* parent)
       : ControlView(control, new QTreeWidget(parent)),
         input_(tree(), control.m_hWnd,
-               [this](const QMouseEvent& event, bool again) { Press(event, again); }) {
+               [this](CWnd& model, QPoint at) { return SpotOf(model, at); }) {
     tree().setHeaderHidden(true);
     tree().setSelectionMode(QAbstractItemView::SingleSelection);
     tree().setExpandsOnDoubleClick(false);
@@ -126,21 +126,13 @@ class TreeView : public ControlView {
     return label.CenterPoint();
   }
 
-  void Press(const QMouseEvent& event, bool again) {
-    auto* model = dynamic_cast<CTreeCtrl*>(Control());
+  std::optional<CPoint> SpotOf(CWnd& control, QPoint at) const {
+    auto* model = dynamic_cast<CTreeCtrl*>(&control);
     if (!model)
-      return;
-    const QPoint at = event.position().toPoint();
+      return std::nullopt;
     QTreeWidgetItem* item = tree().itemAt(at);
     const bool onButton = item && at.x() < tree().visualItemRect(item).left();
-    const CPoint point = ModelPoint(*model, HandleOf(item), onButton);
-    const MouseButton button =
-        event.button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft;
-    if (again)
-      PressMouseAgain(*model, point, button);
-    else
-      PressMouse(*model, point, button);
-    SettleAfterInput();
+    return ModelPoint(*model, HandleOf(item), onButton);
   }
 
   std::vector<ItemShot> shot_;

@@ -174,6 +174,30 @@ TEST_F(QtFrontEndTest, ControlsShowTheModelAndTheUsersInputReachesItsHandlers) {
   EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Escape cancels";
 }
 
+// A list or tree takes the keys its control knows, but Tab and Shift+Tab
+// still move the focus on, as in any dialog.
+TEST_F(QtFrontEndTest, TabMovesTheFocusOutOfAListOrATree) {
+  ControlsDialog dialog;
+  DriveNextRun([&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+    for (const int id : {ids::kList, ids::kTree}) {
+      for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        SCOPED_TRACE(::testing::Message() << "control " << id << " key " << key);
+        QWidget* view = FindWidget("ctl-" + std::to_string(id));
+        ASSERT_NE(view, nullptr);
+        view->setFocus();
+        ASSERT_TRUE(view->hasFocus());
+        dialog.lastKey = 0;
+        QTest::keyClick(view, key);
+        EXPECT_FALSE(view->hasFocus());
+        EXPECT_NE(CWnd::GetFocus(), dialog.GetDlgItem(id)) << "the model's focus moved too";
+        EXPECT_EQ(dialog.lastKey, 0) << "the control never saw the key";
+      }
+    }
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST_F(QtFrontEndTest, RowsPostedByAnotherThreadAppearWhileTheDialogIsUp) {
   ControlsDialog dialog;
   DriveNextRun([&] {
