@@ -102,14 +102,17 @@ void QtFrontEnd::RunModal(const ModalRun& run) {
     return;
   }
   auto* const opened = new RunWindow(run.Window());
+  // Settling runs queued work, which may close and delete the window.
   const QPointer<RunWindow> window = opened;
-  window->setWindowModality(Qt::ApplicationModal);
-  window->SetRunEnded([&run] { return run.IsDone(); });
+  opened->setWindowModality(Qt::ApplicationModal);
+  opened->SetRunEnded([&run] { return run.IsDone(); });
   windows_.push_back(opened);
   Settle();
-  window->show();
-  window->raise();
-  window->activateWindow();
+  if (window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+  }
   QEventLoop loop;
   const ModalLoop modal{&run, &loop};
   loops_.push_back(modal);
