@@ -65,9 +65,9 @@ constexpr framework::FeaturePageLayout kLayout = {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
+IMPLEMENT_DYNAMIC(CTrafficApply, framework::CPortRangePage)
 
-BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
+BEGIN_MESSAGE_MAP(CTrafficApply, framework::CPortRangePage)
 ON_BN_CLICKED(kDuration1MinId, OnDuration1Min)
 ON_BN_CLICKED(kDuration5MinsId, OnDuration5Min)
 ON_BN_CLICKED(kDuration30MinsId, OnDuration30Min)
@@ -84,7 +84,7 @@ END_MESSAGE_MAP()
 
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
-    : framework::CFeatureApplyPage(kScreeningPageDialog, context, kLayout, records),
+    : framework::CPortRangePage(kScreeningPageDialog, context, kLayout, records),
       m_portReader([this](const PortStateRow& row) { AddPortRow(row); },
                    [this](DWORD) { FinishPortRead(); }),
       m_filterReader([this](const FilterRow& row) { AddFilterRow(m_filterList, row); }),
@@ -102,14 +102,11 @@ bool CTrafficApply::IsReading() const {
 }
 
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
-  framework::CFeatureApplyPage::DoDataExchange(dx);
+  framework::CPortRangePage::DoDataExchange(dx);
   DDX_Control(dx, kPortGroupId, m_portGroup);
   DDX_Control(dx, kFilterGroupId, m_filterGroup);
-  DDX_Control(dx, framework::kPortListId, m_portList);
   DDX_Control(dx, kFilterListId, m_filterList);
   DDX_Control(dx, kPendingDeletionListId, m_pendingDeletions);
-  DDX_Control(dx, kFromPortId, m_fromPort);
-  DDX_Control(dx, kToPortId, m_toPort);
   DDX_Control(dx, kPortStateComboId, m_portState);
   DDX_Control(dx, kServerIpId, m_serverIpCtrl);
   DDX_Control(dx, kMacEditId, m_macEdit);
@@ -119,7 +116,7 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CTrafficApply::OnInitDialog() {
-  framework::CFeatureApplyPage::OnInitDialog();
+  framework::CPortRangePage::OnInitDialog();
   SetUpReportList(m_portList, kPortColumns);
   SetUpReportList(m_filterList, kFilterColumns);
   for (const framework::ListColumn& column : kFilterColumns) {
@@ -136,7 +133,7 @@ BOOL CTrafficApply::OnSetActive() {
   m_strFilterPorts.clear();
   // Deletions wait for Apply only while the page stays active.
   m_pendingDeletions.DeleteAllItems();
-  return framework::CFeatureApplyPage::OnSetActive();
+  return framework::CPortRangePage::OnSetActive();
 }
 
 void CTrafficApply::SupersedeReaders() {
@@ -252,14 +249,6 @@ void CTrafficApply::OnDuration5Min() {
 
 void CTrafficApply::OnDuration30Min() {
   OnDurationClicked(kDuration30MinsId);
-}
-
-void CTrafficApply::OnSelChangeFromPort() {
-  framework::ToFollowsFrom(m_fromPort, m_toPort);
-}
-
-void CTrafficApply::OnSelChangeToPort() {
-  framework::FromFollowsTo(m_fromPort, m_toPort);
 }
 
 void CTrafficApply::OnUpdate() {

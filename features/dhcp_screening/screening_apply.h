@@ -16,7 +16,7 @@
 
 #include "features/dhcp_screening/screening_models.h"
 #include "features/dhcp_screening/screening_readers.h"
-#include "framework/feature_page/feature_apply_page.h"
+#include "framework/feature_page/port_range_page.h"
 
 namespace wentar {
 
@@ -27,8 +27,8 @@ inline constexpr int kTrapLogEnabledId = 202;
 inline constexpr int kTrapLogDisabledId = 203;
 inline constexpr int kPortStateComboId = 204;
 inline constexpr int kDuration1MinId = 206;
-inline constexpr int kFromPortId = 207;
-inline constexpr int kToPortId = 208;
+using framework::kFromPortId;
+using framework::kToPortId;
 inline constexpr int kDuration30MinsId = 209;
 inline constexpr int kPortGroupId = 210;
 inline constexpr int kDuration5MinsId = 213;
@@ -53,7 +53,7 @@ inline constexpr const char* kInvalidIpMessage = "Invalid IP Address !";
 inline constexpr const char* kInvalidMacMessage = "Invalid MAC Address !";
 inline constexpr UINT kInputPortErrorMessage = 127;  // "Input port error!"
 
-class CTrafficApply : public framework::CFeatureApplyPage {
+class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
  public:
   CTrafficApply(const framework::WizardContext& context,
@@ -68,13 +68,10 @@ class CTrafficApply : public framework::CFeatureApplyPage {
 
   CButton m_portGroup;
   CButton m_filterGroup;
-  CListCtrl m_portList;
   CListCtrl m_filterList;
   // Filter entries deleted since the page became active; every Apply
   // destroys them on each switch again.
   CListCtrl m_pendingDeletions;
-  CComboBox m_fromPort;
-  CComboBox m_toPort;
   CComboBox m_portState;
   CIPAddressCtrl m_serverIpCtrl;
   CEdit m_macEdit;
@@ -113,8 +110,6 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   void OnDuration1Min();
   void OnDuration5Min();
   void OnDuration30Min();
-  void OnSelChangeFromPort();
-  void OnSelChangeToPort();
   void OnUpdate();
   void OnPortListClick(NMHDR* header, LRESULT* result);
   void OnAddFilter();

@@ -52,9 +52,9 @@ void SelectEntry(CComboBox& combo, std::optional<std::string_view> text) {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
+IMPLEMENT_DYNAMIC(CTrafficApply, framework::CPortRangePage)
 
-BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
+BEGIN_MESSAGE_MAP(CTrafficApply, framework::CPortRangePage)
 ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
 ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
 ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
@@ -64,7 +64,7 @@ END_MESSAGE_MAP()
 
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
-    : framework::CFeatureApplyPage(kLoopbackPageDialog, context, kLayout, records),
+    : framework::CPortRangePage(kLoopbackPageDialog, context, kLayout, records),
       m_portReader([this](const LoopbackPortRow& row) { AddPortRow(row); },
                    [this](DWORD) { FinishPortRead(); }),
       m_globalReader([this](const GlobalValues& values) { ShowGlobalValues(values); }) {}
@@ -72,17 +72,14 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
 CTrafficApply::~CTrafficApply() = default;
 
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
-  framework::CFeatureApplyPage::DoDataExchange(dx);
+  framework::CPortRangePage::DoDataExchange(dx);
   DDX_Control(dx, kGlobalGroupId, m_globalGroup);
   DDX_Control(dx, kGlobalStateId, m_globalState);
   DDX_Control(dx, kIntervalEditId, m_intervalEdit);
   DDX_Control(dx, kModeId, m_mode);
   DDX_Control(dx, kRecoverTimeEditId, m_recoverTimeEdit);
   DDX_Control(dx, kPortGroupId, m_portGroup);
-  DDX_Control(dx, kFromPortId, m_fromPort);
-  DDX_Control(dx, kToPortId, m_toPort);
   DDX_Control(dx, kPortStateId, m_portState);
-  DDX_Control(dx, framework::kPortListId, m_portList);
   DDX_Text(dx, kRecoverTimeEditId, m_strRecoverTime);
   DDV_MaxChars(dx, m_strRecoverTime, kRecoverTimeMaxChars);
   DDX_Text(dx, kIntervalEditId, m_strInterval);
@@ -90,7 +87,7 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CTrafficApply::OnInitDialog() {
-  framework::CFeatureApplyPage::OnInitDialog();
+  framework::CPortRangePage::OnInitDialog();
   m_portList.SetExtendedStyle(m_portList.GetExtendedStyle() | framework::kFeatureListStyles);
   for (const PortColumn& column : kPortColumns)
     m_portList.InsertColumn(column.column, column.title, LVCFMT_LEFT, column.width);
@@ -105,7 +102,7 @@ BOOL CTrafficApply::OnSetActive() {
   m_portState.SetCurSel(kFirstEntry);
   m_mode.SetCurSel(kFirstEntry);
   m_strRecoverTime.clear();
-  return framework::CFeatureApplyPage::OnSetActive();
+  return framework::CPortRangePage::OnSetActive();
 }
 
 void CTrafficApply::SupersedeReaders() {
@@ -197,10 +194,6 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   // a click only sets the range.
   if (rows.size() == 1)
     framework::ShowCellInCombo(m_portState, m_portList, rows.front(), kPortColumnState);
-}
-
-void CTrafficApply::OnSelChangeFromPort() {
-  framework::ToFollowsFrom(m_fromPort, m_toPort);
 }
 
 bool CTrafficApply::ValidateGlobalSettings() {

@@ -16,8 +16,8 @@
 
 #include "features/loopback_detection/loopback_models.h"
 #include "features/loopback_detection/loopback_readers.h"
-#include "framework/feature_page/feature_apply_page.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/feature_page/port_range_page.h"
 #include "framework/feature_page/reader_slots.h"
 
 namespace kastrin {
@@ -27,8 +27,8 @@ inline constexpr UINT kLoopbackPageDialog = 205;
 inline constexpr int kRecoverTimeEditId = 201;
 inline constexpr int kPortStateId = 204;
 inline constexpr int kModeId = 205;
-inline constexpr int kFromPortId = 207;
-inline constexpr int kToPortId = 208;
+using framework::kFromPortId;
+using framework::kToPortId;
 inline constexpr int kGlobalGroupId = 209;
 inline constexpr int kPortGroupId = 210;
 inline constexpr int kIntervalEditId = 215;
@@ -49,7 +49,7 @@ inline constexpr int kIntervalMaxChars = 12;
 inline constexpr UINT kRecoverTimeRangeMessage = 122;  // "The range of recover time is ..."
 inline constexpr UINT kIntervalRangeMessage = 123;     // "The range of interval is (1-32767)!"
 
-class CTrafficApply : public framework::CFeatureApplyPage {
+class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
  public:
   CTrafficApply(const framework::WizardContext& context,
@@ -72,10 +72,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   CComboBox m_mode;
   CEdit m_recoverTimeEdit;
   CButton m_portGroup;
-  CComboBox m_fromPort;
-  CComboBox m_toPort;
   CComboBox m_portState;
-  CListCtrl m_portList;
   // The texts of the recover time and interval edits.
   std::string m_strRecoverTime;
   std::string m_strInterval;
@@ -98,7 +95,6 @@ class CTrafficApply : public framework::CFeatureApplyPage {
 
   void OnUpdate();
   void OnPortListClick(NMHDR* header, LRESULT* result);
-  void OnSelChangeFromPort();
   void OnApplyToSwitch();
 
   DECLARE_MESSAGE_MAP()

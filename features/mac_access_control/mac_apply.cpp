@@ -67,9 +67,9 @@ std::vector<MacEntryRow> MacRows(const CListCtrl& list) {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
+IMPLEMENT_DYNAMIC(CTrafficApply, framework::CPortRangePage)
 
-BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
+BEGIN_MESSAGE_MAP(CTrafficApply, framework::CPortRangePage)
 ON_BN_CLICKED(kRadiusRadioId, OnRadius)
 ON_BN_CLICKED(kLocalRadioId, OnLocal)
 ON_BN_CLICKED(kUpdateMacButtonId, OnUpdateMacEntry)
@@ -84,7 +84,7 @@ END_MESSAGE_MAP()
 
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
-    : framework::CFeatureApplyPage(kMacPageDialog, context, kLayout, records),
+    : framework::CPortRangePage(kMacPageDialog, context, kLayout, records),
       m_portReader([this](const PortStateRow& row) { AddPortRow(row); },
                    [this](DWORD) { FinishPortRead(); }),
       m_macReader([this](const MacEntryRow& row) { AddMacRow(row); }),
@@ -95,11 +95,8 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
 CTrafficApply::~CTrafficApply() = default;
 
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
-  framework::CFeatureApplyPage::DoDataExchange(dx);
+  framework::CPortRangePage::DoDataExchange(dx);
   DDX_Control(dx, kMacListId, m_macList);
-  DDX_Control(dx, framework::kPortListId, m_portList);
-  DDX_Control(dx, kToPortId, m_toPort);
-  DDX_Control(dx, kFromPortId, m_fromPort);
   DDX_Control(dx, kPortStateComboId, m_portState);
   DDX_Control(dx, kRowActionComboId, m_rowAction);
   DDX_Text(dx, kMacEditId, m_strMac);
@@ -110,7 +107,7 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CTrafficApply::OnInitDialog() {
-  framework::CFeatureApplyPage::OnInitDialog();
+  framework::CPortRangePage::OnInitDialog();
   SetUpReportList(m_portList, kPortColumns, kRowListStyles);
   SetUpReportList(m_macList, kMacColumns, kRowListStyles);
   if (auto* entry = static_cast<CEdit*>(GetDlgItem(kMacEditId)))
@@ -127,7 +124,7 @@ BOOL CTrafficApply::OnInitDialog() {
 BOOL CTrafficApply::OnSetActive() {
   m_portState.SetCurSel(kFirstEntry);
   m_rowAction.SetCurSel(kFirstEntry);
-  return framework::CFeatureApplyPage::OnSetActive();
+  return framework::CPortRangePage::OnSetActive();
 }
 
 void CTrafficApply::SupersedeReaders() {
@@ -268,14 +265,6 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
   if (rows.size() == 1)
     framework::ShowCellInCombo(m_portState, m_portList, rows.front(), kPortColumnState);
-}
-
-void CTrafficApply::OnSelChangeFromPort() {
-  framework::ToFollowsFrom(m_fromPort, m_toPort);
-}
-
-void CTrafficApply::OnSelChangeToPort() {
-  framework::FromFollowsTo(m_fromPort, m_toPort);
 }
 
 void CTrafficApply::OnMacListClick(NMHDR*, LRESULT* result) {

@@ -14,7 +14,7 @@
 
 #include "features/mac_access_control/mac_models.h"
 #include "features/mac_access_control/mac_readers.h"
-#include "framework/feature_page/feature_apply_page.h"
+#include "framework/feature_page/port_range_page.h"
 
 namespace macauth {
 
@@ -25,8 +25,8 @@ inline constexpr int kAdminDisabledRadioId = 203;
 inline constexpr int kPortStateComboId = 204;
 inline constexpr int kRowActionComboId = 205;
 inline constexpr int kRadiusRadioId = 206;
-inline constexpr int kFromPortId = 207;
-inline constexpr int kToPortId = 208;
+using framework::kFromPortId;
+using framework::kToPortId;
 inline constexpr int kGlobalGroupId = 209;
 inline constexpr int kPortGroupId = 210;
 inline constexpr int kLocalRadioId = 213;
@@ -48,7 +48,7 @@ inline constexpr int kMacColumnAction = 2;
 inline constexpr UINT kMacEntryLimit = 12;
 inline constexpr const char* kInvalidMacMessage = "Invalid MAC Address !";
 
-class CTrafficApply : public framework::CFeatureApplyPage {
+class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
  public:
   CTrafficApply(const framework::WizardContext& context,
@@ -65,9 +65,6 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   [[nodiscard]] bool IsReading() const;
 
   CListCtrl m_macList;
-  CListCtrl m_portList;
-  CComboBox m_toPort;
-  CComboBox m_fromPort;
   CComboBox m_portState;
   CComboBox m_rowAction;
   // The MAC entry's text.
@@ -103,8 +100,6 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   void OnApplyToSwitch();
   void OnPortListClick(NMHDR* header, LRESULT* result);
   void OnMacListClick(NMHDR* header, LRESULT* result);
-  void OnSelChangeFromPort();
-  void OnSelChangeToPort();
 
   DECLARE_MESSAGE_MAP()
 

@@ -54,9 +54,9 @@ constexpr int kTrailingRequests = 1;
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
+IMPLEMENT_DYNAMIC(CTrafficApply, framework::CPortRangePage)
 
-BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
+BEGIN_MESSAGE_MAP(CTrafficApply, framework::CPortRangePage)
 ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
 ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
 ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
@@ -67,7 +67,7 @@ END_MESSAGE_MAP()
 
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
-    : framework::CFeatureApplyPage(kSecurityPageDialog, context, kLayout, records),
+    : framework::CPortRangePage(kSecurityPageDialog, context, kLayout, records),
       m_securityReader([this](const PortSecurityRow& row) { AddPortRow(row); },
                        [this](DWORD) { FinishSecurityRead(); }),
       m_trapLogReader([this](const TrapLogReading& reading) {
@@ -79,24 +79,21 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
 CTrafficApply::~CTrafficApply() = default;
 
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
-  framework::CFeatureApplyPage::DoDataExchange(dx);
+  framework::CPortRangePage::DoDataExchange(dx);
   DDX_Control(dx, kTrapLogGroupId, m_trapLogGroup);
   DDX_Control(dx, kTrapLogEnabledId, m_trapLogEnabled);
   DDX_Control(dx, kTrapLogDisabledId, m_trapLogDisabled);
   DDX_Control(dx, kBindingListId, m_bindingList);
   DDX_Control(dx, kSettingGroupId, m_settingGroup);
-  DDX_Control(dx, kFromPortId, m_fromPort);
-  DDX_Control(dx, kToPortId, m_toPort);
   DDX_Control(dx, kAdminStateId, m_adminState);
   DDX_Control(dx, kMaxLearningEditId, m_maxLearningEdit);
   DDX_Control(dx, kMaxLearningLabelId, m_maxLearningLabel);
   DDX_Control(dx, kLockModeId, m_lockMode);
-  DDX_Control(dx, framework::kPortListId, m_portList);
   DDX_Text(dx, kMaxLearningEditId, m_strMaxLearning);
 }
 
 BOOL CTrafficApply::OnInitDialog() {
-  framework::CFeatureApplyPage::OnInitDialog();
+  framework::CPortRangePage::OnInitDialog();
   SetUpReportList(m_portList, kPortColumns);
   m_bindingList.SetExtendedStyle(m_bindingList.GetExtendedStyle() | kBindingListStyles);
   m_bindingList.InsertColumn(kBindingColumnPort, kBindingPortTitle, LVCFMT_LEFT, kBindingPortWidth);
@@ -112,7 +109,7 @@ BOOL CTrafficApply::OnSetActive() {
   m_adminState.SetCurSel(kFirstEntry);
   m_lockMode.SetCurSel(kFirstEntry);
   m_strMaxLearning.clear();
-  return framework::CFeatureApplyPage::OnSetActive();
+  return framework::CPortRangePage::OnSetActive();
 }
 
 void CTrafficApply::SupersedeReaders() {
@@ -251,14 +248,6 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   framework::ShowCellInCombo(m_lockMode, m_portList, row, kPortColumnLockMode);
   m_strMaxLearning = m_portList.GetItemText(row, kPortColumnMaxLearning);
   UpdateData(FALSE);
-}
-
-void CTrafficApply::OnSelChangeFromPort() {
-  framework::ToFollowsFrom(m_fromPort, m_toPort);
-}
-
-void CTrafficApply::OnSelChangeToPort() {
-  framework::FromFollowsTo(m_fromPort, m_toPort);
 }
 
 void CTrafficApply::OnApplyToSwitch() {

@@ -20,8 +20,8 @@
 #include "features/port_security/security_models.h"
 #include "features/port_security/security_readers.h"
 #include "features/port_security/security_values.h"
-#include "framework/feature_page/feature_apply_page.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/feature_page/port_range_page.h"
 
 namespace velloc {
 
@@ -32,8 +32,8 @@ inline constexpr int kTrapLogEnabledId = 202;
 inline constexpr int kTrapLogDisabledId = 203;
 inline constexpr int kAdminStateId = 204;
 inline constexpr int kLockModeId = 205;
-inline constexpr int kFromPortId = 207;
-inline constexpr int kToPortId = 208;
+using framework::kFromPortId;
+using framework::kToPortId;
 inline constexpr int kTrapLogGroupId = 209;
 inline constexpr int kSettingGroupId = 210;
 inline constexpr int kStatusGroupId = 216;
@@ -54,7 +54,7 @@ inline constexpr int kBindingColumnState = 1;
 inline constexpr UINT kMaxLearningErrorMessage = 120;  // "Max Learning Address input error!"
 inline constexpr UINT kBindingRefusedMessage = 126;    // "canot enable port Security on ..."
 
-class CTrafficApply : public framework::CFeatureApplyPage {
+class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
  public:
   CTrafficApply(const framework::WizardContext& context,
@@ -76,13 +76,10 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   CButton m_trapLogDisabled;
   CListCtrl m_bindingList;
   CButton m_settingGroup;
-  CComboBox m_fromPort;
-  CComboBox m_toPort;
   CComboBox m_adminState;
   CEdit m_maxLearningEdit;
   CStatic m_maxLearningLabel;
   CComboBox m_lockMode;
-  CListCtrl m_portList;
   // The text of the maximum learning entry.
   std::string m_strMaxLearning;
 
@@ -106,8 +103,6 @@ class CTrafficApply : public framework::CFeatureApplyPage {
 
   void OnUpdate();
   void OnPortListClick(NMHDR* header, LRESULT* result);
-  void OnSelChangeFromPort();
-  void OnSelChangeToPort();
   void OnApplyToSwitch();
 
   DECLARE_MESSAGE_MAP()

@@ -48,9 +48,9 @@ constexpr int kTrailingRequests = 1;
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
+IMPLEMENT_DYNAMIC(CTrafficApply, framework::CPortRangePage)
 
-BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
+BEGIN_MESSAGE_MAP(CTrafficApply, framework::CPortRangePage)
 ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
 ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
 ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
@@ -61,7 +61,7 @@ END_MESSAGE_MAP()
 
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
-    : framework::CFeatureApplyPage(kStormPageDialog, context, kLayout, records),
+    : framework::CPortRangePage(kStormPageDialog, context, kLayout, records),
       m_nThresholdMinimum(kTemplateThresholdMinimum),
       m_nThresholdMaximum(kTemplateThresholdMaximum),
       m_stormReader([this](const StormRow& row) { AddStormRow(row); },
@@ -71,11 +71,9 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
 CTrafficApply::~CTrafficApply() = default;
 
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
-  framework::CFeatureApplyPage::DoDataExchange(dx);
+  framework::CPortRangePage::DoDataExchange(dx);
   DDX_Control(dx, kTrafficGroupId, m_trafficGroup);
   DDX_Control(dx, kTrapGroupId, m_trapGroup);
-  DDX_Control(dx, kFromPortId, m_fromPort);
-  DDX_Control(dx, kToPortId, m_toPort);
   DDX_Control(dx, kActionComboId, m_action);
   DDX_Control(dx, kStormTypeComboId, m_stormType);
   DDX_Control(dx, kTrapComboId, m_trapSetting);
@@ -83,21 +81,20 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, kIntervalEditId, m_intervalEdit);
   DDX_Control(dx, kThresholdEditId, m_thresholdEdit);
   DDX_Control(dx, kThresholdLabelId, m_thresholdLabel);
-  DDX_Control(dx, framework::kPortListId, m_portList);
   DDX_Text(dx, kCountDownEditId, m_strCountDown);
   DDX_Text(dx, kIntervalEditId, m_strInterval);
   DDX_Text(dx, kThresholdEditId, m_strThreshold);
 }
 
 BOOL CTrafficApply::OnInitDialog() {
-  framework::CFeatureApplyPage::OnInitDialog();
+  framework::CPortRangePage::OnInitDialog();
   SetUpReportList(m_portList, kPortColumns);
   return TRUE;
 }
 
 BOOL CTrafficApply::OnSetActive() {
   ResetControls();
-  return framework::CFeatureApplyPage::OnSetActive();
+  return framework::CPortRangePage::OnSetActive();
 }
 
 void CTrafficApply::SupersedeReaders() {
@@ -229,14 +226,6 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   m_strCountDown = row.countDown;
   m_strInterval = row.interval;
   UpdateData(FALSE);
-}
-
-void CTrafficApply::OnSelChangeFromPort() {
-  framework::ToFollowsFrom(m_fromPort, m_toPort);
-}
-
-void CTrafficApply::OnSelChangeToPort() {
-  framework::FromFollowsTo(m_fromPort, m_toPort);
 }
 
 void CTrafficApply::OnApplyToSwitch() {

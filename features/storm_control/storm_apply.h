@@ -16,8 +16,8 @@
 #include "features/storm_control/storm_entries.h"
 #include "features/storm_control/storm_models.h"
 #include "features/storm_control/storm_readers.h"
-#include "framework/feature_page/feature_apply_page.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/feature_page/port_range_page.h"
 #include "framework/feature_page/reader_slots.h"
 
 namespace ondrel {
@@ -30,8 +30,8 @@ inline constexpr int kIntervalEditId = 203;
 inline constexpr int kThresholdEditId = 204;
 inline constexpr int kStormTypeComboId = 205;
 inline constexpr int kTrapComboId = 206;
-inline constexpr int kFromPortId = 207;
-inline constexpr int kToPortId = 208;
+using framework::kFromPortId;
+using framework::kToPortId;
 inline constexpr int kTrafficGroupId = 210;
 inline constexpr int kTrapGroupId = 211;
 inline constexpr int kStatusGroupId = 213;
@@ -47,7 +47,7 @@ inline constexpr int kPortColumnCountDown = 4;
 inline constexpr int kPortColumnInterval = 5;
 inline constexpr int kPortColumnShutdownForever = 6;
 
-class CTrafficApply : public framework::CFeatureApplyPage {
+class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
  public:
   CTrafficApply(const framework::WizardContext& context,
@@ -70,8 +70,6 @@ class CTrafficApply : public framework::CFeatureApplyPage {
 
   CButton m_trafficGroup;
   CButton m_trapGroup;
-  CComboBox m_fromPort;
-  CComboBox m_toPort;
   CComboBox m_action;
   CComboBox m_stormType;
   CComboBox m_trapSetting;
@@ -79,7 +77,6 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   CEdit m_intervalEdit;
   CEdit m_thresholdEdit;
   CStatic m_thresholdLabel;
-  CListCtrl m_portList;
   // The texts of the three edits.
   std::string m_strCountDown;
   std::string m_strInterval;
@@ -103,8 +100,6 @@ class CTrafficApply : public framework::CFeatureApplyPage {
 
   void OnUpdate();
   void OnPortListClick(NMHDR* header, LRESULT* result);
-  void OnSelChangeFromPort();
-  void OnSelChangeToPort();
   void OnApplyToSwitch();
 
   DECLARE_MESSAGE_MAP()

@@ -36,9 +36,9 @@ constexpr framework::FeaturePageLayout kLayout = {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
+IMPLEMENT_DYNAMIC(CTrafficApply, framework::CPortRangePage)
 
-BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
+BEGIN_MESSAGE_MAP(CTrafficApply, framework::CPortRangePage)
 ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
 ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
 ON_EN_CHANGE(kPortEditId, OnChangePorts)
@@ -51,26 +51,23 @@ END_MESSAGE_MAP()
 
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
-    : framework::CFeatureApplyPage(kTrafficPageDialog, context, kLayout, records),
+    : framework::CPortRangePage(kTrafficPageDialog, context, kLayout, records),
       m_reader([this](const PortMapRow& row) { AddPortRow(row); },
                [this](DWORD) { FinishRead(); }) {}
 
 CTrafficApply::~CTrafficApply() = default;
 
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
-  framework::CFeatureApplyPage::DoDataExchange(dx);
+  framework::CPortRangePage::DoDataExchange(dx);
   DDX_Control(dx, kConfigureGroupId, m_configureGroup);
   DDX_Control(dx, kForwardingGroupId, m_forwardingGroup);
-  DDX_Control(dx, kFromPortId, m_fromPort);
-  DDX_Control(dx, kToPortId, m_toPort);
   DDX_Control(dx, kPortEditId, m_portEdit);
   DDX_Control(dx, kAllPortsButtonId, m_allButton);
-  DDX_Control(dx, framework::kPortListId, m_portList);
   DDX_Text(dx, kPortEditId, m_strPorts);
 }
 
 BOOL CTrafficApply::OnInitDialog() {
-  framework::CFeatureApplyPage::OnInitDialog();
+  framework::CPortRangePage::OnInitDialog();
   SetUpReportList(m_portList, kPortColumns);
   return TRUE;
 }
@@ -188,14 +185,6 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   if (rows.size() == 1)
     m_strPorts = m_portList.GetItemText(rows.front(), kPortColumnForwarding);
   UpdateData(FALSE);
-}
-
-void CTrafficApply::OnSelChangeFromPort() {
-  framework::ToFollowsFrom(m_fromPort, m_toPort);
-}
-
-void CTrafficApply::OnSelChangeToPort() {
-  framework::FromFollowsTo(m_fromPort, m_toPort);
 }
 
 void CTrafficApply::OnApplyToSwitch() {

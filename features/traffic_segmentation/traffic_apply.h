@@ -14,16 +14,16 @@
 
 #include "features/traffic_segmentation/port_map_reader.h"
 #include "features/traffic_segmentation/traffic_models.h"
-#include "framework/feature_page/feature_apply_page.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/feature_page/port_range_page.h"
 
 namespace mervel {
 
 // Dialog and control ids of the page.
 inline constexpr UINT kTrafficPageDialog = 201;
 inline constexpr int kPortEditId = 201;
-inline constexpr int kFromPortId = 207;
-inline constexpr int kToPortId = 208;
+using framework::kFromPortId;
+using framework::kToPortId;
 inline constexpr int kAllPortsButtonId = 214;
 inline constexpr int kConfigureGroupId = 232;
 inline constexpr int kForwardingGroupId = 233;
@@ -38,7 +38,7 @@ inline constexpr int kPortColumnForwarding = 1;
 inline constexpr UINT kPortInputErrorMessage = 120;  // "Port input error,please input again!"
 inline constexpr UINT kPortRangeErrorMessage = 128;  // "Port range error!"
 
-class CTrafficApply : public framework::CFeatureApplyPage {
+class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
  public:
   CTrafficApply(const framework::WizardContext& context,
@@ -53,11 +53,8 @@ class CTrafficApply : public framework::CFeatureApplyPage {
 
   CButton m_configureGroup;
   CButton m_forwardingGroup;
-  CComboBox m_fromPort;
-  CComboBox m_toPort;
   CEdit m_portEdit;
   CButton m_allButton;
-  CListCtrl m_portList;
   // The port-list text of the edit.
   std::string m_strPorts;
 
@@ -77,8 +74,6 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   void OnUpdate();
   void OnAllPorts();
   void OnPortListClick(NMHDR* header, LRESULT* result);
-  void OnSelChangeFromPort();
-  void OnSelChangeToPort();
   void OnApplyToSwitch();
 
   DECLARE_MESSAGE_MAP()
