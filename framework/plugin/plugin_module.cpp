@@ -7,6 +7,7 @@
 #include "framework/plugin/plugin_object.h"
 #include "platform/com/activation.h"
 #include "platform/com/registration.h"
+#include "platform/ui/reader_module.h"
 
 // The module's resource script, compiled into every plug-in module.
 extern const unsigned char kModuleResourceScript[];
@@ -47,8 +48,14 @@ platform::com::ClassRegistration ClassKeys() {
 }  // namespace
 
 platform::com::ComModule& PlugInModule() {
-  static platform::com::ComModule module;
-  return module;
+  // The module's lock count; the reader threads of its pages hold a lock on it
+  // while they run, so the console does not unload their code under them.
+  struct Module {
+    platform::com::ComModule com;
+    Module() { platform::ui::SetReaderModule(&com); }
+  };
+  static Module module;
+  return module.com;
 }
 
 HINSTANCE PlugInResourceInstance() {

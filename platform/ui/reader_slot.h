@@ -12,14 +12,17 @@
 //   once GetExitCode no longer reports STILL_ACTIVE.
 // - Stop (and the destructor) asks the run to stop (context.StopRequested()),
 //   drops whatever of it is still on its way, and waits for its thread at
-//   most `limit` (3000 ms by default). A thread that does not end in time is
-//   left to end on its own: its Post calls do nothing from then on, and
-//   nothing of it reaches the UI thread.
+//   most the join limit (3000 ms unless SetJoinLimit says otherwise). A
+//   thread that does not end in time is left to end on its own: its Post
+//   calls do nothing from then on, and nothing of it reaches the UI thread.
+// - The thread, and every row it posts until the UI thread has handled it,
+//   holds a lock on the module the slot was compiled into
+//   (platform/ui/reader_module.h), so a host that unloads unused modules
+//   keeps the module loaded while its code may still run.
 //
 // Threads: the slot's members are called on the UI thread; the handlers run
 // there. `read` runs on the reader thread and must touch nothing of the page:
-// it sees only its inputs and the context. The function's code must stay
-// loaded until the thread ends.
+// it sees only its inputs and the context.
 #pragma once
 
 #include <chrono>
@@ -27,6 +30,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/com/module.h"
+#include "platform/ui/reader_module.h"
 #include "platform/ui/win_types.h"
 
 namespace platform::ui {
@@ -40,8 +45,10 @@ struct ReaderShared;
 // slot is gone.
 class ReaderRun {
  public:
-  ReaderRun(std::shared_ptr<ReaderShared> shared, unsigned runId)
-      : shared_(std::move(shared)), runId_(runId) {}
+  // `module`: the module whose lock each post holds until it is handled
+  // (null: none).
+  ReaderRun(std::shared_ptr<ReaderShared> shared, unsigned runId, com::ComModule* module)
+      : shared_(std::move(shared)), runId_(runId), module_(module) {}
   unsigned Id() const { return runId_; }
   // True once the run was stopped or superseded, or its slot is gone.
   bool StopRequested() const;
@@ -52,28 +59,35 @@ class ReaderRun {
  private:
   std::shared_ptr<ReaderShared> shared_;
   unsigned runId_;
+  com::ComModule* module_;
 };
 
 // The slot's side (UI thread).
 class ReaderCore {
  public:
   ReaderCore();
-  ~ReaderCore();  // Stop(kReaderJoinLimit); nothing is delivered afterwards
+  ~ReaderCore();  // Stop(JoinLimit()); nothing is delivered afterwards
   ReaderCore(const ReaderCore&) = delete;
   ReaderCore& operator=(const ReaderCore&) = delete;
 
   // Starts `body` on a new thread; false while the previous thread runs.
   // Once the thread has ended, `onEnd` gets its exit code on the UI thread
-  // (unless the run was stopped or superseded).
-  bool Start(std::function<DWORD(const ReaderRun&)> body, std::function<void(DWORD)> onEnd);
+  // (unless the run was stopped or superseded). The thread and its posts
+  // hold a lock on `module` (null: none) while `body`, `onEnd` or a post may
+  // still run or release its code; `module` must outlive them.
+  bool Start(std::function<DWORD(const ReaderRun&)> body, std::function<void(DWORD)> onEnd,
+             com::ComModule* module);
   DWORD ExitCode() const;
   bool IsRunning() const;
   unsigned CurrentRun() const;
   void Supersede();
   bool Stop(std::chrono::milliseconds limit);
+  std::chrono::milliseconds JoinLimit() const { return joinLimit_; }
+  void SetJoinLimit(std::chrono::milliseconds limit) { joinLimit_ = limit; }
 
  private:
   std::shared_ptr<ReaderShared> shared_;
+  std::chrono::milliseconds joinLimit_ = kReaderJoinLimit;
 };
 }  // namespace detail
 
@@ -119,15 +133,20 @@ class ReaderSlot {
         [onDone = onDone_](DWORD code) {
           if (*onDone)
             (*onDone)(code);
-        });
+        },
+        ReaderModule());
   }
   DWORD GetExitCode() const { return core_.ExitCode(); }
   bool IsRunning() const { return core_.IsRunning(); }
   unsigned CurrentRun() const { return core_.CurrentRun(); }
   // Drops whatever the current run still delivers.
   void Supersede() { core_.Supersede(); }
-  // True when no thread runs any more.
-  bool Stop(std::chrono::milliseconds limit = kReaderJoinLimit) { return core_.Stop(limit); }
+  // True when no thread runs any more. Without a limit: the join limit.
+  bool Stop() { return core_.Stop(core_.JoinLimit()); }
+  bool Stop(std::chrono::milliseconds limit) { return core_.Stop(limit); }
+  // How long Stop() and the destructor wait for a running thread (3000 ms
+  // unless set; tests shorten it).
+  void SetJoinLimit(std::chrono::milliseconds limit) { core_.SetJoinLimit(limit); }
 
  private:
   std::shared_ptr<RowHandler> onRow_;

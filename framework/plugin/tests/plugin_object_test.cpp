@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "framework/plugin/plugin_module.h"
+#include "platform/ui/reader_slot.h"
+#include "platform/ui/ui_thread.h"
 
 namespace {
 
@@ -65,6 +71,24 @@ TEST(PlugInObject, ExecuteRunsTheModulesCommandEachTime) {
   EXPECT_EQ(plugIn->Execute(0), E_NOTIMPL);
   EXPECT_EQ(plugIn->Execute(12345), E_NOTIMPL);
   EXPECT_EQ(g_commandRuns, 2);
+}
+
+// A page's reader started in the module keeps it loaded while the thread runs.
+TEST(PlugInObject, ARunningReaderKeepsTheModuleFromBeingUnloaded) {
+  platform::com::ComModule& module = framework::PlugInModule();
+  ASSERT_EQ(module.CanUnloadNow(), S_OK);
+  std::atomic<bool> release{false};
+  platform::ui::ReaderSlot<int, int> slot([](const int&) {});
+  ASSERT_TRUE(slot.Start(0, [&](const int&, platform::ui::ReaderContext<int>&) -> DWORD {
+    while (!release)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 0;
+  }));
+  EXPECT_EQ(module.CanUnloadNow(), S_FALSE);
+  release = true;
+  ASSERT_TRUE(slot.Stop(std::chrono::seconds(20)));  // joins the thread
+  platform::ui::PumpPending();                       // its end, if it was posted in time
+  EXPECT_EQ(module.CanUnloadNow(), S_OK);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The reader slot: one background reader per slot, rows only from the current
-// run, and a bounded stop when the page goes.
+// run, a bounded stop when the page goes, and the module lock its threads and
+// rows hold.
 #include "platform/ui/reader_slot.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,16 @@
 #include <thread>
 #include <vector>
 
+#include "platform/com/module.h"
+#include "platform/ui/reader_module.h"
 #include "platform/ui/ui_thread.h"
 
 namespace platform::ui::testing {
 namespace {
 
 constexpr auto kGenerous = std::chrono::seconds(20);
+// Stands in for the 3000 ms a page waits for a reader that does not stop.
+constexpr auto kShortJoinLimit = std::chrono::milliseconds(20);
 
 struct Inputs {
   std::string address;
@@ -161,6 +166,7 @@ TEST(ReaderSlot, DestroyingThePageWithABlockedReaderReturnsAndNothingArrivesAfte
   std::atomic<int> postsAccepted{0};
   auto slot =
       std::make_unique<Slot>([&page](const std::string& row) { page->rows.push_back(row); });
+  slot->SetJoinLimit(kShortJoinLimit);
   ASSERT_TRUE(slot->Start(Inputs{"blocked", 0}, [&](const Inputs&, auto& context) -> DWORD {
     // A reader stuck in a call that ignores the stop request.
     while (!release)
@@ -182,6 +188,62 @@ TEST(ReaderSlot, DestroyingThePageWithABlockedReaderReturnsAndNothingArrivesAfte
   ASSERT_TRUE(finished);
   EXPECT_EQ(postsAccepted, 0);
   EXPECT_EQ(PumpPending(), 0);
+}
+
+// Names `module` as the one this program's readers lock, for one test.
+class ReaderModuleScope {
+ public:
+  explicit ReaderModuleScope(com::ComModule& module) { SetReaderModule(&module); }
+  ~ReaderModuleScope() { SetReaderModule(nullptr); }
+  ReaderModuleScope(const ReaderModuleScope&) = delete;
+  ReaderModuleScope& operator=(const ReaderModuleScope&) = delete;
+};
+
+// Waits (without pumping) until nothing holds a lock on `module`.
+bool WaitUntilUnlocked(const com::ComModule& module) {
+  const auto deadline = std::chrono::steady_clock::now() + kGenerous;
+  while (module.CanUnloadNow() != S_OK && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return module.CanUnloadNow() == S_OK;
+}
+
+TEST(ReaderSlot, AReaderLeftRunningPastItsSlotKeepsItsModuleLoadedUntilItEnds) {
+  PumpPending();
+  com::ComModule module;
+  const ReaderModuleScope scope(module);
+  std::atomic<bool> release{false};
+  auto slot = std::make_unique<Slot>([](const std::string&) {});
+  slot->SetJoinLimit(kShortJoinLimit);
+  EXPECT_EQ(module.CanUnloadNow(), S_OK);
+  ASSERT_TRUE(slot->Start(Inputs{"blocked", 0}, [&](const Inputs&, auto&) -> DWORD {
+    // Stuck in a call that ignores the stop request.
+    while (!release)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 0;
+  }));
+  EXPECT_EQ(module.CanUnloadNow(), S_FALSE);
+  // The page goes: the slot gives up waiting and lets the thread go on alone.
+  slot.reset();
+  EXPECT_EQ(module.CanUnloadNow(), S_FALSE) << "the abandoned thread still runs the module's code";
+  release = true;
+  EXPECT_TRUE(WaitUntilUnlocked(module));
+  EXPECT_EQ(PumpPending(), 0);
+}
+
+TEST(ReaderSlot, RowsOnTheirWayKeepTheModuleLoadedUntilTheUiThreadHasThem) {
+  PumpPending();
+  com::ComModule module;
+  const ReaderModuleScope scope(module);
+  Page page;
+  Slot slot([&](const std::string& row) { page.rows.push_back(row); },
+            [&](DWORD code) { page.done.push_back(code); });
+  ASSERT_TRUE(slot.Start(Inputs{"10.0.0.1", 2}, &PostRows));
+  ASSERT_TRUE(WaitUntilQueued(3u));   // two rows and the end
+  ASSERT_TRUE(slot.Stop(kGenerous));  // the thread has ended and is joined
+  EXPECT_EQ(module.CanUnloadNow(), S_FALSE) << "queued rows still hold the module's code";
+  EXPECT_EQ(PumpPending(), 3);
+  EXPECT_TRUE(page.rows.empty()) << "a stopped run delivers nothing";
+  EXPECT_EQ(module.CanUnloadNow(), S_OK);
 }
 
 }  // namespace
