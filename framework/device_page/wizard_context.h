@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/plugin/plugin_identity.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/basic_types.h"
 
 namespace framework {
 

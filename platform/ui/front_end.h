@@ -19,7 +19,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/basic_types.h"
+#include "platform/ui/message_box.h"
 
 class CWnd;
 

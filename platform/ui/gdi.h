@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/basic_types.h"
+#include "platform/ui/color.h"
+#include "platform/ui/geometry.h"
 
 inline constexpr int LF_FACESIZE = 32;
 inline constexpr LONG FW_NORMAL = 400;

@@ -24,7 +24,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/basic_types.h"
+#include "platform/ui/notifications.h"
 
 class CCmdTarget;
 

@@ -30,9 +30,12 @@
 #include <memory>
 #include <utility>
 
+#include "platform/base/types.h"
 #include "platform/com/module.h"
 #include "platform/ui/reader_module.h"
-#include "platform/ui/win_types.h"
+
+// Exit code of a thread that has not ended yet.
+inline constexpr DWORD STILL_ACTIVE = 259;
 
 namespace platform::ui {
 

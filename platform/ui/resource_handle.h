@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/basic_types.h"
 
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE instance);

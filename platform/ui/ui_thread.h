@@ -8,7 +8,7 @@
 #include <chrono>
 #include <functional>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/basic_types.h"
 
 namespace platform::ui {
 

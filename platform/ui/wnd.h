@@ -24,9 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/basic_types.h"
+#include "platform/ui/geometry.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/message_map.h"
+#include "platform/ui/notifications.h"
 #include "platform/ui/runtime_class.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/window_messages.h"
+#include "platform/ui/window_styles.h"
 
 class CDataExchange;
 class CFont;

@@ -4,7 +4,8 @@
 #include <Qt>
 #include <optional>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/basic_types.h"
+#include "platform/ui/window_messages.h"
 
 class QKeyEvent;
 
