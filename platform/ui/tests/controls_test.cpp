@@ -2,18 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/model.h"
-#include "platform/ui/scripted/scripted_front_end.h"
-#include "platform/ui/tests/controls_dialog.h"
+#include "platform/ui/tests/controls_fixture.h"
 
 namespace platform::ui::testing {
 namespace {
 
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public ControlsDialogTest {
  protected:
-  ControlsTest() : scope_(TestModule()) {
-    EXPECT_TRUE(dialog_.Create(kControlsDialog));
-    dialog_.events.clear();
-  }
   template <class T>
   T& Item(int id) {
     auto* control = dynamic_cast<T*>(dialog_.GetDlgItem(id));
@@ -27,10 +22,6 @@ class ControlsTest : public ::testing::Test {
     control->GetClientRect(&rect);
     return PressMouse(*control, rect.CenterPoint());
   }
-
-  ScriptedFrontEnd ui_;
-  ResourceScope scope_;
-  ControlsDialog dialog_;
 };
 
 TEST_F(ControlsTest, TemplateBuildsControlsAndMembersTakeThemOver) {
