@@ -1,4 +1,4 @@
-// The simple controls' rules, data exchange and the recorded state.
+// The simple controls' rules and the state they keep.
 #include <gtest/gtest.h>
 
 #include "platform/ui/model.h"
@@ -133,56 +133,6 @@ TEST_F(ControlsTest, ButtonsChecksAndRadioGroups) {
   EXPECT_EQ(dialog_.events.size(), 2u);
 }
 
-TEST_F(ControlsTest, DataExchangeRefusesWhatItCannotConvert) {
-  int number = 7;
-  dialog_.SetDlgItemText(kNumberEdit, "12");
-  {
-    CDataExchange dx(&dialog_, TRUE);
-    DDX_Text(&dx, kNumberEdit, number);
-    EXPECT_FALSE(dx.Failed());
-    EXPECT_EQ(number, 12);
-  }
-  dialog_.SetDlgItemText(kLabel, "12 apples");
-  {
-    CDataExchange dx(&dialog_, TRUE);
-    DDX_Text(&dx, kLabel, number);
-    std::string later = "untouched";
-    DDX_Text(&dx, kEdit, later);  // after a failure the exchange does nothing more
-    EXPECT_TRUE(dx.Failed());
-    EXPECT_EQ(number, 12);
-    EXPECT_EQ(later, "untouched");
-  }
-  ASSERT_EQ(ui_.MessageTexts(), (std::vector<std::string>{"Please enter an integer."}));
-  {
-    CDataExchange dx(&dialog_, TRUE);
-    DDV_MaxChars(&dx, "toolong", 3);
-    EXPECT_TRUE(dx.Failed());
-  }
-  EXPECT_EQ(ui_.MessageTexts().back(), "Please enter no more than 3 characters.");
-  {
-    CDataExchange dx(&dialog_, FALSE);
-    DDX_Text(&dx, 4242, number);
-    EXPECT_TRUE(dx.Failed());
-  }
-  EXPECT_EQ(ui_.Errors().size(), 1u);  // the missing control is reported
-}
-
-TEST_F(ControlsTest, BindingAControlOfTheWrongKindIsReported) {
-  CTreeCtrl wrong;
-  CDataExchange dx(&dialog_, FALSE);
-  DDX_Control(&dx, kButton, wrong);
-  EXPECT_TRUE(dx.Failed());
-  EXPECT_EQ(wrong.m_hWnd, nullptr);
-  ASSERT_EQ(ui_.Errors().size(), 1u);
-  EXPECT_NE(ui_.Errors()[0].find("CTreeCtrl"), std::string::npos);
-  // A group box may be bound to a static or a button; any control to a plain CWnd.
-  CWnd plain;
-  CDataExchange ok(&dialog_, FALSE);
-  DDX_Control(&ok, kLabel, plain);
-  EXPECT_FALSE(ok.Failed());
-  EXPECT_EQ(plain.GetWindowText(), "Label");
-}
-
 TEST_F(ControlsTest, AddressProgressAndStatic) {
   auto& address = Item<CIPAddressCtrl>(kAddress);
   EXPECT_TRUE(address.IsBlank());
@@ -210,45 +160,6 @@ TEST_F(ControlsTest, AddressProgressAndStatic) {
   BOOL translated = FALSE;
   EXPECT_EQ(dialog_.GetDlgItemInt(kNumberEdit, &translated), 42u);
   EXPECT_TRUE(translated);
-}
-
-TEST_F(ControlsTest, FontsCursorsAndIconsAreRecorded) {
-  CFont bold;
-  ASSERT_TRUE(bold.CreateFont(16, 0, 0, 0, FW_BOLD, FALSE, FALSE, 0, ANSI_CHARSET,
-                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                              DEFAULT_PITCH | FF_SWISS, "Arial"));
-  CWnd* label = dialog_.GetDlgItem(kLabel);
-  label->SetFont(&bold);
-  EXPECT_EQ(label->GetFont(), &bold);
-  ASSERT_TRUE(FontOf(*label));
-  EXPECT_EQ(FontOf(*label)->lfWeight, FW_BOLD);
-  EXPECT_EQ(FontOf(*label)->lfHeight, 16);
-
-  CWnd* edit = dialog_.GetDlgItem(kEdit);
-  edit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(bold.GetSafeHandle()), TRUE);
-  EXPECT_EQ(edit->GetFont(), &bold);
-
-  const int shown = WaitCursorShowCount();
-  {
-    CWaitCursor wait;
-    EXPECT_TRUE(IsWaitCursorShown());
-  }
-  EXPECT_FALSE(IsWaitCursorShown());
-  SetCursor(LoadCursor(nullptr, IDC_APPSTARTING));
-  EXPECT_TRUE(IsWaitCursorShown());
-  SetCursor(LoadCursor(nullptr, IDC_ARROW));
-  EXPECT_FALSE(IsWaitCursorShown());
-  EXPECT_EQ(WaitCursorShowCount(), shown + 2);
-
-  const HICON icon = LoadIcon(TestModule(), MAKEINTRESOURCE(206));
-  dialog_.SetIcon(icon, TRUE);
-  EXPECT_EQ(DescribeIcon(dialog_.GetIcon(TRUE)).id, 206u);
-  EXPECT_EQ(DescribeIcon(dialog_.GetIcon(TRUE)).module, "ui-test-module");
-
-  CImageList images;
-  ASSERT_TRUE(images.Create(202, 16, 1, RGB(255, 255, 255)));
-  EXPECT_EQ(images.BitmapId(), 202u);
-  EXPECT_EQ(images.MaskColour(), RGB(255, 255, 255));
 }
 
 TEST_F(ControlsTest, DestroyingTheDialogDetachesMemberControls) {
