@@ -22,6 +22,9 @@ struct LoopbackModel {
   // False for the models that have no mode object (the KRT4110 family).
   bool hasMode;
   std::string_view saveValue;
+
+  // Every model the table lists has the loopback objects.
+  [[nodiscard]] constexpr bool HasOids() const { return !globalGroup.empty(); }
 };
 
 // A model's objects, spelled out.

@@ -7,4 +7,9 @@ const std::string& ValueAt(const WalkRow& values, std::size_t index) {
   return index < values.size() ? values[index] : kMissing;
 }
 
+std::string TextAt(const WalkRow& values, std::size_t index) {
+  const std::string& value = ValueAt(values, index);
+  return value.substr(0, value.find('\0'));
+}
+
 }  // namespace framework

@@ -28,6 +28,9 @@ inline constexpr DWORD kReaderDone = 0;
 
 // Value `index` of a read row; empty when the row has fewer values.
 [[nodiscard]] const std::string& ValueAt(const WalkRow& values, std::size_t index);
+// Value `index` as text: up to its first zero byte, if it holds one (a
+// switch may keep a name in a fixed-width field padded with zero bytes).
+[[nodiscard]] std::string TextAt(const WalkRow& values, std::size_t index);
 
 // Walks `target.oids` as columns together and posts `rowOf(values)` for each
 // table row, until the walk ends or the run is asked to stop.
