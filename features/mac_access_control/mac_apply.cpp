@@ -197,7 +197,8 @@ void CTrafficApply::StartReadThreads() {
   if (m_vlanReader.IsRunning())
     return;
   m_vlanName.ResetContent();
-  (void)m_vlanReader.Start(Inputs({kVlanNameColumn}), &ReadVlanNamesThread);
+  (void)m_vlanReader.Start(Inputs({framework::kVlanStaticNameColumn}),
+                           &framework::ReadVlanNamesThread);
 }
 
 void CTrafficApply::AddPortRow(const PortStateRow& row) {

@@ -15,6 +15,7 @@
 #include "features/mac_access_control/mac_models.h"
 #include "features/mac_access_control/mac_readers.h"
 #include "framework/feature_page/port_range_page.h"
+#include "framework/feature_page/vlan_names.h"
 
 namespace macauth {
 
@@ -120,7 +121,7 @@ class CTrafficApply : public framework::CPortRangePage {
   PortStateSlot m_portReader;
   MacTableSlot m_macReader;
   GlobalStateSlot m_globalReader;
-  VlanNameSlot m_vlanReader;
+  framework::VlanNameSlot m_vlanReader;
 };
 
 }  // namespace macauth

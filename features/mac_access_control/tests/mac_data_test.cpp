@@ -48,6 +48,9 @@ TEST(MacReaderRows, ShowTheSwitchsValues) {
   EXPECT_EQ(MacEntryRowOf(WalkRow{"\x12\x34", "guests", "6"}),
             (MacEntryRow{"123400000000", "guests", "Create"}))
       << "a short MAC reads as if padded with zero bytes; the row status does not matter";
+  EXPECT_EQ(MacEntryRowOf(WalkRow{mac, std::string("staff\0\0\0", 8), "1"}),
+            (MacEntryRow{"00A0C9010203", "staff", "Create"}))
+      << "a VLAN name padded with zero bytes reads as text";
 
   struct GlobalCase {
     WalkRow values;

@@ -24,7 +24,9 @@ using Rows = std::vector<std::vector<std::string>>;
 
 constexpr const char* kModel = "KRT4310";
 // The fixture's switches: 28 ports, 3 and 4 disabled, 5 in another state;
-// admin state enabled, local method; two database entries.
+// admin state enabled, local method; two database entries. They keep the
+// name "staff" padded with zero bytes, in the VLAN table and in the
+// database: the page shows it, and writes it back, without the padding.
 constexpr int kPorts = 28;
 constexpr const char* kStaffEntry = "0.17.34.51.68.85";  // 001122334455
 constexpr const char* kGuestsEntry = "0.160.201.1.2.3";  // 00A0C9010203
