@@ -21,8 +21,7 @@ constexpr std::size_t kReadBytes32 = 32;
 // fields.
 DWORD ReadGuestVlan(const GuestVlanInputs& inputs, GuestVlanContext& context,
                     const std::function<GuestVlanReading(const framework::WalkRow&)>& readingOf) {
-  const std::optional<framework::WalkRow> values =
-      framework::ReadScalars(inputs.target.ip, inputs.target.readCommunity, inputs.target.oids);
+  const std::optional<framework::WalkRow> values = framework::ReadScalars(inputs.target);
   (void)context.Post(values ? readingOf(*values) : GuestVlanReading{});
   return framework::kReaderDone;
 }

@@ -60,8 +60,7 @@ DWORD ReadStormTableThread(const framework::ReadTarget& target, StormTableContex
 }
 
 DWORD ReadTrapSettingThread(const framework::ReadTarget& target, TrapSettingContext& context) {
-  const std::optional<framework::WalkRow> values =
-      framework::ReadScalars(target.ip, target.readCommunity, target.oids);
+  const std::optional<framework::WalkRow> values = framework::ReadScalars(target);
   // Without an answer the combo keeps what it shows.
   if (values && !values->empty())
     (void)context.Post(TrapEntryIndex(ValueAt(*values, kTrapValue)));

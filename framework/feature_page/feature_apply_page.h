@@ -126,9 +126,6 @@ class CFeatureApplyPage : public CPropertyPage {
   }
   // The chosen model's save-configuration request.
   void UseSaveRequest(const SaveRequest& save);
-  void UseSaveRequest(std::string_view oid, std::string_view value) {
-    UseSaveRequest({oid, value});
-  }
   // No model: no save request and no port count.
   void ForgetSaveRequest();
 
