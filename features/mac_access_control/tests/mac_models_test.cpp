@@ -24,10 +24,14 @@ TEST(MacModels, MatchExactlyAndKeepRowsWithoutOids) {
         << c.deviceType;
   }
   EXPECT_EQ(MacModels().size(), 9u);
-  const MacModel& krt4220 = *framework::FindModelRow(MacModels(), "KRT4220");
-  EXPECT_EQ(krt4220.oids->adminState, "1.3.6.1.4.1.171.12.35.1.1.0");
-  EXPECT_EQ(krt4220.save.oid, "1.3.6.1.4.1.171.12.1.2.6.0");
-  EXPECT_EQ(krt4220.save.value, "5");
+  const MacModel* krt4220 = framework::FindModelRow(MacModels(), "KRT4220");
+  ASSERT_NE(krt4220, nullptr);
+  const MacOids* oids = krt4220->oids;
+  ASSERT_NE(oids, nullptr);
+  EXPECT_EQ(oids->adminState, "1.3.6.1.4.1.171.12.35.1.1.0");
+  EXPECT_EQ(oids->vlanNameColumn, "1.3.6.1.4.1.171.12.35.4.1.1.2");
+  EXPECT_EQ(krt4220->save.oid, "1.3.6.1.4.1.171.12.1.2.6.0");
+  EXPECT_EQ(krt4220->save.value, "5");
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/feature_page/model_table.h"
-
 namespace macauth {
 namespace {
 
@@ -15,9 +13,16 @@ using framework::IntegerBinding;
 using framework::SetBinding;
 using framework::SetRequest;
 
-const MacOids& Krt4310() {
-  return *framework::FindModelRow(MacModels(), "KRT4310")->oids;
-}
+// The objects of every model with the feature, written down.
+constexpr MacOids kOids = {
+    .portIndexColumn = "1.3.6.1.4.1.171.12.35.3.1.1.1",
+    .portStateColumn = "1.3.6.1.4.1.171.12.35.3.1.1.2",
+    .adminState = "1.3.6.1.4.1.171.12.35.1.1.0",
+    .authMethod = "1.3.6.1.4.1.171.12.35.1.2.0",
+    .macColumn = "1.3.6.1.4.1.171.12.35.4.1.1.1",
+    .vlanNameColumn = "1.3.6.1.4.1.171.12.35.4.1.1.2",
+    .rowStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3",
+};
 
 constexpr const char* kStateColumn = "1.3.6.1.4.1.171.12.35.3.1.1.2";
 constexpr const char* kVlanColumn = "1.3.6.1.4.1.171.12.35.4.1.1.2";
@@ -49,7 +54,7 @@ TEST(MacRequests, PortsThenGlobalsThenTheLocalDatabase) {
       {IntegerBinding(kStatusColumn + std::string(".0.17.34.51.68.85"), "6")},
       {IntegerBinding(kStatusColumn + std::string(".255.255.255.255.255.255"), "6")},
   };
-  EXPECT_EQ(MacRequests(Krt4310(), settings), expected);
+  EXPECT_EQ(MacRequests(kOids, settings), expected);
 }
 
 TEST(MacRequests, TheRadiusMethodSendsNoDatabaseRow) {
@@ -57,13 +62,13 @@ TEST(MacRequests, TheRadiusMethodSendsNoDatabaseRow) {
                              .adminEnabled = true,
                              .methodRadius = true,
                              .macEntries = {{"001122334455", "staff", "Create"}}};
-  EXPECT_EQ(MacRequests(Krt4310(), settings), (std::vector<SetRequest>{Globals("2", "2")}));
+  EXPECT_EQ(MacRequests(kOids, settings), (std::vector<SetRequest>{Globals("2", "2")}));
 }
 
 TEST(MacRequests, APortThatIsNoNumberGivesAnEmptyRequest) {
   for (const char* port : {"", "-1", "3a", "1.2", " 4"}) {
     const MacSettings settings{.ports = {{port, "Enabled"}}};
-    const std::vector<SetRequest> requests = MacRequests(Krt4310(), settings);
+    const std::vector<SetRequest> requests = MacRequests(kOids, settings);
     ASSERT_EQ(requests.size(), 2u) << port;
     EXPECT_TRUE(requests[0].empty()) << port;
   }
