@@ -8,6 +8,7 @@
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/reader_slots.h"
+#include "framework/feature_page/reader_start_up.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 
@@ -141,21 +142,19 @@ void CTrafficApply::SupersedeReaders() {
 }
 
 void CTrafficApply::SelectModelOids() {
-  const ScreeningModel* model = FindScreeningModel(m_currentSwitch.m_strDeviceType);
-  if (!model || !model->HasOids()) {
+  m_pModel = ModelOfCurrentSwitch(ScreeningModels());
+  if (!m_pModel) {
     // Without OIDs there is nothing to ask a switch: no reader starts.
     ForgetModel();
     return;
   }
-  m_pModel = model;
-  UseSaveRequest(model->oids->saveOid, model->saveValue);
+  UseSaveRequest(m_pModel->save);
   StartReadThreads();
 }
 
 // A model without OIDs leaves nothing of an earlier model behind: what the
 // page shows and would write belongs to the switch it read.
 void CTrafficApply::ForgetModel() {
-  m_pModel = nullptr;
   ForgetSaveRequest();
   SupersedeReaders();
   framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
@@ -167,46 +166,30 @@ void CTrafficApply::RestartReaders() {
     StartReadThreads();
 }
 
-framework::ReadTarget CTrafficApply::TargetOf(std::initializer_list<std::string_view> oids) const {
-  framework::ReadTarget target{.ip = m_currentSwitch.m_strIP,
-                               .readCommunity = m_currentSwitch.m_strReadCommunity,
-                               .oids = {}};
-  for (const std::string_view oid : oids)
-    target.oids.emplace_back(oid);
-  return target;
-}
-
 void CTrafficApply::StartReadThreads() {
   if (!m_pModel)
     return;
   const ScreeningOids& oids = *m_pModel->oids;
+  framework::ReaderStartUp startUp;
   m_portList.DeleteAllItems();
-  if (!m_portReader.Start(TargetOf({oids.portIndexColumn, oids.portStateColumn}),
-                          &ReadPortStateThread)) {
-    return;  // the running reader goes on; a restart is not queued
+  if (startUp.Start(m_portReader, CurrentSwitchTarget({oids.portIndexColumn, oids.portStateColumn}),
+                    &ReadPortStateThread)) {
+    BeginPortRead(framework::PortNumbering::kCountRows);
   }
-  portRowsRead_ = 0;
-  m_filterList.DeleteAllItems();
-  if (!m_filterReader.Start(
-          TargetOf({oids.filterServerIpColumn, oids.filterMacColumn, oids.filterPortMapColumn}),
-          &ReadFilterEntriesThread)) {
+  if (startUp.Ended())
     return;
-  }
-  (void)m_globalReader.Start(TargetOf({oids.trapLogState, oids.suppressDuration}),
-                             &ReadGlobalStateThread);
+  m_filterList.DeleteAllItems();
+  (void)startUp.Start(m_filterReader,
+                      CurrentSwitchTarget({oids.filterServerIpColumn, oids.filterMacColumn,
+                                           oids.filterPortMapColumn}),
+                      &ReadFilterEntriesThread);
+  (void)startUp.Start(m_globalReader,
+                      CurrentSwitchTarget({oids.trapLogState, oids.suppressDuration}),
+                      &ReadGlobalStateThread);
 }
 
 void CTrafficApply::AddPortRow(const PortStateRow& row) {
-  const int at = m_portList.InsertItem(m_portList.GetItemCount(), row.port);
-  m_portList.SetItemText(at, kPortColumnState, row.state);
-  ++portRowsRead_;
-}
-
-void CTrafficApply::FinishPortRead() {
-  m_nPortCount = portRowsRead_;
-  framework::FillPortNumbers(m_fromPort, m_toPort, m_nPortCount);
-  m_fromPort.SetCurSel(kFirstEntry);
-  m_toPort.SetCurSel(kFirstEntry);
+  m_portList.SetItemText(AddReadPort(row.port), kPortColumnState, row.state);
 }
 
 void CTrafficApply::AddFilterRow(CListCtrl& list, const FilterRow& row) {

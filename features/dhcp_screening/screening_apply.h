@@ -121,18 +121,14 @@ class CTrafficApply : public framework::CPortRangePage {
 
  private:
   void ForgetModel();
-  [[nodiscard]] framework::ReadTarget TargetOf(std::initializer_list<std::string_view> oids) const;
   void OnDurationClicked(int radioId);
   void ReadRadios();
   void AddPortRow(const PortStateRow& row);
-  void FinishPortRead();
   void AddFilterRow(CListCtrl& list, const FilterRow& row);
   void ShowReadGlobals(const GlobalState& globals);
   [[nodiscard]] static std::vector<FilterRow> FilterRows(const CListCtrl& list);
   [[nodiscard]] std::vector<PortStateRow> PortRows() const;
 
-  // Port rows the port reader delivered in its current run.
-  int portRowsRead_ = 0;
   // Last: stopped before the members their handlers touch go.
   PortStateSlot m_portReader;
   FilterSlot m_filterReader;

@@ -1,7 +1,5 @@
 #include "features/dhcp_screening/screening_models.h"
 
-#include <algorithm>
-
 namespace wentar {
 namespace {
 
@@ -11,7 +9,6 @@ constexpr ScreeningOids kScreeningOids = {
     .portStateColumn = "1.3.6.1.4.1.171.12.37.1.2.1.2",
     .trapLogState = "1.3.6.1.4.1.171.12.37.1.4.0",
     .suppressDuration = "1.3.6.1.4.1.171.12.37.1.3.0",
-    .saveOid = "1.3.6.1.4.1.171.12.1.2.6.0",
     .filterServerIpColumn = "1.3.6.1.4.1.171.12.37.1.1.1.1",
     .filterMacColumn = "1.3.6.1.4.1.171.12.37.1.1.1.2",
     .filterPortMapColumn = "1.3.6.1.4.1.171.12.37.1.1.1.3",
@@ -24,28 +21,21 @@ constexpr ScreeningModel NoOids(std::string_view deviceType) {
 }
 
 constexpr ScreeningModel kModels[] = {
-    {"KVN4420-10", &kScreeningOids, "5", true},
+    {"KVN4420-10", &kScreeningOids, framework::kSaveStandard, true},
     NoOids("KVN-4420"),
     NoOids("KVN4520"),
     NoOids("KVN-4610"),
     NoOids("KVN-4410"),
     NoOids("KRT-4110"),
-    {"KRT4210", &kScreeningOids, "3", false},
+    {"KRT4210", &kScreeningOids, framework::kSaveKrt4210, false},
     NoOids("KRT4310"),
-    {"KRT4220", &kScreeningOids, "5", false},
+    {"KRT4220", &kScreeningOids, framework::kSaveStandard, false},
 };
 
 }  // namespace
 
 std::span<const ScreeningModel> ScreeningModels() {
   return kModels;
-}
-
-const ScreeningModel* FindScreeningModel(std::string_view deviceType) {
-  const auto* found =
-      std::find_if(std::begin(kModels), std::end(kModels),
-                   [&](const ScreeningModel& m) { return m.deviceType == deviceType; });
-  return found == std::end(kModels) ? nullptr : found;
 }
 
 }  // namespace wentar

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "framework/feature_page/save_requests.h"
+
 namespace wentar {
 
 // The screening objects of a model, all below the screening subtree.
@@ -14,7 +16,6 @@ struct ScreeningOids {
   std::string_view portStateColumn;   // INTEGER: 1 enabled, 2 disabled
   std::string_view trapLogState;      // INTEGER scalar: 1 enabled, 2 disabled
   std::string_view suppressDuration;  // INTEGER scalar: 1, 5 or 30 minutes as 1, 2, 3
-  std::string_view saveOid;           // INTEGER save-configuration object
   // The DHCP offer filter table, indexed by server IP and client MAC.
   std::string_view filterServerIpColumn;   // IpAddress
   std::string_view filterMacColumn;        // OCTET STRING, 6 bytes
@@ -25,7 +26,7 @@ struct ScreeningOids {
 struct ScreeningModel {
   std::string_view deviceType;  // compared exactly with the device type
   const ScreeningOids* oids;    // null: the model has no screening OIDs
-  std::string_view saveValue;
+  framework::SaveRequest save;
   // Apply writes the trap/log state and suppress duration; other models
   // show them as read but leave them alone.
   bool writesGlobals;
@@ -33,11 +34,7 @@ struct ScreeningModel {
   [[nodiscard]] constexpr bool HasOids() const { return oids != nullptr; }
 };
 
-// The table in the order it is searched.
+// The table in the order it is searched (framework::FindModelRow).
 [[nodiscard]] std::span<const ScreeningModel> ScreeningModels();
-
-// The first row whose device type equals `deviceType` exactly (case
-// included); null when none does. A row without OIDs is returned as such.
-[[nodiscard]] const ScreeningModel* FindScreeningModel(std::string_view deviceType);
 
 }  // namespace wentar

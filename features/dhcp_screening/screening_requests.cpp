@@ -4,9 +4,12 @@
 
 #include "framework/conversions/oid_index.h"
 #include "framework/conversions/port_list.h"
+#include "framework/feature_page/row_requests.h"
 
 namespace wentar {
 namespace {
+
+using framework::InstanceOid;
 
 // INTEGER values the switch takes.
 constexpr const char* kPortEnabled = "1";
@@ -21,16 +24,11 @@ constexpr int kPortPhaseEnd = 60;
 constexpr int kDeletionPhaseEnd = 80;
 constexpr int kFilterPhaseEnd = framework::kProgressUpper;
 
-std::string Column(std::string_view column, const std::string& index) {
-  return std::string(column) + "." + index;
-}
-
 framework::SetRequest PortStateRequest(const ScreeningOids& oids, const PortStateRow& row) {
-  const std::optional<std::string> port = framework::PortIndex(row.port);
-  if (!port)
-    return {};
-  return {framework::IntegerBinding(Column(oids.portStateColumn, *port),
-                                    row.state == kStateEnabled ? kPortEnabled : kPortDisabled)};
+  return framework::PortRowRequest(row.port, [&](const std::string& port) -> framework::SetRequest {
+    return {framework::IntegerBinding(InstanceOid(oids.portStateColumn, port),
+                                      row.state == kStateEnabled ? kPortEnabled : kPortDisabled)};
+  });
 }
 
 framework::SetRequest GlobalsRequest(const ScreeningOids& oids, const GlobalState& globals) {
@@ -54,7 +52,7 @@ framework::SetRequest DeletionRequest(const ScreeningOids& oids, const FilterRow
   const std::optional<std::string> index = FilterIndex(row);
   if (!index)
     return {};
-  return {framework::IntegerBinding(Column(oids.filterRowStatusColumn, *index), kRowDestroy)};
+  return {framework::IntegerBinding(InstanceOid(oids.filterRowStatusColumn, *index), kRowDestroy)};
 }
 
 framework::SetRequest FilterRequest(const ScreeningOids& oids, const FilterRow& row) {
@@ -62,8 +60,9 @@ framework::SetRequest FilterRequest(const ScreeningOids& oids, const FilterRow& 
   if (!index)
     return {};
   return {
-      framework::OctetsBinding(Column(oids.filterPortMapColumn, *index), FilterPortMap(row.ports)),
-      framework::IntegerBinding(Column(oids.filterRowStatusColumn, *index), kRowCreateAndGo)};
+      framework::OctetsBinding(InstanceOid(oids.filterPortMapColumn, *index),
+                               FilterPortMap(row.ports)),
+      framework::IntegerBinding(InstanceOid(oids.filterRowStatusColumn, *index), kRowCreateAndGo)};
 }
 
 // Appends the request of every row whose MAC could index the table.

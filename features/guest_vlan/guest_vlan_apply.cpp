@@ -1,11 +1,13 @@
 #include "features/guest_vlan/guest_vlan_apply.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "features/guest_vlan/guest_vlan_requests.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/reader_slots.h"
+#include "framework/feature_page/reader_start_up.h"
 #include "platform/ui/ddx.h"
 
 namespace solvane {
@@ -75,21 +77,19 @@ void CTrafficApply::SupersedeReaders() {
 }
 
 void CTrafficApply::SelectModelOids() {
-  const GuestVlanModel* model = FindGuestVlanModel(m_currentSwitch.m_strDeviceType);
-  if (!model || !model->HasOids()) {
+  m_pModel = ModelOfCurrentSwitch(GuestVlanModels());
+  if (!m_pModel) {
     ForgetModel();
     return;
   }
-  m_pModel = model;
-  UseSaveRequest(model->saveOid, model->saveValue);
-  m_nPortCount = model->portCount;
-  StartReadThreads(model->reader);
+  UseSaveRequest(m_pModel->save);
+  m_nPortCount = m_pModel->portCount;
+  StartReadThreads(m_pModel->reader);
 }
 
 // A model without OIDs leaves nothing of an earlier model behind: what the
 // page shows and would write belongs to the switch it read.
 void CTrafficApply::ForgetModel() {
-  m_pModel = nullptr;
   ForgetSaveRequest();
   SupersedeReaders();
   m_vlanNames.ResetContent();
@@ -110,22 +110,18 @@ void CTrafficApply::RestartReaders() {
 void CTrafficApply::StartReadThreads(GuestPortsReader reader) {
   if (!m_pModel)
     return;
-  GuestVlanInputs guestVlan{
-      .target = {.ip = m_currentSwitch.m_strIP,
-                 .readCommunity = m_currentSwitch.m_strReadCommunity,
-                 .oids = {ScalarInstance(m_pModel->nameOid), ScalarInstance(m_pModel->portsOid)}},
-      .readsWide = m_pModel->readsWide};
-  const bool started = m_guestVlanReader.Start(
-      std::move(guestVlan),
+  GuestVlanInputs guestVlan{.target = CurrentSwitchTarget({ScalarInstance(m_pModel->nameOid),
+                                                           ScalarInstance(m_pModel->portsOid)}),
+                            .readsWide = m_pModel->readsWide};
+  framework::ReaderStartUp startUp;
+  (void)startUp.Start(
+      m_guestVlanReader, std::move(guestVlan),
       reader == GuestPortsReader::kPorts32 ? &ReadGuestPortsThread32 : &ReadGuestPortsThread8);
-  if (!started)
-    return;  // the running reader goes on; neither start is queued
-  framework::ReadTarget vlanNames{.ip = m_currentSwitch.m_strIP,
-                                  .readCommunity = m_currentSwitch.m_strReadCommunity,
-                                  .oids = {kVlanStaticNameColumn}};
   // The names come as posted rows, after this: the combo is emptied first.
-  if (m_vlanNameReader.Start(std::move(vlanNames), &ReadVlanNamesThread))
+  if (startUp.Start(m_vlanNameReader, CurrentSwitchTarget({framework::kVlanStaticNameColumn}),
+                    &framework::ReadVlanNamesThread)) {
     m_vlanNames.ResetContent();
+  }
 }
 
 void CTrafficApply::ShowGuestVlan(const GuestVlanReading& reading) {

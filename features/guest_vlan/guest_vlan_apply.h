@@ -14,6 +14,7 @@
 #include "features/guest_vlan/guest_vlan_models.h"
 #include "features/guest_vlan/guest_vlan_readers.h"
 #include "framework/feature_page/feature_apply_page.h"
+#include "framework/feature_page/vlan_names.h"
 
 namespace solvane {
 
@@ -83,7 +84,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
 
   // Last: stopped before the members their handlers touch go.
   GuestVlanSlot m_guestVlanReader;
-  VlanNameSlot m_vlanNameReader;
+  framework::VlanNameSlot m_vlanNameReader;
 };
 
 }  // namespace solvane

@@ -1,7 +1,6 @@
 #include "features/guest_vlan/guest_vlan_models.h"
 
 #include "framework/conversions/hex_bytes.h"
-#include "framework/feature_page/model_table.h"
 
 namespace solvane {
 namespace {
@@ -14,48 +13,43 @@ constexpr std::string_view kGuestVlanState = "1.3.6.1.4.1.171.12.30.1.3";
 // The one instance of a scalar object.
 constexpr std::string_view kScalarInstance = ".0";
 
-// Save-configuration objects of the models.
-constexpr std::string_view kSaveConfig = "1.3.6.1.4.1.171.12.1.2.6.0";
-constexpr std::string_view kSaveConfigKvn4620 = "1.3.6.1.4.1.171.12.1.2.18.4.0";
+using framework::kSaveKrt4210;
+using framework::kSaveKvn4620;
+using framework::kSaveStandard;
 
 // Bitmap widths Apply sends, in bytes.
 constexpr std::size_t kPorts32 = framework::kBitmapBytes4;
 constexpr std::size_t kPorts128 = framework::kBitmapBytes96;
 
 // A model with the guest VLAN objects.
-constexpr GuestVlanModel WithOids(std::string_view deviceType, std::string_view saveOid,
-                                  std::string_view saveValue, int portCount,
-                                  GuestPortsReader reader, bool readsWide,
+constexpr GuestVlanModel WithOids(std::string_view deviceType, framework::SaveRequest save,
+                                  int portCount, GuestPortsReader reader, bool readsWide,
                                   std::size_t bitmapBytes) {
-  return {deviceType, kGuestVlanName, kGuestVlanPorts, kGuestVlanState, saveOid,
-          saveValue,  portCount,      reader,          readsWide,       bitmapBytes};
+  return {deviceType, kGuestVlanName, kGuestVlanPorts, kGuestVlanState, save,
+          portCount,  reader,         readsWide,       bitmapBytes};
 }
 
 // A model the table lists without guest VLAN objects.
 constexpr GuestVlanModel NoOids(std::string_view deviceType) {
-  return {deviceType, {}, {}, {}, {}, {}, 0, GuestPortsReader::kNone, false, kPorts32};
+  return {deviceType, {}, {}, {}, {}, 0, GuestPortsReader::kNone, false, kPorts32};
 }
 
 constexpr GuestVlanModel kModels[] = {
-    WithOids("KVN4420-10", kSaveConfig, "5", 10, GuestPortsReader::kPorts8, false, kPorts32),
+    WithOids("KVN4420-10", kSaveStandard, 10, GuestPortsReader::kPorts8, false, kPorts32),
     NoOids("KVN-4420"),
     NoOids("KVN-4510"),
-    WithOids("KVN4620", kSaveConfigKvn4620, "4", 50, GuestPortsReader::kPorts32, false, kPorts128),
+    WithOids("KVN4620", kSaveKvn4620, 50, GuestPortsReader::kPorts32, false, kPorts128),
     NoOids("KVN-4410"),
     NoOids("KRT-4110"),
-    WithOids("KRT4210", kSaveConfig, "3", 26, GuestPortsReader::kPorts8, false, kPorts32),
-    WithOids("KRT4310", kSaveConfig, "5", 28, GuestPortsReader::kPorts8, false, kPorts32),
-    WithOids("KRT4220", kSaveConfig, "5", 28, GuestPortsReader::kPorts8, true, kPorts32),
+    WithOids("KRT4210", kSaveKrt4210, 26, GuestPortsReader::kPorts8, false, kPorts32),
+    WithOids("KRT4310", kSaveStandard, 28, GuestPortsReader::kPorts8, false, kPorts32),
+    WithOids("KRT4220", kSaveStandard, 28, GuestPortsReader::kPorts8, true, kPorts32),
 };
 
 }  // namespace
 
 std::span<const GuestVlanModel> GuestVlanModels() {
   return kModels;
-}
-
-const GuestVlanModel* FindGuestVlanModel(std::string_view deviceType) {
-  return framework::FindModelRow(GuestVlanModels(), deviceType);
 }
 
 std::string ScalarInstance(std::string_view oid) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/feature_page/save_requests.h"
+
 namespace solvane {
 
 // The reader that shows a model's guest VLAN.
@@ -24,8 +26,7 @@ struct GuestVlanModel {
   std::string_view nameOid;   // OCTET STRING: the guest VLAN's name
   std::string_view portsOid;  // OCTET STRING: its member ports as a bitmap
   std::string_view stateOid;  // INTEGER: set ahead of the name and ports
-  std::string_view saveOid;   // INTEGER save-configuration object, used as it stands
-  std::string_view saveValue;
+  framework::SaveRequest save;
   // The highest port the port entry accepts.
   int portCount;
   GuestPortsReader reader;
@@ -38,12 +39,8 @@ struct GuestVlanModel {
   [[nodiscard]] constexpr bool HasOids() const { return reader != GuestPortsReader::kNone; }
 };
 
-// The table in the order it is searched.
+// The table in the order it is searched (framework::FindModelRow).
 [[nodiscard]] std::span<const GuestVlanModel> GuestVlanModels();
-
-// The first row whose device type equals `deviceType` exactly (case
-// included); null when none does. A row without OIDs is returned as such.
-[[nodiscard]] const GuestVlanModel* FindGuestVlanModel(std::string_view deviceType);
 
 // The instance of one of the guest VLAN's scalars: `oid` followed by ".0".
 [[nodiscard]] std::string ScalarInstance(std::string_view oid);

@@ -9,25 +9,19 @@
 namespace solvane {
 namespace {
 
+using framework::TextAt;
 using framework::ValueAt;
 
 constexpr std::size_t kNameValue = 0;
 constexpr std::size_t kPortsValue = 1;
-constexpr std::size_t kVlanNameValue = 0;
 constexpr std::size_t kReadBytes8 = 8;
 constexpr std::size_t kReadBytes32 = 32;
-
-// A name the switch keeps in a fixed-width field ends at its first zero byte.
-std::string AsText(const std::string& value) {
-  return value.substr(0, value.find('\0'));
-}
 
 // Unlike a table row, an unanswered read is news here: it empties the page's
 // fields.
 DWORD ReadGuestVlan(const GuestVlanInputs& inputs, GuestVlanContext& context,
                     const std::function<GuestVlanReading(const framework::WalkRow&)>& readingOf) {
-  const std::optional<framework::WalkRow> values =
-      framework::ReadScalars(inputs.target.ip, inputs.target.readCommunity, inputs.target.oids);
+  const std::optional<framework::WalkRow> values = framework::ReadScalars(inputs.target);
   (void)context.Post(values ? readingOf(*values) : GuestVlanReading{});
   return framework::kReaderDone;
 }
@@ -36,12 +30,12 @@ DWORD ReadGuestVlan(const GuestVlanInputs& inputs, GuestVlanContext& context,
 
 GuestVlanReading GuestVlanOf8(const framework::WalkRow& values, bool wide) {
   const std::string hex = framework::BytesToHex(ValueAt(values, kPortsValue), kReadBytes8);
-  return {true, AsText(ValueAt(values, kNameValue)), framework::PortMapToList(hex, wide)};
+  return {true, TextAt(values, kNameValue), framework::PortMapToList(hex, wide)};
 }
 
 GuestVlanReading GuestVlanOf32(const framework::WalkRow& values) {
   const std::string hex = framework::BytesToHex(ValueAt(values, kPortsValue), kReadBytes32);
-  return {true, AsText(ValueAt(values, kNameValue)), framework::PortMapToList32(hex)};
+  return {true, TextAt(values, kNameValue), framework::PortMapToList32(hex)};
 }
 
 DWORD ReadGuestPortsThread8(const GuestVlanInputs& inputs, GuestVlanContext& context) {
@@ -52,12 +46,6 @@ DWORD ReadGuestPortsThread8(const GuestVlanInputs& inputs, GuestVlanContext& con
 
 DWORD ReadGuestPortsThread32(const GuestVlanInputs& inputs, GuestVlanContext& context) {
   return ReadGuestVlan(inputs, context, &GuestVlanOf32);
-}
-
-DWORD ReadVlanNamesThread(const framework::ReadTarget& target, VlanNameContext& context) {
-  return framework::PostTableRows(target, context, [](const framework::WalkRow& values) {
-    return AsText(ValueAt(values, kVlanNameValue));
-  });
 }
 
 }  // namespace solvane

@@ -1,7 +1,7 @@
-// The readers of the guest VLAN page: one reads the guest VLAN of a switch
-// (its name and member ports, two scalars in one request), the other walks
-// the switch's VLAN names for the name combo. Each runs on a reader slot of
-// its own.
+// The guest VLAN reader of the guest VLAN page: it reads the guest VLAN of a
+// switch (its name and member ports, two scalars in one request) on a reader
+// slot of its own. The switch's VLAN names come from the shared VLAN name
+// reader (framework/feature_page/vlan_names.h).
 #pragma once
 
 #include <string>
@@ -11,9 +11,6 @@
 #include "platform/ui/reader_slot.h"
 
 namespace solvane {
-
-// The VLAN static name column of the bridge MIB: one row per VLAN.
-inline constexpr const char* kVlanStaticNameColumn = "1.3.6.1.2.1.17.7.1.4.3.1.1";
 
 // What the guest VLAN reader reads: a snapshot of the page's current switch
 // with the name and ports scalars (".0" included), in that order.
@@ -33,24 +30,18 @@ struct GuestVlanReading {
 
 using GuestVlanSlot = platform::ui::ReaderSlot<GuestVlanInputs, GuestVlanReading>;
 using GuestVlanContext = platform::ui::ReaderContext<GuestVlanReading>;
-// The VLAN name reader walks the target's one column; one row per VLAN: its name.
-using VlanNameSlot = platform::ui::ReaderSlot<framework::ReadTarget, std::string>;
-using VlanNameContext = platform::ui::ReaderContext<std::string>;
 
 // The reading of the two values (name, port bitmap) a switch answered. The
-// name is the value as text, up to a terminating zero byte if it holds one.
+// name is the value as text (framework::TextAt).
 // The 8-byte form reads the first 8 bytes of the bitmap (ports 1-64 when
 // `wide`, else 1-32), the 32-byte form the first 32 (ports 1-256); a shorter
 // bitmap reads as if padded with zero bytes.
 [[nodiscard]] GuestVlanReading GuestVlanOf8(const framework::WalkRow& values, bool wide);
 [[nodiscard]] GuestVlanReading GuestVlanOf32(const framework::WalkRow& values);
 
-// Reader functions (reader thread). The guest VLAN readers post exactly one
-// reading (not read when the switch did not answer); the VLAN name reader
-// posts every name of the walk, in the switch's order, and stops early when
-// asked to.
+// Reader functions (reader thread). They post exactly one reading (not read
+// when the switch did not answer).
 DWORD ReadGuestPortsThread8(const GuestVlanInputs& inputs, GuestVlanContext& context);
 DWORD ReadGuestPortsThread32(const GuestVlanInputs& inputs, GuestVlanContext& context);
-DWORD ReadVlanNamesThread(const framework::ReadTarget& target, VlanNameContext& context);
 
 }  // namespace solvane

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "features/loopback_detection/loopback_requests.h"
 #include "features/loopback_detection/loopback_values.h"
-#include "framework/conversions/oid_index.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/reader_slots.h"
+#include "framework/feature_page/reader_start_up.h"
 #include "platform/ui/ddx.h"
 
 namespace kastrin {
@@ -110,12 +113,11 @@ void CTrafficApply::SupersedeReaders() {
 }
 
 void CTrafficApply::SelectModelOids() {
-  const LoopbackModel* model = FindLoopbackModel(m_currentSwitch.m_strDeviceType);
-  if (model) {
-    m_pModel = model;
-    m_oids = OidsOf(*model);
-    UseSaveRequest(kSaveConfigOid, model->saveValue);
-    m_mode.EnableWindow(model->hasMode);
+  m_pModel = ModelOfCurrentSwitch(LoopbackModels());
+  if (m_pModel) {
+    m_oids = OidsOf(*m_pModel);
+    UseSaveRequest(m_pModel->save);
+    m_mode.EnableWindow(m_pModel->hasMode);
   } else {
     ForgetModel();
   }
@@ -125,7 +127,6 @@ void CTrafficApply::SelectModelOids() {
 // A type the table does not list reads and writes nothing: the objects of an
 // earlier model are not those of this switch.
 void CTrafficApply::ForgetModel() {
-  m_pModel = nullptr;
   m_oids = {};
   ForgetSaveRequest();
   SupersedeReaders();
@@ -141,34 +142,24 @@ void CTrafficApply::StartReadThreads() {
   m_portList.DeleteAllItems();
   if (!m_pModel)
     return;
-  framework::ReadTarget ports{.ip = m_currentSwitch.m_strIP,
-                              .readCommunity = m_currentSwitch.m_strReadCommunity,
-                              .oids = {m_oids.portIndex, m_oids.portState, m_oids.loopStatus}};
-  if (!m_portReader.Start(std::move(ports), &ReadLoopbackPortThread))
-    return;  // the running reader goes on; a restart is not queued
-  rowsRead_ = 0;
-
-  framework::ReadTarget globals{.ip = m_currentSwitch.m_strIP,
-                                .readCommunity = m_currentSwitch.m_strReadCommunity,
-                                .oids = {m_oids.globalState, m_oids.interval, m_oids.recoverTime}};
+  framework::ReaderStartUp startUp;
+  if (startUp.Start(m_portReader,
+                    CurrentSwitchTarget({m_oids.portIndex, m_oids.portState, m_oids.loopStatus}),
+                    &ReadLoopbackPortThread)) {
+    BeginPortRead(framework::PortNumbering::kCountRows);
+  }
+  std::vector<std::string> globals = {m_oids.globalState, m_oids.interval, m_oids.recoverTime};
   // A model without a mode object is asked for the other three only.
   if (!m_oids.mode.empty())
-    globals.oids.push_back(m_oids.mode);
-  (void)m_globalReader.Start(std::move(globals), &ReadGlobalStateThread);
+    globals.push_back(m_oids.mode);
+  (void)startUp.Start(m_globalReader, CurrentSwitchTarget(std::move(globals)),
+                      &ReadGlobalStateThread);
 }
 
 void CTrafficApply::AddPortRow(const LoopbackPortRow& row) {
-  const int at = m_portList.InsertItem(m_portList.GetItemCount(), row.port);
+  const int at = AddReadPort(row.port);
   m_portList.SetItemText(at, kPortColumnState, row.state);
   m_portList.SetItemText(at, kPortColumnLoopStatus, row.loopStatus);
-  ++rowsRead_;
-}
-
-void CTrafficApply::FinishPortRead() {
-  m_nPortCount = rowsRead_;
-  framework::FillPortNumbers(m_fromPort, m_toPort, m_nPortCount);
-  m_fromPort.SetCurSel(kFirstEntry);
-  m_toPort.SetCurSel(kFirstEntry);
 }
 
 void CTrafficApply::ShowGlobalValues(const GlobalValues& values) {
@@ -216,42 +207,28 @@ void CTrafficApply::OnApplyToSwitch() {
   // Settings out of range reach no switch.
   if (!ValidateGlobalSettings())
     return;
+  std::vector<framework::SetRequest> requests;
+  if (m_pModel) {
+    requests = LoopbackRequests(m_oids, PortRows(),
+                                {.state = m_globalState.GetWindowText(),
+                                 .interval = m_strInterval,
+                                 .mode = m_mode.GetWindowText(),
+                                 .recoverTime = m_strRecoverTime});
+  }
   // The request of global settings that follows the rows leaves the bar
   // where it is.
-  ApplyToEverySwitch(RequestsOfOneSwitch(), m_pModel != nullptr,
-                     framework::ProgressPerPortRow(kGlobalRequests));
+  ApplyToEverySwitch(requests, m_pModel != nullptr, framework::ProgressPerPortRow(kGlobalRequests));
 }
 
-std::vector<framework::SetRequest> CTrafficApply::RequestsOfOneSwitch() {
-  std::vector<framework::SetRequest> requests;
-  if (!m_pModel)
-    return requests;
-  // The rows the port reader found, each once; rows it has not delivered
-  // yet are not there to write.
-  const int rows = std::min(m_nPortCount, m_portList.GetItemCount());
-  for (int row = 0; row < rows; ++row) {
-    const std::optional<std::string> port =
-        framework::PortIndex(m_portList.GetItemText(row, kPortColumnPort));
-    // A port that is no number is no index: the empty request is not sent
-    // and fails the switch.
-    if (!port) {
-      requests.emplace_back();
-      continue;
-    }
-    requests.push_back(
-        {framework::IntegerBinding(m_oids.portState + "." + *port,
-                                   StateValue(m_portList.GetItemText(row, kPortColumnState)))});
+std::vector<LoopbackPortRow> CTrafficApply::PortRows() const {
+  std::vector<LoopbackPortRow> rows;
+  const int count = std::min(m_nPortCount, m_portList.GetItemCount());
+  for (int row = 0; row < count; ++row) {
+    rows.push_back({m_portList.GetItemText(row, kPortColumnPort),
+                    m_portList.GetItemText(row, kPortColumnState),
+                    m_portList.GetItemText(row, kPortColumnLoopStatus)});
   }
-  framework::SetRequest global = {
-      framework::IntegerBinding(m_oids.globalState, StateValue(m_globalState.GetWindowText())),
-      framework::IntegerBinding(m_oids.interval, GlobalNumberValue(m_strInterval))};
-  // A model without a mode object gets no mode binding.
-  if (!m_oids.mode.empty())
-    global.push_back(framework::IntegerBinding(m_oids.mode, ModeValue(m_mode.GetWindowText())));
-  global.push_back(
-      framework::IntegerBinding(m_oids.recoverTime, GlobalNumberValue(m_strRecoverTime)));
-  requests.push_back(std::move(global));
-  return requests;
+  return rows;
 }
 
 }  // namespace kastrin

@@ -102,12 +102,10 @@ class CTrafficApply : public framework::CPortRangePage {
  private:
   void ForgetModel();
   void AddPortRow(const LoopbackPortRow& row);
-  void FinishPortRead();
   void ShowGlobalValues(const GlobalValues& values);
-  [[nodiscard]] std::vector<framework::SetRequest> RequestsOfOneSwitch();
-
-  // Rows the current port reader run has added.
-  int rowsRead_ = 0;
+  // The rows the port reader found, each once: rows it has not delivered
+  // yet are not there to write.
+  [[nodiscard]] std::vector<LoopbackPortRow> PortRows() const;
   // Last: stopped before the members their handlers touch go.
   PortReaderSlot m_portReader;
   GlobalReaderSlot m_globalReader;

@@ -1,13 +1,11 @@
 #include "features/loopback_detection/loopback_models.h"
 
-#include "framework/feature_page/model_table.h"
-
 namespace kastrin {
 namespace {
 
-// Save values: the KRT4210 saves with 3, every other model with 5.
-constexpr std::string_view kSave = "5";
-constexpr std::string_view kSaveKrt4210 = "3";
+// The KRT4210 saves with its own value, every other model with the standard one.
+constexpr framework::SaveRequest kSave = framework::kSaveStandard;
+constexpr framework::SaveRequest kSaveKrt4210 = framework::kSaveKrt4210;
 
 constexpr bool kWithMode = true;
 constexpr bool kWithoutMode = false;
@@ -49,10 +47,6 @@ std::string Below(std::string_view base, std::string_view suffix) {
 
 std::span<const LoopbackModel> LoopbackModels() {
   return kModels;
-}
-
-const LoopbackModel* FindLoopbackModel(std::string_view deviceType) {
-  return framework::FindModelRow(LoopbackModels(), deviceType);
 }
 
 LoopbackOids OidsOf(const LoopbackModel& model) {

@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace kastrin {
+#include "framework/feature_page/save_requests.h"
 
-// The save-configuration object, the same on every model.
-inline constexpr std::string_view kSaveConfigOid = "1.3.6.1.4.1.171.12.1.2.6.0";
+namespace kastrin {
 
 struct LoopbackModel {
   std::string_view deviceType;  // compared exactly with the device type
@@ -21,7 +20,10 @@ struct LoopbackModel {
   std::string_view portEntry;
   // False for the models that have no mode object (the KRT4110 family).
   bool hasMode;
-  std::string_view saveValue;
+  framework::SaveRequest save;
+
+  // Every model the table lists has the loopback objects.
+  [[nodiscard]] constexpr bool HasOids() const { return !globalGroup.empty(); }
 };
 
 // A model's objects, spelled out.
@@ -37,12 +39,8 @@ struct LoopbackOids {
   friend bool operator==(const LoopbackOids&, const LoopbackOids&) = default;
 };
 
-// The table in the order it is searched.
+// The table in the order it is searched (framework::FindModelRow).
 [[nodiscard]] std::span<const LoopbackModel> LoopbackModels();
-
-// The first row whose device type equals `deviceType` exactly (case
-// included); null when none does.
-[[nodiscard]] const LoopbackModel* FindLoopbackModel(std::string_view deviceType);
 
 [[nodiscard]] LoopbackOids OidsOf(const LoopbackModel& model);
 

@@ -7,6 +7,7 @@
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/reader_slots.h"
+#include "framework/feature_page/reader_start_up.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 
@@ -132,9 +133,9 @@ void CTrafficApply::SupersedeReaders() {
 }
 
 void CTrafficApply::SelectModelOids() {
-  m_pOids = FindMacOids(m_currentSwitch.m_strDeviceType);
-  if (m_pOids) {
-    UseSaveRequest(m_pOids->saveOid, m_pOids->saveValue);
+  m_pModel = ModelOfCurrentSwitch(MacModels());
+  if (m_pModel) {
+    UseSaveRequest(m_pModel->save);
   } else {
     ForgetModel();
   }
@@ -160,57 +161,46 @@ void CTrafficApply::RestartReaders() {
   StartReadThreads();
 }
 
-ReadInputs CTrafficApply::Inputs(std::vector<std::string> oids) const {
-  return {.ip = m_currentSwitch.m_strIP,
-          .readCommunity = m_currentSwitch.m_strReadCommunity,
-          .oids = std::move(oids)};
+std::optional<ReadInputs> CTrafficApply::ModelTarget(
+    std::initializer_list<std::string_view MacOids::*> oids) const {
+  if (!m_pModel)
+    return std::nullopt;
+  std::vector<std::string> texts;
+  for (std::string_view MacOids::*oid : oids)
+    texts.emplace_back(m_pModel->oids->*oid);
+  return CurrentSwitchTarget(std::move(texts));
 }
 
 void CTrafficApply::StartReadThreads() {
-  // A running reader is left alone and the readers after it wait for the
-  // next start, so that no two runs of one reader fill the page at once.
+  // Without a model the three readers of its objects start nothing, but one
+  // still running for an earlier model holds the readers after it back.
+  framework::ReaderStartUp startUp;
   m_portList.DeleteAllItems();
-  if (m_portReader.IsRunning())
-    return;
-  if (m_pOids && m_portReader.Start(Inputs({std::string(m_pOids->portIndexColumn),
-                                            std::string(m_pOids->portStateColumn)}),
-                                    &ReadPortStateThread)) {
-    portRowsRead_ = 0;
+  if (startUp.StartIfAny(m_portReader,
+                         ModelTarget({&MacOids::portIndexColumn, &MacOids::portStateColumn}),
+                         &ReadPortStateThread)) {
+    BeginPortRead(framework::PortNumbering::kCountRows);
   }
+  if (startUp.Ended())
+    return;
   m_macList.DeleteAllItems();
-  if (m_macReader.IsRunning())
-    return;
-  if (m_pOids) {
-    (void)m_macReader.Start(
-        Inputs({std::string(m_pOids->macColumn), std::string(m_pOids->vlanNameColumn),
-                std::string(m_pOids->rowStatusColumn)}),
-        &ReadMacTableThread);
+  (void)startUp.StartIfAny(
+      m_macReader,
+      ModelTarget({&MacOids::macColumn, &MacOids::vlanNameColumn, &MacOids::rowStatusColumn}),
+      &ReadMacTableThread);
+  (void)startUp.StartIfAny(m_globalReader,
+                           ModelTarget({&MacOids::adminState, &MacOids::authMethod}),
+                           &ReadGlobalStateThread);
+  // The VLAN names are the bridge MIB's, which every model has; they come
+  // as posted rows, after this: the combo is emptied first.
+  if (startUp.Start(m_vlanReader, CurrentSwitchTarget({framework::kVlanStaticNameColumn}),
+                    &framework::ReadVlanNamesThread)) {
+    m_vlanName.ResetContent();
   }
-  if (m_globalReader.IsRunning())
-    return;
-  if (m_pOids) {
-    (void)m_globalReader.Start(
-        Inputs({std::string(m_pOids->adminState), std::string(m_pOids->authMethod)}),
-        &ReadGlobalStateThread);
-  }
-  // The VLAN names are the bridge MIB's, which every model has.
-  if (m_vlanReader.IsRunning())
-    return;
-  m_vlanName.ResetContent();
-  (void)m_vlanReader.Start(Inputs({kVlanNameColumn}), &ReadVlanNamesThread);
 }
 
 void CTrafficApply::AddPortRow(const PortStateRow& row) {
-  const int at = m_portList.InsertItem(m_portList.GetItemCount(), row.port);
-  m_portList.SetItemText(at, kPortColumnState, row.state);
-  ++portRowsRead_;
-}
-
-void CTrafficApply::FinishPortRead() {
-  m_nPortCount = portRowsRead_;
-  framework::FillPortNumbers(m_fromPort, m_toPort, m_nPortCount);
-  m_fromPort.SetCurSel(kFirstEntry);
-  m_toPort.SetCurSel(kFirstEntry);
+  m_portList.SetItemText(AddReadPort(row.port), kPortColumnState, row.state);
 }
 
 void CTrafficApply::AddMacRow(const MacEntryRow& row) {
@@ -325,10 +315,12 @@ void CTrafficApply::OnApplyToSwitch() {
                              .methodRadius = m_bMethodRadius,
                              .macEntries = MacRows(m_macList)};
   std::vector<framework::SetRequest> requests;
-  if (m_pOids)
-    requests = MacRequests(*m_pOids, settings);
-  ApplyToEverySwitch(requests, m_pOids != nullptr,
-                     PortStateProgress(static_cast<int>(settings.ports.size())));
+  if (m_pModel)
+    requests = MacRequests(*m_pModel->oids, settings);
+  // The bar moves with the port states; the global and database requests
+  // after them leave it.
+  ApplyToEverySwitch(requests, m_pModel != nullptr,
+                     framework::ProgressOverPortRows(static_cast<int>(settings.ports.size())));
 }
 
 }  // namespace macauth

@@ -10,11 +10,15 @@
 // the page goes.
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "features/mac_access_control/mac_models.h"
 #include "features/mac_access_control/mac_readers.h"
 #include "framework/feature_page/port_range_page.h"
+#include "framework/feature_page/vlan_names.h"
 
 namespace macauth {
 
@@ -55,9 +59,9 @@ class CTrafficApply : public framework::CPortRangePage {
                 const framework::CDeviceRecordStore& records);
   ~CTrafficApply() override;
 
-  // The objects of the first chosen switch's model; null when the model
-  // has none (nothing of the model is then read, and nothing written).
-  const MacOids* m_pOids = nullptr;
+  // The model of the first chosen switch; null when the table gives it no
+  // objects (nothing of the model is then read, and nothing written).
+  const MacModel* m_pModel = nullptr;
   bool m_bAdminEnabled = true;
   bool m_bMethodRadius = true;
 
@@ -105,22 +109,22 @@ class CTrafficApply : public framework::CPortRangePage {
 
  private:
   void ForgetModel();
-  ReadInputs Inputs(std::vector<std::string> oids) const;
+  // What a reader of the current switch reads: the model's objects `oids`;
+  // nothing without a model.
+  [[nodiscard]] std::optional<ReadInputs> ModelTarget(
+      std::initializer_list<std::string_view MacOids::*> oids) const;
   void EnableMacDatabase(bool enable);
   void AddPortRow(const PortStateRow& row);
-  void FinishPortRead();
   void AddMacRow(const MacEntryRow& row);
   void TakeGlobalState(const GlobalState& state);
   void FinishVlanNames();
   // The row of the MAC list for `mac` (compared upper-cased); -1 when none.
   [[nodiscard]] int FindMacRow(const std::string& mac) const;
-
-  int portRowsRead_ = 0;
   // Last: stopped before the members their handlers touch go.
   PortStateSlot m_portReader;
   MacTableSlot m_macReader;
   GlobalStateSlot m_globalReader;
-  VlanNameSlot m_vlanReader;
+  framework::VlanNameSlot m_vlanReader;
 };
 
 }  // namespace macauth

@@ -1,7 +1,5 @@
 #include "features/mac_access_control/mac_models.h"
 
-#include <algorithm>
-
 namespace macauth {
 namespace {
 
@@ -11,29 +9,31 @@ constexpr MacOids kMacOids = {
     .portStateColumn = "1.3.6.1.4.1.171.12.35.3.1.1.2",
     .adminState = "1.3.6.1.4.1.171.12.35.1.1.0",
     .authMethod = "1.3.6.1.4.1.171.12.35.1.2.0",
-    .saveOid = "1.3.6.1.4.1.171.12.1.2.6.0",
-    .saveValue = "5",
     .macColumn = "1.3.6.1.4.1.171.12.35.4.1.1.1",
     .vlanNameColumn = "1.3.6.1.4.1.171.12.35.4.1.1.2",
     .rowStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3",
 };
 
+// A model with the feature; every one saves with the standard request.
+constexpr MacModel WithOids(std::string_view deviceType) {
+  return {deviceType, &kMacOids, framework::kSaveStandard};
+}
+
+// A model the table lists without the feature's objects.
+constexpr MacModel NoOids(std::string_view deviceType) {
+  return {deviceType, nullptr, {}};
+}
+
 constexpr MacModel kModels[] = {
-    {"KVN4420-10", &kMacOids}, {"KVN-4420", nullptr},  {"KVN4520", &kMacOids},
-    {"KVN-4610", nullptr},     {"KVN-4410", nullptr},  {"KRT-4110", nullptr},
-    {"KRT-4210", nullptr},     {"KRT4310", &kMacOids}, {"KRT4220", &kMacOids},
+    WithOids("KVN4420-10"), NoOids("KVN-4420"),  WithOids("KVN4520"),
+    NoOids("KVN-4610"),     NoOids("KVN-4410"),  NoOids("KRT-4110"),
+    NoOids("KRT-4210"),     WithOids("KRT4310"), WithOids("KRT4220"),
 };
 
 }  // namespace
 
 std::span<const MacModel> MacModels() {
   return kModels;
-}
-
-const MacOids* FindMacOids(std::string_view deviceType) {
-  const auto* found = std::find_if(std::begin(kModels), std::end(kModels),
-                                   [&](const MacModel& m) { return m.deviceType == deviceType; });
-  return found == std::end(kModels) ? nullptr : found->oids;
 }
 
 }  // namespace macauth

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "framework/feature_page/save_requests.h"
+
 namespace macauth {
 
 // The objects of MAC-based access control on a switch.
@@ -13,8 +15,6 @@ struct MacOids {
   std::string_view portStateColumn;  // INTEGER: 1 enabled, 2 disabled
   std::string_view adminState;       // INTEGER scalar: 2 enabled, 1 disabled
   std::string_view authMethod;       // INTEGER scalar: 2 RADIUS, 1 local
-  std::string_view saveOid;          // INTEGER save-configuration object
-  std::string_view saveValue;
   // The local MAC database, indexed by the MAC's six bytes.
   std::string_view macColumn;        // OCTET STRING: the MAC
   std::string_view vlanNameColumn;   // OCTET STRING: the VLAN's name
@@ -24,13 +24,12 @@ struct MacOids {
 struct MacModel {
   std::string_view deviceType;  // compared exactly with the device type
   const MacOids* oids;          // null: the model has none
+  framework::SaveRequest save;
+
+  [[nodiscard]] constexpr bool HasOids() const { return oids != nullptr; }
 };
 
-// The table in the order it is searched.
+// The table in the order it is searched (framework::FindModelRow).
 [[nodiscard]] std::span<const MacModel> MacModels();
-
-// The objects of the first row whose device type equals `deviceType` exactly
-// (case included); null when that row has none or no row matches.
-[[nodiscard]] const MacOids* FindMacOids(std::string_view deviceType);
 
 }  // namespace macauth

@@ -20,7 +20,6 @@ constexpr std::size_t kMacValue = 0;
 constexpr std::size_t kVlanNameValue = 1;
 constexpr std::size_t kAdminValue = 0;
 constexpr std::size_t kMethodValue = 1;
-constexpr std::size_t kNameValue = 0;
 
 }  // namespace
 
@@ -36,7 +35,7 @@ MacEntryRow MacEntryRowOf(const framework::WalkRow& values) {
   // A row read from the switch is one it should keep: Apply sends it again
   // as a creation.
   return {framework::BytesToHex(ValueAt(values, kMacValue), framework::kMacBytes),
-          ValueAt(values, kVlanNameValue), kActionCreate};
+          framework::TextAt(values, kVlanNameValue), kActionCreate};
 }
 
 GlobalState GlobalStateOf(const framework::WalkRow& values) {
@@ -57,13 +56,6 @@ DWORD ReadMacTableThread(const ReadInputs& inputs,
 DWORD ReadGlobalStateThread(const ReadInputs& inputs,
                             platform::ui::ReaderContext<GlobalState>& context) {
   return framework::PostScalarRow(inputs, context, &GlobalStateOf);
-}
-
-DWORD ReadVlanNamesThread(const ReadInputs& inputs,
-                          platform::ui::ReaderContext<std::string>& context) {
-  return framework::PostTableRows(inputs, context, [](const framework::WalkRow& values) {
-    return ValueAt(values, kNameValue);
-  });
 }
 
 }  // namespace macauth

@@ -1,7 +1,8 @@
-// The four readers of the MAC-based access control page: the port states,
-// the local MAC database, the two global settings and the switch's VLAN
-// names. Each runs on a reader thread of its own slot with a snapshot of the
-// current switch and the objects it reads, and posts what it found.
+// Three readers of the MAC-based access control page: the port states, the
+// local MAC database and the two global settings. Each runs on a reader
+// thread of its own slot with a snapshot of the current switch and the
+// objects it reads, and posts what it found. The switch's VLAN names come
+// from the shared VLAN name reader (framework/feature_page/vlan_names.h).
 #pragma once
 
 #include <string>
@@ -12,9 +13,6 @@
 #include "platform/ui/reader_slot.h"
 
 namespace macauth {
-
-// The VLAN static name column of the bridge MIB; every model has it.
-inline constexpr const char* kVlanNameColumn = "1.3.6.1.2.1.17.7.1.4.3.1.1";
 
 // Texts of the port list's state column and the MAC list's action column.
 inline constexpr const char* kPortEnabled = "Enabled";
@@ -53,7 +51,8 @@ struct GlobalState {
 // Port state "1" is enabled, "2" disabled, anything else other.
 [[nodiscard]] PortStateRow PortStateRowOf(const framework::WalkRow& values);
 // The first 6 bytes of the MAC (a shorter value reads as if padded with zero
-// bytes), the VLAN name as text, and "Create" whatever the row status.
+// bytes), the VLAN name as text (framework::TextAt), and "Create" whatever
+// the row status.
 [[nodiscard]] MacEntryRow MacEntryRowOf(const framework::WalkRow& values);
 // Admin state "2" is enabled, anything else disabled; method "2" is RADIUS,
 // anything else local.
@@ -62,7 +61,6 @@ struct GlobalState {
 using PortStateSlot = platform::ui::ReaderSlot<ReadInputs, PortStateRow>;
 using MacTableSlot = platform::ui::ReaderSlot<ReadInputs, MacEntryRow>;
 using GlobalStateSlot = platform::ui::ReaderSlot<ReadInputs, GlobalState>;
-using VlanNameSlot = platform::ui::ReaderSlot<ReadInputs, std::string>;
 
 // Reader functions (reader thread). The table readers walk `inputs.oids`
 // together until the walk ends or the run is stopped and post each row; the
@@ -74,7 +72,5 @@ DWORD ReadMacTableThread(const ReadInputs& inputs,
                          platform::ui::ReaderContext<MacEntryRow>& context);
 DWORD ReadGlobalStateThread(const ReadInputs& inputs,
                             platform::ui::ReaderContext<GlobalState>& context);
-DWORD ReadVlanNamesThread(const ReadInputs& inputs,
-                          platform::ui::ReaderContext<std::string>& context);
 
 }  // namespace macauth

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "framework/conversions/oid_index.h"
+#include "framework/feature_page/row_requests.h"
 
 namespace macauth {
 namespace {
+
+using framework::InstanceOid;
 
 // Values the switch takes.
 constexpr const char* kPortStateEnabled = "1";
@@ -18,26 +21,21 @@ constexpr const char* kMethodRadius = "2";
 constexpr const char* kRowCreateAndGo = "4";
 constexpr const char* kRowDestroy = "6";
 
-std::string Column(std::string_view column, const std::string& index) {
-  return std::string(column) + "." + index;
-}
-
 framework::SetRequest PortStateRequest(const MacOids& oids, const PortStateRow& row) {
-  const std::optional<std::string> port = framework::PortIndex(row.port);
-  if (!port)
-    return {};
-  return {framework::IntegerBinding(Column(oids.portStateColumn, *port), row.state == kPortDisabled
-                                                                             ? kPortStateDisabled
-                                                                             : kPortStateEnabled)};
+  return framework::PortRowRequest(row.port, [&](const std::string& port) -> framework::SetRequest {
+    return {framework::IntegerBinding(
+        InstanceOid(oids.portStateColumn, port),
+        row.state == kPortDisabled ? kPortStateDisabled : kPortStateEnabled)};
+  });
 }
 
 framework::SetRequest MacEntryRequest(const MacOids& oids, const MacEntryRow& row,
                                       const std::string& index) {
   if (row.action != kActionCreate)
-    return {framework::IntegerBinding(Column(oids.rowStatusColumn, index), kRowDestroy)};
-  return {
-      framework::SetBinding{Column(oids.vlanNameColumn, index), SNMP_VALUE_OCTETS, row.vlanName},
-      framework::IntegerBinding(Column(oids.rowStatusColumn, index), kRowCreateAndGo)};
+    return {framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, index), kRowDestroy)};
+  return {framework::SetBinding{InstanceOid(oids.vlanNameColumn, index), SNMP_VALUE_OCTETS,
+                                row.vlanName},
+          framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, index), kRowCreateAndGo)};
 }
 
 }  // namespace
@@ -59,16 +57,6 @@ std::vector<framework::SetRequest> MacRequests(const MacOids& oids, const MacSet
       requests.push_back(MacEntryRequest(oids, row, *index));
   }
   return requests;
-}
-
-framework::ApplyProgressRule PortStateProgress(int portRequests) {
-  return [portRequests](int switchIndex, int sent, int, int switchCount) -> std::optional<int> {
-    if (portRequests <= 0)
-      return framework::ProgressPerSwitch(switchIndex, sent, 0, switchCount);
-    if (sent == 0 || sent > portRequests)
-      return std::nullopt;
-    return framework::ApplyProgress(switchIndex, sent, portRequests, switchCount);
-  };
 }
 
 }  // namespace macauth

@@ -1,12 +1,13 @@
 // The SetRequests "Apply to Switch" sends each switch, in order: the port
 // states, the global settings and, with the local method, the MAC database.
+// The progress bar moves with the port states alone
+// (framework::ProgressOverPortRows).
 #pragma once
 
 #include <vector>
 
 #include "features/mac_access_control/mac_models.h"
 #include "features/mac_access_control/mac_readers.h"
-#include "framework/feature_page/apply_progress.h"
 #include "framework/feature_page/switch_io.h"
 
 namespace macauth {
@@ -29,12 +30,5 @@ struct MacSettings {
 // never sent and fails the switch.
 [[nodiscard]] std::vector<framework::SetRequest> MacRequests(const MacOids& oids,
                                                              const MacSettings& settings);
-
-// Where the progress bar stands: the first `portRequests` requests of each
-// switch (its port states) move it by the per-request rule over those
-// requests alone, so that it reaches 100 x (switch + 1) / switches with the
-// switch's last port; the global and MAC database requests leave it there.
-// A switch without port requests moves it there before its first request.
-[[nodiscard]] framework::ApplyProgressRule PortStateProgress(int portRequests);
 
 }  // namespace macauth

@@ -3,10 +3,12 @@
 #include <set>
 #include <vector>
 
+#include "features/port_security/security_requests.h"
 #include "framework/conversions/decimal_text.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/reader_slots.h"
+#include "framework/feature_page/reader_start_up.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 
@@ -69,7 +71,7 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CPortRangePage(kSecurityPageDialog, context, kLayout, records),
       m_securityReader([this](const PortSecurityRow& row) { AddPortRow(row); },
-                       [this](DWORD) { FinishSecurityRead(); }),
+                       [this](DWORD) { FinishPortRead(); }),
       m_trapLogReader([this](const TrapLogReading& reading) {
         m_nTrapLogState = reading.state;
         ShowTrapLogState();
@@ -116,17 +118,20 @@ void CTrafficApply::SupersedeReaders() {
   framework::SupersedeAll(m_securityReader, m_trapLogReader, m_bindingReader);
 }
 
+bool CTrafficApply::IsReading() const {
+  return framework::AnyRunning(m_securityReader, m_trapLogReader, m_bindingReader);
+}
+
 void CTrafficApply::SelectModelOids() {
-  const SecurityModel* model = FindSecurityModel(m_currentSwitch.m_strDeviceType);
-  if (!model || !model->HasOids()) {
+  m_pModel = ModelOfCurrentSwitch(SecurityModels());
+  if (!m_pModel) {
     ForgetModel();
     return;
   }
-  m_pModel = model;
-  m_oids = OidsOf(*model);
-  UseSaveRequest(m_oids.saveOid, m_oids.saveValue);
-  m_maxLearningLabel.SetWindowText(std::string(model->maxLearningLabel));
-  m_nMaxLearningBound = model->maxLearningBound;
+  m_oids = OidsOf(*m_pModel);
+  UseSaveRequest(m_pModel->save);
+  m_maxLearningLabel.SetWindowText(std::string(m_pModel->maxLearningLabel));
+  m_nMaxLearningBound = m_pModel->maxLearningBound;
   StartReadThreads();
 }
 
@@ -134,7 +139,6 @@ void CTrafficApply::SelectModelOids() {
 // page shows and would write belongs to the switch it read. The range label
 // keeps its text.
 void CTrafficApply::ForgetModel() {
-  m_pModel = nullptr;
   m_oids = {};
   ForgetSaveRequest();
   m_nMaxLearningBound = 0;
@@ -147,42 +151,27 @@ void CTrafficApply::RestartReaders() {
   StartReadThreads();
 }
 
-framework::ReadTarget CTrafficApply::Target(std::vector<std::string> oids) const {
-  return {.ip = m_currentSwitch.m_strIP,
-          .readCommunity = m_currentSwitch.m_strReadCommunity,
-          .oids = std::move(oids)};
-}
-
 void CTrafficApply::StartReadThreads() {
   if (!m_pModel)
     return;
   m_portList.DeleteAllItems();
   m_bindingList.DeleteAllItems();
-  if (!m_securityReader.Start(Target(SecurityTableOids(m_oids)), &ReadSecurityTableThread))
-    return;
-  // The new run fills the port lists from the start.
-  rowsRead_ = 0;
-  m_fromPort.ResetContent();
-  m_toPort.ResetContent();
-  if (!m_trapLogReader.Start(Target(TrapLogOids(m_oids)), &ReadTrapLogThread))
-    return;
-  (void)m_bindingReader.Start(Target(BindingTableOids(m_oids)), &ReadBindingStateThread);
+  framework::ReaderStartUp startUp;
+  if (startUp.Start(m_securityReader, CurrentSwitchTarget(SecurityTableOids(m_oids)),
+                    &ReadSecurityTableThread)) {
+    BeginPortRead(framework::PortNumbering::kListRows);
+  }
+  (void)startUp.Start(m_trapLogReader, CurrentSwitchTarget(TrapLogOids(m_oids)),
+                      &ReadTrapLogThread);
+  (void)startUp.Start(m_bindingReader, CurrentSwitchTarget(BindingTableOids(m_oids)),
+                      &ReadBindingStateThread);
 }
 
 void CTrafficApply::AddPortRow(const PortSecurityRow& row) {
-  const int at = m_portList.InsertItem(m_portList.GetItemCount(), row.port);
+  const int at = AddReadPort(row.port);
   m_portList.SetItemText(at, kPortColumnAdminState, row.adminState);
   m_portList.SetItemText(at, kPortColumnMaxLearning, row.maxLearning);
   m_portList.SetItemText(at, kPortColumnLockMode, row.lockMode);
-  m_fromPort.AddString(row.port);
-  m_toPort.AddString(row.port);
-  ++rowsRead_;
-}
-
-void CTrafficApply::FinishSecurityRead() {
-  m_nPortCount = rowsRead_;
-  m_fromPort.SetCurSel(kFirstEntry);
-  m_toPort.SetCurSel(kFirstEntry);
 }
 
 void CTrafficApply::AddBindingRow(const BindingRow& row) {
@@ -257,33 +246,24 @@ void CTrafficApply::OnApplyToSwitch() {
   else if (m_trapLogDisabled.GetCheck() == BST_CHECKED)
     m_nTrapLogState = kTrapLogDisabled;
 
+  // Every row of the port list once, as it stands, then the trap/log state.
   std::vector<framework::SetRequest> requests;
-  if (m_pModel) {
-    // Every row of the port list once, as it stands, then the trap/log state.
-    for (int row = 0; row < m_portList.GetItemCount(); ++row) {
-      const std::optional<std::string> port =
-          framework::PortIndex(m_portList.GetItemText(row, kPortColumnPort));
-      if (!port) {
-        requests.emplace_back();  // not sent: the switch fails
-        continue;
-      }
-      const std::string index = "." + *port;
-      requests.push_back(
-          {framework::IntegerBinding(
-               m_oids.adminStateColumn + index,
-               AdminStateValue(m_portList.GetItemText(row, kPortColumnAdminState))),
-           framework::IntegerBinding(m_oids.maxLearningColumn + index,
-                                     m_portList.GetItemText(row, kPortColumnMaxLearning)),
-           framework::IntegerBinding(
-               m_oids.lockModeColumn + index,
-               LockModeValue(m_portList.GetItemText(row, kPortColumnLockMode)))});
-    }
-    requests.push_back(
-        {framework::IntegerBinding(m_oids.trapLogOid, TrapLogValue(m_nTrapLogState))});
-  }
+  if (m_pModel)
+    requests = SecurityRequests(m_oids, PortRows(), m_nTrapLogState);
   // The bar moves with the port rows; the trap/log request after them leaves it.
   ApplyToEverySwitch(requests, m_pModel != nullptr,
                      framework::ProgressPerPortRow(kTrailingRequests));
+}
+
+std::vector<PortSecurityRow> CTrafficApply::PortRows() const {
+  std::vector<PortSecurityRow> rows;
+  for (int row = 0; row < m_portList.GetItemCount(); ++row) {
+    rows.push_back({m_portList.GetItemText(row, kPortColumnPort),
+                    m_portList.GetItemText(row, kPortColumnAdminState),
+                    m_portList.GetItemText(row, kPortColumnMaxLearning),
+                    m_portList.GetItemText(row, kPortColumnLockMode)});
+  }
+  return rows;
 }
 
 }  // namespace velloc

@@ -71,6 +71,9 @@ class CTrafficApply : public framework::CPortRangePage {
   // The largest maximum learning the model takes (0 while no model is chosen).
   int m_nMaxLearningBound = 0;
 
+  // True while a reader's thread runs.
+  [[nodiscard]] bool IsReading() const;
+
   CButton m_trapLogGroup;
   CButton m_trapLogEnabled;
   CButton m_trapLogDisabled;
@@ -109,17 +112,13 @@ class CTrafficApply : public framework::CPortRangePage {
 
  private:
   void ForgetModel();
-  // What a reader of the current switch reads: `oids`.
-  [[nodiscard]] framework::ReadTarget Target(std::vector<std::string> oids) const;
   void AddPortRow(const PortSecurityRow& row);
-  void FinishSecurityRead();
   void AddBindingRow(const BindingRow& row);
   // Turns port security off on the ports whose binding is enabled and names
   // them in one message.
   void RefuseBindingPorts();
-
-  // Rows the running port security reader delivered so far.
-  int rowsRead_ = 0;
+  // The port list as it stands, top to bottom.
+  [[nodiscard]] std::vector<PortSecurityRow> PortRows() const;
   // Last: stopped before the members their handlers touch go.
   SecuritySlot m_securityReader;
   TrapLogSlot m_trapLogReader;

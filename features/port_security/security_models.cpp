@@ -1,16 +1,13 @@
 #include "features/port_security/security_models.h"
 
-#include "framework/feature_page/model_table.h"
-
 namespace velloc {
 namespace {
 
-// Save-configuration objects of the models.
-constexpr std::string_view kSaveConfig = "1.3.6.1.4.1.171.12.1.2.6.0";
+using framework::kSaveKrt4210;
+using framework::kSaveStandard;
 // The KVN4620 family keeps its configuration through an object of its own,
-// which every other page of that model writes with these values.
-constexpr std::string_view kSaveConfigKvn4620 = "1.3.6.1.4.1.171.12.1.2.18.4.0";
-constexpr std::string_view kSaveValueKvn4620 = "4";
+// which the other pages of that model write with this request too.
+using framework::kSaveKvn4620;
 
 // The binding port table most models share.
 constexpr std::string_view kStandardBinding = "1.3.6.1.4.1.171.12.23.3.2.1";
@@ -33,28 +30,28 @@ constexpr std::string_view kBindingStateColumn = ".2";
 
 // A model the table lists without port security OIDs.
 constexpr SecurityModel NoOids(std::string_view deviceType) {
-  return {deviceType, {}, {}, {}, {}, {}, {}, 0};
+  return {deviceType, {}, {}, {}, {}, {}, 0};
 }
 
 constexpr SecurityModel kModels[] = {
     {"KVN4420-10", "1.3.6.1.4.1.171.11.101.1.2.7.1.1", "1.3.6.1.4.1.171.11.101.1.2.7.3.0",
-     kStandardBinding, kSaveConfig, "5", kLabel64, kBound64},
+     kStandardBinding, kSaveStandard, kLabel64, kBound64},
     NoOids("KVN-4420"),
     {"KVN4520", "1.3.6.1.4.1.171.11.70.1.2.7.1.1", "1.3.6.1.4.1.171.11.70.1.2.7.3.0",
-     kStandardBinding, kSaveConfig, "5", kLabel16, kBound16},
+     kStandardBinding, kSaveStandard, kLabel16, kBound16},
     // The trap/log state follows the family: beside a table at .2.7.1.1 the
     // state is .2.7.3.0 (KVN4420-10, KVN4520, KRT4220).
     {"KVN4620", "1.3.6.1.4.1.171.11.70.5.2.7.1.1", "1.3.6.1.4.1.171.11.70.5.2.7.3.0",
-     kStandardBinding, kSaveConfigKvn4620, kSaveValueKvn4620, kLabel16, kBound16},
+     kStandardBinding, kSaveKvn4620, kLabel16, kBound16},
     NoOids("KVN-4410"),
     {"KRT4110", "1.3.6.1.4.1.171.11.63.6.2.15.1.1", "1.3.6.1.4.1.171.11.63.6.2.15.2.0",
-     kStandardBinding, kSaveConfig, "5", kLabel16, kBound16},
+     kStandardBinding, kSaveStandard, kLabel16, kBound16},
     {"KRT4210", "1.3.6.1.4.1.171.11.64.1.2.14.1.1", "1.3.6.1.4.1.171.11.64.1.2.14.2.0",
-     "1.3.6.1.4.1.171.11.64.1.2.7.1.1", kSaveConfig, "3", kLabel64, kBound64},
+     "1.3.6.1.4.1.171.11.64.1.2.7.1.1", kSaveKrt4210, kLabel64, kBound64},
     {"KRT4310", "1.3.6.1.4.1.171.11.69.1.2.14.1.1", "1.3.6.1.4.1.171.11.69.1.2.14.2.0",
-     kStandardBinding, kSaveConfig, "5", kLabel65535, kBound65535},
+     kStandardBinding, kSaveStandard, kLabel65535, kBound65535},
     {"KRT4220", "1.3.6.1.4.1.171.11.105.1.2.7.1.1", "1.3.6.1.4.1.171.11.105.1.2.7.3.0",
-     kStandardBinding, kSaveConfig, "5", kLabel64, kBound64},
+     kStandardBinding, kSaveStandard, kLabel64, kBound64},
 };
 
 std::string Column(std::string_view entry, std::string_view column) {
@@ -67,10 +64,6 @@ std::span<const SecurityModel> SecurityModels() {
   return kModels;
 }
 
-const SecurityModel* FindSecurityModel(std::string_view deviceType) {
-  return framework::FindModelRow(SecurityModels(), deviceType);
-}
-
 SecurityOids OidsOf(const SecurityModel& model) {
   if (!model.HasOids())
     return {};
@@ -79,8 +72,6 @@ SecurityOids OidsOf(const SecurityModel& model) {
           .lockModeColumn = Column(model.securityEntry, kLockModeColumn),
           .adminStateColumn = Column(model.securityEntry, kAdminStateColumn),
           .trapLogOid = std::string(model.trapLogOid),
-          .saveOid = std::string(model.saveOid),
-          .saveValue = std::string(model.saveValue),
           .bindingPortColumn = Column(model.bindingEntry, kBindingPortColumn),
           .bindingStateColumn = Column(model.bindingEntry, kBindingStateColumn)};
 }

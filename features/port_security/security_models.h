@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/feature_page/save_requests.h"
+
 namespace velloc {
 
 struct SecurityModel {
@@ -19,8 +21,7 @@ struct SecurityModel {
   std::string_view trapLogOid;  // INTEGER scalar: 2 enabled, 3 disabled
   // Entry of the binding port table: .1 port index, .2 binding state.
   std::string_view bindingEntry;
-  std::string_view saveOid;  // INTEGER save-configuration object
-  std::string_view saveValue;
+  framework::SaveRequest save;
   std::string_view maxLearningLabel;  // text of the range label beside the entry
   int maxLearningBound;               // the largest maximum learning accepted
 
@@ -34,20 +35,14 @@ struct SecurityOids {
   std::string lockModeColumn;
   std::string adminStateColumn;
   std::string trapLogOid;
-  std::string saveOid;
-  std::string saveValue;
   std::string bindingPortColumn;
   std::string bindingStateColumn;
 
   friend bool operator==(const SecurityOids&, const SecurityOids&) = default;
 };
 
-// The table in the order it is searched.
+// The table in the order it is searched (framework::FindModelRow).
 [[nodiscard]] std::span<const SecurityModel> SecurityModels();
-
-// The first row whose device type equals `deviceType` exactly (case
-// included); null when none does. A row without OIDs is returned as such.
-[[nodiscard]] const SecurityModel* FindSecurityModel(std::string_view deviceType);
 
 // The OIDs of `model` (all empty for a model without OIDs).
 [[nodiscard]] SecurityOids OidsOf(const SecurityModel& model);

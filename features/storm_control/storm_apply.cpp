@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "features/storm_control/storm_requests.h"
-#include "framework/conversions/decimal_text.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/reader_slots.h"
+#include "framework/feature_page/reader_start_up.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 
@@ -110,17 +110,16 @@ void CTrafficApply::ResetControls() {
 }
 
 void CTrafficApply::SelectModelOids() {
-  const StormModel* model = FindStormModel(m_currentSwitch.m_strDeviceType);
-  if (!model || !model->hasOids) {
+  m_pModel = ModelOfCurrentSwitch(StormModels());
+  if (!m_pModel) {
     ForgetModel();
     return;
   }
-  m_pModel = model;
-  UseSaveRequest(model->saveOid, model->saveValue);
-  m_thresholdLabel.SetWindowText(std::string(model->thresholdLabel));
-  m_thresholdEdit.LimitText(model->thresholdDigits);
-  m_nThresholdMinimum = model->thresholdMinimum;
-  m_nThresholdMaximum = model->thresholdMaximum;
+  UseSaveRequest(m_pModel->save);
+  m_thresholdLabel.SetWindowText(std::string(m_pModel->thresholdLabel));
+  m_thresholdEdit.LimitText(m_pModel->thresholdDigits);
+  m_nThresholdMinimum = m_pModel->thresholdMinimum;
+  m_nThresholdMaximum = m_pModel->thresholdMaximum;
   StartReadThreads();
 }
 
@@ -128,7 +127,6 @@ void CTrafficApply::SelectModelOids() {
 // be read or written; the threshold label and range stay, so that the label
 // always names the range Update checks.
 void CTrafficApply::ForgetModel() {
-  m_pModel = nullptr;
   ForgetSaveRequest();
   SupersedeReaders();
   framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
@@ -143,39 +141,29 @@ void CTrafficApply::StartReadThreads() {
   if (!m_pModel)
     return;
   m_portList.DeleteAllItems();
-  StormTableInputs storm{.ip = m_currentSwitch.m_strIP,
-                         .readCommunity = m_currentSwitch.m_strReadCommunity,
-                         .columns = StormReadColumns(*m_pModel)};
   // While the storm reader runs, the trap reader is not looked at either.
-  if (!m_stormReader.Start(std::move(storm), &ReadStormTableThread))
-    return;
-  stormRowsRead_ = 0;
-  lastPortRead_.clear();
-  m_fromPort.ResetContent();
-  m_toPort.ResetContent();
-  TrapSettingInputs trap{.ip = m_currentSwitch.m_strIP,
-                         .readCommunity = m_currentSwitch.m_strReadCommunity};
-  (void)m_trapReader.Start(std::move(trap), &ReadTrapSettingThread);
+  framework::ReaderStartUp startUp;
+  if (startUp.Start(m_stormReader, CurrentSwitchTarget(StormReadColumns(*m_pModel)),
+                    &ReadStormTableThread)) {
+    BeginPortRead(framework::PortNumbering::kListToLastPort);
+  }
+  (void)startUp.Start(m_trapReader, CurrentSwitchTarget({kTrapSettingOid}), &ReadTrapSettingThread);
 }
 
 void CTrafficApply::AddStormRow(const StormRow& row) {
-  const int at = m_portList.InsertItem(m_portList.GetItemCount(), row.port);
+  const int at = AddReadPort(row.port);
   m_portList.SetItemText(at, kPortColumnType, row.type);
   m_portList.SetItemText(at, kPortColumnAction, row.action);
   m_portList.SetItemText(at, kPortColumnThreshold, row.threshold);
   m_portList.SetItemText(at, kPortColumnCountDown, row.countDown);
   m_portList.SetItemText(at, kPortColumnInterval, row.interval);
   m_portList.SetItemText(at, kPortColumnShutdownForever, row.shutdownForever);
-  m_fromPort.AddString(row.port);
-  m_toPort.AddString(row.port);
-  ++stormRowsRead_;
-  lastPortRead_ = row.port;
 }
 
 void CTrafficApply::FinishStormRead() {
-  m_nPortCount = stormRowsRead_ > 0 ? framework::DecimalPrefixValue(lastPortRead_) : 0;
-  for (CComboBox* combo : {&m_fromPort, &m_toPort, &m_action, &m_stormType})
-    combo->SetCurSel(kFirstEntry);
+  FinishPortRead();
+  m_action.SetCurSel(kFirstEntry);
+  m_stormType.SetCurSel(kFirstEntry);
 }
 
 void CTrafficApply::ShowTrapSetting(int entry) {
@@ -233,9 +221,10 @@ void CTrafficApply::OnApplyToSwitch() {
   std::vector<framework::SetRequest> requests;
   if (m_pModel) {
     // Every row of the port list once, as it stands, then the trap setting.
+    std::vector<StormRow> rows;
     for (int row = 0; row < m_portList.GetItemCount(); ++row)
-      requests.push_back(StormPortRequest(*m_pModel, RowAt(row)));
-    requests.push_back(TrapSettingRequest(m_trapSetting.GetWindowText()));
+      rows.push_back(RowAt(row));
+    requests = StormRequests(*m_pModel, rows, m_trapSetting.GetWindowText());
   }
   // The bar moves with the port rows; the trap setting after them leaves it.
   ApplyToEverySwitch(requests, m_pModel != nullptr,

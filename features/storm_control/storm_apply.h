@@ -110,10 +110,6 @@ class CTrafficApply : public framework::CPortRangePage {
   void FinishStormRead();
   void ShowTrapSetting(int entry);
   [[nodiscard]] StormRow RowAt(int row) const;
-
-  // What the storm reader of the current run delivered last.
-  int stormRowsRead_ = 0;
-  std::string lastPortRead_;
   // Last: stopped before the members their handlers touch go.
   StormTableSlot m_stormReader;
   TrapSettingSlot m_trapReader;

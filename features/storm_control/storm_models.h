@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/feature_page/save_requests.h"
+
 namespace ondrel {
 
 // The storm control table's entry; a column number follows it.
@@ -33,23 +35,20 @@ struct StormModel {
   std::string_view deviceType;  // compared exactly with the device type
   StormColumn thresholdColumn;
   bool readsShutdownForever;
-  std::string_view saveOid;  // INTEGER save-configuration object
-  std::string_view saveValue;
+  framework::SaveRequest save;
   std::string_view thresholdLabel;  // the text of the label beside the threshold
   int thresholdMinimum;
   int thresholdMaximum;
   int thresholdDigits;  // the threshold edit's character limit
-  bool hasOids;         // false: the model is listed but nothing is read or written
+  bool withOids;        // false: the model is listed but nothing is read or written
+
+  [[nodiscard]] constexpr bool HasOids() const { return withOids; }
 };
 
-// The table in the order it is searched.
+// The table in the order it is searched (framework::FindModelRow).
 [[nodiscard]] std::span<const StormModel> StormModels();
 
 // The OID of a column of the storm control table.
 [[nodiscard]] std::string StormColumnOid(StormColumn column);
-
-// The first row whose device type equals `deviceType` exactly (case
-// included); null when none does. A row without OIDs is returned as such.
-[[nodiscard]] const StormModel* FindStormModel(std::string_view deviceType);
 
 }  // namespace ondrel

@@ -1,12 +1,14 @@
 #include "features/storm_control/storm_readers.h"
 
-#include <array>
+#include <optional>
 
 namespace ondrel {
 namespace {
 
+using framework::ValueAt;
+
 // Positions of the values in a walked row (the order of StormReadColumns).
-enum ValueAt : std::size_t {
+enum StormValue : std::size_t {
   kPortValue,
   kBroadcastValue,
   kMulticastValue,
@@ -18,12 +20,7 @@ enum ValueAt : std::size_t {
   kShutdownForeverValue,
 };
 
-constexpr DWORD kReadDone = 0;
-
-const std::string& ValueOf(const framework::WalkRow& values, ValueAt at) {
-  static const std::string kMissing;
-  return at < values.size() ? values[at] : kMissing;
-}
+constexpr std::size_t kTrapValue = 0;
 
 }  // namespace
 
@@ -43,38 +40,31 @@ std::vector<std::string> StormReadColumns(const StormModel& model) {
 StormRow StormRowOf(const framework::WalkRow& values) {
   const bool hasShutdownForever = kShutdownForeverValue < values.size();
   return {
-      .port = ValueOf(values, kPortValue),
-      .type = std::string(StormTypeText(ValueOf(values, kBroadcastValue),
-                                        ValueOf(values, kMulticastValue),
-                                        ValueOf(values, kUnknownUnicastValue))
+      .port = ValueAt(values, kPortValue),
+      .type = std::string(StormTypeText(ValueAt(values, kBroadcastValue),
+                                        ValueAt(values, kMulticastValue),
+                                        ValueAt(values, kUnknownUnicastValue))
                               .value_or(std::string_view())),
-      .action = std::string(ActionText(ValueOf(values, kActionValue))),
-      .threshold = ValueOf(values, kThresholdValue),
-      .countDown = ValueOf(values, kCountDownValue),
-      .interval = ValueOf(values, kIntervalValue),
+      .action = std::string(ActionText(ValueAt(values, kActionValue))),
+      .threshold = ValueAt(values, kThresholdValue),
+      .countDown = ValueAt(values, kCountDownValue),
+      .interval = ValueAt(values, kIntervalValue),
       .shutdownForever = hasShutdownForever
                              ? std::string(ShutdownForeverText(values[kShutdownForeverValue]))
                              : std::string(),
   };
 }
 
-DWORD ReadStormTableThread(const StormTableInputs& inputs, StormTableContext& context) {
-  (void)framework::WalkTable(inputs.ip, inputs.readCommunity, inputs.columns,
-                             [&](framework::WalkRow&& values) {
-                               // A stopped run posts nothing more: end the walk.
-                               return !context.StopRequested() && context.Post(StormRowOf(values));
-                             });
-  return kReadDone;
+DWORD ReadStormTableThread(const framework::ReadTarget& target, StormTableContext& context) {
+  return framework::PostTableRows(target, context, &StormRowOf);
 }
 
-DWORD ReadTrapSettingThread(const TrapSettingInputs& inputs, TrapSettingContext& context) {
-  const std::array<std::string, 1> oids = {std::string(kTrapSettingOid)};
-  const std::optional<framework::WalkRow> values =
-      framework::ReadScalars(inputs.ip, inputs.readCommunity, oids);
+DWORD ReadTrapSettingThread(const framework::ReadTarget& target, TrapSettingContext& context) {
+  const std::optional<framework::WalkRow> values = framework::ReadScalars(target);
   // Without an answer the combo keeps what it shows.
   if (values && !values->empty())
-    (void)context.Post(TrapEntryIndex(values->front()));
-  return kReadDone;
+    (void)context.Post(TrapEntryIndex(ValueAt(*values, kTrapValue)));
+  return framework::kReaderDone;
 }
 
 }  // namespace ondrel

@@ -2,7 +2,9 @@
 // row, then the trap setting.
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "features/storm_control/storm_models.h"
 #include "features/storm_control/storm_settings.h"
@@ -20,5 +22,11 @@ namespace ondrel {
 
 // The request of the trap combo's text (TrapValue).
 [[nodiscard]] framework::SetRequest TrapSettingRequest(std::string_view trapText);
+
+// Every request of one switch for `model` (which has OIDs): one per row, in
+// order (StormPortRequest), then the trap setting.
+[[nodiscard]] std::vector<framework::SetRequest> StormRequests(const StormModel& model,
+                                                               std::span<const StormRow> rows,
+                                                               std::string_view trapText);
 
 }  // namespace ondrel

@@ -5,18 +5,15 @@
 
 #include <string>
 
-#include "features/traffic_segmentation/traffic_models.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/feature_page/table_readers.h"
 #include "platform/ui/reader_slot.h"
 
 namespace mervel {
 
-// What a run reads: a snapshot of the page's current switch and model.
+// What a run reads: a snapshot of the page's current switch with the
+// source-port and forwarding-port columns, in that order.
 struct PortMapInputs {
-  std::string ip;
-  std::string readCommunity;
-  std::string sourcePortColumn;
-  std::string forwardingPortsColumn;
+  framework::ReadTarget target;
   bool wide = false;  // the 8-byte reader shows ports 1-64
 };
 
@@ -39,7 +36,7 @@ using PortMapContext = platform::ui::ReaderContext<PortMapRow>;
 [[nodiscard]] PortMapRow PortMapRowOf32(const framework::WalkRow& values);
 
 // Reader functions (reader thread): walk the table and post each row; stop
-// early when asked to. They return 0.
+// early when asked to. They return framework::kReaderDone.
 DWORD ReadPortMapThread8(const PortMapInputs& inputs, PortMapContext& context);
 DWORD ReadPortMapThread32(const PortMapInputs& inputs, PortMapContext& context);
 

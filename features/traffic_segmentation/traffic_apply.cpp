@@ -1,11 +1,9 @@
 #include "features/traffic_segmentation/traffic_apply.h"
 
-#include <optional>
+#include <utility>
 #include <vector>
 
-#include "features/traffic_segmentation/forwarding_bitmap.h"
-#include "framework/conversions/decimal_text.h"
-#include "framework/conversions/oid_index.h"
+#include "features/traffic_segmentation/traffic_requests.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/reader_slots.h"
@@ -77,20 +75,18 @@ void CTrafficApply::SupersedeReaders() {
 }
 
 void CTrafficApply::SelectModelOids() {
-  const TrafficModel* model = FindTrafficModel(m_currentSwitch.m_strDeviceType);
-  if (!model || !model->HasOids()) {
+  m_pModel = ModelOfCurrentSwitch(TrafficModels());
+  if (!m_pModel) {
     ForgetModel();
     return;
   }
-  m_pModel = model;
-  UseSaveRequest(model->saveOid, model->saveValue);
-  StartReader(model->reader);
+  UseSaveRequest(m_pModel->save);
+  StartReader(m_pModel->reader);
 }
 
 // A model without OIDs leaves nothing of an earlier model behind: what the
 // page shows and would write belongs to the switch it read.
 void CTrafficApply::ForgetModel() {
-  m_pModel = nullptr;
   ForgetSaveRequest();
   SupersedeReaders();
   framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
@@ -116,47 +112,32 @@ void CTrafficApply::StartReader(PortMapReader reader) {
   if (!m_pModel)
     return;
   m_portList.DeleteAllItems();
-  PortMapInputs inputs{.ip = m_currentSwitch.m_strIP,
-                       .readCommunity = m_currentSwitch.m_strReadCommunity,
-                       .sourcePortColumn = std::string(m_pModel->sourcePortColumn),
-                       .forwardingPortsColumn = std::string(m_pModel->forwardingPortsColumn),
-                       .wide = m_pModel->wide};
-  const bool started =
-      m_reader.Start(std::move(inputs), reader == PortMapReader::kBitmap32 ? &ReadPortMapThread32
-                                                                           : &ReadPortMapThread8);
-  if (!started)
+  PortMapInputs inputs{
+      .target = CurrentSwitchTarget({m_pModel->sourcePortColumn, m_pModel->forwardingPortsColumn}),
+      .wide = m_pModel->wide};
+  const bool wide32 = reader == PortMapReader::kBitmap32;
+  if (!m_reader.Start(std::move(inputs), wide32 ? &ReadPortMapThread32 : &ReadPortMapThread8))
     return;  // the running reader goes on; a restart is not queued
   runningReader_ = reader;
-  rowsRead_ = 0;
-  lastRow_ = {};
-  if (reader == PortMapReader::kBitmap32) {
-    m_fromPort.ResetContent();
-    m_toPort.ResetContent();
-  }
+  lastForwardingPorts_.clear();
+  // The 32-byte reader lists the source ports it reads; the 8-byte reader
+  // numbers From and To by its rows.
+  BeginPortRead(wide32 ? framework::PortNumbering::kListToLastPort
+                       : framework::PortNumbering::kCountRows);
 }
 
 void CTrafficApply::AddPortRow(const PortMapRow& row) {
-  const int at = m_portList.InsertItem(m_portList.GetItemCount(), row.sourcePort);
+  const int at = AddReadPort(row.sourcePort);
   m_portList.SetItemText(at, kPortColumnForwarding, row.forwardingPorts);
-  ++rowsRead_;
-  lastRow_ = row;
-  if (runningReader_ == PortMapReader::kBitmap32) {
-    m_fromPort.AddString(row.sourcePort);
-    m_toPort.AddString(row.sourcePort);
-  }
+  lastForwardingPorts_ = row.forwardingPorts;
 }
 
 void CTrafficApply::FinishRead() {
-  if (runningReader_ == PortMapReader::kBitmap32) {
-    m_nPortCount = rowsRead_ > 0 ? framework::DecimalPrefixValue(lastRow_.sourcePort) : 0;
-    m_strPorts = lastRow_.forwardingPorts;
-  } else {
-    m_nPortCount = rowsRead_;
-    framework::FillPortNumbers(m_fromPort, m_toPort, m_nPortCount);
-  }
+  FinishPortRead();
+  // The 32-byte reader leaves the last row's forwarding ports in the entry.
+  if (runningReader_ == PortMapReader::kBitmap32)
+    m_strPorts = lastForwardingPorts_;
   UpdateData(FALSE);
-  m_fromPort.SetCurSel(0);
-  m_toPort.SetCurSel(0);
 }
 
 void CTrafficApply::OnChangePorts() {
@@ -187,26 +168,20 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   UpdateData(FALSE);
 }
 
+std::vector<PortMapRow> CTrafficApply::PortRows() const {
+  std::vector<PortMapRow> rows;
+  for (int row = 0; row < m_portList.GetItemCount(); ++row) {
+    rows.push_back({m_portList.GetItemText(row, kPortColumnSource),
+                    m_portList.GetItemText(row, kPortColumnForwarding)});
+  }
+  return rows;
+}
+
 void CTrafficApply::OnApplyToSwitch() {
   UpdateData(TRUE);
   std::vector<framework::SetRequest> requests;
-  if (m_pModel) {
-    // Every row of the port list once, as it stands.
-    const std::string column(m_pModel->forwardingPortsColumn);
-    for (int row = 0; row < m_portList.GetItemCount(); ++row) {
-      const std::optional<std::string> port =
-          framework::PortIndex(m_portList.GetItemText(row, kPortColumnSource));
-      // A source port that is no number is no index: the empty request is
-      // not sent and fails the switch.
-      if (!port) {
-        requests.emplace_back();
-        continue;
-      }
-      const std::vector<std::uint8_t> bitmap = ForwardingBitmap(
-          m_portList.GetItemText(row, kPortColumnForwarding), m_pModel->bitmapBytes);
-      requests.push_back({framework::OctetsBinding(column + "." + *port, bitmap)});
-    }
-  }
+  if (m_pModel)
+    requests = TrafficRequests(*m_pModel, PortRows());
   ApplyToEverySwitch(requests, m_pModel != nullptr);
 }
 

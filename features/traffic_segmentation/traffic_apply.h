@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "features/traffic_segmentation/port_map_reader.h"
 #include "features/traffic_segmentation/traffic_models.h"
@@ -83,11 +84,12 @@ class CTrafficApply : public framework::CPortRangePage {
   void ForgetModel();
   void AddPortRow(const PortMapRow& row);
   void FinishRead();
+  // The port list as it stands, top to bottom.
+  [[nodiscard]] std::vector<PortMapRow> PortRows() const;
 
-  // The reader of the current run and what it delivered so far.
+  // The reader of the current run and the forwarding ports of its last row.
   PortMapReader runningReader_ = PortMapReader::kNone;
-  int rowsRead_ = 0;
-  PortMapRow lastRow_;
+  std::string lastForwardingPorts_;
   // Last: stopped before the members its handlers touch go.
   PortMapSlot m_reader;
 };

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "framework/feature_page/save_requests.h"
+
 namespace mervel {
 
 // The reader that shows a model's segmentation table.
@@ -20,8 +22,7 @@ struct TrafficModel {
   std::string_view deviceType;             // compared exactly with the device type
   std::string_view sourcePortColumn;       // INTEGER: the source port
   std::string_view forwardingPortsColumn;  // OCTET STRING: its forwarding-port bitmap
-  std::string_view saveOid;                // INTEGER save-configuration object
-  std::string_view saveValue;
+  framework::SaveRequest save;
   PortMapReader reader;
   // The 8-byte reader shows ports 1-64 instead of 1-32.
   bool wide;
@@ -32,11 +33,7 @@ struct TrafficModel {
   [[nodiscard]] constexpr bool HasOids() const { return reader != PortMapReader::kNone; }
 };
 
-// The table in the order it is searched.
+// The table in the order it is searched (framework::FindModelRow).
 [[nodiscard]] std::span<const TrafficModel> TrafficModels();
-
-// The first row whose device type equals `deviceType` exactly (case
-// included); null when none does. A row without OIDs is returned as such.
-[[nodiscard]] const TrafficModel* FindTrafficModel(std::string_view deviceType);
 
 }  // namespace mervel

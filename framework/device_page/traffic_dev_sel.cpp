@@ -23,8 +23,6 @@ constexpr int kHeaderImageGrowth = 3;
 constexpr COLORREF kTreeTransparent = RGB(255, 255, 255);
 constexpr COLORREF kHeaderTransparent = RGB(255, 0, 255);
 
-// The group box's caption font: bold Arial, 16 high.
-
 // The list's columns: title (index into WizardConstants::columnStrings; -1:
 // none) and width in pixels. The Port Number title is loaded but not shown.
 struct ColumnLayout {

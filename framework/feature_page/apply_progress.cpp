@@ -32,13 +32,27 @@ std::optional<int> ProgressPerSwitch(int switchIndex, int sent, int, int switchC
   return ApplyProgress(switchIndex, 0, 0, switchCount);
 }
 
+namespace {
+
+std::optional<int> OverPortRows(int portRows, int switchIndex, int sent, int switchCount) {
+  if (sent > portRows)
+    return std::nullopt;
+  return ProgressPerRequest(switchIndex, sent, portRows, switchCount);
+}
+
+}  // namespace
+
+ApplyProgressRule ProgressOverPortRows(int portRows) {
+  portRows = std::max(portRows, 0);
+  return [portRows](int switchIndex, int sent, int, int switchCount) {
+    return OverPortRows(portRows, switchIndex, sent, switchCount);
+  };
+}
+
 ApplyProgressRule ProgressPerPortRow(int trailingRequests) {
-  return [trailingRequests](int switchIndex, int sent, int requestsPerSwitch,
-                            int switchCount) -> std::optional<int> {
-    const int portRows = std::max(requestsPerSwitch - trailingRequests, 0);
-    if (sent > portRows)
-      return std::nullopt;
-    return ProgressPerRequest(switchIndex, sent, portRows, switchCount);
+  return [trailingRequests](int switchIndex, int sent, int requestsPerSwitch, int switchCount) {
+    return OverPortRows(std::max(requestsPerSwitch - trailingRequests, 0), switchIndex, sent,
+                        switchCount);
   };
 }
 

@@ -35,8 +35,11 @@ using ApplyProgressRule = std::function<std::optional<int>(int switchIndex, int 
                                                    int switchCount);
 
 // The bar moves with the requests of the port rows only (ProgressPerRequest
-// over them); the last `trailingRequests` requests of each switch, global
-// settings that follow the rows, leave it where it is.
+// over them): the first `portRows` requests of each switch; the requests
+// after them (global settings, further tables) leave it where it is.
+[[nodiscard]] ApplyProgressRule ProgressOverPortRows(int portRows);
+// ProgressOverPortRows where the rows are all requests of a switch but its
+// last `trailingRequests`.
 [[nodiscard]] ApplyProgressRule ProgressPerPortRow(int trailingRequests);
 
 }  // namespace framework

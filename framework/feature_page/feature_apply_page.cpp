@@ -1,5 +1,7 @@
 #include "framework/feature_page/feature_apply_page.h"
 
+#include <utility>
+
 #include "framework/conversions/port_list_check.h"
 #include "framework/device_page/caption_font.h"
 #include "platform/resources/resources.h"
@@ -14,8 +16,6 @@ constexpr int kProgressStep = 1;
 constexpr const char* kAllCaption = "ALL";
 constexpr const char* kNoneCaption = "None";
 constexpr const char* kAllPortsFrom = "1-";
-
-// The group boxes' caption font: bold Arial, 16 high.
 
 // The arrow with hourglass for the life of an Apply run, then the arrow.
 class ApplyCursor {
@@ -71,15 +71,30 @@ void CFeatureApplyPage::OnDestroy() {
   CPropertyPage::OnDestroy();
 }
 
-void CFeatureApplyPage::UseSaveRequest(std::string_view oid, std::string_view value) {
-  m_strSaveOid = std::string(oid);
-  m_strSaveValue = std::string(value);
+void CFeatureApplyPage::UseSaveRequest(const SaveRequest& save) {
+  m_strSaveOid = std::string(save.oid);
+  m_strSaveValue = std::string(save.value);
 }
 
 void CFeatureApplyPage::ForgetSaveRequest() {
   m_strSaveOid.clear();
   m_strSaveValue.clear();
   m_nPortCount = 0;
+}
+
+ReadTarget CFeatureApplyPage::CurrentSwitchTarget(
+    std::initializer_list<std::string_view> oids) const {
+  std::vector<std::string> texts;
+  texts.reserve(oids.size());
+  for (const std::string_view oid : oids)
+    texts.emplace_back(oid);
+  return CurrentSwitchTarget(std::move(texts));
+}
+
+ReadTarget CFeatureApplyPage::CurrentSwitchTarget(std::vector<std::string> oids) const {
+  return {.ip = m_currentSwitch.m_strIP,
+          .readCommunity = m_currentSwitch.m_strReadCommunity,
+          .oids = std::move(oids)};
 }
 
 BOOL CFeatureApplyPage::OnSetActive() {

@@ -7,9 +7,11 @@
 // chosen switch in turn and saves the switches that took all of them.
 //
 // A page derives from it, supplies its layout (control ids as data), its
-// model table (SelectModelOids), its readers (RestartReaders) and its
-// requests, and binds the status list's click to OnDeviceListClick in its
-// own message map.
+// model table (SelectModelOids, with ModelOfCurrentSwitch and
+// UseSaveRequest), its readers (RestartReaders, with CurrentSwitchTarget and
+// a ReaderStartUp) and its requests (built by a free function of the page's
+// rows, handed to ApplyToEverySwitch), and binds the status list's click to
+// OnDeviceListClick in its own message map.
 //
 // UI thread. The record store (the sheet) must outlive the page. Readers are
 // the page's own members (platform::ui::ReaderSlot), declared after what
@@ -17,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +28,10 @@
 #include "framework/device_page/device_record.h"
 #include "framework/device_page/wizard_context.h"
 #include "framework/feature_page/apply_progress.h"
+#include "framework/feature_page/model_table.h"
+#include "framework/feature_page/save_requests.h"
 #include "framework/feature_page/switch_io.h"
+#include "framework/feature_page/table_readers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_ctrl.h"
@@ -112,10 +118,22 @@ class CFeatureApplyPage : public CPropertyPage {
   // The readers are stopped before the controls their rows fill go.
   void OnDestroy() override;
 
-  // The chosen model's save-configuration request: OID and value.
-  void UseSaveRequest(std::string_view oid, std::string_view value);
+  // The row of `models` for the current switch's device type; null when the
+  // table does not list the type or gives it no OIDs (FindModelWithOids).
+  template <ModelRow Model>
+  [[nodiscard]] const Model* ModelOfCurrentSwitch(std::span<const Model> models) const {
+    return FindModelWithOids(models, m_currentSwitch.m_strDeviceType);
+  }
+  // The chosen model's save-configuration request.
+  void UseSaveRequest(const SaveRequest& save);
   // No model: no save request and no port count.
   void ForgetSaveRequest();
+
+  // What a reader of the current switch reads: its address and read
+  // community as they are now, and `oids` in the order the reader's rows
+  // take their values.
+  [[nodiscard]] ReadTarget CurrentSwitchTarget(std::initializer_list<std::string_view> oids) const;
+  [[nodiscard]] ReadTarget CurrentSwitchTarget(std::vector<std::string> oids) const;
 
   // Current switch := record 0; the status list shows every record.
   void LoadSheetDevices();

@@ -1,9 +1,15 @@
 #include "framework/feature_page/port_range_page.h"
 
+#include "framework/conversions/decimal_text.h"
 #include "framework/feature_page/port_range.h"
 #include "platform/ui/ddx.h"
 
 namespace framework {
+namespace {
+
+constexpr int kFirstEntry = 0;
+
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CPortRangePage, CFeatureApplyPage)
 
@@ -20,6 +26,45 @@ void CPortRangePage::OnSelChangeFromPort() {
 
 void CPortRangePage::OnSelChangeToPort() {
   FromFollowsTo(m_fromPort, m_toPort);
+}
+
+void CPortRangePage::BeginPortRead(PortNumbering numbering) {
+  numbering_ = numbering;
+  portRowsRead_ = 0;
+  lastPortRead_.clear();
+  // The new run fills the lists from the start.
+  if (numbering_ != PortNumbering::kCountRows) {
+    m_fromPort.ResetContent();
+    m_toPort.ResetContent();
+  }
+}
+
+int CPortRangePage::AddReadPort(const std::string& port) {
+  const int row = m_portList.InsertItem(m_portList.GetItemCount(), port);
+  if (numbering_ != PortNumbering::kCountRows) {
+    m_fromPort.AddString(port);
+    m_toPort.AddString(port);
+  }
+  ++portRowsRead_;
+  lastPortRead_ = port;
+  return row;
+}
+
+void CPortRangePage::FinishPortRead() {
+  switch (numbering_) {
+    case PortNumbering::kCountRows:
+      m_nPortCount = portRowsRead_;
+      FillPortNumbers(m_fromPort, m_toPort, m_nPortCount);
+      break;
+    case PortNumbering::kListRows:
+      m_nPortCount = portRowsRead_;
+      break;
+    case PortNumbering::kListToLastPort:
+      m_nPortCount = portRowsRead_ > 0 ? DecimalPrefixValue(lastPortRead_) : 0;
+      break;
+  }
+  m_fromPort.SetCurSel(kFirstEntry);
+  m_toPort.SetCurSel(kFirstEntry);
 }
 
 }  // namespace framework

@@ -7,4 +7,13 @@ const std::string& ValueAt(const WalkRow& values, std::size_t index) {
   return index < values.size() ? values[index] : kMissing;
 }
 
+std::optional<WalkRow> ReadScalars(const ReadTarget& target) {
+  return ReadScalars(target.ip, target.readCommunity, target.oids);
+}
+
+std::string TextAt(const WalkRow& values, std::size_t index) {
+  const std::string& value = ValueAt(values, index);
+  return value.substr(0, value.find('\0'));
+}
+
 }  // namespace framework

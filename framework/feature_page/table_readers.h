@@ -1,11 +1,13 @@
 // The body of a feature page's reader thread: walk a table of the current
 // switch, or read a few of its scalars, and post what was read to the page
-// as rows of the page's own type.
+// as rows of the page's own type; and how a read value is taken (ValueAt,
+// TextAt).
 //
 // Reader thread: the functions see only their target and the run's context.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,13 @@ inline constexpr DWORD kReaderDone = 0;
 
 // Value `index` of a read row; empty when the row has fewer values.
 [[nodiscard]] const std::string& ValueAt(const WalkRow& values, std::size_t index);
+// Value `index` as text: up to its first zero byte, if it holds one (a
+// switch may keep a name in a fixed-width field padded with zero bytes).
+[[nodiscard]] std::string TextAt(const WalkRow& values, std::size_t index);
+
+// Reads the scalars `target.oids` of the target's switch in one request
+// (ReadScalars); nothing when the switch did not answer them.
+[[nodiscard]] std::optional<WalkRow> ReadScalars(const ReadTarget& target);
 
 // Walks `target.oids` as columns together and posts `rowOf(values)` for each
 // table row, until the walk ends or the run is asked to stop.
@@ -46,7 +55,7 @@ DWORD PostTableRows(const ReadTarget& target, platform::ui::ReaderContext<Row>& 
 template <class Row, class RowOf>
 DWORD PostScalarRow(const ReadTarget& target, platform::ui::ReaderContext<Row>& context,
                     RowOf rowOf) {
-  if (const auto values = ReadScalars(target.ip, target.readCommunity, target.oids))
+  if (const std::optional<WalkRow> values = ReadScalars(target))
     (void)context.Post(rowOf(*values));
   return kReaderDone;
 }

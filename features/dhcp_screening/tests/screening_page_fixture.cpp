@@ -5,6 +5,7 @@
 #include "features/dhcp_screening/screening_models.h"
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/oid_index.h"
+#include "framework/feature_page/model_table.h"
 
 namespace wentar::testing_page {
 namespace {
@@ -39,7 +40,7 @@ platform::snmp::MemorySwitch& ScreeningPageTest::AddSwitch(const std::string& ip
                                                            const std::string& deviceType,
                                                            const SwitchTables& tables) {
   platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
-  const ScreeningModel* model = FindScreeningModel(deviceType);
+  const ScreeningModel* model = framework::FindModelRow(ScreeningModels(), deviceType);
   if (!model || !model->HasOids())
     return target;
   std::string text = Line(std::string(kPortMapColumn), "creatable octets") +

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "features/dhcp_screening/screening_apply.h"
-#include "features/dhcp_screening/screening_models.h"
 #include "platform/com/guid.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/scripted/scripted_front_end.h"
@@ -24,6 +23,12 @@ using Rows = std::vector<std::vector<std::string>>;
 using testing_switches::SetRecord;
 
 constexpr const char* kModel = "KVN4420-10";
+// The screening objects the page writes.
+constexpr const char* kStateColumn = "1.3.6.1.4.1.171.12.37.1.2.1.2";
+constexpr const char* kTrapLogOid = "1.3.6.1.4.1.171.12.37.1.4.0";
+constexpr const char* kDurationOid = "1.3.6.1.4.1.171.12.37.1.3.0";
+constexpr const char* kPortMapColumn = "1.3.6.1.4.1.171.12.37.1.1.1.3";
+constexpr const char* kRowStatusColumn = "1.3.6.1.4.1.171.12.37.1.1.1.4";
 constexpr int kFixturePorts = 28;
 // Ports the fixture screens.
 constexpr int kScreenedPorts[] = {1, 2, 3, 4, 9};
@@ -43,8 +48,7 @@ SetRecord Integer(const std::string& oid, const std::string& value) {
 }
 
 TEST_F(ScreeningSwitchesTest, AppliesTheEditedSettingsToEverySwitchAndSavesOnlyTheOneThatTookThem) {
-  const ScreeningOids& oids = *FindScreeningModel(kModel)->oids;
-  const std::string stateColumn(oids.portStateColumn);
+  const std::string stateColumn(kStateColumn);
   ASSERT_TRUE(StartSwitches({stateColumn + ".3"}));
 
   Rows fixturePorts;
@@ -91,8 +95,8 @@ TEST_F(ScreeningSwitchesTest, AppliesTheEditedSettingsToEverySwitchAndSavesOnlyT
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   EXPECT_TRUE(ui_.MessageBoxes().empty());
 
-  const std::string portMap(oids.filterPortMapColumn);
-  const std::string rowStatus(oids.filterRowStatusColumn);
+  const std::string portMap(kPortMapColumn);
+  const std::string rowStatus(kRowStatusColumn);
   const std::string kept = "192.168.1.254.0.17.34.51.68.255";
   const std::string added = "172.16.0.9.0.17.34.170.187.204";
   std::vector<SetRecord> sent;
@@ -100,15 +104,15 @@ TEST_F(ScreeningSwitchesTest, AppliesTheEditedSettingsToEverySwitchAndSavesOnlyT
     const bool enabled = Screened(port) || (port >= 5 && port <= 8);
     sent.push_back(Integer(stateColumn + "." + std::to_string(port), enabled ? "1" : "2"));
   }
-  sent.push_back(Integer(std::string(oids.trapLogState), "1"));
-  sent.push_back(Integer(std::string(oids.suppressDuration), "3"));
+  sent.push_back(Integer(kTrapLogOid, "1"));
+  sent.push_back(Integer(kDurationOid, "3"));
   sent.push_back(Integer(rowStatus + ".10.90.90.1.0.160.201.1.2.3", "6"));
   sent.push_back({portMap + "." + kept, "OCTET STRING", "03800000"});
   sent.push_back(Integer(rowStatus + "." + kept, "4"));
   sent.push_back({portMap + "." + added, "OCTET STRING", "5C000000"});
   sent.push_back(Integer(rowStatus + "." + added, "4"));
   std::vector<SetRecord> saved = sent;
-  saved.push_back(Integer(std::string(oids.saveOid), "5"));
+  saved.push_back(Integer("1.3.6.1.4.1.171.12.1.2.6.0", "5"));
   EXPECT_EQ(first_->SetLog(), saved) << "every request in order, then the save request";
   EXPECT_EQ(second_->SetLog(), sent) << "every request, and no save request";
 }

@@ -1,7 +1,7 @@
 #include "features/guest_vlan/tests/guest_vlan_page_fixture.h"
 
-#include "features/guest_vlan/guest_vlan_readers.h"
 #include "framework/conversions/hex_bytes.h"
+#include "framework/feature_page/vlan_names.h"
 
 namespace solvane::testing_page {
 namespace {
@@ -33,7 +33,8 @@ platform::snmp::MemorySwitch& GuestVlanPageTest::AddSwitch(const std::string& ip
   target.Put(O(kPortsOid), Octets(contents.ports));
   target.Put(O(kStateOid), Integer(kGuestVlanState));
   for (const auto& [id, name] : contents.vlans)
-    target.Put(O(std::string(kVlanStaticNameColumn) + "." + std::to_string(id)), Octets(name));
+    target.Put(O(std::string(framework::kVlanStaticNameColumn) + "." + std::to_string(id)),
+               Octets(name));
   target.Put(O(kSaveOid), Integer(0));
   target.Put(O(kSaveOidKvn4620), Integer(0));
   return target;

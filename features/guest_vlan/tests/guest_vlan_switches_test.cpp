@@ -5,17 +5,11 @@
 // guest VLAN state object.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "features/guest_vlan/guest_vlan_apply.h"
-#include "features/guest_vlan/guest_vlan_models.h"
-#include "features/guest_vlan/guest_vlan_readers.h"
-#include "framework/conversions/hex_bytes.h"
 #include "platform/com/guid.h"
-#include "platform/snmp/fixture_file.h"
-#include "platform/snmp/transport.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/scripted/scripted_front_end.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
@@ -24,23 +18,15 @@ namespace solvane {
 namespace {
 
 using platform::ui::ModalDriver;
-using Rows = std::vector<std::vector<std::string>>;
+using testing_switches::SetRecord;
 
-// The wide model: the 32-byte reader and the 96-byte bitmap.
+// The wide model: the 32-byte reader and the 96-byte bitmap. Its fixture
+// holds the guest VLAN "guests" on ports 1-3, 5 and 50 and the VLANs
+// "default", "staff" and "guests".
 constexpr const char* kModel = "KVN4620";
-
-// The value of `oid` in the fixture file.
-std::string FixtureValue(const std::string& fixturePath, const std::string& oid) {
-  const auto fixture = platform::snmp::LoadFixtureFile(fixturePath);
-  EXPECT_TRUE(fixture.error.empty()) << fixture.error;
-  const auto wanted = platform::snmp::ParseOid(oid);
-  for (const auto& object : fixture.objects) {
-    if (object.oid == wanted)
-      return object.value.bytes;
-  }
-  ADD_FAILURE() << oid << " is not in " << fixturePath;
-  return {};
-}
+constexpr const char* kNameOid = "1.3.6.1.4.1.171.12.30.1.1.0";
+constexpr const char* kPortsOid = "1.3.6.1.4.1.171.12.30.1.2.0";
+constexpr const char* kStateOid = "1.3.6.1.4.1.171.12.30.1.3.0";
 
 class GuestVlanSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
  protected:
@@ -48,24 +34,15 @@ class GuestVlanSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
 };
 
 TEST_F(GuestVlanSwitchesTest, AppliesTheGuestVlanToEverySwitchAndSavesOnlyTheOneThatTookIt) {
-  const GuestVlanModel& model = *FindGuestVlanModel(kModel);
-  const std::string nameOid = ScalarInstance(model.nameOid);
-  const std::string portsOid = ScalarInstance(model.portsOid);
-  const std::string stateOid = ScalarInstance(model.stateOid);
-  const GuestVlanReading held =
-      GuestVlanOf32({FixtureValue(FixturePath(), nameOid), FixtureValue(FixturePath(), portsOid)});
-  ASSERT_FALSE(held.name.empty());
-  ASSERT_FALSE(held.ports.empty());
-
-  ASSERT_TRUE(StartSwitches({stateOid}));
+  ASSERT_TRUE(StartSwitches({kStateOid}));
 
   ui_.ExpectModal([&](ModalDriver& run) {
     if (!OpenFeaturePage(run))
       return;
     ASSERT_TRUE(run.WaitUntil([&] {
-      return run.Text(kGuestNameId) == held.name && run.Text(kVlanNameComboId) == "default";
+      return run.Text(kGuestNameId) == "guests" && run.Text(kVlanNameComboId) == "default";
     }));
-    EXPECT_EQ(run.Text(kGuestPortsId), held.ports) << "the first switch's guest VLAN";
+    EXPECT_EQ(run.Text(kGuestPortsId), "1-3,5,50") << "the first switch's guest VLAN";
     EXPECT_EQ(run.ComboEntries(kVlanNameComboId),
               (std::vector<std::string>{"default", "guests", "staff"}));
 
@@ -79,13 +56,13 @@ TEST_F(GuestVlanSwitchesTest, AppliesTheGuestVlanToEverySwitchAndSavesOnlyTheOne
 
   // Ports 1-4 and 50 in 96 bytes: the first 16 carry ports 1-128.
   const std::string bitmap = "F0" + std::string(10, '0') + "40" + std::string(178, '0');
-  const std::vector<testing_switches::SetRecord> written = {
-      {stateOid, "INTEGER", "2"},
-      {nameOid, "OCTET STRING", framework::BytesToHex("staff")},
-      {portsOid, "OCTET STRING", bitmap},
+  const std::vector<SetRecord> written = {
+      {kStateOid, "INTEGER", "2"},
+      {kNameOid, "OCTET STRING", "7374616666"},  // "staff"
+      {kPortsOid, "OCTET STRING", bitmap},
   };
-  std::vector<testing_switches::SetRecord> saved = written;
-  saved.push_back({std::string(model.saveOid), "INTEGER", std::string(model.saveValue)});
+  std::vector<SetRecord> saved = written;
+  saved.push_back({"1.3.6.1.4.1.171.12.1.2.18.4.0", "INTEGER", "4"});
   EXPECT_EQ(first_->SetLog(), saved) << "state, guest VLAN, then the save request";
   EXPECT_EQ(second_->SetLog(), written) << "both SETs, and no save request";
 }

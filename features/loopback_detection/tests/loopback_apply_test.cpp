@@ -77,7 +77,7 @@ TEST_F(LoopbackPageTest, ASilentSwitchFailsAndTheOthersAreStillWrittenAndSaved) 
 }
 
 TEST_F(LoopbackPageTest, ARefusedSetFailsTheSwitchButTheOtherSetsStillGoOut) {
-  const LoopbackOids oids = OidsOf(*FindLoopbackModel("KVN4520P"));
+  const LoopbackOids oids = OidsOf(*framework::FindModelRow(LoopbackModels(), "KVN4520P"));
   for (const std::string& refused : {oids.portState + ".2", oids.recoverTime}) {
     SCOPED_TRACE(refused);
     agent_ = std::make_shared<platform::snmp::MemoryAgent>();
@@ -103,7 +103,7 @@ TEST_F(LoopbackPageTest, ASaveRequestWithoutAnswerShowsFail) {
   const platform::snmp::ScopedTransport unanswered(std::make_shared<ObservedTransport>(
       agent_, [](const std::string&, const platform::snmp::Request& request) {
         return !(request.type == platform::snmp::PduType::kSet && request.bindings.size() == 1 &&
-                 request.bindings.front().oid == O(kSaveConfigOid));
+                 request.bindings.front().oid == O(framework::kSaveConfigOid));
       }));
   Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 2));
@@ -191,7 +191,7 @@ TEST_F(LoopbackPageTest, GlobalTextsGoOutAsTheNumbersTheCheckRead) {
 }
 
 TEST_F(LoopbackPageTest, APortThatIsNoNumberIsNotWrittenAndFailsTheSwitch) {
-  const LoopbackOids oids = OidsOf(*FindLoopbackModel("KRT4310"));
+  const LoopbackOids oids = OidsOf(*framework::FindModelRow(LoopbackModels(), "KRT4310"));
   auto& target = AddSwitch("10.2.0.1", "KRT4310", PortTable(3));
   target.Put(O(oids.portIndex + ".2"), Octets("2a"));
   Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {

@@ -35,7 +35,7 @@ platform::snmp::MemorySwitch& LoopbackPageTest::AddSwitch(const std::string& ip,
                                                           const std::vector<PortRow>& ports,
                                                           const GlobalRow& global) {
   platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
-  const LoopbackModel* model = FindLoopbackModel(deviceType);
+  const LoopbackModel* model = framework::FindModelRow(LoopbackModels(), deviceType);
   if (!model)
     return target;
   const LoopbackOids oids = OidsOf(*model);
@@ -52,7 +52,7 @@ platform::snmp::MemorySwitch& LoopbackPageTest::AddSwitch(const std::string& ip,
     target.Put(O(oids.portState + index), Integer(row.state));
     target.Put(O(oids.loopStatus + index), Integer(row.loopStatus));
   }
-  target.Put(O(kSaveConfigOid), Integer(0));
+  target.Put(O(framework::kSaveConfigOid), Integer(0));
   return target;
 }
 
@@ -67,7 +67,7 @@ bool LoopbackPageTest::WaitForRead(ModalDriver& run, const CTrafficApply& page, 
 
 Sent LoopbackPageTest::Writes(const std::string& deviceType, const std::vector<PortRow>& ports,
                               const GlobalRow& global) {
-  const LoopbackModel* model = FindLoopbackModel(deviceType);
+  const LoopbackModel* model = framework::FindModelRow(LoopbackModels(), deviceType);
   EXPECT_NE(model, nullptr) << deviceType;
   if (!model)
     return {};
@@ -80,7 +80,7 @@ Sent LoopbackPageTest::Writes(const std::string& deviceType, const std::vector<P
   if (model->hasMode)
     sent.emplace_back(oids.mode, std::to_string(global.mode));
   sent.emplace_back(oids.recoverTime, std::to_string(global.recoverTime));
-  sent.emplace_back(std::string(kSaveConfigOid), std::string(model->saveValue));
+  sent.emplace_back(std::string(model->save.oid), std::string(model->save.value));
   return sent;
 }
 

@@ -95,7 +95,7 @@ TEST_F(LoopbackPageTest, ModelsWithoutAModeObjectReadThreeGlobalsAndDisableTheMo
       EXPECT_EQ(run.Text(kGlobalStateId), "Disabled");
       EXPECT_EQ(run.Text(kRecoverTimeEditId), "120");
     });
-    const LoopbackOids oids = OidsOf(*FindLoopbackModel(type));
+    const LoopbackOids oids = OidsOf(*framework::FindModelRow(LoopbackModels(), type));
     const std::lock_guard lock(mutex);
     EXPECT_EQ(gets, (std::vector<std::vector<std::string>>{
                         {oids.globalState, oids.interval, oids.recoverTime}}));

@@ -5,16 +5,11 @@
 // received. The second switch refuses one port's detection state.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "features/loopback_detection/loopback_apply.h"
-#include "features/loopback_detection/loopback_models.h"
-#include "features/loopback_detection/loopback_readers.h"
-#include "framework/device_page/traffic_dev_sel.h"
 #include "platform/com/guid.h"
-#include "platform/snmp/fixture_file.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/scripted/scripted_front_end.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
@@ -26,32 +21,21 @@ using platform::ui::ModalDriver;
 using Rows = std::vector<std::vector<std::string>>;
 using testing_switches::SetRecord;
 
+// The fixture's KRT4210 switches: detection enabled, interval 10, recover
+// time 60, port based; 28 ports, detection on ports 1-8, port 3 in a loop,
+// port 4 in error, port 5 with a status the page shows as "None".
 constexpr const char* kModel = "KRT4210";
 constexpr int kPortList = framework::kPortListId;
+constexpr int kPorts = 28;
+constexpr const char* kPortStateColumn = "1.3.6.1.4.1.171.11.64.1.2.12.2.1.1.2";
+constexpr const char* kGlobalGroup = "1.3.6.1.4.1.171.11.64.1.2.12.1";
 
-// The fixture's INTEGER objects by OID.
-std::map<std::string, std::string> FixtureIntegers(const std::string& fixturePath) {
-  const auto fixture = platform::snmp::LoadFixtureFile(fixturePath);
-  EXPECT_TRUE(fixture.error.empty()) << fixture.error;
-  std::map<std::string, std::string> values;
-  for (const auto& object : fixture.objects) {
-    if (object.value.kind == platform::snmp::ValueKind::kInteger)
-      values[platform::snmp::FormatOid(object.oid)] = std::to_string(object.value.number);
-  }
-  return values;
-}
-
-// The port list the page should show for the fixture: one row per port.
-Rows FixtureRows(const std::map<std::string, std::string>& values, const LoopbackOids& oids) {
+// The port list the page shows for the fixture.
+Rows ShownRows() {
   Rows rows;
-  for (int port = 1;; ++port) {
-    const std::string index = "." + std::to_string(port);
-    const auto found = values.find(oids.portIndex + index);
-    if (found == values.end())
-      break;
-    const LoopbackPortRow row = PortRowOf(
-        {found->second, values.at(oids.portState + index), values.at(oids.loopStatus + index)});
-    rows.push_back({row.port, row.state, row.loopStatus});
+  for (int port = 1; port <= kPorts; ++port) {
+    const char* status = port == 3 ? "Loop" : port == 4 ? "Error" : port == 5 ? "None" : "Normal";
+    rows.push_back({std::to_string(port), port <= 8 ? "Enabled" : "Disabled", status});
   }
   return rows;
 }
@@ -62,25 +46,19 @@ class LoopbackSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
 };
 
 TEST_F(LoopbackSwitchesTest, AppliesPortsAndGlobalsToEverySwitchAndSavesOnlyTheOneThatTookThemAll) {
-  const LoopbackModel& model = *FindLoopbackModel(kModel);
-  const LoopbackOids oids = OidsOf(model);
-  const auto fixture = FixtureIntegers(FixturePath());
-  const Rows fixtureRows = FixtureRows(fixture, oids);
-  ASSERT_EQ(fixtureRows.size(), 28u);
-  ASSERT_TRUE(StartSwitches({oids.portState + ".5"}));
+  ASSERT_TRUE(StartSwitches({std::string(kPortStateColumn) + ".5"}));
 
   ui_.ExpectModal([&](ModalDriver& run) {
     if (!OpenFeaturePage(run))
       return;
     ASSERT_TRUE(run.WaitUntil([&] {
-      return run.ListRows(kPortList).size() == fixtureRows.size() &&
-             run.ComboEntries(kFromPortId).size() == fixtureRows.size() &&
-             !run.Text(kIntervalEditId).empty();
+      return run.ListRows(kPortList).size() == kPorts &&
+             run.ComboEntries(kFromPortId).size() == kPorts && !run.Text(kIntervalEditId).empty();
     }));
-    EXPECT_EQ(run.ListRows(kPortList), fixtureRows) << "the first switch's ports";
+    EXPECT_EQ(run.ListRows(kPortList), ShownRows()) << "the first switch's ports";
     EXPECT_EQ(run.Text(kGlobalStateId), "Enabled");
-    EXPECT_EQ(run.Text(kIntervalEditId), fixture.at(oids.interval));
-    EXPECT_EQ(run.Text(kRecoverTimeEditId), fixture.at(oids.recoverTime));
+    EXPECT_EQ(run.Text(kIntervalEditId), "10");
+    EXPECT_EQ(run.Text(kRecoverTimeEditId), "60");
     EXPECT_EQ(run.Text(kModeId), "Port Based");
 
     ASSERT_TRUE(run.PickCombo(kFromPortId, "9"));
@@ -100,22 +78,20 @@ TEST_F(LoopbackSwitchesTest, AppliesPortsAndGlobalsToEverySwitchAndSavesOnlyTheO
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   EXPECT_TRUE(ui_.MessageBoxes().empty());
 
+  // Ports 1-2 disabled and 9-12 enabled by the user; 3-8 enabled as read.
   std::vector<SetRecord> sets;
-  for (std::size_t row = 0; row < fixtureRows.size(); ++row) {
-    const int port = static_cast<int>(row) + 1;
-    std::string state = fixture.at(oids.portState + "." + std::to_string(port));
-    if (port >= 9 && port <= 12)
-      state = "1";
-    if (port <= 2)
-      state = "2";
-    sets.push_back({oids.portState + "." + std::to_string(port), "INTEGER", state});
+  for (int port = 1; port <= kPorts; ++port) {
+    const bool enabled = (port >= 3 && port <= 8) || (port >= 9 && port <= 12);
+    sets.push_back({std::string(kPortStateColumn) + "." + std::to_string(port), "INTEGER",
+                    enabled ? "1" : "2"});
   }
-  sets.push_back({oids.globalState, "INTEGER", "2"});
-  sets.push_back({oids.interval, "INTEGER", "30"});
-  sets.push_back({oids.mode, "INTEGER", "1"});
-  sets.push_back({oids.recoverTime, "INTEGER", "0"});
+  const std::string global(kGlobalGroup);
+  sets.push_back({global + ".1.0", "INTEGER", "2"});  // disabled
+  sets.push_back({global + ".2.0", "INTEGER", "30"});
+  sets.push_back({global + ".4.0", "INTEGER", "1"});  // VLAN based
+  sets.push_back({global + ".3.0", "INTEGER", "0"});
   std::vector<SetRecord> saved = sets;
-  saved.push_back({std::string(kSaveConfigOid), "INTEGER", std::string(model.saveValue)});
+  saved.push_back({"1.3.6.1.4.1.171.12.1.2.6.0", "INTEGER", "3"});
   EXPECT_EQ(first_->SetLog(), saved) << "every port in order, the globals, then the save request";
   EXPECT_EQ(second_->SetLog(), sets) << "every port and the globals, and no save request";
 }

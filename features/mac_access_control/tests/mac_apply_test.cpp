@@ -49,6 +49,36 @@ TEST_F(MacPageTest, TheLocalMethodWritesPortsGlobalsAndEveryDatabaseRow) {
   ExpectNoUiErrors();
 }
 
+TEST_F(MacPageTest, VlanNamesPaddedWithZeroBytesAreShownAndWrittenWithoutThePadding) {
+  const std::string padded("staff\0\0\0", 8);
+  const auto& target =
+      AddSwitch("10.2.0.1", {.portStates = {1},
+                             .globals = std::pair{2, 1},
+                             .macs = {{Bytes({0x00, 0x11, 0x22, 0x33, 0x44, 0x55}), padded}},
+                             .vlans = {{1, "default"}, {10, padded}}});
+  Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 1, 1, 2));
+    EXPECT_EQ(run.ComboEntries(kVlanNameComboId), (std::vector<std::string>{"default", "staff"}));
+    EXPECT_EQ(run.ListRows(kMacListId), (Rows{{"001122334455", "staff", "Create"}}));
+    ASSERT_TRUE(run.PickCombo(kVlanNameComboId, "staff"));
+    ASSERT_TRUE(run.TypeText(kMacEditId, "00A0C9010203"));
+    ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  const std::string read = ".0.17.34.51.68.85";
+  const std::string added = ".0.160.201.1.2.3";
+  EXPECT_EQ(Sets(target), (Sent{{State(1), "1"},
+                                {kAdminOid, "2"},
+                                {kMethodOid, "1"},
+                                {kVlanColumn + read, "7374616666"},
+                                {kRowStatusColumn + read, "4"},
+                                {kVlanColumn + added, "7374616666"},
+                                {kRowStatusColumn + added, "4"},
+                                {kSaveOid, "5"}}));
+  ExpectNoUiErrors();
+}
+
 TEST_F(MacPageTest, TheRadiusMethodSendsNoDatabaseRow) {
   const auto& target = AddSwitch("10.2.0.1", {.portStates = {2},
                                               .globals = std::pair{1, 1},

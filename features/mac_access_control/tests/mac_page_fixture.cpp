@@ -70,7 +70,8 @@ platform::snmp::MemorySwitch& MacPageTest::AddSwitch(const std::string& ip,
     target.Put(O(kRowStatusColumn + index), Integer(kRowActive));
   }
   for (const auto& [id, name] : content.vlans)
-    target.Put(O(std::string(kVlanNameColumn) + "." + std::to_string(id)), Octets(name));
+    target.Put(O(std::string(framework::kVlanStaticNameColumn) + "." + std::to_string(id)),
+               Octets(name));
   target.Put(O(kSaveOid), Integer(0));
   return target;
 }

@@ -171,8 +171,7 @@ class ColumnHold : public platform::snmp::Transport {
 TEST_F(MacPageTest, AClickWhileThePortReaderRunsStartsNoReaderForTheClickedSwitch) {
   AddSwitch("10.1.0.1", {.portStates = {1, 1, 1}, .macs = {{Bytes({1, 2, 3, 4, 5, 6}), "staff"}}});
   const auto& second = AddSwitch("10.1.0.2", {.portStates = {2}});
-  const auto hold =
-      std::make_shared<ColumnHold>(agent_, std::string(FindMacOids("KRT4310")->portIndexColumn));
+  const auto hold = std::make_shared<ColumnHold>(agent_, "1.3.6.1.4.1.171.12.35.3.1.1.1");
   const platform::snmp::ScopedTransport held(hold);
 
   Run({Record("10.1.0.1", "KRT4310"), Record("10.1.0.2", "KRT4310")},
@@ -214,7 +213,7 @@ TEST_F(MacPageTest, EachActivationReadsAgainAndAModelWithoutObjectsLeavesNothing
     ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(WaitForRead(run, page, 0, 0));
     EXPECT_TRUE(run.ComboEntries(kFromPortId).empty());
-    EXPECT_EQ(page.m_pOids, nullptr);
+    EXPECT_EQ(page.m_pModel, nullptr);
     EXPECT_TRUE(page.m_strSaveOid.empty());
   });
   ExpectNoUiErrors();

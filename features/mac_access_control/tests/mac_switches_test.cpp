@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "features/mac_access_control/mac_apply.h"
-#include "features/mac_access_control/mac_models.h"
 #include "platform/com/guid.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/scripted/scripted_front_end.h"
@@ -24,12 +23,17 @@ using Rows = std::vector<std::vector<std::string>>;
 
 constexpr const char* kModel = "KRT4310";
 // The fixture's switches: 28 ports, 3 and 4 disabled, 5 in another state;
-// admin state enabled, local method; two database entries.
+// admin state enabled, local method; two database entries. They keep the
+// name "staff" padded with zero bytes, in the VLAN table and in the
+// database: the page shows it, and writes it back, without the padding.
 constexpr int kPorts = 28;
 constexpr const char* kStaffEntry = "0.17.34.51.68.85";  // 001122334455
 constexpr const char* kGuestsEntry = "0.160.201.1.2.3";  // 00A0C9010203
 constexpr const char* kAddedEntry = "0.0.0.0.0.170";     // 0000000000AA
 constexpr const char* kStaffHex = "7374616666";
+constexpr const char* kStateColumn = "1.3.6.1.4.1.171.12.35.3.1.1.2";
+constexpr const char* kVlanColumn = "1.3.6.1.4.1.171.12.35.4.1.1.2";
+constexpr const char* kStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3";
 
 const char* FixtureState(int port) {
   return port == 3 || port == 4 ? "Disabled" : port == 5 ? "Other" : "Enabled";
@@ -41,10 +45,9 @@ class MacSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
 };
 
 TEST_F(MacSwitchesTest, AppliesTheEditsToEverySwitchAndSavesOnlyTheOneThatTookThemAll) {
-  const MacOids& oids = *FindMacOids(kModel);
-  const std::string state(oids.portStateColumn);
-  const std::string vlan(oids.vlanNameColumn);
-  const std::string status(oids.rowStatusColumn);
+  const std::string state(kStateColumn);
+  const std::string vlan(kVlanColumn);
+  const std::string status(kStatusColumn);
   ASSERT_TRUE(StartSwitches({vlan + "." + kAddedEntry}));
 
   ui_.ExpectModal([&](ModalDriver& run) {
@@ -96,15 +99,15 @@ TEST_F(MacSwitchesTest, AppliesTheEditsToEverySwitchAndSavesOnlyTheOneThatTookTh
     const bool disabled = port <= 3;  // 1-2 updated, 3 as read; 4 updated to enabled
     sets.push_back({state + "." + std::to_string(port), "INTEGER", disabled ? "2" : "1"});
   }
-  sets.push_back({std::string(oids.adminState), "INTEGER", "1"});
-  sets.push_back({std::string(oids.authMethod), "INTEGER", "1"});
+  sets.push_back({"1.3.6.1.4.1.171.12.35.1.1.0", "INTEGER", "1"});  // admin state disabled
+  sets.push_back({"1.3.6.1.4.1.171.12.35.1.2.0", "INTEGER", "1"});  // local method
   sets.push_back({vlan + "." + kStaffEntry, "OCTET STRING", kStaffHex});
   sets.push_back({status + "." + kStaffEntry, "INTEGER", "4"});
   sets.push_back({status + "." + kGuestsEntry, "INTEGER", "6"});
   sets.push_back({vlan + "." + kAddedEntry, "OCTET STRING", kStaffHex});
   sets.push_back({status + "." + kAddedEntry, "INTEGER", "4"});
   std::vector<SetRecord> saved = sets;
-  saved.push_back({std::string(oids.saveOid), "INTEGER", std::string(oids.saveValue)});
+  saved.push_back({"1.3.6.1.4.1.171.12.1.2.6.0", "INTEGER", "5"});
   EXPECT_EQ(first_->SetLog(), saved) << "every request in order, then the save request";
   EXPECT_EQ(second_->SetLog(), sets) << "every request, and no save request";
 }

@@ -83,8 +83,8 @@ platform::snmp::MemorySwitch& SecurityPageTest::AddSwitch(const std::string& ip,
                                                           const std::string& deviceType,
                                                           const SwitchTables& tables) {
   platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
-  const SecurityModel* model = FindSecurityModel(deviceType);
-  if (!model || !model->HasOids())
+  const SecurityModel* model = framework::FindModelWithOids(SecurityModels(), deviceType);
+  if (!model)
     return target;
   const SecurityOids oids = OidsOf(*model);
   for (const SecurityTableRow& row : tables.ports) {
@@ -101,7 +101,7 @@ platform::snmp::MemorySwitch& SecurityPageTest::AddSwitch(const std::string& ip,
   }
   if (tables.trapLog)
     target.Put(O(oids.trapLogOid), Integer(*tables.trapLog));
-  target.Put(O(oids.saveOid), Integer(0));
+  target.Put(O(model->save.oid), Integer(0));
   return target;
 }
 
@@ -141,8 +141,9 @@ bool SecurityPageTest::WaitForRead(ModalDriver& run, const CTrafficApply& page,
   // The read has ended once From shows its first port.
   const std::string firstPort = rows ? std::to_string(tables.ports.front().port) : "";
   return run.WaitUntil([&] {
-    return run.ListRows(kPortList).size() == rows && run.Text(kFrom) == firstPort &&
-           page.m_nPortCount == static_cast<int>(rows) && run.ComboEntries(kFrom).size() == rows &&
+    return !page.IsReading() && run.ListRows(kPortList).size() == rows &&
+           run.Text(kFrom) == firstPort && page.m_nPortCount == static_cast<int>(rows) &&
+           run.ComboEntries(kFrom).size() == rows &&
            run.ListRows(kBindingList).size() == tables.bindings.size() &&
            page.m_nTrapLogState == trapLogState;
   });

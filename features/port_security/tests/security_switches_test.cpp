@@ -10,11 +10,7 @@
 #include <vector>
 
 #include "features/port_security/security_apply.h"
-#include "features/port_security/security_models.h"
-#include "features/port_security/security_readers.h"
-#include "features/port_security/security_values.h"
 #include "platform/com/guid.h"
-#include "platform/snmp/fixture_file.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/scripted/scripted_front_end.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
@@ -24,24 +20,66 @@ namespace {
 
 using platform::ui::ModalDriver;
 using Rows = std::vector<std::vector<std::string>>;
+using testing_switches::SetRecord;
 
+// The fixture's KRT4210 switches: 28 ports, disabled, maximum learning 1,
+// DeleteOnReset, except port 2 (enabled, Permanent), 3 (10, DeleteOnTimeout),
+// 4 (0), 5 (enabled, 16), 6 (a lock mode shown as "other") and 7 (an admin
+// state shown as "other"); trap/log enabled; binding enabled on ports 4 and 6.
 constexpr const char* kModel = "KRT4210";
 constexpr int kPortList = framework::kPortListId;
-// The fixture's ports and the range the user edits.
 constexpr int kPorts = 28;
-constexpr int kFirstEdited = 3;
-constexpr int kLastEdited = 6;
+constexpr const char* kTable = "1.3.6.1.4.1.171.11.64.1.2.14.1.1";
 
-// The values of the fixture's objects below `column`, by port.
-std::vector<std::string> ColumnValues(const platform::snmp::FixtureLoad& fixture,
-                                      const std::string& column) {
-  const auto oid = platform::snmp::ParseOid(column).value();
-  std::vector<std::string> values;
-  for (const auto& object : fixture.objects) {
-    if (platform::snmp::IsBelow(object.oid, oid))
-      values.push_back(std::to_string(object.value.number));
+Rows ShownRows() {
+  Rows rows;
+  for (int port = 1; port <= kPorts; ++port) {
+    const std::string p = std::to_string(port);
+    switch (port) {
+      case 2:
+        rows.push_back({p, "Enabled", "1", "Permanent"});
+        break;
+      case 3:
+        rows.push_back({p, "Disabled", "10", "DeleteOnTimeout"});
+        break;
+      case 4:
+        rows.push_back({p, "Disabled", "0", "DeleteOnReset"});
+        break;
+      case 5:
+        rows.push_back({p, "Enabled", "16", "DeleteOnReset"});
+        break;
+      case 6:
+        rows.push_back({p, "Disabled", "1", "other"});
+        break;
+      case 7:
+        rows.push_back({p, "other", "1", "DeleteOnReset"});
+        break;
+      default:
+        rows.push_back({p, "Disabled", "1", "DeleteOnReset"});
+        break;
+    }
   }
-  return values;
+  return rows;
+}
+
+// Admin state, maximum learning and lock mode Apply writes for a port: ports
+// 3-6 as edited (enabled, 12, Permanent), but the bound ports 4 and 6 stay
+// disabled; the others as shown.
+std::vector<std::string> WrittenValues(int port) {
+  switch (port) {
+    case 3:
+    case 5:
+      return {"2", "12", "2"};
+    case 4:
+    case 6:
+      return {"3", "12", "2"};
+    case 2:
+      return {"2", "1", "2"};
+    case 7:
+      return {"1", "1", "4"};  // "other" is written as 1
+    default:
+      return {"3", "1", "4"};
+  }
 }
 
 class SecuritySwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
@@ -50,79 +88,46 @@ class SecuritySwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
 };
 
 TEST_F(SecuritySwitchesTest, AppliesEditedPortsToEverySwitchAndSavesOnlyTheOneThatTookThemAll) {
-  const SecurityOids oids = OidsOf(*FindSecurityModel(kModel));
-  const auto fixture = platform::snmp::LoadFixtureFile(FixturePath());
-  ASSERT_TRUE(fixture.error.empty()) << fixture.error;
-  const std::vector<std::string> ports = ColumnValues(fixture, oids.portIndexColumn);
-  const std::vector<std::string> admin = ColumnValues(fixture, oids.adminStateColumn);
-  const std::vector<std::string> maxLearning = ColumnValues(fixture, oids.maxLearningColumn);
-  const std::vector<std::string> lock = ColumnValues(fixture, oids.lockModeColumn);
-  const std::vector<std::string> binding = ColumnValues(fixture, oids.bindingStateColumn);
-  ASSERT_EQ(ports.size(), static_cast<std::size_t>(kPorts));
-  ASSERT_EQ(binding.size(), ports.size());
-  Rows shown;
-  for (std::size_t row = 0; row < ports.size(); ++row) {
-    const PortSecurityRow read =
-        PortSecurityRowOf({ports[row], admin[row], maxLearning[row], lock[row]});
-    shown.push_back({read.port, read.adminState, read.maxLearning, read.lockMode});
-  }
-  // The ports of the range whose binding is enabled.
-  std::string refused;
-  for (int port = kFirstEdited; port <= kLastEdited; ++port) {
-    if (IsBindingEnabled(binding[static_cast<std::size_t>(port - 1)]))
-      refused += std::to_string(port) + " ";
-  }
-  ASSERT_EQ(refused, "4 6 ") << "the fixture binds two ports of the range";
-  const std::string refusedAdmin = oids.adminStateColumn + ".5";
-
-  ASSERT_TRUE(StartSwitches({refusedAdmin}));
+  ASSERT_TRUE(StartSwitches({std::string(kTable) + ".4.5"}));  // port 5's admin state
 
   ui_.ExpectModal([&](ModalDriver& run) {
     if (!OpenFeaturePage(run))
       return;
     ASSERT_TRUE(run.WaitUntil([&] {
-      return run.ListRows(kPortList).size() == shown.size() &&
-             run.ComboEntries(kToPortId).size() == shown.size() &&
-             run.Text(kFromPortId) == ports.front() &&  // the read has ended
-             run.ListRows(kBindingListId).size() == binding.size() &&
+      return run.ListRows(kPortList).size() == kPorts &&
+             run.ComboEntries(kToPortId).size() == kPorts &&
+             run.Text(kFromPortId) == "1" &&  // the read has ended
+             run.ListRows(kBindingListId).size() == kPorts &&
              run.Check(kTrapLogEnabledId) == BST_CHECKED;
     }));
-    EXPECT_EQ(run.ListRows(kPortList), shown) << "the first switch's table";
+    EXPECT_EQ(run.ListRows(kPortList), ShownRows()) << "the first switch's table";
     EXPECT_EQ(run.Text(kMaxLearningLabelId), "Max Learning Address (0-64)");
 
-    ASSERT_TRUE(run.PickCombo(kFromPortId, std::to_string(kFirstEdited)));
-    ASSERT_TRUE(run.PickCombo(kToPortId, std::to_string(kLastEdited)));
+    ASSERT_TRUE(run.PickCombo(kFromPortId, "3"));
+    ASSERT_TRUE(run.PickCombo(kToPortId, "6"));
     ASSERT_TRUE(run.PickCombo(kAdminStateId, "Enabled"));
     ASSERT_TRUE(run.TypeText(kMaxLearningEditId, "12"));
     ASSERT_TRUE(run.PickCombo(kLockModeId, "Permanent"));
     ASSERT_TRUE(run.ClickButton(framework::kUpdateButtonId));
     EXPECT_EQ(ui_.MessageTexts(),
-              std::vector<std::string>{refused + " port " +
-                                       std::string("canot enable port Security on the port as it "
-                                                   "is IP-MAC port binding-enabled!")});
+              std::vector<std::string>{"4 6  port canot enable port Security on the port as it "
+                                       "is IP-MAC port binding-enabled!"});
     ASSERT_TRUE(run.ClickButton(kTrapLogDisabledId));
     ApplyAndFinish(run, kStatusListId);
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
 
-  std::vector<testing_switches::SetRecord> written;
-  for (std::size_t row = 0; row < ports.size(); ++row) {
-    const int port = static_cast<int>(row) + 1;
-    const bool edited = port >= kFirstEdited && port <= kLastEdited;
-    const bool bound = IsBindingEnabled(binding[row]);
-    const std::string index = "." + ports[row];
-    // Rows outside the range go back as they were shown; a bound port of
-    // the range stays disabled.
-    const std::string adminValue = !edited ? AdminStateValue(shown[row][1]) : bound ? "3" : "2";
-    const std::string lockValue = edited ? "2" : LockModeValue(shown[row][3]);
-    written.push_back({oids.adminStateColumn + index, "INTEGER", adminValue});
-    written.push_back(
-        {oids.maxLearningColumn + index, "INTEGER", edited ? "12" : maxLearning[row]});
-    written.push_back({oids.lockModeColumn + index, "INTEGER", lockValue});
+  std::vector<SetRecord> written;
+  for (int port = 1; port <= kPorts; ++port) {
+    const std::vector<std::string> values = WrittenValues(port);
+    const std::string index = "." + std::to_string(port);
+    written.push_back({std::string(kTable) + ".4" + index, "INTEGER", values[0]});
+    written.push_back({std::string(kTable) + ".2" + index, "INTEGER", values[1]});
+    written.push_back({std::string(kTable) + ".3" + index, "INTEGER", values[2]});
   }
-  written.push_back({oids.trapLogOid, "INTEGER", "3"});
-  std::vector<testing_switches::SetRecord> saved = written;
-  saved.push_back({oids.saveOid, "INTEGER", oids.saveValue});
+  written.push_back({"1.3.6.1.4.1.171.11.64.1.2.14.2.0", "INTEGER", "3"});  // trap/log disabled
+  std::vector<SetRecord> saved = written;
+  saved.push_back({"1.3.6.1.4.1.171.12.1.2.6.0", "INTEGER", "3"});
   EXPECT_EQ(first_->SetLog(), saved) << "every port in order, the trap/log state, the save";
   EXPECT_EQ(second_->SetLog(), written) << "everything but the save";
 }

@@ -1,6 +1,7 @@
 #include "features/storm_control/tests/storm_page_fixture.h"
 
 #include "features/storm_control/storm_models.h"
+#include "framework/feature_page/model_table.h"
 
 namespace ondrel::testing_page {
 namespace {
@@ -60,8 +61,8 @@ platform::snmp::MemorySwitch& StormPageTest::AddSwitch(const std::string& ip,
                                                        const std::vector<TablePort>& ports,
                                                        int trap) {
   platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
-  const StormModel* model = FindStormModel(deviceType);
-  if (!model || !model->hasOids)
+  const StormModel* model = framework::FindModelWithOids(StormModels(), deviceType);
+  if (!model)
     return target;
   const int thresholdColumn = static_cast<int>(model->thresholdColumn);
   for (const TablePort& p : ports) {
@@ -79,7 +80,7 @@ platform::snmp::MemorySwitch& StormPageTest::AddSwitch(const std::string& ip,
     put(kShutdownForeverColumn, p.shutdownForever);
   }
   target.Put(O(kTrapOid), Integer(trap));
-  target.Put(O(model->saveOid), Integer(0));
+  target.Put(O(model->save.oid), Integer(0));
   return target;
 }
 

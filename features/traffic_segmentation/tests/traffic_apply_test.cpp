@@ -10,6 +10,7 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 using Sent = std::vector<std::pair<std::string, std::string>>;
 
+constexpr const char* kKrt4310Source = "1.3.6.1.4.1.171.11.69.1.2.13.1.1.1";
 constexpr const char* kKrt4310Forwarding = "1.3.6.1.4.1.171.11.69.1.2.13.1.1.2";
 constexpr const char* kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
 
@@ -69,9 +70,8 @@ TEST_F(TrafficPageTest, ASourcePortThatIsNoNumberIsNotWrittenAndFailsTheSwitch) 
   auto& target = AddSwitch("10.2.0.1", "KRT4310", FullTable(3, 4));
   // The switch names its second source port "2.5": as an index it would
   // name another object.
-  target.Put(
-      framework::testing_page::O(std::string(FindTrafficModel("KRT4310")->sourcePortColumn) + ".2"),
-      framework::testing_page::Octets("2.5"));
+  target.Put(framework::testing_page::O(std::string(kKrt4310Source) + ".2"),
+             framework::testing_page::Octets("2.5"));
   Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 3, 3));
     EXPECT_EQ(PortRows(run)[1][0], "2.5");

@@ -1,5 +1,7 @@
 #include "features/traffic_segmentation/tests/traffic_page_fixture.h"
 
+#include "framework/feature_page/model_table.h"
+
 namespace mervel::testing_page {
 namespace {
 
@@ -35,7 +37,7 @@ platform::snmp::MemorySwitch& TrafficPageTest::AddSwitch(const std::string& ip,
                                                          const std::string& deviceType,
                                                          const std::vector<TableRow>& rows) {
   platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
-  const TrafficModel* model = FindTrafficModel(deviceType);
+  const TrafficModel* model = framework::FindModelRow(TrafficModels(), deviceType);
   if (!model || !model->HasOids())
     return target;
   for (const TableRow& row : rows) {
@@ -43,7 +45,7 @@ platform::snmp::MemorySwitch& TrafficPageTest::AddSwitch(const std::string& ip,
     target.Put(O(std::string(model->sourcePortColumn) + index), Integer(row.port));
     target.Put(O(std::string(model->forwardingPortsColumn) + index), Octets(row.bitmap));
   }
-  target.Put(O(model->saveOid), Integer(0));
+  target.Put(O(model->save.oid), Integer(0));
   return target;
 }
 

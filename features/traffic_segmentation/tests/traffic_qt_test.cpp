@@ -16,12 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "features/traffic_segmentation/tests/krt4210_run.h"
 #include "features/traffic_segmentation/traffic_apply.h"
-#include "features/traffic_segmentation/traffic_models.h"
-#include "framework/conversions/hex_bytes.h"
 #include "framework/device_page/traffic_dev_sel.h"
 #include "framework/feature_page/feature_apply_page.h"
-#include "platform/snmp/fixture_file.h"
 #include "platform/ui/qt/qt_front_end.h"
 #include "platform/ui/qt/tests/qt_test_application.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
@@ -35,7 +33,12 @@ using platform::ui::qt::testing::ProcessUntil;
 using platform::ui::qt::testing::SaveScreenshot;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr const char* kSwitchModel = "KRT4210";
+using krt4210_run::kModel;
+using krt4210_run::kRefusedRow;
+using krt4210_run::SaveRecord;
+using krt4210_run::WrittenRows;
+
+constexpr const char* kSwitchModel = kModel;
 
 template <class T>
 T* Widget(int id) {
@@ -63,19 +66,7 @@ class TrafficQtTest : public testing_wizards::PlugInOnSwitchesTest {
 };
 
 TEST_F(TrafficQtTest, ClickingThroughTheWizardWritesBothSwitchesAsTheScriptedRunDoes) {
-  const TrafficModel& model = *FindTrafficModel(kSwitchModel);
-  const std::string forwarding(model.forwardingPortsColumn);
-  ASSERT_TRUE(StartSwitches({forwarding + ".5"}));
-
-  const auto loaded = platform::snmp::LoadFixtureFile(FixturePath());
-  ASSERT_TRUE(loaded.error.empty()) << loaded.error;
-  std::vector<std::string> bitmaps;
-  const auto column = platform::snmp::ParseOid(forwarding).value();
-  for (const auto& object : loaded.objects) {
-    if (platform::snmp::IsBelow(object.oid, column))
-      bitmaps.push_back(framework::BytesToHex(object.value.bytes));
-  }
-  ASSERT_EQ(bitmaps.size(), 28u);
+  ASSERT_TRUE(StartSwitches({kRefusedRow}));
 
   Rows status;
   int progress = -1;
@@ -119,14 +110,9 @@ TEST_F(TrafficQtTest, ClickingThroughTheWizardWritesBothSwitchesAsTheScriptedRun
 
   EXPECT_EQ(status, (Rows{{kFirstIp, kSwitchModel, "Succeed"}, {kSecondIp, kSwitchModel, "Fail"}}));
   EXPECT_EQ(progress, 100);
-  std::vector<testing_switches::SetRecord> rows;
-  for (std::size_t row = 0; row < bitmaps.size(); ++row) {
-    const bool edited = row >= 2 && row <= 5;
-    rows.push_back({forwarding + "." + std::to_string(row + 1), "OCTET STRING",
-                    edited ? "F0000010" : bitmaps[row]});
-  }
+  const std::vector<testing_switches::SetRecord> rows = WrittenRows();
   std::vector<testing_switches::SetRecord> saved = rows;
-  saved.push_back({std::string(model.saveOid), "INTEGER", std::string(model.saveValue)});
+  saved.push_back(SaveRecord());
   EXPECT_EQ(first_->SetLog(), saved) << "every row in order, then the save request";
   EXPECT_EQ(second_->SetLog(), rows) << "every row, and no save request";
 }

@@ -42,6 +42,18 @@ TEST(ApplyProgressRule, PerRequestMovesAfterEachRequestAndPerSwitchBeforeTheFirs
       {ProgressPerPortRow(1), 0, 4, 5, 2, 50},            // the last row
       {ProgressPerPortRow(1), 0, 5, 5, 2, std::nullopt},  // the global request after them
       {ProgressPerPortRow(1), 1, 0, 1, 2, 100},           // no rows: the switch counts as done
+      // 4 port rows among 7 requests per switch, two switches.
+      {ProgressOverPortRows(4), 0, 0, 7, 2, std::nullopt},
+      {ProgressOverPortRows(4), 0, 1, 7, 2, 12},
+      {ProgressOverPortRows(4), 0, 4, 7, 2, 50},
+      {ProgressOverPortRows(4), 0, 5, 7, 2, std::nullopt},  // the requests after the rows
+      {ProgressOverPortRows(4), 1, 2, 7, 2, 75},
+      {ProgressOverPortRows(4), 1, 4, 7, 2, 100},
+      {ProgressOverPortRows(4), 1, 7, 7, 2, std::nullopt},
+      // Without port rows each switch moves it once, before its first request.
+      {ProgressOverPortRows(0), 0, 0, 1, 3, 33},
+      {ProgressOverPortRows(0), 0, 1, 1, 3, std::nullopt},
+      {ProgressOverPortRows(0), 2, 0, 1, 3, 100},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.rule(c.switchIndex, c.sent, c.requests, c.switches), c.expected)

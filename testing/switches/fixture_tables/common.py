@@ -27,13 +27,28 @@ def bitmap(ports, width):
     return value.hex().upper()
 
 
-def text_hex(text):
-    """A text as octets (hex), for values a page reads as text."""
-    return text.encode("latin-1").hex().upper()
+# The switches' VLANs, {vlan id: name}, shared by the guest VLAN and MAC-based
+# access control tables.
+VLANS = {1: "default", 10: "staff", 20: "guests"}
+# Names the switches keep in a fixed-width field padded with zero bytes,
+# {vlan id: field width in bytes}; the pages show and write them without the
+# padding.
+PADDED_VLAN_NAMES = {10: 8}
 
 
-def vlan_name_lines(vlans):
-    """The VLAN static name table: {vlan id: name}."""
-    lines = ["# VLAN names (static VLAN table, name column)."]
-    lines += ["%s.%d string %s" % (VLAN_STATIC_NAME, vid, name) for vid, name in sorted(vlans.items())]
+def vlan_name_value(vid):
+    """The value of VLAN `vid`'s name, as the switches give it: "string NAME", or
+    "octets HEX" for a name padded with zero bytes."""
+    name = VLANS[vid]
+    width = PADDED_VLAN_NAMES.get(vid)
+    if width is None:
+        return "string %s" % name
+    return "octets %s" % name.encode("latin-1").ljust(width, b"\0").hex().upper()
+
+
+def vlan_name_lines():
+    """The VLAN static name table of VLANS."""
+    padded = ", ".join("%r" % VLANS[vid] for vid in sorted(PADDED_VLAN_NAMES))
+    lines = ["# VLAN names (static VLAN table, name column); %s padded with zero bytes." % padded]
+    lines += ["%s.%d %s" % (VLAN_STATIC_NAME, vid, vlan_name_value(vid)) for vid in sorted(VLANS)]
     return lines

@@ -5,15 +5,13 @@ VLAN static name table the page offers names from."""
 
 from dataclasses import dataclass
 
-from fixture_tables.common import (ENTERPRISE, SAVE_CONFIG, SAVE_CONFIG_WIDE, bitmap, port_list,
-                                   vlan_name_lines)
+from fixture_tables.common import (ENTERPRISE, SAVE_CONFIG, SAVE_CONFIG_WIDE, VLANS, bitmap,
+                                   port_list, vlan_name_lines)
 
 GUEST_VLAN = ENTERPRISE + ".12.30.1"
 GUEST_VLAN_NAME = GUEST_VLAN + ".1.0"
 GUEST_VLAN_PORTS = GUEST_VLAN + ".2.0"
 GUEST_VLAN_STATE = GUEST_VLAN + ".3.0"
-# The switches' VLANs, shared with the MAC-based access control tables.
-VLANS = {1: "default", 10: "staff", 20: "guests"}
 GUEST_NAME = VLANS[20]
 GUEST_STATE = 1
 
@@ -49,7 +47,7 @@ def guest_vlan_lines(model):
         "%s octets %s" % (GUEST_VLAN_PORTS, bitmap(members, model.bitmap_bytes)),
         "%s integer %d" % (GUEST_VLAN_STATE, GUEST_STATE),
     ]
-    return lines + vlan_name_lines(VLANS)
+    return lines + vlan_name_lines()
 
 
 def fixture_sections():

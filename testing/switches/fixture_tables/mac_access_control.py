@@ -8,15 +8,13 @@ static name table the page offers names from."""
 
 from dataclasses import dataclass
 
-from fixture_tables.common import ENTERPRISE, SAVE_CONFIG, text_hex, vlan_name_lines
+from fixture_tables.common import ENTERPRISE, SAVE_CONFIG, VLANS, vlan_name_lines, vlan_name_value
 
 MAC_AUTH = ENTERPRISE + ".12.35"
 ADMIN_STATE = MAC_AUTH + ".1.1.0"
 AUTH_METHOD = MAC_AUTH + ".1.2.0"
 PORT_ENTRY = MAC_AUTH + ".3.1.1"
 DATABASE_ENTRY = MAC_AUTH + ".4.1.1"
-# The switches' VLANs, shared with the guest VLAN tables.
-VLANS = {1: "default", 10: "staff", 20: "guests"}
 
 ADMIN_ENABLED = 2
 METHOD_LOCAL = 1
@@ -24,10 +22,11 @@ PORT_ENABLED = 1
 PORT_DISABLED = 2
 PORT_OTHER = 3
 ROW_ACTIVE = 1
-# The local database: MAC (12 hex digits) -> VLAN name.
+# The local database: MAC (12 hex digits) -> VLAN id; the VLAN's name is
+# given as the static name table gives it (padded with zero bytes or not).
 DATABASE = {
-    "001122334455": VLANS[10],
-    "00A0C9010203": VLANS[20],
+    "001122334455": 10,
+    "00A0C9010203": 20,
 }
 
 
@@ -67,11 +66,11 @@ def mac_auth_lines(model):
     lines.append("# Port state column.")
     lines += ["%s.2.%d integer %d" % (PORT_ENTRY, port, port_state(port)) for port in ports]
     lines.append("# Local MAC database: MAC, VLAN name and row status columns.")
-    for mac, vlan in sorted(DATABASE.items()):
+    for mac, vid in sorted(DATABASE.items()):
         index = mac_index(mac)
         lines += [
             "%s.1.%s octets %s" % (DATABASE_ENTRY, index, mac),
-            "%s.2.%s octets %s" % (DATABASE_ENTRY, index, text_hex(vlan)),
+            "%s.2.%s %s" % (DATABASE_ENTRY, index, vlan_name_value(vid)),
             "%s.3.%s integer %d" % (DATABASE_ENTRY, index, ROW_ACTIVE),
         ]
     lines += [
@@ -79,7 +78,7 @@ def mac_auth_lines(model):
         "%s.2 creatable octets" % DATABASE_ENTRY,
         "%s.3 creatable integer" % DATABASE_ENTRY,
     ]
-    return lines + vlan_name_lines(VLANS)
+    return lines + vlan_name_lines()
 
 
 def fixture_sections():

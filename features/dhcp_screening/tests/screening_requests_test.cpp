@@ -1,102 +1,24 @@
-// The page's values without a page: the model table, what the readers make
-// of the switch's values, the requests Apply builds and where the progress
-// bar stands.
+// The requests "Apply to Switch" builds for the screening page and where the
+// progress bar stands while they go out.
+#include "features/dhcp_screening/screening_requests.h"
+
 #include <gtest/gtest.h>
 
-#include "features/dhcp_screening/screening_models.h"
-#include "features/dhcp_screening/screening_readers.h"
-#include "features/dhcp_screening/screening_requests.h"
+#include <span>
+#include <string>
+#include <vector>
+
 #include "framework/conversions/hex_bytes.h"
-#include "framework/feature_page/testing/feature_page_harness.h"
+#include "framework/feature_page/model_table.h"
 
 namespace wentar {
 namespace {
 
 using framework::IntegerBinding;
 using framework::SetRequest;
-using framework::testing_page::Bytes;
 
 std::string Hex(std::span<const std::uint8_t> bytes) {
   return framework::BytesToHex(std::string(bytes.begin(), bytes.end()));
-}
-
-TEST(ScreeningModelTable, ListsEveryModelInOrderAndWritesGlobalsOnlyForKvn4420_10) {
-  struct Expected {
-    const char* deviceType;
-    bool hasOids;
-    const char* saveValue;
-    bool writesGlobals;
-  };
-  const Expected expected[] = {
-      {"KVN4420-10", true, "5", true}, {"KVN-4420", false, "", false},
-      {"KVN4520", false, "", false},   {"KVN-4610", false, "", false},
-      {"KVN-4410", false, "", false},  {"KRT-4110", false, "", false},
-      {"KRT4210", true, "3", false},   {"KRT4310", false, "", false},
-      {"KRT4220", true, "5", false},
-  };
-  ASSERT_EQ(ScreeningModels().size(), std::size(expected));
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const ScreeningModel& model = ScreeningModels()[i];
-    SCOPED_TRACE(expected[i].deviceType);
-    EXPECT_EQ(model.deviceType, expected[i].deviceType);
-    EXPECT_EQ(model.HasOids(), expected[i].hasOids);
-    EXPECT_EQ(model.saveValue, expected[i].saveValue);
-    EXPECT_EQ(model.writesGlobals, expected[i].writesGlobals);
-    if (model.HasOids()) {
-      EXPECT_EQ(model.oids->saveOid, "1.3.6.1.4.1.171.12.1.2.6.0");
-      EXPECT_EQ(model.oids->filterRowStatusColumn, "1.3.6.1.4.1.171.12.37.1.1.1.4");
-    }
-  }
-  EXPECT_EQ(FindScreeningModel("krt4220"), nullptr) << "compared exactly";
-  EXPECT_EQ(FindScreeningModel("KRT4230"), nullptr);
-  EXPECT_EQ(FindScreeningModel("KRT4210"), &ScreeningModels()[6]);
-}
-
-TEST(ScreeningRows, PortStateIsEnabledOnlyForTheValue1) {
-  EXPECT_EQ(PortStateRowOf({"7", "1"}), (PortStateRow{"7", "Enabled"}));
-  EXPECT_EQ(PortStateRowOf({"7", "2"}), (PortStateRow{"7", "Disabled"}));
-  EXPECT_EQ(PortStateRowOf({"7", "3"}), (PortStateRow{"7", "Disabled"}));
-  EXPECT_EQ(PortStateRowOf({"7", "11"}), (PortStateRow{"7", "Disabled"}));
-  EXPECT_EQ(PortStateRowOf({"7"}), (PortStateRow{"7", "Disabled"})) << "a missing value";
-}
-
-TEST(ScreeningRows, FilterRowsShowTheMacAndPorts1To32OfShortOrLongValues) {
-  struct Case {
-    std::string mac;
-    std::string portMap;
-    const char* shownMac;
-    const char* shownPorts;
-  };
-  const Case cases[] = {
-      {Bytes({0x00, 0xA0, 0xC9, 0x01, 0x02, 0x03}), Bytes({0xE8, 0, 0, 0}), "00A0C9010203",
-       "1-3,5"},
-      {Bytes({0xAB, 0xCD}), Bytes({0xF0, 0x80}), "ABCD00000000", "1-4,9"},
-      {Bytes({1, 2, 3, 4, 5, 6, 7, 8}), Bytes({0, 0, 0, 0x01, 0xFF}), "010203040506", "32"},
-      {"", "", "000000000000", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.shownMac);
-    EXPECT_EQ(FilterRowOf({"10.0.0.1", c.mac, c.portMap}),
-              (FilterRow{"10.0.0.1", c.shownMac, c.shownPorts}));
-  }
-}
-
-TEST(ScreeningRows, GlobalsOfTheSwitchsValues) {
-  struct Case {
-    const char* trapLog;
-    const char* duration;
-    GlobalState shown;
-  };
-  const Case cases[] = {
-      {"1", "1", {TrapLogState::kEnabled, SuppressDuration::kOneMinute}},
-      {"2", "2", {TrapLogState::kDisabled, SuppressDuration::kFiveMinutes}},
-      {"0", "3", {TrapLogState::kDisabled, SuppressDuration::kThirtyMinutes}},
-      {"1", "9", {TrapLogState::kEnabled, SuppressDuration::kThirtyMinutes}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.trapLog) + "/" + c.duration);
-    EXPECT_EQ(GlobalStateOf({c.trapLog, c.duration}), c.shown);
-  }
 }
 
 TEST(ScreeningRequests, FilterPortMapsHoldPorts1To32) {
@@ -109,7 +31,7 @@ TEST(ScreeningRequests, FilterPortMapsHoldPorts1To32) {
 }
 
 const ScreeningModel& Model(const char* deviceType) {
-  return *FindScreeningModel(deviceType);
+  return *framework::FindModelRow(ScreeningModels(), deviceType);
 }
 
 TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {

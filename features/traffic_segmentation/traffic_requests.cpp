@@ -1,7 +1,11 @@
-#include "features/traffic_segmentation/forwarding_bitmap.h"
+#include "features/traffic_segmentation/traffic_requests.h"
+
+#include <array>
+#include <string>
 
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/port_list.h"
+#include "framework/feature_page/row_requests.h"
 
 namespace mervel {
 namespace {
@@ -28,6 +32,19 @@ std::vector<std::uint8_t> ForwardingBitmap(std::string_view portList, std::size_
       return bytes;
     }
   }
+}
+
+std::vector<framework::SetRequest> TrafficRequests(const TrafficModel& model,
+                                                   std::span<const PortMapRow> rows) {
+  std::vector<framework::SetRequest> requests;
+  for (const PortMapRow& row : rows) {
+    requests.push_back(framework::PortRowRequest(row.sourcePort, [&](const std::string& index) {
+      return framework::SetRequest{
+          framework::OctetsBinding(framework::InstanceOid(model.forwardingPortsColumn, index),
+                                   ForwardingBitmap(row.forwardingPorts, model.bitmapBytes))};
+    }));
+  }
+  return requests;
 }
 
 }  // namespace mervel

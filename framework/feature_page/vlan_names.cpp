@@ -1,0 +1,15 @@
+#include "framework/feature_page/vlan_names.h"
+
+namespace framework {
+namespace {
+
+constexpr std::size_t kNameValue = 0;
+
+}  // namespace
+
+DWORD ReadVlanNamesThread(const ReadTarget& target, VlanNameContext& context) {
+  return PostTableRows(target, context,
+                       [](const WalkRow& values) { return TextAt(values, kNameValue); });
+}
+
+}  // namespace framework
