@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "features/storm_control/storm_requests.h"
-#include "framework/conversions/decimal_text.h"
+#include "platform/base/decimal_text.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/reader_slots.h"
 #include "platform/ui/ddx.h"
@@ -173,7 +173,7 @@ void CTrafficApply::AddStormRow(const StormRow& row) {
 }
 
 void CTrafficApply::FinishStormRead() {
-  m_nPortCount = stormRowsRead_ > 0 ? framework::DecimalPrefixValue(lastPortRead_) : 0;
+  m_nPortCount = stormRowsRead_ > 0 ? platform::DecimalPrefixValue(lastPortRead_) : 0;
   for (CComboBox* combo : {&m_fromPort, &m_toPort, &m_action, &m_stormType})
     combo->SetCurSel(kFirstEntry);
 }

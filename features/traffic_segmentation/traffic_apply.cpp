@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "features/traffic_segmentation/forwarding_bitmap.h"
-#include "framework/conversions/decimal_text.h"
+#include "platform/base/decimal_text.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/port_range.h"
@@ -148,7 +148,7 @@ void CTrafficApply::AddPortRow(const PortMapRow& row) {
 
 void CTrafficApply::FinishRead() {
   if (runningReader_ == PortMapReader::kBitmap32) {
-    m_nPortCount = rowsRead_ > 0 ? framework::DecimalPrefixValue(lastRow_.sourcePort) : 0;
+    m_nPortCount = rowsRead_ > 0 ? platform::DecimalPrefixValue(lastRow_.sourcePort) : 0;
     m_strPorts = lastRow_.forwardingPorts;
   } else {
     m_nPortCount = rowsRead_;

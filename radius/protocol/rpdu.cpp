@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/base/random_bytes.h"
 #include "radius/protocol/authenticators.h"
 #include "radius/protocol/constant_time.h"
 #include "radius/protocol/eap_identifiers.h"
 #include "radius/protocol/eap_message.h"
-#include "radius/protocol/random_bytes.h"
 #include "radius/protocol/reply_writer.h"
 #include "radius/protocol/vendor_attributes.h"
 
@@ -301,7 +301,7 @@ void CRPDU::MakeChallenge(std::uint16_t kind) {
 
   if (kind == kChallengeKind) {
     PendingChallenge pending;
-    if (!FillRandom(pending.value))
+    if (!platform::FillRandom(pending.value))
       return;
     std::uint16_t index = uRandomIndex.load();
     RandomNum(pending.eap_identifier, index);

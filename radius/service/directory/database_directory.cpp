@@ -11,7 +11,7 @@ namespace halvex {
 namespace {
 
 using platform::db::Connection;
-using platform::db::Error;
+using platform::Error;
 using platform::db::Value;
 
 // The lookups read the first row only.
@@ -139,7 +139,7 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
     return true;
   }
 
-  platform::db::Result<platform::db::Rows> Query(std::string_view sql, std::string_view key) {
+  platform::Result<platform::db::Rows> Query(std::string_view sql, std::string_view key) {
     if (!connection_)
       return Error{"not connected"};
     if (!EnterRequestTransaction())
@@ -214,7 +214,7 @@ std::unique_ptr<ixtora::UserDirectory> MakeDatabaseDirectory(DirectorySettings s
   return std::make_unique<DatabaseDirectory>(std::move(settings));
 }
 
-platform::db::Result<std::unique_ptr<Connection>> OpenStandardConnection(
+platform::Result<std::unique_ptr<Connection>> OpenStandardConnection(
     ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings) {
   if (kind == ixtora::DatabaseKind::kFile)
     return platform::db::OpenSqlite({.path = settings.server, .automatic_checkpoints = false});

@@ -53,7 +53,7 @@ inline constexpr std::string_view kInfoFileName = "DBaseInfo.dat";
 
 // Opens a connection for a kind and its settings. Tests put a
 // fault-injecting connection in between.
-using Connector = std::function<platform::db::Result<std::unique_ptr<platform::db::Connection>>(
+using Connector = std::function<platform::Result<std::unique_ptr<platform::db::Connection>>(
     ixtora::DatabaseKind, const ixtora::ConnectionSettings&)>;
 
 struct DirectorySettings {
@@ -78,7 +78,7 @@ struct DirectorySettings {
 // The standard connector: the kind's connection, as described above. The
 // file kind's connection makes no checkpoints of its own (the directory's
 // thread does).
-[[nodiscard]] platform::db::Result<std::unique_ptr<platform::db::Connection>>
+[[nodiscard]] platform::Result<std::unique_ptr<platform::db::Connection>>
 OpenStandardConnection(ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings);
 
 // The schema script of the console's RADIUS tables (schema/sqlite.sql),
@@ -89,12 +89,12 @@ OpenStandardConnection(ixtora::DatabaseKind kind, const ixtora::ConnectionSettin
 // file exists) and runs the schema script (the text of schema/sqlite.sql) in
 // it. On failure the half-made file is removed. Give SqliteSchema() unless
 // testing another layout.
-[[nodiscard]] platform::db::Result<void> CreateFileDatabase(const std::string& path,
+[[nodiscard]] platform::Result<void> CreateFileDatabase(const std::string& path,
                                                             std::string_view schema_sql);
 
 // Writes "DBaseInfo.dat" into directory (owner-only, atomically) holding the
 // settings as the console stores them.
-[[nodiscard]] platform::db::Result<void> WriteInfoFile(const std::string& directory,
+[[nodiscard]] platform::Result<void> WriteInfoFile(const std::string& directory,
                                                        const ixtora::ConnectionSettings& settings);
 
 }  // namespace halvex

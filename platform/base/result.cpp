@@ -1,0 +1,18 @@
+#include "platform/base/result.h"
+
+#include <system_error>
+
+namespace platform {
+
+std::string SystemErrorText(int system_error) {
+  // The generic category gives strerror's text without its shared buffer.
+  return std::generic_category().message(system_error);
+}
+
+Error SystemError(std::string what, int system_error) {
+  what += ": ";
+  what += SystemErrorText(system_error);
+  return Error{std::move(what), system_error};
+}
+
+}  // namespace platform
