@@ -100,6 +100,7 @@ TEST(ReceiveLoopBind, SecondServerOnTheSamePortFailsToListen) {
   second.SetBindAddress(htonl(INADDR_LOOPBACK), first.BoundPort());
   EXPECT_EQ(CRPDU::Listen(&second), 0);
   EXPECT_EQ(second.Open(), open_result::kBindFailed);
+  EXPECT_EQ(second.open_error(), "Address already in use");
 }
 
 }  // namespace

@@ -159,6 +159,9 @@ TEST_F(HalvexRun, RefusesToStartNamingTheCause) {
        "has no PortNumber"},
       {"bad bind address", [] { ::setenv("ORVEX_RADIUS_ADDRESS", "localhost", 1); },
        "not an IPv4 address"},
+      // An address of no interface here (a documentation address).
+      {"foreign bind address", [] { ::setenv("ORVEX_RADIUS_ADDRESS", "192.0.2.1", 1); },
+       "on 192.0.2.1 cannot be bound: Cannot assign requested address"},
       // Last: the database is gone for good.
       {"no database file", [this] { std::filesystem::remove(env_.database_path()); },
        "database cannot be reached"},
@@ -187,9 +190,9 @@ TEST_F(HalvexRun, RefusesToStartWhenThePortIsTaken) {
   ::close(holder);
   EXPECT_NE(result.exit_code, 0) << result.output;
   EXPECT_EQ(result.output.find("Service started"), std::string::npos) << result.output;
-  EXPECT_NE(
-      result.output.find("UDP port " + std::to_string(port_) + " on 127.0.0.1 cannot be bound"),
-      std::string::npos)
+  EXPECT_NE(result.output.find("UDP port " + std::to_string(port_) +
+                               " on 127.0.0.1 cannot be bound: Address already in use"),
+            std::string::npos)
       << result.output;
 }
 
