@@ -14,7 +14,11 @@ int CRPDU::Listen(CRPDU* server) {
   if (server->Open() != open_result::kBound)
     return 0;
   server->bStopThread = false;
-  server->receive_thread_ = std::thread([server] { server->ReceiveLoop(); });
+  server->receiving_ = true;
+  server->receive_thread_ = std::thread([server] {
+    server->ReceiveLoop();
+    server->receiving_ = false;
+  });
   return 1;
 }
 

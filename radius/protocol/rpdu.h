@@ -64,6 +64,10 @@ class CRPDU : public CRSocket, public CRDatabase, public CFileOperation {
   // Sets bStopThread, wakes the receive thread and waits for it to end.
   void Stop();
 
+  // True from Listen starting the receive thread until the thread has left
+  // its loop (it may still be joined by Stop). Any thread.
+  [[nodiscard]] bool receiving() const { return receiving_.load(); }
+
   // When set, the receive thread ends at its next wake-up without handling
   // another datagram. Setting it directly stops the thread within half a
   // second; Stop also wakes it at once.
@@ -154,6 +158,7 @@ class CRPDU : public CRSocket, public CRDatabase, public CFileOperation {
   ChallengeTable challenges_{kMaxPendingChallenges, kChallengeLifetime};
   ReplyCache replies_{kMaxRememberedReplies, kReplyLifetime};
 
+  std::atomic<bool> receiving_{false};
   std::thread receive_thread_;
 };
 
