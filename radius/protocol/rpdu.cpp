@@ -283,9 +283,14 @@ bool CRPDU::CheckEAPPwd() {
   if (!value)
     return false;
   // The challenge answers one response: a wrong one spends it too, so a
-  // supplicant cannot try passwords against the same challenge.
-  const std::optional<PendingChallenge> pending =
-      challenges_.Take(request_peer_.sin_addr.s_addr, user_name_, request_time_);
+  // supplicant cannot try passwords against the same challenge. A second
+  // decision of the same datagram (after its database work was lost) sees
+  // what the first one took.
+  if (!challenge_taken_) {
+    taken_challenge_ = challenges_.Take(request_peer_.sin_addr.s_addr, user_name_, request_time_);
+    challenge_taken_ = true;
+  }
+  const std::optional<PendingChallenge>& pending = taken_challenge_;
   if (!pending || pending->eap_identifier != eap->identifier)
     return false;
   const Md5Digest expected =

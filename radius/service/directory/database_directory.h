@@ -21,7 +21,11 @@
 // Each request the server handles is one transaction (BEGIN IMMEDIATE on
 // SQLite, auto-commit off on ODBC), opened by its first statement and
 // committed before its reply is sent; a failed statement or commit rolls it
-// back and closes the connection (the next request connects again).
+// back and closes the connection. The server then connects again and does
+// the request once more with each statement on its own
+// (UserDirectory::RequestMode): a failed read fails it again, while a
+// refused AuthLog insert or UserCardAuth update is reported and the reply
+// still goes.
 //
 // The file kind's write-ahead log is copied into the database file by a
 // thread of the directory (platform::db::WalCheckpointer, every 100 ms over a
@@ -31,7 +35,8 @@
 // file connection and stops when the directory is destroyed.
 //
 // Errors are reported through DirectorySettings::report_error, in texts that
-// never hold a password or a connection string.
+// never hold a password or a connection string, once per cause (see
+// failure_reports.h).
 #pragma once
 
 #include <functional>
@@ -60,9 +65,9 @@ struct DirectorySettings {
   // Where "DBaseInfo.dat" and the file database live; without a trailing
   // '/'. Usually the directory of the program's executable.
   std::string program_directory;
-  // Receives a line for every failed statement and for a failed connect
-  // (once while the cause stays the same); may be empty. Called on the
-  // thread that uses the directory.
+  // Receives a line for a failed statement or connect, once per cause until
+  // the operation works again; may be empty. Called on the thread that uses
+  // the directory.
   std::function<void(std::string_view)> report_error;
   // Empty: the standard connector (SQLite for the file kind, ODBC for the
   // server kinds).
