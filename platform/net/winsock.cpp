@@ -168,6 +168,18 @@ int setsockopt(SOCKET s, int level, int optname, const char* optval, int optlen)
              : FailFromErrno();
 }
 
+int getsockopt(SOCKET s, int level, int optname, char* optval, int* optlen) {
+  if (optval == nullptr || optlen == nullptr || *optlen < 0) {
+    SetFailure(WSAEFAULT, EFAULT);
+    return SOCKET_ERROR;
+  }
+  socklen_t length = static_cast<socklen_t>(*optlen);
+  if (::getsockopt(s, level, optname, optval, &length) != 0)
+    return FailFromErrno();
+  *optlen = static_cast<int>(length);
+  return 0;
+}
+
 int recvfrom(SOCKET s, char* buf, int len, int flags, SOCKADDR* from, int* fromlen) {
   if (len < 0 || (from != nullptr && (fromlen == nullptr || *fromlen < 0))) {
     SetFailure(WSAEFAULT, EFAULT);

@@ -93,8 +93,9 @@ namespace platform::net {
 SOCKET socket(int af, int type, int protocol);
 int bind(SOCKET s, const SOCKADDR* name, int namelen);
 int getsockname(SOCKET s, SOCKADDR* name, int* namelen);
-// Sets a socket option (SOL_SOCKET options such as SO_RCVBUF).
+// Sets and reads a socket option (SOL_SOCKET options such as SO_RCVBUF).
 int setsockopt(SOCKET s, int level, int optname, const char* optval, int optlen);
+int getsockopt(SOCKET s, int level, int optname, char* optval, int* optlen);
 // Receives one datagram. A datagram longer than len is dropped whole and
 // reported as SOCKET_ERROR with WSAEMSGSIZE (never a silent cut).
 int recvfrom(SOCKET s, char* buf, int len, int flags, SOCKADDR* from, int* fromlen);

@@ -2,7 +2,6 @@
 // its reply leaves; a unit lost with the connection is done once more,
 // statement by statement, and only failed reads leave a request unanswered.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 
 #include <fstream>
 
@@ -161,8 +160,10 @@ TEST(ServerSocket, AsksForALargeReceiveBuffer) {
   if (kernel_limit <= 0)
     GTEST_SKIP() << "the kernel's receive buffer limit is unknown";
   int size = 0;
-  socklen_t length = sizeof(size);
-  ASSERT_EQ(::getsockopt(server.GetSocket(), SOL_SOCKET, SO_RCVBUF, &size, &length), 0);
+  int length = sizeof(size);
+  ASSERT_EQ(platform::net::getsockopt(server.GetSocket(), SOL_SOCKET, SO_RCVBUF,
+                                      reinterpret_cast<char*>(&size), &length),
+            0);
   // Linux reports twice the size granted (room for its bookkeeping).
   EXPECT_GE(size, std::min(CRSocket::kReceiveBufferBytes, kernel_limit));
 }

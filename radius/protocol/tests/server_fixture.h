@@ -1,11 +1,10 @@
 // A server over in-memory tables, fed datagrams directly (no socket).
 #pragma once
 
-#include <arpa/inet.h>
-
 #include <memory>
 #include <string>
 
+#include "platform/net/winsock.h"
 #include "radius/protocol/rpdu.h"
 #include "radius/protocol/tests/memory_directory.h"
 #include "radius/protocol/tests/request_builder.h"
@@ -18,7 +17,7 @@ inline sockaddr_in Peer(const char* address, std::uint16_t port = 40000) {
   sockaddr_in peer{};
   peer.sin_family = AF_INET;
   peer.sin_port = htons(port);
-  inet_pton(AF_INET, address, &peer.sin_addr);
+  peer.sin_addr.s_addr = platform::net::ParseIpv4Address(address).value_or(INADDR_NONE);
   return peer;
 }
 
@@ -49,9 +48,10 @@ inline Authenticator AuthenticatorOf(const Bytes& request) {
 // Runs an EAP-MD5 exchange up to the response: sends the identity, reads the
 // challenge and answers it with password (and the identifier given, or the
 // one the challenge carried).
-inline Bytes Md5ResponseAfterChallenge(ServerHarness& h, std::string_view user, std::string_view password,
-                                std::optional<std::uint8_t> eap_id = std::nullopt,
-                                const sockaddr_in& peer = Peer("10.0.0.1")) {
+inline Bytes Md5ResponseAfterChallenge(ServerHarness& h, std::string_view user,
+                                       std::string_view password,
+                                       std::optional<std::uint8_t> eap_id = std::nullopt,
+                                       const sockaddr_in& peer = Peer("10.0.0.1")) {
   const Bytes identity = RequestBuilder()
                              .UserName(user)
                              .Eap(EapIdentity(1, user))

@@ -1,11 +1,11 @@
 // The server over the console's tables, in an SQLite file and, through ODBC,
 // in PostgreSQL: profiles, AuthFlag, the AuthLog row, quotes in names, and
 // reconnecting after the database went away.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 
+#include "platform/net/winsock.h"
 #include "radius/protocol/rpdu.h"
 #include "radius/protocol/tests/request_builder.h"
 #include "radius/service/directory/tests/backends.h"
@@ -83,7 +83,7 @@ class DirectoryTest : public ::testing::TestWithParam<std::string> {
   Bytes Handle(const Bytes& request) {
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
-    inet_pton(AF_INET, "10.1.2.3", &peer.sin_addr);
+    peer.sin_addr.s_addr = *platform::net::ParseIpv4Address("10.1.2.3");
     now_ += std::chrono::seconds(10);
     const auto reply = server_->HandleDatagram(request, peer, now_);
     return Bytes(reply.begin(), reply.end());
