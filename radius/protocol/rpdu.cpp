@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/base/decimal_text.h"
 #include "platform/base/random_bytes.h"
 #include "radius/protocol/authenticators.h"
 #include "radius/protocol/constant_time.h"
@@ -63,22 +64,17 @@ void CRPDU::InitialiseFromDatabase() {
   SetDbType(kind);
   ConnectIfNeeded();
 
+  // The port is the decimal number the text starts with; none, or one
+  // beyond 65535 (not a UDP port), leaves the port unset.
   std::string port_text;
-  std::uint32_t port = 0;
   if (SelectField(kRadiusConfig, kProfileName, kPortNumber, kRadiusProfile, kPortTextCapacity,
                   port_text)) {
-    for (char c : port_text) {
-      if (c < '0' || c > '9')
-        break;
-      port = port * 10 + static_cast<std::uint32_t>(c - '0');
-      if (port > 65535) {  // not a UDP port: treat as none
-        port = 0;
-        break;
-      }
-    }
+    const std::string_view text = port_text;
+    const int port = platform::DigitsValue(text.substr(0, text.find_first_not_of("0123456789")))
+                         .value_or(0);
+    if (port > 0 && port <= 65535)
+      SetPort(static_cast<std::uint16_t>(port));
   }
-  if (port != 0)
-    SetPort(static_cast<std::uint16_t>(port));
 }
 
 void CRPDU::ConnectIfNeeded() {
