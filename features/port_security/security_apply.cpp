@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
-#include "platform/base/decimal_text.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/reader_slots.h"
+#include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "features/storm_control/storm_requests.h"
-#include "platform/base/decimal_text.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/reader_slots.h"
+#include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "features/traffic_segmentation/forwarding_bitmap.h"
-#include "platform/base/decimal_text.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/reader_slots.h"
+#include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 
 namespace mervel {

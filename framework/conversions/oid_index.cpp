@@ -3,8 +3,8 @@
 #include <cctype>
 #include <climits>
 
-#include "platform/base/decimal_text.h"
 #include "framework/conversions/hex_bytes.h"
+#include "platform/base/decimal_text.h"
 
 namespace framework {
 namespace {

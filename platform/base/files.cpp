@@ -62,8 +62,8 @@ UniqueFd CreateTemporary(const std::string& directory, const std::string& name, 
                          std::string& temporary) {
   for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
     temporary = TemporaryName(directory, name);
-    UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                       mode));
+    UniqueFd fd(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
     if (fd.valid() || errno != EEXIST)
       return fd;
   }
@@ -131,9 +131,8 @@ Result<void> ReplaceFileAtomically(const std::string& path, std::string_view con
 
   const std::optional<mode_t> mode = ModeFor(path, access);
   std::string temporary;
-  UniqueFd file = CreateTemporary(directory, name, access == FileAccess::kOwnerOnly ? kOwnerOnly
-                                                                                      : kNewFileMode,
-                                  temporary);
+  UniqueFd file = CreateTemporary(
+      directory, name, access == FileAccess::kOwnerOnly ? kOwnerOnly : kNewFileMode, temporary);
   if (!file.valid())
     return Failed("cannot create a temporary file in", directory);
 

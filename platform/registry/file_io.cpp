@@ -42,8 +42,8 @@ Result<void> CheckPrivateDirectory(const std::string& directory) {
                  EACCES};
   }
   if (info.st_uid != ::geteuid() && info.st_uid != kRoot) {
-    return Error{"refused the settings directory " + directory + ": it belongs to another user (uid " +
-                     std::to_string(info.st_uid) + ")",
+    return Error{"refused the settings directory " + directory +
+                     ": it belongs to another user (uid " + std::to_string(info.st_uid) + ")",
                  EACCES};
   }
   return {};

@@ -70,8 +70,8 @@ void CRPDU::InitialiseFromDatabase() {
   if (SelectField(kRadiusConfig, kProfileName, kPortNumber, kRadiusProfile, kPortTextCapacity,
                   port_text)) {
     const std::string_view text = port_text;
-    const int port = platform::DigitsValue(text.substr(0, text.find_first_not_of("0123456789")))
-                         .value_or(0);
+    const int port =
+        platform::DigitsValue(text.substr(0, text.find_first_not_of("0123456789"))).value_or(0);
     if (port > 0 && port <= 65535)
       SetPort(static_cast<std::uint16_t>(port));
   }

@@ -93,8 +93,8 @@ int CRSocket::Open() {
   // kernel drops a burst beyond that. It caps the size at net.core.rmem_max;
   // a smaller buffer only drops more in a burst: no reason to refuse service.
   (void)platform::net::setsockopt(s, SOL_SOCKET, SO_RCVBUF,
-                               reinterpret_cast<const char*>(&kReceiveBufferBytes),
-                               sizeof(kReceiveBufferBytes));
+                                  reinterpret_cast<const char*>(&kReceiveBufferBytes),
+                                  sizeof(kReceiveBufferBytes));
   socket_ = s;
   wake_socket_ = wake;
   wake_address_ = wake_address;
@@ -118,7 +118,8 @@ CRSocket::WaitResult CRSocket::WaitForDatagram() {
     return WSAGetLastError() == WSAEINTR ? WaitResult::kWoken : WaitResult::kError;
   if ((fds[1].revents & POLLIN) != 0) {
     char drain[16];
-    (void)platform::net::recvfrom(wake_socket_, drain, sizeof(drain), MSG_DONTWAIT, nullptr, nullptr);
+    (void)platform::net::recvfrom(wake_socket_, drain, sizeof(drain), MSG_DONTWAIT, nullptr,
+                                  nullptr);
     return WaitResult::kWoken;
   }
   if ((fds[0].revents & (POLLIN | POLLERR)) != 0)
@@ -130,8 +131,8 @@ int CRSocket::ReceiveFrom(std::span<std::uint8_t> buffer) {
   peer_address_length_ = sizeof(peer_address_);
   peer_address_ = sockaddr_in{};
   return platform::net::recvfrom(socket_, reinterpret_cast<char*>(buffer.data()),
-                              static_cast<int>(buffer.size()), MSG_DONTWAIT,
-                              AsSockaddr(&peer_address_), &peer_address_length_);
+                                 static_cast<int>(buffer.size()), MSG_DONTWAIT,
+                                 AsSockaddr(&peer_address_), &peer_address_length_);
 }
 
 void CRSocket::Wake() {
@@ -139,7 +140,7 @@ void CRSocket::Wake() {
     return;
   const char byte = 0;
   (void)platform::net::sendto(wake_socket_, &byte, 1, 0, AsSockaddr(&wake_address_),
-                           sizeof(wake_address_));
+                              sizeof(wake_address_));
 }
 
 bool CRSocket::SendTo(std::span<const std::uint8_t> bytes) {
@@ -147,8 +148,8 @@ bool CRSocket::SendTo(std::span<const std::uint8_t> bytes) {
     return false;
   reply_allowed_ = false;
   const int sent = platform::net::sendto(socket_, reinterpret_cast<const char*>(bytes.data()),
-                                      static_cast<int>(bytes.size()), 0, AsSockaddr(&peer_address_),
-                                      sizeof(peer_address_));
+                                         static_cast<int>(bytes.size()), 0,
+                                         AsSockaddr(&peer_address_), sizeof(peer_address_));
   return sent == static_cast<int>(bytes.size());
 }
 

@@ -37,8 +37,8 @@ std::string LogTail(const std::string& log_path) {
 }  // namespace
 
 platform::Result<void> RunProgram(const std::vector<std::string>& argv,
-                                      const std::optional<Identity>& identity,
-                                      const std::string& log_path, int time_limit_s) {
+                                  const std::optional<Identity>& identity,
+                                  const std::string& log_path, int time_limit_s) {
   const std::string name = argv.empty() ? std::string("(nothing)") : argv.front();
   std::vector<std::string> storage = argv;
   std::vector<char*> pointers;

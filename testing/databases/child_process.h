@@ -22,7 +22,7 @@ struct Identity {
 // and holds the end of the log. A program still running at the limit is
 // killed.
 [[nodiscard]] platform::Result<void> RunProgram(const std::vector<std::string>& argv,
-                                                    const std::optional<Identity>& identity,
-                                                    const std::string& log_path, int time_limit_s);
+                                                const std::optional<Identity>& identity,
+                                                const std::string& log_path, int time_limit_s);
 
 }  // namespace testing_databases

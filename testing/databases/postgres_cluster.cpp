@@ -42,7 +42,7 @@ std::optional<Identity> ServerIdentity() {
 }
 
 platform::Result<void> WriteOwned(const std::string& path, const std::string& text,
-                                      const std::optional<Identity>& identity) {
+                                  const std::optional<Identity>& identity) {
   {
     std::ofstream out(path, std::ios::trunc);
     out << text;
@@ -168,8 +168,8 @@ platform::Result<void> PostgresCluster::RunSql(const std::string& sql) {
 }
 
 platform::Result<void> PostgresCluster::RunSqlAs(const std::string& role,
-                                                     const std::string& database_name,
-                                                     const std::string& sql) {
+                                                 const std::string& database_name,
+                                                 const std::string& sql) {
   const std::string script = directory_ + "/script.sql";
   if (auto written = WriteOwned(script, sql, ServerIdentity()); !written)
     return written;
@@ -194,8 +194,8 @@ platform::Result<void> PostgresCluster::RunSqlScript(const std::vector<std::stri
 }
 
 platform::Result<void> PostgresCluster::RunPsql(const std::string& role,
-                                                    const std::string& database_name,
-                                                    const std::string& script) {
+                                                const std::string& database_name,
+                                                const std::string& script) {
   return RunProgram({Program("psql"), "-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", directory_, "-p",
                      std::to_string(port_), "-U", role, "-d", database_name, "-f", script},
                     ServerIdentity(), directory_ + "/psql.log", kProgramTimeLimitS);

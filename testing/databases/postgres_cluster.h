@@ -57,9 +57,9 @@ class PostgresCluster {
   platform::Result<void> Create();
   platform::Result<void> StartServer();
   platform::Result<void> RunSqlAs(const std::string& role, const std::string& database_name,
-                                      const std::string& sql);
+                                  const std::string& sql);
   platform::Result<void> RunPsql(const std::string& role, const std::string& database_name,
-                                     const std::string& script);
+                                 const std::string& script);
 
   std::string directory_;
   std::uint16_t port_ = 0;

@@ -85,9 +85,7 @@ TEST_F(WalTest, ACheckpointRunningElsewhereIsReportedAsBusy) {
   // A RESTART checkpoint waits for the write lock while holding the
   // checkpoint lock; the blocker's transaction holds the write lock.
   ASSERT_TRUE((*blocker)->BeginTransaction());
-  std::thread restart([&] {
-    (void)(*restarter)->Query("PRAGMA wal_checkpoint(RESTART)", {}, 1);
-  });
+  std::thread restart([&] { (void)(*restarter)->Query("PRAGMA wal_checkpoint(RESTART)", {}, 1); });
   bool busy = false;
   for (int i = 0; i < 400 && !busy; ++i) {  // until the RESTART holds its lock
     auto state = CheckpointWal(**ours, kRestartFrames);

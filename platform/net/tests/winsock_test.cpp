@@ -20,7 +20,8 @@ class LoopbackSocket {
     ok_ = fd_ != INVALID_SOCKET &&
           platform::net::bind(fd_, reinterpret_cast<SOCKADDR*>(&address), sizeof(address)) == 0;
     int length = sizeof(address_);
-    ok_ = ok_ && platform::net::getsockname(fd_, reinterpret_cast<SOCKADDR*>(&address_), &length) == 0;
+    ok_ = ok_ &&
+          platform::net::getsockname(fd_, reinterpret_cast<SOCKADDR*>(&address_), &length) == 0;
   }
   ~LoopbackSocket() {
     if (fd_ != INVALID_SOCKET)
@@ -35,8 +36,8 @@ class LoopbackSocket {
 
   int SendTo(const LoopbackSocket& to, const std::vector<char>& bytes) const {
     return platform::net::sendto(fd_, bytes.data(), static_cast<int>(bytes.size()), 0,
-                              reinterpret_cast<const SOCKADDR*>(&to.address()),
-                              sizeof(sockaddr_in));
+                                 reinterpret_cast<const SOCKADDR*>(&to.address()),
+                                 sizeof(sockaddr_in));
   }
 
  private:
@@ -69,7 +70,7 @@ TEST(WinsockDatagrams, DeliversBytesAndSender) {
   sockaddr_in from{};
   int from_length = sizeof(from);
   int n = platform::net::recvfrom(server.fd(), buffer.data(), static_cast<int>(buffer.size()), 0,
-                               reinterpret_cast<SOCKADDR*>(&from), &from_length);
+                                  reinterpret_cast<SOCKADDR*>(&from), &from_length);
   ASSERT_EQ(n, 3);
   EXPECT_EQ(std::memcmp(buffer.data(), "abc", 3), 0);
   EXPECT_EQ(from_length, static_cast<int>(sizeof(from)));

@@ -206,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(WrongSizes, DroppedDatagram, ::testing::ValuesIn(kDrops
 // Quiet ends of the attribute walk: what came before still counts, also when
 // the type is the packet's lone last byte.
 TEST(AttributeWalk, ZeroPaddingAndTypeTwoFiftyFiveEndTheWalkQuietly) {
-  for (const Bytes& tail : {Bytes{0, 0, 0, 0}, Bytes{255, 4, 1, 2, 1, 6, 'e', 'v', 'e', '!'},
-                            Bytes{0}, Bytes{255}}) {
+  for (const Bytes& tail :
+       {Bytes{0, 0, 0, 0}, Bytes{255, 4, 1, 2, 1, 6, 'e', 'v', 'e', '!'}, Bytes{0}, Bytes{255}}) {
     ServerHarness h;
     Alice(*h.db);
     const Bytes request =

@@ -11,8 +11,8 @@
 namespace halvex {
 namespace {
 
-using platform::db::Connection;
 using platform::Error;
+using platform::db::Connection;
 using platform::db::Value;
 
 // The lookups read the first row only.

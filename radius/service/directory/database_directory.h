@@ -83,8 +83,8 @@ struct DirectorySettings {
 // The standard connector: the kind's connection, as described above. The
 // file kind's connection makes no checkpoints of its own (the directory's
 // thread does).
-[[nodiscard]] platform::Result<std::unique_ptr<platform::db::Connection>>
-OpenStandardConnection(ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings);
+[[nodiscard]] platform::Result<std::unique_ptr<platform::db::Connection>> OpenStandardConnection(
+    ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings);
 
 // The schema script of the console's RADIUS tables (schema/sqlite.sql),
 // built into the program. PostgreSQL takes it as it stands.
@@ -95,11 +95,11 @@ OpenStandardConnection(ixtora::DatabaseKind kind, const ixtora::ConnectionSettin
 // it. On failure the half-made file is removed. Give SqliteSchema() unless
 // testing another layout.
 [[nodiscard]] platform::Result<void> CreateFileDatabase(const std::string& path,
-                                                            std::string_view schema_sql);
+                                                        std::string_view schema_sql);
 
 // Writes "DBaseInfo.dat" into directory (owner-only, atomically) holding the
 // settings as the console stores them.
 [[nodiscard]] platform::Result<void> WriteInfoFile(const std::string& directory,
-                                                       const ixtora::ConnectionSettings& settings);
+                                                   const ixtora::ConnectionSettings& settings);
 
 }  // namespace halvex

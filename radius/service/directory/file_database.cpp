@@ -39,8 +39,7 @@ platform::Result<void> WriteInfoFile(const std::string& directory,
     return Error{"the settings do not fit the settings file (a ',' or ';', or too long)"};
   const std::string target = directory + "/" + std::string(kInfoFileName);
   platform::Result<void> written = platform::ReplaceFileAtomically(
-      target,
-      std::string_view(reinterpret_cast<const char*>(stored->data()), stored->size()),
+      target, std::string_view(reinterpret_cast<const char*>(stored->data()), stored->size()),
       platform::FileAccess::kOwnerOnly);
   std::fill(stored->begin(), stored->end(), 0);
   return written;

@@ -8,8 +8,8 @@
 
 #include "radius/protocol/tests/loopback_client.h"
 #include "radius/protocol/tests/peer_process.h"
-#include "testing/support/loopback_port.h"
 #include "testing/radius/halvex_fixture.h"
+#include "testing/support/loopback_port.h"
 
 // In the namespace of the peer runner, which the program is run with too.
 namespace ixtora::testing {

@@ -9,8 +9,8 @@
 namespace halvex::testing {
 namespace {
 
-using platform::db::Connection;
 using platform::Result;
+using platform::db::Connection;
 
 // The file kind. "Stopping" it fails every statement of open connections and
 // every new connection, as a lost file system would.

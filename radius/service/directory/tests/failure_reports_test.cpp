@@ -21,8 +21,7 @@ TEST(FailureReports, EachCauseOncePerEpisodeOfItsTopic) {
   reports.Failed(FailureTopic::kAuthLog, "log: refused");
   reports.Succeeded(FailureTopic::kAuthLog);
   reports.Failed(FailureTopic::kAuthLog, "log: refused");  // a new episode
-  EXPECT_THAT(said,
-              ElementsAre("log: refused", "log: disk full", "log: refused", "log: refused"));
+  EXPECT_THAT(said, ElementsAre("log: refused", "log: disk full", "log: refused", "log: refused"));
 
   FailureReports silent({});
   silent.Failed(FailureTopic::kConnect, "nobody listens");  // no reporter: nothing happens
