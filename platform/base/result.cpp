@@ -1,5 +1,7 @@
 #include "platform/base/result.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 namespace platform {
@@ -13,6 +15,11 @@ Error SystemError(std::string what, int system_error) {
   what += ": ";
   what += SystemErrorText(system_error);
   return Error{std::move(what), system_error};
+}
+
+void ResultMisused(const char* what) {
+  std::fprintf(stderr, "platform::Result misused: %s\n", what);
+  std::abort();
 }
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 // module boundary.
 #pragma once
 
-#include <cassert>
 #include <string>
 #include <utility>
 #include <variant>
@@ -27,6 +26,10 @@ struct Error {
 // Thread-safe.
 [[nodiscard]] std::string SystemErrorText(int system_error);
 
+// A result read against its precondition: a programming error. Writes what
+// to standard error and aborts, in every build.
+[[noreturn]] void ResultMisused(const char* what);
+
 template <class T>
 class [[nodiscard]] Result {
  public:
@@ -36,25 +39,27 @@ class [[nodiscard]] Result {
   [[nodiscard]] bool ok() const { return state_.index() == 0; }
   explicit operator bool() const { return ok(); }
 
-  // Preconditions: ok() for value() and the operators, !ok() for error().
-  [[nodiscard]] T& value() {
-    assert(ok() && "value() of a failed result");
-    return *std::get_if<0>(&state_);
-  }
-  [[nodiscard]] const T& value() const {
-    assert(ok() && "value() of a failed result");
-    return *std::get_if<0>(&state_);
-  }
+  // Preconditions, checked in every build (ResultMisused): ok() for value()
+  // and the operators, !ok() for error().
+  [[nodiscard]] T& value() { return Checked(std::get_if<0>(&state_), kNoValue); }
+  [[nodiscard]] const T& value() const { return Checked(std::get_if<0>(&state_), kNoValue); }
   T& operator*() { return value(); }
   const T& operator*() const { return value(); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
-  [[nodiscard]] const Error& error() const {
-    assert(!ok() && "error() of a successful result");
-    return *std::get_if<1>(&state_);
-  }
+  [[nodiscard]] const Error& error() const { return Checked(std::get_if<1>(&state_), kNoError); }
 
  private:
+  static constexpr const char* kNoValue = "value() of a failed result";
+  static constexpr const char* kNoError = "error() of a successful result";
+
+  template <class U>
+  static U& Checked(U* held, const char* misuse) {
+    if (held == nullptr)
+      ResultMisused(misuse);
+    return *held;
+  }
+
   std::variant<T, Error> state_;
 };
 
@@ -66,9 +71,10 @@ class [[nodiscard]] Result<void> {
 
   [[nodiscard]] bool ok() const { return ok_; }
   explicit operator bool() const { return ok_; }
-  // Precondition: !ok().
+  // Precondition, checked in every build: !ok().
   [[nodiscard]] const Error& error() const {
-    assert(!ok_ && "error() of a successful result");
+    if (ok_)
+      ResultMisused("error() of a successful result");
     return error_;
   }
 

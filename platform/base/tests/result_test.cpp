@@ -41,7 +41,6 @@ TEST(Result, SystemErrorsNameTheStepAndTheReason) {
   EXPECT_EQ(SystemErrorText(EADDRINUSE), "Address already in use");
 }
 
-#ifndef NDEBUG
 TEST(ResultDeathTest, ReadingTheWrongSideIsAProgrammingError) {
   const Result<int> failed = Error{"x"};
   const Result<int> worked = 1;
@@ -50,7 +49,6 @@ TEST(ResultDeathTest, ReadingTheWrongSideIsAProgrammingError) {
   EXPECT_DEATH((void)worked.error(), "error\\(\\) of a successful result");
   EXPECT_DEATH((void)fine.error(), "error\\(\\) of a successful result");
 }
-#endif
 
 }  // namespace
 }  // namespace platform
