@@ -117,8 +117,7 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
   bool EndRequest() override {
     ReportCheckpointFailure();
     if (transaction_open_) {
-      // After a failure nothing of the request is kept: statements that ran
-      // on a connection opened again mid-request are undone too.
+      // After a failure nothing of the request's transaction is kept.
       auto ended = request_failed_ ? connection_->Rollback() : connection_->Commit();
       if (ended) {
         transaction_open_ = false;
