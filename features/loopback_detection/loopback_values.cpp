@@ -1,6 +1,6 @@
 #include "features/loopback_detection/loopback_values.h"
 
-#include "framework/conversions/decimal_text.h"
+#include "platform/base/decimal_text.h"
 
 namespace kastrin {
 namespace {
@@ -55,10 +55,10 @@ std::string ModeValue(std::string_view text) {
 }
 
 GlobalSettingsCheck CheckGlobalSettings(std::string_view interval, std::string_view recoverTime) {
-  const int intervalValue = framework::DecimalPrefixValue(interval);
+  const int intervalValue = platform::DecimalPrefixValue(interval);
   if (interval.empty() || intervalValue < kIntervalMin || intervalValue > kIntervalMax)
     return GlobalSettingsCheck::kIntervalOutOfRange;
-  const int recoverValue = framework::DecimalPrefixValue(recoverTime);
+  const int recoverValue = platform::DecimalPrefixValue(recoverTime);
   const bool recoverInRange = recoverValue == kRecoverTimeOff ||
                               (recoverValue >= kRecoverTimeMin && recoverValue <= kRecoverTimeMax);
   if (recoverTime.empty() || !recoverInRange)
@@ -67,7 +67,7 @@ GlobalSettingsCheck CheckGlobalSettings(std::string_view interval, std::string_v
 }
 
 std::string GlobalNumberValue(std::string_view text) {
-  return std::to_string(framework::DecimalPrefixValue(text));
+  return std::to_string(platform::DecimalPrefixValue(text));
 }
 
 }  // namespace kastrin

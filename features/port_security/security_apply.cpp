@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "features/port_security/security_requests.h"
-#include "framework/conversions/decimal_text.h"
+#include "platform/base/decimal_text.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/reader_slots.h"
@@ -194,7 +194,7 @@ void CTrafficApply::OnUpdate() {
   const std::string lockMode = m_lockMode.GetWindowText();
   // The number the check read ("12x" is 12, "abc" 0) is what the switch
   // gets: it takes decimal numbers only.
-  const std::string maxLearning = std::to_string(framework::DecimalPrefixValue(m_strMaxLearning));
+  const std::string maxLearning = std::to_string(platform::DecimalPrefixValue(m_strMaxLearning));
   framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
                              {{kPortColumnMaxLearning, maxLearning},
                               {kPortColumnAdminState, adminState},

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "framework/conversions/decimal_text.h"
+#include "platform/base/decimal_text.h"
 
 namespace velloc {
 namespace {
@@ -78,7 +78,7 @@ bool IsBindingEnabled(std::string_view state) {
 bool IsValidMaxLearning(std::string_view text, int bound) {
   if (text.empty())
     return false;
-  const int value = framework::DecimalPrefixValue(text);
+  const int value = platform::DecimalPrefixValue(text);
   return value >= 0 && value <= bound;
 }
 

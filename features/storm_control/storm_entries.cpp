@@ -1,6 +1,6 @@
 #include "features/storm_control/storm_entries.h"
 
-#include "framework/conversions/decimal_text.h"
+#include "platform/base/decimal_text.h"
 
 namespace ondrel {
 namespace {
@@ -22,9 +22,9 @@ StormEntriesCheck CheckStormEntries(std::string_view countDown, std::string_view
                                     int thresholdMaximum) {
   // Each text counts as the number it starts with ("12a" is 12, "" and "abc"
   // are 0); the cells then get that number, which is what the switch takes.
-  const int countDownValue = framework::DecimalPrefixValue(countDown);
-  const int intervalValue = framework::DecimalPrefixValue(interval);
-  const int thresholdValue = framework::DecimalPrefixValue(threshold);
+  const int countDownValue = platform::DecimalPrefixValue(countDown);
+  const int intervalValue = platform::DecimalPrefixValue(interval);
+  const int thresholdValue = platform::DecimalPrefixValue(threshold);
 
   StormEntriesCheck check;
   if (!(countDownValue == kNoCountDown ||

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <climits>
 
-#include "framework/conversions/decimal_text.h"
 #include "framework/conversions/hex_bytes.h"
+#include "platform/base/decimal_text.h"
 
 namespace framework {
 namespace {
@@ -70,7 +70,7 @@ std::optional<std::string> Ipv4Index(std::string_view address) {
     if (last != (dot == std::string_view::npos))
       return std::nullopt;
     const std::string_view number = last ? rest : rest.substr(0, dot);
-    const std::optional<int> value = DigitsValue(number);
+    const std::optional<int> value = platform::DigitsValue(number);
     if (!value || number.size() > kIpv4PartDigits || *value > kIpv4PartMax)
       return std::nullopt;
     if (!last)
@@ -80,7 +80,7 @@ std::optional<std::string> Ipv4Index(std::string_view address) {
 }
 
 std::optional<std::string> PortIndex(std::string_view port) {
-  const std::optional<int> value = DigitsValue(port);
+  const std::optional<int> value = platform::DigitsValue(port);
   // DigitsValue saturates: a number that large is no port either.
   if (!value || *value < 1 || *value == INT_MAX)
     return std::nullopt;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/conversions/decimal_text.h"
+#include "platform/base/decimal_text.h"
 #include "platform/base/hex.h"
 
 namespace framework {
@@ -51,7 +51,7 @@ void AppendExpandedEntry(std::string_view entry, std::string& out) {
   for (const std::string_view number : Split(entry, kRangeMark)) {
     if (number.empty())
       continue;  // a "-" without a number on this side
-    const int value = DecimalPrefixValue(number);
+    const int value = platform::DecimalPrefixValue(number);
     if (first) {
       out.append(number);
       first = false;
@@ -67,7 +67,7 @@ std::string BitmapHex(std::string_view expandedList, std::size_t digits) {
   const int ports = static_cast<int>(digits * kPortsPerDigit);
   std::vector<bool> marked(static_cast<std::size_t>(ports) + 1, false);
   for (const std::string_view entry : Split(expandedList, kEntrySeparator)) {
-    const int port = DecimalPrefixValue(entry);
+    const int port = platform::DecimalPrefixValue(entry);
     if (port >= 1 && port <= ports)
       marked[static_cast<std::size_t>(port)] = true;
   }

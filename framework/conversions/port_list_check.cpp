@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/conversions/decimal_text.h"
+#include "platform/base/decimal_text.h"
 
 namespace framework {
 namespace {
@@ -16,7 +16,7 @@ bool IsDigit(char c) {
 
 // A port number within 1..portCount, or nothing.
 std::optional<int> PortNumber(std::string_view text, int portCount) {
-  const std::optional<int> value = DigitsValue(text);
+  const std::optional<int> value = platform::DigitsValue(text);
   if (!value || *value < 1 || *value > portCount)
     return std::nullopt;
   return value;
@@ -45,7 +45,7 @@ bool IsTypablePortList(std::string_view text, int portCount) {
     std::size_t end = at;
     while (end < text.size() && IsDigit(text[end]))
       ++end;
-    if (*DigitsValue(text.substr(at, end - at)) > portCount)
+    if (*platform::DigitsValue(text.substr(at, end - at)) > portCount)
       return false;
     at = end;
   }

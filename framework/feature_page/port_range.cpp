@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/conversions/decimal_text.h"
+#include "platform/base/decimal_text.h"
 
 namespace framework {
 namespace {
@@ -71,13 +71,13 @@ void FillPortNumbers(CComboBox& from, CComboBox& to, int count) {
 }
 
 std::vector<int> RowsOfRange(const CListCtrl& ports, const CComboBox& from, const CComboBox& to) {
-  const int first = DecimalPrefixValue(from.GetWindowText());
-  const int last = DecimalPrefixValue(to.GetWindowText());
+  const int first = platform::DecimalPrefixValue(from.GetWindowText());
+  const int last = platform::DecimalPrefixValue(to.GetWindowText());
   std::vector<int> rows;
   // Rows are matched by their own port number, so a range costs one pass.
   for (int row = 0; row < ports.GetItemCount(); ++row) {
     const std::string port = ports.GetItemText(row, kPortColumnPort);
-    const std::optional<int> value = DigitsValue(port);
+    const std::optional<int> value = platform::DigitsValue(port);
     if (value && *value >= first && *value <= last && port == std::to_string(*value))
       rows.push_back(row);
   }

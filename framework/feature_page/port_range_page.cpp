@@ -1,6 +1,6 @@
 #include "framework/feature_page/port_range_page.h"
 
-#include "framework/conversions/decimal_text.h"
+#include "platform/base/decimal_text.h"
 #include "framework/feature_page/port_range.h"
 #include "platform/ui/ddx.h"
 
@@ -60,7 +60,7 @@ void CPortRangePage::FinishPortRead() {
       m_nPortCount = portRowsRead_;
       break;
     case PortNumbering::kListToLastPort:
-      m_nPortCount = portRowsRead_ > 0 ? DecimalPrefixValue(lastPortRead_) : 0;
+      m_nPortCount = portRowsRead_ > 0 ? platform::DecimalPrefixValue(lastPortRead_) : 0;
       break;
   }
   m_fromPort.SetCurSel(kFirstEntry);

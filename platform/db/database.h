@@ -12,10 +12,8 @@
 //  - Error texts never hold the connection string or a password.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,7 +21,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/db/result.h"
+#include "platform/base/result.h"
 
 namespace platform::db {
 
@@ -121,28 +119,5 @@ struct OdbcOptions {
 
 // Opens an ODBC connection through the driver manager (unixODBC).
 [[nodiscard]] Result<std::unique_ptr<Connection>> OpenOdbc(const OdbcOptions& options);
-
-// For tests: a connection that forwards to inner until the switch is set,
-// then fails every call with "injected fault" until it is cleared. Narrower:
-// FailStatementsContaining fails only the statements whose text holds the
-// fragment; BeginTransaction, Commit and Rollback count as the statements
-// "BEGIN", "COMMIT" and "ROLLBACK".
-// Thread-safe: a test flips it while another thread uses the connection.
-class FaultSwitch {
- public:
-  void Set(bool failing) { failing_.store(failing); }
-  [[nodiscard]] bool failing() const { return failing_.load(); }
-  // Empty: no statement fails for its text.
-  void FailStatementsContaining(std::string fragment);
-  // Whether a call running sql fails now.
-  [[nodiscard]] bool Fails(std::string_view sql) const;
-
- private:
-  std::atomic<bool> failing_{false};
-  mutable std::mutex mutex_;
-  std::string fragment_;
-};
-[[nodiscard]] std::unique_ptr<Connection> MakeFaultInjectingConnection(
-    std::unique_ptr<Connection> inner, std::shared_ptr<const FaultSwitch> faults);
 
 }  // namespace platform::db

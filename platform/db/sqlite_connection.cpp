@@ -1,13 +1,12 @@
 // The SQLite back-end: the embedded file database.
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <unordered_map>
 
+#include "platform/base/files.h"
 #include "platform/db/database.h"
 
 namespace platform::db {
@@ -18,7 +17,6 @@ constexpr std::string_view kInMemory = ":memory:";
 // fixed statements; the bound only keeps a caller with changing texts from
 // growing the cache without end.
 constexpr std::size_t kStatementCacheLimit = 32;
-constexpr mode_t kOwnerOnly = 0600;
 
 // Lets the statement cache be searched with a string_view.
 struct TextHash {
@@ -177,13 +175,9 @@ class SqliteConnection final : public Connection {
 // An owner-only empty file: SQLite takes an empty file as an empty database,
 // and gives its log files the same permissions.
 Result<void> CreateOwnerOnly(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
-  if (fd < 0) {
-    if (errno == EEXIST)
-      return {};
-    return Error{"SQLite: cannot create " + path + ": " + std::strerror(errno)};
-  }
-  ::close(fd);
+  auto created = CreateNewFile(path);
+  if (!created && created.error().system_error != EEXIST)
+    return Error{"SQLite: " + created.error().text, created.error().system_error};
   return {};
 }
 

@@ -6,7 +6,10 @@ namespace platform::db {
 namespace {
 
 // PRAGMA wal_checkpoint returns one row: busy, frames in the log, frames
-// checkpointed (-1 for both when the database is not in WAL mode).
+// checkpointed. The two counts are -1 when the database is not in WAL mode,
+// and also when another connection's checkpoint was running: then busy is 1
+// and nothing was looked at.
+constexpr std::size_t kBusyColumn = 0;
 constexpr std::size_t kLogColumn = 1;
 constexpr std::size_t kCheckpointedColumn = 2;
 
@@ -16,18 +19,24 @@ Result<WalState> RunCheckpoint(Connection& connection, std::string_view sql) {
     return rows.error();
   if (rows->empty() || rows->row(0).size() <= kCheckpointedColumn)
     return Error{"SQLite: the checkpoint returned no state"};
+  const auto busy = AsInt32(rows->row(0)[kBusyColumn]);
   const auto log = AsInt32(rows->row(0)[kLogColumn]);
   const auto checkpointed = AsInt32(rows->row(0)[kCheckpointedColumn]);
-  if (!log || !checkpointed || *log < 0)
+  if (!busy || !log || !checkpointed)
+    return Error{"SQLite: the checkpoint returned no state"};
+  if (*log < 0) {
+    if (*busy != 0)
+      return WalState{.busy = true};
     return Error{"SQLite: the database is not in write-ahead-log mode"};
-  return WalState{*log, *checkpointed, false};
+  }
+  return WalState{.log_frames = *log, .checkpointed_frames = *checkpointed, .busy = *busy != 0};
 }
 
 }  // namespace
 
 Result<WalState> CheckpointWal(Connection& connection, std::int64_t restart_frames) {
   auto passive = RunCheckpoint(connection, "PRAGMA wal_checkpoint(PASSIVE)");
-  if (!passive || passive->log_frames < restart_frames)
+  if (!passive || passive->busy || passive->log_frames < restart_frames)
     return passive;
   auto restart = RunCheckpoint(connection, "PRAGMA wal_checkpoint(RESTART)");
   if (restart)

@@ -32,11 +32,15 @@ struct WalState {
   std::int64_t log_frames = 0;           // frames in the log
   std::int64_t checkpointed_frames = 0;  // of those, already in the database file
   bool restarted = false;                // the pass ran a RESTART checkpoint
+  // The checkpoint could not do all it was asked: another connection's
+  // checkpoint was running (then nothing was done and both counts are 0),
+  // or a RESTART was held off by a reader or writer. No error: the next pass
+  // tries again.
+  bool busy = false;
 };
 
 // One pass as described above, on connection (an SQLite database in WAL
-// mode). A RESTART that cannot finish within the connection's busy time-out
-// is no error: the next pass tries again.
+// mode). A pass that finds the checkpoint busy is no error (WalState::busy).
 [[nodiscard]] Result<WalState> CheckpointWal(Connection& connection, std::int64_t restart_frames);
 
 struct WalCheckpointerOptions {

@@ -7,9 +7,13 @@
 #include <cstring>
 #include <string>
 
+#include "platform/base/result.h"
+
 namespace {
 
 thread_local int t_last_error = 0;
+// The errno value behind t_last_error; 0 for a failure of this layer's own.
+thread_local int t_last_errno = 0;
 std::atomic<int> g_startups{0};
 
 int WinsockCode(int posix_error) {
@@ -55,8 +59,15 @@ int WinsockCode(int posix_error) {
   }
 }
 
+// Records a failure: the Winsock code and the system error behind it.
+void SetFailure(int winsock_code, int posix_error) {
+  t_last_error = winsock_code;
+  t_last_errno = posix_error;
+}
+
 int FailFromErrno() {
-  t_last_error = WinsockCode(errno);
+  const int error = errno;
+  SetFailure(WinsockCode(error), error);
   return SOCKET_ERROR;
 }
 
@@ -92,7 +103,7 @@ int WSACleanup() {
   while (count > 0 && !g_startups.compare_exchange_weak(count, count - 1)) {
   }
   if (count <= 0) {
-    t_last_error = WSANOTINITIALISED;
+    SetFailure(WSANOTINITIALISED, 0);
     return SOCKET_ERROR;
   }
   return 0;
@@ -102,7 +113,7 @@ int WSAGetLastError() {
   return t_last_error;
 }
 void WSASetLastError(int error) {
-  t_last_error = error;
+  SetFailure(error, 0);
 }
 
 int closesocket(SOCKET s) {
@@ -114,14 +125,14 @@ int WSAPoll(WSAPOLLFD* fdArray, ULONG fds, INT timeout) {
   return n < 0 ? FailFromErrno() : n;
 }
 
-namespace orvex::net {
+namespace platform::net {
 
 SOCKET socket(int af, int type, int protocol) {
   // Close-on-exec: test peers and service helpers started by this process
   // must not inherit the server socket.
   int fd = ::socket(af, type | SOCK_CLOEXEC, protocol);
   if (fd < 0) {
-    t_last_error = WinsockCode(errno);
+    FailFromErrno();
     return INVALID_SOCKET;
   }
   return fd;
@@ -129,7 +140,7 @@ SOCKET socket(int af, int type, int protocol) {
 
 int bind(SOCKET s, const SOCKADDR* name, int namelen) {
   if (namelen < 0) {
-    t_last_error = WSAEFAULT;
+    SetFailure(WSAEFAULT, EFAULT);
     return SOCKET_ERROR;
   }
   return ::bind(s, name, static_cast<socklen_t>(namelen)) == 0 ? 0 : FailFromErrno();
@@ -137,7 +148,7 @@ int bind(SOCKET s, const SOCKADDR* name, int namelen) {
 
 int getsockname(SOCKET s, SOCKADDR* name, int* namelen) {
   if (namelen == nullptr || *namelen < 0) {
-    t_last_error = WSAEFAULT;
+    SetFailure(WSAEFAULT, EFAULT);
     return SOCKET_ERROR;
   }
   socklen_t length = static_cast<socklen_t>(*namelen);
@@ -149,7 +160,7 @@ int getsockname(SOCKET s, SOCKADDR* name, int* namelen) {
 
 int setsockopt(SOCKET s, int level, int optname, const char* optval, int optlen) {
   if (optval == nullptr || optlen < 0) {
-    t_last_error = WSAEFAULT;
+    SetFailure(WSAEFAULT, EFAULT);
     return SOCKET_ERROR;
   }
   return ::setsockopt(s, level, optname, optval, static_cast<socklen_t>(optlen)) == 0
@@ -157,9 +168,21 @@ int setsockopt(SOCKET s, int level, int optname, const char* optval, int optlen)
              : FailFromErrno();
 }
 
+int getsockopt(SOCKET s, int level, int optname, char* optval, int* optlen) {
+  if (optval == nullptr || optlen == nullptr || *optlen < 0) {
+    SetFailure(WSAEFAULT, EFAULT);
+    return SOCKET_ERROR;
+  }
+  socklen_t length = static_cast<socklen_t>(*optlen);
+  if (::getsockopt(s, level, optname, optval, &length) != 0)
+    return FailFromErrno();
+  *optlen = static_cast<int>(length);
+  return 0;
+}
+
 int recvfrom(SOCKET s, char* buf, int len, int flags, SOCKADDR* from, int* fromlen) {
   if (len < 0 || (from != nullptr && (fromlen == nullptr || *fromlen < 0))) {
-    t_last_error = WSAEFAULT;
+    SetFailure(WSAEFAULT, EFAULT);
     return SOCKET_ERROR;
   }
   socklen_t length = from != nullptr ? static_cast<socklen_t>(*fromlen) : 0;
@@ -172,7 +195,7 @@ int recvfrom(SOCKET s, char* buf, int len, int flags, SOCKADDR* from, int* froml
   if (from != nullptr)
     *fromlen = static_cast<int>(length);
   if (n > len) {
-    t_last_error = WSAEMSGSIZE;
+    SetFailure(WSAEMSGSIZE, EMSGSIZE);
     return SOCKET_ERROR;
   }
   return static_cast<int>(n);
@@ -180,7 +203,7 @@ int recvfrom(SOCKET s, char* buf, int len, int flags, SOCKADDR* from, int* froml
 
 int sendto(SOCKET s, const char* buf, int len, int flags, const SOCKADDR* to, int tolen) {
   if (len < 0 || tolen < 0) {
-    t_last_error = WSAEFAULT;
+    SetFailure(WSAEFAULT, EFAULT);
     return SOCKET_ERROR;
   }
   ssize_t n = ::sendto(s, buf, static_cast<size_t>(len), flags | MSG_NOSIGNAL, to,
@@ -190,7 +213,7 @@ int sendto(SOCKET s, const char* buf, int len, int flags, const SOCKADDR* to, in
 
 int gethostname(char* name, int namelen) {
   if (name == nullptr || namelen <= 0) {
-    t_last_error = WSAEFAULT;
+    SetFailure(WSAEFAULT, EFAULT);
     return SOCKET_ERROR;
   }
   if (::gethostname(name, static_cast<size_t>(namelen)) != 0)
@@ -201,7 +224,7 @@ int gethostname(char* name, int namelen) {
 
 HOSTENT* gethostbyname(const char* name) {
   if (name == nullptr) {
-    t_last_error = WSAEFAULT;
+    SetFailure(WSAEFAULT, EFAULT);
     return nullptr;
   }
   addrinfo hints{};
@@ -209,7 +232,7 @@ HOSTENT* gethostbyname(const char* name) {
   hints.ai_socktype = SOCK_DGRAM;
   addrinfo* found = nullptr;
   if (::getaddrinfo(name, nullptr, &hints, &found) != 0 || found == nullptr) {
-    t_last_error = WSAHOST_NOT_FOUND;
+    SetFailure(WSAHOST_NOT_FOUND, 0);
     return nullptr;
   }
   sockaddr_in address{};
@@ -230,4 +253,39 @@ HOSTENT* gethostbyname(const char* name) {
   return &host.entry;
 }
 
-}  // namespace orvex::net
+std::string LastErrorText() {
+  if (t_last_errno != 0)
+    return SystemErrorText(t_last_errno);
+  switch (t_last_error) {
+    case 0:
+      return "no error";
+    case WSANOTINITIALISED:
+      return "sockets not started (WSAStartup)";
+    case WSAHOST_NOT_FOUND:
+      return "host not found";
+    default:
+      return "socket error " + std::to_string(t_last_error);
+  }
+}
+
+std::optional<std::uint32_t> ParseIpv4Address(std::string_view text) {
+  // inet_pton takes four decimal numbers only: no host names, no octal or
+  // hex forms. A zero byte would end the text early.
+  if (text.find('\0') != std::string_view::npos)
+    return std::nullopt;
+  const std::string terminated(text);
+  in_addr address{};
+  if (::inet_pton(AF_INET, terminated.c_str(), &address) != 1)
+    return std::nullopt;
+  return address.s_addr;
+}
+
+std::string Ipv4AddressText(std::uint32_t address_network_order) {
+  in_addr address{};
+  address.s_addr = address_network_order;
+  char text[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &address, text, sizeof(text));
+  return text;
+}
+
+}  // namespace platform::net

@@ -19,6 +19,11 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/base/types.h"
 
 using SOCKET = int;
@@ -80,16 +85,17 @@ int WSAGetLastError();
 void WSASetLastError(int error);
 
 // The Winsock socket calls; the socket handle is a POSIX descriptor. They live
-// in orvex::net because the POSIX functions of the same names are global;
+// in platform::net because the POSIX functions of the same names are global;
 // closesocket and the WSA functions are global as in Winsock.
 int closesocket(SOCKET s);
 
-namespace orvex::net {
+namespace platform::net {
 SOCKET socket(int af, int type, int protocol);
 int bind(SOCKET s, const SOCKADDR* name, int namelen);
 int getsockname(SOCKET s, SOCKADDR* name, int* namelen);
-// Sets a socket option (SOL_SOCKET options such as SO_RCVBUF).
+// Sets and reads a socket option (SOL_SOCKET options such as SO_RCVBUF).
 int setsockopt(SOCKET s, int level, int optname, const char* optval, int optlen);
+int getsockopt(SOCKET s, int level, int optname, char* optval, int* optlen);
 // Receives one datagram. A datagram longer than len is dropped whole and
 // reported as SOCKET_ERROR with WSAEMSGSIZE (never a silent cut).
 int recvfrom(SOCKET s, char* buf, int len, int flags, SOCKADDR* from, int* fromlen);
@@ -100,7 +106,18 @@ int gethostname(char* name, int namelen);
 // thread-local storage until the next call on the same thread; nullptr (WSAHOST_NOT_FOUND) when
 // unknown.
 HOSTENT* gethostbyname(const char* name);
-}  // namespace orvex::net
+
+// The system's description of the last failure on the calling thread, the
+// one WSAGetLastError reports ("Address already in use", "Cannot assign
+// requested address"), as FormatMessage would give it.
+[[nodiscard]] std::string LastErrorText();
+
+// A dotted IPv4 address ("192.0.2.7") in network byte order; nullopt for
+// anything else (host names, IPv6, a zero byte inside).
+[[nodiscard]] std::optional<std::uint32_t> ParseIpv4Address(std::string_view text);
+// An IPv4 address in network byte order as dotted text.
+[[nodiscard]] std::string Ipv4AddressText(std::uint32_t address_network_order);
+}  // namespace platform::net
 
 // poll(2) under Winsock's name; timeout in milliseconds, -1 waits for ever.
 int WSAPoll(WSAPOLLFD* fdArray, ULONG fds, INT timeout);

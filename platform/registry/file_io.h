@@ -1,46 +1,25 @@
-// The few POSIX file operations the hive store needs, with owned descriptors.
+// The file-system rules of the hive store beyond whole-file reads and
+// replaces (platform/base/files.h): the settings directory and the
+// lock files beside the hives.
 #pragma once
 
 #include <string>
 
+#include "platform/base/result.h"
+#include "platform/base/unique_fd.h"
+
 namespace platform::registry {
 
-// Owns a file descriptor; closing it also releases any flock held through it.
-class FileDescriptor {
- public:
-  FileDescriptor() = default;
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
-  FileDescriptor& operator=(FileDescriptor&& other) noexcept;
-  ~FileDescriptor();
+// Refuses a settings directory that someone else could change files in:
+// one writable by its group or by others, or owned by a user other than this
+// process's (root excepted). A missing directory is no error (it is made
+// owner-only when first written). The error names the directory.
+[[nodiscard]] Result<void> CheckPrivateDirectory(const std::string& directory);
 
-  [[nodiscard]] int get() const { return fd_; }
-  [[nodiscard]] bool valid() const { return fd_ >= 0; }
-  int release();
-
- private:
-  int fd_ = -1;
-};
-
-enum class ReadResult { kRead, kMissing, kFailed };
-
-// Reads a whole file into text. On kFailed, reason tells why.
-[[nodiscard]] ReadResult ReadWholeFile(const std::string& path, std::string& text,
-                                       std::string& reason);
-
-// Creates directory and any missing parent, owner-only.
-[[nodiscard]] bool MakeDirectories(const std::string& directory, std::string& reason);
-
-// Opens (creating, owner-only) path and takes an exclusive flock on it; the
-// lock lasts as long as the returned descriptor.
-[[nodiscard]] FileDescriptor LockFile(const std::string& path, std::string& reason);
-
-// Writes text to a temporary file beside path (owner-only), fsyncs it,
-// renames it over path and fsyncs the directory. On failure the temporary
-// file is removed and path is untouched.
-[[nodiscard]] bool ReplaceFile(const std::string& path, const std::string& text,
-                               std::string& reason);
+// Opens (creating, owner-only) the lock file at path and takes an exclusive
+// flock on it; the lock lasts as long as the returned descriptor. A symbolic
+// link at path is refused, never followed: it could make the lock create or
+// lock a file elsewhere.
+[[nodiscard]] Result<UniqueFd> LockFile(const std::string& path);
 
 }  // namespace platform::registry

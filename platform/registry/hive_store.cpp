@@ -1,5 +1,8 @@
 #include "platform/registry/hive_store.h"
 
+#include <cerrno>
+
+#include "platform/base/files.h"
 #include "platform/registry/file_io.h"
 #include "platform/registry/hive_format.h"
 
@@ -17,21 +20,21 @@ std::string HivePath(const std::string& directory, std::string_view hiveName) {
 
 LONG HiveStore::Read(const std::string& directory, std::string_view hiveName,
                      std::shared_ptr<const Hive>& hive) {
+  error_.clear();
+  if (const Result<void> safe = CheckPrivateDirectory(directory); !safe) {
+    error_ = safe.error().text;
+    return ERROR_ACCESS_DENIED;
+  }
   return Load(HivePath(directory, hiveName), hive);
 }
 
 LONG HiveStore::Load(const std::string& path, std::shared_ptr<const Hive>& hive) {
   std::string text;
-  std::string reason;
-  switch (ReadWholeFile(path, text, reason)) {
-    case ReadResult::kFailed:
-      error_ = path + ":0: " + reason;
-      return ERROR_BADDB;
-    case ReadResult::kMissing:
-      text.clear();
-      break;
-    case ReadResult::kRead:
-      break;
+  if (Result<std::string> read = ReadWholeFile(path); read) {
+    text = std::move(*read);
+  } else if (read.error().system_error != ENOENT) {
+    error_ = path + ":0: " + read.error().text;
+    return ERROR_BADDB;
   }
   // Files are replaced by rename, never changed in place, but comparing the
   // bytes is cheap and needs no trust in timestamps or inode numbers.
@@ -55,15 +58,19 @@ LONG HiveStore::Load(const std::string& path, std::shared_ptr<const Hive>& hive)
 LONG HiveStore::Update(const std::string& directory, std::string_view hiveName,
                        const Change& change) {
   const std::string path = HivePath(directory, hiveName);
-  std::string reason;
-  if (!MakeDirectories(directory, reason)) {
-    error_ = reason;
+  error_.clear();
+  if (const Result<void> safe = CheckPrivateDirectory(directory); !safe) {
+    error_ = safe.error().text;
+    return ERROR_ACCESS_DENIED;
+  }
+  if (const Result<void> made = MakeDirectories(directory); !made) {
+    error_ = made.error().text;
     return ERROR_CANTWRITE;
   }
-  const FileDescriptor lock = LockFile(path + std::string(kLockSuffix), reason);
-  if (!lock.valid()) {
-    error_ = reason;
-    return ERROR_CANTWRITE;
+  const Result<UniqueFd> lock = LockFile(path + std::string(kLockSuffix));
+  if (!lock) {
+    error_ = lock.error().text;
+    return lock.error().system_error == ELOOP ? ERROR_ACCESS_DENIED : ERROR_CANTWRITE;
   }
   std::shared_ptr<const Hive> current;
   if (const LONG status = Load(path, current); status != ERROR_SUCCESS) {
@@ -78,8 +85,9 @@ LONG HiveStore::Update(const std::string& directory, std::string_view hiveName,
   if (after == before) {
     return ERROR_SUCCESS;
   }
-  if (!ReplaceFile(path, after, reason)) {
-    error_ = reason;
+  if (const Result<void> written = ReplaceFileAtomically(path, after, FileAccess::kOwnerOnly);
+      !written) {
+    error_ = written.error().text;
     return ERROR_CANTWRITE;
   }
   cache_[path] = Cached{std::move(after), std::make_shared<const Hive>(std::move(changed))};

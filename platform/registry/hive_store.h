@@ -21,19 +21,23 @@ class HiveStore {
   using Change = std::function<LONG(Hive&)>;
 
   // Reads "<directory>/<hiveName>.hive"; a missing file is an empty hive.
-  // Returns ERROR_SUCCESS with hive set, or ERROR_BADDB with error() telling
-  // "<file>:<line>: <reason>". The hive stays valid after later calls.
+  // Returns ERROR_SUCCESS with hive set, ERROR_BADDB with error() telling
+  // "<file>:<line>: <reason>", or ERROR_ACCESS_DENIED when the directory is
+  // refused (CheckPrivateDirectory). The hive stays valid after later calls.
   [[nodiscard]] LONG Read(const std::string& directory, std::string_view hiveName,
                           std::shared_ptr<const Hive>& hive);
 
   // Takes the hive's lock (creating the directory if needed), reads the file,
   // applies change and, when it succeeded and altered the hive, replaces the
-  // file atomically. Returns change's status, ERROR_BADDB (file unreadable:
-  // not written) or ERROR_CANTWRITE (error() tells why).
+  // file atomically (owner-only). Returns change's status, ERROR_BADDB (file
+  // unreadable: not written), ERROR_ACCESS_DENIED (the directory or a
+  // symbolic link at the lock file refused) or ERROR_CANTWRITE; error()
+  // tells why for the last three.
   [[nodiscard]] LONG Update(const std::string& directory, std::string_view hiveName,
                             const Change& change);
 
-  // Why the last ERROR_BADDB or ERROR_CANTWRITE was returned.
+  // Why the last Read or Update failed in the store itself; empty when it
+  // did not (a status of change's own leaves it empty).
   [[nodiscard]] const std::string& error() const { return error_; }
 
  private:

@@ -45,7 +45,10 @@
 //
 // Errors common to every function: ERROR_INVALID_HANDLE, ERROR_KEY_DELETED,
 // ERROR_BADDB (the hive file cannot be read or parsed; see LastError below),
-// ERROR_CANTWRITE (the settings directory or the hive file cannot be written).
+// ERROR_CANTWRITE (the settings directory or the hive file cannot be written),
+// ERROR_ACCESS_DENIED (the settings directory is writable by others or
+// belongs to another user, or a symbolic link sits at a hive's lock file;
+// see LastError below).
 // A function that fails changes nothing.
 //
 // Storage
@@ -187,9 +190,12 @@ void SetSettingsDirectory(std::string directory);
 [[nodiscard]] std::string SettingsDirectory();
 
 // Why the last ERROR_BADDB of this process was returned, as
-// "<file>:<line>: <reason>" (line 0 when the whole file is at fault); empty
-// before the first one. Each distinct reason is also written to stderr once,
-// as are the reasons of ERROR_CANTWRITE.
+// "<file>:<line>: <reason>" (line 0 when the whole file is at fault), or why
+// the settings directory or a lock file was refused (ERROR_ACCESS_DENIED: a
+// directory others may write in or that belongs to another user, a symbolic
+// link at a lock file), naming the path; empty before the first one. Each
+// distinct reason is also written to stderr once, as are the reasons of
+// ERROR_CANTWRITE.
 [[nodiscard]] std::string LastError();
 
 }  // namespace platform::registry

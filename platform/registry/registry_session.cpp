@@ -112,7 +112,7 @@ LONG Session::Change(const RegistryKey& handle, const KeyChange& change) {
         Key* key = FindKey(hive.root, handle.path, handle.id);
         return key == nullptr ? ERROR_KEY_DELETED : change(hive, *key);
       });
-  return (status == ERROR_BADDB || status == ERROR_CANTWRITE) ? Failed(status) : status;
+  return state_.store.error().empty() ? status : Failed(status);
 }
 
 HKEY Session::Open(RegistryKey key) {
@@ -131,7 +131,7 @@ LONG Session::Close(HKEY handle) {
 
 LONG Session::Failed(LONG status) {
   const std::string& error = state_.store.error();
-  if (status == ERROR_BADDB) {
+  if (status == ERROR_BADDB || status == ERROR_ACCESS_DENIED) {
     state_.lastError = error;
   }
   if (state_.reported.insert(error).second) {

@@ -36,7 +36,8 @@ class Session {
   [[nodiscard]] LONG Resolve(HKEY handle, REGSAM needed, const RegistryKey*& key);
 
   // Reads the handle's hive and finds its key. ERROR_KEY_DELETED when the key
-  // is gone; ERROR_BADDB when the hive file is bad.
+  // is gone; ERROR_BADDB when the hive file is bad; ERROR_ACCESS_DENIED when
+  // the settings directory is refused.
   [[nodiscard]] LONG Read(const RegistryKey& handle, std::shared_ptr<const Hive>& hive,
                           const Key*& key);
 

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/unique_fd.h"
+
 extern char** environ;
 
 namespace platform::service {
@@ -65,12 +67,11 @@ bool NotifyServiceManager(ServiceState state) {
       static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + socket_path.size());
 
   const std::string_view message = state == ServiceState::kRunning ? "READY=1" : "STOPPING=1";
-  const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  if (fd < 0)
+  const UniqueFd fd(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+  if (!fd.valid())
     return false;
-  const ssize_t sent = ::sendto(fd, message.data(), message.size(), MSG_NOSIGNAL,
+  const ssize_t sent = ::sendto(fd.get(), message.data(), message.size(), MSG_NOSIGNAL,
                                 reinterpret_cast<const sockaddr*>(&address), length);
-  ::close(fd);
   return sent == static_cast<ssize_t>(message.size());
 }
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "platform/registry/file_io.h"
+#include "platform/base/files.h"
 #include "platform/service/service_manager.h"
 
 namespace platform::service {
@@ -79,19 +79,21 @@ UnitResult InstallUnit(const UnitDefinition& definition) {
   if (!text)
     return Failure("the service " + definition.name + " cannot be described as a unit");
   const std::string directory = UnitDirectory();
-  std::string error;
-  if (!registry::MakeDirectories(directory, error))
-    return Failure(error);
+  if (const Result<void> made = MakeDirectories(directory); !made)
+    return Failure(made.error().text);
   const std::string path = UnitPath(directory, definition.name);
-  if (!registry::ReplaceFile(path, *text, error))
-    return Failure(error);
+  if (const Result<void> written = ReplaceFileAtomically(path, *text, FileAccess::kOwnerOnly);
+      !written) {
+    return Failure(written.error().text);
+  }
 
   if (definition.start_type == StartType::kAutomatic) {
     const std::string link = WantsLinkPath(directory, definition.name);
-    if (!registry::MakeDirectories(directory + "/" + kWantsDirectory, error) ||
-        !RemoveIfPresent(link, error)) {
+    std::string error;
+    if (const Result<void> made = MakeDirectories(directory + "/" + kWantsDirectory); !made)
+      return Failure(made.error().text);
+    if (!RemoveIfPresent(link, error))
       return Failure(error);
-    }
     if (::symlink(path.c_str(), link.c_str()) != 0)
       return Failure("cannot link " + link + ": " + std::strerror(errno));
   }

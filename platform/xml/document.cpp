@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/base/unique_fd.h"
 #include "platform/xml/dom.h"
 #include "platform/xml/node.h"
 #include "platform/xml/node_operations.h"
@@ -36,14 +37,14 @@ bool IsWellFormedDocument(const pugi::xml_document& tree) {
 // The whole of a regular file. pugixml's own file loading sizes its buffer
 // from the file position at the end, which a directory reports as huge.
 bool ReadRegularFile(const std::string& path, std::string& content) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid())
     return false;
   struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  bool ok = ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode);
   char chunk[65536];
   while (ok) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
     if (got < 0 && errno == EINTR)
       continue;
     if (got <= 0) {
@@ -52,7 +53,6 @@ bool ReadRegularFile(const std::string& path, std::string& content) {
     }
     content.append(chunk, static_cast<std::size_t>(got));
   }
-  ::close(fd);
   return ok;
 }
 

@@ -1,4 +1,4 @@
-// Internal: replacing a file owner-only and all at once.
+// Internal: saving a document owner-only and all at once.
 #pragma once
 
 #include <string>
@@ -8,11 +8,11 @@
 
 namespace platform::xml::detail {
 
-// Writes `content` to a new file in the directory of `path`, created with mode
-// 0600 under a temporary name, flushes it to disk and renames it over `path`.
-// A file at `path` is replaced (its old permissions and links do not carry
-// over); when anything fails it is left as it was and the temporary file is
-// removed. Returns ERROR_SUCCESS, ERROR_PATH_NOT_FOUND (no such directory),
+// Replaces the file at `path` with `content` all at once, owner read and
+// write only (the documents saved hold SNMP communities); see
+// platform::ReplaceFileAtomically. A file at `path` is replaced (its old
+// permissions and links do not carry over); when anything fails it is left as
+// it was. Returns ERROR_SUCCESS, ERROR_PATH_NOT_FOUND (no such directory),
 // ERROR_ACCESS_DENIED (not allowed, or `path` is a directory) or
 // ERROR_CANTWRITE (any other write failure, a full disk for one).
 [[nodiscard]] LONG ReplaceFileOwnerOnly(const std::string& path, std::string_view content);

@@ -21,18 +21,19 @@ std::optional<PacketView> ParsePacket(std::span<const std::uint8_t> datagram) {
   std::size_t at = kHeaderSize;
   const std::size_t end = datagram.size();
   while (at < end) {
+    const std::uint8_t type = datagram[at];
+    if (type == 0 || type == 255) {
+      // Zero padding after the last attribute, or the reserved type 255,
+      // ends the walk without making the packet malformed, even as a lone
+      // last byte with no Length after it.
+      view.walk_end_ = AttributeWalkEnd::kReservedType;
+      break;
+    }
     if (end - at < 2) {
       view.walk_end_ = AttributeWalkEnd::kMalformed;
       break;
     }
-    const std::uint8_t type = datagram[at];
     const std::uint8_t length = datagram[at + 1];
-    if (type == 0 || type == 255) {
-      // Zero padding after the last attribute, or the reserved type 255,
-      // ends the walk without making the packet malformed.
-      view.walk_end_ = AttributeWalkEnd::kReservedType;
-      break;
-    }
     if (length < 2 || length > end - at) {
       view.walk_end_ = AttributeWalkEnd::kMalformed;
       break;

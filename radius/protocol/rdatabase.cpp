@@ -62,6 +62,10 @@ std::unique_ptr<UserDirectory> CRDatabase::MakeDirectory() {
 bool CRDatabase::Connect(const ConnectionSettings& settings) {
   if (connected_)
     return true;
+  // A request that lost its connection fails as a whole; nothing more of it
+  // may reach the database (its decision may rest on the failed read).
+  if (in_request_ && lost_in_request_)
+    return false;
   connected_ = directory_ != nullptr && directory_->Connect(kind_, settings);
   return connected_;
 }
@@ -120,11 +124,11 @@ void CRDatabase::WriteAuthLog(const AuthLogRow& row) {
   NoteLostConnection();
 }
 
-void CRDatabase::BeginRequest() {
+void CRDatabase::BeginRequest(RequestMode mode) {
   in_request_ = true;
   lost_in_request_ = false;
   if (directory_)
-    directory_->BeginRequest();
+    directory_->BeginRequest(mode);
 }
 
 bool CRDatabase::EndRequest() {

@@ -39,7 +39,9 @@ class CRDatabase {
 
   // Opens the connection for the current kind; the connected flag takes the
   // result. It stays connected until an operation finds the connection lost
-  // (a database error), so that the next request connects again.
+  // (a database error), so that the next request, or the retry of the
+  // current one, connects again; not the rest of the request that lost it
+  // (refused: false).
   bool Connect(const ConnectionSettings& settings);
 
   // One-value lookup. Fills out and returns true when a row was found and its
@@ -64,11 +66,12 @@ class CRDatabase {
   void WriteAuthLog(const AuthLogRow& row);
 
   // The unit of work of one request (UserDirectory::BeginRequest and
-  // EndRequest). EndRequest returns true when the request's database work is
-  // durable and its reply may go: false when the directory could not keep
-  // it, or when the connection was lost during the request (the decision may
-  // rest on a failed read).
-  void BeginRequest();
+  // EndRequest, with its RequestMode). EndRequest returns true when the
+  // request's database work is durable and its reply may go: false when the
+  // directory could not keep it, or when the connection was lost during the
+  // request (the decision may rest on a failed read).
+  using RequestMode = UserDirectory::RequestMode;
+  void BeginRequest(RequestMode mode);
   [[nodiscard]] bool EndRequest();
 
  protected:

@@ -14,7 +14,11 @@ int CRPDU::Listen(CRPDU* server) {
   if (server->Open() != open_result::kBound)
     return 0;
   server->bStopThread = false;
-  server->receive_thread_ = std::thread([server] { server->ReceiveLoop(); });
+  server->receiving_ = true;
+  server->receive_thread_ = std::thread([server] {
+    server->ReceiveLoop();
+    server->receiving_ = false;
+  });
   return 1;
 }
 
@@ -91,19 +95,35 @@ std::span<const std::uint8_t> CRPDU::HandleDatagram(std::span<const std::uint8_t
 
   request_peer_ = peer;
   request_time_ = now;
-  BeginRequest();
-  const bool decided = ParsePackets();
-  // The request's rows are committed here, before the caller can send the
-  // reply: an answered request never lacks its AuthLog row, even if the
-  // process dies right after the send. A request whose rows could not be
-  // kept gets no reply (nor a remembered one); the client asks again.
-  const bool kept = EndRequest();
+  challenge_taken_ = false;
+  taken_challenge_.reset();
+  bool decided = false;
+  // The request's rows are committed before the caller can send the reply:
+  // an answered request never lacks its AuthLog row, even if the process
+  // dies right after the send.
+  bool kept = DecideOnce(RequestMode::kOneTransaction, decided);
+  if (!kept) {
+    // The work was lost with the connection (a failed statement closes it).
+    // Connect again and do it once more, each statement on its own, so that
+    // a table refusing the log row or the state update cannot silence the
+    // server for everyone. Without a connection there is no second try: the
+    // request gets no reply (nor a remembered one) and the client asks again.
+    ConnectIfNeeded();
+    if (IsConnected())
+      kept = DecideOnce(RequestMode::kEachStatementAlone, decided);
+  }
   if (!decided || !kept || reply_length_ < kHeaderSize) {
     reply_length_ = 0;
     return {};
   }
   replies_.Store(key, reply(), now);
   return reply();
+}
+
+bool CRPDU::DecideOnce(RequestMode mode, bool& decided) {
+  BeginRequest(mode);
+  decided = ParsePackets();
+  return EndRequest();
 }
 
 }  // namespace ixtora

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/base/decimal_text.h"
+#include "platform/base/random_bytes.h"
 #include "radius/protocol/authenticators.h"
 #include "radius/protocol/constant_time.h"
 #include "radius/protocol/eap_identifiers.h"
 #include "radius/protocol/eap_message.h"
-#include "radius/protocol/random_bytes.h"
 #include "radius/protocol/reply_writer.h"
 #include "radius/protocol/vendor_attributes.h"
 
@@ -63,22 +64,17 @@ void CRPDU::InitialiseFromDatabase() {
   SetDbType(kind);
   ConnectIfNeeded();
 
+  // The port is the decimal number the text starts with; none, or one
+  // beyond 65535 (not a UDP port), leaves the port unset.
   std::string port_text;
-  std::uint32_t port = 0;
   if (SelectField(kRadiusConfig, kProfileName, kPortNumber, kRadiusProfile, kPortTextCapacity,
                   port_text)) {
-    for (char c : port_text) {
-      if (c < '0' || c > '9')
-        break;
-      port = port * 10 + static_cast<std::uint32_t>(c - '0');
-      if (port > 65535) {  // not a UDP port: treat as none
-        port = 0;
-        break;
-      }
-    }
+    const std::string_view text = port_text;
+    const int port =
+        platform::DigitsValue(text.substr(0, text.find_first_not_of("0123456789"))).value_or(0);
+    if (port > 0 && port <= 65535)
+      SetPort(static_cast<std::uint16_t>(port));
   }
-  if (port != 0)
-    SetPort(static_cast<std::uint16_t>(port));
 }
 
 void CRPDU::ConnectIfNeeded() {
@@ -283,9 +279,14 @@ bool CRPDU::CheckEAPPwd() {
   if (!value)
     return false;
   // The challenge answers one response: a wrong one spends it too, so a
-  // supplicant cannot try passwords against the same challenge.
-  const std::optional<PendingChallenge> pending =
-      challenges_.Take(request_peer_.sin_addr.s_addr, user_name_, request_time_);
+  // supplicant cannot try passwords against the same challenge. A second
+  // decision of the same datagram (after its database work was lost) sees
+  // what the first one took.
+  if (!challenge_taken_) {
+    taken_challenge_ = challenges_.Take(request_peer_.sin_addr.s_addr, user_name_, request_time_);
+    challenge_taken_ = true;
+  }
+  const std::optional<PendingChallenge>& pending = taken_challenge_;
   if (!pending || pending->eap_identifier != eap->identifier)
     return false;
   const Md5Digest expected =
@@ -301,7 +302,7 @@ void CRPDU::MakeChallenge(std::uint16_t kind) {
 
   if (kind == kChallengeKind) {
     PendingChallenge pending;
-    if (!FillRandom(pending.value))
+    if (!platform::FillRandom(pending.value))
       return;
     std::uint16_t index = uRandomIndex.load();
     RandomNum(pending.eap_identifier, index);

@@ -64,6 +64,10 @@ class CRPDU : public CRSocket, public CRDatabase, public CFileOperation {
   // Sets bStopThread, wakes the receive thread and waits for it to end.
   void Stop();
 
+  // True from Listen starting the receive thread until the thread has left
+  // its loop (it may still be joined by Stop). Any thread.
+  [[nodiscard]] bool receiving() const { return receiving_.load(); }
+
   // When set, the receive thread ends at its next wake-up without handling
   // another datagram. Setting it directly stops the thread within half a
   // second; Stop also wakes it at once.
@@ -72,9 +76,12 @@ class CRPDU : public CRSocket, public CRDatabase, public CFileOperation {
   // Handles one datagram from peer as the receive thread does (size checks,
   // retransmission, decision) and returns the reply to send: empty when there
   // is none. The request's database work is one unit (CRDatabase::
-  // BeginRequest/EndRequest), made durable before this returns; a request
-  // whose work could not be kept gets no reply. The span is valid until the
-  // next call. For the receive thread, tests and the fuzz target.
+  // BeginRequest/EndRequest), made durable before this returns. A unit lost
+  // with the connection is done once more, statement by statement, on a new
+  // connection; a write refused then (the log row, the state update) still
+  // lets the reply go, while a request whose reads failed again, or that
+  // found no connection, gets no reply. The span is valid until the next
+  // call. For the receive thread, tests and the fuzz target.
   [[nodiscard]] std::span<const std::uint8_t> HandleDatagram(std::span<const std::uint8_t> datagram,
                                                              const sockaddr_in& peer,
                                                              Clock::time_point now);
@@ -123,6 +130,9 @@ class CRPDU : public CRSocket, public CRDatabase, public CFileOperation {
  private:
   void InitialiseFromDatabase();
   void ConnectIfNeeded();
+  // One decision of the request in the request buffer with its database
+  // work as one unit; true when the unit was kept.
+  bool DecideOnce(RequestMode mode, bool& decided);
   void ReceiveLoop();
   void Decide(std::int32_t flag);
   void DecideEap();
@@ -150,10 +160,15 @@ class CRPDU : public CRSocket, public CRDatabase, public CFileOperation {
   std::string stored_password_;
   std::array<std::uint8_t, kMaxPacketSize> eap_buffer_{};
   std::span<const std::uint8_t> eap_message_;
+  // The pending challenge the current datagram's MD5 response took, kept for
+  // a second decision of the same datagram: taking spends the challenge.
+  bool challenge_taken_ = false;
+  std::optional<PendingChallenge> taken_challenge_;
 
   ChallengeTable challenges_{kMaxPendingChallenges, kChallengeLifetime};
   ReplyCache replies_{kMaxRememberedReplies, kReplyLifetime};
 
+  std::atomic<bool> receiving_{false};
   std::thread receive_thread_;
 };
 

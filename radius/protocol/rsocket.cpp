@@ -34,34 +34,42 @@ void CRSocket::SetBindAddress(std::uint32_t ipv4_network_order, std::uint16_t po
 int CRSocket::Open() {
   if (socket_ != INVALID_SOCKET)
     return open_result::kBound;
+  open_error_.clear();
   if (!started_) {
-    if (WSAStartup(kWinsockVersion, &wsa_data_) != 0)
+    if (WSAStartup(kWinsockVersion, &wsa_data_) != 0) {
+      open_error_ = "sockets cannot be started";
       return open_result::kStartupFailed;
+    }
     started_ = true;
   }
-  if (wsa_data_.wVersion != kWinsockVersion)
+  if (wsa_data_.wVersion != kWinsockVersion) {
+    open_error_ = "sockets version 2.2 is not offered";
     return open_result::kWrongVersion;
+  }
 
   char name[256] = {};
-  if (orvex::net::gethostname(name, sizeof(name)) != 0)
-    return open_result::kNoHostName;
+  if (platform::net::gethostname(name, sizeof(name)) != 0)
+    return Failed(open_result::kNoHostName);
   host_name_ = name;
   // The host's own address is not needed to listen (the socket binds to the
   // configured address), so a host name the resolver does not know is no
   // reason to refuse service.
-  (void)orvex::net::gethostbyname(name);
+  (void)platform::net::gethostbyname(name);
 
-  if (port_ == 0 && !port_overridden_)
+  if (port_ == 0 && !port_overridden_) {
+    open_error_ = "no port configured";
     return open_result::kNoPort;
+  }
 
-  SOCKET s = orvex::net::socket(AF_INET, SOCK_DGRAM, 0);
-  SOCKET wake = orvex::net::socket(AF_INET, SOCK_DGRAM, 0);
+  SOCKET s = platform::net::socket(AF_INET, SOCK_DGRAM, 0);
+  SOCKET wake = platform::net::socket(AF_INET, SOCK_DGRAM, 0);
   if (s == INVALID_SOCKET || wake == INVALID_SOCKET) {
+    const int result = Failed(open_result::kNoSocket);
     if (s != INVALID_SOCKET)
       closesocket(s);
     if (wake != INVALID_SOCKET)
       closesocket(wake);
-    return open_result::kNoSocket;
+    return result;
   }
   local_address_.sin_family = AF_INET;
   local_address_.sin_port = htons(port_);
@@ -71,26 +79,33 @@ int CRSocket::Open() {
   int wake_length = sizeof(wake_address);
   sockaddr_in bound{};
   int bound_length = sizeof(bound);
-  if (orvex::net::bind(s, AsSockaddr(&local_address_), sizeof(local_address_)) != 0 ||
-      orvex::net::getsockname(s, AsSockaddr(&bound), &bound_length) != 0 ||
-      orvex::net::bind(wake, AsSockaddr(&wake_address), sizeof(wake_address)) != 0 ||
-      orvex::net::getsockname(wake, AsSockaddr(&wake_address), &wake_length) != 0) {
+  if (platform::net::bind(s, AsSockaddr(&local_address_), sizeof(local_address_)) != 0 ||
+      platform::net::getsockname(s, AsSockaddr(&bound), &bound_length) != 0 ||
+      platform::net::bind(wake, AsSockaddr(&wake_address), sizeof(wake_address)) != 0 ||
+      platform::net::getsockname(wake, AsSockaddr(&wake_address), &wake_length) != 0) {
+    const int result = Failed(open_result::kBindFailed);
     closesocket(s);
     closesocket(wake);
-    return open_result::kBindFailed;
+    return result;
   }
   // Room for the requests that arrive while one is being handled: the
   // default buffer (about 200 KiB) holds some 250 small datagrams and the
   // kernel drops a burst beyond that. It caps the size at net.core.rmem_max;
   // a smaller buffer only drops more in a burst: no reason to refuse service.
-  (void)orvex::net::setsockopt(s, SOL_SOCKET, SO_RCVBUF,
-                               reinterpret_cast<const char*>(&kReceiveBufferBytes),
-                               sizeof(kReceiveBufferBytes));
+  (void)platform::net::setsockopt(s, SOL_SOCKET, SO_RCVBUF,
+                                  reinterpret_cast<const char*>(&kReceiveBufferBytes),
+                                  sizeof(kReceiveBufferBytes));
   socket_ = s;
   wake_socket_ = wake;
   wake_address_ = wake_address;
   bound_port_ = ntohs(bound.sin_port);
   return open_result::kBound;
+}
+
+int CRSocket::Failed(int result) {
+  // Taken before anything else can overwrite the thread's last error.
+  open_error_ = platform::net::LastErrorText();
+  return result;
 }
 
 CRSocket::WaitResult CRSocket::WaitForDatagram() {
@@ -103,7 +118,8 @@ CRSocket::WaitResult CRSocket::WaitForDatagram() {
     return WSAGetLastError() == WSAEINTR ? WaitResult::kWoken : WaitResult::kError;
   if ((fds[1].revents & POLLIN) != 0) {
     char drain[16];
-    (void)orvex::net::recvfrom(wake_socket_, drain, sizeof(drain), MSG_DONTWAIT, nullptr, nullptr);
+    (void)platform::net::recvfrom(wake_socket_, drain, sizeof(drain), MSG_DONTWAIT, nullptr,
+                                  nullptr);
     return WaitResult::kWoken;
   }
   if ((fds[0].revents & (POLLIN | POLLERR)) != 0)
@@ -114,26 +130,26 @@ CRSocket::WaitResult CRSocket::WaitForDatagram() {
 int CRSocket::ReceiveFrom(std::span<std::uint8_t> buffer) {
   peer_address_length_ = sizeof(peer_address_);
   peer_address_ = sockaddr_in{};
-  return orvex::net::recvfrom(socket_, reinterpret_cast<char*>(buffer.data()),
-                              static_cast<int>(buffer.size()), MSG_DONTWAIT,
-                              AsSockaddr(&peer_address_), &peer_address_length_);
+  return platform::net::recvfrom(socket_, reinterpret_cast<char*>(buffer.data()),
+                                 static_cast<int>(buffer.size()), MSG_DONTWAIT,
+                                 AsSockaddr(&peer_address_), &peer_address_length_);
 }
 
 void CRSocket::Wake() {
   if (wake_socket_ == INVALID_SOCKET)
     return;
   const char byte = 0;
-  (void)orvex::net::sendto(wake_socket_, &byte, 1, 0, AsSockaddr(&wake_address_),
-                           sizeof(wake_address_));
+  (void)platform::net::sendto(wake_socket_, &byte, 1, 0, AsSockaddr(&wake_address_),
+                              sizeof(wake_address_));
 }
 
 bool CRSocket::SendTo(std::span<const std::uint8_t> bytes) {
   if (!reply_allowed_ || bytes.size() < 20 || socket_ == INVALID_SOCKET)
     return false;
   reply_allowed_ = false;
-  const int sent = orvex::net::sendto(socket_, reinterpret_cast<const char*>(bytes.data()),
-                                      static_cast<int>(bytes.size()), 0, AsSockaddr(&peer_address_),
-                                      sizeof(peer_address_));
+  const int sent = platform::net::sendto(socket_, reinterpret_cast<const char*>(bytes.data()),
+                                         static_cast<int>(bytes.size()), 0,
+                                         AsSockaddr(&peer_address_), sizeof(peer_address_));
   return sent == static_cast<int>(bytes.size());
 }
 

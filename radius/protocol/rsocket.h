@@ -40,6 +40,9 @@ class CRSocket {
   // less; that is no failure).
   static constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
   [[nodiscard]] int Open();
+  // Why the last Open failed, in the system's words ("Address already in
+  // use", "Cannot assign requested address"); empty after a success.
+  [[nodiscard]] const std::string& open_error() const { return open_error_; }
   [[nodiscard]] SOCKET GetSocket() const { return socket_; }
   [[nodiscard]] bool IsOpen() const { return socket_ != INVALID_SOCKET; }
 
@@ -72,6 +75,9 @@ class CRSocket {
   void set_reply_allowed(bool allowed) { reply_allowed_ = allowed; }
 
  private:
+  // Records the system's reason for a failed step of Open; returns result.
+  int Failed(int result);
+
   sockaddr_in peer_address_{};
   int peer_address_length_ = sizeof(sockaddr_in);
   bool reply_allowed_ = false;
@@ -79,6 +85,7 @@ class CRSocket {
   bool port_overridden_ = false;
   sockaddr_in local_address_{};
   std::string host_name_;
+  std::string open_error_;
   SOCKET socket_ = INVALID_SOCKET;
   SOCKET wake_socket_ = INVALID_SOCKET;
   sockaddr_in wake_address_{};

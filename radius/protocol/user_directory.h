@@ -153,28 +153,39 @@ class UserDirectory {
   // The user's UserCardAuth.AuthFlag (0 when NULL), kAuthFlagNoRow without a
   // row, kAuthFlagDatabaseError on an error.
   virtual std::int32_t GetAuthFlag(std::string_view employee_id) = 0;
-  // Applies the update; errors are swallowed. Never creates a row.
+  // Applies the update. Never creates a row. A failure is the directory's
+  // to report; what it means for the request is told under RequestMode.
   virtual void UpdateCardAuth(const CardAuthUpdate& update) = 0;
-  // Inserts the row into AuthLog; errors are swallowed.
+  // Inserts the row into AuthLog; failures as for UpdateCardAuth.
   virtual void WriteAuthLog(const AuthLogRow& row) = 0;
 
   // --- the unit of work of one request ---
 
   // The server calls BeginRequest before handling one received request and
   // EndRequest once the request is decided and before its reply is sent.
-  // The calls between form the request's unit of work: a directory may run
-  // their statements in one transaction, begun at the first statement (a
-  // request that reaches no statement costs nothing).
-  // EndRequest makes the unit's changes durable and returns true; or returns
-  // false when they are not all kept: a statement of the unit failed (then
-  // ConnectionLost() turned true) or the commit did. A directory with
-  // transactions then keeps none of the unit's changes and leaves no
-  // transaction open. The server sends no reply for such a request, so no
-  // answered request lacks its AuthLog row.
-  // Calls outside BeginRequest/EndRequest (construction, tests) each stand
-  // alone. The pair never nests. The defaults do nothing: every statement
-  // stands alone and EndRequest returns true.
-  virtual void BeginRequest() {}
+  // The calls between form the request's unit of work, run in one of two
+  // ways:
+  //  - kOneTransaction (every request first): a directory may run the
+  //    unit's statements in one transaction, begun at the first statement (a
+  //    request that reaches no statement costs nothing). EndRequest makes
+  //    the unit's changes durable and returns true; or returns false when
+  //    they are not all kept: a statement of the unit failed (then
+  //    ConnectionLost() turned true) or the commit did. A directory with
+  //    transactions then keeps none of the unit's changes and leaves no
+  //    transaction open.
+  //  - kEachStatementAlone (the server's one retry of a request whose first
+  //    unit was lost, on a connection opened again): every statement commits
+  //    on its own. A failed read (SelectField, LoadUserProfile, GetAuthFlag)
+  //    still fails the unit as above; a failed UpdateCardAuth or
+  //    WriteAuthLog is reported and leaves the unit standing, so that a
+  //    table refusing the server's writes cannot silence it.
+  // The server sends no reply for a request whose unit failed, so no answered
+  // request lacks an AuthLog row that could be written. Calls outside
+  // BeginRequest/EndRequest (construction, tests) each stand alone. The
+  // pair never nests. The defaults do nothing: every statement stands alone
+  // and EndRequest returns true.
+  enum class RequestMode { kOneTransaction, kEachStatementAlone };
+  virtual void BeginRequest(RequestMode /*mode*/) {}
   [[nodiscard]] virtual bool EndRequest() { return true; }
 };
 

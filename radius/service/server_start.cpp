@@ -1,7 +1,8 @@
 #include "radius/service/server_start.h"
 
-#include <arpa/inet.h>
+#include <optional>
 
+#include "platform/net/winsock.h"
 #include "radius/service/directory/database_directory.h"
 
 namespace halvex {
@@ -18,12 +19,15 @@ std::string Quote(std::string_view text) {
 }  // namespace
 
 ServerStart StartServer(const ServerStartSettings& settings) {
-  in_addr bind_address{};
-  bind_address.s_addr = htonl(INADDR_ANY);
-  if (!settings.bind_address.empty() &&
-      ::inet_pton(AF_INET, settings.bind_address.c_str(), &bind_address) != 1) {
-    return Refuse(std::string(kBindAddressVariable) + " " + Quote(settings.bind_address) +
-                  " is not an IPv4 address");
+  std::uint32_t bind_address = htonl(INADDR_ANY);
+  if (!settings.bind_address.empty()) {
+    const std::optional<std::uint32_t> parsed =
+        platform::net::ParseIpv4Address(settings.bind_address);
+    if (!parsed) {
+      return Refuse(std::string(kBindAddressVariable) + " " + Quote(settings.bind_address) +
+                    " is not an IPv4 address");
+    }
+    bind_address = *parsed;
   }
 
   DirectorySettings directory;
@@ -50,13 +54,12 @@ ServerStart StartServer(const ServerStartSettings& settings) {
   }
 
   const std::uint16_t port = server->port();
-  server->SetBindAddress(bind_address.s_addr, port);
+  server->SetBindAddress(bind_address, port);
   // Listen opens (binds) the socket before it starts the receive thread.
   if (ixtora::CRPDU::Listen(server.get()) != 1) {
-    char address_text[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &bind_address, address_text, sizeof(address_text));
-    return Refuse("UDP port " + std::to_string(port) + " on " + address_text +
-                  " cannot be bound (in use by another program, or not permitted)");
+    return Refuse("UDP port " + std::to_string(port) + " on " +
+                  platform::net::Ipv4AddressText(bind_address) +
+                  " cannot be bound: " + server->open_error());
   }
   return {std::move(server), {}};
 }

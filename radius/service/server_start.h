@@ -32,7 +32,7 @@ struct ServerStart {
 // listening. Refuses to start, naming the cause, when the database cannot be
 // reached, when RadiusConfig gives no port or one outside 1 to 65535, when
 // the bind address is not an IPv4 address, or when the socket cannot be
-// bound.
+// bound (with the system's reason).
 [[nodiscard]] ServerStart StartServer(const ServerStartSettings& settings);
 
 }  // namespace halvex

@@ -36,9 +36,9 @@ std::string LogTail(const std::string& log_path) {
 
 }  // namespace
 
-platform::db::Result<void> RunProgram(const std::vector<std::string>& argv,
-                                      const std::optional<Identity>& identity,
-                                      const std::string& log_path, int time_limit_s) {
+platform::Result<void> RunProgram(const std::vector<std::string>& argv,
+                                  const std::optional<Identity>& identity,
+                                  const std::string& log_path, int time_limit_s) {
   const std::string name = argv.empty() ? std::string("(nothing)") : argv.front();
   std::vector<std::string> storage = argv;
   std::vector<char*> pointers;
@@ -48,7 +48,7 @@ platform::db::Result<void> RunProgram(const std::vector<std::string>& argv,
 
   const int log_fd = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (log_fd < 0)
-    return platform::db::Error{"cannot open " + log_path};
+    return platform::Error{"cannot open " + log_path};
   if (identity)
     (void)::fchown(log_fd, identity->uid, identity->gid);
   const pid_t pid = ::fork();
@@ -56,18 +56,18 @@ platform::db::Result<void> RunProgram(const std::vector<std::string>& argv,
     BecomeAndRun(pointers.data(), identity, log_fd);
   ::close(log_fd);
   if (pid < 0)
-    return platform::db::Error{"cannot start " + name};
+    return platform::Error{"cannot start " + name};
 
   const std::optional<int> status =
       testing_support::WaitForExit(pid, std::chrono::seconds(time_limit_s));
   if (!status) {
     ::kill(pid, SIGKILL);
     (void)testing_support::WaitForExit(pid, std::chrono::seconds(time_limit_s));
-    return platform::db::Error{name + " did not finish in time:\n" + LogTail(log_path)};
+    return platform::Error{name + " did not finish in time:\n" + LogTail(log_path)};
   }
   if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
     return {};
-  return platform::db::Error{name + " failed:\n" + LogTail(log_path)};
+  return platform::Error{name + " failed:\n" + LogTail(log_path)};
 }
 
 }  // namespace testing_databases

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/result.h"
+#include "platform/base/result.h"
 
 namespace testing_databases {
 
@@ -21,8 +21,8 @@ struct Identity {
 // it exits with 0 within time_limit_s; otherwise the error names the program
 // and holds the end of the log. A program still running at the limit is
 // killed.
-[[nodiscard]] platform::db::Result<void> RunProgram(const std::vector<std::string>& argv,
-                                                    const std::optional<Identity>& identity,
-                                                    const std::string& log_path, int time_limit_s);
+[[nodiscard]] platform::Result<void> RunProgram(const std::vector<std::string>& argv,
+                                                const std::optional<Identity>& identity,
+                                                const std::string& log_path, int time_limit_s);
 
 }  // namespace testing_databases

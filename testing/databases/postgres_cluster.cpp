@@ -41,16 +41,16 @@ std::optional<Identity> ServerIdentity() {
   return Identity{65534, 65534};
 }
 
-platform::db::Result<void> WriteOwned(const std::string& path, const std::string& text,
-                                      const std::optional<Identity>& identity) {
+platform::Result<void> WriteOwned(const std::string& path, const std::string& text,
+                                  const std::optional<Identity>& identity) {
   {
     std::ofstream out(path, std::ios::trunc);
     out << text;
     if (!out)
-      return platform::db::Error{"cannot write " + path};
+      return platform::Error{"cannot write " + path};
   }
   if (identity && ::chown(path.c_str(), identity->uid, identity->gid) != 0)
-    return platform::db::Error{"cannot hand " + path + " to the server user"};
+    return platform::Error{"cannot hand " + path + " to the server user"};
   return {};
 }
 
@@ -88,14 +88,14 @@ PostgresCluster::~PostgresCluster() {
   }
 }
 
-platform::db::Result<void> PostgresCluster::Create() {
+platform::Result<void> PostgresCluster::Create() {
   std::string pattern = (std::filesystem::temp_directory_path() / "orvex-postgres-XXXXXX").string();
   if (!::mkdtemp(pattern.data()))
-    return platform::db::Error{"cannot make a temporary directory"};
+    return platform::Error{"cannot make a temporary directory"};
   directory_ = pattern;
   const std::optional<Identity> identity = ServerIdentity();
   if (identity && ::chown(directory_.c_str(), identity->uid, identity->gid) != 0)
-    return platform::db::Error{"cannot hand " + directory_ + " to the server user"};
+    return platform::Error{"cannot hand " + directory_ + " to the server user"};
 
   if (auto made =
           RunProgram({Program("initdb"), "-D", directory_ + "/data", "-U", std::string(kSuperuser),
@@ -117,7 +117,7 @@ platform::db::Result<void> PostgresCluster::Create() {
   return {};
 }
 
-platform::db::Result<void> PostgresCluster::StartServer() {
+platform::Result<void> PostgresCluster::StartServer() {
   const std::string options = "-c listen_addresses=127.0.0.1 -c port=" + std::to_string(port_) +
                               " -c unix_socket_directories=" + directory_ + " -c fsync=off";
   auto started =
@@ -129,16 +129,16 @@ platform::db::Result<void> PostgresCluster::StartServer() {
   return started;
 }
 
-platform::db::Result<void> PostgresCluster::Start() {
+platform::Result<void> PostgresCluster::Start() {
   if (running_)
     return {};
   if (!created_) {
     if (std::string why = PostgresUnavailable(); !why.empty())
-      return platform::db::Error{why};
+      return platform::Error{why};
     if (auto made = Create(); !made)
       return made;
     // Another process may take the port between our probe and the start.
-    platform::db::Result<void> started = platform::db::Error{"no free port"};
+    platform::Result<void> started = platform::Error{"no free port"};
     for (int attempt = 0; attempt < kPortAttempts && !started; ++attempt) {
       port_ = testing_support::FreeLoopbackPort();
       started = StartServer();
@@ -152,7 +152,7 @@ platform::db::Result<void> PostgresCluster::Start() {
   return StartServer();
 }
 
-platform::db::Result<void> PostgresCluster::Stop() {
+platform::Result<void> PostgresCluster::Stop() {
   if (!running_)
     return {};
   auto stopped = RunProgram({Program("pg_ctl"), "-D", directory_ + "/data", "-m", "fast", "-w",
@@ -163,29 +163,29 @@ platform::db::Result<void> PostgresCluster::Stop() {
   return stopped;
 }
 
-platform::db::Result<void> PostgresCluster::RunSql(const std::string& sql) {
+platform::Result<void> PostgresCluster::RunSql(const std::string& sql) {
   return RunSqlAs(user(), database(), sql);
 }
 
-platform::db::Result<void> PostgresCluster::RunSqlAs(const std::string& role,
-                                                     const std::string& database_name,
-                                                     const std::string& sql) {
+platform::Result<void> PostgresCluster::RunSqlAs(const std::string& role,
+                                                 const std::string& database_name,
+                                                 const std::string& sql) {
   const std::string script = directory_ + "/script.sql";
   if (auto written = WriteOwned(script, sql, ServerIdentity()); !written)
     return written;
   return RunPsql(role, database_name, script);
 }
 
-platform::db::Result<void> PostgresCluster::RunSqlScript(const std::vector<std::string>& files) {
+platform::Result<void> PostgresCluster::RunSqlScript(const std::vector<std::string>& files) {
   if (files.empty())
-    return platform::db::Error{"no script"};
+    return platform::Error{"no script"};
   std::vector<std::string> copies;
   for (const std::string& file : files) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     if (!in)
-      return platform::db::Error{"cannot read " + file};
+      return platform::Error{"cannot read " + file};
     copies.push_back(directory_ + "/" + std::filesystem::path(file).filename().string());
     if (auto written = WriteOwned(copies.back(), text.str(), ServerIdentity()); !written)
       return written;
@@ -193,9 +193,9 @@ platform::db::Result<void> PostgresCluster::RunSqlScript(const std::vector<std::
   return RunPsql(user(), database(), copies.front());
 }
 
-platform::db::Result<void> PostgresCluster::RunPsql(const std::string& role,
-                                                    const std::string& database_name,
-                                                    const std::string& script) {
+platform::Result<void> PostgresCluster::RunPsql(const std::string& role,
+                                                const std::string& database_name,
+                                                const std::string& script) {
   return RunProgram({Program("psql"), "-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", directory_, "-p",
                      std::to_string(port_), "-U", role, "-d", database_name, "-f", script},
                     ServerIdentity(), directory_ + "/psql.log", kProgramTimeLimitS);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/result.h"
+#include "platform/base/result.h"
 
 namespace testing_databases {
 
@@ -34,17 +34,17 @@ class PostgresCluster {
   // Creates the cluster on the first call (with a login role and a database
   // it owns, reached over TCP with a password), then starts the server and
   // waits until it accepts connections.
-  [[nodiscard]] platform::db::Result<void> Start();
+  [[nodiscard]] platform::Result<void> Start();
   // Stops the server (fast shutdown) and waits for it to be gone.
-  [[nodiscard]] platform::db::Result<void> Stop();
+  [[nodiscard]] platform::Result<void> Stop();
 
   // Runs SQL as the login role in its database (psql through the socket,
   // stop at the first error), so that the role owns what it creates.
-  [[nodiscard]] platform::db::Result<void> RunSql(const std::string& sql);
+  [[nodiscard]] platform::Result<void> RunSql(const std::string& sql);
   // The same for a script file; the files it includes (\ir) are listed
   // after it. They are copied into the cluster's directory first, so the
   // server user need not read the caller's tree.
-  [[nodiscard]] platform::db::Result<void> RunSqlScript(const std::vector<std::string>& files);
+  [[nodiscard]] platform::Result<void> RunSqlScript(const std::vector<std::string>& files);
 
   [[nodiscard]] std::uint16_t port() const { return port_; }
   [[nodiscard]] static std::string database() { return "Orvex3"; }
@@ -54,12 +54,12 @@ class PostgresCluster {
   [[nodiscard]] std::string OdbcConnectionString() const;
 
  private:
-  platform::db::Result<void> Create();
-  platform::db::Result<void> StartServer();
-  platform::db::Result<void> RunSqlAs(const std::string& role, const std::string& database_name,
-                                      const std::string& sql);
-  platform::db::Result<void> RunPsql(const std::string& role, const std::string& database_name,
-                                     const std::string& script);
+  platform::Result<void> Create();
+  platform::Result<void> StartServer();
+  platform::Result<void> RunSqlAs(const std::string& role, const std::string& database_name,
+                                  const std::string& sql);
+  platform::Result<void> RunPsql(const std::string& role, const std::string& database_name,
+                                 const std::string& script);
 
   std::string directory_;
   std::uint16_t port_ = 0;

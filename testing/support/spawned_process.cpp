@@ -117,6 +117,18 @@ std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
   }
 }
 
+void AskProcessToStop(pid_t pid) {
+  ::kill(pid, SIGTERM);
+}
+
+void KillProcess(pid_t pid) {
+  ::kill(pid, SIGKILL);
+}
+
+int ExitCodeOf(int waitStatus) {
+  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+}
+
 void StopProcessGroup(pid_t leader, std::chrono::milliseconds grace) {
   if (leader <= 0)
     return;

@@ -25,6 +25,15 @@ namespace testing_support {
 // Its wait status, or nothing when it is still running.
 [[nodiscard]] std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds limit);
 
+// Asks `pid` to stop (SIGTERM), as a service manager does; KillProcess ends
+// it at once (SIGKILL). Neither waits.
+void AskProcessToStop(pid_t pid);
+void KillProcess(pid_t pid);
+
+// The exit code in a wait status; -1 when the process did not exit by itself
+// (a signal ended it).
+[[nodiscard]] int ExitCodeOf(int waitStatus);
+
 // Ends the process group led by `leader` (a child of ours, not yet reaped):
 // SIGTERM to the group, SIGKILL to it after `grace`, then reaps the leader.
 void StopProcessGroup(pid_t leader, std::chrono::milliseconds grace);

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/db/database.h"
+#include "platform/db/testing/fault_switch.h"
 #include "testing/databases/postgres_cluster.h"
 #include "testing/support/temp_dir.h"
 

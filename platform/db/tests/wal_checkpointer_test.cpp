@@ -74,6 +74,35 @@ TEST_F(WalTest, CheckpointsFromAnotherConnectionLetTheWriterStartTheLogOver) {
   EXPECT_EQ(AsInt32(rows->row(0)[0]), kRows);
 }
 
+// While another connection's checkpoint runs, a pass finds the checkpoint
+// busy: that is what it says, not that the log is missing.
+TEST_F(WalTest, ACheckpointRunningElsewhereIsReportedAsBusy) {
+  WriteRows(kRowsBetweenCheckpoints, kRowsBetweenCheckpoints, [] {});
+  auto blocker = OpenSqlite({.path = path_});
+  auto restarter = OpenSqlite({.path = path_, .busy_timeout_ms = 5000});
+  auto ours = OpenSqlite({.path = path_});
+  ASSERT_TRUE(blocker && restarter && ours);
+  // A RESTART checkpoint waits for the write lock while holding the
+  // checkpoint lock; the blocker's transaction holds the write lock.
+  ASSERT_TRUE((*blocker)->BeginTransaction());
+  std::thread restart([&] { (void)(*restarter)->Query("PRAGMA wal_checkpoint(RESTART)", {}, 1); });
+  bool busy = false;
+  for (int i = 0; i < 400 && !busy; ++i) {  // until the RESTART holds its lock
+    auto state = CheckpointWal(**ours, kRestartFrames);
+    ASSERT_TRUE(state) << state.error().text;
+    busy = state->busy;
+    if (!busy)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE((*blocker)->Rollback());
+  restart.join();
+  EXPECT_TRUE(busy) << "no pass met the other checkpoint";
+
+  auto after = CheckpointWal(**ours, kRestartFrames);
+  ASSERT_TRUE(after) << after.error().text;
+  EXPECT_FALSE(after->busy);
+}
+
 TEST_F(WalTest, TheThreadCheckpointsAndStopsAtOnce) {
   {
     WalCheckpointer checkpointer({.path = path_, .interval = std::chrono::milliseconds(1)});

@@ -76,6 +76,9 @@ TEST_F(IniTest, WritesThatWouldBreakTheFileAreRefused) {
 TEST_F(IniTest, WritesReplaceTheFileWholeAndLeaveNoTemporaryFiles) {
   WriteFile("[Section1]\nItem1=0\n");
   ASSERT_EQ(chmod(file_.c_str(), 0640), 0);
+  // Held open, the old file keeps its inode: a replacement cannot be given
+  // the same number once the old one is gone.
+  std::ifstream held(file_);
   struct stat before {};
   ASSERT_EQ(stat(file_.c_str(), &before), 0);
   for (int row = 0; row < 3; ++row) {
@@ -87,6 +90,9 @@ TEST_F(IniTest, WritesReplaceTheFileWholeAndLeaveNoTemporaryFiles) {
   struct stat after {};
   ASSERT_EQ(stat(file_.c_str(), &after), 0);
   EXPECT_NE(after.st_ino, before.st_ino);  // renamed into place, not rewritten in place
+  std::string old_text;
+  std::getline(held, old_text);
+  EXPECT_EQ(old_text, "[Section1]");
   EXPECT_EQ(after.st_mode & 07777, 0640u);
   EXPECT_THAT(DirectoryEntries(), ElementsAre("port.ini"));
   char row[80];

@@ -12,15 +12,16 @@ namespace {
 class LoopbackSocket {
  public:
   LoopbackSocket() {
-    fd_ = orvex::net::socket(AF_INET, SOCK_DGRAM, 0);
+    fd_ = platform::net::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     ok_ = fd_ != INVALID_SOCKET &&
-          orvex::net::bind(fd_, reinterpret_cast<SOCKADDR*>(&address), sizeof(address)) == 0;
+          platform::net::bind(fd_, reinterpret_cast<SOCKADDR*>(&address), sizeof(address)) == 0;
     int length = sizeof(address_);
-    ok_ = ok_ && orvex::net::getsockname(fd_, reinterpret_cast<SOCKADDR*>(&address_), &length) == 0;
+    ok_ = ok_ &&
+          platform::net::getsockname(fd_, reinterpret_cast<SOCKADDR*>(&address_), &length) == 0;
   }
   ~LoopbackSocket() {
     if (fd_ != INVALID_SOCKET)
@@ -34,9 +35,9 @@ class LoopbackSocket {
   const sockaddr_in& address() const { return address_; }
 
   int SendTo(const LoopbackSocket& to, const std::vector<char>& bytes) const {
-    return orvex::net::sendto(fd_, bytes.data(), static_cast<int>(bytes.size()), 0,
-                              reinterpret_cast<const SOCKADDR*>(&to.address()),
-                              sizeof(sockaddr_in));
+    return platform::net::sendto(fd_, bytes.data(), static_cast<int>(bytes.size()), 0,
+                                 reinterpret_cast<const SOCKADDR*>(&to.address()),
+                                 sizeof(sockaddr_in));
   }
 
  private:
@@ -68,8 +69,8 @@ TEST(WinsockDatagrams, DeliversBytesAndSender) {
   std::array<char, 16> buffer{};
   sockaddr_in from{};
   int from_length = sizeof(from);
-  int n = orvex::net::recvfrom(server.fd(), buffer.data(), static_cast<int>(buffer.size()), 0,
-                               reinterpret_cast<SOCKADDR*>(&from), &from_length);
+  int n = platform::net::recvfrom(server.fd(), buffer.data(), static_cast<int>(buffer.size()), 0,
+                                  reinterpret_cast<SOCKADDR*>(&from), &from_length);
   ASSERT_EQ(n, 3);
   EXPECT_EQ(std::memcmp(buffer.data(), "abc", 3), 0);
   EXPECT_EQ(from_length, static_cast<int>(sizeof(from)));
@@ -85,13 +86,13 @@ TEST(WinsockDatagrams, OversizedDatagramIsReportedAndConsumedWhole) {
 
   std::array<char, 16> buffer{};
   ASSERT_TRUE(Readable(server.fd()));
-  EXPECT_EQ(orvex::net::recvfrom(server.fd(), buffer.data(), 16, 0, nullptr, nullptr),
+  EXPECT_EQ(platform::net::recvfrom(server.fd(), buffer.data(), 16, 0, nullptr, nullptr),
             SOCKET_ERROR);
   EXPECT_EQ(WSAGetLastError(), WSAEMSGSIZE);
 
   // The cut datagram is gone; the next one arrives intact.
   ASSERT_TRUE(Readable(server.fd()));
-  EXPECT_EQ(orvex::net::recvfrom(server.fd(), buffer.data(), 16, 0, nullptr, nullptr), 2);
+  EXPECT_EQ(platform::net::recvfrom(server.fd(), buffer.data(), 16, 0, nullptr, nullptr), 2);
   EXPECT_EQ(std::memcmp(buffer.data(), "ok", 2), 0);
 }
 
@@ -101,27 +102,57 @@ TEST(WinsockDatagrams, DatagramOfExactlyTheBufferSizeIsWhole) {
   ASSERT_EQ(client.SendTo(server, std::vector<char>(16, 'y')), 16);
   std::array<char, 16> buffer{};
   ASSERT_TRUE(Readable(server.fd()));
-  EXPECT_EQ(orvex::net::recvfrom(server.fd(), buffer.data(), 16, 0, nullptr, nullptr), 16);
+  EXPECT_EQ(platform::net::recvfrom(server.fd(), buffer.data(), 16, 0, nullptr, nullptr), 16);
 }
 
 TEST(WinsockBind, SecondBindToTheSamePortReportsAddressInUse) {
   LoopbackSocket first;
   ASSERT_TRUE(first.ok());
-  SOCKET second = orvex::net::socket(AF_INET, SOCK_DGRAM, 0);
+  SOCKET second = platform::net::socket(AF_INET, SOCK_DGRAM, 0);
   ASSERT_NE(second, INVALID_SOCKET);
   sockaddr_in address = first.address();
-  EXPECT_EQ(orvex::net::bind(second, reinterpret_cast<SOCKADDR*>(&address), sizeof(address)),
+  EXPECT_EQ(platform::net::bind(second, reinterpret_cast<SOCKADDR*>(&address), sizeof(address)),
             SOCKET_ERROR);
   EXPECT_EQ(WSAGetLastError(), WSAEADDRINUSE);
+  EXPECT_EQ(platform::net::LastErrorText(), "Address already in use");
   EXPECT_EQ(closesocket(second), 0);
+}
+
+TEST(WinsockBind, AnAddressOfNoLocalInterfaceSaysSo) {
+  SOCKET s = platform::net::socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_NE(s, INVALID_SOCKET);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = *platform::net::ParseIpv4Address("192.0.2.1");  // documentation range
+  EXPECT_EQ(platform::net::bind(s, reinterpret_cast<SOCKADDR*>(&address), sizeof(address)),
+            SOCKET_ERROR);
+  EXPECT_EQ(WSAGetLastError(), WSAEADDRNOTAVAIL);
+  EXPECT_EQ(platform::net::LastErrorText(), "Cannot assign requested address");
+  EXPECT_EQ(closesocket(s), 0);
+
+  // A failure of the layer's own is described too.
+  EXPECT_EQ(platform::net::bind(INVALID_SOCKET, nullptr, -1), SOCKET_ERROR);
+  EXPECT_EQ(WSAGetLastError(), WSAEFAULT);
+  EXPECT_EQ(platform::net::LastErrorText(), "Bad address");
+}
+
+TEST(WinsockAddresses, OnlyDottedIpv4TextsAreAddresses) {
+  EXPECT_EQ(platform::net::ParseIpv4Address("127.0.0.1"), htonl(INADDR_LOOPBACK));
+  EXPECT_EQ(platform::net::ParseIpv4Address("0.0.0.0"), htonl(INADDR_ANY));
+  using namespace std::string_view_literals;
+  for (const std::string_view text : {"localhost"sv, ""sv, "1.2.3"sv, "1.2.3.256"sv, "::1"sv,
+                                      "010.0.0.1"sv, " 1.2.3.4"sv, "1.2.3.4\0junk"sv}) {
+    EXPECT_EQ(platform::net::ParseIpv4Address(text), std::nullopt) << text;
+  }
+  EXPECT_EQ(platform::net::Ipv4AddressText(htonl(0xC0000207)), "192.0.2.7");
 }
 
 TEST(WinsockNames, HostNameIsReadAndLocalhostResolves) {
   char name[256];
-  ASSERT_EQ(orvex::net::gethostname(name, sizeof(name)), 0);
+  ASSERT_EQ(platform::net::gethostname(name, sizeof(name)), 0);
   EXPECT_GT(std::strlen(name), 0u);
 
-  HOSTENT* host = orvex::net::gethostbyname("localhost");
+  HOSTENT* host = platform::net::gethostbyname("localhost");
   ASSERT_NE(host, nullptr);
   ASSERT_EQ(host->h_addrtype, AF_INET);
   in_addr address{};

@@ -195,6 +195,52 @@ TEST_F(RegistryTest, AHandleOpenedBeforeTheDamageReportsIt) {
   EXPECT_EQ(ReadString(software.get(), "Name"), "value");
 }
 
+// A link at the lock file would make the lock create or lock a file
+// elsewhere; a directory others may write in lets them plant a hive.
+TEST_F(RegistryTest, ALinkAtTheLockFileIsRefusedAndItsTargetNeverMade) {
+  const std::string lock = HivePath() + ".lock";
+  const std::string target = directory_ + "/elsewhere";
+  std::filesystem::create_symlink(target, lock);
+  const BYTE data[] = "x";
+  EXPECT_EQ(RegSetValueExA(HKEY_CURRENT_USER, "Name", 0, REG_SZ, data, sizeof(data)),
+            ERROR_ACCESS_DENIED);
+  EXPECT_THAT(LastError(), HasSubstr(lock));
+  EXPECT_THAT(LastError(), HasSubstr("symbolic link"));
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_FALSE(std::filesystem::exists(HivePath()));
+}
+
+TEST_F(RegistryTest, ASettingsDirectoryOthersMayChangeIsRefused) {
+  OwnedKey key = Create(HKEY_CURRENT_USER, "Software");
+  SetString(key.get(), "Name", "before");
+  const std::string before = HiveText();
+  for (const mode_t mode : {0777, 0770, 0702, 01777}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(::chmod(directory_.c_str(), mode), 0);
+    HKEY opened = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &opened),
+              ERROR_ACCESS_DENIED);
+    EXPECT_THAT(LastError(), HasSubstr(directory_));
+    const BYTE data[] = "after";
+    EXPECT_EQ(RegSetValueExA(key.get(), "Name", 0, REG_SZ, data, sizeof(data)),
+              ERROR_ACCESS_DENIED);
+    EXPECT_EQ(HiveText(), before);
+  }
+  ASSERT_EQ(::chmod(directory_.c_str(), 0700), 0);
+  EXPECT_EQ(ReadString(key.get(), "Name"), "before");
+
+  // Someone else's directory, however closed, is theirs to change.
+  if (::geteuid() == 0) {
+    constexpr uid_t kSomeoneElse = 12345;
+    ASSERT_EQ(::chown(directory_.c_str(), kSomeoneElse, static_cast<gid_t>(-1)), 0);
+    HKEY opened = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &opened),
+              ERROR_ACCESS_DENIED);
+    EXPECT_THAT(LastError(), HasSubstr("another user"));
+    ASSERT_EQ(::chown(directory_.c_str(), 0, static_cast<gid_t>(-1)), 0);
+  }
+}
+
 struct DirectoryCase {
   const char* settingsDir;
   const char* configHome;

@@ -7,14 +7,13 @@
 // the retransmission path; bits 2-3: which NAS address it comes from). The
 // rest is split at each "\xff\xfe" marker into consecutive datagrams, so one
 // input can hold an EAP identity followed by a response.
-#include <arpa/inet.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <vector>
 
+#include "platform/net/winsock.h"
 #include "radius/protocol/authenticators.h"
 #include "radius/protocol/radius_packet.h"
 #include "radius/protocol/rpdu.h"

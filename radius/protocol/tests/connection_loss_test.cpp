@@ -15,6 +15,7 @@ class FlakyDirectory final : public UserDirectory {
     bool broken = false;
     bool reachable = true;
     int connects = 0;
+    int writes = 0;
   };
   explicit FlakyDirectory(State& state) : state_(state) {}
 
@@ -42,7 +43,10 @@ class FlakyDirectory final : public UserDirectory {
     return Fails() ? kAuthFlagDatabaseError : 0;
   }
   void UpdateCardAuth(const CardAuthUpdate&) override { (void)Fails(); }
-  void WriteAuthLog(const AuthLogRow&) override { (void)Fails(); }
+  void WriteAuthLog(const AuthLogRow&) override {
+    if (!Fails())
+      ++state_.writes;
+  }
 
  private:
   bool Fails() {
@@ -93,21 +97,27 @@ TEST(ConnectionLoss, ARequestThatLostTheConnectionMayNotBeAnswered) {
   FlakyDirectory::State state;
   CRDatabase db(std::make_unique<FlakyDirectory>(state));
   ASSERT_TRUE(db.Connect({}));
-  db.BeginRequest();
+  db.BeginRequest(CRDatabase::RequestMode::kOneTransaction);
   EXPECT_EQ(db.GetAuthFlag("u"), 0);
   EXPECT_TRUE(db.EndRequest());
 
-  // Lost in the middle: even if a later step of the request connects again
-  // and succeeds, the decision may rest on the failed read.
-  db.BeginRequest();
+  // Lost in the middle: the decision may rest on the failed read, so the
+  // rest of the request does not connect again and reaches nothing.
+  db.BeginRequest(CRDatabase::RequestMode::kOneTransaction);
   state.broken = true;
   EXPECT_EQ(db.GetAuthFlag("u"), kAuthFlagDatabaseError);
   state.broken = false;
-  ASSERT_TRUE(db.Connect({}));
+  const int connects = state.connects;
+  EXPECT_FALSE(db.Connect({}));
+  EXPECT_EQ(state.connects, connects);
   db.WriteAuthLog(AuthLogRow{});
+  EXPECT_EQ(state.writes, 0);
   EXPECT_FALSE(db.EndRequest());
 
-  db.BeginRequest();
+  // The request's retry, after it ended, connects.
+  ASSERT_TRUE(db.Connect({}));
+
+  db.BeginRequest(CRDatabase::RequestMode::kOneTransaction);
   db.WriteAuthLog(AuthLogRow{});
   EXPECT_TRUE(db.EndRequest());
   EXPECT_TRUE(db.IsConnected());

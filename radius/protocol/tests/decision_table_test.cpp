@@ -34,34 +34,6 @@ const char* const kReasons[] = {
     "sent to the client package.",
 };
 
-// Runs an EAP-MD5 exchange up to the response: sends the identity, reads the
-// challenge and answers it with password (and the identifier given, or the
-// one the challenge carried).
-Bytes Md5ResponseAfterChallenge(ServerHarness& h, std::string_view user, std::string_view password,
-                                std::optional<std::uint8_t> eap_id = std::nullopt,
-                                const sockaddr_in& peer = Peer("10.0.0.1")) {
-  const Bytes identity = RequestBuilder()
-                             .UserName(user)
-                             .Eap(EapIdentity(1, user))
-                             .MessageAuthenticator(kSecret)
-                             .Build();
-  const auto challenge = VerifyReply(h.Send(identity, peer), AuthenticatorOf(identity), kSecret);
-  if (!challenge || challenge->code != 11)
-    return {};
-  const Bytes eap = *challenge->Value(79);
-  const std::span<const std::uint8_t> value(eap.data() + 6, 16);
-  const std::uint8_t id = eap_id.value_or(eap[1]);
-  Authenticator second{};
-  second.fill(0x5c);
-  return RequestBuilder()
-      .Identifier(8)
-      .Authenticator(second)
-      .UserName(user)
-      .Eap(EapMd5Response(id, Md5ChallengeAnswer(id, password, value)))
-      .MessageAuthenticator(kSecret)
-      .Build();
-}
-
 struct DecisionCase {
   std::string name;
   std::function<void(MemoryDatabase&)> tables;

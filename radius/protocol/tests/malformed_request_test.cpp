@@ -203,16 +203,20 @@ TEST_P(DroppedDatagram, GetsNoReplyAndLeavesNoTrace) {
 INSTANTIATE_TEST_SUITE_P(WrongSizes, DroppedDatagram, ::testing::ValuesIn(kDrops),
                          [](const auto& test) { return test.param.name; });
 
-// Quiet ends of the attribute walk: what came before still counts.
+// Quiet ends of the attribute walk: what came before still counts, also when
+// the type is the packet's lone last byte.
 TEST(AttributeWalk, ZeroPaddingAndTypeTwoFiftyFiveEndTheWalkQuietly) {
-  for (const Bytes& tail : {Bytes{0, 0, 0, 0}, Bytes{255, 4, 1, 2, 1, 6, 'e', 'v', 'e', '!'}}) {
+  for (const Bytes& tail :
+       {Bytes{0, 0, 0, 0}, Bytes{255, 4, 1, 2, 1, 6, 'e', 'v', 'e', '!'}, Bytes{0}, Bytes{255}}) {
     ServerHarness h;
     Alice(*h.db);
     const Bytes request =
         RequestBuilder().UserName("alice").Password("wonderland", kSecret).Trailer(tail).Build();
     const auto reply = VerifyReply(h.Send(request), AuthenticatorOf(request), kSecret);
-    ASSERT_TRUE(reply);
+    ASSERT_TRUE(reply) << ToHex(tail);
     EXPECT_EQ(reply->code, 2) << ToHex(tail);
+    ASSERT_EQ(h.db->log().size(), 1u) << ToHex(tail);
+    EXPECT_EQ(h.db->log()[0].content, "Accept with pwd") << ToHex(tail);
   }
 }
 

@@ -6,6 +6,8 @@ namespace ixtora::testing {
 
 class MemoryDirectory final : public UserDirectory {
  public:
+  using Fault = MemoryDatabase::Fault;
+
   explicit MemoryDirectory(std::shared_ptr<MemoryDatabase> db) : db_(std::move(db)) {}
 
   std::string ReadDatabaseKindText() override { return "sql2005"; }
@@ -17,8 +19,11 @@ class MemoryDirectory final : public UserDirectory {
   bool Connect(DatabaseKind, const ConnectionSettings&) override {
     std::lock_guard lock(db_->mutex_);
     ++db_->connect_attempts_;
+    lost_ = false;
     return db_->reachable_;
   }
+
+  bool ConnectionLost() const override { return lost_; }
 
   std::optional<std::string> SelectField(std::string_view table, std::string_view key_column,
                                          std::string_view value_column,
@@ -36,6 +41,8 @@ class MemoryDirectory final : public UserDirectory {
       return found->second.value_or("");
     }
     if (table == "CardReader_User" && key_column == "EmployeeID" && value_column == "Password") {
+      if (FailsRead(Fault::kPasswordRead))
+        return std::nullopt;
       auto found = db_->users_.find(std::string(key_value));
       if (found == db_->users_.end())
         return std::nullopt;
@@ -46,7 +53,7 @@ class MemoryDirectory final : public UserDirectory {
 
   std::optional<UserRecord> LoadUserProfile(std::string_view employee_id) override {
     std::lock_guard lock(db_->mutex_);
-    if (!db_->reachable_)
+    if (!db_->reachable_ || FailsRead(Fault::kProfileRead))
       return std::nullopt;
     auto found = db_->users_.find(std::string(employee_id));
     if (found == db_->users_.end() || !found->second.profile_readable)
@@ -56,7 +63,7 @@ class MemoryDirectory final : public UserDirectory {
 
   std::int32_t GetAuthFlag(std::string_view employee_id) override {
     std::lock_guard lock(db_->mutex_);
-    if (!db_->reachable_ || db_->auth_flag_error_)
+    if (!db_->reachable_ || db_->auth_flag_error_ || FailsRead(Fault::kAuthFlagRead))
       return kAuthFlagDatabaseError;
     auto found = db_->card_auth_.find(std::string(employee_id));
     if (found == db_->card_auth_.end())
@@ -67,9 +74,9 @@ class MemoryDirectory final : public UserDirectory {
   void UpdateCardAuth(const CardAuthUpdate& update) override {
     std::lock_guard lock(db_->mutex_);
     ++db_->card_auth_updates_;
-    if (!db_->reachable_)
+    if (!db_->reachable_ || RefusesWrite(Fault::kCardAuthWrite))
       return;
-    if (in_request_)
+    if (InTransaction())
       pending_card_auth_.push_back(update);
     else
       ApplyCardAuth(update);
@@ -77,26 +84,34 @@ class MemoryDirectory final : public UserDirectory {
 
   void WriteAuthLog(const AuthLogRow& row) override {
     std::lock_guard lock(db_->mutex_);
-    if (!db_->reachable_)
+    if (!db_->reachable_ || RefusesWrite(Fault::kLogWrite))
       return;
-    if (in_request_)
+    if (InTransaction())
       pending_log_.push_back(row);
     else
       db_->log_.push_back(row);
   }
 
-  void BeginRequest() override { in_request_ = true; }
+  void BeginRequest(RequestMode mode) override {
+    in_request_ = true;
+    mode_ = mode;
+    unit_failed_ = false;
+  }
 
   bool EndRequest() override {
-    in_request_ = false;
+    const bool transaction = InTransaction();
     std::chrono::milliseconds delay{0};
     {
       std::lock_guard lock(db_->mutex_);
       delay = db_->commit_delay_;
     }
-    std::this_thread::sleep_for(delay);
+    if (transaction)
+      std::this_thread::sleep_for(delay);
     std::lock_guard lock(db_->mutex_);
-    const bool kept = !db_->commit_failing_;
+    if (transaction && db_->fault_ == Fault::kCommit)
+      Lose();
+    in_request_ = false;
+    const bool kept = !unit_failed_;
     if (kept) {
       for (const CardAuthUpdate& update : pending_card_auth_)
         ApplyCardAuth(update);
@@ -108,6 +123,37 @@ class MemoryDirectory final : public UserDirectory {
   }
 
  private:
+  [[nodiscard]] bool InTransaction() const {
+    return in_request_ && mode_ == RequestMode::kOneTransaction;
+  }
+
+  // Caller holds the database's mutex. A failed read loses the connection
+  // in either mode.
+  bool FailsRead(Fault fault) {
+    if (db_->fault_ != fault)
+      return false;
+    Lose();
+    return true;
+  }
+
+  // The connection is gone, and with it the open unit's work: kept off the
+  // tables even if the server connects again before the unit ends.
+  void Lose() {
+    lost_ = true;
+    unit_failed_ = unit_failed_ || in_request_;
+  }
+
+  // Caller holds the database's mutex. True when the write is not made.
+  bool RefusesWrite(Fault fault) {
+    if (db_->fault_ != fault)
+      return false;
+    if (InTransaction())
+      Lose();
+    else
+      ++db_->refused_writes_;
+    return true;
+  }
+
   // Caller holds the database's mutex.
   void ApplyCardAuth(const CardAuthUpdate& update) {
     auto found = db_->card_auth_.find(update.employee_id);
@@ -120,9 +166,12 @@ class MemoryDirectory final : public UserDirectory {
   }
 
   std::shared_ptr<MemoryDatabase> db_;
-  // The open request's changes (touched by the server's thread only, under
-  // the database's mutex like the tables).
+  // The connection and the open request (touched by the server's thread
+  // only, under the database's mutex like the tables).
+  bool lost_ = false;
   bool in_request_ = false;
+  bool unit_failed_ = false;
+  RequestMode mode_ = RequestMode::kOneTransaction;
   std::vector<CardAuthUpdate> pending_card_auth_;
   std::vector<AuthLogRow> pending_log_;
 };
@@ -163,9 +212,9 @@ void MemoryDatabase::SetAuthFlagError(bool failing) {
   auth_flag_error_ = failing;
 }
 
-void MemoryDatabase::SetCommitFailing(bool failing) {
+void MemoryDatabase::SetFault(Fault fault) {
   std::lock_guard lock(mutex_);
-  commit_failing_ = failing;
+  fault_ = fault;
 }
 
 void MemoryDatabase::SetCommitDelay(std::chrono::milliseconds delay) {
@@ -194,6 +243,11 @@ int MemoryDatabase::connect_attempts() const {
 int MemoryDatabase::card_auth_updates() const {
   std::lock_guard lock(mutex_);
   return card_auth_updates_;
+}
+
+int MemoryDatabase::refused_writes() const {
+  std::lock_guard lock(mutex_);
+  return refused_writes_;
 }
 
 std::vector<std::string> MemoryDatabase::looked_up_keys() const {

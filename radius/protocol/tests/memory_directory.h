@@ -1,7 +1,8 @@
 // An in-memory UserDirectory for tests: the console's tables as maps, shared
 // between the test and the server it hands a directory to. Changes a request
-// makes (between BeginRequest and EndRequest) reach the tables only when the
-// request ends, as a transaction's would; changes outside a request at once.
+// makes in one transaction (between BeginRequest and EndRequest) reach the
+// tables only when the request ends, as a transaction's would; changes made
+// statement by statement, or outside a request, at once.
 //
 // Thread-safe: the receive thread writes while a test reads.
 #pragma once
@@ -39,9 +40,26 @@ class MemoryDatabase : public std::enable_shared_from_this<MemoryDatabase> {
   void SetUser(const std::string& name, const MemoryUser& user);
   void SetCardAuth(const std::string& name, std::optional<std::int32_t> flag);
   void SetReachable(bool reachable);
+  // GetAuthFlag answers kAuthFlagDatabaseError, the connection kept (a flag
+  // that holds no number).
   void SetAuthFlagError(bool failing);
-  // While set, ending a request discards its changes and reports failure.
-  void SetCommitFailing(bool failing);
+
+  // A database failure as a real directory meets it. In a request's
+  // transaction any of them fails the unit: its changes are discarded and
+  // the connection is lost until the next Connect. Statement by statement
+  // (the server's retry) a failed read or a lost connection fails the unit
+  // again, while a refused write only leaves its row unwritten (counted in
+  // refused_writes()); there is no commit to fail.
+  enum class Fault {
+    kNone,
+    kCommit,         // ending the request's transaction
+    kLogWrite,       // the AuthLog insert
+    kCardAuthWrite,  // the UserCardAuth update
+    kPasswordRead,   // CardReader_User.Password
+    kAuthFlagRead,   // UserCardAuth.AuthFlag
+    kProfileRead,    // the CardReader_User row for a reply
+  };
+  void SetFault(Fault fault);
   // Ending a request waits this long before its changes reach the tables.
   void SetCommitDelay(std::chrono::milliseconds delay);
 
@@ -49,6 +67,7 @@ class MemoryDatabase : public std::enable_shared_from_this<MemoryDatabase> {
   [[nodiscard]] std::optional<CardAuthRow> card_auth(const std::string& name) const;
   [[nodiscard]] int connect_attempts() const;
   [[nodiscard]] int card_auth_updates() const;
+  [[nodiscard]] int refused_writes() const;
   // Every key value the server looked up, in order (checks that request data
   // arrive as data, unchanged).
   [[nodiscard]] std::vector<std::string> looked_up_keys() const;
@@ -62,7 +81,7 @@ class MemoryDatabase : public std::enable_shared_from_this<MemoryDatabase> {
   mutable std::mutex mutex_;
   bool reachable_ = true;
   bool auth_flag_error_ = false;
-  bool commit_failing_ = false;
+  Fault fault_ = Fault::kNone;
   std::chrono::milliseconds commit_delay_{0};
   std::map<std::string, std::optional<std::string>> radius_config_;  // column -> value
   bool has_radius_row_ = false;
@@ -72,6 +91,7 @@ class MemoryDatabase : public std::enable_shared_from_this<MemoryDatabase> {
   std::vector<std::string> looked_up_keys_;
   int connect_attempts_ = 0;
   int card_auth_updates_ = 0;
+  int refused_writes_ = 0;
 };
 
 // A shared database with one user and the standard configuration, for the

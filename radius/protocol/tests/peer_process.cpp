@@ -1,11 +1,9 @@
 #include "radius/protocol/tests/peer_process.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "testing/support/file_text.h"
 #include "testing/support/spawned_process.h"
@@ -15,16 +13,31 @@ namespace {
 
 constexpr auto kStopGrace = std::chrono::milliseconds(200);
 
+// A file of its own for the peer's output: one directory per test process,
+// one name per peer.
+std::string NewOutputPath() {
+  static const TempDir directory;
+  static std::atomic<int> counter{0};
+  const std::string path = directory.Path() + "/peer-" + std::to_string(counter++) + ".out";
+  std::ofstream(path).close();
+  return path;
+}
+
 }  // namespace
+
+void AskPeerToStop(const RunningPeer& peer) {
+  if (peer.pid > 0)
+    testing_support::AskProcessToStop(peer.pid);
+}
+
+void KillPeer(const RunningPeer& peer) {
+  if (peer.pid > 0)
+    testing_support::KillProcess(peer.pid);
+}
 
 RunningPeer StartPeer(const std::string& program, const std::vector<std::string>& args) {
   RunningPeer peer;
-  char path_template[] = "/tmp/ixtora-peer-XXXXXX";
-  const int out = ::mkstemp(path_template);
-  if (out < 0)
-    return peer;
-  ::close(out);
-  peer.output_path = path_template;
+  peer.output_path = NewOutputPath();
 
   std::vector<std::string> argv = {testing_support::FindInPath(program)};
   if (argv.front().empty())
@@ -44,8 +57,7 @@ PeerResult WaitPeer(const RunningPeer& peer, int time_limit_seconds) {
         testing_support::WaitForExit(peer.pid, std::chrono::seconds(time_limit_seconds));
     if (status) {
       result.finished = true;
-      if (WIFEXITED(*status))
-        result.exit_code = WEXITSTATUS(*status);
+      result.exit_code = testing_support::ExitCodeOf(*status);
     } else {
       testing_support::StopProcessGroup(peer.pid, kStopGrace);
     }

@@ -28,6 +28,10 @@ struct RunningPeer {
 };
 RunningPeer StartPeer(const std::string& program, const std::vector<std::string>& args);
 PeerResult WaitPeer(const RunningPeer& peer, int time_limit_seconds = 30);
+// SIGTERM, as a service manager stops a service; KillPeer: SIGKILL. Neither
+// waits (WaitPeer collects the peer).
+void AskPeerToStop(const RunningPeer& peer);
+void KillPeer(const RunningPeer& peer);
 
 using TempDir = testing_support::TempDir;
 

@@ -80,15 +80,23 @@ TEST_F(ReceiveLoop, StopWakesTheBlockedReceive) {
   // No datagram arrives; Stop must still end the thread (the test's time-out
   // bounds it).
   server_->Stop();
+  EXPECT_FALSE(server_->receiving());
   LoopbackClient client;
   ASSERT_TRUE(client.SendTo(port_, Pap(6, "wonderland")));
   EXPECT_FALSE(client.Receive(200)) << "a stopped server answered";
 }
 
 TEST_F(ReceiveLoop, SettingTheFlagAloneEndsTheThreadToo) {
-  server_->bStopThread = true;
-  server_->Stop();  // joins; returns because the loop saw the flag
-  SUCCEED();
+  ASSERT_TRUE(server_->receiving());
+  server_->bStopThread = true;  // no wake-up: the loop must notice by itself
+  // Bounded wait, far beyond the loop's half-second poll (never a timing
+  // assertion).
+  for (int i = 0; i < 1000 && server_->receiving(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(server_->receiving()) << "the receive thread ignored bStopThread";
+  LoopbackClient client;
+  ASSERT_TRUE(client.SendTo(port_, Pap(7, "wonderland")));
+  EXPECT_FALSE(client.Receive(200)) << "a stopped server answered";
 }
 
 TEST(ReceiveLoopBind, SecondServerOnTheSamePortFailsToListen) {
@@ -100,6 +108,7 @@ TEST(ReceiveLoopBind, SecondServerOnTheSamePortFailsToListen) {
   second.SetBindAddress(htonl(INADDR_LOOPBACK), first.BoundPort());
   EXPECT_EQ(CRPDU::Listen(&second), 0);
   EXPECT_EQ(second.Open(), open_result::kBindFailed);
+  EXPECT_EQ(second.open_error(), "Address already in use");
 }
 
 }  // namespace

@@ -4,14 +4,15 @@
 
 #include "platform/db/wal_checkpointer.h"
 #include "radius/protocol/file_operation.h"
+#include "radius/service/directory/failure_reports.h"
 #include "radius/service/directory/server_settings.h"
 #include "radius/service/directory/user_tables.h"
 
 namespace halvex {
 namespace {
 
+using platform::Error;
 using platform::db::Connection;
-using platform::db::Error;
 using platform::db::Value;
 
 // The lookups read the first row only.
@@ -19,7 +20,8 @@ constexpr std::size_t kFirstRowOnly = 1;
 
 class DatabaseDirectory final : public ixtora::UserDirectory {
  public:
-  explicit DatabaseDirectory(DirectorySettings settings) : settings_(std::move(settings)) {
+  explicit DatabaseDirectory(DirectorySettings settings)
+      : settings_(std::move(settings)), failures_(settings_.report_error) {
     if (!settings_.connector)
       settings_.connector = OpenStandardConnection;
   }
@@ -47,12 +49,11 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
     auto opened = settings_.connector(kind, settings);
     if (!opened) {
       // A database that stays away is tried at every request; say so once.
-      if (opened.error().text != last_connect_error_)
-        Report("cannot connect to the database: " + opened.error().text);
-      last_connect_error_ = opened.error().text;
+      failures_.Failed(FailureTopic::kConnect,
+                       "cannot connect to the database: " + opened.error().text);
       return false;
     }
-    last_connect_error_.clear();
+    failures_.Succeeded(FailureTopic::kConnect);
     connection_ = std::move(*opened);
     if (kind == ixtora::DatabaseKind::kFile)
       KeepLogShort(settings.server);
@@ -99,26 +100,32 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
   }
 
   void UpdateCardAuth(const ixtora::CardAuthUpdate& update) override {
-    Execute(CardAuthStatement(update));
+    Write(CardAuthStatement(update), FailureTopic::kCardAuth,
+          "the UserCardAuth update was not made: ");
   }
 
-  void WriteAuthLog(const ixtora::AuthLogRow& row) override { Execute(AuthLogStatement(row)); }
+  void WriteAuthLog(const ixtora::AuthLogRow& row) override {
+    Write(AuthLogStatement(row), FailureTopic::kAuthLog, "the AuthLog row was not written: ");
+  }
 
-  void BeginRequest() override {
+  void BeginRequest(RequestMode mode) override {
     in_request_ = true;
+    mode_ = mode;
     request_failed_ = false;
   }
 
   bool EndRequest() override {
     ReportCheckpointFailure();
     if (transaction_open_) {
-      // After a failure nothing of the request is kept: statements that ran
-      // on a connection opened again mid-request are undone too.
+      // After a failure nothing of the request's transaction is kept.
       auto ended = request_failed_ ? connection_->Rollback() : connection_->Commit();
-      if (ended)
+      if (ended) {
         transaction_open_ = false;
-      else
+        if (!request_failed_)
+          failures_.Succeeded(FailureTopic::kTransaction);
+      } else {
         Lose(ended.error());  // still inside the request: it fails
+      }
     }
     in_request_ = false;
     return !request_failed_;
@@ -129,7 +136,7 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
   // one commit per request instead of one per statement, and a request that
   // runs no statement opens none.
   bool EnterRequestTransaction() {
-    if (!in_request_ || transaction_open_)
+    if (!in_request_ || mode_ != RequestMode::kOneTransaction || transaction_open_)
       return true;
     if (auto begun = connection_->BeginTransaction(); !begun) {
       Lose(begun.error());
@@ -139,7 +146,7 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
     return true;
   }
 
-  platform::db::Result<platform::db::Rows> Query(std::string_view sql, std::string_view key) {
+  platform::Result<platform::db::Rows> Query(std::string_view sql, std::string_view key) {
     if (!connection_)
       return Error{"not connected"};
     if (!EnterRequestTransaction())
@@ -151,19 +158,27 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
     return rows;
   }
 
-  void Execute(const Statement& statement) {
+  // The request's writes. In a transaction a failure fails the request; on
+  // their own (the retry) it is reported and the request goes on. The
+  // connection is kept then: if it is broken, the next request finds out.
+  void Write(const Statement& statement, FailureTopic topic, const std::string& what) {
     if (!connection_ || !EnterRequestTransaction())
       return;
     auto done = connection_->Execute(statement.sql, statement.parameters);
-    if (!done)
+    if (done) {
+      failures_.Succeeded(topic);
+    } else if (in_request_ && mode_ == RequestMode::kEachStatementAlone) {
+      failures_.Failed(topic, what + done.error().text);
+    } else {
       Lose(done.error());
+    }
   }
 
   // A failed statement may have left the connection unusable (a server that
-  // went away, a broken transaction): it is closed, and the server's next
-  // request connects anew.
+  // went away, a broken transaction): it is closed, and the server connects
+  // anew (for the same request's retry, or the next request).
   void Lose(const Error& error) {
-    Report("database statement failed: " + error.text);
+    failures_.Failed(FailureTopic::kTransaction, "database statement failed: " + error.text);
     if (transaction_open_)
       (void)connection_->Rollback();  // closing the connection undoes it anyway
     transaction_open_ = false;
@@ -199,9 +214,10 @@ class DatabaseDirectory final : public ixtora::UserDirectory {
   }
 
   DirectorySettings settings_;
+  FailureReports failures_;
   std::unique_ptr<Connection> connection_;
-  std::string last_connect_error_;
   bool in_request_ = false;
+  RequestMode mode_ = RequestMode::kOneTransaction;
   bool transaction_open_ = false;
   bool request_failed_ = false;
   std::unique_ptr<platform::db::WalCheckpointer> checkpointer_;
@@ -214,7 +230,7 @@ std::unique_ptr<ixtora::UserDirectory> MakeDatabaseDirectory(DirectorySettings s
   return std::make_unique<DatabaseDirectory>(std::move(settings));
 }
 
-platform::db::Result<std::unique_ptr<Connection>> OpenStandardConnection(
+platform::Result<std::unique_ptr<Connection>> OpenStandardConnection(
     ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings) {
   if (kind == ixtora::DatabaseKind::kFile)
     return platform::db::OpenSqlite({.path = settings.server, .automatic_checkpoints = false});

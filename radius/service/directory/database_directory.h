@@ -21,7 +21,11 @@
 // Each request the server handles is one transaction (BEGIN IMMEDIATE on
 // SQLite, auto-commit off on ODBC), opened by its first statement and
 // committed before its reply is sent; a failed statement or commit rolls it
-// back and closes the connection (the next request connects again).
+// back and closes the connection. The server then connects again and does
+// the request once more with each statement on its own
+// (UserDirectory::RequestMode): a failed read fails it again, while a
+// refused AuthLog insert or UserCardAuth update is reported and the reply
+// still goes.
 //
 // The file kind's write-ahead log is copied into the database file by a
 // thread of the directory (platform::db::WalCheckpointer, every 100 ms over a
@@ -31,7 +35,8 @@
 // file connection and stops when the directory is destroyed.
 //
 // Errors are reported through DirectorySettings::report_error, in texts that
-// never hold a password or a connection string.
+// never hold a password or a connection string, once per cause (see
+// failure_reports.h).
 #pragma once
 
 #include <functional>
@@ -53,16 +58,16 @@ inline constexpr std::string_view kInfoFileName = "DBaseInfo.dat";
 
 // Opens a connection for a kind and its settings. Tests put a
 // fault-injecting connection in between.
-using Connector = std::function<platform::db::Result<std::unique_ptr<platform::db::Connection>>(
+using Connector = std::function<platform::Result<std::unique_ptr<platform::db::Connection>>(
     ixtora::DatabaseKind, const ixtora::ConnectionSettings&)>;
 
 struct DirectorySettings {
   // Where "DBaseInfo.dat" and the file database live; without a trailing
   // '/'. Usually the directory of the program's executable.
   std::string program_directory;
-  // Receives a line for every failed statement and for a failed connect
-  // (once while the cause stays the same); may be empty. Called on the
-  // thread that uses the directory.
+  // Receives a line for a failed statement or connect, once per cause until
+  // the operation works again; may be empty. Called on the thread that uses
+  // the directory.
   std::function<void(std::string_view)> report_error;
   // Empty: the standard connector (SQLite for the file kind, ODBC for the
   // server kinds).
@@ -78,8 +83,8 @@ struct DirectorySettings {
 // The standard connector: the kind's connection, as described above. The
 // file kind's connection makes no checkpoints of its own (the directory's
 // thread does).
-[[nodiscard]] platform::db::Result<std::unique_ptr<platform::db::Connection>>
-OpenStandardConnection(ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings);
+[[nodiscard]] platform::Result<std::unique_ptr<platform::db::Connection>> OpenStandardConnection(
+    ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings);
 
 // The schema script of the console's RADIUS tables (schema/sqlite.sql),
 // built into the program. PostgreSQL takes it as it stands.
@@ -89,12 +94,12 @@ OpenStandardConnection(ixtora::DatabaseKind kind, const ixtora::ConnectionSettin
 // file exists) and runs the schema script (the text of schema/sqlite.sql) in
 // it. On failure the half-made file is removed. Give SqliteSchema() unless
 // testing another layout.
-[[nodiscard]] platform::db::Result<void> CreateFileDatabase(const std::string& path,
-                                                            std::string_view schema_sql);
+[[nodiscard]] platform::Result<void> CreateFileDatabase(const std::string& path,
+                                                        std::string_view schema_sql);
 
 // Writes "DBaseInfo.dat" into directory (owner-only, atomically) holding the
 // settings as the console stores them.
-[[nodiscard]] platform::db::Result<void> WriteInfoFile(const std::string& directory,
-                                                       const ixtora::ConnectionSettings& settings);
+[[nodiscard]] platform::Result<void> WriteInfoFile(const std::string& directory,
+                                                   const ixtora::ConnectionSettings& settings);
 
 }  // namespace halvex

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/base/decimal_text.h"
 #include "platform/registry/string_value.h"
 
 namespace halvex {
@@ -29,10 +30,6 @@ std::string Setting(const char* name, std::string_view fallback) {
   std::optional<std::string> value =
       platform::registry::ReadStringValue(HKEY_LOCAL_MACHINE, kConsoleKey, name, kSettingRoom);
   return value && !value->empty() ? *value : std::string(fallback);
-}
-
-bool AllDigits(std::string_view text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // One "key=value;" pair; a value that holds a separator, a brace or edge
@@ -76,7 +73,7 @@ ServerAccess ReadServerAccess() {
   ServerAccess access;
   access.driver = Setting(kDriverValue, kDefaultDriver);
   access.port = Setting(kPortValue, "");
-  if (!AllDigits(access.port))
+  if (!platform::DigitsValue(access.port))
     access.port.clear();
   return access;
 }

@@ -2,17 +2,14 @@
 // fresh settings directory and a file database made from the schema, answering
 // radclient (PAP) and eapol_test (EAP-MD5).
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "radius/protocol/tests/loopback_client.h"
 #include "radius/protocol/tests/peer_process.h"
-#include "testing/support/loopback_port.h"
 #include "testing/radius/halvex_fixture.h"
+#include "testing/support/loopback_port.h"
 
 // In the namespace of the peer runner, which the program is run with too.
 namespace ixtora::testing {
@@ -39,7 +36,7 @@ class HalvexRun : public ::testing::Test {
   }
   void TearDown() override {
     if (halvex_.pid > 0) {
-      ::kill(halvex_.pid, SIGKILL);
+      KillPeer(halvex_);
       (void)WaitPeer(halvex_, kStopLimitSeconds);
     }
   }
@@ -53,7 +50,7 @@ class HalvexRun : public ::testing::Test {
   }
   // Stops it with SIGTERM and collects how it ended.
   PeerResult Stop() {
-    ::kill(halvex_.pid, SIGTERM);
+    AskPeerToStop(halvex_);
     const PeerResult result = WaitPeer(halvex_, kStopLimitSeconds);
     halvex_.pid = -1;
     return result;
@@ -159,6 +156,9 @@ TEST_F(HalvexRun, RefusesToStartNamingTheCause) {
        "has no PortNumber"},
       {"bad bind address", [] { ::setenv("ORVEX_RADIUS_ADDRESS", "localhost", 1); },
        "not an IPv4 address"},
+      // An address of no interface here (a documentation address).
+      {"foreign bind address", [] { ::setenv("ORVEX_RADIUS_ADDRESS", "192.0.2.1", 1); },
+       "on 192.0.2.1 cannot be bound: Cannot assign requested address"},
       // Last: the database is gone for good.
       {"no database file", [this] { std::filesystem::remove(env_.database_path()); },
        "database cannot be reached"},
@@ -177,20 +177,18 @@ TEST_F(HalvexRun, RefusesToStartNamingTheCause) {
 }
 
 TEST_F(HalvexRun, RefusesToStartWhenThePortIsTaken) {
-  const int holder = ::socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port_);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-  const PeerResult result = RunExpectingFailure();
-  ::close(holder);
-  EXPECT_NE(result.exit_code, 0) << result.output;
-  EXPECT_EQ(result.output.find("Service started"), std::string::npos) << result.output;
-  EXPECT_NE(
-      result.output.find("UDP port " + std::to_string(port_) + " on 127.0.0.1 cannot be bound"),
-      std::string::npos)
-      << result.output;
+  std::optional<PeerResult> result;
+  {
+    const LoopbackClient holder("127.0.0.1", port_);
+    ASSERT_TRUE(holder.ok());
+    result = RunExpectingFailure();
+  }
+  EXPECT_NE(result->exit_code, 0) << result->output;
+  EXPECT_EQ(result->output.find("Service started"), std::string::npos) << result->output;
+  EXPECT_NE(result->output.find("UDP port " + std::to_string(port_) +
+                                " on 127.0.0.1 cannot be bound: Address already in use"),
+            std::string::npos)
+      << result->output;
 }
 
 }  // namespace

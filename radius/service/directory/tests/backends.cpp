@@ -9,8 +9,8 @@
 namespace halvex::testing {
 namespace {
 
+using platform::Result;
 using platform::db::Connection;
-using platform::db::Result;
 
 // The file kind. "Stopping" it fails every statement of open connections and
 // every new connection, as a lost file system would.
@@ -41,7 +41,7 @@ class SqliteBackend final : public Backend {
   Result<std::unique_ptr<Connection>> Connect(ixtora::DatabaseKind kind,
                                               const ixtora::ConnectionSettings& settings) override {
     if (faults_->failing())
-      return platform::db::Error{"database file unreachable"};
+      return platform::Error{"database file unreachable"};
     return OpenStandardConnection(kind, settings);
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/db/database.h"
+#include "platform/db/testing/fault_switch.h"
 #include "radius/protocol/user_directory.h"
 #include "testing/databases/postgres_cluster.h"
 #include "testing/support/temp_dir.h"
@@ -41,7 +42,7 @@ class Backend {
   [[nodiscard]] std::unique_ptr<ixtora::UserDirectory> MakeDirectory();
 
  protected:
-  virtual platform::db::Result<std::unique_ptr<platform::db::Connection>> Connect(
+  virtual platform::Result<std::unique_ptr<platform::db::Connection>> Connect(
       ixtora::DatabaseKind kind, const ixtora::ConnectionSettings& settings) = 0;
   std::shared_ptr<platform::db::FaultSwitch> faults_ =
       std::make_shared<platform::db::FaultSwitch>();

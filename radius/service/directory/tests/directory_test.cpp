@@ -1,11 +1,11 @@
 // The server over the console's tables, in an SQLite file and, through ODBC,
 // in PostgreSQL: profiles, AuthFlag, the AuthLog row, quotes in names, and
 // reconnecting after the database went away.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 
+#include "platform/net/winsock.h"
 #include "radius/protocol/rpdu.h"
 #include "radius/protocol/tests/request_builder.h"
 #include "radius/service/directory/tests/backends.h"
@@ -83,7 +83,7 @@ class DirectoryTest : public ::testing::TestWithParam<std::string> {
   Bytes Handle(const Bytes& request) {
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
-    inet_pton(AF_INET, "10.1.2.3", &peer.sin_addr);
+    peer.sin_addr.s_addr = *platform::net::ParseIpv4Address("10.1.2.3");
     now_ += std::chrono::seconds(10);
     const auto reply = server_->HandleDatagram(request, peer, now_);
     return Bytes(reply.begin(), reply.end());
@@ -279,37 +279,135 @@ TEST_P(DirectoryTest, ReconnectsAfterTheDatabaseWasStoppedAndStarted) {
   EXPECT_EQ(connect_lines, 1);
 }
 
-TEST_P(DirectoryTest, ARequestKeepsAllItsRowsOrNoneAndIsAnsweredOnlyWhenKept) {
+// Where a request's transaction fails: opening it, the statement after its
+// AuthLog insert, its commit. Nothing of the failed transaction is kept; the
+// request is done once more statement by statement on a new connection and
+// answered, its rows there once.
+TEST_P(DirectoryTest, ALostTransactionIsDoneAgainAndKeepsItsRowsOnce) {
   const std::string dave = "dave";
   AddUser(dave, "dave-pw");
   Run("INSERT INTO UserCardAuth (EmployeeID, AuthFlag) VALUES (?, 0)", {dave});
   StartServer();
-  // Where the request fails: opening its transaction, the statement after
-  // its AuthLog insert, its commit.
-  for (const char* fragment : {"BEGIN", "UPDATE UserCardAuth", "COMMIT"}) {
+  for (const char* fragment : {"BEGIN", "COMMIT"}) {
+    SCOPED_TRACE(fragment);
+    Run("DELETE FROM AuthLog", {});
+    Run("UPDATE UserCardAuth SET AuthFlag = 0, LastAuthDate = NULL WHERE EmployeeID = ?", {dave});
     backend_->faults().FailStatementsContaining(fragment);
-    EXPECT_EQ(Pap(dave, "dave-pw"), 0) << fragment << ": answered without its rows";
-    EXPECT_FALSE(server_->IsConnected()) << fragment;
+    EXPECT_EQ(Pap(dave, "dave-pw"), kAccessAccept);
     backend_->faults().FailStatementsContaining("");
-
-    EXPECT_TRUE(Select("SELECT * FROM AuthLog").empty()) << fragment;
-    const Rows auth =
-        Select("SELECT AuthFlag, LastAuthDate FROM UserCardAuth WHERE EmployeeID = ?", {dave});
-    ASSERT_EQ(auth.size(), 1u) << fragment;
-    EXPECT_EQ(AsText(*auth.Field(0, "AuthFlag")), "0") << fragment;
-    EXPECT_TRUE(IsNull(*auth.Field(0, "LastAuthDate"))) << fragment;
-    // Nothing of the request holds a lock: its row can be written at once.
-    Run("UPDATE UserCardAuth SET LastAuthDate = NULL WHERE EmployeeID = ?", {dave});
+    EXPECT_TRUE(server_->IsConnected());
+    const Rows log = Select("SELECT Content FROM AuthLog");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(AsText(*log.Field(0, "Content")), "Accept with pwd");
+    const Rows auth = Select("SELECT AuthFlag FROM UserCardAuth WHERE EmployeeID = ?", {dave});
+    ASSERT_EQ(auth.size(), 1u);
+    EXPECT_EQ(AsText(*auth.Field(0, "AuthFlag")), "1");
   }
+}
 
-  EXPECT_EQ(Pap(dave, "dave-pw"), kAccessAccept);  // connects again
-  EXPECT_TRUE(server_->IsConnected());
-  const Rows log = Select("SELECT Content FROM AuthLog");
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(AsText(*log.Field(0, "Content")), "Accept with pwd");
-  const Rows auth = Select("SELECT AuthFlag FROM UserCardAuth WHERE EmployeeID = ?", {dave});
-  ASSERT_EQ(auth.size(), 1u);
-  EXPECT_EQ(AsText(*auth.Field(0, "AuthFlag")), "1");
+// The database itself refuses the statement (a trigger), so the retry meets
+// a real failure on a real connection and must go on past it.
+std::vector<std::string> RefusingTriggers(const std::string& backend, const char* table) {
+  const std::string name = std::string("refuse_") + table;
+  if (backend == "sqlite") {
+    return {"CREATE TRIGGER " + name + "_insert BEFORE INSERT ON " + table +
+                " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END",
+            "CREATE TRIGGER " + name + "_update BEFORE UPDATE ON " + table +
+                " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"};
+  }
+  return {"CREATE FUNCTION " + name +
+              "() RETURNS trigger LANGUAGE plpgsql AS "
+              "$$ BEGIN RAISE EXCEPTION 'refused by the test'; END $$",
+          "CREATE TRIGGER " + name + " BEFORE INSERT OR UPDATE ON " + table +
+              " FOR EACH ROW EXECUTE FUNCTION " + name + "()"};
+}
+
+// A log or state table that refuses the server's writes, through the fault
+// switch or by itself, costs only its own rows: the reply still goes, the
+// other table is written, and the refusal is reported once, without secrets.
+TEST_P(DirectoryTest, ATableThatRefusesTheServersWritesDoesNotSilenceIt) {
+  struct Case {
+    const char* what;
+    const char* table;
+    bool by_trigger;
+  };
+  const Case cases[] = {
+      {"AuthLog, fault switch", "AuthLog", false},
+      {"UserCardAuth, fault switch", "UserCardAuth", false},
+      {"AuthLog, trigger", "AuthLog", true},
+      {"UserCardAuth, trigger", "UserCardAuth", true},
+  };
+  const std::string erin = "erin";
+  AddUser(erin, "erin-pw");
+  Run("INSERT INTO UserCardAuth (EmployeeID, AuthFlag) VALUES (?, 0)", {erin});
+  StartServer();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool log_refused = std::string_view(c.table) == "AuthLog";
+    Run("DELETE FROM AuthLog", {});
+    Run("UPDATE UserCardAuth SET AuthFlag = 0 WHERE EmployeeID = ?", {erin});
+    backend_->reports.clear();
+    if (c.by_trigger) {
+      for (const std::string& statement : RefusingTriggers(GetParam(), c.table))
+        Run(statement, {});
+    } else {
+      backend_->faults().FailStatementsContaining(log_refused ? "INSERT INTO AuthLog"
+                                                              : "UPDATE UserCardAuth");
+    }
+
+    EXPECT_EQ(Pap(erin, "erin-pw"), kAccessAccept);
+    EXPECT_EQ(Pap(erin, "erin-pw"), kAccessAccept);
+    EXPECT_TRUE(server_->IsConnected());
+    EXPECT_EQ(Select("SELECT * FROM AuthLog").size(), log_refused ? 0u : 2u);
+    const Rows auth = Select("SELECT AuthFlag FROM UserCardAuth WHERE EmployeeID = ?", {erin});
+    ASSERT_EQ(auth.size(), 1u);
+    EXPECT_EQ(AsText(*auth.Field(0, "AuthFlag")), log_refused ? "1" : "0");
+    int refusals = 0;
+    for (const std::string& line : backend_->reports) {
+      refusals += line.find(log_refused ? "AuthLog row was not written"
+                                        : "UserCardAuth update was not made") != std::string::npos;
+      EXPECT_EQ(line.find("erin-pw"), std::string::npos) << line;
+      EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
+    }
+    EXPECT_EQ(refusals, 1) << "once for two requests";
+
+    backend_->faults().FailStatementsContaining("");
+    if (c.by_trigger) {
+      const std::string name = std::string("refuse_") + c.table;
+      if (GetParam() == "sqlite") {
+        Run("DROP TRIGGER " + name + "_insert", {});
+        Run("DROP TRIGGER " + name + "_update", {});
+      } else {
+        Run("DROP TRIGGER " + name + " ON " + c.table, {});
+        Run("DROP FUNCTION " + name + "()", {});
+      }
+    }
+  }
+}
+
+// Reads the decision rests on: when they fail again on the new connection
+// the request gets no reply and leaves nothing; the client asks again.
+TEST_P(DirectoryTest, AReadThatFailsAgainGivesNoReplyAndLeavesNothing) {
+  const std::string fay = "fay";
+  AddUser(fay, "fay-pw");
+  Run("INSERT INTO UserCardAuth (EmployeeID, AuthFlag) VALUES (?, 0)", {fay});
+  StartServer();
+  // The password, the AuthFlag, the profile for the Access-Accept.
+  for (const char* fragment :
+       {"Password FROM CardReader_User", "FROM UserCardAuth", "SELECT * FROM CardReader_User"}) {
+    SCOPED_TRACE(fragment);
+    backend_->faults().FailStatementsContaining(fragment);
+    EXPECT_EQ(Pap(fay, "fay-pw"), 0) << "answered on a failed read";
+    backend_->faults().FailStatementsContaining("");
+    EXPECT_TRUE(Select("SELECT * FROM AuthLog").empty());
+    const Rows auth =
+        Select("SELECT AuthFlag, LastAuthDate FROM UserCardAuth WHERE EmployeeID = ?", {fay});
+    ASSERT_EQ(auth.size(), 1u);
+    EXPECT_EQ(AsText(*auth.Field(0, "AuthFlag")), "0");
+    EXPECT_TRUE(IsNull(*auth.Field(0, "LastAuthDate")));
+  }
+  EXPECT_EQ(Pap(fay, "fay-pw"), kAccessAccept);
+  EXPECT_EQ(Select("SELECT * FROM AuthLog").size(), 1u);
 }
 
 TEST_P(DirectoryTest, ARequestThatRunsNoStatementOpensNoTransaction) {
@@ -332,7 +430,7 @@ TEST(DirectoryRequestUnit, AFailedCommitFailsTheRequestAndKeepsNothing) {
   ASSERT_TRUE(directory->Connect(ixtora::DatabaseKind::kFile,
                                  {.server = backend->program_directory() + "/RadiusDB.sqlite"}));
   backend->faults().FailStatementsContaining("COMMIT");
-  directory->BeginRequest();
+  directory->BeginRequest(ixtora::UserDirectory::RequestMode::kOneTransaction);
   directory->WriteAuthLog(ixtora::AuthLogRow{});
   EXPECT_FALSE(directory->EndRequest());
   EXPECT_TRUE(directory->ConnectionLost());

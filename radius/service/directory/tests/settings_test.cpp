@@ -1,7 +1,6 @@
 // Where the directory takes its settings from, the files it makes, and what
 // it never reveals.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,9 +19,10 @@ namespace {
 using ixtora::DatabaseKind;
 
 unsigned PermissionsOf(const std::string& path) {
-  struct stat info {};
-  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-  return info.st_mode & 0777;
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  EXPECT_FALSE(error) << path;
+  return static_cast<unsigned>(status.permissions() & std::filesystem::perms::all);
 }
 
 // A private registry for one test.

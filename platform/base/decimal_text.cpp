@@ -1,8 +1,8 @@
-#include "framework/conversions/decimal_text.h"
+#include "platform/base/decimal_text.h"
 
 #include <climits>
 
-namespace framework {
+namespace platform {
 namespace {
 
 constexpr int kBase = 10;
@@ -52,4 +52,4 @@ std::optional<int> DigitsValue(std::string_view text) {
   return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
-}  // namespace framework
+}  // namespace platform

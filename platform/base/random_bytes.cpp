@@ -1,10 +1,10 @@
-#include "radius/protocol/random_bytes.h"
+#include "platform/base/random_bytes.h"
 
 #include <sys/random.h>
 
 #include <cerrno>
 
-namespace ixtora {
+namespace platform {
 
 bool FillRandom(std::span<std::uint8_t> out) {
   std::size_t filled = 0;
@@ -21,4 +21,4 @@ bool FillRandom(std::span<std::uint8_t> out) {
   return filled == out.size();
 }
 
-}  // namespace ixtora
+}  // namespace platform

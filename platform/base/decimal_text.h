@@ -1,11 +1,12 @@
-// Decimal numbers in the texts of the feature pages (port numbers, combo
-// entries, list cells).
+// Decimal numbers in texts: a strict reader of whole numbers and one that
+// reads a leading number the way the C library's atoi does. Both saturate
+// instead of overflowing.
 #pragma once
 
 #include <optional>
 #include <string_view>
 
-namespace framework {
+namespace platform {
 
 // The number the text starts with, as the C library's atoi reads it: leading
 // blanks, an optional sign, then digits; 0 when there are none. Saturates at
@@ -16,4 +17,4 @@ namespace framework {
 // int maximum. Nothing otherwise.
 [[nodiscard]] std::optional<int> DigitsValue(std::string_view text);
 
-}  // namespace framework
+}  // namespace platform

@@ -1,11 +1,11 @@
-// Decimal numbers in page texts.
-#include "framework/conversions/decimal_text.h"
+// Decimal numbers in texts.
+#include "platform/base/decimal_text.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-namespace framework {
+namespace platform {
 namespace {
 
 TEST(DecimalText, ReadsALeadingNumberAsAtoiDoesWithoutOverflow) {
@@ -38,4 +38,4 @@ TEST(DecimalText, DigitsValueTakesOnlyDigits) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/db/database.h"
+#include "platform/db/testing/fault_switch.h"
 
 namespace platform::db {
 namespace {
