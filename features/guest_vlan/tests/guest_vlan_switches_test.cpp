@@ -14,7 +14,7 @@
 #include "features/guest_vlan/guest_vlan_readers.h"
 #include "framework/conversions/hex_bytes.h"
 #include "platform/com/guid.h"
-#include "platform/snmp/fixture_file.h"
+#include "platform/snmp/testing/fixture_file.h"
 #include "platform/snmp/transport.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/scripted/scripted_front_end.h"

@@ -14,7 +14,7 @@
 #include "features/port_security/security_readers.h"
 #include "features/port_security/security_values.h"
 #include "platform/com/guid.h"
-#include "platform/snmp/fixture_file.h"
+#include "platform/snmp/testing/fixture_file.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/scripted/scripted_front_end.h"
 #include "testing/wizard_runs/plugin_on_switches.h"

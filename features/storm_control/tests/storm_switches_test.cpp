@@ -13,7 +13,7 @@
 #include "features/storm_control/storm_models.h"
 #include "features/storm_control/storm_readers.h"
 #include "platform/com/guid.h"
-#include "platform/snmp/fixture_file.h"
+#include "platform/snmp/testing/fixture_file.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/scripted/scripted_front_end.h"
 #include "testing/wizard_runs/plugin_on_switches.h"

@@ -15,7 +15,7 @@
 #include "framework/conversions/hex_bytes.h"
 #include "framework/device_page/traffic_dev_sel.h"
 #include "platform/com/guid.h"
-#include "platform/snmp/fixture_file.h"
+#include "platform/snmp/testing/fixture_file.h"
 #include "platform/snmp/transport.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/scripted/scripted_front_end.h"
