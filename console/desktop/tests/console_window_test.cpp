@@ -26,9 +26,9 @@
 namespace console::desktop {
 namespace {
 
-using platform::ui::qt::testing::DriveNextRun;
-using platform::ui::qt::testing::FindWidget;
-using platform::ui::qt::testing::ProcessUntil;
+using platform::ui::qt::tests::DriveNextRun;
+using platform::ui::qt::tests::FindWidget;
+using platform::ui::qt::tests::ProcessUntil;
 
 // Texts of the tree, depth first, indented by two spaces per level.
 QStringList TreeLines(const QTreeWidget& tree) {

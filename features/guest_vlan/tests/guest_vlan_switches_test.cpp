@@ -42,7 +42,7 @@ std::string FixtureValue(const std::string& fixturePath, const std::string& oid)
   return {};
 }
 
-class GuestVlanSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+class GuestVlanSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   GuestVlanSwitchesTest() : PlugInOnSwitchesTest("Solvane", kModel) {}
 };

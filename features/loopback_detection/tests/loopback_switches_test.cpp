@@ -56,7 +56,7 @@ Rows FixtureRows(const std::map<std::string, std::string>& values, const Loopbac
   return rows;
 }
 
-class LoopbackSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+class LoopbackSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   LoopbackSwitchesTest() : PlugInOnSwitchesTest("Kastrin", kModel) {}
 };

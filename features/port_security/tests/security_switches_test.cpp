@@ -44,7 +44,7 @@ std::vector<std::string> ColumnValues(const platform::snmp::FixtureLoad& fixture
   return values;
 }
 
-class SecuritySwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+class SecuritySwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   SecuritySwitchesTest() : PlugInOnSwitchesTest("Velloc", kModel) {}
 };

@@ -68,7 +68,7 @@ Rows FixtureRows(const Table& table, const StormModel& model) {
   return rows;
 }
 
-class StormSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+class StormSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   StormSwitchesTest() : PlugInOnSwitchesTest("Ondrel", kModel) {}
 };

@@ -49,7 +49,7 @@ Rows FixtureRows(const std::string& fixturePath, const TrafficModel& model,
   return rows;
 }
 
-class TrafficSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+class TrafficSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   TrafficSwitchesTest() : PlugInOnSwitchesTest("Mervel", kModel) {}
 };

@@ -5,7 +5,7 @@
 #include "platform/ui/scripted/scripted_front_end.h"
 #include "platform/ui/tests/controls_dialog.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 class ControlsTest : public ::testing::Test {
@@ -271,4 +271,4 @@ TEST_F(ControlsTest, DestroyingTheDialogDetachesMemberControls) {
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

@@ -5,7 +5,7 @@
 #include "platform/ui/scripted/scripted_front_end.h"
 #include "platform/ui/tests/controls_dialog.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 class ListTest : public ::testing::Test {
@@ -392,4 +392,4 @@ TEST_F(TreeTest, KeysAndTheDriverPath) {
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

@@ -13,7 +13,7 @@
 
 #include "platform/ui/ui_thread.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 constexpr auto kGenerous = std::chrono::seconds(20);
@@ -185,4 +185,4 @@ TEST(ReaderSlot, DestroyingThePageWithABlockedReaderReturnsAndNothingArrivesAfte
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

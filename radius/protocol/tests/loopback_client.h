@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 
 class LoopbackClient {
  public:
@@ -57,4 +57,4 @@ class LoopbackClient {
   bool ok_ = false;
 };
 
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

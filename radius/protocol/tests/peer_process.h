@@ -7,7 +7,7 @@
 
 #include "testing/support/temp_dir.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 
 struct PeerResult {
   bool started = false;
@@ -31,4 +31,4 @@ PeerResult WaitPeer(const RunningPeer& peer, int time_limit_seconds = 30);
 
 using TempDir = testing_support::TempDir;
 
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

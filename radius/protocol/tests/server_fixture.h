@@ -10,7 +10,7 @@
 #include "radius/protocol/tests/memory_directory.h"
 #include "radius/protocol/tests/request_builder.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 
 inline constexpr std::string_view kSecret = "xyzzy5461";
 
@@ -46,4 +46,4 @@ inline Authenticator AuthenticatorOf(const Bytes& request) {
   return a;
 }
 
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

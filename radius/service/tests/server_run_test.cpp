@@ -15,7 +15,7 @@
 #include "testing/radius/halvex_fixture.h"
 
 // In the namespace of the peer runner, which the program is run with too.
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 using testing_radius::FileDatabase;
@@ -194,4 +194,4 @@ TEST_F(HalvexRun, RefusesToStartWhenThePortIsTaken) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests
