@@ -107,7 +107,7 @@ def breach(root, path, quote, name):
             return None
         for pattern, library, layers in WRAPPED:
             if pattern.search(name) and layer not in layers:
-                return "%s is wrapped by platform/; %s/ uses the wrapper" % (library, layer)
+                return "%s is wrapped by platform/; %s/ goes through platform/" % (library, layer)
         return None
     if not test and is_test_code(target):
         return "shipped code includes test code"
