@@ -3,12 +3,13 @@
 # (console/demo) with two simulated switches behind its "Building A" submap.
 #
 # Builds the AddressSanitizer flavour (build-asan, the flavour scripts/test.sh
-# uses): the simulated switches are built with the tests, which the release
-# flavour leaves out. Starts two simulated KVN4420-10 switches on 127.0.0.11
-# and 127.0.0.12 (core-1 and core-2 of the demo data) on a free UDP port,
-# offers the demo device types to every feature in a fresh registry
-# (build-asan/console-demo/settings), runs orvex-console-desktop, and stops
-# the switches when the console closes.
+# uses): the simulated switches (orvex-simulated-switches, a test tool) are
+# built with the tests, which the release flavour leaves out. Starts two
+# simulated KVN4420-10 switches on 127.0.0.11 and 127.0.0.12 (core-1 and
+# core-2 of the demo data) on a free UDP port, offers the demo device types to
+# every feature in a fresh registry (build-asan/console-demo/settings, set
+# with orvex-reg), runs orvex-console-desktop, and stops the switches when the
+# console closes.
 #   ORVEX_CONSOLE_DATA   another console data directory (default: console/demo)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,22 +30,14 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
 # Every feature offers the demo data's device types (a value equal to the type
 # marks it as the feature's template).
-{
-  echo "orvex-registry 1"
-  echo "[Software]"
-  echo "[Software\\Ambrel]"
-  echo "[Software\\Ambrel\\Function]"
-  echo "[Software\\Ambrel\\Function\\DeviceType]"
-  for type in KVN4420-10 KRT4220 KVN4620; do
-    echo "[Software\\Ambrel\\Function\\DeviceType\\$type]"
-    for feature in TRAFFICExe SolvaneExe DHCPExe MBAExe BROADSTORMExe LoopBDExe VELLOCExe; do
-      echo "\"$feature\" = sz \"$type\""
-    done
+for type in KVN4420-10 KRT4220 KVN4620; do
+  for feature in TRAFFICExe SolvaneExe DHCPExe MBAExe BROADSTORMExe LoopBDExe VELLOCExe; do
+    "$build/bin/orvex-reg" set "HKEY_CURRENT_USER\\Software\\Ambrel\\Function\\DeviceType\\$type" \
+      "$feature" sz "$type"
   done
-} >"$ORVEX_SETTINGS_DIR/HKEY_CURRENT_USER.hive"
-chmod 600 "$ORVEX_SETTINGS_DIR/HKEY_CURRENT_USER.hive"
+done
 
-"$build/bin/orvex-demo-switches" "$model" 0 "${addresses[@]}" >"$demo/switches.out" &
+"$build/bin/orvex-simulated-switches" "$model" 0 "${addresses[@]}" >"$demo/switches.out" &
 switches=$!
 trap 'kill "$switches" 2>/dev/null || true; wait "$switches" 2>/dev/null || true' EXIT
 

@@ -5,29 +5,51 @@
 set -euo pipefail
 
 packages=(
+  # the build
   build-essential cmake ninja-build pkg-config
-  clang lld libclang-rt-14-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev
-  libsqlite3-dev sqlite3
-  unixodbc unixodbc-dev odbc-postgresql postgresql
-  python3
+  libpugixml-dev libsqlite3-dev unixodbc-dev libsnmp-dev qt6-base-dev
+  # the tests: GoogleTest, the simulated switches (snmpd, our back-end in
+  # Python, net-snmp's tools as an independent manager), a throw-away
+  # PostgreSQL reached through its ODBC driver, the RADIUS peers, a font for
+  # the Qt front end's screenshots
+  libgtest-dev libgmock-dev
+  snmpd snmp python3
+  postgresql odbc-postgresql
   freeradius-utils eapoltest
-  libsnmp-dev snmpd snmp
-  qt6-base-dev fonts-dejavu-core
+  fonts-dejavu-core
+  # scripts/run.sh makes its database with the sqlite3 shell
+  sqlite3
+  # scripts/fuzz.sh builds with clang (its runtime follows below)
+  clang
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
+refreshed=no
 
-if ((${#missing[@]})); then
-  SUDO=""
-  if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
+# Installs the packages given that are not installed yet.
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  ((${#missing[@]})) || return 0
   export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
+  if [[ $refreshed == no ]]; then
+    $SUDO apt-get update -qq
+    refreshed=yes
+  fi
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+install_missing "${packages[@]}"
+
+# The sanitizer and libFuzzer runtime of the clang just installed.
+clang_major=$(clang --version | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -n 1)
+if [[ -z $clang_major ]]; then
+  echo "install-deps: cannot tell the version of clang" >&2
+  exit 1
 fi
+install_missing "libclang-rt-$clang_major-dev"

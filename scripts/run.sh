@@ -19,6 +19,7 @@ address=${ORVEX_RADIUS_ADDRESS:-127.0.0.1}
 data="$here/build-release/radius-data"
 schema="$here/radius/service/schema"
 halvex="$here/build-release/bin/halvex"
+registry="$here/build-release/bin/orvex-reg"
 database="$data/RadiusDB.sqlite"
 
 # Letters and digits only, so that they need no quoting anywhere.
@@ -35,15 +36,7 @@ export ORVEX_RADIUS_ADDRESS="$address"
 
 # The database kind is the console's registry value: "aceess2000" (so spelled)
 # selects the file database.
-cat >"$ORVEX_SETTINGS_DIR/HKEY_LOCAL_MACHINE.hive" <<'HIVE'
-orvex-registry 1
-[SOFTWARE]
-[SOFTWARE\Ambrel]
-[SOFTWARE\Ambrel\OrvexNMS]
-[SOFTWARE\Ambrel\OrvexNMS\CurrentVersion]
-"Database" = sz "aceess2000"
-HIVE
-chmod 600 "$ORVEX_SETTINGS_DIR/HKEY_LOCAL_MACHINE.hive"
+"$registry" set 'HKEY_LOCAL_MACHINE\SOFTWARE\Ambrel\OrvexNMS\CurrentVersion' Database sz aceess2000
 "$halvex" -RegServer
 
 (

@@ -5,19 +5,43 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <cstdlib>
-#include <pugixml.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/com/guid.h"
+#include "platform/com/unknown.h"
+#include "platform/xml/dom.h"
 
 namespace console::desktop {
 namespace {
+
+using platform::com::ComPtr;
 
 constexpr int kTreeWidth = 320;
 constexpr int kTreeHeight = 420;
 constexpr int kStatusMessageMs = 8000;
 
-LONG IdOf(const pugi::xml_node& node) {
-  return std::strtol(node.attribute("ID").value(), nullptr, 10);
+std::string AttributeOf(IXMLDOMNode* node, const char* name) {
+  std::string value;
+  // An absent attribute reads as "".
+  (void)node->getAttribute(name, &value);
+  return value;
+}
+
+LONG IdOf(IXMLDOMNode* node) {
+  return std::strtol(AttributeOf(node, "ID").c_str(), nullptr, 10);
+}
+
+// The elements `xpath` selects below `node`, in document order.
+std::vector<ComPtr<IXMLDOMNode>> Select(IXMLDOMNode* node, const char* xpath) {
+  std::vector<ComPtr<IXMLDOMNode>> nodes;
+  ComPtr<IXMLDOMNodeList> list;
+  if (FAILED(node->selectNodes(xpath, list.Put())) || !list)
+    return nodes;
+  for (ComPtr<IXMLDOMNode> item; list->nextNode(item.Put()) == S_OK;)
+    nodes.push_back(item);
+  return nodes;
 }
 
 QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, LONG id) {
@@ -27,13 +51,16 @@ QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, LONG id) 
 }
 
 // Submaps nest to any depth: walked with a list of pending elements.
-void AddSubmaps(QTreeWidgetItem* domainItem, const pugi::xml_node& domain) {
-  std::vector<std::pair<QTreeWidgetItem*, pugi::xml_node>> pending{{domainItem, domain}};
+void AddSubmaps(QTreeWidgetItem* domainItem, const ComPtr<IXMLDOMNode>& domain) {
+  std::vector<std::pair<QTreeWidgetItem*, ComPtr<IXMLDOMNode>>> pending{{domainItem, domain}};
   while (!pending.empty()) {
     const auto [item, node] = pending.back();
     pending.pop_back();
-    for (const pugi::xml_node& submap : node.children("Submap"))
-      pending.emplace_back(AddItem(item, submap.attribute("Name").value(), IdOf(submap)), submap);
+    for (const ComPtr<IXMLDOMNode>& submap : Select(node.Get(), "Submap")) {
+      QTreeWidgetItem* submapItem = AddItem(
+          item, QString::fromStdString(AttributeOf(submap.Get(), "Name")), IdOf(submap.Get()));
+      pending.emplace_back(submapItem, submap);
+    }
   }
 }
 
@@ -71,27 +98,32 @@ ConsoleWindow::ConsoleWindow(const std::string& mapXml, LONG openedSubmapId,
   tree_->setHeaderHidden(true);
   tree_->setMinimumSize(kTreeWidth, kTreeHeight);
   setCentralWidget(tree_);
-  FillMap(mapXml);
+  const bool mapRead = FillMap(mapXml);
   OpenSubmap(openedSubmapId);
   for (const PlugInCommand& command : commands)
     AddCommand(command);
-  statusBar()->showMessage(QStringLiteral("Choose a submap, then a command"));
+  statusBar()->showMessage(mapRead ? QStringLiteral("Choose a submap, then a command")
+                                   : QStringLiteral("The map document cannot be read"));
 }
 
-void ConsoleWindow::FillMap(const std::string& mapXml) {
-  pugi::xml_document document;
-  const pugi::xml_node root = document.load_string(mapXml.c_str())
-                                  ? document.child("Operation").child("PXS").child("Root")
-                                  : pugi::xml_node();
-  if (!root) {
-    statusBar()->showMessage(QStringLiteral("The map document cannot be read"));
-    return;
+bool ConsoleWindow::FillMap(const std::string& mapXml) {
+  ComPtr<IXMLDOMDocument> document;
+  BOOL parsed = FALSE;
+  ComPtr<IXMLDOMNode> root;
+  if (FAILED(platform::xml::CreateDocument(document.Put())) ||
+      document->loadXML(mapXml, &parsed) != S_OK ||
+      document->selectSingleNode("Operation/PXS/Root", root.Put()) != S_OK) {
+    return false;
   }
   auto* rootItem = new QTreeWidgetItem(tree_, QStringList{QStringLiteral("Root")});
-  rootItem->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<qlonglong>(IdOf(root))));
-  for (const pugi::xml_node& domain : root.children("Domain"))
-    AddSubmaps(AddItem(rootItem, domain.attribute("Name").value(), IdOf(domain)), domain);
+  rootItem->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<qlonglong>(IdOf(root.Get()))));
+  for (const ComPtr<IXMLDOMNode>& domain : Select(root.Get(), "Domain")) {
+    QTreeWidgetItem* domainItem = AddItem(
+        rootItem, QString::fromStdString(AttributeOf(domain.Get(), "Name")), IdOf(domain.Get()));
+    AddSubmaps(domainItem, domain);
+  }
   tree_->expandAll();
+  return true;
 }
 
 LONG ConsoleWindow::OpenedSubmapId() const {

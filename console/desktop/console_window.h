@@ -28,7 +28,8 @@ class ConsoleWindow : public QMainWindow {
   bool OpenSubmap(LONG submapId);
 
  private:
-  void FillMap(const std::string& mapXml);
+  // Fills the tree from the map document; false when it cannot be read.
+  bool FillMap(const std::string& mapXml);
   void AddCommand(const PlugInCommand& command);
   void Run(const PlugInCommand& command);
 

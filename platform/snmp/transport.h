@@ -1,7 +1,7 @@
 // The wire side of the snmp library: SNMP v1 messages as values, and the one
 // interface through which every request of the process goes. Two transports
 // implement it: the network (net-snmp, see network_transport.h) and an
-// in-memory agent for unit tests (memory_agent.h).
+// in-memory agent for unit tests (testing/memory_agent.h, a test library).
 #pragma once
 
 #include <chrono>

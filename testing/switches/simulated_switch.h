@@ -1,7 +1,7 @@
 // Simulated switches for tests: net-snmp's snmpd on a loopback address with
 // our pass_persist back-end (agent_backend.py) serving an OID fixture file
-// (platform/snmp/fixture_file.h for the format). Every SET the agent receives
-// is logged; chosen OIDs can be made to refuse SETs.
+// (platform/snmp/testing/fixture_file.h for the format). Every SET the agent
+// receives is logged; chosen OIDs can be made to refuse SETs.
 //
 // All switches of a test share one UDP port (the agent port is a process
 // setting of the snmp layer) on different addresses 127.0.0.x.

@@ -7,7 +7,7 @@
 #include "platform/snmp/transport.h"
 #include "platform/xml/dom.h"
 
-namespace testing_wizards {
+namespace testing_wizard_runs {
 namespace {
 
 constexpr int kFirstDeviceId = 61;
@@ -171,4 +171,4 @@ void PlugInOnSwitchesTest::ApplyAndFinish(platform::ui::ModalDriver& run, int st
   EXPECT_TRUE(run.PressFinish());
 }
 
-}  // namespace testing_wizards
+}  // namespace testing_wizard_runs

@@ -18,7 +18,7 @@
 #include "testing/support/temp_dir.h"
 #include "testing/switches/simulated_switch.h"
 
-namespace testing_wizards {
+namespace testing_wizard_runs {
 
 // The module under test and the model its switches are.
 struct PlugInUnderTest {
@@ -87,4 +87,4 @@ class PlugInOnSwitchesTest : public ::testing::Test {
   std::optional<console::ConsoleServicesHost> console_;
 };
 
-}  // namespace testing_wizards
+}  // namespace testing_wizard_runs

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTreeWidget>
 #include <optional>
@@ -25,9 +26,9 @@
 namespace console::desktop {
 namespace {
 
-using platform::ui::qt::testing::DriveNextRun;
-using platform::ui::qt::testing::FindWidget;
-using platform::ui::qt::testing::ProcessUntil;
+using platform::ui::qt::tests::DriveNextRun;
+using platform::ui::qt::tests::FindWidget;
+using platform::ui::qt::tests::ProcessUntil;
 
 // Texts of the tree, depth first, indented by two spaces per level.
 QStringList TreeLines(const QTreeWidget& tree) {
@@ -120,6 +121,18 @@ TEST_F(ConsoleWindowTest, ShowsTheMapAndAMenuEntryForEveryRegisteredCommand) {
     EXPECT_EQ(action->statusTip().toStdString(), command.description);
   }
   EXPECT_EQ(window.menuBar()->actions().size(), 1) << "one shared top menu";
+}
+
+TEST_F(ConsoleWindowTest, AMapThatCannotBeReadLeavesTheTreeEmptyAndSaysSo) {
+  for (const std::string map :
+       {"<Operation><PXS><Root ID=\"0\">", "<Operation><PXS/></Operation>"}) {
+    SCOPED_TRACE(map);
+    ConsoleWindow window(map, 0, {});
+    const auto* tree = window.findChild<QTreeWidget*>("map-tree");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    EXPECT_EQ(window.statusBar()->currentMessage(), "The map document cannot be read");
+  }
 }
 
 TEST_F(ConsoleWindowTest, ACommandRunsOnTheSubmapChosenInTheTree) {

@@ -33,7 +33,7 @@ constexpr int kFixturePorts = 28;
 // Ports the fixture screens.
 constexpr int kScreenedPorts[] = {1, 2, 3, 4, 9};
 
-class ScreeningSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+class ScreeningSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   ScreeningSwitchesTest() : PlugInOnSwitchesTest("Wentar", kModel) {}
 };

@@ -28,7 +28,7 @@ constexpr const char* kNameOid = "1.3.6.1.4.1.171.12.30.1.1.0";
 constexpr const char* kPortsOid = "1.3.6.1.4.1.171.12.30.1.2.0";
 constexpr const char* kStateOid = "1.3.6.1.4.1.171.12.30.1.3.0";
 
-class GuestVlanSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+class GuestVlanSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   GuestVlanSwitchesTest() : PlugInOnSwitchesTest("Solvane", kModel) {}
 };

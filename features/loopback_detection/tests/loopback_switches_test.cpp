@@ -40,7 +40,7 @@ Rows ShownRows() {
   return rows;
 }
 
-class LoopbackSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+class LoopbackSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   LoopbackSwitchesTest() : PlugInOnSwitchesTest("Kastrin", kModel) {}
 };

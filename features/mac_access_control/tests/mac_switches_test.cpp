@@ -39,7 +39,7 @@ const char* FixtureState(int port) {
   return port == 3 || port == 4 ? "Disabled" : port == 5 ? "Other" : "Enabled";
 }
 
-class MacSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+class MacSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   MacSwitchesTest() : PlugInOnSwitchesTest("MAC", kModel) {}
 };

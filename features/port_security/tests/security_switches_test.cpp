@@ -82,7 +82,7 @@ std::vector<std::string> WrittenValues(int port) {
   }
 }
 
-class SecuritySwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+class SecuritySwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   SecuritySwitchesTest() : PlugInOnSwitchesTest("Velloc", kModel) {}
 };

@@ -66,7 +66,7 @@ std::vector<std::string> WrittenValues(int port) {
   return {"2", "1", "1", "2", "131072", "0", "5"};
 }
 
-class StormSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+class StormSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   StormSwitchesTest() : PlugInOnSwitchesTest("Ondrel", kModel) {}
 };

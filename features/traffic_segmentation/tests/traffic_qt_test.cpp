@@ -27,10 +27,10 @@
 namespace mervel {
 namespace {
 
-using platform::ui::qt::testing::DriveNextRun;
-using platform::ui::qt::testing::FindWidget;
-using platform::ui::qt::testing::ProcessUntil;
-using platform::ui::qt::testing::SaveScreenshot;
+using platform::ui::qt::tests::DriveNextRun;
+using platform::ui::qt::tests::FindWidget;
+using platform::ui::qt::tests::ProcessUntil;
+using platform::ui::qt::tests::SaveScreenshot;
 using Rows = std::vector<std::vector<std::string>>;
 
 using krt4210_run::kModel;
@@ -58,7 +58,7 @@ Rows TableRows(QTableView* table) {
 
 // The shared end-to-end fixture, with the Qt front end over its scripted one
 // for the test's life.
-class TrafficQtTest : public testing_wizards::PlugInOnSwitchesTest {
+class TrafficQtTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   TrafficQtTest() : PlugInOnSwitchesTest("Mervel", kSwitchModel) {}
 

@@ -28,7 +28,7 @@ using platform::ui::ModalDriver;
 
 constexpr int kPortList = framework::kPortListId;
 
-class TrafficSwitchesTest : public testing_wizards::PlugInOnSwitchesTest {
+class TrafficSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   TrafficSwitchesTest() : PlugInOnSwitchesTest("Mervel", kModel) {}
 };

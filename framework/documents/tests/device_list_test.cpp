@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::com::ComPtr;
-using testing_support::DocumentsTest;
+using tests::DocumentsTest;
 
 const DeviceListRow kCore{"11", "Core", "KVN4520", "10.0.0.1", "public", "private"};
 const DeviceListRow kEdge{"12", "Edge & Co", "KVN3100", "10.0.0.2", "ro", "rw"};

@@ -9,7 +9,7 @@
 namespace framework {
 namespace {
 
-using testing_support::DocumentsTest;
+using tests::DocumentsTest;
 
 constexpr const char* kGoodMap =
     "<Operation><PXS><Root ID=\"1\">"

@@ -10,7 +10,7 @@
 
 #include "platform/xml/dom.h"
 
-namespace framework::testing_support {
+namespace framework::tests {
 
 // Registers the document class and moves into a fresh scratch directory;
 // undoes both afterwards.
@@ -49,4 +49,4 @@ class DocumentsTest : public ::testing::Test {
   std::filesystem::path previous_;
 };
 
-}  // namespace framework::testing_support
+}  // namespace framework::tests

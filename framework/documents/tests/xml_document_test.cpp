@@ -9,7 +9,7 @@ namespace framework {
 namespace {
 
 using platform::com::ComPtr;
-using testing_support::DocumentsTest;
+using tests::DocumentsTest;
 
 using XmlDocumentTest = DocumentsTest;
 

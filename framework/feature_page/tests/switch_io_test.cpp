@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "platform/snmp/memory_agent.h"
+#include "platform/snmp/testing/memory_agent.h"
 
 namespace framework {
 namespace {

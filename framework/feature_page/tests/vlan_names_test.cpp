@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/snmp/memory_agent.h"
+#include "platform/snmp/testing/memory_agent.h"
 #include "platform/ui/ui_thread.h"
 
 namespace framework {

@@ -13,7 +13,7 @@
 #include "console/services/console_services.h"
 #include "platform/com/activation.h"
 #include "platform/registry/registry.h"
-#include "platform/snmp/memory_agent.h"
+#include "platform/snmp/testing/memory_agent.h"
 #include "platform/ui/scripted/scripted_front_end.h"
 #include "platform/xml/dom.h"
 #include "testing/support/temp_dir.h"

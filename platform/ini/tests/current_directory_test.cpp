@@ -3,7 +3,7 @@
 
 #include "platform/ini/tests/ini_fixture.h"
 
-namespace platform::ini::testing {
+namespace platform::ini::tests {
 namespace {
 
 using ::testing::ElementsAre;
@@ -61,4 +61,4 @@ TEST_F(InDirectoryTest, DeleteFileRemovesOnlyFiles) {
 }
 
 }  // namespace
-}  // namespace platform::ini::testing
+}  // namespace platform::ini::tests

@@ -14,7 +14,7 @@
 
 #include "platform/ini/ini.h"
 
-namespace platform::ini::testing {
+namespace platform::ini::tests {
 
 class IniTest : public ::testing::Test {
  protected:
@@ -49,4 +49,4 @@ class IniTest : public ::testing::Test {
   std::string file_;
 };
 
-}  // namespace platform::ini::testing
+}  // namespace platform::ini::tests

@@ -3,7 +3,7 @@
 
 #include "platform/ini/tests/ini_fixture.h"
 
-namespace platform::ini::testing {
+namespace platform::ini::tests {
 namespace {
 
 using namespace std::string_view_literals;
@@ -121,4 +121,4 @@ TEST_F(IniTest, IntegersTakeTheLeadingDecimalNumber) {
 }
 
 }  // namespace
-}  // namespace platform::ini::testing
+}  // namespace platform::ini::tests

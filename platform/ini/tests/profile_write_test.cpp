@@ -3,7 +3,7 @@
 
 #include "platform/ini/tests/ini_fixture.h"
 
-namespace platform::ini::testing {
+namespace platform::ini::tests {
 namespace {
 
 using ::testing::ElementsAre;
@@ -107,4 +107,4 @@ TEST_F(IniTest, AMissingDirectoryIsNotCreated) {
 }
 
 }  // namespace
-}  // namespace platform::ini::testing
+}  // namespace platform::ini::tests

@@ -6,7 +6,7 @@
 
 #include "platform/registry/tests/registry_fixture.h"
 
-namespace platform::registry::testing {
+namespace platform::registry::tests {
 namespace {
 
 using ::testing::ElementsAre;
@@ -275,4 +275,4 @@ TEST(SettingsDirectory, ComesFromTheEnvironmentUnlessSet) {
 }
 
 }  // namespace
-}  // namespace platform::registry::testing
+}  // namespace platform::registry::tests

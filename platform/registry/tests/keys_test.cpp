@@ -3,7 +3,7 @@
 
 #include "platform/registry/tests/registry_fixture.h"
 
-namespace platform::registry::testing {
+namespace platform::registry::tests {
 namespace {
 
 using ::testing::ElementsAre;
@@ -195,4 +195,4 @@ TEST_F(RegistryTest, HivesAreSeparateFiles) {
 }
 
 }  // namespace
-}  // namespace platform::registry::testing
+}  // namespace platform::registry::tests

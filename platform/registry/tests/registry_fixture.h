@@ -18,7 +18,7 @@
 
 #include "platform/registry/registry.h"
 
-namespace platform::registry::testing {
+namespace platform::registry::tests {
 
 struct KeyCloser {
   void operator()(HKEY key) const { EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS); }
@@ -137,4 +137,4 @@ inline int RunChild(const std::function<int()>& body) {
   return WaitChild(StartChild(body));
 }
 
-}  // namespace platform::registry::testing
+}  // namespace platform::registry::tests

@@ -4,7 +4,7 @@
 #include "platform/registry/string_value.h"
 #include "platform/registry/tests/registry_fixture.h"
 
-namespace platform::registry::testing {
+namespace platform::registry::tests {
 namespace {
 
 using ::testing::ElementsAre;
@@ -183,4 +183,4 @@ TEST_F(RegistryTest, QueryInfoReportsCountsAndLongestSizes) {
 }
 
 }  // namespace
-}  // namespace platform::registry::testing
+}  // namespace platform::registry::tests

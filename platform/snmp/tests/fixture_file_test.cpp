@@ -1,6 +1,6 @@
 // Fixture files: every type of the format, and errors that name the file
 // and line so a broken fixture is fixed in one look.
-#include "platform/snmp/fixture_file.h"
+#include "platform/snmp/testing/fixture_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The in-memory agent answers as a v1 agent does; page tests rely on its
 // error statuses, indexes and SET log being those of a real switch.
-#include "platform/snmp/memory_agent.h"
+#include "platform/snmp/testing/memory_agent.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/snmp/memory_agent.h"
+#include "platform/snmp/testing/memory_agent.h"
 #include "platform/snmp/snmp.h"
 #include "platform/snmp/tests/scripted_transport.h"
 

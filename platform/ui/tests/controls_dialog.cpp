@@ -1,6 +1,6 @@
 #include "platform/ui/tests/controls_dialog.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 
 BEGIN_MESSAGE_MAP(ControlsDialog, CDialog)
 ON_EN_CHANGE(kEdit, OnEditChange)
@@ -108,4 +108,4 @@ LRESULT ControlsDialog::OnAppMessage(WPARAM wParam, LPARAM lParam) {
   return static_cast<LRESULT>(wParam + 1);
 }
 
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

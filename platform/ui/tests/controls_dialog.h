@@ -8,7 +8,7 @@
 #include "platform/ui/afx.h"
 #include "platform/ui/tests/ui_test_module.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 
 class ControlsDialog : public CDialog {
  public:
@@ -54,4 +54,4 @@ class ControlsDialog : public CDialog {
   DECLARE_MESSAGE_MAP()
 };
 
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

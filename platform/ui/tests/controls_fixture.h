@@ -7,7 +7,7 @@
 #include "platform/ui/scripted/scripted_front_end.h"
 #include "platform/ui/tests/controls_dialog.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 
 class ControlsDialogTest : public ::testing::Test {
  protected:
@@ -21,4 +21,4 @@ class ControlsDialogTest : public ::testing::Test {
   ControlsDialog dialog_;
 };
 
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

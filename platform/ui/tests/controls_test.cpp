@@ -4,7 +4,7 @@
 #include "platform/ui/model.h"
 #include "platform/ui/tests/controls_fixture.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 class ControlsTest : public ControlsDialogTest {
@@ -173,4 +173,4 @@ TEST_F(ControlsTest, DestroyingTheDialogDetachesMemberControls) {
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

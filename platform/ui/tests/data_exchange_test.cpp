@@ -6,7 +6,7 @@
 
 #include "platform/ui/tests/controls_fixture.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 class DataExchangeTest : public ControlsDialogTest {};
@@ -62,4 +62,4 @@ TEST_F(DataExchangeTest, BindingAControlOfTheWrongKindIsReported) {
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

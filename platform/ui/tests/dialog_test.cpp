@@ -4,7 +4,7 @@
 #include "platform/ui/scripted/scripted_front_end.h"
 #include "platform/ui/tests/controls_dialog.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 class DialogTest : public ::testing::Test {
@@ -130,4 +130,4 @@ TEST(HeadlessFrontEnd, CancelsModalRunsAndAnswersBoxesWithTheirDefault) {
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

@@ -4,7 +4,7 @@
 #include "platform/ui/model.h"
 #include "platform/ui/tests/controls_fixture.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 class GdiTest : public ControlsDialogTest {};
@@ -49,4 +49,4 @@ TEST_F(GdiTest, FontsCursorsAndIconsAreRecorded) {
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

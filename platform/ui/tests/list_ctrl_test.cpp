@@ -4,7 +4,7 @@
 #include "platform/ui/model.h"
 #include "platform/ui/tests/controls_fixture.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 class ListTest : public ControlsDialogTest {
@@ -310,4 +310,4 @@ TEST_F(ListTest, CellExtrasAndMaskedDisplay) {
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

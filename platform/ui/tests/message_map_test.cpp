@@ -6,7 +6,7 @@
 
 #include "platform/ui/afx.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 class BaseWindow : public CWnd {
@@ -110,4 +110,4 @@ TEST_F(MessageMapTest, PostedMessagesArriveWhenPumpedAndAreDroppedForDestroyedWi
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

@@ -16,7 +16,7 @@
 #include "platform/ui/reader_module.h"
 #include "platform/ui/ui_thread.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 constexpr auto kGenerous = std::chrono::seconds(20);
@@ -247,4 +247,4 @@ TEST(ReaderSlot, RowsOnTheirWayKeepTheModuleLoadedUntilTheUiThreadHasThem) {
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

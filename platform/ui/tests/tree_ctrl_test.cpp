@@ -4,7 +4,7 @@
 #include "platform/ui/model.h"
 #include "platform/ui/tests/controls_fixture.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 class TreeTest : public ControlsDialogTest {
@@ -84,4 +84,4 @@ TEST_F(TreeTest, KeysAndTheDriverPath) {
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

@@ -4,7 +4,7 @@
 
 #include "platform/resources/resources.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 constexpr const char* kControlsScript = R"(# window layer tests
@@ -60,4 +60,4 @@ HINSTANCE TestModule() {
   return module;
 }
 
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

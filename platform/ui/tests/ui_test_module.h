@@ -3,7 +3,7 @@
 
 #include "platform/ui/afx.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 
 // Dialog ids of the test module.
 inline constexpr UINT kPageIds[] = {301, 302, 303, 304, 305};
@@ -36,4 +36,4 @@ inline constexpr UINT kStringCaption = 101;
 // Registers (once) and returns the test module.
 HINSTANCE TestModule();
 
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

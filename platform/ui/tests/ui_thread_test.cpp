@@ -7,7 +7,7 @@
 
 #include "platform/ui/afx.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 constexpr auto kGenerous = std::chrono::seconds(20);
@@ -112,4 +112,4 @@ TEST(UiThread, PumpingIsBoundedAndWaitingEndsAtTheDeadline) {
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

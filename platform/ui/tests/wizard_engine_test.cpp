@@ -9,7 +9,7 @@
 #include "platform/ui/scripted/scripted_front_end.h"
 #include "platform/ui/tests/ui_test_module.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::tests {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -376,4 +376,4 @@ TEST(WizardStandalone, PageCaptionFromTheStringTable) {
 }
 
 }  // namespace
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::tests

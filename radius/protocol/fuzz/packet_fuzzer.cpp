@@ -23,13 +23,13 @@ namespace {
 
 constexpr char kSecret[] = "fuzz-secret";
 
-std::shared_ptr<ixtora::testing::MemoryDatabase> MakeDatabase() {
-  auto db = std::make_shared<ixtora::testing::MemoryDatabase>();
+std::shared_ptr<ixtora::tests::MemoryDatabase> MakeDatabase() {
+  auto db = std::make_shared<ixtora::tests::MemoryDatabase>();
   db->SetRadiusConfig("1812", kSecret);
   db->AddUser("a", "pw", {1, 2, 3, 4, "v", "1", "p", "r"});
   db->SetCardAuth("a", 0);
   db->AddUser("", "");
-  ixtora::testing::MemoryUser broken;
+  ixtora::tests::MemoryUser broken;
   broken.password = "x";
   broken.profile_readable = false;
   db->SetUser("b", broken);

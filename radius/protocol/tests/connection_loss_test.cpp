@@ -4,7 +4,7 @@
 
 #include "radius/protocol/rdatabase.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 // A directory whose statements fail while `broken` is set, and which then
@@ -135,4 +135,4 @@ TEST(ConnectionLoss, AMissingRowKeepsTheConnection) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

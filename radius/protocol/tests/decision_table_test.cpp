@@ -10,7 +10,7 @@
 #include "radius/protocol/radius_packet.h"
 #include "radius/protocol/tests/server_fixture.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 constexpr std::uint8_t kNoReply = 0;
@@ -560,4 +560,4 @@ TEST(Database, SecretChangeAppliesAtTheNextRequest) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

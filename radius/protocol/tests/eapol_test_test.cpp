@@ -5,7 +5,7 @@
 #include "radius/protocol/tests/listening_server.h"
 #include "radius/protocol/tests/peer_process.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 class EapolTest : public ListeningServerTest {
@@ -61,4 +61,4 @@ TEST_F(EapolTest, TwoLoginsAtOnceFromTwoNasAddressesBothSucceed) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

@@ -10,7 +10,7 @@
 #include "radius/protocol/rpdu.h"
 #include "radius/protocol/tests/memory_directory.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 
 class ListeningServerTest : public ::testing::Test {
  protected:
@@ -34,4 +34,4 @@ class ListeningServerTest : public ::testing::Test {
   std::unique_ptr<CRPDU> server_;
 };
 
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

@@ -7,7 +7,7 @@
 
 #include "platform/net/winsock.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 
 class LoopbackClient {
  public:
@@ -60,4 +60,4 @@ class LoopbackClient {
   bool ok_ = false;
 };
 
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

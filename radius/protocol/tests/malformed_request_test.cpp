@@ -8,7 +8,7 @@
 #include "radius/protocol/radius_packet.h"
 #include "radius/protocol/tests/server_fixture.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 void Alice(MemoryDatabase& db) {
@@ -244,4 +244,4 @@ TEST(AttributeWalk, FlippedPasswordByteIsAWrongPassword) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

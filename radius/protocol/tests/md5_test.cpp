@@ -8,7 +8,7 @@
 #include "radius/protocol/hmac_md5.h"
 #include "radius/protocol/tests/request_builder.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 struct Md5Vector {
@@ -76,4 +76,4 @@ TEST(HmacMd5, MatchesRfc2202Vectors) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

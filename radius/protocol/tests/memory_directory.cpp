@@ -2,7 +2,7 @@
 
 #include <thread>
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 
 class MemoryDirectory final : public UserDirectory {
  public:
@@ -265,4 +265,4 @@ std::shared_ptr<MemoryDatabase> MakeStandardDatabase() {
   return db;
 }
 
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

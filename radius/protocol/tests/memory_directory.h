@@ -17,7 +17,7 @@
 
 #include "radius/protocol/user_directory.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 
 struct MemoryUser {
   std::optional<std::string> password;  // nullopt: NULL in the table
@@ -98,4 +98,4 @@ class MemoryDatabase : public std::enable_shared_from_this<MemoryDatabase> {
 // common case: port 1812, secret "xyzzy5461".
 [[nodiscard]] std::shared_ptr<MemoryDatabase> MakeStandardDatabase();
 
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

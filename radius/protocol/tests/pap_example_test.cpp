@@ -4,7 +4,7 @@
 #include "radius/protocol/authenticators.h"
 #include "radius/protocol/tests/server_fixture.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 // User "nemo" with password "arctangent", secret "xyzzy5461", from NAS
@@ -42,4 +42,4 @@ TEST(PapExample, WrongPasswordGetsTheExactReject) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

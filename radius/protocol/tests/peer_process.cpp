@@ -8,7 +8,7 @@
 #include "testing/support/file_text.h"
 #include "testing/support/spawned_process.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 constexpr auto kStopGrace = std::chrono::milliseconds(200);
@@ -74,4 +74,4 @@ PeerResult RunPeer(const std::string& program, const std::vector<std::string>& a
   return WaitPeer(StartPeer(program, args), time_limit_seconds);
 }
 
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

@@ -7,7 +7,7 @@
 
 #include "testing/support/temp_dir.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 
 struct PeerResult {
   bool started = false;
@@ -35,4 +35,4 @@ void KillPeer(const RunningPeer& peer);
 
 using TempDir = testing_support::TempDir;
 
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

@@ -7,7 +7,7 @@
 #include "radius/protocol/tests/listening_server.h"
 #include "radius/protocol/tests/peer_process.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 // The standard attributes, and names of our own for the vendor-171
@@ -66,4 +66,4 @@ TEST_F(Radclient, WrongPasswordIsRejected) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

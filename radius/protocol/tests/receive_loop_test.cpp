@@ -7,7 +7,7 @@
 #include "radius/protocol/tests/loopback_client.h"
 #include "radius/protocol/tests/server_fixture.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 class ReceiveLoop : public ::testing::Test {
@@ -112,4 +112,4 @@ TEST(ReceiveLoopBind, SecondServerOnTheSamePortFailsToListen) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

@@ -5,7 +5,7 @@
 
 #include "radius/protocol/hmac_md5.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 
 Bytes ToBytes(std::string_view text) {
   return Bytes(text.begin(), text.end());
@@ -46,7 +46,7 @@ RequestBuilder& RequestBuilder::Identifier(std::uint8_t identifier) {
   return *this;
 }
 
-RequestBuilder& RequestBuilder::Authenticator(const testing::Authenticator& authenticator) {
+RequestBuilder& RequestBuilder::Authenticator(const tests::Authenticator& authenticator) {
   authenticator_ = authenticator;
   return *this;
 }
@@ -164,7 +164,7 @@ std::optional<Bytes> ParsedReply::Value(std::uint8_t type) const {
 }
 
 std::optional<ParsedReply> VerifyReply(std::span<const std::uint8_t> reply,
-                                       const testing::Authenticator& request_authenticator,
+                                       const tests::Authenticator& request_authenticator,
                                        std::string_view secret) {
   if (reply.size() < 20 || ((reply[2] << 8) | reply[3]) != static_cast<int>(reply.size())) {
     return std::nullopt;
@@ -204,4 +204,4 @@ std::optional<ParsedReply> VerifyReply(std::span<const std::uint8_t> reply,
   return parsed;
 }
 
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

@@ -12,7 +12,7 @@
 
 #include "radius/protocol/md5.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 
 using Bytes = std::vector<std::uint8_t>;
 using Authenticator = std::array<std::uint8_t, 16>;
@@ -26,7 +26,7 @@ class RequestBuilder {
   explicit RequestBuilder(std::uint8_t code = 1, std::uint8_t identifier = 7);
 
   RequestBuilder& Identifier(std::uint8_t identifier);
-  RequestBuilder& Authenticator(const testing::Authenticator& authenticator);
+  RequestBuilder& Authenticator(const tests::Authenticator& authenticator);
   RequestBuilder& Attribute(std::uint8_t type, std::span<const std::uint8_t> value);
   RequestBuilder& Attribute(std::uint8_t type, std::string_view text);
   RequestBuilder& UserName(std::string_view name);
@@ -46,7 +46,7 @@ class RequestBuilder {
  private:
   std::uint8_t code_;
   std::uint8_t identifier_;
-  testing::Authenticator authenticator_;
+  tests::Authenticator authenticator_;
   Bytes attributes_;
   std::optional<std::string> ma_secret_;
   Bytes trailer_;
@@ -75,7 +75,7 @@ struct ParsedReply {
 // 3) and, when present, its Message-Authenticator (RFC 3579 section 3.2),
 // against the request's authenticator. nullopt when either fails.
 std::optional<ParsedReply> VerifyReply(std::span<const std::uint8_t> reply,
-                                       const testing::Authenticator& request_authenticator,
+                                       const tests::Authenticator& request_authenticator,
                                        std::string_view secret);
 
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

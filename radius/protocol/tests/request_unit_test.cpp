@@ -8,7 +8,7 @@
 #include "radius/protocol/tests/loopback_client.h"
 #include "radius/protocol/tests/server_fixture.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 constexpr std::uint8_t kAccept = 2;
@@ -169,4 +169,4 @@ TEST(ServerSocket, AsksForALargeReceiveBuffer) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

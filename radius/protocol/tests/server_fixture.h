@@ -9,7 +9,7 @@
 #include "radius/protocol/tests/memory_directory.h"
 #include "radius/protocol/tests/request_builder.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 
 inline constexpr std::string_view kSecret = "xyzzy5461";
 
@@ -74,4 +74,4 @@ inline Bytes Md5ResponseAfterChallenge(ServerHarness& h, std::string_view user,
       .Build();
 }
 
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

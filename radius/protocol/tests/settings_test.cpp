@@ -6,7 +6,7 @@
 #include "radius/protocol/rpdu.h"
 #include "radius/protocol/tests/memory_directory.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 TEST(DatabaseKind, IsReadFromTheStartOfTheRegistryText) {
@@ -123,4 +123,4 @@ TEST(Factory, ServerWithoutArgumentsUsesTheProgramsDirectory) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

@@ -3,7 +3,7 @@
 
 #include "radius/protocol/tests/server_fixture.h"
 
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 const UserProfile kNothing{65535, 65535, 65535, 65535, "65535", "65535", "65535", "65535"};
@@ -79,4 +79,4 @@ TEST(VendorAttributes, OverlongProfileTextsAreCutToTheirFields) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

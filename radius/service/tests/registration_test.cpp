@@ -12,8 +12,8 @@
 namespace halvex {
 namespace {
 
-using ixtora::testing::PeerResult;
-using ixtora::testing::RunPeer;
+using ixtora::tests::PeerResult;
+using ixtora::tests::RunPeer;
 namespace fs = std::filesystem;
 
 constexpr DWORD kRoom = 512;

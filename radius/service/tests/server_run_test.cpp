@@ -12,7 +12,7 @@
 #include "testing/support/loopback_port.h"
 
 // In the namespace of the peer runner, which the program is run with too.
-namespace ixtora::testing {
+namespace ixtora::tests {
 namespace {
 
 using testing_radius::FileDatabase;
@@ -192,4 +192,4 @@ TEST_F(HalvexRun, RefusesToStartWhenThePortIsTaken) {
 }
 
 }  // namespace
-}  // namespace ixtora::testing
+}  // namespace ixtora::tests

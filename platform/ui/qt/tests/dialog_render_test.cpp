@@ -97,7 +97,7 @@ TEST(DialogRender, EveryDialogOfEveryDeliverableFitsItsControlsAndIsPictured) {
       EXPECT_EQ(view->Controls().size(), dialogTemplate.controls.size()) << "dialog " << id;
       for (const std::string& fault : ControlsOutside(*view, id))
         ADD_FAILURE() << fault;
-      EXPECT_TRUE(testing::SaveScreenshot(window, script.deliverable, std::to_string(id)))
+      EXPECT_TRUE(tests::SaveScreenshot(window, script.deliverable, std::to_string(id)))
           << "picture of dialog " << id;
       ++pictured;
       dialog.DestroyWindow();

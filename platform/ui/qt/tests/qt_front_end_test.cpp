@@ -30,12 +30,12 @@
 namespace platform::ui::qt {
 namespace {
 
-using platform::ui::testing::ControlsDialog;
-using qt::testing::DriveNextRun;
-using qt::testing::FindWidget;
-using qt::testing::ProcessUntil;
-using qt::testing::WhenModalShows;
-namespace ids = platform::ui::testing;
+using platform::ui::tests::ControlsDialog;
+using qt::tests::DriveNextRun;
+using qt::tests::FindWidget;
+using qt::tests::ProcessUntil;
+using qt::tests::WhenModalShows;
+namespace ids = platform::ui::tests;
 
 template <class T>
 T* Find(int id) {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <thread>
 
-namespace platform::ui::qt::testing {
+namespace platform::ui::qt::tests {
 namespace {
 
 constexpr auto kIdleStep = std::chrono::milliseconds(5);
@@ -113,4 +113,4 @@ void WhenModalShows(const std::string& objectName, std::function<void()> action,
   timer->start(static_cast<int>(kIdleStep.count()));
 }
 
-}  // namespace platform::ui::qt::testing
+}  // namespace platform::ui::qt::tests

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace platform::ui::qt::testing {
+namespace platform::ui::qt::tests {
 
 // Processes Qt's events until `done()` or `timeout` passed; returns done().
 bool ProcessUntil(const std::function<bool()>& done,
@@ -38,4 +38,4 @@ std::filesystem::path ScreenshotDir(const std::string& deliverable);
 // false when it cannot be written.
 bool SaveScreenshot(QWidget& window, const std::string& deliverable, const std::string& name);
 
-}  // namespace platform::ui::qt::testing
+}  // namespace platform::ui::qt::tests

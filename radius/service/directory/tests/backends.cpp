@@ -6,7 +6,7 @@
 #include "radius/service/directory/database_directory.h"
 #include "radius/service/directory/server_settings.h"
 
-namespace halvex::testing {
+namespace halvex::tests {
 namespace {
 
 using platform::Result;
@@ -131,4 +131,4 @@ void SetConsoleValue(const char* name, const std::string& value) {
   RegCloseKey(key);
 }
 
-}  // namespace halvex::testing
+}  // namespace halvex::tests

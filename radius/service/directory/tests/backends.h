@@ -13,7 +13,7 @@
 #include "testing/databases/postgres_cluster.h"
 #include "testing/support/temp_dir.h"
 
-namespace halvex::testing {
+namespace halvex::tests {
 
 class Backend {
  public:
@@ -55,4 +55,4 @@ class Backend {
 // Sets a REG_SZ value under the console's key of HKEY_LOCAL_MACHINE.
 void SetConsoleValue(const char* name, const std::string& value);
 
-}  // namespace halvex::testing
+}  // namespace halvex::tests

@@ -10,13 +10,13 @@
 #include "radius/protocol/tests/request_builder.h"
 #include "radius/service/directory/tests/backends.h"
 
-namespace halvex::testing {
+namespace halvex::tests {
 namespace {
 
-using ixtora::testing::Bytes;
-using ixtora::testing::RequestBuilder;
-using ixtora::testing::ToBytes;
-using ixtora::testing::VerifyReply;
+using ixtora::tests::Bytes;
+using ixtora::tests::RequestBuilder;
+using ixtora::tests::ToBytes;
+using ixtora::tests::VerifyReply;
 using platform::db::AsText;
 using platform::db::IsNull;
 using platform::db::Rows;
@@ -70,7 +70,7 @@ class DirectoryTest : public ::testing::TestWithParam<std::string> {
   // Sends a PAP request and returns the reply's code (0: no verified reply).
   std::uint8_t Pap(const std::string& name, const std::string& password,
                    RequestBuilder builder = RequestBuilder()) {
-    ixtora::testing::Authenticator authenticator{};
+    ixtora::tests::Authenticator authenticator{};
     authenticator[0] = ++sequence_;
     builder.Identifier(sequence_)
         .Authenticator(authenticator)
@@ -443,4 +443,4 @@ TEST(DirectoryRequestUnit, AFailedCommitFailsTheRequestAndKeepsNothing) {
 }
 
 }  // namespace
-}  // namespace halvex::testing
+}  // namespace halvex::tests

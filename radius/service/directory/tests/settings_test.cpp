@@ -13,7 +13,7 @@
 #include "radius/service/directory/tests/backends.h"
 #include "testing/databases/postgres_cluster.h"
 
-namespace halvex::testing {
+namespace halvex::tests {
 namespace {
 
 using ixtora::DatabaseKind;
@@ -188,4 +188,4 @@ TEST(Reports, NeverHoldThePasswordOrTheConnectionString) {
 }
 
 }  // namespace
-}  // namespace halvex::testing
+}  // namespace halvex::tests

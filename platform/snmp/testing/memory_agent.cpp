@@ -1,9 +1,9 @@
 // The in-memory agent follows RFC 1157, section 4.1: error answers carry the
 // request's bindings unchanged, with the 1-based position of the binding at
 // fault.
-#include "platform/snmp/memory_agent.h"
+#include "platform/snmp/testing/memory_agent.h"
 
-#include "platform/snmp/fixture_file.h"
+#include "platform/snmp/testing/fixture_file.h"
 
 namespace platform::snmp {
 namespace {

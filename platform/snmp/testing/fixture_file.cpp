@@ -1,6 +1,6 @@
 // Fixture files are written by hand: every mistake is reported with its line
 // and nothing of a bad file is used.
-#include "platform/snmp/fixture_file.h"
+#include "platform/snmp/testing/fixture_file.h"
 
 #include <algorithm>
 #include <fstream>

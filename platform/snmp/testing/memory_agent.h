@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/snmp/fixture_file.h"
+#include "platform/snmp/testing/fixture_file.h"
 #include "platform/snmp/transport.h"
 
 namespace platform::snmp {

@@ -1,7 +1,8 @@
-// orvex-demo-switches: starts simulated switches of one model on loopback
-// addresses, all on one UDP port, and keeps them until SIGINT or SIGTERM.
+// orvex-simulated-switches: starts simulated switches of one model on loopback
+// addresses, all on one UDP port, and keeps them until SIGINT or SIGTERM. The
+// console demo (scripts/console-demo.sh) runs it; built with the tests.
 //
-//   orvex-demo-switches MODEL PORT ADDRESS...
+//   orvex-simulated-switches MODEL PORT ADDRESS...
 //
 // PORT 0 picks a port free on every address. Prints "ready <port>" on
 // standard output once every switch answers; exits 1 when one cannot start
@@ -20,17 +21,24 @@
 int main(int argc, char** argv) {
   constexpr int kFirstAddress = 3;
   if (argc <= kFirstAddress) {
-    std::fprintf(stderr, "usage: orvex-demo-switches MODEL PORT ADDRESS...\n");
+    std::fprintf(stderr, "usage: orvex-simulated-switches MODEL PORT ADDRESS...\n");
     return 2;
   }
   const std::string model = argv[1];
   const std::vector<std::string> addresses(argv + kFirstAddress, argv + argc);
-  long port = std::strtol(argv[2], nullptr, 10);
-  if (port == 0)
+  char* end = nullptr;
+  long port = std::strtol(argv[2], &end, 10);
+  const bool isNumber = end != argv[2] && *end == '\0';
+  if (isNumber && port == 0) {
     port = testing_switches::FreeSwitchPort(addresses);
+    if (port == 0) {
+      std::fprintf(stderr, "orvex-simulated-switches: no UDP port is free on every address\n");
+      return 1;
+    }
+  }
   constexpr long kMaxPort = 65535;
-  if (port <= 0 || port > kMaxPort) {
-    std::fprintf(stderr, "orvex-demo-switches: bad port %s\n", argv[2]);
+  if (!isNumber || port <= 0 || port > kMaxPort) {
+    std::fprintf(stderr, "orvex-simulated-switches: bad port %s\n", argv[2]);
     return 2;
   }
   // Block the stop signals first, so that they wait for sigwait below.
@@ -45,7 +53,7 @@ int main(int argc, char** argv) {
     switches.push_back(std::make_unique<testing_switches::SimulatedSwitch>(
         address, static_cast<std::uint16_t>(port), testing_switches::FixturePath(model)));
     if (!switches.back()->ok()) {
-      std::fprintf(stderr, "orvex-demo-switches: %s: %s\n", address.c_str(),
+      std::fprintf(stderr, "orvex-simulated-switches: %s: %s\n", address.c_str(),
                    switches.back()->error().c_str());
       return 1;
     }

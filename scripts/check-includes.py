@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Checks that every #include of the tree keeps to the layering below.
+
+    scripts/check-includes.py [repository root]     (default: this script's repository)
+
+Prints one line per breach, "<file>:<line>: <include>: <why>", and exits 1
+when there is any; prints nothing and exits 0 otherwise.
+
+The layering (the one table the documentation quotes):
+
+    folder      its shipped code may include      its tests may also include
+    ----------  --------------------------------  --------------------------
+    platform/   platform/                         testing/
+    console/    console/ platform/                testing/
+    framework/  framework/ platform/              testing/ console/
+                console/plugin_interfaces.h
+    features/   its own feature folder            testing/ console/
+                framework/ platform/
+    binding/    binding/ framework/ platform/     testing/ console/
+    acl/        acl/ framework/ platform/         testing/ console/
+    radius/     radius/ platform/                 testing/
+    testing/    (test code only) anything of ours
+    bench/      (test code only) anything of ours
+    resources/  (no code) resources/
+
+- Test code is every file below a folder named tests/, testing/ or fuzz/,
+  and everything in testing/ and bench/. The rest is shipped.
+- Shipped code never includes test code: no included path has a tests/,
+  testing/ or fuzz/ folder in it.
+- The libraries platform/ wraps are included by platform/ alone (and by test
+  code): pugixml, net-snmp, SQLite, ODBC. Qt is included by platform/ (the Qt
+  front end) and console/ (the desktop console) alone.
+- A folder with C++ files that the table does not list is an error: a new
+  top-level folder gets its row here first.
+"""
+
+import os
+import re
+import sys
+
+# The rows of the table above: folder -> (shipped code may include, tests may also include).
+# An entry ending in "/" is a folder prefix, otherwise one file. "<self>"
+# stands for the file's own second-level folder (each feature is a plug-in of
+# its own).
+ANYTHING = None
+LAYERS = {
+    "platform": (["platform/"], ["testing/"]),
+    "console": (["console/", "platform/"], ["testing/"]),
+    "framework": (["framework/", "platform/", "console/plugin_interfaces.h"],
+                  ["testing/", "console/"]),
+    "features": (["<self>", "framework/", "platform/"], ["testing/", "console/"]),
+    "binding": (["binding/", "framework/", "platform/"], ["testing/", "console/"]),
+    "acl": (["acl/", "framework/", "platform/"], ["testing/", "console/"]),
+    "radius": (["radius/", "platform/"], ["testing/"]),
+    "testing": (ANYTHING, ANYTHING),
+    "bench": (ANYTHING, ANYTHING),
+    "resources": (["resources/"], []),
+}
+TEST_FOLDERS = {"tests", "testing", "fuzz"}
+TEST_ONLY_LAYERS = {"testing", "bench"}
+
+# Libraries a platform piece wraps: include name pattern -> (library, layers that may include it).
+WRAPPED = [
+    (re.compile(r"pugixml\.hpp$"), "pugixml", {"platform"}),
+    (re.compile(r"net-snmp/"), "net-snmp", {"platform"}),
+    (re.compile(r"sqlite3\.h$"), "SQLite", {"platform"}),
+    (re.compile(r"(sql|sqlext|sqltypes|sqlucode)\.h$"), "ODBC", {"platform"}),
+    (re.compile(r"(Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*$)"), "Qt", {"platform", "console"}),
+]
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".inc", ".ipp")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def is_test_code(path):
+    parts = path.split("/")
+    return parts[0] in TEST_ONLY_LAYERS or any(p in TEST_FOLDERS for p in parts[:-1])
+
+
+def resolve(root, path, quote, name):
+    """The repository path an include names, or None for a header not of ours."""
+    if quote == '"':
+        local = os.path.normpath(os.path.join(os.path.dirname(path), name))
+        if not local.startswith("..") and os.path.isfile(os.path.join(root, local)):
+            return local
+    if name.split("/")[0] in LAYERS:
+        return os.path.normpath(name)
+    return None
+
+
+def allowed(entries, path, target):
+    for entry in entries:
+        if entry == "<self>":
+            entry = "/".join(path.split("/")[:2]) + "/"
+        if target == entry or (entry.endswith("/") and target.startswith(entry)):
+            return True
+    return False
+
+
+def breach(root, path, quote, name):
+    layer = path.split("/")[0]
+    test = is_test_code(path)
+    shipped, test_extra = LAYERS[layer]
+    target = resolve(root, path, quote, name)
+    if target is None:
+        if test:
+            return None
+        for pattern, library, layers in WRAPPED:
+            if pattern.search(name) and layer not in layers:
+                return "%s is wrapped by platform/; %s/ goes through platform/" % (library, layer)
+        return None
+    if not test and is_test_code(target):
+        return "shipped code includes test code"
+    if shipped is ANYTHING:
+        return None
+    permitted = shipped + (test_extra if test else [])
+    if allowed(permitted, path, target):
+        return None
+    kind = "its tests" if test else "shipped code"
+    return "%s/ (%s) may include only %s" % (layer, kind, " ".join(permitted))
+
+
+def source_files(root):
+    for top in sorted(os.listdir(root)):
+        if top.startswith(".") or top.startswith("build") or not os.path.isdir(
+                os.path.join(root, top)):
+            continue
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
+            dirs[:] = sorted(d for d in dirs if not d.startswith(".") and d != "__pycache__")
+            for name in sorted(files):
+                if name.endswith(SOURCE_SUFFIXES):
+                    yield os.path.relpath(os.path.join(folder, name), root)
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                           os.path.join(os.path.dirname(__file__), ".."))
+    problems = []
+    unknown = set()
+    for path in source_files(root):
+        path = path.replace(os.sep, "/")
+        layer = path.split("/")[0]
+        if layer not in LAYERS:
+            unknown.add(layer)
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+            for number, line in enumerate(source, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                quote, name = match.groups()
+                why = breach(root, path, quote, name)
+                if why:
+                    shown = '"%s"' % name if quote == '"' else "<%s>" % name
+                    problems.append("%s:%d: %s: %s" % (path, number, shown, why))
+    for layer in sorted(unknown):
+        problems.append("%s/: a folder with C++ files that the layering table does not list" % layer)
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
