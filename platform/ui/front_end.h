@@ -1,6 +1,6 @@
 // The front end: what shows the windows to a user. Every modal run (dialog or
 // property sheet) and every message box of the process goes through the one
-// installed front end. The scripted front end (platform/ui/scripted/) drives
+// installed front end. The scripted front end (platform/ui/testing/) drives
 // tests; a graphical one renders the same window model.
 //
 // Contract for implementations (all calls on the UI thread):

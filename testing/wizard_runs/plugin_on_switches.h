@@ -14,7 +14,7 @@
 
 #include "console/services/console_services.h"
 #include "platform/com/guid.h"
-#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/testing/scripted_front_end.h"
 #include "testing/support/temp_dir.h"
 #include "testing/switches/simulated_switch.h"
 

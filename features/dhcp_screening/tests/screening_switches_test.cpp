@@ -12,7 +12,7 @@
 #include "features/dhcp_screening/screening_apply.h"
 #include "platform/com/guid.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/testing/scripted_front_end.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
 
 namespace wentar {

@@ -11,7 +11,7 @@
 #include "features/loopback_detection/loopback_apply.h"
 #include "platform/com/guid.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/testing/scripted_front_end.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
 
 namespace kastrin {

@@ -21,7 +21,7 @@
 #include "framework/device_page/wizard_context.h"
 #include "framework/wizard/traffic_wizard.h"
 #include "platform/snmp/testing/memory_agent.h"
-#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/testing/scripted_front_end.h"
 
 namespace framework::testing_page {
 

@@ -12,7 +12,7 @@
 #include "platform/registry/registry.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/testing/scripted_front_end.h"
 #include "platform/xml/dom.h"
 #include "testing/support/temp_dir.h"
 

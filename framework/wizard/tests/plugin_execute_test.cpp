@@ -14,7 +14,7 @@
 #include "platform/com/activation.h"
 #include "platform/registry/registry.h"
 #include "platform/snmp/testing/memory_agent.h"
-#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/testing/scripted_front_end.h"
 #include "platform/xml/dom.h"
 #include "testing/support/temp_dir.h"
 

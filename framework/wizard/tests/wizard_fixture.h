@@ -13,7 +13,7 @@
 #include "console/services/console_services.h"
 #include "framework/device_page/wizard_context.h"
 #include "framework/wizard/command_run.h"
-#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/testing/scripted_front_end.h"
 #include "testing/support/temp_dir.h"
 
 namespace framework::testing_wizard {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/testing/scripted_front_end.h"
 #include "platform/ui/tests/controls_dialog.h"
 
 namespace platform::ui::tests {

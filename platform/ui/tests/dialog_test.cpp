@@ -1,7 +1,7 @@
 // Modal dialogs, message boxes and the scripted front end.
 #include <gtest/gtest.h>
 
-#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/testing/scripted_front_end.h"
 #include "platform/ui/tests/controls_dialog.h"
 
 namespace platform::ui::tests {

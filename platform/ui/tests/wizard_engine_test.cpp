@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/testing/scripted_front_end.h"
 #include "platform/ui/tests/ui_test_module.h"
 
 namespace platform::ui::tests {

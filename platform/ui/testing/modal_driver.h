@@ -1,7 +1,7 @@
 // The user's hands in one modal run of the scripted front end: what a
 // script reads of the dialog or sheet, and the steps it takes as a user
 // would. How steps are refused and when the queue is pumped is told in
-// platform/ui/scripted/scripted_front_end.h. UI thread, inside DoModal.
+// platform/ui/testing/scripted_front_end.h. UI thread, inside DoModal.
 #pragma once
 
 #include <chrono>

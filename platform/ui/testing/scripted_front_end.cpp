@@ -1,4 +1,4 @@
-#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/testing/scripted_front_end.h"
 
 #include <string>
 #include <utility>

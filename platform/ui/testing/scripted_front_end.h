@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "platform/ui/front_end.h"
-#include "platform/ui/scripted/modal_driver.h"
+#include "platform/ui/testing/modal_driver.h"
 
 namespace platform::ui {
 

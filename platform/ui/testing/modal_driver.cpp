@@ -1,10 +1,10 @@
-#include "platform/ui/scripted/modal_driver.h"
+#include "platform/ui/testing/modal_driver.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "platform/ui/scripted/scripted_front_end.h"
+#include "platform/ui/testing/scripted_front_end.h"
 #include "platform/ui/ui_thread.h"
 
 namespace platform::ui {
