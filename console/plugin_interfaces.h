@@ -39,6 +39,22 @@ struct InterfaceId<IConsolePlugIn> {
   static constexpr const IID& value = IID_IConsolePlugIn;
 };
 
+// A second console interface that some plug-in classes answer besides
+// IConsolePlugIn, described by the same type library. The console gives its
+// one method two numbers; a plug-in that has nothing to do with them answers
+// E_NOTIMPL without looking at them.
+inline constexpr IID IID_IConsolePlugInAux =
+    platform::com::MakeGuid("{CEA7F7FB-77C3-4C32-A4C3-39F71CAF5FA1}");
+
+struct IConsolePlugInAux : IDispatch {
+  virtual HRESULT AuxReserved(LONG first, LONG second) = 0;
+};
+
+template <>
+struct InterfaceId<IConsolePlugInAux> {
+  static constexpr const IID& value = IID_IConsolePlugInAux;
+};
+
 // Dispatch ids of IConsolePlugIn as the console's type library numbers them.
 namespace console::dispid {
 inline constexpr DISPID kGetResourceInstance = 1;
@@ -50,6 +66,8 @@ inline constexpr DISPID kReserved2 = 6;
 inline constexpr DISPID kExecute = 7;
 inline constexpr DISPID kGetToolbarMenuTextId = 8;
 inline constexpr DISPID kGetToolbarNameId = 9;
+// IConsolePlugInAux's one method.
+inline constexpr DISPID kAuxReserved = 1;
 }  // namespace console::dispid
 
 inline constexpr CLSID CLSID_ConsoleServices =

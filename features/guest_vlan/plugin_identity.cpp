@@ -8,19 +8,24 @@ namespace {
 
 using platform::com::MakeGuid;
 
-constexpr framework::PlugInIdentity kPlugIn = {
-    .deliverable = "Solvane",
+constexpr framework::PlugInClass kClasses[] = {{
     .className = "AuthorizationSolvane",
     .dualInterface = "IAuthorizationSolvane",
     .dualIid = MakeGuid("{70196A2F-E38A-4381-A3C8-CCE39663DEAE}"),
     .clsid = MakeGuid("{46699988-EBF3-4146-934F-6280EB6E62FA}"),
-    .libraryName = "SOLVANELib",
-    .libid = MakeGuid("{9F03EF97-A888-4677-BFA2-5D4D69DE6F7A}"),
     .progIdName = "AuthorizationSolvane",
     .menuPathId = 102,
     .menuTextId = 103,
     .descriptionId = 104,
     .registrationDescriptionId = 101,
+    .runCommand = &framework::RunPlugInWizard<solvane::CTrafficApply>,
+}};
+
+constexpr framework::PlugInIdentity kPlugIn = {
+    .deliverable = "Solvane",
+    .libraryName = "SOLVANELib",
+    .libid = MakeGuid("{9F03EF97-A888-4677-BFA2-5D4D69DE6F7A}"),
+    .classes = kClasses,
     .wizard = {.devicePageDialog = 205,
                .featurePageDialog = 204,
                .groupBox = 208,
@@ -37,7 +42,6 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kA,
                .columnStrings = {114, 115, 116, 117, 118, 119, 120},
                .sheetCaption = "Solvane"},
-    .runCommand = &framework::RunPlugInWizard<solvane::CTrafficApply>,
 };
 
 }  // namespace

@@ -8,19 +8,24 @@ namespace {
 
 using platform::com::MakeGuid;
 
-constexpr framework::PlugInIdentity kPlugIn = {
-    .deliverable = "Kastrin",
+constexpr framework::PlugInClass kClasses[] = {{
     .className = "LoopBack",
     .dualInterface = "ILoopBack",
     .dualIid = MakeGuid("{A682DFB7-702D-4C8D-AF25-AC1C008C0070}"),
     .clsid = MakeGuid("{9B8CE39D-F4CE-4016-AC6B-742698186637}"),
-    .libraryName = "KASTRINLib",
-    .libid = MakeGuid("{932BF5C3-930D-409A-9B11-BD0186FFFBBD}"),
     .progIdName = "LoopBack",
     .menuPathId = 102,
     .menuTextId = 103,
     .descriptionId = 104,
     .registrationDescriptionId = 101,
+    .runCommand = &framework::RunPlugInWizard<kastrin::CTrafficApply>,
+}};
+
+constexpr framework::PlugInIdentity kPlugIn = {
+    .deliverable = "Kastrin",
+    .libraryName = "KASTRINLib",
+    .libid = MakeGuid("{932BF5C3-930D-409A-9B11-BD0186FFFBBD}"),
+    .classes = kClasses,
     .wizard = {.devicePageDialog = 204,
                .featurePageDialog = 205,
                .groupBox = 209,
@@ -37,7 +42,6 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kB,
                .columnStrings = {106, 107, 108, 109, 110, 111, 112},
                .sheetCaption = "Radius"},
-    .runCommand = &framework::RunPlugInWizard<kastrin::CTrafficApply>,
 };
 
 }  // namespace

@@ -8,19 +8,24 @@ namespace {
 
 using platform::com::MakeGuid;
 
-constexpr framework::PlugInIdentity kPlugIn = {
-    .deliverable = "Velloc",
+constexpr framework::PlugInClass kClasses[] = {{
     .className = "CVelloc",
     .dualInterface = "ICVelloc",
     .dualIid = MakeGuid("{48C3F0B9-710B-447F-B1FC-AE4B93D5123A}"),
     .clsid = MakeGuid("{7A3A01BD-3DB5-443F-A549-5FBE439C42B7}"),
-    .libraryName = "VELLOCLib",
-    .libid = MakeGuid("{C4D1C51A-4311-497E-A9AA-FF96560FD3D9}"),
     .progIdName = "CVelloc",
     .menuPathId = 101,
     .menuTextId = 102,
     .descriptionId = 103,
     .registrationDescriptionId = 104,
+    .runCommand = &framework::RunPlugInWizard<velloc::CTrafficApply>,
+}};
+
+constexpr framework::PlugInIdentity kPlugIn = {
+    .deliverable = "Velloc",
+    .libraryName = "VELLOCLib",
+    .libid = MakeGuid("{C4D1C51A-4311-497E-A9AA-FF96560FD3D9}"),
+    .classes = kClasses,
     .wizard = {.devicePageDialog = 202,
                .featurePageDialog = 203,
                .groupBox = 209,
@@ -37,7 +42,6 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kA,
                .columnStrings = {107, 108, 106, 109, 110, 111, 112},
                .sheetCaption = "Traffic"},
-    .runCommand = &framework::RunPlugInWizard<velloc::CTrafficApply>,
 };
 
 }  // namespace

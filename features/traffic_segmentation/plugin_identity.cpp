@@ -8,19 +8,24 @@ namespace {
 
 using platform::com::MakeGuid;
 
-constexpr framework::PlugInIdentity kPlugIn = {
-    .deliverable = "Mervel",
+constexpr framework::PlugInClass kClasses[] = {{
     .className = "CTraffic",
     .dualInterface = "ICTraffic",
     .dualIid = MakeGuid("{12A41FF9-8EDE-4381-9F78-500AD3C22E97}"),
     .clsid = MakeGuid("{57304FB0-D14C-41D1-8D13-122D404685C5}"),
-    .libraryName = "MERVELLib",
-    .libid = MakeGuid("{C8816113-C520-4AB1-8AFE-A12B6BB615A2}"),
     .progIdName = "CTraffic",
     .menuPathId = 102,
     .menuTextId = 103,
     .descriptionId = 104,
     .registrationDescriptionId = 101,
+    .runCommand = &framework::RunPlugInWizard<mervel::CTrafficApply>,
+}};
+
+constexpr framework::PlugInIdentity kPlugIn = {
+    .deliverable = "Mervel",
+    .libraryName = "MERVELLib",
+    .libid = MakeGuid("{C8816113-C520-4AB1-8AFE-A12B6BB615A2}"),
+    .classes = kClasses,
     .wizard = {.devicePageDialog = 202,
                .featurePageDialog = 201,
                .groupBox = 232,
@@ -37,7 +42,6 @@ constexpr framework::PlugInIdentity kPlugIn = {
                .variant = framework::SelectionVariant::kA,
                .columnStrings = {114, 115, 113, 116, 117, 118, 119},
                .sheetCaption = "Traffic"},
-    .runCommand = &framework::RunPlugInWizard<mervel::CTrafficApply>,
 };
 
 }  // namespace

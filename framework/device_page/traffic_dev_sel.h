@@ -66,12 +66,8 @@ class CTrafficDevSel : public CPropertyPage {
   // the console's selected device.
   void LoadDeviceList(bool selectHost);
   void RefreshDeviceList() { LoadDeviceList(true); }
-  void FillDeviceList(const std::vector<DeviceListRow>& rows);
   void SelectHostDevice();
   void SetCaptionFont();
-  void ToggleCheck(int row);
-  // The row as the list holds it (communities unmasked).
-  DeviceListRow RowAt(int row) const;
   void ShowMessage(UINT stringId);
 
   WizardContext context_;

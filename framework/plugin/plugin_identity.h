@@ -1,10 +1,14 @@
-// What makes one feature plug-in module different from another: its COM
-// identity, its menu texts' ids and the constants its wizard uses. Each
-// module contributes one row (ThisPlugIn()); the plug-in object, the exports
-// and the registration are one implementation driven by that row.
+// What makes one plug-in module different from another: its COM classes
+// (each a console command with its menu texts' ids), its type library, its
+// opened submap id at load and the constants its wizard uses. Each module
+// contributes one row (ThisPlugIn()); the plug-in objects, the exports and
+// the registration are one implementation driven by that row.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/com/guid.h"
@@ -39,23 +43,55 @@ struct WizardConstants {
   std::string_view sheetCaption;
 };
 
-struct PlugInIdentity {
-  std::string_view deliverable;    // module name, e.g. "Mervel"
+// How a class answers the console's two reserved calls (Reserved1,
+// Reserved2).
+enum class ReservedCalls {
+  // E_POINTER for a null out pointer, else E_NOTIMPL; nothing is written.
+  kCheckOutPointer,
+  // E_NOTIMPL at once; no argument is looked at.
+  kNotImplemented,
+};
+
+// One COM class of a module: a console command with its own dual interface.
+struct PlugInClass {
   std::string_view className;      // coclass, e.g. "CTraffic"
   std::string_view dualInterface;  // e.g. "ICTraffic"
   IID dualIid;
   CLSID clsid;
-  std::string_view libraryName;  // type library, e.g. "MERVELLib"
-  GUID libid;
   std::string_view progIdName;  // ProgIDs are "OrvexLib.<name>" and "OrvexLib.<name>.1"
   LONG menuPathId;
   LONG menuTextId;
   LONG descriptionId;
   UINT registrationDescriptionId;  // the class's description in the registry
-  WizardConstants wizard;
-  // Runs the command modally on the calling thread; null while the module
-  // has no wizard.
-  void (*runCommand)();
+  // The toolbar getters' ids; none: they write nothing.
+  std::optional<LONG> toolbarMenuTextId;
+  std::optional<LONG> toolbarNameId;
+  // Whether the dual interface carries OpenedSubmapID (dispatch id 1); a
+  // dual interface without it has no method of its own.
+  bool opensSubmap = true;
+  // Whether the class also answers the console's IConsolePlugInAux.
+  bool answersAux = false;
+  ReservedCalls reservedCalls = ReservedCalls::kCheckOutPointer;
+  // Runs the command modally on the calling thread; null while the class
+  // has no command.
+  void (*runCommand)() = nullptr;
+};
+
+// The most classes a module's object map holds.
+inline constexpr std::size_t kMaxPlugInClasses = 4;
+
+struct PlugInIdentity {
+  std::string_view deliverable;  // module name, e.g. "Mervel"
+  std::string_view libraryName;  // type library, e.g. "MERVELLib"
+  GUID libid;
+  // The module's classes in object-map order: registered, announced to the
+  // console and served in this order. At least one, at most
+  // kMaxPlugInClasses.
+  std::span<const PlugInClass> classes;
+  // The opened submap id when the module loads, before the console names one.
+  LONG initialOpenedSubmapId = 0;
+  // The feature wizard's constants (modules that run CTrafficWizard).
+  WizardConstants wizard = {};
 };
 
 // Maximum number of device records a sheet holds for a variant.

@@ -1,8 +1,11 @@
 #include "framework/plugin/plugin_module.h"
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/plugin/plugin_object.h"
 #include "platform/com/activation.h"
@@ -13,16 +16,39 @@
 extern const unsigned char kModuleResourceScript[];
 extern const std::size_t kModuleResourceScriptSize;
 
-LONG g_lOpenedSubmapID = 0;
+// Constant data of the module's row are ready before any dynamic
+// initialisation, so the row can give the first value.
+LONG g_lOpenedSubmapID = ThisPlugIn().initialOpenedSubmapId;
 
 namespace framework {
 namespace {
 
-const platform::com::ObjectMapEntry* ObjectMap() {
-  static const platform::com::ObjectMapEntry map[] = {{&ThisPlugIn().clsid, &CreatePlugInObject}};
+// The object map: class i of the row is created by CreatePlugInClassObject<i>.
+template <std::size_t... Index>
+constexpr std::array<platform::com::CreateInstanceFn, kMaxPlugInClasses> Creators(
+    std::index_sequence<Index...>) {
+  return {&CreatePlugInClassObject<Index>...};
+}
+
+std::span<const platform::com::ObjectMapEntry> ObjectMap() {
+  static const auto map = [] {
+    constexpr auto kCreators = Creators(std::make_index_sequence<kMaxPlugInClasses>());
+    std::vector<platform::com::ObjectMapEntry> entries;
+    const auto classes = ThisPlugIn().classes;
+    for (std::size_t i = 0; i < classes.size() && i < kMaxPlugInClasses; ++i)
+      entries.push_back({&classes[i].clsid, kCreators[i]});
+    return entries;
+  }();
   return map;
 }
-constexpr std::size_t kObjectMapSize = 1;
+
+// The dual interfaces of the module's classes, for the type library keys.
+std::vector<platform::com::InterfaceRegistration> DualInterfaces() {
+  std::vector<platform::com::InterfaceRegistration> interfaces;
+  for (const PlugInClass& plugInClass : ThisPlugIn().classes)
+    interfaces.push_back({plugInClass.dualIid, std::string(plugInClass.dualInterface)});
+  return interfaces;
+}
 
 platform::com::TypeLibRegistration TypeLibKeys(
     std::span<const platform::com::InterfaceRegistration> interfaces) {
@@ -35,12 +61,11 @@ platform::com::TypeLibRegistration TypeLibKeys(
           .interfaces = interfaces};
 }
 
-platform::com::ClassRegistration ClassKeys() {
-  const auto& id = ThisPlugIn();
-  return {.clsid = id.clsid,
-          .progId = "OrvexLib." + std::string(id.progIdName),
+platform::com::ClassRegistration ClassKeys(const PlugInClass& plugInClass) {
+  return {.clsid = plugInClass.clsid,
+          .progId = "OrvexLib." + std::string(plugInClass.progIdName),
           .version = 1,
-          .description = PlugInString(id.registrationDescriptionId),
+          .description = PlugInString(plugInClass.registrationDescriptionId),
           .modulePath = PlugInModulePath(),
           .threadingModel = "Both"};
 }
@@ -75,40 +100,41 @@ std::string PlugInModulePath() {
 }
 
 HRESULT GetPlugInClassObject(REFCLSID clsid, REFIID riid, void** object) {
-  return platform::com::GetClassObject(PlugInModule(), {ObjectMap(), kObjectMapSize}, clsid, riid,
-                                       object);
+  return platform::com::GetClassObject(PlugInModule(), ObjectMap(), clsid, riid, object);
 }
 
 HRESULT RegisterPlugInServer() {
-  // Announce every class of the object map to the console first. Without a
-  // console in this process the announcement is skipped: the classes are
-  // still registered.
+  // Announce every class of the object map to the console first, in map
+  // order. Without a console in this process the announcement is skipped:
+  // the classes are still registered.
   {
     platform::com::ComPtr<IConsoleServices> console;
     if (SUCCEEDED(CoCreateInstance(CLSID_ConsoleServices, nullptr, kConsoleServicesContext,
                                    IID_IConsoleServices, console.PutVoid()))) {
-      for (std::size_t i = 0; i < kObjectMapSize; ++i) {
-        (void)console->RegisterPlugIn(ObjectMap()[i].clsid, 1);
-      }
+      for (const platform::com::ObjectMapEntry& entry : ObjectMap())
+        (void)console->RegisterPlugIn(entry.clsid, 1);
     }
   }
-  const auto& id = ThisPlugIn();
-  const platform::com::InterfaceRegistration interfaces[] = {
-      {id.dualIid, std::string(id.dualInterface)}};
-  HRESULT hr = platform::com::RegisterClassKeys(ClassKeys());
-  if (SUCCEEDED(hr)) {
-    hr = platform::com::RegisterTypeLibKeys(TypeLibKeys(interfaces));
+  HRESULT hr = S_OK;
+  for (const PlugInClass& plugInClass : ThisPlugIn().classes) {
+    hr = platform::com::RegisterClassKeys(ClassKeys(plugInClass));
+    if (FAILED(hr))
+      return hr;
   }
-  return hr;
+  const auto interfaces = DualInterfaces();
+  return platform::com::RegisterTypeLibKeys(TypeLibKeys(interfaces));
 }
 
 HRESULT UnregisterPlugInServer() {
-  const auto& id = ThisPlugIn();
-  const platform::com::InterfaceRegistration interfaces[] = {
-      {id.dualIid, std::string(id.dualInterface)}};
-  const HRESULT classes = platform::com::UnregisterClassKeys(ClassKeys());
+  HRESULT result = S_OK;
+  for (const PlugInClass& plugInClass : ThisPlugIn().classes) {
+    const HRESULT hr = platform::com::UnregisterClassKeys(ClassKeys(plugInClass));
+    if (FAILED(hr) && SUCCEEDED(result))
+      result = hr;
+  }
+  const auto interfaces = DualInterfaces();
   const HRESULT library = platform::com::UnregisterTypeLibKeys(TypeLibKeys(interfaces));
-  return FAILED(classes) ? classes : library;
+  return FAILED(result) ? result : library;
 }
 
 }  // namespace framework

@@ -1,12 +1,13 @@
-// Module-wide state and services of a feature plug-in module.
+// Module-wide state and services of a plug-in module.
 #pragma once
 
 #include "console/plugin_interfaces.h"
 #include "framework/plugin/plugin_identity.h"
 #include "platform/com/module.h"
 
-// The submap the console last said is open; 0 when the module loads. Written
-// by OpenedSubmapID, read by the wizard on the console's thread.
+// The submap the console last said is open; the module row's
+// initialOpenedSubmapId when the module loads. Written by OpenedSubmapID,
+// read by the wizards on the console's thread.
 extern LONG g_lOpenedSubmapID;
 
 namespace framework {

@@ -1,6 +1,7 @@
 #include "framework/wizard/command_run.h"
 
 #include "framework/device_page/traffic_dev_sel.h"
+#include "framework/wizard/wizard_run.h"
 #include "platform/ui/resource_handle.h"
 
 namespace framework {
@@ -11,12 +12,7 @@ void RunTrafficWizard(const WizardContext& context, const FeaturePageFactory& ma
   CTrafficWizard sheet(context);
   CTrafficDevSel devicePage(context, sheet);
   const std::unique_ptr<CPropertyPage> featurePage = makeFeaturePage(context, sheet);
-  sheet.AddPage(&devicePage);
-  if (featurePage)
-    sheet.AddPage(featurePage.get());
-  sheet.SetWizardMode();
-  sheet.SetActivePage(&devicePage);
-  (void)sheet.DoModal();  // the wizard saves nothing itself: any way out is the same
+  RunWizardSheet(sheet, {&devicePage, featurePage.get()});
 }
 
 }  // namespace framework

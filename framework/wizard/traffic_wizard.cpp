@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/gdi.h"
+#include "framework/wizard/wizard_run.h"
 
 namespace framework {
 
@@ -17,9 +17,7 @@ CTrafficWizard::~CTrafficWizard() = default;
 
 BOOL CTrafficWizard::OnInitDialog() {
   const BOOL result = CPropertySheet::OnInitDialog();
-  SetIcon(LoadIcon(context_.resources, MAKEINTRESOURCE(context_.constants->wizardIcon)), TRUE);
-  if (CWnd* help = GetDlgItem(IDHELP))
-    help->ShowWindow(SW_HIDE);
+  ShowWizardIconWithoutHelp(*this, context_.resources, context_.constants->wizardIcon);
   return result;
 }
 
