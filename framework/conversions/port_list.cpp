@@ -83,7 +83,8 @@ std::string BitmapHex(std::string_view expandedList, std::size_t digits) {
   return hex;
 }
 
-std::string PortsOfDigits(std::string_view hex) {
+// The ports a bitmap marks, ascending.
+std::vector<int> PortsOfBitmap(std::string_view hex) {
   std::vector<int> ports;
   int base = 0;
   for (const char c : hex) {
@@ -96,7 +97,11 @@ std::string PortsOfDigits(std::string_view hex) {
     }
     base += static_cast<int>(kPortsPerDigit);
   }
+  return ports;
+}
 
+// Ascending ports as port-list text: runs of two or more as "first-last".
+std::string RangeText(const std::vector<int>& ports) {
   std::string text;
   for (std::size_t i = 0; i < ports.size();) {
     std::size_t last = i;
@@ -110,6 +115,10 @@ std::string PortsOfDigits(std::string_view hex) {
     i = last + 1;
   }
   return text;
+}
+
+std::string PortsOfDigits(std::string_view hex) {
+  return RangeText(PortsOfBitmap(hex));
 }
 
 }  // namespace
@@ -144,6 +153,13 @@ std::string PortMapToList(std::string_view bitmapHex, bool wide) {
 
 std::string PortMapToList32(std::string_view bitmapHex) {
   return PortsOfDigits(bitmapHex);
+}
+
+PortRangeList PortBitmapToRangeList(std::string_view bitmapHex) {
+  const std::vector<int> ports = PortsOfBitmap(bitmapHex);
+  if (ports.empty())
+    return {.text = std::string(kNoPortText), .portCount = 0};
+  return {.text = RangeText(ports), .portCount = static_cast<int>(ports.size())};
 }
 
 }  // namespace framework

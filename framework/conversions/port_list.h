@@ -52,4 +52,21 @@ inline constexpr int kHighestBitmapPort = 768;
 // Port-list text of every digit of a bitmap.
 [[nodiscard]] std::string PortMapToList32(std::string_view bitmapHex);
 
+// What the binding lists and files show for a bitmap without ports.
+inline constexpr std::string_view kNoPortText = "0";
+
+struct PortRangeList {
+  std::string text;   // port-list text, kNoPortText for no port
+  int portCount = 0;  // the number of ports (set bits)
+
+  friend bool operator==(const PortRangeList&, const PortRangeList&) = default;
+};
+
+// The ports of a bitmap read from a switch, as PortMapToList32 writes them,
+// and their number. Every digit counts, however many there are (a bitmap of
+// more than 64 ports gives its higher ports too); a character that is no hex
+// digit is skipped and covers no ports. No port gives kNoPortText.
+// Thread-safe: reader threads of several pages call it at once.
+[[nodiscard]] PortRangeList PortBitmapToRangeList(std::string_view bitmapHex);
+
 }  // namespace framework

@@ -103,6 +103,32 @@ TEST(PortMapToList, WritesRunsAsRanges) {
   EXPECT_EQ(PortMapToList32(hex64), "1-2,256");
 }
 
+TEST(PortBitmapToRangeList, GivesTheRunsAndTheNumberOfPorts) {
+  struct Case {
+    std::string hex;
+    const char* text;
+    int count;
+  };
+  const Case cases[] = {
+      {"E0", "1-3", 3},
+      {"A0", "1,3", 2},
+      {"F1", "1-4,8", 5},
+      {"C000000C", "1-2,29-30", 4},
+      {"80" + std::string(12, '0') + "01", "1,64", 2},
+      {"00000000", "0", 0},
+      {"", "0", 0},
+      {"c0", "1-2", 2},   // either case
+      {"F-F", "1-8", 8},  // a stray character uses up no ports
+      {"08", "5", 1},
+      {std::string(16, 'F'), "1-64", 64},
+      {"AA", "1,3,5,7", 4},
+      {std::string(17, '0') + "8", "69", 1},  // beyond 64 ports
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PortBitmapToRangeList(c.hex), (PortRangeList{c.text, c.count})) << c.hex;
+  }
+}
+
 TEST(PortConversions, ListBitmapListRoundTripNormalisesTheText) {
   const TextCase cases[] = {
       {"5-3,1", "1,3-5"},
