@@ -10,6 +10,7 @@
 //   cannot go on it calls run.Close(IDCANCEL) (which runs no page handler)
 //   and returns. Modal runs nest (a page may open a dialog).
 // - ShowMessageBox returns the answer: one of the buttons of the box's type.
+// - ShowFileDialog returns the path the user chose, or nothing for Cancel.
 // - A front end that sleeps in its own event loop learns of posted tasks
 //   through platform::ui::SetWakeHook (ui_thread.h).
 // - ReportError receives faults of the layer's use (a missing template, a
@@ -17,6 +18,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/ui/basic_types.h"
@@ -71,11 +73,15 @@ class ModalState {
   int result_ = 0;
 };
 
+struct FileDialogRequest;  // file_dialog.h
+
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
   virtual void RunModal(const ModalRun& run) = 0;
   virtual int ShowMessageBox(const MessageBoxRequest& box) = 0;
+  // Base: reports that nothing can show it and answers Cancel.
+  virtual std::optional<std::string> ShowFileDialog(const FileDialogRequest& dialog);
   virtual void ReportError(const std::string& text);  // base: standard error
 };
 

@@ -9,6 +9,7 @@
 
 #include "platform/ui/gdi.h"
 #include "platform/ui/qt/control_view.h"
+#include "platform/ui/qt/file_dialog_view.h"
 #include "platform/ui/qt/message_box_view.h"
 #include "platform/ui/qt/window_view.h"
 #include "platform/ui/ui_thread.h"
@@ -145,6 +146,15 @@ int QtFrontEnd::ShowMessageBox(const MessageBoxRequest& box) {
   // The box's own loop keeps the queue moving while it is up.
   Settle();
   return ExecMessageBox(box);
+}
+
+std::optional<std::string> QtFrontEnd::ShowFileDialog(const FileDialogRequest& dialog) {
+  if (!QApplication::instance()) {
+    ReportError("no QApplication to show the file dialog; it is cancelled");
+    return std::nullopt;
+  }
+  Settle();
+  return ExecFileDialog(dialog);
 }
 
 void QtFrontEnd::ReportError(const std::string& text) {

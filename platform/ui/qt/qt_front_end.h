@@ -14,6 +14,7 @@
 //   buttons) wake the event loop through the UI thread's wake hook.
 // - ShowMessageBox shows a modal message box with the box's text, caption
 //   and buttons and returns the button pressed.
+// - ShowFileDialog shows a modal file dialog (file_dialog_view.h).
 // - While the model shows the wait cursor, the application's cursor is the
 //   wait cursor. The keyboard focus and the model's focus follow each other.
 // - When Qt's application quits during a run, the run is closed with IDCANCEL.
@@ -42,6 +43,7 @@ class QtFrontEnd : public FrontEnd {
 
   void RunModal(const ModalRun& run) override;
   int ShowMessageBox(const MessageBoxRequest& box) override;
+  std::optional<std::string> ShowFileDialog(const FileDialogRequest& dialog) override;
   // Writes the fault to standard error and keeps it (Errors()).
   void ReportError(const std::string& text) override;
 

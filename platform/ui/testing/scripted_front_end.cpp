@@ -22,6 +22,10 @@ void ScriptedFrontEnd::QueueAnswer(int answer) {
   answers_.push_back(answer);
 }
 
+void ScriptedFrontEnd::QueueFileAnswer(std::optional<std::string> path) {
+  fileAnswers_.push_back(std::move(path));
+}
+
 std::vector<std::string> ScriptedFrontEnd::MessageTexts() const {
   std::vector<std::string> texts;
   for (const ShownMessageBox& box : boxes_)
@@ -67,6 +71,17 @@ int ScriptedFrontEnd::ShowMessageBox(const MessageBoxRequest& box) {
     answers_.pop_front();
   }
   boxes_.push_back(shown);
+  return shown.answer;
+}
+
+std::optional<std::string> ScriptedFrontEnd::ShowFileDialog(const FileDialogRequest& dialog) {
+  PumpPending();
+  ShownFileDialog shown{dialog, std::nullopt, !fileAnswers_.empty()};
+  if (!fileAnswers_.empty()) {
+    shown.answer = std::move(fileAnswers_.front());
+    fileAnswers_.pop_front();
+  }
+  fileDialogs_.push_back(shown);
   return shown.answer;
 }
 

@@ -22,14 +22,19 @@
 // and recorded as an error; a modal run without a script is recorded and
 // closed with IDCANCEL. Message boxes take the queued answers in order; a box
 // without a queued answer is answered with its default button and recorded
-// with expected == false (UnexpectedBoxes()); it is not an error.
+// with expected == false (UnexpectedBoxes()); it is not an error. File
+// dialogs take the queued file answers in order (a path, or nothing for
+// Cancel); one without a queued answer is cancelled and recorded with
+// expected == false.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/front_end.h"
 #include "platform/ui/testing/modal_driver.h"
 
@@ -41,6 +46,12 @@ struct ShownMessageBox {
   UINT type = MB_OK;
   int answer = 0;
   bool expected = true;  // false: no answer was queued for it
+};
+
+struct ShownFileDialog {
+  FileDialogRequest request;
+  std::optional<std::string> answer;  // nothing: cancelled
+  bool expected = true;               // false: no answer was queued for it
 };
 
 class ScriptedFrontEnd : public FrontEnd {
@@ -56,12 +67,16 @@ class ScriptedFrontEnd : public FrontEnd {
   void ExpectModal(Script script);
   // The answer for the next message box (queued in order).
   void QueueAnswer(int answer);
+  // The answer for the next file dialog (queued in order): the chosen path,
+  // or nothing to cancel it.
+  void QueueFileAnswer(std::optional<std::string> path);
 
   const std::vector<ShownMessageBox>& MessageBoxes() const { return boxes_; }
   std::vector<std::string> MessageTexts() const;
   // The boxes no answer was queued for.
   std::vector<ShownMessageBox> UnexpectedBoxes() const;
   void ClearMessageBoxes() { boxes_.clear(); }
+  const std::vector<ShownFileDialog>& FileDialogs() const { return fileDialogs_; }
   // Faults: refused steps, unexpected modal runs, runs left open, the
   // layer's own error reports.
   const std::vector<std::string>& Errors() const { return errors_; }
@@ -71,6 +86,7 @@ class ScriptedFrontEnd : public FrontEnd {
 
   void RunModal(const ModalRun& run) override;
   int ShowMessageBox(const MessageBoxRequest& box) override;
+  std::optional<std::string> ShowFileDialog(const FileDialogRequest& dialog) override;
   void ReportError(const std::string& text) override;
 
  private:
@@ -79,6 +95,8 @@ class ScriptedFrontEnd : public FrontEnd {
   std::deque<Script> scripts_;
   std::deque<int> answers_;
   std::vector<ShownMessageBox> boxes_;
+  std::deque<std::optional<std::string>> fileAnswers_;
+  std::vector<ShownFileDialog> fileDialogs_;
   std::vector<std::string> errors_;
   int modalRuns_ = 0;
 };
