@@ -9,28 +9,27 @@ std::string ReadRootCaption(const std::string& settingsKey) {
   return ReadTextValue(key, kRootNameValue, kSettingTextRoom).value_or("");
 }
 
+std::vector<FeatureValue> ReadFeatureValues(const std::string& featureRegistryKey,
+                                            const std::string& featureValueName) {
+  std::vector<FeatureValue> values;
+  const ReadKey features(HKEY_CURRENT_USER, featureRegistryKey);
+  for (std::string& name : SubkeyNames(features, kDeviceTypeNameRoom)) {
+    const ReadKey deviceType(features.Get(), name);
+    if (!deviceType.IsOpen())
+      continue;
+    std::string value =
+        ReadTextValue(deviceType, featureValueName.c_str(), kSettingTextRoom).value_or("");
+    values.push_back({std::move(name), std::move(value)});
+  }
+  return values;
+}
+
 std::vector<std::string> ReadOfferedDeviceTypes(const std::string& featureRegistryKey,
                                                 const std::string& featureValueName) {
   std::vector<std::string> offered;
-  const ReadKey features(HKEY_CURRENT_USER, featureRegistryKey);
-  if (!features.IsOpen())
-    return offered;
-  DWORD subKeys = 0;
-  if (RegQueryInfoKeyA(features.Get(), nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr,
-                       nullptr, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
-    return offered;
-  }
-  for (DWORD index = 0; index < subKeys; ++index) {
-    char name[kDeviceTypeNameRoom + 1] = {};
-    DWORD nameSize = sizeof name;
-    if (RegEnumKeyExA(features.Get(), index, name, &nameSize, nullptr, nullptr, nullptr, nullptr) !=
-        ERROR_SUCCESS) {
-      continue;
-    }
-    const ReadKey deviceType(features.Get(), name);
-    const auto value = ReadTextValue(deviceType, featureValueName.c_str(), kSettingTextRoom);
-    if (value && !value->empty())
-      offered.emplace_back(name);
+  for (FeatureValue& type : ReadFeatureValues(featureRegistryKey, featureValueName)) {
+    if (!type.value.empty())
+      offered.push_back(std::move(type.deviceType));
   }
   return offered;
 }

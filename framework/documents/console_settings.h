@@ -27,6 +27,22 @@ inline constexpr const char* kRootNameValue = "RootName";
 // is empty, or it needs more than kSettingTextRoom bytes.
 [[nodiscard]] std::string ReadRootCaption(const std::string& settingsKey);
 
+// One device type of the feature registry and its value for a feature.
+struct FeatureValue {
+  std::string deviceType;  // the subkey's name
+  // The value's text; empty when it is missing, not a text or needs more
+  // than kSettingTextRoom bytes.
+  std::string value;
+
+  friend bool operator==(const FeatureValue&, const FeatureValue&) = default;
+};
+
+// Every device type of the feature registry with its value `featureValueName`,
+// in the key's enumeration order. A subkey that cannot be opened, or whose
+// name needs more than kDeviceTypeNameRoom characters, is passed over.
+[[nodiscard]] std::vector<FeatureValue> ReadFeatureValues(const std::string& featureRegistryKey,
+                                                          const std::string& featureValueName);
+
 // The device types offered to a feature, in the key's enumeration order: the
 // subkeys of `featureRegistryKey` whose value `featureValueName` (e.g.
 // "TRAFFICExe") is a non-empty text within kSettingTextRoom bytes. The text is

@@ -14,6 +14,25 @@ ReadKey::~ReadKey() {
     RegCloseKey(key_);
 }
 
+std::vector<std::string> SubkeyNames(const ReadKey& key, DWORD room) {
+  std::vector<std::string> names;
+  DWORD count = 0;
+  if (!key.IsOpen() ||
+      RegQueryInfoKeyA(key.Get(), nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+    return names;
+  }
+  std::vector<char> name(room + 1);
+  for (DWORD index = 0; index < count; ++index) {
+    DWORD nameSize = room + 1;
+    if (RegEnumKeyExA(key.Get(), index, name.data(), &nameSize, nullptr, nullptr, nullptr,
+                      nullptr) == ERROR_SUCCESS) {
+      names.emplace_back(name.data(), nameSize);
+    }
+  }
+  return names;
+}
+
 std::optional<std::string> ReadTextValue(const ReadKey& key, const char* name, DWORD room) {
   return platform::registry::ReadStringValue(key.Get(), name, room);
 }

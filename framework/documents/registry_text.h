@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/registry/registry.h"
 
@@ -24,6 +25,10 @@ class ReadKey {
  private:
   HKEY key_ = nullptr;
 };
+
+// The names of the key's subkeys in enumeration order; a name that needs more
+// than `room` characters is passed over. None when the key is not open.
+[[nodiscard]] std::vector<std::string> SubkeyNames(const ReadKey& key, DWORD room);
 
 // The text of string value `name`, read into a zero-filled buffer with room
 // for `room` bytes including the terminating zero. Nothing when the key is

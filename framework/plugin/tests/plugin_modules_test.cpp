@@ -1,5 +1,5 @@
-// Every feature module, loaded as the console loads it: registration, creation
-// by CLSID through the registry, its interfaces and its getters.
+// Every plug-in module, loaded as the console loads it: registration, creation
+// by CLSID through the registry, and each class's interfaces and getters.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@ namespace {
 using platform::com::ComPtr;
 using platform::com::MakeGuid;
 
+// One class of a module, as the console sees it.
 struct Deliverable {
   const char* module;
   const char* progIdName;
@@ -29,9 +30,22 @@ struct Deliverable {
   LONG menuPathId, menuTextId, descriptionId;
   const char* registrationDescription;
   const char* menuText;
+  // Where the class stands among the module's announcements, and how many
+  // classes the module announces.
+  std::size_t announcement = 0;
+  std::size_t classes = 1;
+  // The toolbar getters' ids; 0: they write nothing.
+  LONG toolbarMenuTextId = 0;
+  LONG toolbarNameId = 0;
+  bool opensSubmap = true;
+  bool answersAux = false;
+  // Reserved1 and Reserved2 give E_POINTER for a null out pointer.
+  bool reservedChecksPointer = true;
 };
 
-// The console's view of the seven modules.
+const GUID kTessmarLib = MakeGuid("{1257C359-3698-430D-B6A7-6CB6374CE31B}");
+
+// The console's view of the modules.
 const Deliverable kDeliverables[] = {
     {"Mervel", "CTraffic", MakeGuid("{57304FB0-D14C-41D1-8D13-122D404685C5}"),
      MakeGuid("{12A41FF9-8EDE-4381-9F78-500AD3C22E97}"),
@@ -59,6 +73,12 @@ const Deliverable kDeliverables[] = {
      MakeGuid("{48C3F0B9-710B-447F-B1FC-AE4B93D5123A}"),
      MakeGuid("{C4D1C51A-4311-497E-A9AA-FF96560FD3D9}"), 101, 102, 103, "Port Security",
      "&Port Security..."},
+    {"Tessmar", "CTessmarFunc", MakeGuid("{8B76B537-A232-491C-AD04-8AA0CE71EF4B}"),
+     MakeGuid("{5D592621-AB37-489E-A92A-EE6B499BD3AF}"), kTessmarLib, 101, 102, 105, "Tessmar",
+     "&Tessmar...", 0, 2, 103, 104, true, true, false},
+    {"Tessmar", "CTessmarCfg", MakeGuid("{F8F803F5-5C09-4B90-ABBC-F4725099FBD4}"),
+     MakeGuid("{ED7E4713-4B19-42FB-9A1C-583014B72F9B}"), kTessmarLib, 101, 124, 125, "Tessmar",
+     "Function &Customization...", 1, 2, 103, 104, false, false, false},
 };
 
 // A default value or named value below HKEY_CLASSES_ROOT; nothing when absent.
@@ -126,9 +146,9 @@ TEST_P(PlugInModule, RegistersWithTheConsoleThenWritesItsClassAndTypeLibrary) {
 
   ASSERT_EQ(registerServer(), S_OK);
   const auto seen = console_->Announcements();
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].clsid, d.clsid);
-  EXPECT_EQ(seen[0].kind, 1);
+  ASSERT_EQ(seen.size(), d.classes) << "every class of the module, in object-map order";
+  EXPECT_EQ(seen[d.announcement].clsid, d.clsid);
+  EXPECT_EQ(seen[d.announcement].kind, 1);
 
   const std::string clsid = platform::com::FormatGuid(d.clsid);
   const std::string progId = std::string("OrvexLib.") + d.progIdName;
@@ -155,7 +175,8 @@ TEST_P(PlugInModule, RegistersWithTheConsoleThenWritesItsClassAndTypeLibrary) {
         "Interface\\" + platform::com::FormatGuid(d.dualIid)}) {
     EXPECT_FALSE(ClassesValue(gone)) << gone;
   }
-  EXPECT_EQ(console_->Announcements().size(), 1u) << "unregistration does not call the console";
+  EXPECT_EQ(console_->Announcements().size(), d.classes)
+      << "unregistration does not call the console";
 }
 
 TEST_P(PlugInModule, RegistersEvenWithoutAConsoleInTheProcess) {
@@ -192,6 +213,12 @@ TEST_P(PlugInObject, AnswersItsInterfacesInOrder) {
   EXPECT_EQ(dual.Get(), unknown.Get());
   EXPECT_NE(dual.Get(), console.Get());
   EXPECT_EQ(console.Get(), static_cast<IUnknown*>(plugIn_.Get()));
+  ComPtr<IConsolePlugInAux> aux;
+  EXPECT_EQ(plugIn_->QueryInterface(IID_IConsolePlugInAux, aux.PutVoid()),
+            d.answersAux ? S_OK : E_NOINTERFACE);
+  if (aux) {
+    EXPECT_EQ(aux->AuxReserved(0, 0), E_NOTIMPL);
+  }
   for (const auto& foreign : kDeliverables) {
     if (foreign.dualIid == d.dualIid)
       continue;
@@ -218,13 +245,17 @@ TEST_P(PlugInObject, GettersWriteTheirIdsAndAnswerNotImplemented) {
   ASSERT_GT(LoadStringA(instance, static_cast<UINT>(d.menuPathId), text, sizeof text), 0);
   EXPECT_STREQ(text, "&Plug-In/&Zibe Console Plug-In");
 
-  // The getters that write nothing leave the caller's value alone.
+  // The reserved calls write nothing; the toolbar getters write their ids,
+  // or nothing for a class without them.
   id = 4242;
   EXPECT_EQ(plugIn_->Reserved1(1, &id), E_NOTIMPL);
   EXPECT_EQ(plugIn_->Reserved2(1, 2, &id), E_NOTIMPL);
-  EXPECT_EQ(plugIn_->GetToolbarMenuTextId(&id), E_NOTIMPL);
-  EXPECT_EQ(plugIn_->GetToolbarNameId(&id), E_NOTIMPL);
   EXPECT_EQ(id, 4242);
+  EXPECT_EQ(plugIn_->GetToolbarMenuTextId(&id), E_NOTIMPL);
+  EXPECT_EQ(id, d.toolbarMenuTextId ? d.toolbarMenuTextId : 4242);
+  id = 4242;
+  EXPECT_EQ(plugIn_->GetToolbarNameId(&id), E_NOTIMPL);
+  EXPECT_EQ(id, d.toolbarNameId ? d.toolbarNameId : 4242);
 }
 
 TEST_P(PlugInObject, NullOutPointersGivePointerErrors) {
@@ -232,8 +263,10 @@ TEST_P(PlugInObject, NullOutPointersGivePointerErrors) {
   EXPECT_EQ(plugIn_->GetMenuPathId(nullptr), E_POINTER);
   EXPECT_EQ(plugIn_->GetMenuTextId(nullptr), E_POINTER);
   EXPECT_EQ(plugIn_->GetDescriptionId(nullptr), E_POINTER);
-  EXPECT_EQ(plugIn_->Reserved1(0, nullptr), E_POINTER);
-  EXPECT_EQ(plugIn_->Reserved2(0, 0, nullptr), E_POINTER);
+  // Reserved calls that look at nothing answer E_NOTIMPL all the same.
+  const HRESULT reserved = GetParam().reservedChecksPointer ? E_POINTER : E_NOTIMPL;
+  EXPECT_EQ(plugIn_->Reserved1(0, nullptr), reserved);
+  EXPECT_EQ(plugIn_->Reserved2(0, 0, nullptr), reserved);
   EXPECT_EQ(plugIn_->GetToolbarMenuTextId(nullptr), E_POINTER);
   EXPECT_EQ(plugIn_->GetToolbarNameId(nullptr), E_POINTER);
 }
@@ -243,6 +276,10 @@ TEST_P(PlugInObject, OpenedSubmapIdIsReachedByNameAndDispatchIdOne) {
   ASSERT_EQ(plugIn_->QueryInterface(IID_IDispatch, dual.PutVoid()), S_OK);
   const char* name = "OpenedSubmapID";
   DISPID id = 0;
+  if (!GetParam().opensSubmap) {
+    EXPECT_EQ(dual->GetIDsOfNames(IID_NULL, &name, 1, 0, &id), DISP_E_UNKNOWNNAME);
+    return;
+  }
   ASSERT_EQ(dual->GetIDsOfNames(IID_NULL, &name, 1, 0, &id), S_OK);
   EXPECT_EQ(id, 1);
   VARIANT argument;
@@ -272,17 +309,18 @@ TEST_P(PlugInObject, CanUnloadOnlyWhenNoObjectOrLockIsAlive) {
   EXPECT_EQ(canUnload(), S_FALSE);
   factory->LockServer(FALSE);
   EXPECT_EQ(canUnload(), S_OK);
-  EXPECT_EQ(getClassObject(kDeliverables[0].clsid == GetParam().clsid ? kDeliverables[1].clsid
-                                                                      : kDeliverables[0].clsid,
-                           IID_IClassFactory, factory.PutVoid()),
+  const Deliverable& foreign = std::string(kDeliverables[0].module) == GetParam().module
+                                   ? kDeliverables[1]
+                                   : kDeliverables[0];
+  EXPECT_EQ(getClassObject(foreign.clsid, IID_IClassFactory, factory.PutVoid()),
             CLASS_E_CLASSNOTAVAILABLE);
 }
 
 std::string Name(const ::testing::TestParamInfo<Deliverable>& info) {
-  return info.param.module;
+  return info.param.classes > 1 ? info.param.progIdName : info.param.module;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFeature, PlugInModule, ::testing::ValuesIn(kDeliverables), Name);
-INSTANTIATE_TEST_SUITE_P(EveryFeature, PlugInObject, ::testing::ValuesIn(kDeliverables), Name);
+INSTANTIATE_TEST_SUITE_P(EveryClass, PlugInModule, ::testing::ValuesIn(kDeliverables), Name);
+INSTANTIATE_TEST_SUITE_P(EveryClass, PlugInObject, ::testing::ValuesIn(kDeliverables), Name);
 
 }  // namespace

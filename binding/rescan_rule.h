@@ -1,0 +1,23 @@
+// When the binding table page surveys the switch again as it is shown.
+#pragma once
+
+#include <string>
+
+namespace tessmar {
+
+struct RescanFacts {
+  int surveyMode = 0;          // SurveyMode now
+  int lastSurveyMode = 0;      // the mode recorded when the page was last left (0 at first)
+  std::string range;           // the sheet's From IP followed directly by its To IP
+  std::string lastRange;       // the page's range recorded when it was last left by Back
+  bool deviceChanged = false;  // DeviceChanged
+  bool applied = false;        // Apply to Switch wrote the switch (CTessmarWIZARD::m_bApplied)
+};
+
+// True when any holds: the mode differs from the last one recorded; Scan
+// Mode with a range other than the one recorded on the last Back; another
+// switch was chosen; Apply to Switch ran. The first activation always
+// rescans, since no mode was recorded.
+[[nodiscard]] bool MustRescan(const RescanFacts& facts);
+
+}  // namespace tessmar

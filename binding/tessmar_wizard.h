@@ -1,0 +1,50 @@
+// CTessmarWIZARD: the binding wizard's sheet. It carries what the pages hand
+// one another (the survey range, the last chosen switch's address, whether
+// Apply to Switch ran) and reaches the module-wide state; the chosen switch
+// itself stays on the device page.
+//
+// UI thread. Lives for one run of the command, with its pages.
+#pragma once
+
+#include <string>
+
+#include "binding/shared_state.h"
+#include "platform/ui/property_sheet.h"
+
+namespace tessmar {
+
+// Fixed: the sheet's caption and large icon.
+inline constexpr const char* kSheetCaption = "Tessmar";
+inline constexpr UINT kWizardIcon = 206;
+
+class CTessmarWIZARD : public CPropertySheet {
+  DECLARE_DYNAMIC(CTessmarWIZARD)
+ public:
+  // Caption "Tessmar", no parent, first page 0; the creator switches it to
+  // wizard mode.
+  explicit CTessmarWIZARD(const TessmarContext& context);
+  ~CTessmarWIZARD() override;
+
+  // The IP range of the last Scan Mode Next of the survey mode page (dotted
+  // texts; empty until then).
+  std::string m_strFromIp;
+  std::string m_strToIp;
+  // The switch address the device page's last Next took.
+  std::string m_strLastDeviceIp;
+  // Apply to Switch wrote the switch since the global parameter page was
+  // last shown.
+  bool m_bApplied = false;
+
+  // The module-wide state of the run's module.
+  [[nodiscard]] TessmarModuleState& Shared() const { return *context_.state; }
+  [[nodiscard]] const TessmarContext& Context() const { return context_; }
+
+  // The base initialisation, then the wizard icon as the sheet's large icon
+  // and the Help button hidden.
+  BOOL OnInitDialog() override;
+
+ private:
+  TessmarContext context_;
+};
+
+}  // namespace tessmar
