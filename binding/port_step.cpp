@@ -51,22 +51,32 @@ bool SameTarget(const framework::ReadTarget& a, const framework::ReadTarget& b) 
   return a.ip == b.ip && a.readCommunity == b.readCommunity && a.oids == b.oids;
 }
 
+// What became of a reader's start.
+enum class ReadStart {
+  kStarted,  // a run began: its list is to be emptied for it
+  kGoesOn,   // the slot still reads this very target: its list is left to it
+  kNone,     // nothing runs for this target (a run of another switch would not stop)
+};
+
 // Starts `read` on `slot` for `target` unless the slot still reads that very
 // target; a run of another switch is stopped first (waiting at most the join
-// limit). True when a run started; `running` then holds its target.
+// limit; nothing of it arrives afterwards). `running` holds the target of the
+// slot's run.
 template <class Slot, class Read>
-bool StartUnlessReading(Slot& slot, framework::ReadTarget& running,
-                        const framework::ReadTarget& target, Read read) {
+ReadStart StartUnlessReading(Slot& slot, framework::ReadTarget& running,
+                             const framework::ReadTarget& target, Read read) {
   if (slot.IsRunning()) {
     if (SameTarget(running, target))
-      return false;
-    if (!slot.Stop())
-      return false;  // it ends on its own; nothing of it arrives any more
+      return ReadStart::kGoesOn;
+    if (!slot.Stop()) {
+      running = {};
+      return ReadStart::kNone;
+    }
   }
   if (!slot.Start(target, std::move(read)))
-    return false;
+    return ReadStart::kNone;
   running = target;
-  return true;
+  return ReadStart::kStarted;
 }
 
 std::optional<int> PortNumber(const std::string& text) {
@@ -94,8 +104,10 @@ CTessmarSTEP34::CTessmarSTEP34(CTessmarWIZARD& sheet, const CTessmarSTEP1& devic
                      // The read has ended: both boxes on their first port.
                      m_fromPort.SetCurSel(0);
                      m_toPort.SetCurSel(0);
+                     portReading_ = false;
                    }),
-      m_securityReader([this](const PortSecurityState& row) { AddSecurityRow(row); }) {
+      m_securityReader([this](const PortSecurityState& row) { AddSecurityRow(row); },
+                       [this](DWORD) { securityReading_ = false; }) {
   SetTemplateInstance(sheet.Context().resources);
 }
 
@@ -139,11 +151,8 @@ BOOL CTessmarSTEP34::OnSetActive() {
 
 void CTessmarSTEP34::OnDestroy() {
   framework::SupersedeAll(m_portReader, m_securityReader);
+  portReading_ = securityReading_ = false;
   CPropertyPage::OnDestroy();
-}
-
-bool CTessmarSTEP34::IsReading() const {
-  return framework::AnyRunning(m_portReader, m_securityReader);
 }
 
 void CTessmarSTEP34::SelectModelOids() {
@@ -161,6 +170,7 @@ void CTessmarSTEP34::ForgetModel() {
   framework::SupersedeAll(m_portReader, m_securityReader);
   portTarget_ = {};
   securityTarget_ = {};
+  portReading_ = securityReading_ = false;
   m_portList.DeleteAllItems();
   m_securityList.DeleteAllItems();
   framework::FillPortNumbers(m_fromPort, m_toPort, 0);
@@ -191,17 +201,22 @@ void CTessmarSTEP34::StartPortReaders() {
   if (!m_pModel)
     return;
   const PortBindingModel& model = *m_pModel;
-  if (StartUnlessReading(m_portReader, portTarget_, Target(PortStateOids(model)),
+  const ReadStart port =
+      StartUnlessReading(m_portReader, portTarget_, Target(PortStateOids(model)),
                          [&model](const framework::ReadTarget& target,
                                   platform::ui::ReaderContext<PortTessmarSetting>& context) {
                            return ReadPortStateThread(target, model, context);
-                         })) {
+                         });
+  if (port != ReadStart::kGoesOn) {
     m_portList.DeleteAllItems();
     framework::FillPortNumbers(m_fromPort, m_toPort, 0);
+    portReading_ = port == ReadStart::kStarted;
   }
-  if (StartUnlessReading(m_securityReader, securityTarget_, Target(PortSecurityOids(model)),
-                         &ReadPortSecStateThread)) {
+  const ReadStart security = StartUnlessReading(
+      m_securityReader, securityTarget_, Target(PortSecurityOids(model)), &ReadPortSecStateThread);
+  if (security != ReadStart::kGoesOn) {
     m_securityList.DeleteAllItems();
+    securityReading_ = security == ReadStart::kStarted;
   }
 }
 

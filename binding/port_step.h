@@ -65,8 +65,8 @@ class CTessmarSTEP34 : public CPropertyPage {
   // columns (nothing is then read).
   const PortBindingModel* m_pModel = nullptr;
 
-  // True while a reader's thread runs.
-  [[nodiscard]] bool IsReading() const;
+  // True from a reader's start until its last row has reached the page.
+  [[nodiscard]] bool IsReading() const { return portReading_ || securityReading_; }
   // The port list as it stands, top to bottom.
   [[nodiscard]] std::vector<PortTessmarSetting> PortSettings() const;
 
@@ -118,9 +118,12 @@ class CTessmarSTEP34 : public CPropertyPage {
   CTessmarWIZARD& sheet_;
   const CTessmarSTEP1& devicePage_;
   CFont captionFont_;
-  // What each slot's current run reads.
+  // What each slot's current run reads, and whether its rows are still on
+  // their way.
   framework::ReadTarget portTarget_;
   framework::ReadTarget securityTarget_;
+  bool portReading_ = false;
+  bool securityReading_ = false;
   // Last: stopped before the members their handlers touch go.
   PortStateSlot m_portReader;
   PortSecuritySlot m_securityReader;

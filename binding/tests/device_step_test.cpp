@@ -1,0 +1,152 @@
+// The binding wizard's device page, driven as a user drives it.
+#include "binding/device_step.h"
+
+#include <gtest/gtest.h>
+
+#include "binding/tests/tessmar_fixture.h"
+#include "platform/snmp/tz_snmp_setup.h"
+#include "platform/ui/gdi.h"
+
+namespace tessmar::tests {
+namespace {
+
+using platform::ui::MouseButton;
+using Checks = std::vector<bool>;
+
+constexpr const char* kMask = "********";
+constexpr const char* kSurveyCaption = "Tessmar:Client Survey Mode ";
+
+CTessmarWIZARD& Sheet(ModalDriver& run) {
+  return *dynamic_cast<CTessmarWIZARD*>(run.Sheet());
+}
+
+class DevicePageTest : public TessmarWizardTest {};
+
+TEST_F(DevicePageTest, OpensOnTheOpenedSubmapWithTheConsolesDeviceAlreadyChosen) {
+  SetSnmpTimeout(0);
+  Run(kLab, [&](ModalDriver& run) {
+    EXPECT_EQ(run.Title(), "Tessmar");
+    EXPECT_EQ(run.PageCaption(), "Tessmar: Device List");
+    EXPECT_EQ(platform::ui::DescribeIcon(run.Sheet()->GetIcon(TRUE)).id, 206u);
+    const auto buttons = run.Buttons();
+    EXPECT_TRUE(buttons.nextEnabled);
+    EXPECT_FALSE(buttons.backEnabled || buttons.finishShown || buttons.helpShown);
+    const auto font = platform::ui::FontOf(*run.Control(kDeviceGroupId));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->lfWeight, FW_BOLD);
+    EXPECT_EQ(run.TreeSelection(kMapTreeId), "Lab");
+    EXPECT_EQ(run.ListColumnTitles(kDeviceListId),
+              (std::vector<std::string>{"", "Device Name                ", "Device Type      ",
+                                        "Device IP                 ", "Read Community ",
+                                        "Write Community ", "Device ID"}));
+    EXPECT_EQ(run.ListRows(kDeviceListId),
+              (std::vector<std::vector<std::string>>{
+                  {"", "sw-1", "KVN4420-10", "10.0.0.1", kMask, kMask, "1"},
+                  {"", "sw-2", "KRT4220", "10.0.0.2", kMask, kMask, "2"}}));
+    EXPECT_EQ(run.ListChecks(kDeviceListId), (Checks{true, false}));
+    EXPECT_EQ(run.ListSelection(kDeviceListId), 0);
+
+    const auto* page = dynamic_cast<CTessmarSTEP1*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Chosen(), (ChosenSwitch{"10.0.0.1", "private", "public", "KVN4420-10"}));
+    EXPECT_TRUE(run.PressNext()) << "no click needed";
+    EXPECT_EQ(run.PageCaption(), kSurveyCaption);
+    EXPECT_EQ(Sheet(run).m_strLastDeviceIp, "10.0.0.1");
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_TRUE(state_.DeviceChanged) << "no switch was chosen before";
+  EXPECT_EQ(platform::snmp::TzSnmpTimeout(), std::chrono::milliseconds(kTzSnmpTimeoutMs));
+  EXPECT_TRUE(platform::snmp::TzSnmpInitialised());
+  EXPECT_TRUE(ui_.MessageBoxes().empty());
+}
+
+TEST_F(DevicePageTest, NextRefusesNoSwitchAndATypeNotOfferedAndStillRecordsTheAddress) {
+  const struct {
+    const char* what;
+    const char* submap;
+    std::vector<int> rowsClicked;
+    bool clickBelowRows;
+    const char* message;
+    const char* recordedIp;
+  } cases[] = {
+      {"nothing chosen", nullptr, {}, false, "Please select the device !", ""},
+      {"a type not offered",
+       "Office",
+       {1},
+       false,
+       "Haven't developed the Tessmar function for the device ! ",
+       "10.0.0.4"},
+      {"a click below the rows forgets the choice",
+       "Lab",
+       {1},
+       true,
+       "Please select the device !",
+       ""},
+  };
+  for (const auto& c : cases) {
+    ui_.ClearMessageBoxes();
+    state_.DeviceChanged = false;
+    Run(kNoSubmap, [&](ModalDriver& run) {
+      EXPECT_TRUE(run.ListRows(kDeviceListId).empty()) << "no submap opened";
+      if (c.submap) {
+        ASSERT_TRUE(run.ClickTreeItem(kMapTreeId, SubmapPath(c.submap)));
+      }
+      for (const int row : c.rowsClicked)
+        ASSERT_TRUE(run.ClickListCell(kDeviceListId, row, 1));
+      if (c.clickBelowRows) {
+        ASSERT_TRUE(run.ClickListBelowRows(kDeviceListId));
+      }
+      Sheet(run).m_strLastDeviceIp = "10.9.9.9";
+      ui_.QueueAnswer(IDOK);
+      EXPECT_TRUE(run.PressNext());
+      EXPECT_EQ(run.ActiveIndex(), 0) << c.what;
+      EXPECT_EQ(Sheet(run).m_strLastDeviceIp, c.recordedIp) << c.what;
+      EXPECT_TRUE(run.PressCancel());
+    });
+    EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{c.message}) << c.what;
+    EXPECT_TRUE(state_.DeviceChanged) << c.what;
+  }
+}
+
+TEST_F(DevicePageTest, OneRowIsChosenByClicksAndTheOfferIgnoresCase) {
+  Run(kNoSubmap, [&](ModalDriver& run) {
+    ASSERT_TRUE(run.ClickTreeItem(kMapTreeId, SubmapPath("Lab")));
+    EXPECT_EQ(run.ListChecks(kDeviceListId), (Checks{false, false})) << "a tree click chooses none";
+    ASSERT_TRUE(run.ClickListCell(kDeviceListId, 1, 2));
+    EXPECT_EQ(run.ListChecks(kDeviceListId), (Checks{false, true}));
+    ASSERT_TRUE(run.ClickListCell(kDeviceListId, 0, 2));
+    EXPECT_EQ(run.ListChecks(kDeviceListId), (Checks{true, false})) << "one row at most";
+    ASSERT_TRUE(run.ClickListCell(kDeviceListId, 0, 2, MouseButton::kRight));
+    EXPECT_EQ(run.ListChecks(kDeviceListId), (Checks{false, false}));
+    const auto* page = dynamic_cast<CTessmarSTEP1*>(run.ActivePage());
+    EXPECT_EQ(page->m_strIp, "10.0.0.1") << "a right click keeps the choice";
+
+    ASSERT_TRUE(run.ClickTreeItem(kMapTreeId, SubmapPath("Office")));
+    ASSERT_TRUE(run.ClickListCell(kDeviceListId, 0, 1));
+    EXPECT_EQ(page->m_strDeviceType, "kvn4420-10");
+    EXPECT_TRUE(run.PressNext()) << "offered as KVN4420-10";
+    EXPECT_EQ(run.PageCaption(), kSurveyCaption);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_TRUE(ui_.MessageBoxes().empty());
+}
+
+TEST_F(DevicePageTest, DeviceChangedSaysWhetherNextTookAnotherSwitch) {
+  Run(kLab, [&](ModalDriver& run) {
+    EXPECT_TRUE(run.PressNext());  // 10.0.0.1, the console's device
+    const struct {
+      int row;
+      bool changed;
+    } steps[] = {{1, true}, {1, false}, {0, true}};
+    for (const auto& step : steps) {
+      ASSERT_TRUE(run.PressBack());
+      ASSERT_TRUE(run.ClickListCell(kDeviceListId, step.row, 1));
+      ASSERT_TRUE(run.PressNext());
+      EXPECT_EQ(state_.DeviceChanged, step.changed) << "row " << step.row;
+    }
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+}  // namespace
+}  // namespace tessmar::tests

@@ -1,0 +1,76 @@
+// The wizard's pure rules: when the binding table page surveys again, and
+// dotted addresses as numbers.
+#include <gtest/gtest.h>
+
+#include "binding/ip_text.h"
+#include "binding/rescan_rule.h"
+#include "binding/shared_state.h"
+
+namespace tessmar {
+namespace {
+
+TEST(MustRescan, AnyOfFourReasonsRescans) {
+  const RescanFacts settled = {.surveyMode = kAutoScan,
+                               .lastSurveyMode = kAutoScan,
+                               .range = "10.0.0.110.0.0.9",
+                               .lastRange = "",
+                               .deviceChanged = false,
+                               .applied = false};
+  struct Case {
+    const char* what;
+    RescanFacts facts;
+    bool rescan;
+  };
+  const auto with = [&](auto change) {
+    RescanFacts facts = settled;
+    change(facts);
+    return facts;
+  };
+  const Case cases[] = {
+      {"nothing changed", settled, false},
+      {"first activation", with([](RescanFacts& f) { f.lastSurveyMode = kNoSurveyMode; }), true},
+      {"another mode", with([](RescanFacts& f) { f.surveyMode = kManually; }), true},
+      {"a range outside Scan Mode counts for nothing",
+       with([](RescanFacts& f) { f.lastRange = "x"; }), false},
+      {"Scan Mode, range as recorded on Back", with([](RescanFacts& f) {
+         f.surveyMode = f.lastSurveyMode = kScanMode;
+         f.lastRange = f.range;
+       }),
+       false},
+      {"Scan Mode, another range", with([](RescanFacts& f) {
+         f.surveyMode = f.lastSurveyMode = kScanMode;
+         f.lastRange = "10.0.0.110.0.0.8";
+       }),
+       true},
+      {"Scan Mode, left by Next so no range recorded",
+       with([](RescanFacts& f) { f.surveyMode = f.lastSurveyMode = kScanMode; }), true},
+      {"another switch", with([](RescanFacts& f) { f.deviceChanged = true; }), true},
+      {"applied to the switch", with([](RescanFacts& f) { f.applied = true; }), true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MustRescan(c.facts), c.rescan) << c.what;
+}
+
+TEST(IpTextToNumber, OrdersAddressesMostSignificantOctetFirst) {
+  struct Case {
+    const char* text;
+    std::uint32_t number;
+  };
+  const Case cases[] = {
+      {"10.0.0.10", 0x0A00000Au},
+      {"9.255.255.255", 0x09FFFFFFu},
+      {"0.0.0.0", 0},
+      {"255.255.255.255", 0xFFFFFFFFu},
+      {"1.2.3", kNotFourParts},      // too few parts
+      {"1.2.3.4.5", kNotFourParts},  // a further dot
+      {"", kNotFourParts},
+      {"1.2.3.4x", 0x01020304u},   // leading digits, as atoi reads them
+      {"0.0.1.256", 0x00000200u},  // a part above 255 spills into the one before
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IpTextToNumber(c.text), c.number) << c.text;
+  EXPECT_LT(IpTextToNumber("9.255.255.255"), IpTextToNumber("10.0.0.0")) << "not text order";
+}
+
+}  // namespace
+}  // namespace tessmar

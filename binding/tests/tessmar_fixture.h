@@ -1,0 +1,87 @@
+// The binding wizard run in this process against the console stand-in,
+// driven through the scripted front end: the module's resources (embedded in
+// the test binary), a small map with switches of a few models, the feature
+// registry offering some of them, a module state of the test's own, and
+// switches of the in-memory agent (none until a test adds one: the others
+// answer nothing, at once).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "binding/shared_state.h"
+#include "console/services/console_services.h"
+#include "platform/snmp/testing/memory_agent.h"
+#include "platform/ui/testing/scripted_front_end.h"
+#include "testing/support/temp_dir.h"
+
+namespace tessmar::tests {
+
+using platform::ui::ModalDriver;
+
+// The module's resources (tessmar.rc).
+[[nodiscard]] HINSTANCE TessmarResources();
+
+// String `id` of the module's string table.
+[[nodiscard]] std::string TessmarString(UINT id);
+
+// One device of a submap's list: name "sw-<id>", communities "public" and
+// "private".
+struct TestDevice {
+  int id;
+  std::string type;
+  std::string ip;
+};
+
+// Tree path of a submap of the test map (root "0", domain "Campus").
+[[nodiscard]] std::vector<std::string> SubmapPath(const std::string& submap);
+
+// Offers `type` to the binding wizard with `value` ("" offers nothing).
+void OfferType(const std::string& type, const std::string& value);
+
+class TessmarWizardTest : public ::testing::Test {
+ protected:
+  // Submaps of the test map.
+  static constexpr LONG kLab = 2;  // KVN4420-10 10.0.0.1 (the console's device), KRT4220 10.0.0.2
+  static constexpr LONG kOffice = 3;  // kvn4420-10 10.0.0.3, KRT4110 10.0.0.4 (not offered)
+  static constexpr LONG kNoSubmap = -1;
+  // Page indexes.
+  static constexpr int kDevicePage = 0;
+  static constexpr int kSurveyModePage = 1;
+  static constexpr int kBindingPage = 2;
+  static constexpr int kPortPage = 3;
+  static constexpr int kGlobalPage = 4;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the wizard once with the opened submap `opened`; `script` plays
+  // the user. Reports the front end's errors as failures.
+  void Run(LONG opened, platform::ui::ScriptedFrontEnd::Script script);
+
+  // Replaces submap `id`'s devices.
+  void ServeDevices(LONG id, const std::vector<TestDevice>& devices);
+
+  // A switch at `ip` serving the simulated switches' fixture of `model`.
+  platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& model);
+
+  // From the device page (the console's device chosen) on to page `index`
+  // with Next, Auto Scan kept. False (after a failure) when a step failed.
+  [[nodiscard]] static bool NextTo(ModalDriver& run, int index);
+
+  std::shared_ptr<platform::snmp::MemoryAgent> agent_ =
+      std::make_shared<platform::snmp::MemoryAgent>();
+  std::optional<platform::snmp::ScopedTransport> transport_;
+  TessmarModuleState state_;
+  std::size_t reportedErrors_ = 0;
+  testing_support::TempDir settings_;
+  testing_support::TempDir workDir_;
+  std::optional<testing_support::CurrentDirectory> inWorkDir_;
+  std::optional<console::ConsoleServicesHost> console_;
+  platform::ui::ScriptedFrontEnd ui_;
+};
+
+}  // namespace tessmar::tests

@@ -1,0 +1,95 @@
+// The binding wizard's flow: when the binding table page surveys again,
+// what leaving it records, and the way back to the device page.
+#include <gtest/gtest.h>
+
+#include "binding/binding_step.h"
+#include "binding/global_step.h"
+#include "binding/survey_mode_step.h"
+#include "binding/tests/tessmar_fixture.h"
+
+namespace tessmar::tests {
+namespace {
+
+CTessmarWIZARD& Sheet(ModalDriver& run) {
+  return *dynamic_cast<CTessmarWIZARD*>(run.Sheet());
+}
+
+class WizardFlowTest : public TessmarWizardTest {};
+
+TEST_F(WizardFlowTest, TheBindingTablePageSurveysAgainOnlyWhenTheRuleSays) {
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_TRUE(NextTo(run, kBindingPage));
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(run.PageCaption(), "Tessmar-Binding Table Generation");
+    EXPECT_EQ(page->SurveysStarted(), 1) << "the first activation surveys";
+    EXPECT_EQ(page->m_switch.ip, "10.0.0.1");
+
+    // Each step: the way to the binding table page, then how many surveys.
+    const auto backFromPortPage = [&] { return run.PressNext() && run.PressBack(); };
+    ASSERT_TRUE(backFromPortPage());
+    EXPECT_EQ(page->SurveysStarted(), 1) << "same mode, same switch";
+    EXPECT_FALSE(state_.DeviceChanged);
+
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.ClickButton(kScanModeId));
+    ASSERT_TRUE(run.TypeText(kFromIpId, "10.0.0.1"));
+    ASSERT_TRUE(run.TypeText(kToIpId, "10.0.0.9"));
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(page->SurveysStarted(), 2) << "another mode";
+    EXPECT_EQ(page->m_strFromIp, "10.0.0.1");
+
+    ASSERT_TRUE(backFromPortPage());
+    EXPECT_EQ(page->SurveysStarted(), 3) << "no range recorded on Back yet";
+    ASSERT_TRUE(run.PressBack());
+    EXPECT_EQ(page->m_strLastRange, "10.0.0.110.0.0.9");
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(page->SurveysStarted(), 3) << "the range recorded on Back";
+
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.TypeText(kToIpId, "10.0.0.8"));
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(page->SurveysStarted(), 4) << "another range";
+    EXPECT_TRUE(run.PressCancel());
+    EXPECT_EQ(page->m_switch.ip, "") << "Cancel forgets the page's address";
+  });
+}
+
+TEST_F(WizardFlowTest, ConfigureNextDeviceReturnsToTheDevicePageWithEveryChoiceKept) {
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_TRUE(NextTo(run, kGlobalPage));
+    EXPECT_EQ(run.PageCaption(), "Global Parameter Settings");
+    const auto buttons = run.Buttons();
+    EXPECT_TRUE(buttons.backEnabled && buttons.finishShown && buttons.finishEnabled);
+    auto* bindingPage = dynamic_cast<CTessmarSTEP3*>(run.Sheet()->GetPage(kBindingPage));
+    const int surveys = bindingPage->SurveysStarted();
+
+    Sheet(run).m_bApplied = true;  // as Apply to Switch leaves it
+    ASSERT_TRUE(run.ClickButton(kConfigureNextDeviceId));
+    EXPECT_EQ(run.ActiveIndex(), kDevicePage);
+    EXPECT_TRUE(run.IsOpen());
+    EXPECT_EQ(run.ListChecks(kDeviceListId), (std::vector<bool>{true, false})) << "kept";
+    ASSERT_TRUE(NextTo(run, kBindingPage));
+    EXPECT_FALSE(state_.DeviceChanged) << "the same switch";
+    EXPECT_EQ(bindingPage->SurveysStarted(), surveys + 1) << "applied: surveyed again";
+
+    ASSERT_TRUE(NextTo(run, kGlobalPage));
+    EXPECT_FALSE(Sheet(run).m_bApplied) << "cleared when the page is shown";
+    EXPECT_TRUE(run.PressFinish());
+    EXPECT_FALSE(run.IsOpen());
+  });
+}
+
+TEST_F(WizardFlowTest, CancelOnTheDevicePageForgetsTheChosenSwitch) {
+  Run(kLab, [&](ModalDriver& run) {
+    auto* page = dynamic_cast<CTessmarSTEP1*>(run.ActivePage());
+    ASSERT_EQ(page->m_strIp, "10.0.0.1");
+    EXPECT_TRUE(run.PressCancel());
+    EXPECT_EQ(page->m_strIp, "");
+    EXPECT_EQ(page->m_strDeviceType, "");
+    EXPECT_EQ(page->m_strReadCommunity, "public") << "only the address and the type go";
+  });
+}
+
+}  // namespace
+}  // namespace tessmar::tests
