@@ -28,10 +28,11 @@ export ORVEX_SETTINGS_DIR="$demo/settings"
 # allocations at exit are not worth a leak report.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
-# Every feature offers the demo data's device types (a value equal to the type
-# marks it as the feature's template).
+# Every feature and the binding wizard offer the demo data's device types (a
+# value equal to the type marks it as the feature's template).
 for type in KVN4420-10 KRT4220 KVN4620; do
-  for feature in TRAFFICExe SolvaneExe DHCPExe MBAExe BROADSTORMExe LoopBDExe VELLOCExe; do
+  for feature in TRAFFICExe SolvaneExe DHCPExe MBAExe BROADSTORMExe LoopBDExe VELLOCExe \
+    TessmarExe; do
     "$build/bin/orvex-reg" set "HKEY_CURRENT_USER\\Software\\Ambrel\\Function\\DeviceType\\$type" \
       "$feature" sz "$type"
   done

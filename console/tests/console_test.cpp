@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "console/host/plugin_catalog.h"
 #include "console/services/console_services.h"
@@ -121,14 +124,15 @@ TEST_F(ConsoleTest, ComponentsAreGoneWithTheHost) {
 TEST_F(ConsoleTest, HostRegistersAFolderListsTheCommandsAndRunsOne) {
   ConsoleServicesHost host(Demo());
   const auto results = RegisterPlugInFolder(ORVEX_PLUGIN_DIR);
-  ASSERT_EQ(results.size(), 7u);
+  ASSERT_EQ(results.size(), 8u) << "seven feature modules and Tessmar";
   for (const auto& r : results)
     EXPECT_EQ(r.result, S_OK) << r.file;
-  EXPECT_EQ(host.Announcements().size(), 7u);
+  EXPECT_EQ(host.Announcements().size(), 9u) << "Tessmar announces two classes";
 
   const auto commands = ListCommands();
-  ASSERT_EQ(commands.size(), 7u);
+  ASSERT_EQ(commands.size(), 9u);
   bool sawMervel = false;
+  std::vector<std::string> tessmar;
   for (const auto& c : commands) {
     EXPECT_EQ(c.status, S_OK) << c.progId;
     EXPECT_EQ(c.menuPath, "&Plug-In/&Zibe Console Plug-In");
@@ -142,8 +146,19 @@ TEST_F(ConsoleTest, HostRegistersAFolderListsTheCommandsAndRunsOne) {
       testing_support::CurrentDirectory inWorkDir(workDir.Path());
       EXPECT_EQ(RunCommand(c.clsid, 2), E_NOTIMPL) << "the command ran";
     }
+    if (c.progId.starts_with("OrvexLib.CTessmar")) {
+      tessmar.push_back(c.menuText + " | " + c.description);
+      testing_support::TempDir workDir;
+      testing_support::CurrentDirectory inWorkDir(workDir.Path());
+      EXPECT_EQ(RunCommand(c.clsid, 2), E_NOTIMPL) << c.progId;
+    }
   }
   EXPECT_TRUE(sawMervel);
+  std::sort(tessmar.begin(), tessmar.end());
+  EXPECT_EQ(tessmar, (std::vector<std::string>{
+                         "&Tessmar... | Configure IP & MAC & Port binding\nTessmar",
+                         "Function &Customization... | Customization device Tessmar\nTessmar "
+                         "Customization"}));
 }
 
 TEST_F(ConsoleTest, AFolderWithAForeignFileReportsIt) {

@@ -64,7 +64,7 @@ QAction* ActionAt(QMainWindow& window, const QStringList& path, const QString& t
 
 class ConsoleWindowTest : public ::testing::Test {
  protected:
-  // Registering the seven modules is slow under the sanitizers: once per suite.
+  // Registering the modules is slow under the sanitizers: once per suite.
   static void SetUpTestSuite() {
     settings_.emplace();
     platform::registry::SetSettingsDirectory(settings_->Path());
@@ -105,7 +105,7 @@ class ConsoleWindowTest : public ::testing::Test {
 
 TEST_F(ConsoleWindowTest, ShowsTheMapAndAMenuEntryForEveryRegisteredCommand) {
   const std::vector<PlugInCommand> commands = ListCommands();
-  ASSERT_EQ(commands.size(), 7u) << "the seven feature plug-ins";
+  ASSERT_EQ(commands.size(), 9u) << "the seven feature plug-ins and Tessmar's two commands";
   ConsoleWindow window(mapXml_, 0, commands);
   window.show();
   const auto* tree = window.findChild<QTreeWidget*>("map-tree");
@@ -164,6 +164,24 @@ TEST_F(ConsoleWindowTest, ACommandRunsOnTheSubmapChosenInTheTree) {
   EXPECT_EQ(title, "Traffic Segmentation:Device List");
   EXPECT_TRUE(devices.contains("lab-1")) << devices.join(",").toStdString();
   EXPECT_TRUE(devices.contains("127.0.0.22")) << devices.join(",").toStdString();
+  for (const std::string& error : frontEnd_.Errors())
+    ADD_FAILURE() << error;
+}
+
+// Tessmar's two commands share a module: each opens its own window.
+TEST_F(ConsoleWindowTest, BothCommandsOfTheBindingModuleRun) {
+  ConsoleWindow window(mapXml_, 0, ListCommands());
+  window.show();
+  for (const auto& [text, title] :
+       {std::pair{"&Tessmar...", "Tessmar: Device List"},
+        std::pair{"Function &Customization...", "Function Customization"}}) {
+    QAction* command = ActionAt(window, {"&Plug-In", "&Zibe Console Plug-In"}, text);
+    ASSERT_NE(command, nullptr) << text;
+    QString shown;
+    DriveNextRun([&] { shown = QApplication::activeModalWidget()->windowTitle(); });
+    command->trigger();
+    EXPECT_EQ(shown.toStdString(), title);
+  }
   for (const std::string& error : frontEnd_.Errors())
     ADD_FAILURE() << error;
 }
