@@ -28,7 +28,8 @@ constexpr std::array<UINT, framework::kDeviceColumnCount> kColumnTitles = {0,   
                                                                            114, 115, 109};
 
 constexpr LRESULT kStay = -1;
-constexpr int kNoRow = -1;
+// GetNextItem from the first row on.
+constexpr int kFromTop = -1;
 
 }  // namespace
 
@@ -146,7 +147,7 @@ void CTessmarSTEP1::OnDoubleClickTree(NMHDR*, LRESULT* result) {
 }
 
 void CTessmarSTEP1::ChooseSelectedRow() {
-  const int chosen = m_deviceList.GetNextItem(kNoRow, LVNI_SELECTED);
+  const int chosen = m_deviceList.GetNextItem(kFromTop, LVNI_SELECTED);
   framework::DeviceListRow device;
   if (chosen >= 0)
     device = framework::DeviceRowAt(m_deviceList, chosen);
@@ -172,7 +173,7 @@ void CTessmarSTEP1::OnDeviceListKeyDown(NMHDR* header, LRESULT* result) {
 
 void CTessmarSTEP1::OnDeviceListRightClick(NMHDR*, LRESULT* result) {
   // Only the mark goes: the chosen switch stays the one last clicked.
-  if (const int row = m_deviceList.GetNextItem(kNoRow, LVNI_SELECTED); row >= 0)
+  if (const int row = m_deviceList.GetNextItem(kFromTop, LVNI_SELECTED); row >= 0)
     m_deviceList.SetCheck(row, FALSE);
   *result = 0;
 }

@@ -1,7 +1,10 @@
 #include "binding/port_step.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "binding/port_ini.h"
 #include "framework/device_page/caption_font.h"
@@ -33,7 +36,11 @@ constexpr const char* kStrict = "Enabled(Strict)";
 constexpr const char* kThreeEntries[] = {kStrict, kStateDisabled, kStateLoose};
 constexpr const char* kTwoEntries[] = {kEnabledText, kStateDisabled};
 // The states that enable binding on a port.
-const std::set<std::string> kBindingOn = {kEnabledText, kStrict, kStateLoose};
+constexpr std::string_view kBindingOn[] = {kEnabledText, kStrict, kStateLoose};
+
+bool EnablesBinding(const std::string& state) {
+  return std::find(std::begin(kBindingOn), std::end(kBindingOn), state) != std::end(kBindingOn);
+}
 
 // Entries a click selects: the state box's first ("Enabled" or
 // "Enabled(Strict)"), second ("Disabled") or third; the zero-IP box's.
@@ -303,7 +310,7 @@ void CTessmarSTEP34::RefuseSecurityEnabledPorts() {
     const std::string portText = m_portList.GetItemText(row, kPortColumnPort);
     const std::optional<int> port = PortNumber(portText);
     if (!port || !secured.contains(*port) ||
-        !kBindingOn.contains(m_portList.GetItemText(row, kPortColumnState))) {
+        !EnablesBinding(m_portList.GetItemText(row, kPortColumnState))) {
       continue;
     }
     m_portList.SetItemText(row, kPortColumnState, kStateDisabled);

@@ -1,8 +1,9 @@
 // The Tessmar module end to end on the port page: the console runs the
 // binding wizard on a simulated switch (real snmpd) of a model with three
 // binding states and of one with two; the page shows the switch's ports,
-// refuses binding on the ports whose port security is enabled, and Next
-// writes "port.ini". Nothing is written to the switch.
+// refuses binding on the ports whose port security is enabled (also when it
+// was shown again while its port reader still ran), and Next writes
+// "port.ini". Nothing is written to the switch.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "binding/port_step.h"
+#include "binding/tests/holding_transport.h"
 #include "platform/com/guid.h"
+#include "platform/snmp/testing/memory_agent.h"
 #include "testing/support/file_text.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
 
@@ -116,6 +119,43 @@ TEST_P(PortPageOnSwitchesTest, ShowsThePortsRefusesSecuredPortsAndSavesPortIni) 
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   EXPECT_EQ(testing_support::ReadFile("port.ini"), PortIni(c));
   EXPECT_TRUE(first_->SetLog().empty());
+}
+
+// Shown again while its port reader still ran, the page keeps that run's
+// rows and reads the port security table afresh: the refusal finds the
+// enabled ports by their numbers.
+TEST_P(PortPageOnSwitchesTest, RefusesSecuredPortsAfterAReturnWhileThePortReaderStillRan) {
+  const ModelCase& c = GetParam();
+  ASSERT_TRUE(StartSwitches({}));
+  constexpr int kRowsBeforeTheHold = 3;
+  const auto holding = std::make_shared<tests::HoldingTransport>(
+      platform::snmp::CurrentTransport(), "1.3.6.1.4.1.171.12.23.3.2.1.1", kRowsBeforeTheHold);
+  const platform::snmp::ScopedTransport held(holding);
+  ui_.ExpectModal([&](ModalDriver& run) {
+    for (int step = 0; step < 3; ++step)
+      ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(holding->WaitUntilHeld());
+    ASSERT_TRUE(run.WaitUntil([&] {
+      return run.ListRows(kPortListId).size() == kRowsBeforeTheHold &&
+             run.ListRows(kPortSecurityListId).size() == kPorts;
+    }));
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressNext());
+    holding->Open();
+    ASSERT_TRUE(run.WaitUntil([&] {
+      return run.ListRows(kPortListId).size() == kPorts &&
+             run.ListRows(kPortSecurityListId).size() == kPorts && run.Text(kFromPortId) == "1";
+    }));
+    EXPECT_EQ(run.ListRows(kPortListId), ShownRows(c)) << "every port once, in order";
+
+    ASSERT_TRUE(run.PickCombo(kToPortId, "6"));
+    ASSERT_TRUE(run.PickCombo(kBindingStateId, c.enabled));
+    ui_.QueueAnswer(IDOK);
+    ASSERT_TRUE(run.ClickButton(kPortUpdateId));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+  EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{kRefusal});
 }
 
 std::string Name(const ::testing::TestParamInfo<ModelCase>& info) {

@@ -1,14 +1,11 @@
 // The binding port page against switches of the in-memory agent: the range
-// a click or a selection chooses, Update, and the port security refusal when
-// the page was shown again while its port reader still ran.
+// a click or a selection chooses, Update, a type without columns and a
+// "port.ini" that cannot be written.
 #include "binding/port_step.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 
 #include "binding/tests/tessmar_fixture.h"
 #include "platform/ui/window_messages.h"
@@ -20,54 +17,6 @@ using Rows = std::vector<std::vector<std::string>>;
 using Texts = std::vector<std::string>;
 
 constexpr int kPorts = 28;
-constexpr const char* kPortColumn = "1.3.6.1.4.1.171.12.23.3.2.1.1";
-
-// Lets the first `rows` GetNext requests of a walk of `column` through, then
-// holds the next ones until Open() (waits are bounded).
-class HoldingTransport : public platform::snmp::Transport {
- public:
-  static constexpr std::chrono::seconds kWaitLimit{10};
-
-  HoldingTransport(std::shared_ptr<platform::snmp::Transport> inner, const char* column, int rows)
-      : inner_(std::move(inner)), column_(*platform::snmp::ParseOid(column)), rowsLeft_(rows) {}
-
-  std::optional<platform::snmp::Response> Exchange(const std::string& ip,
-                                                   const platform::snmp::Request& request,
-                                                   std::chrono::milliseconds timeout) override {
-    if (request.type == platform::snmp::PduType::kGetNext && !request.bindings.empty() &&
-        (request.bindings[0].oid == column_ ||
-         platform::snmp::IsBelow(request.bindings[0].oid, column_))) {
-      std::unique_lock lock(mutex_);
-      if (rowsLeft_ > 0) {
-        --rowsLeft_;
-      } else {
-        held_ = true;
-        changed_.notify_all();
-        changed_.wait_for(lock, kWaitLimit, [&] { return open_; });
-      }
-    }
-    return inner_->Exchange(ip, request, timeout);
-  }
-
-  bool WaitUntilHeld() {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, kWaitLimit, [&] { return held_; });
-  }
-  void Open() {
-    const std::lock_guard lock(mutex_);
-    open_ = true;
-    changed_.notify_all();
-  }
-
- private:
-  std::shared_ptr<platform::snmp::Transport> inner_;
-  platform::snmp::Oid column_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int rowsLeft_;
-  bool held_ = false;
-  bool open_ = false;
-};
 
 class PortPageTest : public TessmarWizardTest {
  protected:
@@ -152,41 +101,6 @@ TEST_F(PortPageTest, ClicksAndSelectionsChooseTheRowsUpdateChanges) {
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_TRUE(ui_.MessageBoxes().empty());
-}
-
-// Shown again while its port reader still ran, the page keeps that run's
-// rows and reads the port security table afresh: the refusal finds the
-// enabled ports (2 and 5) by their numbers.
-TEST_F(PortPageTest, RefusesSecurityEnabledPortsAfterAReturnWhileThePortReaderStillRan) {
-  const auto holding = std::make_shared<HoldingTransport>(agent_, kPortColumn, 3);
-  platform::snmp::ScopedTransport held(holding);
-  Run(kLab, [&](ModalDriver& run) {
-    ASSERT_TRUE(NextTo(run, kPortPage));
-    auto* page = dynamic_cast<CTessmarSTEP34*>(run.ActivePage());
-    ASSERT_TRUE(holding->WaitUntilHeld());
-    ASSERT_TRUE(run.WaitUntil([&] { return run.ListRows(kPortListId).size() == 3u; }));
-    ASSERT_TRUE(run.PressBack());
-    ASSERT_TRUE(run.PressNext());
-    EXPECT_TRUE(page->IsReading());
-    holding->Open();
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
-    EXPECT_EQ(PortColumn(run), Numbers(1, kPorts)) << "every port once";
-    EXPECT_EQ(run.ListRows(kPortSecurityListId).size(), static_cast<std::size_t>(kPorts));
-
-    ASSERT_TRUE(run.PickCombo(kFromPortId, "1"));
-    ASSERT_TRUE(run.PickCombo(kToPortId, "6"));
-    ASSERT_TRUE(run.PickCombo(kBindingStateId, "Enabled(Strict)"));
-    ui_.QueueAnswer(IDOK);
-    ASSERT_TRUE(run.ClickButton(kPortUpdateId));
-    const Rows rows = run.ListRows(kPortListId);
-    EXPECT_EQ(rows[1][1], "Disabled");
-    EXPECT_EQ(rows[2][1], "Enabled(Strict)");
-    EXPECT_EQ(rows[4][1], "Disabled");
-    EXPECT_TRUE(run.PressCancel());
-  });
-  EXPECT_EQ(ui_.MessageTexts(),
-            Texts{"2 5  port canot enable IP-MAC port binding on the port as it is port "
-                  "Security-enabled"});
 }
 
 TEST_F(PortPageTest, ATypeWithoutColumnsReadsNothingOfTheSwitchBefore) {
