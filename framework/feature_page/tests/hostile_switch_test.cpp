@@ -1,6 +1,8 @@
 // The pages' reads and writes against a switch on loopback whose answers are
 // well formed but wrong (testing/switches/hostile_agent.h): one table says
-// what a walk, a scalar read and a write make of each kind of answer.
+// what a walk, a scalar read and a write make of each kind of answer. The
+// endless column is the walker's test (a short bound, platform/snmp) and the
+// traffic segmentation page's (the real one).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -45,8 +47,7 @@ WalkRow Row(int port) {
 
 struct HostileCase {
   HostileAnswer answer;
-  std::vector<WalkRow> walked;  // ignored when the walk overran
-  bool overran = false;
+  std::vector<WalkRow> walked;
   std::optional<WalkRow> scalars;
   bool written = true;
 
@@ -60,7 +61,6 @@ const std::vector<WalkRow> kTable = {Row(1), Row(2), Row(3)};
 
 const HostileCase kCases[] = {
     {.answer = HostileAnswer::kHonest, .walked = kTable, .scalars = kScalars},
-    {.answer = HostileAnswer::kEndlessColumn, .overran = true, .scalars = kScalars},
     // Row 2 came with row 3's bitmap: the walk ends before it.
     {.answer = HostileAnswer::kMisalignedColumns, .walked = {Row(1)}, .scalars = kScalars},
     {.answer = HostileAnswer::kWrongValueKind,
@@ -108,16 +108,11 @@ TEST_P(HostileSwitchTest, ReadsAndWritesTakeOnlyWhatAnswersTheRequest) {
       rows.push_back(std::move(row));
       return true;
     });
-    EXPECT_EQ(walk.overran, expected.overran);
-    if (expected.overran)
-      EXPECT_EQ(walk.rows, static_cast<int>(platform::snmp::kMaxWalkRows));
-    else
-      EXPECT_EQ(rows, expected.walked);
+    EXPECT_FALSE(walk.overran);
+    EXPECT_EQ(rows, expected.walked);
 
     const std::array<std::string, 2> scalars = {kNameOid, kSaveOid};
     EXPECT_EQ(ReadScalars(kAddress, "public", scalars, kScalarKinds), expected.scalars);
-    if (expected.overran)
-      break;  // once is enough for a walk that long
   }
 
   // Two bindings, so that their order shows.

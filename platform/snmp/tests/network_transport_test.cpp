@@ -169,6 +169,28 @@ TEST_F(NetworkTransportTest, AnAnswerQueuedForTheNextRequestIsNeverTaken) {
   }
 }
 
+// A column that never ends: the walker stops at its bound and says so.
+TEST_F(NetworkTransportTest, AWalkOfAnEndlessColumnEndsAtItsBound) {
+  constexpr std::size_t kBound = 50;
+  testing_switches::HostileAgent agent(kAgent, port_,
+                                       testing_switches::HostileAnswer::kEndlessColumn);
+  ASSERT_TRUE(agent.ok());
+  const Oid kColumn{1, 3, 6, 1, 4, 1, 99, 1, 1};
+  agent.objects().Put({1, 3, 6, 1, 4, 1, 99, 1, 1, 1}, {.kind = ValueKind::kInteger, .number = 1});
+  CSnmpV1 session(0);
+  ASSERT_EQ(session.setType(SNMP_TYPE_GETNEXT), 0);
+  session.setCommunity("public");
+  ASSERT_EQ(session.addValue(FormatOid(kColumn), SNMP_VALUE_COLUMN, nullptr), 0);
+  CSnmpTable table(session, kBound);
+  std::size_t rows = 0;
+  std::unique_ptr<CSnmp> row;
+  while (table.getNext(kAgent, row, 3000) == 0)
+    ++rows;
+  EXPECT_EQ(rows, kBound);
+  EXPECT_TRUE(table.overran());
+  EXPECT_EQ(agent.RequestCount(PduType::kGetNext), static_cast<int>(kBound) + 1);
+}
+
 TEST_F(NetworkTransportTest, RequestIdsDoNotFollowEachOther) {
   constexpr int kRequests = 8;
   testing_switches::HostileAgent agent(kAgent, port_, testing_switches::HostileAnswer::kHonest);
