@@ -19,10 +19,6 @@ constexpr std::string_view kIniExtension = ".ini";
 constexpr std::string_view kStatuses[] = {"", "Active", "InActive"};
 constexpr std::string_view kModes[] = {"", "ARP", "ACL"};
 
-BindingEntry FromFields(const std::array<std::string, kFieldCount>& fields) {
-  return {fields[0], fields[1], fields[2], fields[3], fields[4]};
-}
-
 // The pieces of `row` at every separator; text after the last separator
 // ends no field and is left out.
 std::vector<std::string_view> TerminatedPieces(std::string_view row, std::string_view separator) {
@@ -102,8 +98,9 @@ std::string BindingRowText(const BindingEntry& entry, std::string_view separator
   return framework::JoinRowFields(fields, separator);
 }
 
-BindingEntry SplitBindingRow(std::string_view row, std::string_view separator) {
-  std::array<std::string, kFieldCount> fields;
+std::vector<std::string> SplitRowFields(std::string_view row, std::string_view separator,
+                                        std::size_t count) {
+  std::vector<std::string> fields(count);
   std::size_t start = 0;
   for (std::string& field : fields) {
     const std::size_t end = row.find(separator, start);
@@ -114,7 +111,13 @@ BindingEntry SplitBindingRow(std::string_view row, std::string_view separator) {
     field = std::string(row.substr(start, end - start));
     start = end + separator.size();
   }
-  return FromFields(fields);
+  return fields;
+}
+
+BindingEntry SplitBindingRow(std::string_view row, std::string_view separator) {
+  std::vector<std::string> fields = SplitRowFields(row, separator, kFieldCount);
+  return {std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3]),
+          std::move(fields[4])};
 }
 
 BindingEntry SplitBackupRow(std::string_view row) {

@@ -40,6 +40,12 @@ inline constexpr std::string_view kBackupSeparator = ",";
 // The row of a file: the five fields, each followed by `separator`.
 [[nodiscard]] std::string BindingRowText(const BindingEntry& entry, std::string_view separator);
 
+// `count` fields of a row as the working files' readers split them (see
+// SplitBindingRow).
+[[nodiscard]] std::vector<std::string> SplitRowFields(std::string_view row,
+                                                      std::string_view separator,
+                                                      std::size_t count);
+
 // The fields of a row as the working file's reader splits them: field 0 up
 // to the first separator, each next field up to the next separator after
 // the last one found. A field whose separator is missing is empty, and the

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tessmar {
@@ -15,5 +17,11 @@ inline constexpr std::uint32_t kNotFourParts = 0xFFFFFFFFu;
 // 255 spills into the one before, as the product does). Fewer than four
 // parts, or a further "." after the fourth, give kNotFourParts.
 [[nodiscard]] std::uint32_t IpTextToNumber(std::string_view text);
+
+// The one check of an IP address the binding wizard keeps, adds, transfers,
+// writes or destroys: four decimal parts 0-255 and not 0.0.0.0 (the empty
+// address control). Gives the address as the index of its binding-table
+// row ("a.b.c.d", no leading zeros); nothing for any other text.
+[[nodiscard]] std::optional<std::string> Ipv4Index(std::string_view text);
 
 }  // namespace tessmar

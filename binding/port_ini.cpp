@@ -1,5 +1,6 @@
 #include "binding/port_ini.h"
 
+#include "binding/binding_files.h"
 #include "framework/rows_file/rows_file.h"
 
 namespace tessmar {
@@ -20,6 +21,22 @@ platform::Result<void> SavePortIni(const std::vector<PortTessmarSetting>& settin
     return path.error();
   return framework::WriteRowsFile(*path, PortIniRows(settings),
                                   framework::RowsFileWrite::kReplaceFile);
+}
+
+platform::Result<std::vector<PortTessmarSetting>> LoadPortIni() {
+  const platform::Result<std::string> path = framework::CurrentDirectoryFile(kPortIniName);
+  if (!path)
+    return path.error();
+  const platform::Result<std::vector<std::string>> rows = framework::ReadRowsFile(*path);
+  if (!rows)
+    return rows.error();
+  constexpr std::size_t kPortFields = 3;
+  std::vector<PortTessmarSetting> settings;
+  for (const std::string& row : *rows) {
+    std::vector<std::string> fields = SplitRowFields(row, kPortIniSeparator, kPortFields);
+    settings.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2])});
+  }
+  return settings;
 }
 
 }  // namespace tessmar

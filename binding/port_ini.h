@@ -19,6 +19,11 @@ inline constexpr std::string_view kPortIniSeparator = ",";
 // The rows of `settings`, in order.
 [[nodiscard]] std::vector<std::string> PortIniRows(const std::vector<PortTessmarSetting>& settings);
 
+// The rows of "port.ini" in the current directory, each split as
+// SplitRowFields splits it into port, state and zero-IP state; none when the
+// file is missing.
+[[nodiscard]] platform::Result<std::vector<PortTessmarSetting>> LoadPortIni();
+
 // Replaces "port.ini" of the current directory with `settings`.
 [[nodiscard]] platform::Result<void> SavePortIni(const std::vector<PortTessmarSetting>& settings);
 

@@ -10,6 +10,11 @@ constexpr std::string_view kBindingLoose = "4";
 constexpr std::string_view kSecurityEnabled = "2";
 constexpr std::string_view kSecurityDisabled = "3";
 
+// Every column both readers walk is an INTEGER.
+constexpr platform::snmp::ValueKind kIntegers[] = {platform::snmp::ValueKind::kInteger,
+                                                   platform::snmp::ValueKind::kInteger,
+                                                   platform::snmp::ValueKind::kInteger};
+
 enum PortColumn : std::size_t { kPort = 0, kState = 1, kZeroIp = 2 };
 enum SecurityColumn : std::size_t { kSecurityPort = 0, kSecurityState = 1 };
 
@@ -56,14 +61,14 @@ PortSecurityState PortSecurityOf(const framework::WalkRow& values) {
 
 DWORD ReadPortStateThread(const framework::ReadTarget& target, const PortBindingModel& model,
                           platform::ui::ReaderContext<PortTessmarSetting>& context) {
-  return framework::PostTableRows(target, context, [&model](const framework::WalkRow& values) {
+  return framework::PostTableRows(target, kIntegers, context, [&model](const framework::WalkRow& values) {
     return PortSettingOf(values, model);
   });
 }
 
 DWORD ReadPortSecStateThread(const framework::ReadTarget& target,
                              platform::ui::ReaderContext<PortSecurityState>& context) {
-  return framework::PostTableRows(target, context, &PortSecurityOf);
+  return framework::PostTableRows(target, kIntegers, context, &PortSecurityOf);
 }
 
 }  // namespace tessmar

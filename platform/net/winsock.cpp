@@ -253,6 +253,46 @@ HOSTENT* gethostbyname(const char* name) {
   return &host.entry;
 }
 
+HOSTENT* gethostbyaddr(const char* addr, int len, int type) {
+  if (addr == nullptr) {
+    SetFailure(WSAEFAULT, EFAULT);
+    return nullptr;
+  }
+  if (type != AF_INET || len != static_cast<int>(sizeof(in_addr))) {
+    SetFailure(WSAEAFNOSUPPORT, 0);
+    return nullptr;
+  }
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  std::memcpy(&address.sin_addr, addr, sizeof(in_addr));
+  char name[NI_MAXHOST] = {};
+  // NI_NAMEREQD: an address without a name is a failure, not its own text.
+  if (::getnameinfo(reinterpret_cast<const sockaddr*>(&address), sizeof(address), name,
+                    sizeof(name), nullptr, 0, NI_NAMEREQD) != 0) {
+    SetFailure(WSAHOST_NOT_FOUND, 0);
+    return nullptr;
+  }
+  HostEntry& host = t_host;
+  host.name = name;
+  host.address = address.sin_addr;
+  host.address_list[0] = reinterpret_cast<char*>(&host.address);
+  host.address_list[1] = nullptr;
+  host.aliases[0] = nullptr;
+  host.entry.h_name = host.name.data();
+  host.entry.h_aliases = host.aliases;
+  host.entry.h_addrtype = AF_INET;
+  host.entry.h_length = sizeof(in_addr);
+  host.entry.h_addr_list = host.address_list;
+  return &host.entry;
+}
+
+unsigned long inet_addr(const char* text) {
+  if (text == nullptr)
+    return INADDR_NONE;
+  const std::optional<std::uint32_t> address = ParseIpv4Address(text);
+  return address ? *address : INADDR_NONE;
+}
+
 std::string LastErrorText() {
   if (t_last_errno != 0)
     return SystemErrorText(t_last_errno);

@@ -106,6 +106,16 @@ int gethostname(char* name, int namelen);
 // thread-local storage until the next call on the same thread; nullptr (WSAHOST_NOT_FOUND) when
 // unknown.
 HOSTENT* gethostbyname(const char* name);
+// The host name of an address (getnameinfo underneath, so it is reentrant):
+// `addr` holds `len` bytes of an address of family `type`; only AF_INET with
+// 4 bytes in network order is looked up. The result lives in the same
+// thread-local storage as gethostbyname's; nullptr (WSAHOST_NOT_FOUND) when
+// the address has no name, WSAEFAULT/WSAEAFNOSUPPORT for a bad argument.
+HOSTENT* gethostbyaddr(const char* addr, int len, int type);
+// Dotted IPv4 text in network byte order, as Winsock reads it: INADDR_NONE
+// (0xFFFFFFFF) for anything that is not four decimal parts 0-255 (and so
+// also for "255.255.255.255"); "0.0.0.0" gives 0.
+unsigned long inet_addr(const char* text);
 
 // The system's description of the last failure on the calling thread, the
 // one WSAGetLastError reports ("Address already in use", "Cannot assign

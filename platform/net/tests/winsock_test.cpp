@@ -161,4 +161,28 @@ TEST(WinsockNames, HostNameIsReadAndLocalhostResolves) {
   EXPECT_EQ(host->h_addr_list[1], nullptr);
 }
 
+TEST(WinsockNames, AddressesReadAsWinsockReadsThemAndLoopbackHasTheHostsName) {
+  struct Case {
+    const char* text;
+    unsigned long expected;
+  };
+  const Case cases[] = {{"127.0.0.1", htonl(INADDR_LOOPBACK)},
+                        {"0.0.0.0", 0},
+                        {"10.0.0.256", INADDR_NONE},
+                        {"10.0.0", INADDR_NONE},
+                        {"host", INADDR_NONE}};
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::net::inet_addr(c.text), c.expected) << c.text;
+
+  const std::uint32_t loopback = htonl(INADDR_LOOPBACK);
+  HOSTENT* host =
+      platform::net::gethostbyaddr(reinterpret_cast<const char*>(&loopback), 4, AF_INET);
+  ASSERT_NE(host, nullptr);
+  EXPECT_STREQ(host->h_name, "localhost") << "the first name of 127.0.0.1 in the hosts file";
+
+  EXPECT_EQ(platform::net::gethostbyaddr(reinterpret_cast<const char*>(&loopback), 16, AF_INET6),
+            nullptr);
+  EXPECT_EQ(WSAGetLastError(), WSAEAFNOSUPPORT);
+}
+
 }  // namespace

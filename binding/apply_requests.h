@@ -1,0 +1,69 @@
+// What Apply to Switch sends, as plain data: which binding rows the switch
+// must lose and gain, the request that destroys a row, each port's request,
+// the global settings' request and the save value. The page sends them
+// (global_step.h); the rows it gains go through TzSnmp (binding_writer.h).
+//
+// Thread-safe: plain functions.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "binding/binding_files.h"
+#include "binding/binding_models.h"
+#include "binding/port_models.h"
+#include "binding/port_readers.h"
+#include "framework/feature_page/switch_io.h"
+
+namespace tessmar {
+
+struct BindingChanges {
+  std::vector<BindingEntry> toRemove;  // switch rows, in the order found
+  std::vector<BindingEntry> toWrite;   // file rows, in file order
+  friend bool operator==(const BindingChanges&, const BindingChanges&) = default;
+};
+
+// Compares the rows of "bind.ini" with the switch's rows by IP address
+// (text), port text and, where the model writes a mode, mode text; the MAC
+// travels with a row but is not compared, and the copied rows carry no
+// status. A file row whose IP the switch has with other ports (or mode) is
+// written and the switch row removed; a file row whose IP the switch lacks
+// is written; a switch row whose IP no file row has is removed. A model
+// without a write set neither writes nor removes any row.
+[[nodiscard]] BindingChanges CompareBindingTables(const std::vector<BindingEntry>& fileRows,
+                                                  const std::vector<BindingEntry>& switchRows,
+                                                  const BindingModel& model);
+
+// The request that destroys a switch row (row state = 6); nothing for a row
+// whose IP is no usable address.
+[[nodiscard]] std::optional<framework::SetRequest> DestroyRequest(const BindingEntry& row,
+                                                                  const BindingModel& model);
+
+// One port's request: its binding state and, where the model has a zero-IP
+// column, its zero-IP setting; nothing for a port ID that is not a number.
+[[nodiscard]] std::optional<framework::SetRequest> PortRequest(const PortTessmarSetting& port,
+                                                               const PortBindingModel& portModel);
+
+// The texts of the global settings' boxes.
+struct GlobalBoxes {
+  std::string trapLog;
+  std::string aclMode;
+  std::string dhcpSnoop;
+};
+// The global settings' request: Trap / Log, the second global (from its
+// box, in its encoding) and the third where the model has one.
+[[nodiscard]] framework::SetRequest GlobalRequest(const GlobalBoxes& boxes,
+                                                  const BindingModel& model);
+
+// The value a Save list text saves with.
+[[nodiscard]] std::string SaveValue(const std::string& saveText, const BindingModel& model);
+
+// The global settings' values as the boxes show them ("Enabled" or
+// "Disabled"): the first, second and third value read from the switch.
+[[nodiscard]] GlobalBoxes GlobalBoxesOf(const framework::WalkRow& values,
+                                        const BindingModel& model);
+// The OIDs the global settings' reader asks, in order.
+[[nodiscard]] std::vector<std::string> GlobalOids(const BindingModel& model);
+
+}  // namespace tessmar
