@@ -1,22 +1,162 @@
 #include "binding/binding_step.h"
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "binding/binding_writer.h"
+#include "binding/ip_text.h"
+#include "binding/pause.h"
 #include "binding/rescan_rule.h"
+#include "framework/conversions/port_list_check.h"
+#include "framework/device_page/caption_font.h"
+#include "framework/device_page/device_sort.h"
+#include "framework/feature_page/model_table.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/message_box.h"
 
 namespace tessmar {
+namespace {
+
+struct ColumnLayout {
+  UINT title;
+  int width;
+};
+constexpr ColumnLayout kScannedColumns[] = {{140, 40},  {141, 110}, {142, 40}, {143, 110},
+                                            {144, 110}, {145, 110}, {146, 100}};
+constexpr ColumnLayout kWorkColumns[] = {{140, 20},  {141, 110}, {142, 40}, {143, 110},
+                                         {144, 110}, {145, 110}, {146, 100}};
+constexpr ColumnLayout kBindingColumns[] = {{143, 110}, {141, 110}, {142, 90}, {147, 70}, {152, 70}};
+constexpr DWORD kListStyles = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
+
+constexpr const char* kAutoScanCaption = "Step3:Mode Selection";
+constexpr const char* kSingleEntryCaption = "Step3:Single Entry";
+constexpr const char* kAllTitle = "All";
+constexpr const char* kNoneTitle = "None";
+constexpr int kCheckColumnWidth = 40;
+constexpr std::size_t kMacLimit = 12;
+constexpr const char* kAllPortsPrefix = "1-";
+constexpr const char* kAclEntry = "ACL";
+constexpr int kAclItem = 0;
+constexpr int kArpItem = 1;
+constexpr WORD kSpaceKey = 0x20;
+
+// The pause between a survey's start and its port count.
+constexpr std::chrono::milliseconds kPortCountDelay{400};
+constexpr int kWholeProgress = 100;
+constexpr LRESULT kStay = -1;
+
+constexpr const char* kBackupFilter = "INI File (*.ini)|*.ini|All File (*.*)|*.*||";
+constexpr DWORD kBackupFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+
+// What a sort compares: the texts of the sort column, by the rows' item data.
+struct SortData {
+  std::vector<std::string> texts;
+  int column = 0;
+  bool ascending = false;
+  bool byIp = false;
+  bool byNumber = false;
+};
+
+int CompareRows(LPARAM item1, LPARAM item2, LPARAM sortData) {
+  const auto* data = reinterpret_cast<const SortData*>(sortData);
+  const std::string& a = data->texts[static_cast<std::size_t>(item1)];
+  const std::string& b = data->texts[static_cast<std::size_t>(item2)];
+  int result = 0;
+  if (data->byIp)
+    result = framework::CompareIpText(a, b);
+  else if (data->byNumber)
+    result = framework::CompareNumericText(a, b);
+  else
+    result = a.compare(b) < 0 ? -1 : (a.compare(b) > 0 ? 1 : 0);
+  return data->ascending ? result : -result;
+}
+
+std::string CurrentDirectory() {
+  std::error_code error;
+  return std::filesystem::current_path(error).string();
+}
+
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CTessmarSTEP3, CPropertyPage)
 
+BEGIN_MESSAGE_MAP(CTessmarSTEP3, CPropertyPage)
+ON_BN_CLICKED(kTransferId, OnTransfer)
+ON_BN_CLICKED(kDnsId, OnResolveNames)
+ON_BN_CLICKED(kRestoreId, OnRestore)
+ON_BN_CLICKED(kBackupId, OnBackup)
+ON_BN_CLICKED(kSurveyRefreshId, OnRefresh)
+ON_BN_CLICKED(kStopId, OnStop)
+ON_BN_CLICKED(kAddId, OnAdd)
+ON_BN_CLICKED(kDeleteId, OnDelete)
+ON_BN_CLICKED(kEntryUpdateId, OnUpdate)
+ON_BN_CLICKED(kAllPortsId, OnAllPorts)
+ON_BN_CLICKED(kSelectAllId, OnSelectAll)
+ON_NOTIFY(NM_CLICK, kScannedListId, OnScannedClick)
+ON_NOTIFY(NM_RCLICK, kScannedListId, OnScannedRightClick)
+ON_NOTIFY(LVN_COLUMNCLICK, kScannedListId, OnScannedColumnClick)
+ON_NOTIFY(LVN_KEYDOWN, kScannedListId, OnScannedKeyDown)
+ON_NOTIFY(LVN_COLUMNCLICK, kBindingListId, OnBindingColumnClick)
+ON_NOTIFY(NM_CLICK, kBindingListId, OnBindingClick)
+END_MESSAGE_MAP()
+
 CTessmarSTEP3::CTessmarSTEP3(CTessmarWIZARD& sheet, const CTessmarSTEP1& devicePage)
-    : CPropertyPage(kBindingPageDialog), sheet_(sheet), devicePage_(devicePage) {
+    : CPropertyPage(kBindingPageDialog),
+      sheet_(sheet),
+      devicePage_(devicePage),
+      m_scanReader([this](const SurveyRow& row) { AddSurveyRow(row); }),
+      m_auxReader([this](const AuxRow& row) { AddAuxRow(row); }, [this](DWORD) {
+        // Host names done (or the port count): DNS may run again.
+        m_dnsProgress.ShowWindow(SW_HIDE);
+        if (CWnd* dns = GetDlgItem(kDnsId))
+          dns->EnableWindow(TRUE);
+        if (CWnd* stop = GetDlgItem(kStopId))
+          stop->EnableWindow(FALSE);
+      }) {
   SetTemplateInstance(sheet.Context().resources);
 }
 
 CTessmarSTEP3::~CTessmarSTEP3() = default;
 
+void CTessmarSTEP3::DoDataExchange(CDataExchange* dx) {
+  CPropertyPage::DoDataExchange(dx);
+  DDX_Control(dx, kEditorGroupId, m_editorGroup);
+  DDX_Control(dx, kBindingGroupId, m_bindingGroup);
+  DDX_Control(dx, kScannedGroupId, m_scannedGroup);
+  DDX_Control(dx, kEditorIpId, m_editorIp);
+  DDX_Control(dx, kEditorMacId, m_editorMac);
+  DDX_Control(dx, kEditorModeId, m_editorMode);
+  DDX_Control(dx, kEditorPortId, m_editorPort);
+  DDX_Control(dx, kAllPortsId, m_allPorts);
+  DDX_Control(dx, kDnsProgressId, m_dnsProgress);
+  DDX_Control(dx, kScannedListId, m_scannedList);
+  DDX_Control(dx, kBindingListId, m_bindingList);
+  DDX_Control(dx, kWorkListId, m_workList);
+}
+
+BOOL CTessmarSTEP3::OnInitDialog() {
+  CPropertyPage::OnInitDialog();
+  auto columns = [this](CListCtrl& list, std::span<const ColumnLayout> layouts) {
+    list.SetExtendedStyle(list.GetExtendedStyle() | kListStyles);
+    int at = 0;
+    for (const ColumnLayout& layout : layouts)
+      list.InsertColumn(at++, ModuleString(layout.title), LVCFMT_LEFT, layout.width);
+  };
+  columns(m_workList, kWorkColumns);
+  columns(m_bindingList, kBindingColumns);
+  columns(m_scannedList, kScannedColumns);
+  return TRUE;
+}
+
 BOOL CTessmarSTEP3::OnSetActive() {
   if (CPropertySheet* sheet = GetParentSheet())
     sheet->SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
   m_switch = devicePage_.Chosen();
+  SelectModelOids();
   const TessmarModuleState& shared = sheet_.Shared();
   if (MustRescan({.surveyMode = shared.SurveyMode,
                   .lastSurveyMode = m_nLastSurveyMode,
@@ -26,18 +166,440 @@ BOOL CTessmarSTEP3::OnSetActive() {
                   .applied = sheet_.m_bApplied})) {
     StartScan();
   }
+  framework::SetCaptionFont(groupFont_, m_scannedGroup);
+  framework::SetCaptionFont(groupFont_, m_bindingGroup);
+  framework::SetCaptionFont(groupFont_, m_editorGroup);
   return CPropertyPage::OnSetActive();
 }
 
+void CTessmarSTEP3::OnDestroy() {
+  (void)m_scanReader.Stop();
+  (void)m_auxReader.Stop();
+  CPropertyPage::OnDestroy();
+}
+
+// A type the tables give no columns reads nothing: the columns of an earlier
+// switch of the run are not this switch's.
+void CTessmarSTEP3::SelectModelOids() {
+  m_pModel = framework::FindModelWithOids(BindingModels(), m_switch.deviceType);
+  m_pPortModel = framework::FindModelWithOids(PortBindingModels(), m_switch.deviceType);
+  if (!m_pModel || !m_pPortModel) {
+    m_pModel = nullptr;
+    m_pPortModel = nullptr;
+  }
+}
+
 void CTessmarSTEP3::StartScan() {
-  if (sheet_.Shared().SurveyMode == kScanMode) {
+  m_dnsProgress.ShowWindow(SW_HIDE);
+  m_bRefreshOnly = false;
+  const int mode = sheet_.Shared().SurveyMode;
+  const bool manual = mode == kManually;
+  m_editorGroup.SetWindowText(mode == kAutoScan ? kAutoScanCaption : kSingleEntryCaption);
+  m_editorIp.EnableWindow(manual);
+  m_editorMac.EnableWindow(manual);
+  if (manual)
+    m_editorMac.SetLimitText(kMacLimit);
+  for (const int id : {kEditorModeId, kDeleteId, kEntryUpdateId, kBackupId})
+    GetDlgItem(id)->EnableWindow(TRUE);
+  GetDlgItem(kTransferId)->EnableWindow(!manual);
+  for (const int id : {kEditorPortLabelId, kAllPortsId, kEditorPortId, kAddId})
+    GetDlgItem(id)->ShowWindow(manual ? SW_SHOW : SW_HIDE);
+  m_editorPort.EnableWindow(manual);
+  GetDlgItem(kAddId)->EnableWindow(manual);
+  // All Ports is offered again with every survey.
+  m_allPorts.EnableWindow(TRUE);
+  for (const int id : {kSelectAllId, kScannedListId, kScannedGroupId, kDnsId, kSurveyRefreshId})
+    GetDlgItem(id)->EnableWindow(!manual);
+  GetDlgItem(kStopId)->EnableWindow(FALSE);
+
+  m_allPorts.SetCheck(BST_UNCHECKED);
+  m_editorIp.ClearAddress();
+  m_editorMac.SetWindowText("");
+  m_editorMode.SetCurSel(-1);
+  m_editorPort.SetWindowText("");
+  m_scannedList.DeleteAllItems();
+  m_bindingList.DeleteAllItems();
+  m_workList.DeleteAllItems();
+  editRow_ = -1;
+  if (mode == kScanMode) {
     m_strFromIp = sheet_.m_strFromIp;
     m_strToIp = sheet_.m_strToIp;
   }
   ++surveysStarted_;
+  StartSurvey();
+  if (!m_pModel)
+    return;
+  Pause(kPortCountDelay);
+  StartCountPortsThread();
+}
+
+// A run still reading (another switch, another mode) is stopped first: its
+// rows must not reach the lists emptied for this one.
+void CTessmarSTEP3::StartSurvey() {
+  if (!m_pModel)
+    return;
+  if (m_scanReader.IsRunning() && !m_scanReader.Stop())
+    return;
+  (void)m_scanReader.Start({.ip = m_switch.ip,
+                            .readCommunity = m_switch.readCommunity,
+                            .surveyMode = sheet_.Shared().SurveyMode,
+                            .fromIp = m_strFromIp,
+                            .toIp = m_strToIp,
+                            .refreshOnly = m_bRefreshOnly,
+                            .model = m_pModel},
+                           &SurveyThread);
+}
+
+void CTessmarSTEP3::StartCountPortsThread() {
+  if (m_auxReader.IsRunning() || !m_pModel || !m_pPortModel)
+    return;
+  (void)m_auxReader.Start({PortCountTarget{.ip = m_switch.ip,
+                                           .readCommunity = m_switch.readCommunity,
+                                           .portIdColumn = std::string(m_pPortModel->portColumn),
+                                           .fixedPortCount = m_pModel->fixedPortCount}},
+                          &AuxThread);
+}
+
+void CTessmarSTEP3::AddSurveyRow(const SurveyRow& row) {
+  if (const auto* binding = std::get_if<BindingEntry>(&row)) {
+    AppendBindingRow(*binding);
+    return;
+  }
+  const ScannedEntry& scanned = std::get<ScannedEntry>(row);
+  const int at = m_scannedList.InsertItem(m_scannedList.GetItemCount(), std::string());
+  m_scannedList.SetCheck(at, FALSE);
+  m_scannedList.SetItemText(at, kScannedMac, scanned.mac);
+  m_scannedList.SetItemText(at, kScannedPort, scanned.port);
+  m_scannedList.SetItemText(at, kScannedIp, scanned.ip);
+  m_scannedList.SetItemText(at, kScannedName, scanned.name);
+  m_scannedList.SetItemText(at, kScannedMacType, scanned.macType);
+  if (!scanned.enabled)
+    m_scannedList.SetEnabled(at, FALSE);
+}
+
+void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {
+  if (const auto* count = std::get_if<PortCountDone>(&row)) {
+    m_nPortCount = count->count;
+  } else if (const auto* progress = std::get_if<DnsProgress>(&row)) {
+    m_dnsProgress.SetPos(progress->percent);
+  } else {
+    const NameFound& name = std::get<NameFound>(row);
+    m_scannedList.SetItemText(name.row, kScannedName, name.name);
+  }
+}
+
+void CTessmarSTEP3::AppendBindingRow(const BindingEntry& entry) {
+  InsertBindingRow(m_bindingList.GetItemCount(), entry);
+}
+
+void CTessmarSTEP3::InsertBindingRow(int at, const BindingEntry& entry) {
+  const int row = m_bindingList.InsertItem(at, entry.ip, RGB(0, 0, 0), RGB(255, 255, 255));
+  m_bindingList.SetItemText(row, kBindingMac, entry.mac);
+  m_bindingList.SetItemText(row, kBindingPort, entry.port);
+  m_bindingList.SetItemText(row, kBindingStatus, entry.status);
+  m_bindingList.SetItemText(row, kBindingMode, entry.mode);
+}
+
+std::vector<BindingEntry> CTessmarSTEP3::BindingRows() const {
+  std::vector<BindingEntry> rows;
+  for (int row = 0; row < m_bindingList.GetItemCount(); ++row) {
+    rows.push_back({m_bindingList.GetItemText(row, kBindingIp),
+                    m_bindingList.GetItemText(row, kBindingMac),
+                    m_bindingList.GetItemText(row, kBindingPort),
+                    m_bindingList.GetItemText(row, kBindingStatus),
+                    m_bindingList.GetItemText(row, kBindingMode)});
+  }
+  return rows;
+}
+
+std::vector<ScannedEntry> CTessmarSTEP3::ScannedRows() const {
+  std::vector<ScannedEntry> rows;
+  for (int row = 0; row < m_scannedList.GetItemCount(); ++row) {
+    rows.push_back({.mac = m_scannedList.GetItemText(row, kScannedMac),
+                    .port = m_scannedList.GetItemText(row, kScannedPort),
+                    .ip = m_scannedList.GetItemText(row, kScannedIp),
+                    .name = m_scannedList.GetItemText(row, kScannedName),
+                    .macType = m_scannedList.GetItemText(row, kScannedMacType),
+                    .enabled = m_scannedList.GetEnabled(row) != FALSE});
+  }
+  return rows;
+}
+
+bool CTessmarSTEP3::ScannedRowUsable(int row) const {
+  return Ipv4Index(m_scannedList.GetItemText(row, kScannedIp)).has_value();
+}
+
+bool CTessmarSTEP3::HasBindingIp(const std::string& ip, int rowsToSearch) const {
+  for (int row = 0; row < rowsToSearch; ++row) {
+    if (m_bindingList.GetItemText(row, kBindingIp) == ip)
+      return true;
+  }
+  return false;
+}
+
+void CTessmarSTEP3::OnTransfer() {
+  int checked = 0;
+  const int before = m_bindingList.GetItemCount();
+  for (int row = 0; row < m_scannedList.GetItemCount(); ++row) {
+    if (!m_scannedList.GetCheck(row))
+      continue;
+    ++checked;
+    const std::string ip = m_scannedList.GetItemText(row, kScannedIp);
+    // Also the rows this click added: each IP once.
+    if (!Ipv4Index(ip) || HasBindingIp(ip, m_bindingList.GetItemCount()))
+      continue;
+    AppendBindingRow({.ip = ip,
+                      .mac = m_scannedList.GetItemText(row, kScannedMac),
+                      .port = m_scannedList.GetItemText(row, kScannedPort),
+                      .status = {},
+                      .mode = {}});
+  }
+  (void)before;
+  if (checked == 0)
+    AfxMessageBox(ModuleString(kSelectItemMessage), MB_OK);
+}
+
+bool CTessmarSTEP3::EditorMacValid() {
+  if (MacToSend(m_editorMac.GetWindowText()).has_value())
+    return true;
+  AfxMessageBox(ModuleString(kInvalidMacMessage), MB_OK);
+  m_editorMac.SetFocus();
+  return false;
+}
+
+bool CTessmarSTEP3::EditorPorts(std::string& ports) {
+  if (m_allPorts.GetCheck() == BST_CHECKED) {
+    ports = kAllPortsPrefix + std::to_string(m_nPortCount);
+    return true;
+  }
+  ports = m_editorPort.GetWindowText();
+  if (!ports.empty() && framework::IsValidPortList(ports, m_nPortCount))
+    return true;
+  AfxMessageBox(ModuleString(kPortInputError), MB_OK);
+  m_editorPort.SetFocus();
+  return false;
+}
+
+void CTessmarSTEP3::OnAdd() {
+  const std::string ip = m_editorIp.GetWindowText();
+  if (HasBindingIp(ip, m_bindingList.GetItemCount()))
+    return;
+  if (!EditorMacValid())
+    return;
+  if (!Ipv4Index(ip)) {
+    AfxMessageBox(ModuleString(kInvalidIpAddressMessage), MB_OK);
+    m_editorIp.SetFocus();
+    return;
+  }
+  std::string ports;
+  if (!EditorPorts(ports))
+    return;
+  InsertBindingRow(0, {.ip = ip,
+                       .mac = m_editorMac.GetWindowText(),
+                       .port = ports,
+                       .status = {},
+                       .mode = m_editorMode.GetWindowText()});
+}
+
+void CTessmarSTEP3::OnBindingClick(NMHDR*, LRESULT* result) {
+  *result = 0;
+  editRow_ = m_bindingList.GetNextItem(-1, LVNI_SELECTED);
+  if (editRow_ < 0)
+    return;
+  m_editorIp.SetWindowText(m_bindingList.GetItemText(editRow_, kBindingIp));
+  m_editorMac.SetWindowText(m_bindingList.GetItemText(editRow_, kBindingMac));
+  m_editorPort.SetWindowText(m_bindingList.GetItemText(editRow_, kBindingPort));
+  m_editorMode.SetCurSel(m_bindingList.GetItemText(editRow_, kBindingMode) == kAclEntry ? kAclItem
+                                                                                        : kArpItem);
+}
+
+void CTessmarSTEP3::OnUpdate() {
+  if (editRow_ < 0 || editRow_ >= m_bindingList.GetItemCount()) {
+    AfxMessageBox(ModuleString(kSelectRowMessage), MB_OK);
+    return;
+  }
+  const std::string mode = m_editorMode.GetWindowText();
+  if (sheet_.Shared().SurveyMode != kManually) {
+    m_bindingList.SetItemText(editRow_, kBindingMode, mode);
+    return;
+  }
+  if (!EditorMacValid())
+    return;
+  std::string ports;
+  if (!EditorPorts(ports))
+    return;
+  m_bindingList.SetItemText(editRow_, kBindingMode, mode);
+  m_bindingList.SetItemText(editRow_, kBindingMac, m_editorMac.GetWindowText());
+  m_bindingList.SetItemText(editRow_, kBindingPort, ports);
+}
+
+void CTessmarSTEP3::OnDelete() {
+  const int selected = m_bindingList.GetNextItem(-1, LVNI_SELECTED);
+  if (selected >= 0)
+    m_bindingList.DeleteItem(selected);
+  editRow_ = -1;
+}
+
+void CTessmarSTEP3::OnAllPorts() {
+  if (m_allPorts.GetCheck() != BST_CHECKED) {
+    m_editorPort.EnableWindow(TRUE);
+    return;
+  }
+  m_editorPort.EnableWindow(FALSE);
+  if (m_nPortCount == 0) {
+    AfxMessageBox(ModuleString(kInputPortMessage), MB_OK);
+    m_editorPort.EnableWindow(TRUE);
+    m_allPorts.SetCheck(BST_UNCHECKED);
+    m_allPorts.EnableWindow(FALSE);
+  }
+}
+
+void CTessmarSTEP3::ToggleScannedCheck(int row) {
+  if (row < 0 || row >= m_scannedList.GetItemCount() || !ScannedRowUsable(row))
+    return;
+  m_scannedList.SetCheck(row, !m_scannedList.GetCheck(row));
+}
+
+// A press on a row beside its check box toggles it as well.
+void CTessmarSTEP3::OnScannedClick(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
+  if (click->iSubItem > kScannedCheck)
+    ToggleScannedCheck(click->iItem);
+}
+
+void CTessmarSTEP3::OnScannedRightClick(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  ToggleScannedCheck(reinterpret_cast<const NMITEMACTIVATE*>(header)->iItem);
+}
+
+void CTessmarSTEP3::OnScannedKeyDown(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  if (reinterpret_cast<const NMLVKEYDOWN*>(header)->wVKey == kSpaceKey)
+    ToggleScannedCheck(m_scannedList.GetNextItem(-1, LVNI_SELECTED));
+}
+
+void CTessmarSTEP3::ShowSelectAll(const char* title) {
+  GetDlgItem(kSelectAllId)->SetWindowText(title);
+  std::string text = title;
+  HDITEM item;
+  item.mask = HDI_TEXT | HDI_WIDTH;
+  item.pszText = text.data();
+  item.cxy = kCheckColumnWidth;
+  if (CHeaderCtrl* headerCtrl = m_scannedList.GetHeaderCtrl())
+    headerCtrl->SetItem(kScannedCheck, &item);
+}
+
+void CTessmarSTEP3::OnSelectAll() {
+  selectAll_ = !selectAll_;
+  for (int row = 0; row < m_scannedList.GetItemCount(); ++row)
+    m_scannedList.SetCheck(row, selectAll_ && ScannedRowUsable(row));
+  ShowSelectAll(selectAll_ ? kNoneTitle : kAllTitle);
+}
+
+void CTessmarSTEP3::SortList(CListCtrl& list, int column, bool ascending, bool ipColumnIsIp) {
+  SortData data{.texts = {}, .column = column, .ascending = ascending};
+  data.byIp = ipColumnIsIp;
+  data.byNumber = !ipColumnIsIp && (list.GetDlgCtrlID() == kScannedListId ? column == kScannedPort
+                                                                          : column == kBindingPort);
+  for (int row = 0; row < list.GetItemCount(); ++row) {
+    list.SetItemData(row, static_cast<DWORD_PTR>(row));
+    data.texts.push_back(list.GetItemText(row, column));
+  }
+  list.SortItems(&CompareRows, reinterpret_cast<DWORD_PTR>(&data));
+}
+
+void CTessmarSTEP3::OnScannedColumnClick(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  scannedSortColumn_ = reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem;
+  scannedAscending_ = !scannedAscending_;
+  if (scannedSortColumn_ == kScannedCheck)
+    OnSelectAll();
+  SortList(m_scannedList, scannedSortColumn_, scannedAscending_, scannedSortColumn_ == kScannedIp);
+}
+
+void CTessmarSTEP3::OnBindingColumnClick(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  bindingSortColumn_ = reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem;
+  bindingAscending_ = !bindingAscending_;
+  SortList(m_bindingList, bindingSortColumn_, bindingAscending_, bindingSortColumn_ == kBindingIp);
+  editRow_ = -1;
+}
+
+void CTessmarSTEP3::OnResolveNames() {
+  const CWaitCursor wait;
+  if (m_scanReader.IsRunning() || m_auxReader.IsRunning())
+    return;
+  m_dnsProgress.SetRange32(0, kWholeProgress);
+  m_dnsProgress.SetPos(0);
+  m_dnsProgress.SetStep(1);
+  m_dnsProgress.ShowWindow(SW_SHOW);
+  GetDlgItem(kDnsId)->EnableWindow(FALSE);
+  GetDlgItem(kStopId)->EnableWindow(TRUE);
+  DnsTarget target;
+  for (int row = m_scannedList.GetNextItem(-1, LVNI_SELECTED); row >= 0;
+       row = m_scannedList.GetNextItem(row, LVNI_SELECTED)) {
+    target.queries.push_back({row, m_scannedList.GetItemText(row, kScannedIp)});
+  }
+  target.selectedOnly = !target.queries.empty();
+  if (!target.selectedOnly) {
+    for (int row = 0; row < m_scannedList.GetItemCount(); ++row)
+      target.queries.push_back({row, m_scannedList.GetItemText(row, kScannedIp)});
+  }
+  (void)m_auxReader.Start({std::move(target)}, &AuxThread);
+}
+
+void CTessmarSTEP3::OnStop() {
+  GetDlgItem(kDnsId)->EnableWindow(TRUE);
+  GetDlgItem(kStopId)->EnableWindow(FALSE);
+  (void)m_auxReader.Stop();
+  m_dnsProgress.ShowWindow(SW_HIDE);
+}
+
+void CTessmarSTEP3::OnRefresh() {
+  m_workList.DeleteAllItems();
+  m_scannedList.DeleteAllItems();
+  m_bRefreshOnly = true;
+  StartSurvey();
+}
+
+void CTessmarSTEP3::OnBackup() {
+  CFileDialog dialog(FALSE, nullptr, nullptr, kBackupFlags, kBackupFilter, this);
+  dialog.m_ofn.lpstrInitialDir = CurrentDirectory();
+  if (dialog.DoModal() != IDOK)
+    return;
+  if (const platform::Result<void> written =
+          WriteBackup(BackupPath(dialog.GetPathName()), BindingRows());
+      !written) {
+    AfxMessageBox(ModuleString(kBackupFailedMessage) + written.error().text, MB_OK);
+  }
+}
+
+void CTessmarSTEP3::OnRestore() {
+  CFileDialog dialog(TRUE, nullptr, nullptr, kBackupFlags, kBackupFilter, this);
+  dialog.m_ofn.lpstrInitialDir = CurrentDirectory();
+  if (dialog.DoModal() != IDOK)
+    return;
+  const platform::Result<RestoredBackup> restored = ReadBackup(BackupPath(dialog.GetPathName()));
+  if (!restored) {
+    AfxMessageBox(ModuleString(kBackupReadFailedMessage) + restored.error().text, MB_OK);
+    return;
+  }
+  m_bindingList.DeleteAllItems();
+  editRow_ = -1;
+  for (const BindingEntry& entry : restored->entries)
+    AppendBindingRow(entry);
+  if (restored->skipped > 0)
+    AfxMessageBox(std::to_string(restored->skipped) + ModuleString(kRestoreSkippedMessage), MB_OK);
 }
 
 LRESULT CTessmarSTEP3::OnWizardNext() {
+  // The next pages and Apply to Switch take the bindings from the file:
+  // going on without it would write what an older file says.
+  if (const platform::Result<void> saved = SaveBindIni(BindingRows()); !saved) {
+    AfxMessageBox(ModuleString(kBindIniFailedMessage) + saved.error().text, MB_OK);
+    return kStay;
+  }
   m_nLastSurveyMode = sheet_.Shared().SurveyMode;
   sheet_.Shared().DeviceChanged = false;
   return CPropertyPage::OnWizardNext();
@@ -53,6 +615,10 @@ LRESULT CTessmarSTEP3::OnWizardBack() {
 void CTessmarSTEP3::OnCancel() {
   m_switch.ip.clear();
   CPropertyPage::OnCancel();
+}
+
+std::string CTessmarSTEP3::ModuleString(UINT id) const {
+  return platform::resources::FindString(sheet_.Context().resources, id).value_or(std::string());
 }
 
 }  // namespace tessmar

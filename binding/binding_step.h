@@ -1,22 +1,87 @@
-// CTessmarSTEP3: the binding wizard's binding table page, as far as the
-// wizard's flow goes: it copies the chosen switch when shown, decides
-// whether to survey the switch again (MustRescan) and records what that
-// decision compares when it is left. The survey, the lists and their editing
-// are the page's own work and come with its readers.
+// CTessmarSTEP3: the binding wizard's binding table page. The survey (scan
+// slot) lists what the chosen switch's forwarding and ARP tables show
+// ("Step1: Scanned Entries") and reads its binding table into the binding
+// list ("Step2: Binding Table"); ">>" copies checked scanned entries over,
+// the editor adds, changes and deletes entries; Backup and Restore keep the
+// binding list in a file of the user's; DNS resolves host names (auxiliary
+// slot, which also counts the switch's ports). Next writes "bind.ini".
+//
+// Readers: a survey start while one runs stops the old run first, so that
+// its rows never reach the lists; the slots are stopped (waiting at most
+// 3000 ms each) when the page goes.
 //
 // UI thread. The sheet and the device page must outlive the page.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "binding/binding_files.h"
+#include "binding/binding_models.h"
 #include "binding/device_step.h"
+#include "binding/port_models.h"
 #include "binding/shared_state.h"
+#include "binding/survey.h"
 #include "binding/tessmar_wizard.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
 
 namespace tessmar {
 
+// Dialog and control ids of the page.
 inline constexpr UINT kBindingPageDialog = 210;
+inline constexpr int kEditorGroupId = 249;
+inline constexpr int kBindingGroupId = 253;
+inline constexpr int kScannedGroupId = 250;
+inline constexpr int kEditorIpId = 208;
+inline constexpr int kEditorMacId = 210;
+inline constexpr int kEditorModeId = 211;
+inline constexpr int kEditorPortId = 212;
+inline constexpr int kEditorPortLabelId = 248;
+inline constexpr int kAllPortsId = 215;
+inline constexpr int kDnsProgressId = 239;
+inline constexpr int kScannedListId = 1014;
+inline constexpr int kBindingListId = 214;
+inline constexpr int kWorkListId = 1013;
+inline constexpr int kSelectAllId = 252;
+inline constexpr int kDnsId = 223;
+inline constexpr int kSurveyRefreshId = 209;
+inline constexpr int kStopId = 237;
+inline constexpr int kTransferId = 230;
+inline constexpr int kAddId = 232;
+inline constexpr int kDeleteId = 203;
+inline constexpr int kEntryUpdateId = 234;
+inline constexpr int kBackupId = 218;
+inline constexpr int kRestoreId = 238;
+
+// Scanned list columns.
+inline constexpr int kScannedCheck = 0;
+inline constexpr int kScannedMac = 1;
+inline constexpr int kScannedPort = 2;
+inline constexpr int kScannedIp = 3;
+inline constexpr int kScannedName = 4;
+inline constexpr int kScannedDevType = 5;
+inline constexpr int kScannedMacType = 6;
+// Binding list columns.
+inline constexpr int kBindingIp = 0;
+inline constexpr int kBindingMac = 1;
+inline constexpr int kBindingPort = 2;
+inline constexpr int kBindingStatus = 3;
+inline constexpr int kBindingMode = 4;
+
+// Messages of the string table.
+inline constexpr UINT kPortInputError = 129;
+inline constexpr UINT kInvalidMacMessage = 131;
+inline constexpr UINT kSelectItemMessage = 136;
+inline constexpr UINT kInvalidIpAddressMessage = 137;
+inline constexpr UINT kInputPortMessage = 138;
+inline constexpr UINT kSelectRowMessage = 155;
+inline constexpr UINT kRestoreSkippedMessage = 160;
+inline constexpr UINT kBindIniFailedMessage = 162;
+inline constexpr UINT kBackupFailedMessage = 163;
+inline constexpr UINT kBackupReadFailedMessage = 164;
 
 class CTessmarSTEP3 : public CPropertyPage {
   DECLARE_DYNAMIC(CTessmarSTEP3)
@@ -24,6 +89,11 @@ class CTessmarSTEP3 : public CPropertyPage {
   CTessmarSTEP3(CTessmarWIZARD& sheet, const CTessmarSTEP1& devicePage);
   ~CTessmarSTEP3() override;
 
+  // The switch's number of ports, as the auxiliary slot counted it (0
+  // while unknown).
+  int m_nPortCount = 0;
+  // Set by Refresh: the survey leaves the binding list alone.
+  bool m_bRefreshOnly = false;
   // The switch of the page, copied from the device page at each activation.
   ChosenSwitch m_switch;
   // The SurveyMode in force when the page was last left (0 before).
@@ -34,26 +104,105 @@ class CTessmarSTEP3 : public CPropertyPage {
   std::string m_strToIp;
   // The range above joined into one text when the page was last left by Back.
   std::string m_strLastRange;
+  // The models of the switch's device type; null when the tables give it no
+  // columns (nothing is then read).
+  const BindingModel* m_pModel = nullptr;
+  const PortBindingModel* m_pPortModel = nullptr;
+
+  CButton m_editorGroup;
+  CButton m_bindingGroup;
+  CButton m_scannedGroup;
+  CIPAddressCtrl m_editorIp;
+  CEdit m_editorMac;
+  CComboBox m_editorMode;
+  CEdit m_editorPort;
+  CButton m_allPorts;
+  CProgressCtrl m_dnsProgress;
+  CListCtrl m_scannedList;
+  CListCtrl m_bindingList;
+  CListCtrl m_workList;
 
   // How many surveys the page started in this run.
   [[nodiscard]] int SurveysStarted() const { return surveysStarted_; }
+  // True while a survey or the auxiliary slot still runs.
+  [[nodiscard]] bool IsSurveying() const { return m_scanReader.IsRunning(); }
+  [[nodiscard]] bool IsAuxRunning() const { return m_auxReader.IsRunning(); }
+  // The binding list as it stands, top to bottom.
+  [[nodiscard]] std::vector<BindingEntry> BindingRows() const;
+  // The scanned list as it stands (checks not included).
+  [[nodiscard]] std::vector<ScannedEntry> ScannedRows() const;
 
  protected:
-  // Back and Next; the switch copied; a survey started when MustRescan says.
+  void DoDataExchange(CDataExchange* dx) override;
+  // Columns of the three lists.
+  BOOL OnInitDialog() override;
+  // Back and Next; the switch copied; its model chosen; a survey started
+  // when MustRescan says; bold group captions.
   BOOL OnSetActive() override;
-  // Record the mode; DeviceChanged cleared.
+  // Writes "bind.ini" (a file that cannot be written is reported and the
+  // page stays); records the mode; DeviceChanged cleared.
   LRESULT OnWizardNext() override;
-  // Record the mode and the range; DeviceChanged cleared.
+  // Records the mode and the range; DeviceChanged cleared.
   LRESULT OnWizardBack() override;
   // Forgets the copied address.
   void OnCancel() override;
+  // The readers are stopped before the controls their rows fill go.
+  void OnDestroy() override;
+
+  void OnTransfer();
+  void OnResolveNames();
+  void OnRestore();
+  void OnBackup();
+  void OnRefresh();
+  void OnStop();
+  void OnAdd();
+  void OnDelete();
+  void OnUpdate();
+  void OnAllPorts();
+  void OnSelectAll();
+  void OnScannedClick(NMHDR* header, LRESULT* result);
+  void OnScannedRightClick(NMHDR* header, LRESULT* result);
+  void OnScannedColumnClick(NMHDR* header, LRESULT* result);
+  void OnScannedKeyDown(NMHDR* header, LRESULT* result);
+  void OnBindingColumnClick(NMHDR* header, LRESULT* result);
+  void OnBindingClick(NMHDR* header, LRESULT* result);
+
+  DECLARE_MESSAGE_MAP()
 
  private:
+  void SelectModelOids();
   void StartScan();
+  void StartSurvey();
+  void StartCountPortsThread();
+  void AddSurveyRow(const SurveyRow& row);
+  void AddAuxRow(const AuxRow& row);
+  void AppendBindingRow(const BindingEntry& entry);
+  void InsertBindingRow(int at, const BindingEntry& entry);
+  void ToggleScannedCheck(int row);
+  [[nodiscard]] bool ScannedRowUsable(int row) const;
+  [[nodiscard]] bool HasBindingIp(const std::string& ip, int rowsToSearch) const;
+  // The port text the editor stands for ("1-<count>" with All Ports); false
+  // after telling the user why it is not a port list.
+  [[nodiscard]] bool EditorPorts(std::string& ports);
+  [[nodiscard]] bool EditorMacValid();
+  void SortList(CListCtrl& list, int column, bool ascending, bool ipColumnIsIp);
+  void ShowSelectAll(const char* title);
+  [[nodiscard]] std::string ModuleString(UINT id) const;
 
   CTessmarWIZARD& sheet_;
   const CTessmarSTEP1& devicePage_;
+  CFont groupFont_;
   int surveysStarted_ = 0;
+  // Sort and edit state.
+  int scannedSortColumn_ = 0;
+  bool scannedAscending_ = false;
+  int bindingSortColumn_ = 0;
+  bool bindingAscending_ = false;
+  bool selectAll_ = false;
+  int editRow_ = -1;
+  // Last: stopped before the members their handlers touch go.
+  SurveySlot m_scanReader;
+  AuxSlot m_auxReader;
 };
 
 }  // namespace tessmar
