@@ -1,32 +1,343 @@
 #include "binding/global_step.h"
 
+#include <chrono>
+
+#include "binding/binding_writer.h"
+#include "binding/pause.h"
+#include "binding/port_ini.h"
+#include "binding/survey.h"
+#include "framework/device_page/caption_font.h"
+#include "framework/feature_page/model_table.h"
+#include "platform/ui/ddx.h"
+
 namespace tessmar {
 namespace {
 
 constexpr int kDevicePageIndex = 0;
 
+constexpr DWORD kTableStyles = LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_FLATSB;
+constexpr int kBindingColumnCount = 5;
+constexpr int kPortColumnCount = 3;
+constexpr int kTableColumnWidth = 100;
+
+// The bar of Apply to Switch: destroys up to 40, creates up to 80, ports up
+// to 100, then the global settings and the save.
+constexpr int kProgressEnd = 110;
+constexpr int kDestroyedAt = 40;
+constexpr int kWrittenAt = 80;
+constexpr int kPortsAt = 100;
+constexpr int kGlobalsAt = 105;
+constexpr int kSavedAt = 110;
+constexpr std::chrono::milliseconds kAfterDestroy{100};
+constexpr std::chrono::milliseconds kAfterCreate{1000};
+
+constexpr platform::snmp::ValueKind kGlobalKinds[] = {platform::snmp::ValueKind::kInteger,
+                                                      platform::snmp::ValueKind::kInteger,
+                                                      platform::snmp::ValueKind::kInteger};
+
+// The step's share of the bar after `done` of `count` items.
+int Progress(int start, int span, std::size_t done, std::size_t count) {
+  return start + static_cast<int>(static_cast<std::size_t>(span) * done / count);
+}
+
+void Select(CComboBox& box, const std::string& text) {
+  box.SetCurSel(box.FindStringExact(-1, text));
+}
+
+// The global settings as the switch holds them; every box shows "Disabled"
+// when it did not answer.
+DWORD ReadGlobalSettingsThread(const framework::ReadTarget& target, const BindingModel& model,
+                               platform::ui::ReaderContext<GlobalBoxes>& context) {
+  const std::optional<framework::WalkRow> values = framework::ReadScalars(target, kGlobalKinds);
+  (void)context.Post(GlobalBoxesOf(values.value_or(framework::WalkRow()), model));
+  return 1;
+}
+
+DWORD ReadBindingTableThread(const framework::ReadTarget& target, const BindingModel& model,
+                             platform::ui::ReaderContext<BindingEntry>& context) {
+  const std::vector<platform::snmp::ValueKind> kinds = BindingColumnKinds(model);
+  return framework::PostTableRows(target, kinds, context,
+                                  [&model](const framework::WalkRow& values) {
+                                    return BindingEntryOf(values, model);
+                                  });
+}
+
 }  // namespace
+
+void AppendBindingEntry(CListCtrl& table, const BindingEntry& entry) {
+  const int row = table.InsertItem(table.GetItemCount(), entry.ip);
+  table.SetItemText(row, 1, entry.mac);
+  table.SetItemText(row, 2, entry.port);
+  table.SetItemText(row, 3, entry.status);
+  table.SetItemText(row, 4, entry.mode);
+}
 
 IMPLEMENT_DYNAMIC(CTessmarSTEP4, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CTessmarSTEP4, CPropertyPage)
+ON_BN_CLICKED(kApplyId, OnApplyToSwitch)
 ON_BN_CLICKED(kConfigureNextDeviceId, OnConfigureNextDevice)
 END_MESSAGE_MAP()
 
 CTessmarSTEP4::CTessmarSTEP4(CTessmarWIZARD& sheet, const CTessmarSTEP1& devicePage)
-    : CPropertyPage(kGlobalPageDialog), sheet_(sheet), devicePage_(devicePage) {
+    : CPropertyPage(kGlobalPageDialog),
+      sheet_(sheet),
+      devicePage_(devicePage),
+      m_globalReader([this](const GlobalBoxes& boxes) { ShowGlobals(boxes); }),
+      m_bindingReader([this](const BindingEntry& row) { AppendBindingEntry(m_switchTable, row); },
+                      [this](DWORD) {
+                        // The switch's table is complete: Apply may compare with it.
+                        if (CWnd* apply = GetDlgItem(kApplyId))
+                          apply->EnableWindow(TRUE);
+                      }) {
   SetTemplateInstance(sheet.Context().resources);
 }
 
 CTessmarSTEP4::~CTessmarSTEP4() = default;
+
+void CTessmarSTEP4::DoDataExchange(CDataExchange* dx) {
+  CPropertyPage::DoDataExchange(dx);
+  DDX_Control(dx, kDhcpBoxId, m_dhcpBox);
+  DDX_Control(dx, kSaveGroupId, m_saveGroup);
+  DDX_Control(dx, kGlobalGroupId, m_globalGroup);
+  DDX_Control(dx, kRowsToWriteId, m_rowsToWrite);
+  DDX_Control(dx, kRowsToRemoveId, m_rowsToRemove);
+  DDX_Control(dx, kFileTableId, m_fileTable);
+  DDX_Control(dx, kSwitchTableId, m_switchTable);
+  DDX_Control(dx, kApplyProgressId, m_progress);
+  DDX_Control(dx, kPortTableId, m_portTable);
+  DDX_Control(dx, kSaveBoxId, m_saveBox);
+  DDX_Control(dx, kTrapBoxId, m_trapBox);
+  DDX_Control(dx, kAclBoxId, m_aclBox);
+}
+
+BOOL CTessmarSTEP4::OnInitDialog() {
+  CPropertyPage::OnInitDialog();
+  m_portTable.SetExtendedStyle(m_portTable.GetExtendedStyle() | kTableStyles);
+  for (int column = 0; column < kPortColumnCount; ++column)
+    m_portTable.InsertColumn(column, std::string(), LVCFMT_CENTER, kTableColumnWidth);
+  framework::SetCaptionFont(captionFont_, m_globalGroup);
+  framework::SetCaptionFont(captionFont_, m_saveGroup);
+  for (CListCtrl* table : {&m_rowsToWrite, &m_rowsToRemove, &m_fileTable, &m_switchTable}) {
+    table->SetExtendedStyle(table->GetExtendedStyle() | kTableStyles);
+    for (int column = 0; column < kBindingColumnCount; ++column)
+      table->InsertColumn(column, std::string(), LVCFMT_LEFT, kTableColumnWidth);
+  }
+  return TRUE;
+}
 
 BOOL CTessmarSTEP4::OnSetActive() {
   if (CPropertySheet* sheet = GetParentSheet())
     sheet->SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
   m_switch = devicePage_.Chosen();
   sheet_.m_bApplied = false;
+  SelectModelOids();
   m_nNextDevice = 0;
+  LoadPortIni();
+  LoadBindIni();
+  m_progress.ShowWindow(SW_HIDE);
+  StartGlobalSettingsReader();
+  StartBindingTableReader();
   return CPropertyPage::OnSetActive();
+}
+
+BOOL CTessmarSTEP4::OnKillActive() {
+  m_portTable.DeleteAllItems();
+  m_fileTable.DeleteAllItems();
+  m_rowsToRemove.DeleteAllItems();
+  m_rowsToWrite.DeleteAllItems();
+  return CPropertyPage::OnKillActive();
+}
+
+void CTessmarSTEP4::OnDestroy() {
+  (void)m_globalReader.Stop();
+  (void)m_bindingReader.Stop();
+  CPropertyPage::OnDestroy();
+}
+
+bool CTessmarSTEP4::IsReading() const {
+  return m_globalReader.IsRunning() || m_bindingReader.IsRunning();
+}
+
+void CTessmarSTEP4::SelectModelOids() {
+  m_pModel = framework::FindModelWithOids(BindingModels(), m_switch.deviceType);
+  m_pPortModel = framework::FindModelWithOids(PortBindingModels(), m_switch.deviceType);
+  if (!m_pModel || !m_pPortModel) {
+    // Another switch's objects are not this one's: forget them.
+    m_pModel = nullptr;
+    m_pPortModel = nullptr;
+    (void)m_globalReader.Stop();
+    (void)m_bindingReader.Stop();
+    return;
+  }
+  const BindingModel& model = *m_pModel;
+  for (const int id : {kAclLabelId, kAclBoxId})
+    GetDlgItem(id)->EnableWindow(model.AclBoxEnabled());
+  for (const int id : {kTrapLabelId, kTrapBoxId})
+    GetDlgItem(id)->EnableWindow(TRUE);
+  for (const int id : {kDhcpLabelId, kDhcpBoxId})
+    GetDlgItem(id)->EnableWindow(model.DhcpBoxEnabled());
+  m_saveBox.ResetContent();
+  for (const std::string_view entry : model.saveEntries)
+    m_saveBox.AddString(std::string(entry));
+  Select(m_saveBox, std::string(model.saveSelected));
+}
+
+void CTessmarSTEP4::LoadPortIni() {
+  m_portTable.DeleteAllItems();
+  const platform::Result<std::vector<PortTessmarSetting>> rows = tessmar::LoadPortIni();
+  if (!rows)
+    return;  // no file, no ports: nothing to write
+  for (const PortTessmarSetting& row : *rows) {
+    const int at = m_portTable.InsertItem(m_portTable.GetItemCount(), row.port);
+    m_portTable.SetItemText(at, 1, row.state);
+    m_portTable.SetItemText(at, 2, row.zeroIp);
+  }
+}
+
+void CTessmarSTEP4::LoadBindIni() {
+  m_fileTable.DeleteAllItems();
+  const platform::Result<std::vector<BindingEntry>> rows = tessmar::LoadBindIni();
+  if (!rows)
+    return;
+  for (const BindingEntry& row : *rows)
+    AppendBindingEntry(m_fileTable, row);
+}
+
+framework::ReadTarget CTessmarSTEP4::Target(std::vector<std::string> oids) const {
+  return {m_switch.ip, m_switch.readCommunity, std::move(oids)};
+}
+
+void CTessmarSTEP4::StartGlobalSettingsReader() {
+  if (!m_pModel || m_globalReader.IsRunning())
+    return;
+  const BindingModel& model = *m_pModel;
+  (void)m_globalReader.Start(
+      Target(GlobalOids(model)),
+      [&model](const framework::ReadTarget& target,
+               platform::ui::ReaderContext<GlobalBoxes>& context) {
+        return ReadGlobalSettingsThread(target, model, context);
+      });
+}
+
+// A run still reading is stopped first: its rows must not reach the table
+// emptied for this one.
+void CTessmarSTEP4::StartBindingTableReader() {
+  m_switchTable.DeleteAllItems();
+  if (!m_pModel)
+    return;
+  if (m_bindingReader.IsRunning() && !m_bindingReader.Stop())
+    return;
+  const BindingModel& model = *m_pModel;
+  if (m_bindingReader.Start(Target(BindingColumns(model)),
+                            [&model](const framework::ReadTarget& target,
+                                     platform::ui::ReaderContext<BindingEntry>& context) {
+                              return ReadBindingTableThread(target, model, context);
+                            })) {
+    GetDlgItem(kApplyId)->EnableWindow(FALSE);
+  }
+}
+
+void CTessmarSTEP4::ShowGlobals(const GlobalBoxes& boxes) {
+  Select(m_trapBox, boxes.trapLog);
+  if (!boxes.aclMode.empty())
+    Select(m_aclBox, boxes.aclMode);
+  if (!boxes.dhcpSnoop.empty())
+    Select(m_dhcpBox, boxes.dhcpSnoop);
+}
+
+std::vector<BindingEntry> CTessmarSTEP4::TableRows(const CListCtrl& table) {
+  std::vector<BindingEntry> rows;
+  for (int row = 0; row < table.GetItemCount(); ++row) {
+    rows.push_back({table.GetItemText(row, 0), table.GetItemText(row, 1),
+                    table.GetItemText(row, 2), table.GetItemText(row, 3),
+                    table.GetItemText(row, 4)});
+  }
+  return rows;
+}
+
+std::vector<PortTessmarSetting> CTessmarSTEP4::PortRows() const {
+  std::vector<PortTessmarSetting> rows;
+  for (int row = 0; row < m_portTable.GetItemCount(); ++row) {
+    rows.push_back({m_portTable.GetItemText(row, 0), m_portTable.GetItemText(row, 1),
+                    m_portTable.GetItemText(row, 2)});
+  }
+  return rows;
+}
+
+void CTessmarSTEP4::OnApplyToSwitch() {
+  // A switch whose model is unknown gets nothing, not even the save.
+  if (!m_pModel || !m_pPortModel)
+    return;
+  const CWaitCursor wait;
+  const BindingChanges changes =
+      CompareBindingTables(TableRows(m_fileTable), TableRows(m_switchTable), *m_pModel);
+  m_rowsToRemove.DeleteAllItems();
+  m_rowsToWrite.DeleteAllItems();
+  for (const BindingEntry& row : changes.toRemove)
+    AppendBindingEntry(m_rowsToRemove, row);
+  for (const BindingEntry& row : changes.toWrite)
+    AppendBindingEntry(m_rowsToWrite, row);
+  m_progress.ShowWindow(SW_SHOW);
+  m_progress.SetRange32(0, kProgressEnd);
+  m_progress.SetPos(0);
+  m_progress.SetStep(1);
+  DeleteSwitchBindings();
+  WriteBindingTable();
+  WritePortSettings();
+  WriteGlobalSettings();
+  SaveConfiguration();
+  sheet_.m_bApplied = true;
+  m_progress.ShowWindow(SW_HIDE);
+}
+
+void CTessmarSTEP4::DeleteSwitchBindings() {
+  const std::vector<BindingEntry> rows = TableRows(m_rowsToRemove);
+  framework::SwitchWriter writer(m_switch.ip, m_switch.writeCommunity);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    m_progress.SetPos(Progress(0, kDestroyedAt, i + 1, rows.size()));
+    const std::optional<framework::SetRequest> request = DestroyRequest(rows[i], *m_pModel);
+    if (!request)
+      continue;
+    (void)writer.Send(*request);  // a row the switch keeps is not reported
+    Pause(kAfterDestroy);
+  }
+}
+
+void CTessmarSTEP4::WriteBindingTable() {
+  const std::vector<BindingEntry> rows = TableRows(m_rowsToWrite);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    m_progress.SetPos(Progress(kDestroyedAt, kWrittenAt - kDestroyedAt, i + 1, rows.size()));
+    if (WriteBindingRow(rows[i], m_switch, *m_pModel, m_pSession))
+      Pause(kAfterCreate);
+  }
+}
+
+void CTessmarSTEP4::WritePortSettings() {
+  const std::vector<PortTessmarSetting> rows = PortRows();
+  framework::SwitchWriter writer(m_switch.ip, m_switch.writeCommunity);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    m_progress.SetPos(Progress(kWrittenAt, kPortsAt - kWrittenAt, i + 1, rows.size()));
+    if (const std::optional<framework::SetRequest> request = PortRequest(rows[i], *m_pPortModel))
+      (void)writer.Send(*request);
+  }
+}
+
+void CTessmarSTEP4::WriteGlobalSettings() {
+  framework::SwitchWriter writer(m_switch.ip, m_switch.writeCommunity);
+  const GlobalBoxes boxes{.trapLog = m_trapBox.GetWindowText(),
+                          .aclMode = m_aclBox.GetWindowText(),
+                          .dhcpSnoop = m_dhcpBox.GetWindowText()};
+  if (writer.Send(GlobalRequest(boxes, *m_pModel)))
+    m_progress.SetPos(kGlobalsAt);
+}
+
+void CTessmarSTEP4::SaveConfiguration() {
+  if (framework::SaveSwitchConfiguration(m_switch.ip, m_switch.writeCommunity,
+                                         std::string(m_pModel->saveOid),
+                                         SaveValue(m_saveBox.GetWindowText(), *m_pModel))) {
+    m_progress.SetPos(kSavedAt);
+  }
 }
 
 BOOL CTessmarSTEP4::OnWizardFinish() {

@@ -1,22 +1,62 @@
-// CTessmarSTEP4: the binding wizard's last page, as far as the wizard's
-// flow goes: shown, it copies the chosen switch and clears the sheet's
-// applied flag; Finish closes the wizard, and "Configure Next Device" goes
-// back to the device page with every choice kept. The global settings, the
-// files it loads and Apply to Switch are the page's own work and come with
-// its readers and writers.
+// CTessmarSTEP4: the binding wizard's last page. Shown, it loads "port.ini"
+// and "bind.ini", selects the model's objects and boxes, and reads the
+// switch's global binding settings and binding table (two reader slots).
+// "Apply to Switch" writes the differences between the file's and the
+// switch's binding tables (destroys, then creates through TzSnmp), every
+// port's settings, the global settings and the save request, on the UI
+// thread with the wait cursor; it is disabled while the binding table is
+// still being read. "Configure Next Device" goes back to the device page
+// with every choice kept; Finish closes the wizard.
+//
+// A device type the tables do not list reads nothing and Apply sends
+// nothing for it, not even the save.
 //
 // UI thread. The sheet and the device page must outlive the page.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "binding/apply_requests.h"
+#include "binding/binding_files.h"
+#include "binding/binding_models.h"
 #include "binding/device_step.h"
+#include "binding/port_models.h"
+#include "binding/port_readers.h"
 #include "binding/shared_state.h"
 #include "binding/tessmar_wizard.h"
+#include "framework/feature_page/table_readers.h"
+#include "platform/snmp/tz_snmp_class.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/reader_slot.h"
 
 namespace tessmar {
 
 inline constexpr UINT kGlobalPageDialog = 209;
+inline constexpr int kGlobalGroupId = 250;
+inline constexpr int kSaveGroupId = 253;
+inline constexpr int kAclLabelId = 255;
+inline constexpr int kAclBoxId = 216;
+inline constexpr int kTrapLabelId = 256;
+inline constexpr int kTrapBoxId = 217;
+inline constexpr int kDhcpLabelId = 257;
+inline constexpr int kDhcpBoxId = 245;
+inline constexpr int kSaveBoxId = 219;
+inline constexpr int kApplyId = 230;
 inline constexpr int kConfigureNextDeviceId = 251;
+inline constexpr int kApplyProgressId = 1229;
+inline constexpr int kRowsToWriteId = 243;
+inline constexpr int kRowsToRemoveId = 242;
+inline constexpr int kFileTableId = 241;
+inline constexpr int kSwitchTableId = 240;
+inline constexpr int kPortTableId = 1013;
+
+using GlobalSlot = platform::ui::ReaderSlot<framework::ReadTarget, GlobalBoxes>;
+using BindingTableSlot = platform::ui::ReaderSlot<framework::ReadTarget, BindingEntry>;
 
 class CTessmarSTEP4 : public CPropertyPage {
   DECLARE_DYNAMIC(CTessmarSTEP4)
@@ -28,22 +68,74 @@ class CTessmarSTEP4 : public CPropertyPage {
   int m_nNextDevice = 0;
   // The switch of the page, copied from the device page at each activation.
   ChosenSwitch m_switch;
+  // The models of the switch's device type; null when the tables give it
+  // none (nothing is then read or written).
+  const BindingModel* m_pModel = nullptr;
+  const PortBindingModel* m_pPortModel = nullptr;
+  // The TzSnmp session of the binding row last written, and its send's result.
+  std::unique_ptr<CSnmpClass> m_pSession;
+
+  CComboBox m_dhcpBox;
+  CButton m_saveGroup;
+  CButton m_globalGroup;
+  CListCtrl m_rowsToWrite;
+  CListCtrl m_rowsToRemove;
+  CListCtrl m_fileTable;
+  CListCtrl m_switchTable;
+  CProgressCtrl m_progress;
+  CListCtrl m_portTable;
+  CComboBox m_saveBox;
+  CComboBox m_trapBox;
+  CComboBox m_aclBox;
+
+  // True while either reader runs.
+  [[nodiscard]] bool IsReading() const;
+  [[nodiscard]] static std::vector<BindingEntry> TableRows(const CListCtrl& table);
+  [[nodiscard]] std::vector<PortTessmarSetting> PortRows() const;
 
  protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  // Columns of the working tables, bold group captions.
+  BOOL OnInitDialog() override;
   // Back and Finish; the switch copied; the sheet's applied flag and the
-  // next-device flag cleared.
+  // next-device flag cleared; the model's objects; both files loaded; both
+  // readers started.
   BOOL OnSetActive() override;
+  // Empties the port, file, remove and write tables.
+  BOOL OnKillActive() override;
   // Forgets the copied address; with the next-device flag the device page
   // becomes active and the wizard stays open.
   BOOL OnWizardFinish() override;
+  void OnDestroy() override;
 
+  void OnApplyToSwitch();
   void OnConfigureNextDevice();
 
   DECLARE_MESSAGE_MAP()
 
  private:
+  void SelectModelOids();
+  void LoadPortIni();
+  void LoadBindIni();
+  void StartGlobalSettingsReader();
+  void StartBindingTableReader();
+  void ShowGlobals(const GlobalBoxes& boxes);
+  void DeleteSwitchBindings();
+  void WriteBindingTable();
+  void WritePortSettings();
+  void WriteGlobalSettings();
+  void SaveConfiguration();
+  [[nodiscard]] framework::ReadTarget Target(std::vector<std::string> oids) const;
+
   CTessmarWIZARD& sheet_;
   const CTessmarSTEP1& devicePage_;
+  CFont captionFont_;
+  // Last: stopped before the members their handlers touch go.
+  GlobalSlot m_globalReader;
+  BindingTableSlot m_bindingReader;
 };
+
+// Appends `entry` as a row of a five-column binding table.
+void AppendBindingEntry(CListCtrl& table, const BindingEntry& entry);
 
 }  // namespace tessmar
