@@ -108,8 +108,10 @@ CTessmarSTEP3::CTessmarSTEP3(CTessmarWIZARD& sheet, const CTessmarSTEP1& deviceP
     : CPropertyPage(kBindingPageDialog),
       sheet_(sheet),
       devicePage_(devicePage),
-      m_scanReader([this](const SurveyRow& row) { AddSurveyRow(row); }),
+      m_scanReader([this](const SurveyRow& row) { AddSurveyRow(row); },
+                   [this](DWORD) { surveying_ = false; }),
       m_auxReader([this](const AuxRow& row) { AddAuxRow(row); }, [this](DWORD) {
+        auxRunning_ = false;
         // Host names done (or the port count): DNS may run again.
         m_dnsProgress.ShowWindow(SW_HIDE);
         if (CWnd* dns = GetDlgItem(kDnsId))
@@ -175,6 +177,7 @@ BOOL CTessmarSTEP3::OnSetActive() {
 void CTessmarSTEP3::OnDestroy() {
   (void)m_scanReader.Stop();
   (void)m_auxReader.Stop();
+  surveying_ = auxRunning_ = false;
   CPropertyPage::OnDestroy();
 }
 
@@ -240,7 +243,7 @@ void CTessmarSTEP3::StartSurvey() {
     return;
   if (m_scanReader.IsRunning() && !m_scanReader.Stop())
     return;
-  (void)m_scanReader.Start({.ip = m_switch.ip,
+  surveying_ = m_scanReader.Start({.ip = m_switch.ip,
                             .readCommunity = m_switch.readCommunity,
                             .surveyMode = sheet_.Shared().SurveyMode,
                             .fromIp = m_strFromIp,
@@ -253,7 +256,7 @@ void CTessmarSTEP3::StartSurvey() {
 void CTessmarSTEP3::StartCountPortsThread() {
   if (m_auxReader.IsRunning() || !m_pModel || !m_pPortModel)
     return;
-  (void)m_auxReader.Start({PortCountTarget{.ip = m_switch.ip,
+  auxRunning_ = m_auxReader.Start({PortCountTarget{.ip = m_switch.ip,
                                            .readCommunity = m_switch.readCommunity,
                                            .portIdColumn = std::string(m_pPortModel->portColumn),
                                            .fixedPortCount = m_pModel->fixedPortCount}},
@@ -546,13 +549,14 @@ void CTessmarSTEP3::OnResolveNames() {
     for (int row = 0; row < m_scannedList.GetItemCount(); ++row)
       target.queries.push_back({row, m_scannedList.GetItemText(row, kScannedIp)});
   }
-  (void)m_auxReader.Start({std::move(target)}, &AuxThread);
+  auxRunning_ = m_auxReader.Start({std::move(target)}, &AuxThread);
 }
 
 void CTessmarSTEP3::OnStop() {
   GetDlgItem(kDnsId)->EnableWindow(TRUE);
   GetDlgItem(kStopId)->EnableWindow(FALSE);
   (void)m_auxReader.Stop();
+  auxRunning_ = false;
   m_dnsProgress.ShowWindow(SW_HIDE);
 }
 

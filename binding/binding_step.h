@@ -124,9 +124,10 @@ class CTessmarSTEP3 : public CPropertyPage {
 
   // How many surveys the page started in this run.
   [[nodiscard]] int SurveysStarted() const { return surveysStarted_; }
-  // True while a survey or the auxiliary slot still runs.
-  [[nodiscard]] bool IsSurveying() const { return m_scanReader.IsRunning(); }
-  [[nodiscard]] bool IsAuxRunning() const { return m_auxReader.IsRunning(); }
+  // True from a survey's (or the auxiliary slot's) start until its last
+  // row has reached the page.
+  [[nodiscard]] bool IsSurveying() const { return surveying_; }
+  [[nodiscard]] bool IsAuxRunning() const { return auxRunning_; }
   // The binding list as it stands, top to bottom.
   [[nodiscard]] std::vector<BindingEntry> BindingRows() const;
   // The scanned list as it stands (checks not included).
@@ -200,6 +201,8 @@ class CTessmarSTEP3 : public CPropertyPage {
   bool bindingAscending_ = false;
   bool selectAll_ = false;
   int editRow_ = -1;
+  bool surveying_ = false;
+  bool auxRunning_ = false;
   // Last: stopped before the members their handlers touch go.
   SurveySlot m_scanReader;
   AuxSlot m_auxReader;

@@ -83,9 +83,11 @@ CTessmarSTEP4::CTessmarSTEP4(CTessmarWIZARD& sheet, const CTessmarSTEP1& deviceP
     : CPropertyPage(kGlobalPageDialog),
       sheet_(sheet),
       devicePage_(devicePage),
-      m_globalReader([this](const GlobalBoxes& boxes) { ShowGlobals(boxes); }),
+      m_globalReader([this](const GlobalBoxes& boxes) { ShowGlobals(boxes); },
+                     [this](DWORD) { globalReading_ = false; }),
       m_bindingReader([this](const BindingEntry& row) { AppendBindingEntry(m_switchTable, row); },
                       [this](DWORD) {
+                        bindingReading_ = false;
                         // The switch's table is complete: Apply may compare with it.
                         if (CWnd* apply = GetDlgItem(kApplyId))
                           apply->EnableWindow(TRUE);
@@ -152,11 +154,12 @@ BOOL CTessmarSTEP4::OnKillActive() {
 void CTessmarSTEP4::OnDestroy() {
   (void)m_globalReader.Stop();
   (void)m_bindingReader.Stop();
+  globalReading_ = bindingReading_ = false;
   CPropertyPage::OnDestroy();
 }
 
 bool CTessmarSTEP4::IsReading() const {
-  return m_globalReader.IsRunning() || m_bindingReader.IsRunning();
+  return globalReading_ || bindingReading_;
 }
 
 void CTessmarSTEP4::SelectModelOids() {
@@ -168,6 +171,7 @@ void CTessmarSTEP4::SelectModelOids() {
     m_pPortModel = nullptr;
     (void)m_globalReader.Stop();
     (void)m_bindingReader.Stop();
+    globalReading_ = bindingReading_ = false;
     return;
   }
   const BindingModel& model = *m_pModel;
@@ -212,7 +216,7 @@ void CTessmarSTEP4::StartGlobalSettingsReader() {
   if (!m_pModel || m_globalReader.IsRunning())
     return;
   const BindingModel& model = *m_pModel;
-  (void)m_globalReader.Start(
+  globalReading_ = m_globalReader.Start(
       Target(GlobalOids(model)),
       [&model](const framework::ReadTarget& target,
                platform::ui::ReaderContext<GlobalBoxes>& context) {
@@ -229,13 +233,13 @@ void CTessmarSTEP4::StartBindingTableReader() {
   if (m_bindingReader.IsRunning() && !m_bindingReader.Stop())
     return;
   const BindingModel& model = *m_pModel;
-  if (m_bindingReader.Start(Target(BindingColumns(model)),
+  bindingReading_ = m_bindingReader.Start(Target(BindingColumns(model)),
                             [&model](const framework::ReadTarget& target,
                                      platform::ui::ReaderContext<BindingEntry>& context) {
                               return ReadBindingTableThread(target, model, context);
-                            })) {
+                            });
+  if (bindingReading_)
     GetDlgItem(kApplyId)->EnableWindow(FALSE);
-  }
 }
 
 void CTessmarSTEP4::ShowGlobals(const GlobalBoxes& boxes) {

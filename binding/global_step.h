@@ -88,7 +88,7 @@ class CTessmarSTEP4 : public CPropertyPage {
   CComboBox m_trapBox;
   CComboBox m_aclBox;
 
-  // True while either reader runs.
+  // True from a reader's start until its last row has reached the page.
   [[nodiscard]] bool IsReading() const;
   [[nodiscard]] static std::vector<BindingEntry> TableRows(const CListCtrl& table);
   [[nodiscard]] std::vector<PortTessmarSetting> PortRows() const;
@@ -130,6 +130,8 @@ class CTessmarSTEP4 : public CPropertyPage {
   CTessmarWIZARD& sheet_;
   const CTessmarSTEP1& devicePage_;
   CFont captionFont_;
+  bool globalReading_ = false;
+  bool bindingReading_ = false;
   // Last: stopped before the members their handlers touch go.
   GlobalSlot m_globalReader;
   BindingTableSlot m_bindingReader;

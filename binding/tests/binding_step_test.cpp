@@ -1,0 +1,261 @@
+// The binding table page against switches of the in-memory agent serving
+// the simulated switches' tables: what each survey mode lists, the port
+// count, transfer and editing, and host names.
+#include "binding/binding_step.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "binding/pause.h"
+#include "binding/tests/tessmar_fixture.h"
+
+namespace tessmar::tests {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+void NoPause(std::chrono::milliseconds) {}
+
+// A scanned row as listed: check column, MAC, Port, IP, Name, DevType, MacType.
+std::vector<std::string> Scanned(const char* mac, const char* port, const char* ip,
+                                 const char* macType) {
+  return {"", mac, port, ip, "", "", macType};
+}
+
+// The switches' binding table as the binding list shows it on a narrow
+// model with status and mode columns.
+const Rows kSwitchBindings = {{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                              {"10.0.0.2", "001122334402", "2-3", "InActive", "ACL"},
+                              {"10.0.0.9", "0011223344FF", "4", "Active", "ARP"}};
+
+class BindingPageTest : public TessmarWizardTest {
+ protected:
+  void SetUp() override {
+    TessmarWizardTest::SetUp();
+    previousPause_ = ReplacePause(&NoPause);
+  }
+  void TearDown() override {
+    ReplacePause(previousPause_);
+    TessmarWizardTest::TearDown();
+  }
+
+  // The console's device (10.0.0.1) becomes a switch of `model`.
+  void UseModel(const std::string& model) {
+    ServeDevices(kLab, {{1, model, "10.0.0.1"}});
+    OfferType(model, model);
+    switch_ = &AddSwitch("10.0.0.1", model);
+  }
+
+  // On the binding page in `mode` (Scan Mode with the range given), the
+  // survey and the port count done.
+  static CTessmarSTEP3* OpenBindingPage(ModalDriver& run, int mode, const char* from = nullptr,
+                                        const char* to = nullptr) {
+    if (!run.PressNext())
+      return nullptr;
+    const int radio = mode == kAutoScan ? 223 : mode == kManually ? 224 : 225;
+    EXPECT_TRUE(run.ClickButton(radio));
+    if (from) {
+      EXPECT_TRUE(run.TypeText(226, from));
+      EXPECT_TRUE(run.TypeText(227, to));
+    }
+    if (!run.PressNext())
+      return nullptr;
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    EXPECT_NE(page, nullptr);
+    if (page) {
+      EXPECT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    }
+    return page;
+  }
+
+  platform::snmp::MemorySwitch* switch_ = nullptr;
+  PauseFunction previousPause_ = nullptr;
+};
+
+TEST_F(BindingPageTest, AutoScanListsTheJoinedEntriesAndTheSwitchsBindings) {
+  UseModel("KRT4310");
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kAutoScan);
+    ASSERT_NE(page, nullptr);
+    const Rows scanned = run.ListRows(kScannedListId);
+    ASSERT_EQ(scanned.size(), 23u) << "24 forwarding entries but the switch's own";
+    EXPECT_EQ(scanned[0], Scanned("001122334401", "1", "10.0.0.1", "learned"));
+    EXPECT_EQ(scanned[1], Scanned("001122334402", "2", "10.0.0.2", "learned"))
+        << "the first of the MAC's two addresses";
+    EXPECT_EQ(scanned[4], Scanned("001122334405", "7", "", "learned")) << "no ARP entry";
+    EXPECT_EQ(scanned[5], Scanned("001122334406", "8", "10.0.0.20", "invalid"));
+    EXPECT_EQ(scanned[6], Scanned("001122334407", "9", "192.168.1.7", "mgmt"));
+    EXPECT_FALSE(page->m_scannedList.GetEnabled(4)) << "a row without an address is greyed";
+    EXPECT_TRUE(page->m_scannedList.GetEnabled(0));
+    EXPECT_EQ(run.ListRows(kBindingListId), kSwitchBindings);
+    EXPECT_EQ(page->m_nPortCount, 28);
+
+    // Select-all checks only rows with an address; ">>" twice adds each IP once.
+    ASSERT_TRUE(run.ClickButton(kSelectAllId));
+    EXPECT_EQ(run.Text(kSelectAllId), "None");
+    EXPECT_FALSE(run.ListChecks(kScannedListId)[4]);
+    ASSERT_TRUE(run.ClickButton(kTransferId));
+    ASSERT_TRUE(run.ClickButton(kTransferId));
+    const Rows bindings = run.ListRows(kBindingListId);
+    EXPECT_EQ(bindings.size(), 3u + 22u - 2u) << "every scanned address the table lacked, once";
+    EXPECT_EQ(bindings[3], (std::vector<std::string>{"10.0.0.3", "001122334403", "3", "", ""}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+TEST_F(BindingPageTest, ScanModeListsTheRangesArpEntriesWithTheirPorts) {
+  UseModel("KRT4310");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kScanMode, "10.0.0.1", "10.0.0.10"), nullptr);
+    EXPECT_EQ(run.ListRows(kScannedListId),
+              (Rows{Scanned("001122334401", "1", "10.0.0.1", ""),
+                    Scanned("001122334402", "2", "10.0.0.2", ""),
+                    Scanned("001122334403", "3", "10.0.0.3", ""),
+                    Scanned("001122334408", "", "10.0.0.5", ""),
+                    Scanned("001122334404", "5", "10.0.0.10", "")}))
+        << "both ends included; a MAC without a forwarding entry has no port";
+    EXPECT_EQ(run.ListRows(kBindingListId), kSwitchBindings);
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+// Manually reads the binding table only. The port count is the model's own:
+// KVN4620 counts 50 whatever its table holds, KRT4210 counts its own port
+// table, which lies elsewhere than the other models'.
+struct ManualCase {
+  const char* model;
+  int ports;
+  std::vector<std::string> lastBinding;
+  friend void PrintTo(const ManualCase& c, std::ostream* out) { *out << c.model; }
+};
+
+class ManualSurveyTest : public BindingPageTest,
+                         public ::testing::WithParamInterface<ManualCase> {};
+
+TEST_P(ManualSurveyTest, ReadsTheBindingTableAndCountsThePortsOfTheModel) {
+  const ManualCase& c = GetParam();
+  UseModel(c.model);
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(run.ListRows(kScannedListId).empty());
+    const Rows bindings = run.ListRows(kBindingListId);
+    ASSERT_EQ(bindings.size(), 3u);
+    EXPECT_EQ(bindings[2], c.lastBinding);
+    EXPECT_EQ(page->m_nPortCount, c.ports);
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, ManualSurveyTest,
+    ::testing::Values(
+        ManualCase{"KVN4620", 50, {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"}},
+        ManualCase{"KRT4210", 28, {"10.0.0.9", "0011223344FF", "4", "Active", "ARP"}},
+        ManualCase{"KVN4420-10", 28, {"10.0.0.9", "0011223344FF", "4", "", ""}}),
+    [](const ::testing::TestParamInfo<ManualCase>& param) {
+      std::string name = param.param.model;
+      std::erase(name, '-');
+      return name;
+    });
+
+TEST_F(BindingPageTest, AddChecksTheEntryAndAllPortsTakesThePortCount) {
+  UseModel("KRT4310");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kManually), nullptr);
+    struct Step {
+      const char* ip;
+      const char* mac;
+      const char* ports;
+      UINT message;  // 0: added
+    };
+    const Step steps[] = {
+        {"1.2.3.4", "0011aabbccdd", "1,3-5", 0},
+        {"10.0.0.7", "0011AABBCCDG", "1", kInvalidMacMessage},
+        {"0.0.0.0", "0011AABBCCDD", "1", kInvalidIpAddressMessage},
+        {"10.0.0.7", "0011AABBCCDD", "5-3", kPortInputError},
+        {"10.0.0.7", "0011AABBCCDD", "29", kPortInputError},
+        {"10.0.0.7", "0011AABBCCDD", "1-28", 0},
+        {"10.0.0.7", "0011AABBCCEE", "2", 0},  // an IP already there: nothing, no message
+    };
+    for (const Step& s : steps) {
+      ASSERT_TRUE(run.TypeText(kEditorIpId, s.ip));
+      ASSERT_TRUE(run.TypeText(kEditorMacId, s.mac));
+      ASSERT_TRUE(run.TypeText(kEditorPortId, s.ports));
+      if (s.message)
+        ui_.QueueAnswer(IDOK);
+      ASSERT_TRUE(run.ClickButton(kAddId));
+    }
+    const Rows bindings = run.ListRows(kBindingListId);
+    ASSERT_EQ(bindings.size(), 5u);
+    EXPECT_EQ(bindings[0], (std::vector<std::string>{"10.0.0.7", "0011AABBCCDD", "1-28", "", ""}));
+    EXPECT_EQ(bindings[1], (std::vector<std::string>{"1.2.3.4", "0011aabbccdd", "1,3-5", "", ""}))
+        << "a seven-character address is an address; the MAC kept as typed";
+    EXPECT_EQ(ui_.MessageTexts(),
+              (std::vector<std::string>{TessmarString(kInvalidMacMessage),
+                                        TessmarString(kInvalidIpAddressMessage),
+                                        TessmarString(kPortInputError),
+                                        TessmarString(kPortInputError)}));
+
+    ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.8"));
+    ASSERT_TRUE(run.TypeText(kEditorMacId, "0011AABBCCFF"));
+    ASSERT_TRUE(run.ClickButton(kAllPortsId));
+    ASSERT_TRUE(run.ClickButton(kAddId));
+    EXPECT_EQ(run.ListRows(kBindingListId)[0][2], "1-28");
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+TEST_F(BindingPageTest, NextWritesTheBindingListAsBindIni) {
+  UseModel("KRT4310");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kManually), nullptr);
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_TRUE(run.PressCancel());
+  });
+  const platform::Result<std::vector<BindingEntry>> written = LoadBindIni();
+  ASSERT_TRUE(written);
+  ASSERT_EQ(written->size(), 3u);
+  EXPECT_EQ((*written)[1], (BindingEntry{"10.0.0.2", "001122334402", "2-3", "InActive", "ACL"}));
+}
+
+// The loopback address has the hosts file's name; a name is looked up for
+// the selected rows only when rows are selected.
+TEST_F(BindingPageTest, DnsNamesTheScannedAddresses) {
+  UseModel("KRT4310");
+  const platform::snmp::Oid loopbackFdb = *platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.1.0.17.34.51.69.255");
+  switch_->Put(loopbackFdb, {.kind = platform::snmp::ValueKind::kOctetString,
+                             .bytes = std::string("\x00\x11\x22\x33\x45\xFF", 6)});
+  switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.2.0.17.34.51.69.255"),
+               {.kind = platform::snmp::ValueKind::kInteger, .number = 27});
+  switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.3.0.17.34.51.69.255"),
+               {.kind = platform::snmp::ValueKind::kInteger, .number = 3});
+  switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.4.22.1.2.1.127.0.0.1"),
+               {.kind = platform::snmp::ValueKind::kOctetString,
+                .bytes = std::string("\x00\x11\x22\x33\x45\xFF", 6)});
+  switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.4.22.1.3.1.127.0.0.1"),
+               {.kind = platform::snmp::ValueKind::kIpAddress, .bytes = std::string("\x7F\0\0\x01", 4)});
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kAutoScan);
+    ASSERT_NE(page, nullptr);
+    const Rows before = run.ListRows(kScannedListId);
+    const auto loopback = std::find_if(before.begin(), before.end(),
+                                       [](const auto& row) { return row[3] == "127.0.0.1"; });
+    ASSERT_NE(loopback, before.end());
+    const int row = static_cast<int>(loopback - before.begin());
+    ASSERT_TRUE(run.ClickListCell(kScannedListId, row, 1));
+    ASSERT_TRUE(run.ClickButton(kDnsId));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return run.IsEnabled(kDnsId); }));
+    const Rows after = run.ListRows(kScannedListId);
+    for (std::size_t r = 0; r < after.size(); ++r)
+      EXPECT_EQ(after[r][kScannedName], static_cast<int>(r) == row ? "localhost" : "") << r;
+    EXPECT_FALSE(run.IsVisible(kDnsProgressId));
+    EXPECT_FALSE(run.IsEnabled(kStopId));
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+}  // namespace
+}  // namespace tessmar::tests
