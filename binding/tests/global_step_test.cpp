@@ -1,0 +1,324 @@
+// The global parameter page and Apply to Switch against switches of the
+// in-memory agent serving the simulated switches' tables: the boxes a model
+// offers, and exactly what Apply sends, in order, for the ways "bind.ini"
+// can differ from the switch's binding table.
+#include "binding/global_step.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <ostream>
+
+#include "binding/pause.h"
+#include "binding/port_step.h"
+#include "binding/tests/tessmar_fixture.h"
+#include "testing/switches/simulated_switch.h"
+
+namespace tessmar::tests {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr const char* kTable = "1.3.6.1.4.1.171.12.23.4.1.1.";
+
+// The pauses Apply made, in order.
+std::mutex g_pausesMutex;
+std::vector<int> g_pauses;
+void RecordPause(std::chrono::milliseconds duration) {
+  const std::lock_guard lock(g_pausesMutex);
+  g_pauses.push_back(static_cast<int>(duration.count()));
+}
+
+// A SET binding as "T.<column>.<index>=<value>" for the binding table (T),
+// else "<oid>=<value>"; octets as upper-case hex.
+std::string Shown(const platform::snmp::ReceivedSet& set) {
+  std::string oid = platform::snmp::FormatOid(set.binding.oid);
+  if (oid.starts_with(kTable))
+    oid = "T." + oid.substr(std::string_view(kTable).size());
+  const platform::snmp::Value& value = set.binding.value;
+  std::string text;
+  if (value.kind == platform::snmp::ValueKind::kInteger) {
+    text = std::to_string(value.number);
+  } else {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (const unsigned char byte : value.bytes) {
+      text.push_back(kDigits[byte >> 4]);
+      text.push_back(kDigits[byte & 0xF]);
+    }
+  }
+  return oid + "=" + text;
+}
+
+class GlobalPageTest : public TessmarWizardTest {
+ protected:
+  void SetUp() override {
+    TessmarWizardTest::SetUp();
+    previousPause_ = ReplacePause(&RecordPause);
+  }
+  void TearDown() override {
+    ReplacePause(previousPause_);
+    TessmarWizardTest::TearDown();
+  }
+
+  void UseModel(const std::string& model) {
+    ServeDevices(kLab, {{1, model, "10.0.0.1"}});
+    OfferType(model, model);
+    switch_ = &AddSwitch("10.0.0.1", model);
+  }
+
+  // On to the global page with "bind.ini" holding `bindings` (written over
+  // what the binding page saved), both readers done.
+  static CTessmarSTEP4* OpenGlobalPage(ModalDriver& run,
+                                       const std::optional<std::vector<BindingEntry>>& bindings) {
+    if (!NextTo(run, kPortPage))
+      return nullptr;
+    auto* portPage = dynamic_cast<CTessmarSTEP34*>(run.ActivePage());
+    EXPECT_TRUE(portPage && run.WaitUntil([&] { return !portPage->IsReading(); }));
+    if (bindings) {
+      EXPECT_TRUE(SaveBindIni(*bindings));
+    }
+    if (!run.PressNext())
+      return nullptr;
+    auto* page = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
+    EXPECT_NE(page, nullptr);
+    if (page) {
+      EXPECT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    }
+    return page;
+  }
+
+  // Applies and gives the SET log of the apply, and its pauses.
+  Texts Apply(ModalDriver& run) {
+    const std::size_t before = switch_->SetLog().size();
+    {
+      const std::lock_guard lock(g_pausesMutex);
+      g_pauses.clear();
+    }
+    EXPECT_TRUE(run.IsEnabled(kApplyId));
+    EXPECT_TRUE(run.ClickButton(kApplyId));
+    Texts log;
+    const std::vector<platform::snmp::ReceivedSet> sets = switch_->SetLog();
+    for (std::size_t i = before; i < sets.size(); ++i) {
+      EXPECT_TRUE(sets[i].applied) << Shown(sets[i]);
+      log.push_back(Shown(sets[i]));
+    }
+    return log;
+  }
+
+  platform::snmp::MemorySwitch* switch_ = nullptr;
+  PauseFunction previousPause_ = nullptr;
+};
+
+// What the page shows per model: the boxes it enables, the switch's global
+// settings as read (Trap / Log enabled, the second disabled, the third
+// enabled) and the Save list.
+struct BoxesCase {
+  const char* model;
+  bool acl;
+  bool dhcp;
+  const char* aclShown;
+  const char* dhcpShown;
+  Texts saves;
+  const char* saveSelected;
+  friend void PrintTo(const BoxesCase& c, std::ostream* out) { *out << c.model; }
+};
+
+std::string ModelName(const char* model) {
+  std::string name = model;
+  std::erase(name, '-');
+  return name;
+}
+
+class BoxesTest : public GlobalPageTest, public ::testing::WithParamInterface<BoxesCase> {};
+
+TEST_P(BoxesTest, EachModelOffersItsBoxesAndSaveKinds) {
+  const BoxesCase& c = GetParam();
+  UseModel(c.model);
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(run.IsEnabled(kAclBoxId), c.acl);
+    EXPECT_EQ(run.IsEnabled(kAclLabelId), c.acl);
+    EXPECT_EQ(run.IsEnabled(kDhcpBoxId), c.dhcp);
+    EXPECT_EQ(run.Text(kTrapBoxId), "Enabled");
+    EXPECT_EQ(run.Text(kAclBoxId), c.aclShown);
+    EXPECT_EQ(run.Text(kDhcpBoxId), c.dhcpShown);
+    EXPECT_EQ(run.ComboEntries(kSaveBoxId), c.saves);
+    EXPECT_EQ(run.Text(kSaveBoxId), c.saveSelected);
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+const Texts kFiveSaves = {"Other", "CFG-ID1", "CFG-ID2", "Log", "All"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, BoxesTest,
+    ::testing::Values(BoxesCase{"KVN4420-10", false, true, "", "Disabled", kFiveSaves, "All"},
+                      BoxesCase{"KRT4220", true, true, "Disabled", "Enabled", kFiveSaves, "All"},
+                      BoxesCase{"KVN4620", false, true, "", "Disabled",
+                                {"Other", "CFG", "Log", "All"}, "All"},
+                      BoxesCase{"KRT4210", true, false, "Disabled", "", {"Other", "Save"},
+                                "Save"}),
+    [](const ::testing::TestParamInfo<BoxesCase>& param) { return ModelName(param.param.model); });
+
+// The ways the file can differ from the switch's rows (10.0.0.1 port 1 ARP,
+// 10.0.0.2 ports 2-3 ACL, 10.0.0.9 port 4 ARP, and port 40 on wide models).
+struct ApplyCase {
+  const char* name;
+  std::vector<BindingEntry> file;
+  Texts destroyed;  // row indexes destroyed, in order
+  Texts created;    // row indexes created, in order
+};
+
+const std::vector<ApplyCase>& ApplyCases() {
+  static const std::vector<ApplyCase> cases = {
+      {"EqualRowOtherMacChangedPortsNewRowExtraSwitchRow",
+       {{"10.0.0.1", "AABBCCDDEEFF", "1", "", "ARP"},
+        {"10.0.0.2", "001122334402", "2", "", "ACL"},
+        {"10.0.0.7", "0011223344aa", "5-6", "", "ARP"}},
+       {"10.0.0.2", "10.0.0.9"},
+       {"10.0.0.2", "10.0.0.7"}},
+      {"EmptyFileDestroysEveryRow", {}, {"10.0.0.1", "10.0.0.2", "10.0.0.9"}, {}},
+  };
+  return cases;
+}
+
+struct WriterModel {
+  const char* model;
+  int stateColumn;
+  int portsColumn;
+  bool fourRecords;
+  bool wide;
+  std::size_t ports;
+  Texts globals;  // the global request, as sent
+  const char* save;
+  friend void PrintTo(const WriterModel& m, std::ostream* out) { *out << m.model; }
+};
+
+class ApplyTest : public GlobalPageTest,
+                  public ::testing::WithParamInterface<std::tuple<WriterModel, std::size_t>> {
+ protected:
+  // The creation of the file row with `ip`, as its records go out.
+  Texts Creation(const std::string& ip) const {
+    const WriterModel& m = std::get<0>(GetParam());
+    const bool seven = ip == "10.0.0.7";
+    const std::string ports = seven ? "0C" : "40";
+    const std::string bitmap = ports + std::string(m.wide ? 14 : 6, '0');
+    Texts records = {"T.2." + ip + "=" + (seven ? "0011223344AA" : "001122334402"),
+                     "T." + std::to_string(m.portsColumn) + "." + ip + "=" + bitmap,
+                     "T." + std::to_string(m.stateColumn) + "." + ip + "=4"};
+    if (m.fourRecords)
+      records.push_back("T.6." + ip + "=" + (seven ? "1" : "2"));
+    return records;
+  }
+};
+
+TEST_P(ApplyTest, SendsDestroysCreatesPortsGlobalsAndSaveInOrder) {
+  const WriterModel& m = std::get<0>(GetParam());
+  const ApplyCase& c = ApplyCases()[std::get<1>(GetParam())];
+  UseModel(m.model);
+  {
+    Run(kLab, [&](ModalDriver& run) {
+      ASSERT_NE(OpenGlobalPage(run, c.file), nullptr) << c.name;
+      const Texts log = Apply(run);
+
+      Texts expected;
+      for (const std::string& ip : c.destroyed)
+        expected.push_back("T." + std::to_string(m.stateColumn) + "." + ip + "=6");
+      for (const std::string& ip : c.created) {
+        const Texts records = Creation(ip);
+        expected.insert(expected.end(), records.begin(), records.end());
+      }
+      ASSERT_GE(log.size(), expected.size()) << c.name;
+      EXPECT_EQ(Texts(log.begin(), log.begin() + static_cast<long>(expected.size())), expected)
+          << c.name;
+      // Then every port (state and zero IP), the globals and the save.
+      const Texts rest(log.begin() + static_cast<long>(expected.size()), log.end());
+      ASSERT_EQ(rest.size(), 2 * m.ports + m.globals.size() + 1) << c.name;
+      EXPECT_EQ(rest[0], "1.3.6.1.4.1.171.12.23.3.2.1.2.1=3") << c.name;
+      EXPECT_EQ(rest[1], "1.3.6.1.4.1.171.12.23.3.2.1.3.1=2") << c.name;
+      EXPECT_EQ(Texts(rest.end() - static_cast<long>(m.globals.size()) - 1, rest.end() - 1),
+                m.globals)
+          << c.name;
+      EXPECT_EQ(rest.back(), m.save) << c.name;
+
+      std::vector<int> pauses(c.destroyed.size(), 100);
+      pauses.insert(pauses.end(), c.created.size(), 1000);
+      const std::lock_guard lock(g_pausesMutex);
+      EXPECT_EQ(g_pauses, pauses) << c.name;
+      EXPECT_TRUE(run.PressCancel());
+    });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FourAndThreeRecords, ApplyTest,
+    ::testing::Combine(::testing::Values(WriterModel{"KRT4220",
+                                  3,
+                                  4,
+                                  true,
+                                  true,
+                                  52,
+                                  {"1.3.6.1.4.1.171.12.23.1.1.0=2", "1.3.6.1.4.1.171.12.23.1.2.0=3",
+                                   "1.3.6.1.4.1.171.12.23.1.4.0=1"},
+                                  "1.3.6.1.4.1.171.12.1.2.6.0=5"},
+                      WriterModel{"KVN4420-10",
+                                  3,
+                                  4,
+                                  false,
+                                  false,
+                                  28,
+                                  {"1.3.6.1.4.1.171.12.23.1.1.0=2", "1.3.6.1.4.1.171.12.23.1.4.0=2"},
+                                  "1.3.6.1.4.1.171.12.1.2.6.0=5"}),
+                       ::testing::Range<std::size_t>(0, 2)),
+    [](const ::testing::TestParamInfo<std::tuple<WriterModel, std::size_t>>& param) {
+      return ModelName(std::get<0>(param.param).model) +
+             ApplyCases()[std::get<1>(param.param)].name;
+    });
+
+// A mode differing from the switch's is a change only where the model
+// writes a mode; a model without a write set keeps every binding row.
+class ModeAndWriteSetTest : public GlobalPageTest,
+                            public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ModeAndWriteSetTest, DecideWhatRowsChange) {
+  const std::string model = GetParam();
+  UseModel(model);
+  const std::vector<BindingEntry> file = {{"10.0.0.1", "001122334401", "1", "", "ACL"},
+                                          {"10.0.0.2", "001122334402", "2-3", "", "ACL"},
+                                          {"10.0.0.9", "0011223344FF", "4", "", "ARP"}};
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenGlobalPage(run, file), nullptr);
+    const Texts log = Apply(run);
+    ASSERT_FALSE(log.empty());
+    if (model == "KRT4220") {
+      // Another mode; and the switch's 10.0.0.9 binds port 40 too.
+      EXPECT_EQ(Texts(log.begin(), log.begin() + 3),
+                (Texts{"T.3.10.0.0.1=6", "T.3.10.0.0.9=6", "T.2.10.0.0.1=001122334401"}));
+    } else {
+      EXPECT_EQ(log.front(), "1.3.6.1.4.1.171.12.23.3.2.1.2.1=3") << "the port requests first";
+    }
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ModeAndWriteSetTest,
+                         ::testing::Values("KRT4220", "KVN4420-10", "KRT4310"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                           return ModelName(param.param);
+                         });
+
+// A type the tables do not list gets nothing, not even the save.
+TEST_F(GlobalPageTest, AnUnlistedTypeGetsNothing) {
+  ServeDevices(kLab, {{1, "KVN-4420", "10.0.0.1"}});
+  OfferType("KVN-4420", "KVN-4420");
+  switch_ = &agent_->AddSwitch("10.0.0.1");
+  ASSERT_TRUE(switch_->Load(testing_switches::FixturePath("KVN4420-10")));
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_TRUE(Apply(run).empty());
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+}  // namespace
+}  // namespace tessmar::tests
