@@ -14,11 +14,9 @@ enum PortColumn : std::size_t { kPort = 0, kState = 1, kZeroIp = 2 };
 enum SecurityColumn : std::size_t { kSecurityPort = 0, kSecurityState = 1 };
 
 // Every column of both tables is an INTEGER: port number, state, zero IP.
-constexpr platform::snmp::ValueKind kPortStateKinds[] = {platform::snmp::ValueKind::kInteger,
-                                                         platform::snmp::ValueKind::kInteger,
-                                                         platform::snmp::ValueKind::kInteger};
-constexpr platform::snmp::ValueKind kPortSecurityKinds[] = {platform::snmp::ValueKind::kInteger,
-                                                            platform::snmp::ValueKind::kInteger};
+using enum platform::snmp::ValueKind;
+constexpr platform::snmp::ValueKind kPortStateKinds[] = {kInteger, kInteger, kInteger};
+constexpr platform::snmp::ValueKind kPortSecurityKinds[] = {kInteger, kInteger};
 
 std::string StateText(const std::string& value, const PortBindingModel& model) {
   if (value == kBindingEnabled)
@@ -65,10 +63,9 @@ DWORD ReadPortStateThread(const framework::ReadTarget& target, const PortBinding
                           platform::ui::ReaderContext<PortTessmarSetting>& context) {
   // A model without a zero-IP column walks only the first two; the third
   // kind is then unused.
-  return framework::PostTableRows(target, kPortStateKinds, context,
-                                  [&model](const framework::WalkRow& values) {
-                                    return PortSettingOf(values, model);
-                                  });
+  return framework::PostTableRows(
+      target, kPortStateKinds, context,
+      [&model](const framework::WalkRow& values) { return PortSettingOf(values, model); });
 }
 
 DWORD ReadPortSecStateThread(const framework::ReadTarget& target,
