@@ -45,7 +45,13 @@ constexpr FeatureModule kFeatureModules[] = {
      "Loopback Detection Settings"},
     {"Velloc", "Velloc.so", MakeGuid("{7A3A01BD-3DB5-443F-A549-5FBE439C42B7}"), "VELLOCExe",
      "Port Security Settings"},
+    // The binding wizard: one switch, and Apply to Switch on its last page.
+    {"Tessmar", "Tessmar.so", MakeGuid("{8B76B537-A232-491C-AD04-8AA0CE71EF4B}"), "TessmarExe",
+     "Global Parameter Settings"},
 };
+
+// The most pages a wizard has.
+constexpr int kMostPages = 8;
 
 // Every switch took the requests but the refusing one.
 constexpr const char* kFirstSwitchResult = "Succeed";
@@ -69,6 +75,18 @@ PlugInUnderTest FeaturePlugIn(std::string_view deliverable, const char* model) {
 }
 
 PlugInOnSwitchesTest::PlugInOnSwitchesTest(const PlugInUnderTest& plugIn) : plugIn_(plugIn) {}
+
+bool PlugInOnSwitchesTest::NextToPage(platform::ui::ModalDriver& run, const std::string& caption) {
+  for (int step = 0; step < kMostPages && run.PageCaption() != caption; ++step) {
+    if (!run.PressNext())
+      break;
+  }
+  if (run.PageCaption() != caption) {
+    ADD_FAILURE() << "Next never reached \"" << caption << "\"";
+    return false;
+  }
+  return true;
+}
 
 PlugInOnSwitchesTest::PlugInOnSwitchesTest(std::string_view deliverable, const char* model)
     : PlugInOnSwitchesTest(FeaturePlugIn(deliverable, model)) {}

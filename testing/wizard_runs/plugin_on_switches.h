@@ -29,8 +29,9 @@ struct PlugInUnderTest {
   const char* pageCaption;       // the feature page's caption, "Traffic Segmentation"
 };
 
-// The feature plug-in module named `deliverable` ("Mervel", "Solvane",
-// "Wentar", "MAC", "Ondrel", "Kastrin", "Velloc") on switches of `model`.
+// The plug-in module named `deliverable` ("Mervel", "Solvane", "Wentar",
+// "MAC", "Ondrel", "Kastrin", "Velloc", or the binding wizard "Tessmar",
+// whose page is its last) on switches of `model`.
 // An unknown name fails the test and gives a row without module.
 [[nodiscard]] PlugInUnderTest FeaturePlugIn(std::string_view deliverable, const char* model);
 
@@ -61,6 +62,10 @@ class PlugInOnSwitchesTest : public ::testing::Test {
   // On the device page: both switches chosen (the first is checked as the
   // console's selected device), then Next.
   static void ChooseBothSwitches(platform::ui::ModalDriver& run);
+  // For a wizard of one switch (the console's selected device, the first,
+  // chosen already): Next until the page with `caption` shows. False (after
+  // a failure) when it never did.
+  [[nodiscard]] static bool NextToPage(platform::ui::ModalDriver& run, const std::string& caption);
   // ChooseBothSwitches, then the feature page must show with the plug-in's
   // caption. False (after a fatal failure) when either went wrong: the
   // script then stops.

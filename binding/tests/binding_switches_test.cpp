@@ -1,0 +1,125 @@
+// The Tessmar module end to end on simulated switches (real snmpd): the
+// survey of a switch's forwarding, ARP and binding tables, Apply to Switch
+// with the product's own pauses, and a binding row sent to a switch that
+// never answers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "binding/binding_step.h"
+#include "binding/binding_writer.h"
+#include "binding/global_step.h"
+#include "binding/port_step.h"
+#include "framework/feature_page/model_table.h"
+#include "platform/snmp/transport.h"
+#include "platform/snmp/tz_snmp_setup.h"
+#include "testing/switches/simulated_switch.h"
+#include "testing/wizard_runs/plugin_on_switches.h"
+
+namespace tessmar {
+namespace {
+
+using platform::ui::ModalDriver;
+using testing_switches::SetRecord;
+using Rows = std::vector<std::vector<std::string>>;
+
+constexpr const char* kBindingCaption = "Tessmar-Binding Table Generation";
+constexpr const char* kPortCaption = "IP-MAC Binding Port Settings";
+constexpr const char* kGlobalCaption = "Global Parameter Settings";
+constexpr const char* kTable = "1.3.6.1.4.1.171.12.23.4.1.1.";
+constexpr int kPorts = 52;
+
+class BindingOnSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
+ protected:
+  BindingOnSwitchesTest() : PlugInOnSwitchesTest("Tessmar", "KRT4220") {}
+};
+
+// Auto Scan of a real agent: the switch's own entry dropped, the first of a
+// MAC's two addresses, a forwarding entry without an address greyed; the
+// binding table with its 8-byte bitmaps. Apply to Switch, with its pauses
+// kept, then destroys and creates the row whose mode the user changed and
+// writes the ports, the globals and the save.
+TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
+  ASSERT_TRUE(StartSwitches({}));
+  std::chrono::steady_clock::duration applying{};
+  ui_.ExpectModal([&](ModalDriver& run) {
+    ASSERT_TRUE(NextToPage(run, kBindingCaption));
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    const Rows scanned = run.ListRows(kScannedListId);
+    ASSERT_EQ(scanned.size(), 23u);
+    EXPECT_EQ(scanned[1], (std::vector<std::string>{"", "001122334402", "2", "10.0.0.2", "", "",
+                                                    "learned"}));
+    EXPECT_FALSE(page->m_scannedList.GetEnabled(4));
+    EXPECT_EQ(run.ListRows(kBindingListId),
+              (Rows{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                    {"10.0.0.2", "001122334402", "2-3", "InActive", "ACL"},
+                    {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"}}));
+    EXPECT_EQ(page->m_nPortCount, kPorts);
+
+    // 10.0.0.2 becomes an ARP binding.
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 0));
+    ASSERT_TRUE(run.PickCombo(kEditorModeId, "ARP"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    ASSERT_TRUE(NextToPage(run, kPortCaption));
+    auto* ports = dynamic_cast<CTessmarSTEP34*>(run.ActivePage());
+    ASSERT_NE(ports, nullptr);
+    ASSERT_TRUE(run.WaitUntil([&] { return !ports->IsReading(); }));
+    ASSERT_TRUE(NextToPage(run, kGlobalCaption));
+    auto* global = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
+    ASSERT_NE(global, nullptr);
+    ASSERT_TRUE(run.WaitUntil([&] { return !global->IsReading(); }));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(run.ClickButton(kApplyId));
+    applying = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(run.PressFinish());
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+
+  const std::vector<SetRecord> log = first_->SetLog();
+  const std::string t = kTable;
+  const std::vector<SetRecord> bindings = {
+      {t + "3.10.0.0.2", "INTEGER", "6"},
+      {t + "2.10.0.0.2", "OCTET STRING", "001122334402"},
+      {t + "4.10.0.0.2", "OCTET STRING", "6000000000000000"},
+      {t + "3.10.0.0.2", "INTEGER", "4"},
+      {t + "6.10.0.0.2", "INTEGER", "1"}};
+  ASSERT_EQ(log.size(), bindings.size() + 2 * kPorts + 3 + 1);
+  EXPECT_EQ(std::vector<SetRecord>(log.begin(), log.begin() + 5), bindings);
+  EXPECT_EQ(log[5], (SetRecord{"1.3.6.1.4.1.171.12.23.3.2.1.2.1", "INTEGER", "3"}));
+  EXPECT_EQ(std::vector<SetRecord>(log.end() - 4, log.end()),
+            (std::vector<SetRecord>{{"1.3.6.1.4.1.171.12.23.1.1.0", "INTEGER", "2"},
+                                    {"1.3.6.1.4.1.171.12.23.1.2.0", "INTEGER", "3"},
+                                    {"1.3.6.1.4.1.171.12.23.1.4.0", "INTEGER", "1"},
+                                    {"1.3.6.1.4.1.171.12.1.2.6.0", "INTEGER", "5"}}));
+  EXPECT_TRUE(second_->SetLog().empty()) << "the wizard serves its one switch";
+  EXPECT_GE(applying, std::chrono::milliseconds(1100)) << "a destroy and a created row paused";
+}
+
+// A binding row sent to a switch that never answers goes out once and counts
+// as written: Apply goes on, and nothing is reported.
+TEST(BindingRowToASilentSwitch, GoesOutOnceAndCountsAsWritten) {
+  constexpr const char* kSilentAddress = "127.0.0.63";
+  const std::uint16_t port = testing_switches::FreeSwitchPort({kSilentAddress});
+  ASSERT_NE(port, 0);
+  platform::snmp::SetAgentPort(port);
+  testing_switches::SilentAgent silent(kSilentAddress, port);
+  ASSERT_TRUE(silent.ok());
+  SetSnmpTimeout(200);
+  const BindingModel* model = framework::FindModelWithOids(BindingModels(), "KRT4220");
+  ASSERT_NE(model, nullptr);
+  std::unique_ptr<CSnmpClass> session;
+
+  EXPECT_TRUE(WriteBindingRow({"10.0.0.5", "001122334455", "1,3-5", "", "ARP"},
+                              {kSilentAddress, "private", "public", "KRT4220"}, *model, session));
+
+  EXPECT_TRUE(silent.WaitForReceived(1, std::chrono::milliseconds(1000)));
+  EXPECT_EQ(silent.ReceivedCount(), 1) << "no retry";
+  EXPECT_NE(session, nullptr) << "the row's session stays until the next row";
+  SetSnmpTimeout(static_cast<int>(platform::snmp::kTzSnmpDefaultTimeout.count()));
+  platform::snmp::SetAgentPort(0);
+}
+
+}  // namespace
+}  // namespace tessmar
