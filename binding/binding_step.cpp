@@ -13,6 +13,7 @@
 #include "framework/device_page/caption_font.h"
 #include "framework/device_page/device_sort.h"
 #include "framework/feature_page/model_table.h"
+#include "framework/feature_page/reader_slots.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/file_dialog.h"
@@ -175,8 +176,9 @@ BOOL CTessmarSTEP3::OnSetActive() {
 }
 
 void CTessmarSTEP3::OnDestroy() {
-  (void)m_scanReader.Stop();
-  (void)m_auxReader.Stop();
+  // Nothing of a run reaches the lists from now on; the slots wait for
+  // their threads (at most the join limit each) as they go.
+  framework::SupersedeAll(m_scanReader, m_auxReader);
   surveying_ = auxRunning_ = false;
   CPropertyPage::OnDestroy();
 }

@@ -8,6 +8,7 @@
 #include "binding/survey.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
+#include "framework/feature_page/reader_slots.h"
 #include "platform/ui/ddx.h"
 
 namespace tessmar {
@@ -152,8 +153,7 @@ BOOL CTessmarSTEP4::OnKillActive() {
 }
 
 void CTessmarSTEP4::OnDestroy() {
-  (void)m_globalReader.Stop();
-  (void)m_bindingReader.Stop();
+  framework::SupersedeAll(m_globalReader, m_bindingReader);
   globalReading_ = bindingReading_ = false;
   CPropertyPage::OnDestroy();
 }

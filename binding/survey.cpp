@@ -223,11 +223,15 @@ DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<Surve
   if (target.surveyMode == kAutoScan) {
     const std::vector<ForwardingEntry> forwarding = WalkForwarding(target, context);
     const std::vector<ArpEntry> arp = WalkArp(target, context);
+    if (context.StopRequested())
+      return framework::kReaderDone;
     Pause(kJoinPause);
     scanned = JoinAutoScan(forwarding, arp);
   } else if (target.surveyMode == kScanMode) {
     const std::vector<ArpEntry> arp = WalkArp(target, context);
     const std::vector<ForwardingEntry> forwarding = WalkForwarding(target, context);
+    if (context.StopRequested())
+      return framework::kReaderDone;
     Pause(kJoinPause);
     scanned = JoinRangeScan(arp, forwarding, target.fromIp, target.toIp);
   }

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <thread>
 
 #include "binding/pause.h"
+#include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
 
 namespace tessmar::tests {
@@ -50,7 +52,7 @@ class BindingPageTest : public TessmarWizardTest {
   // On the binding page in `mode` (Scan Mode with the range given), the
   // survey and the port count done.
   static CTessmarSTEP3* OpenBindingPage(ModalDriver& run, int mode, const char* from = nullptr,
-                                        const char* to = nullptr) {
+                                        const char* to = nullptr, bool waitForReaders = true) {
     if (!run.PressNext())
       return nullptr;
     const int radio = mode == kAutoScan ? 223 : mode == kManually ? 224 : 225;
@@ -63,7 +65,7 @@ class BindingPageTest : public TessmarWizardTest {
       return nullptr;
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
     EXPECT_NE(page, nullptr);
-    if (page) {
+    if (page && waitForReaders) {
       EXPECT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
     }
     return page;
@@ -255,6 +257,30 @@ TEST_F(BindingPageTest, DnsNamesTheScannedAddresses) {
     EXPECT_FALSE(run.IsEnabled(kStopId));
     EXPECT_TRUE(run.PressCancel());
   });
+}
+
+// Closing the wizard while the survey still walks does not wait for the
+// walk: the page stops its slots, waiting at most their join limit.
+TEST_F(BindingPageTest, ClosingDoesNotWaitForAHeldSurvey) {
+  UseModel("KRT4310");
+  const auto holdSurvey =
+      std::make_shared<HoldingTransport>(agent_, "1.3.6.1.2.1.17.4.3.1.1", 2);
+  transport_.emplace(holdSurvey);
+  const auto start = std::chrono::steady_clock::now();
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kAutoScan, nullptr, nullptr, false), nullptr);
+    ASSERT_TRUE(holdSurvey->WaitUntilHeld());
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_LT(std::chrono::steady_clock::now() - start, HoldingTransport::kWaitLimit)
+      << "the page went without waiting for the held walk";
+  holdSurvey->Open();
+  // The stopped run ends its walk at the next row: let it finish before the
+  // switch goes (a bounded wait for the requests to stop).
+  for (int waited = 0, seen = -1; waited < 50 && switch_->RequestCount() != seen; ++waited) {
+    seen = switch_->RequestCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 }  // namespace
