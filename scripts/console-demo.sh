@@ -6,7 +6,8 @@
 # uses): the simulated switches (orvex-simulated-switches, a test tool) are
 # built with the tests, which the release flavour leaves out. Starts two
 # simulated KVN4420-10 switches on 127.0.0.11 and 127.0.0.12 (core-1 and
-# core-2 of the demo data) on a free UDP port, offers the demo device types to
+# core-2 of the demo data; they serve the feature tables and, for the binding
+# wizard, forwarding, ARP and binding tables) on a free UDP port, offers the demo device types to
 # every feature in a fresh registry (build-asan/console-demo/settings, set
 # with orvex-reg), runs orvex-console-desktop, and stops the switches when the
 # console closes.
@@ -58,7 +59,8 @@ export ORVEX_SNMP_PORT=$port
 cat <<INFO
 Simulated switches: ${addresses[*]} ($model), UDP port $port
 Console data:       ${ORVEX_CONSOLE_DATA:-$here/console/demo}
-In the console, choose "Building A" in the map, then a command of the Plug-In menu.
+In the console, choose "Building A" in the map, then a command of the Plug-In menu
+(the binding wizard "Tessmar..." surveys and writes the console's selected switch).
 INFO
 # The wizards write their working files into the current directory.
 cd "$demo"
