@@ -259,6 +259,36 @@ TEST_F(BindingPageTest, DnsNamesTheScannedAddresses) {
   });
 }
 
+// Refresh reads the scanned entries again and keeps the binding list with
+// the user's edits; the binding list sorts by address, then ports as
+// numbers, each header's second click descending.
+TEST_F(BindingPageTest, RefreshKeepsTheBindingListAndHeadersSortIt) {
+  UseModel("KRT4310");
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kAutoScan);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 2, 0));
+    ASSERT_TRUE(run.ClickButton(kDeleteId));
+    ASSERT_TRUE(run.ClickButton(kSurveyRefreshId));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+    EXPECT_EQ(run.ListRows(kScannedListId).size(), 23u);
+    ASSERT_EQ(run.ListRows(kBindingListId).size(), 2u) << "the deletion kept";
+
+    page->m_bindingList.SetItemText(0, kBindingIp, "10.0.0.10");
+    auto column = [&](int c) {
+      std::vector<std::string> texts;
+      for (const auto& row : run.ListRows(kBindingListId))
+        texts.push_back(row[static_cast<std::size_t>(c)]);
+      return texts;
+    };
+    ASSERT_TRUE(run.ClickHeader(kBindingListId, kBindingIp));
+    EXPECT_EQ(column(kBindingIp), (std::vector<std::string>{"10.0.0.2", "10.0.0.10"}));
+    ASSERT_TRUE(run.ClickHeader(kBindingListId, kBindingIp));
+    EXPECT_EQ(column(kBindingIp), (std::vector<std::string>{"10.0.0.10", "10.0.0.2"}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
 // Closing the wizard while the survey still walks does not wait for the
 // walk: the page stops its slots, waiting at most their join limit.
 TEST_F(BindingPageTest, ClosingDoesNotWaitForAHeldSurvey) {
