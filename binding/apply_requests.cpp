@@ -103,11 +103,10 @@ std::optional<framework::SetRequest> PortRequest(const PortTessmarSetting& port,
 framework::SetRequest GlobalRequest(const GlobalBoxes& boxes, const BindingModel& model) {
   framework::SetRequest request = {
       framework::IntegerBinding(std::string(model.firstGlobal), Switched(boxes.trapLog, 2))};
-  request.push_back(model.second == SecondGlobal::kDhcpSnoop
-                        ? framework::IntegerBinding(std::string(model.secondGlobal),
-                                                    Switched(boxes.dhcpSnoop, 1))
-                        : framework::IntegerBinding(std::string(model.secondGlobal),
-                                                    Switched(boxes.aclMode, 2)));
+  request.push_back(
+      model.second == SecondGlobal::kDhcpSnoop
+          ? framework::IntegerBinding(std::string(model.secondGlobal), Switched(boxes.dhcpSnoop, 1))
+          : framework::IntegerBinding(std::string(model.secondGlobal), Switched(boxes.aclMode, 2)));
   if (!model.thirdGlobal.empty()) {
     request.push_back(
         framework::IntegerBinding(std::string(model.thirdGlobal), Switched(boxes.dhcpSnoop, 1)));
@@ -128,8 +127,7 @@ std::string SaveValue(const std::string& saveText, const BindingModel& model) {
 }
 
 std::vector<std::string> GlobalOids(const BindingModel& model) {
-  std::vector<std::string> oids = {std::string(model.firstGlobal),
-                                   std::string(model.secondGlobal)};
+  std::vector<std::string> oids = {std::string(model.firstGlobal), std::string(model.secondGlobal)};
   if (!model.thirdGlobal.empty())
     oids.emplace_back(model.thirdGlobal);
   return oids;
@@ -137,9 +135,8 @@ std::vector<std::string> GlobalOids(const BindingModel& model) {
 
 GlobalBoxes GlobalBoxesOf(const framework::WalkRow& values, const BindingModel& model) {
   auto shown = [](bool enabled) { return std::string(enabled ? kEnabled : kDisabled); };
-  GlobalBoxes boxes{.trapLog = shown(framework::ValueAt(values, 0) == "2"),
-                    .aclMode = {},
-                    .dhcpSnoop = {}};
+  GlobalBoxes boxes{
+      .trapLog = shown(framework::ValueAt(values, 0) == "2"), .aclMode = {}, .dhcpSnoop = {}};
   const std::string& second = framework::ValueAt(values, 1);
   if (model.second == SecondGlobal::kDhcpSnoop)
     boxes.dhcpSnoop = shown(second == "1");

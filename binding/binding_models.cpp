@@ -101,8 +101,8 @@ constexpr BindingModel kModels[] = {
     Krt4210(),
     // No write set is known for this model: its binding rows are left alone.
     FullColumns("KRT4310", 4, WriteSet::kNone),
-    WithGlobals(FullColumns("KRT4220", 8, WriteSet::kFourRecords), kG1, kG2,
-                SecondGlobal::kAclMode, kG4),
+    WithGlobals(FullColumns("KRT4220", 8, WriteSet::kFourRecords), kG1, kG2, SecondGlobal::kAclMode,
+                kG4),
 };
 
 }  // namespace

@@ -27,11 +27,11 @@ struct BindingModel {
   std::string_view deviceType;  // compared exactly with the device type
   // The binding table's columns, in the order the readers walk them; an
   // empty Status or Mode column is one the model lacks (an empty cell).
-  std::string_view ipColumn;      // IpAddress
-  std::string_view macColumn;     // OCTET STRING, 6 bytes
-  std::string_view portsColumn;   // OCTET STRING, the port bitmap
-  std::string_view statusColumn;  // INTEGER: 1 "InActive", else "Active"
-  std::string_view modeColumn;    // INTEGER: 1 "ARP", else "ACL"
+  std::string_view ipColumn;        // IpAddress
+  std::string_view macColumn;       // OCTET STRING, 6 bytes
+  std::string_view portsColumn;     // OCTET STRING, the port bitmap
+  std::string_view statusColumn;    // INTEGER: 1 "InActive", else "Active"
+  std::string_view modeColumn;      // INTEGER: 1 "ARP", else "ACL"
   std::string_view rowStateColumn;  // INTEGER RowStatus: 4 createAndGo, 6 destroy
   int bitmapBytes;                  // 4 (ports 1-32) or 8 (ports 1-64)
   WriteSet writeSet;

@@ -30,7 +30,8 @@ constexpr ColumnLayout kScannedColumns[] = {{140, 40},  {141, 110}, {142, 40}, {
                                             {144, 110}, {145, 110}, {146, 100}};
 constexpr ColumnLayout kWorkColumns[] = {{140, 20},  {141, 110}, {142, 40}, {143, 110},
                                          {144, 110}, {145, 110}, {146, 100}};
-constexpr ColumnLayout kBindingColumns[] = {{143, 110}, {141, 110}, {142, 90}, {147, 70}, {152, 70}};
+constexpr ColumnLayout kBindingColumns[] = {
+    {143, 110}, {141, 110}, {142, 90}, {147, 70}, {152, 70}};
 constexpr DWORD kListStyles = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
 
 constexpr const char* kAutoScanCaption = "Step3:Mode Selection";
@@ -111,15 +112,16 @@ CTessmarSTEP3::CTessmarSTEP3(CTessmarWIZARD& sheet, const CTessmarSTEP1& deviceP
       devicePage_(devicePage),
       m_scanReader([this](const SurveyRow& row) { AddSurveyRow(row); },
                    [this](DWORD) { surveying_ = false; }),
-      m_auxReader([this](const AuxRow& row) { AddAuxRow(row); }, [this](DWORD) {
-        auxRunning_ = false;
-        // Host names done (or the port count): DNS may run again.
-        m_dnsProgress.ShowWindow(SW_HIDE);
-        if (CWnd* dns = GetDlgItem(kDnsId))
-          dns->EnableWindow(TRUE);
-        if (CWnd* stop = GetDlgItem(kStopId))
-          stop->EnableWindow(FALSE);
-      }) {
+      m_auxReader([this](const AuxRow& row) { AddAuxRow(row); },
+                  [this](DWORD) {
+                    auxRunning_ = false;
+                    // Host names done (or the port count): DNS may run again.
+                    m_dnsProgress.ShowWindow(SW_HIDE);
+                    if (CWnd* dns = GetDlgItem(kDnsId))
+                      dns->EnableWindow(TRUE);
+                    if (CWnd* stop = GetDlgItem(kStopId))
+                      stop->EnableWindow(FALSE);
+                  }) {
   SetTemplateInstance(sheet.Context().resources);
 }
 
@@ -246,23 +248,24 @@ void CTessmarSTEP3::StartSurvey() {
   if (m_scanReader.IsRunning() && !m_scanReader.Stop())
     return;
   surveying_ = m_scanReader.Start({.ip = m_switch.ip,
-                            .readCommunity = m_switch.readCommunity,
-                            .surveyMode = sheet_.Shared().SurveyMode,
-                            .fromIp = m_strFromIp,
-                            .toIp = m_strToIp,
-                            .refreshOnly = m_bRefreshOnly,
-                            .model = m_pModel},
-                           &SurveyThread);
+                                   .readCommunity = m_switch.readCommunity,
+                                   .surveyMode = sheet_.Shared().SurveyMode,
+                                   .fromIp = m_strFromIp,
+                                   .toIp = m_strToIp,
+                                   .refreshOnly = m_bRefreshOnly,
+                                   .model = m_pModel},
+                                  &SurveyThread);
 }
 
 void CTessmarSTEP3::StartCountPortsThread() {
   if (m_auxReader.IsRunning() || !m_pModel || !m_pPortModel)
     return;
-  auxRunning_ = m_auxReader.Start({PortCountTarget{.ip = m_switch.ip,
-                                           .readCommunity = m_switch.readCommunity,
-                                           .portIdColumn = std::string(m_pPortModel->portColumn),
-                                           .fixedPortCount = m_pModel->fixedPortCount}},
-                          &AuxThread);
+  auxRunning_ =
+      m_auxReader.Start({PortCountTarget{.ip = m_switch.ip,
+                                         .readCommunity = m_switch.readCommunity,
+                                         .portIdColumn = std::string(m_pPortModel->portColumn),
+                                         .fixedPortCount = m_pModel->fixedPortCount}},
+                        &AuxThread);
 }
 
 void CTessmarSTEP3::AddSurveyRow(const SurveyRow& row) {

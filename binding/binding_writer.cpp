@@ -82,8 +82,8 @@ std::optional<std::string> MacToSend(std::string_view text) {
   return std::string(text);
 }
 
-bool WriteBindingRow(const BindingEntry& row, const ChosenSwitch& target,
-                     const BindingModel& model, std::unique_ptr<CSnmpClass>& session) {
+bool WriteBindingRow(const BindingEntry& row, const ChosenSwitch& target, const BindingModel& model,
+                     std::unique_ptr<CSnmpClass>& session) {
   if (model.writeSet == WriteSet::kNone)
     return false;
   const std::optional<std::string> index = Ipv4Index(row.ip);

@@ -32,7 +32,7 @@ namespace tessmar {
 // and nothing sent, for a model without a write set, a row whose IP or MAC
 // is not usable or whose OIDs would not fit their records. The switch's
 // answer is not looked at: a row sent counts as written.
-bool WriteBindingRow(const BindingEntry& row, const ChosenSwitch& target,
-                     const BindingModel& model, std::unique_ptr<CSnmpClass>& session);
+bool WriteBindingRow(const BindingEntry& row, const ChosenSwitch& target, const BindingModel& model,
+                     std::unique_ptr<CSnmpClass>& session);
 
 }  // namespace tessmar

@@ -57,10 +57,9 @@ DWORD ReadGlobalSettingsThread(const framework::ReadTarget& target, const Bindin
 DWORD ReadBindingTableThread(const framework::ReadTarget& target, const BindingModel& model,
                              platform::ui::ReaderContext<BindingEntry>& context) {
   const std::vector<platform::snmp::ValueKind> kinds = BindingColumnKinds(model);
-  return framework::PostTableRows(target, kinds, context,
-                                  [&model](const framework::WalkRow& values) {
-                                    return BindingEntryOf(values, model);
-                                  });
+  return framework::PostTableRows(
+      target, kinds, context,
+      [&model](const framework::WalkRow& values) { return BindingEntryOf(values, model); });
 }
 
 }  // namespace
@@ -217,9 +216,8 @@ void CTessmarSTEP4::StartGlobalSettingsReader() {
     return;
   const BindingModel& model = *m_pModel;
   globalReading_ = m_globalReader.Start(
-      Target(GlobalOids(model)),
-      [&model](const framework::ReadTarget& target,
-               platform::ui::ReaderContext<GlobalBoxes>& context) {
+      Target(GlobalOids(model)), [&model](const framework::ReadTarget& target,
+                                          platform::ui::ReaderContext<GlobalBoxes>& context) {
         return ReadGlobalSettingsThread(target, model, context);
       });
 }
@@ -233,11 +231,11 @@ void CTessmarSTEP4::StartBindingTableReader() {
   if (m_bindingReader.IsRunning() && !m_bindingReader.Stop())
     return;
   const BindingModel& model = *m_pModel;
-  bindingReading_ = m_bindingReader.Start(Target(BindingColumns(model)),
-                            [&model](const framework::ReadTarget& target,
-                                     platform::ui::ReaderContext<BindingEntry>& context) {
-                              return ReadBindingTableThread(target, model, context);
-                            });
+  bindingReading_ = m_bindingReader.Start(
+      Target(BindingColumns(model)), [&model](const framework::ReadTarget& target,
+                                              platform::ui::ReaderContext<BindingEntry>& context) {
+        return ReadBindingTableThread(target, model, context);
+      });
   if (bindingReading_)
     GetDlgItem(kApplyId)->EnableWindow(FALSE);
 }
@@ -253,9 +251,8 @@ void CTessmarSTEP4::ShowGlobals(const GlobalBoxes& boxes) {
 std::vector<BindingEntry> CTessmarSTEP4::TableRows(const CListCtrl& table) {
   std::vector<BindingEntry> rows;
   for (int row = 0; row < table.GetItemCount(); ++row) {
-    rows.push_back({table.GetItemText(row, 0), table.GetItemText(row, 1),
-                    table.GetItemText(row, 2), table.GetItemText(row, 3),
-                    table.GetItemText(row, 4)});
+    rows.push_back({table.GetItemText(row, 0), table.GetItemText(row, 1), table.GetItemText(row, 2),
+                    table.GetItemText(row, 3), table.GetItemText(row, 4)});
   }
   return rows;
 }

@@ -61,13 +61,13 @@ std::vector<Row> WalkRows(const SurveyTarget& target, const std::vector<std::str
                           framework::ValueKinds kinds,
                           const platform::ui::ReaderContext<SurveyRow>& context, RowOf rowOf) {
   std::vector<Row> rows;
-  const framework::WalkOutcome walk = framework::WalkTable(
-      target.ip, target.readCommunity, columns, kinds, [&](framework::WalkRow&& values) {
-        if (context.StopRequested())
-          return false;
-        rows.push_back(rowOf(values));
-        return true;
-      });
+  const framework::WalkOutcome walk = framework::WalkTable(target.ip, target.readCommunity, columns,
+                                                           kinds, [&](framework::WalkRow&& values) {
+                                                             if (context.StopRequested())
+                                                               return false;
+                                                             rows.push_back(rowOf(values));
+                                                             return true;
+                                                           });
   if (walk.overran)
     rows.clear();
   return rows;
@@ -93,13 +93,13 @@ bool PostAll(Rows rows, platform::ui::ReaderContext<SurveyRow>& context) {
   return true;
 }
 
-void PostBindingTable(const SurveyTarget& target,
-                      platform::ui::ReaderContext<SurveyRow>& context) {
+void PostBindingTable(const SurveyTarget& target, platform::ui::ReaderContext<SurveyRow>& context) {
   const BindingModel& model = *target.model;
   const std::vector<platform::snmp::ValueKind> kinds = BindingColumnKinds(model);
-  (void)PostAll(WalkRows<BindingEntry>(
-                    target, BindingColumns(model), kinds, context,
-                    [&model](const framework::WalkRow& values) { return BindingEntryOf(values, model); }),
+  (void)PostAll(WalkRows<BindingEntry>(target, BindingColumns(model), kinds, context,
+                                       [&model](const framework::WalkRow& values) {
+                                         return BindingEntryOf(values, model);
+                                       }),
                 context);
 }
 
@@ -175,10 +175,9 @@ std::vector<ScannedEntry> JoinRangeScan(const std::vector<ArpEntry>& arp,
   }
   // The scanned row of a MAC takes the port of its first forwarding entry.
   for (ScannedEntry& row : scanned) {
-    const auto found =
-        std::find_if(forwarding.begin(), forwarding.end(), [&](const ForwardingEntry& f) {
-          return f.macType != kMacSelf && f.mac == row.mac;
-        });
+    const auto found = std::find_if(
+        forwarding.begin(), forwarding.end(),
+        [&](const ForwardingEntry& f) { return f.macType != kMacSelf && f.mac == row.mac; });
     if (found != forwarding.end())
       row.port = found->port;
   }
@@ -248,9 +247,9 @@ DWORD CountPorts(const PortCountTarget& target, platform::ui::ReaderContext<AuxR
   int count = target.fixedPortCount;
   if (count == 0) {
     const std::vector<std::string> columns = {target.portIdColumn};
-    const framework::WalkOutcome walk = framework::WalkTable(
-        target.ip, target.readCommunity, columns, kPortIdKinds,
-        [&context](framework::WalkRow&&) { return !context.StopRequested(); });
+    const framework::WalkOutcome walk =
+        framework::WalkTable(target.ip, target.readCommunity, columns, kPortIdKinds,
+                             [&context](framework::WalkRow&&) { return !context.StopRequested(); });
     count = walk.overran ? 0 : walk.rows;
   }
   (void)context.Post(PortCountDone{count});

@@ -72,10 +72,9 @@ struct ArpEntry {
 // Scan Mode: the ARP entries from `fromIp` to `toIp` (both included, as
 // IpTextToNumber orders them), one per MAC, each with the port of the first
 // forwarding entry of its MAC (other than the switch's own) or none.
-[[nodiscard]] std::vector<ScannedEntry> JoinRangeScan(const std::vector<ArpEntry>& arp,
-                                                      const std::vector<ForwardingEntry>& forwarding,
-                                                      const std::string& fromIp,
-                                                      const std::string& toIp);
+[[nodiscard]] std::vector<ScannedEntry> JoinRangeScan(
+    const std::vector<ArpEntry>& arp, const std::vector<ForwardingEntry>& forwarding,
+    const std::string& fromIp, const std::string& toIp);
 
 // The binding table's columns `model` has, in the order BindingEntryOf reads
 // them, and their value kinds.

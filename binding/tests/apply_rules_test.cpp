@@ -26,12 +26,11 @@ TEST(BindingRules, OneIpv4CheckServesEveryAddressTheWizardKeepsOrWrites) {
     const char* text;
     std::optional<std::string> index;
   };
-  const Case cases[] = {{"1.2.3.4", "1.2.3.4"},          {"10.0.0.255", "10.0.0.255"},
-                        {"010.0.0.1", "10.0.0.1"},       {"0.0.0.0", std::nullopt},
-                        {"10.0.0.256", std::nullopt},    {"10.0.0", std::nullopt},
-                        {"10.0.0.1.5", std::nullopt},    {"10..0.1", std::nullopt},
-                        {"10.0.0.1 ", std::nullopt},     {"", std::nullopt},
-                        {"10.0.0.-1", std::nullopt},     {"1000.0.0.1", std::nullopt}};
+  const Case cases[] = {
+      {"1.2.3.4", "1.2.3.4"},       {"10.0.0.255", "10.0.0.255"}, {"010.0.0.1", "10.0.0.1"},
+      {"0.0.0.0", std::nullopt},    {"10.0.0.256", std::nullopt}, {"10.0.0", std::nullopt},
+      {"10.0.0.1.5", std::nullopt}, {"10..0.1", std::nullopt},    {"10.0.0.1 ", std::nullopt},
+      {"", std::nullopt},           {"10.0.0.-1", std::nullopt},  {"1000.0.0.1", std::nullopt}};
   for (const Case& c : cases)
     EXPECT_EQ(Ipv4Index(c.text), c.index) << c.text;
 }
@@ -96,25 +95,22 @@ TEST(BindingRules, PortGlobalAndSaveValues) {
 
   const GlobalBoxes boxes{.trapLog = "Enabled", .aclMode = "Enabled", .dhcpSnoop = "Enabled"};
   EXPECT_EQ(GlobalRequest(boxes, Model("KVN4620")),
-            (framework::SetRequest{
-                framework::IntegerBinding("1.3.6.1.4.1.171.12.23.1.1.0", "2"),
-                framework::IntegerBinding("1.3.6.1.4.1.171.12.23.1.4.0", "1")}))
+            (framework::SetRequest{framework::IntegerBinding("1.3.6.1.4.1.171.12.23.1.1.0", "2"),
+                                   framework::IntegerBinding("1.3.6.1.4.1.171.12.23.1.4.0", "1")}))
       << "KVN4620's second global is DHCP snooping";
   EXPECT_EQ(GlobalRequest({"Disabled", "Disabled", ""}, Model("KVN4520")),
-            (framework::SetRequest{
-                framework::IntegerBinding("1.3.6.1.4.1.171.12.23.1.2.0", "3"),
-                framework::IntegerBinding("1.3.6.1.4.1.171.12.23.1.1.0", "3")}));
+            (framework::SetRequest{framework::IntegerBinding("1.3.6.1.4.1.171.12.23.1.2.0", "3"),
+                                   framework::IntegerBinding("1.3.6.1.4.1.171.12.23.1.1.0", "3")}));
 
   struct SaveCase {
     const char* text;
     const char* model;
     const char* value;
   };
-  const SaveCase saves[] = {{"Other", "KRT4310", "1"}, {"CFG-ID1", "KRT4310", "2"},
-                            {"CFG", "KVN4620", "2"},   {"CFG-ID2", "KRT4310", "3"},
-                            {"Save", "KRT4210", "3"},  {"Log", "KRT4310", "4"},
-                            {"Log", "KVN4620", "3"},   {"All", "KRT4310", "5"},
-                            {"", "KRT4310", "1"}};
+  const SaveCase saves[] = {
+      {"Other", "KRT4310", "1"},   {"CFG-ID1", "KRT4310", "2"}, {"CFG", "KVN4620", "2"},
+      {"CFG-ID2", "KRT4310", "3"}, {"Save", "KRT4210", "3"},    {"Log", "KRT4310", "4"},
+      {"Log", "KVN4620", "3"},     {"All", "KRT4310", "5"},     {"", "KRT4310", "1"}};
   for (const SaveCase& c : saves)
     EXPECT_EQ(SaveValue(c.text, Model(c.model)), c.value) << c.text << " " << c.model;
 }

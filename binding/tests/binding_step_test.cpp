@@ -110,12 +110,11 @@ TEST_F(BindingPageTest, ScanModeListsTheRangesArpEntriesWithTheirPorts) {
   UseModel("KRT4310");
   Run(kLab, [&](ModalDriver& run) {
     ASSERT_NE(OpenBindingPage(run, kScanMode, "10.0.0.1", "10.0.0.10"), nullptr);
-    EXPECT_EQ(run.ListRows(kScannedListId),
-              (Rows{Scanned("001122334401", "1", "10.0.0.1", ""),
-                    Scanned("001122334402", "2", "10.0.0.2", ""),
-                    Scanned("001122334403", "3", "10.0.0.3", ""),
-                    Scanned("001122334408", "", "10.0.0.5", ""),
-                    Scanned("001122334404", "5", "10.0.0.10", "")}))
+    EXPECT_EQ(run.ListRows(kScannedListId), (Rows{Scanned("001122334401", "1", "10.0.0.1", ""),
+                                                  Scanned("001122334402", "2", "10.0.0.2", ""),
+                                                  Scanned("001122334403", "3", "10.0.0.3", ""),
+                                                  Scanned("001122334408", "", "10.0.0.5", ""),
+                                                  Scanned("001122334404", "5", "10.0.0.10", "")}))
         << "both ends included; a MAC without a forwarding entry has no port";
     EXPECT_EQ(run.ListRows(kBindingListId), kSwitchBindings);
     EXPECT_TRUE(run.PressCancel());
@@ -195,10 +194,9 @@ TEST_F(BindingPageTest, AddChecksTheEntryAndAllPortsTakesThePortCount) {
     EXPECT_EQ(bindings[1], (std::vector<std::string>{"1.2.3.4", "0011aabbccdd", "1,3-5", "", ""}))
         << "a seven-character address is an address; the MAC kept as typed";
     EXPECT_EQ(ui_.MessageTexts(),
-              (std::vector<std::string>{TessmarString(kInvalidMacMessage),
-                                        TessmarString(kInvalidIpAddressMessage),
-                                        TessmarString(kPortInputError),
-                                        TessmarString(kPortInputError)}));
+              (std::vector<std::string>{
+                  TessmarString(kInvalidMacMessage), TessmarString(kInvalidIpAddressMessage),
+                  TessmarString(kPortInputError), TessmarString(kPortInputError)}));
 
     ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.8"));
     ASSERT_TRUE(run.TypeText(kEditorMacId, "0011AABBCCFF"));
@@ -226,7 +224,8 @@ TEST_F(BindingPageTest, NextWritesTheBindingListAsBindIni) {
 // the selected rows only when rows are selected.
 TEST_F(BindingPageTest, DnsNamesTheScannedAddresses) {
   UseModel("KRT4310");
-  const platform::snmp::Oid loopbackFdb = *platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.1.0.17.34.51.69.255");
+  const platform::snmp::Oid loopbackFdb =
+      *platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.1.0.17.34.51.69.255");
   switch_->Put(loopbackFdb, {.kind = platform::snmp::ValueKind::kOctetString,
                              .bytes = std::string("\x00\x11\x22\x33\x45\xFF", 6)});
   switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.2.0.17.34.51.69.255"),
@@ -236,8 +235,9 @@ TEST_F(BindingPageTest, DnsNamesTheScannedAddresses) {
   switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.4.22.1.2.1.127.0.0.1"),
                {.kind = platform::snmp::ValueKind::kOctetString,
                 .bytes = std::string("\x00\x11\x22\x33\x45\xFF", 6)});
-  switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.4.22.1.3.1.127.0.0.1"),
-               {.kind = platform::snmp::ValueKind::kIpAddress, .bytes = std::string("\x7F\0\0\x01", 4)});
+  switch_->Put(
+      *platform::snmp::ParseOid("1.3.6.1.2.1.4.22.1.3.1.127.0.0.1"),
+      {.kind = platform::snmp::ValueKind::kIpAddress, .bytes = std::string("\x7F\0\0\x01", 4)});
   Run(kLab, [&](ModalDriver& run) {
     CTessmarSTEP3* page = OpenBindingPage(run, kAutoScan);
     ASSERT_NE(page, nullptr);
@@ -293,8 +293,7 @@ TEST_F(BindingPageTest, RefreshKeepsTheBindingListAndHeadersSortIt) {
 // walk: the page stops its slots, waiting at most their join limit.
 TEST_F(BindingPageTest, ClosingDoesNotWaitForAHeldSurvey) {
   UseModel("KRT4310");
-  const auto holdSurvey =
-      std::make_shared<HoldingTransport>(agent_, "1.3.6.1.2.1.17.4.3.1.1", 2);
+  const auto holdSurvey = std::make_shared<HoldingTransport>(agent_, "1.3.6.1.2.1.17.4.3.1.1", 2);
   transport_.emplace(holdSurvey);
   const auto start = std::chrono::steady_clock::now();
   Run(kLab, [&](ModalDriver& run) {

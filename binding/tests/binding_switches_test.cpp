@@ -49,8 +49,8 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
     ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
     const Rows scanned = run.ListRows(kScannedListId);
     ASSERT_EQ(scanned.size(), 23u);
-    EXPECT_EQ(scanned[1], (std::vector<std::string>{"", "001122334402", "2", "10.0.0.2", "", "",
-                                                    "learned"}));
+    EXPECT_EQ(scanned[1],
+              (std::vector<std::string>{"", "001122334402", "2", "10.0.0.2", "", "", "learned"}));
     EXPECT_FALSE(page->m_scannedList.GetEnabled(4));
     EXPECT_EQ(run.ListRows(kBindingListId),
               (Rows{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
@@ -79,12 +79,11 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
 
   const std::vector<SetRecord> log = first_->SetLog();
   const std::string t = kTable;
-  const std::vector<SetRecord> bindings = {
-      {t + "3.10.0.0.2", "INTEGER", "6"},
-      {t + "2.10.0.0.2", "OCTET STRING", "001122334402"},
-      {t + "4.10.0.0.2", "OCTET STRING", "6000000000000000"},
-      {t + "3.10.0.0.2", "INTEGER", "4"},
-      {t + "6.10.0.0.2", "INTEGER", "1"}};
+  const std::vector<SetRecord> bindings = {{t + "3.10.0.0.2", "INTEGER", "6"},
+                                           {t + "2.10.0.0.2", "OCTET STRING", "001122334402"},
+                                           {t + "4.10.0.0.2", "OCTET STRING", "6000000000000000"},
+                                           {t + "3.10.0.0.2", "INTEGER", "4"},
+                                           {t + "6.10.0.0.2", "INTEGER", "1"}};
   ASSERT_EQ(log.size(), bindings.size() + 2 * kPorts + 3 + 1);
   EXPECT_EQ(std::vector<SetRecord>(log.begin(), log.begin() + 5), bindings);
   EXPECT_EQ(log[5], (SetRecord{"1.3.6.1.4.1.171.12.23.3.2.1.2.1", "INTEGER", "3"}));

@@ -101,11 +101,10 @@ unsigned long CSnmpClass::SendSnmp(std::uint16_t pduType) {
   if (!response)
     return kTzNoAnswer;
   // An answer that names other objects does not answer this request.
-  const bool echoed = std::equal(request.bindings.begin(), request.bindings.end(),
-                                 response->bindings.begin(), response->bindings.end(),
-                                 [](const auto& asked, const auto& answered) {
-                                   return asked.oid == answered.oid;
-                                 });
+  const bool echoed =
+      std::equal(request.bindings.begin(), request.bindings.end(), response->bindings.begin(),
+                 response->bindings.end(),
+                 [](const auto& asked, const auto& answered) { return asked.oid == answered.oid; });
   if (!echoed)
     return kTzNoAnswer;
   return static_cast<unsigned long>(response->errorStatus);

@@ -68,8 +68,7 @@ class CSnmpClass {
   // `extra` is not used. A null `records` or a negative count gives no
   // variables.
   CSnmpClass(CWnd* owner, std::string agentIp, std::string readCommunity,
-             std::string writeCommunity, int count, const _TzOidTable* records,
-             std::string extra);
+             std::string writeCommunity, int count, const _TzOidTable* records, std::string extra);
   virtual ~CSnmpClass();
   CSnmpClass(const CSnmpClass&) = delete;
   CSnmpClass& operator=(const CSnmpClass&) = delete;
