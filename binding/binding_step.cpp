@@ -347,7 +347,6 @@ bool CTessmarSTEP3::HasBindingIp(const std::string& ip, int rowsToSearch) const 
 
 void CTessmarSTEP3::OnTransfer() {
   int checked = 0;
-  const int before = m_bindingList.GetItemCount();
   for (int row = 0; row < m_scannedList.GetItemCount(); ++row) {
     if (!m_scannedList.GetCheck(row))
       continue;
@@ -362,7 +361,6 @@ void CTessmarSTEP3::OnTransfer() {
                       .status = {},
                       .mode = {}});
   }
-  (void)before;
   if (checked == 0)
     AfxMessageBox(ModuleString(kSelectItemMessage), MB_OK);
 }

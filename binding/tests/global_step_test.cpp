@@ -11,6 +11,7 @@
 
 #include "binding/pause.h"
 #include "binding/port_step.h"
+#include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -307,6 +308,25 @@ INSTANTIATE_TEST_SUITE_P(Models, ModeAndWriteSetTest,
                          [](const ::testing::TestParamInfo<const char*>& param) {
                            return ModelName(param.param);
                          });
+
+// Apply compares with the switch's whole table: it waits for the reader.
+TEST_F(GlobalPageTest, ApplyIsOfferedOnceTheSwitchsTableIsRead) {
+  UseModel("KRT4220");
+  const auto hold = std::make_shared<HoldingTransport>(agent_, "1.3.6.1.4.1.171.12.23.4.1.1.1", 0);
+  transport_.emplace(hold);
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_TRUE(NextTo(run, kGlobalPage));
+    auto* page = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(hold->WaitUntilHeld());
+    EXPECT_FALSE(run.IsEnabled(kApplyId));
+    hold->Open();
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    EXPECT_TRUE(run.IsEnabled(kApplyId));
+    EXPECT_EQ(CTessmarSTEP4::TableRows(page->m_switchTable).size(), 3u);
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
 
 // A type the tables do not list gets nothing, not even the save.
 TEST_F(GlobalPageTest, AnUnlistedTypeGetsNothing) {
