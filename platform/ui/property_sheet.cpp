@@ -234,7 +234,7 @@ void CPropertySheet::CreateButtons() {
   for (std::size_t i = 0; i < count; ++i) {
     auto button = std::make_unique<CButton>();
     button->SetWindowText(rows[i].text);
-    button->Create(WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+    button->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                    CRect(x, y, x + kButtonWidth, y + kButtonHeight), this,
                    static_cast<UINT>(rows[i].id));
     x += kButtonWidth + kButtonGap;
@@ -361,12 +361,7 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
     return FALSE;
   if (platform::ui::FocusTakesEnter())
     return FALSE;
-  if (IsWizardMode()) {
-    if (!press(ID_WIZNEXT))
-      press(ID_WIZFINISH);
-  } else {
-    press(IDOK);
-  }
+  (void)platform::ui::PressDefaultButton(*this);
   return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <set>
 
@@ -124,9 +125,21 @@ void RunWindow::Sync() {
   if (dialogView_) {
     dialogView_->Sync();
     setWindowTitle(QString::fromStdString(window->GetWindowText()));
-    return;
+  } else {
+    SyncSheet(*window);
   }
-  SyncSheet(*window);
+  ShowDefaultButton(*window);
+}
+
+// The button Enter would press is drawn as the default one; it changes as
+// the focus moves (a push button with the focus is the default).
+void RunWindow::ShowDefaultButton(const CWnd& window) {
+  const CWnd* wanted = DefaultButton(window);
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    const bool isDefault = wanted && ControlOfWidget(button) == wanted;
+    if (button->isDefault() != isDefault)
+      button->setDefault(isDefault);
+  }
 }
 
 void RunWindow::SyncSheet(CWnd& window) {
@@ -135,6 +148,12 @@ void RunWindow::SyncSheet(CWnd& window) {
     return;
   CPropertyPage* active = sheet->GetActivePage();
   activePage_ = active ? active->m_hWnd : nullptr;
+  // The buttons in the pages' font, as a sheet takes its font from its pages.
+  if (active) {
+    const QFont pageFont = DialogFont(*active);
+    if (font() != pageFont)
+      setFont(pageFont);
+  }
   QSize area;
   for (int i = 0; i < sheet->GetPageCount(); ++i) {
     CPropertyPage* page = sheet->GetPage(i);

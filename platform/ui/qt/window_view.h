@@ -60,8 +60,10 @@ class RunWindow : public QDialog {
 
  private:
   void SyncSheet(CWnd& sheet);
+  void ShowDefaultButton(const CWnd& window);
   // Escape and Enter go to the model's focused control (or the window), as a
-  // dialog's message loop hands them over.
+  // dialog's message loop hands them over: the window model's rules decide
+  // what they press (platform/ui/model.h, DefaultButton).
   void PressDialogKey(UINT virtualKey);
 
   HWND hwnd_;

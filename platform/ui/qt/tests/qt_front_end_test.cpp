@@ -175,24 +175,37 @@ TEST_F(QtFrontEndTest, ControlsShowTheModelAndTheUsersInputReachesItsHandlers) {
 }
 
 // A list or tree takes the keys its control knows, but Tab and Shift+Tab
-// still move the focus on, as in any dialog.
-TEST_F(QtFrontEndTest, TabMovesTheFocusOutOfAListOrATree) {
+// leave it for the neighbouring tab stop of the template, also from a list
+// whose table has a current cell in the middle of a row.
+TEST_F(QtFrontEndTest, TabAndShiftTabLeaveAListOrATreeForTheNextTabStop) {
   ControlsDialog dialog;
+  struct Case {
+    int from;
+    Qt::Key key;
+    int to;
+  };
+  const Case cases[] = {{ids::kList, Qt::Key_Tab, ids::kTree},
+                        {ids::kList, Qt::Key_Backtab, ids::kCombo},
+                        {ids::kTree, Qt::Key_Tab, ids::kButton},
+                        {ids::kTree, Qt::Key_Backtab, ids::kList}};
   DriveNextRun([&] {
+    FillDialog(dialog);
+    frontEnd_.Settle();
     ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
-    for (const int id : {ids::kList, ids::kTree}) {
-      for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-        SCOPED_TRACE(::testing::Message() << "control " << id << " key " << key);
-        QWidget* view = FindWidget("ctl-" + std::to_string(id));
-        ASSERT_NE(view, nullptr);
-        view->setFocus();
-        ASSERT_TRUE(view->hasFocus());
-        dialog.lastKey = 0;
-        QTest::keyClick(view, key);
-        EXPECT_FALSE(view->hasFocus());
-        EXPECT_NE(CWnd::GetFocus(), dialog.GetDlgItem(id)) << "the model's focus moved too";
-        EXPECT_EQ(dialog.lastKey, 0) << "the control never saw the key";
-      }
+    auto* table = Find<QTableView>(ids::kList);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(0, 1)).center());
+    for (const Case& test : cases) {
+      SCOPED_TRACE(::testing::Message() << "control " << test.from << " key " << test.key);
+      QWidget* view = FindWidget("ctl-" + std::to_string(test.from));
+      ASSERT_NE(view, nullptr);
+      view->setFocus();
+      ASSERT_TRUE(view->hasFocus());
+      dialog.lastKey = 0;
+      QTest::keyClick(view, test.key);
+      EXPECT_TRUE(FindWidget("ctl-" + std::to_string(test.to))->hasFocus());
+      EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(test.to)) << "the model's focus moved too";
+      EXPECT_EQ(dialog.lastKey, 0) << "the control never saw the key";
     }
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
