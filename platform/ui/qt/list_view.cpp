@@ -211,11 +211,13 @@ class ListTable : public QTableView {
       return;
     const QRect frame = visualRect(model()->index(row, 0))
                             .united(visualRect(model()->index(row, model()->columnCount() - 1)))
-                            .adjusted(0, 0, -1, -1);
+                            .adjusted(1, 1, -2, -2);
     QPainter painter(viewport());
-    painter.setPen(QPen(palette().color(rows_.IsSelected(row) ? QPalette::HighlightedText
-                                                              : QPalette::Text),
-                        1, Qt::DotLine));
+    // White on the selection's colour, the selection's colour on white.
+    QPen pen(palette().color(rows_.IsSelected(row) ? QPalette::HighlightedText
+                                                   : QPalette::Highlight));
+    pen.setDashPattern({2, 2});
+    painter.setPen(pen);
     painter.drawRect(frame);
   }
 

@@ -161,6 +161,7 @@ void RunWindow::SyncSheet(CWnd& window) {
       continue;
     pageViews_[page->m_hWnd] = new WindowView(*page, pageArea_);
   }
+  WindowView* activeView = nullptr;
   for (auto it = pageViews_.begin(); it != pageViews_.end();) {
     WindowView* view = it->second;
     if (!view->Sync()) {
@@ -169,9 +170,20 @@ void RunWindow::SyncSheet(CWnd& window) {
       it = pageViews_.erase(it);
       continue;
     }
-    view->setVisible(it->first == activePage_);
+    if (it->first == activePage_)
+      activeView = view;
     area = area.expandedTo(view->size());
     ++it;
+  }
+  // The current page shows and takes the focus before the others hide: a
+  // focused widget that hides would hand the focus to a widget of Qt's choice.
+  if (activeView) {
+    activeView->show();
+    activeView->FollowFocus();
+  }
+  for (const auto& [handle, view] : pageViews_) {
+    if (view != activeView)
+      view->hide();
   }
   if (pageArea_->size() != area)
     pageArea_->setFixedSize(area);

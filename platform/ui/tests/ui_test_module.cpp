@@ -47,7 +47,7 @@ std::string PagesScript() {
   for (std::size_t i = 0; i < std::size(kPageIds); ++i) {
     script += "DIALOG " + std::to_string(kPageIds[i]) + " 0 0 200 100\n";
     script += "CAPTION \"" + std::string(captions[i]) + "\"\n";
-    script += "CONTROL EDIT " + std::to_string(kPageEdit) + " \"\" 10 10 80 12\nEND\n";
+    script += "CONTROL EDIT " + std::to_string(kPageEdit) + " \"\" 10 10 80 12 TABSTOP\nEND\n";
   }
   return script;
 }

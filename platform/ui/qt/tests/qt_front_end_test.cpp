@@ -333,5 +333,55 @@ TEST_F(QtFrontEndTest, WizardShowsTheActivePageWithTheButtonsTheModelEnables) {
   EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
 }
 
+// Enter presses the button drawn as the default one: in a dialog its default
+// push button; in a wizard Next, else Finish, or a push button that has the
+// focus. Escape cancels.
+TEST_F(QtFrontEndTest, EnterPressesTheButtonDrawnAsDefaultAndEscapeCancels) {
+  ControlsDialog dialog;
+  DriveNextRun([&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+    EXPECT_TRUE(Find<QPushButton>(ids::kButton)->isDefault());
+    dialog.events.clear();
+    QTest::keyClick(Find<QLineEdit>(ids::kEdit), Qt::Key_Return);
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"apply"}));
+    QTest::keyClick(Find<QLineEdit>(ids::kEdit), Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+  WizardPage first(ids::kPageIds[0], PSWIZB_NEXT);
+  WizardPage second(ids::kPageIds[1], PSWIZB_BACK | PSWIZB_FINISH);
+  CPropertySheet sheet("Wizard");
+  sheet.AddPage(&first);
+  sheet.AddPage(&second);
+  sheet.SetWizardMode();
+  const auto button = [](int id) { return Find<QPushButton>(id); };
+  const auto pressEnterInEdit = [] {
+    auto* edit = Find<QLineEdit>(ids::kPageEdit);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
+  DriveNextRun([&] {
+    QWidget* top = QApplication::activeModalWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    EXPECT_TRUE(button(ID_WIZNEXT)->isDefault());
+    pressEnterInEdit();
+    ASSERT_EQ(top->windowTitle(), "Page two") << "Next";
+    EXPECT_TRUE(button(ID_WIZFINISH)->isDefault()) << "Finish stands where Next was";
+    EXPECT_FALSE(button(ID_WIZNEXT)->isDefault());
+
+    button(ID_WIZBACK)->setFocus();
+    EXPECT_TRUE(button(ID_WIZBACK)->isDefault()) << "the focused push button";
+    QTest::keyClick(button(ID_WIZBACK), Qt::Key_Return);
+    ASSERT_EQ(top->windowTitle(), "Page one");
+    QTest::mouseClick(button(ID_WIZNEXT), Qt::LeftButton);
+    pressEnterInEdit();
+  });
+  EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+
+  DriveNextRun([&] { QTest::keyClick(Find<QLineEdit>(ids::kPageEdit), Qt::Key_Escape); });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
 }  // namespace
 }  // namespace platform::ui::qt
