@@ -1,5 +1,5 @@
 // The in-memory shape of one hive: a tree of keys with their values. Pure
-// data; reading and writing files is hive_file's business.
+// data; hive files are hive_format's and hive_store's business.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 // Contract for implementations (all calls on the UI thread):
 // - RunModal returns once run.IsDone(); until then it lets the user act on
 //   the window (through the window model's input entry points,
-//   platform/ui/input.h) and keeps pumping the UI thread's queue. When it
+//   platform/ui/model.h) and keeps pumping the UI thread's queue. When it
 //   cannot go on it calls run.Close(IDCANCEL) (which runs no page handler)
 //   and returns. Modal runs nest (a page may open a dialog).
 // - ShowMessageBox returns the answer: one of the buttons of the box's type.

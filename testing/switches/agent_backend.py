@@ -3,7 +3,7 @@
 
     agent_backend.py [--refused FILE] [--errors FILE] [--owner PID] FIXTURE SET_LOG
 
-FIXTURE is an OID fixture file (the format platform/snmp/fixture_file.h
+FIXTURE is an OID fixture file (the format platform/snmp/testing/fixture_file.h
 describes); every object must lie below 1.3.6.1, the subtree snmpd passes to
 us. SET_LOG receives one line per SET binding that reaches us, written and
 flushed before the answer goes back, so a manager that has its response finds
