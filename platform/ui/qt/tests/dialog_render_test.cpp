@@ -1,16 +1,20 @@
 // Every dialog template of every deliverable's resource script, shown on
 // screen: each control lies inside its dialog's client area and inside the
-// group box it stands in, each label's text fits its rectangle in the font
-// the front end draws it with, and a picture of each dialog is written (ORVEX_SCREENSHOT_DIR, else the build folder's
+// group box it stands in (below its title, also in the pages' bold caption
+// font), each label's text fits its rectangle in the font the front end
+// draws it with (a face of Arial's metrics), and a picture of each dialog is
+// written (ORVEX_SCREENSHOT_DIR, else the build folder's
 // artifacts/screenshots/<deliverable>/<dialog id>.png). The scripts are
 // found when the test runs, so deliverables added later are covered too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -21,6 +25,8 @@
 
 #include "platform/resources/resources.h"
 #include "platform/ui/afx.h"
+#include "platform/ui/model.h"
+#include "platform/ui/qt/dialog_metrics.h"
 #include "platform/ui/qt/group_frame.h"
 #include "platform/ui/qt/qt_front_end.h"
 #include "platform/ui/qt/tests/qt_test_application.h"
@@ -30,6 +36,10 @@ namespace platform::ui::qt {
 namespace {
 
 namespace fs = std::filesystem;
+
+// FONT 9 "Arial" at 96 pixels per inch, and the feature pages' bold caption font.
+constexpr int kTemplateFontPixels = 12;
+constexpr int kCaptionFontPixels = 16;
 
 struct Script {
   std::string deliverable;  // the folder name below resources/
@@ -118,6 +128,18 @@ std::vector<std::string> LayoutFaults(const WindowView& view, UINT dialogId) {
 
 TEST(DialogRender, EveryDialogOfEveryDeliverableFitsItsControlsAndIsPictured) {
   QtFrontEnd frontEnd;
+  // The templates' face shows in a face of its metrics (scripts/install-deps.sh
+  // installs it): the texts then take the room the templates gave them.
+  LOGFONT arial;
+  std::strncpy(arial.lfFaceName, "Arial", LF_FACESIZE - 1);
+  arial.lfHeight = -kTemplateFontPixels;
+  const QString face = QFontInfo(FontFromDescription(arial)).family();
+  EXPECT_TRUE(face == "Arial" || face == "Liberation Sans" || face == "Arimo")
+      << "Arial is shown in " << face.toStdString() << ", whose metrics differ";
+  CFont captionFont;
+  ASSERT_TRUE(captionFont.CreateFont(kCaptionFontPixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                                     ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial"));
   const std::vector<Script> scripts = ResourceScripts();
   ASSERT_FALSE(scripts.empty()) << "no resource scripts below " << ORVEX_RESOURCES_DIR;
   int pictured = 0;
@@ -143,6 +165,15 @@ TEST(DialogRender, EveryDialogOfEveryDeliverableFitsItsControlsAndIsPictured) {
         ADD_FAILURE() << fault;
       EXPECT_TRUE(tests::SaveScreenshot(window, script.deliverable, std::to_string(id)))
           << "picture of dialog " << id;
+      // The feature pages give their group boxes' titles a bold caption font:
+      // the first rows clear those titles too.
+      for (CWnd* child : ChildrenOf(dialog)) {
+        if (child->UiKind() == WindowKind::kGroupBox)
+          child->SetFont(&captionFont);
+      }
+      window.Sync();
+      for (const std::string& fault : LayoutFaults(*view, id))
+        ADD_FAILURE() << fault << " (bold group titles)";
       ++pictured;
       dialog.DestroyWindow();
     }
