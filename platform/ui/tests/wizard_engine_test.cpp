@@ -346,6 +346,21 @@ TEST_F(WizardTest, EnterPressesTheDefaultButtonOfTheMomentAndEscapeCancels) {
             IDCANCEL);
 }
 
+// The page that becomes current takes the focus on its first tab stop, away
+// from the button that moved there; a disabled one is passed by.
+TEST_F(WizardTest, ThePageThatBecomesCurrentFocusesItsFirstTabStop) {
+  Run([&](ModalDriver& run) {
+    EXPECT_EQ(CWnd::GetFocus(), run.Control(kPageEdit)) << "the start page";
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(CWnd::GetFocus(), run.Control(kPageEdit)) << "after Next";
+    Page(0).onActivate = [](CPropertySheet& sheet) {
+      sheet.GetPage(0)->GetDlgItem(kPageEdit)->EnableWindow(FALSE);
+    };
+    ASSERT_TRUE(run.PressBack());
+    EXPECT_NE(CWnd::GetFocus(), run.Control(kPageEdit)) << "disabled: passed by";
+  });
+}
+
 TEST_F(WizardTest, ASecondRunStartsWithFreshPageWindows) {
   Run([&](ModalDriver& run) {
     run.PressNext();
