@@ -195,14 +195,27 @@ TEST_F(ConsoleWindowTest, ACommandRunsOnTheSubmapChosenInTheTree) {
 TEST_F(ConsoleWindowTest, BothCommandsOfTheBindingModuleRun) {
   ConsoleWindow window(mapXml_, 0, ListCommands());
   window.show();
-  for (const auto& [text, title] :
-       {std::pair{"&Tessmar...", "Tessmar: Device List"},
-        std::pair{"Function &Customization...", "Function Customization"}}) {
+  struct Command {
+    const char* text;
+    const char* window;
+    const char* title;
+  };
+  for (const auto& [text, name, title] :
+       {Command{"&Tessmar...", "sheet", "Tessmar: Device List"},
+        Command{"Function &Customization...", "dialog-202", "Function Customization"}}) {
     QAction* command = ActionAt(window, {"&Plug-In", "&Zibe Console Plug-In"}, text);
     ASSERT_NE(command, nullptr) << text;
     QString shown;
-    DriveNextRun([&] { shown = QApplication::activeModalWidget()->windowTitle(); });
+    // The command runs once the menu's event has been handled: its window
+    // shows from the event loop, not from trigger().
+    WhenModalShows(name, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      shown = modal->windowTitle();
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
     command->trigger();
+    ASSERT_TRUE(ProcessUntil([&] { return !shown.isEmpty() && !QApplication::activeModalWidget(); }))
+        << text;
     EXPECT_EQ(shown.toStdString(), title);
   }
   for (const std::string& error : frontEnd_.Errors())
