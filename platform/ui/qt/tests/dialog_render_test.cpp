@@ -101,9 +101,14 @@ std::vector<std::string> LayoutFaults(const WindowView& view, UINT dialogId) {
       groups.push_back(group);
     const auto* label = qobject_cast<const QLabel*>(&widget);
     if (label && !label->text().isEmpty()) {
+      // A text that ends in line breaks ends in empty lines, which draw
+      // nothing: they need no room.
+      QString text = label->text();
+      while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
       const QRect needed = label->fontMetrics().boundingRect(
           QRect(0, 0, label->width(), std::numeric_limits<int>::max() / 2), Qt::TextWordWrap,
-          label->text());
+          text);
       if (needed.width() > label->width() || needed.height() > label->height()) {
         fault(Where(widget) + " \"" + label->text().toStdString() + "\" needs " +
               std::to_string(needed.width()) + "x" + std::to_string(needed.height()));
