@@ -1,5 +1,6 @@
 #include "acl/wizard/choice_page.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {

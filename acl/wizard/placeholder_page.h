@@ -8,6 +8,7 @@
 #pragma once
 
 #include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/page_flow.h"
 #include "acl/wizard/page_table.h"
 #include "platform/ui/property_sheet.h"
 

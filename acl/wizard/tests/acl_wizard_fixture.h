@@ -13,6 +13,7 @@
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/page_index.h"
 #include "console/services/console_services.h"
+#include "platform/registry/registry.h"
 #include "platform/ui/testing/scripted_front_end.h"
 #include "testing/support/temp_dir.h"
 

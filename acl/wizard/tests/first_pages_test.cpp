@@ -91,8 +91,9 @@ TEST_F(DevicePage, RefusesInTheOrderOfTheWalkAndStoresTheRowsBeforeTheRefusal) {
     SCOPED_TRACE(c.name);
     ui_.ClearMessageBoxes();
     Run(c.submap, [&](ModalDriver& run) {
-      if (c.submap == kBuildingA)
+      if (c.submap == kBuildingA) {
         ASSERT_TRUE(run.ClickListCheckBox(kList, 0));  // the console's device starts checked
+      }
       for (const int row : c.rows)
         ASSERT_TRUE(run.ClickListCheckBox(kList, row));
       if (c.message)

@@ -79,7 +79,7 @@ TEST_F(RadiusSiteCommand, StartsTheBrowserWithTheAddressAsOneArgument) {
 
 TEST_F(RadiusSiteCommand, WithoutAUsableAddressTheBrowserStartsWithoutOne) {
   Associate("/usr/bin/xdg-open %1");
-  for (const std::string address : {std::string("-remote evil"), std::string(60, 'a'),
+  for (const std::string& address : {std::string("-remote evil"), std::string(60, 'a'),
                                     std::string("http://a/\nb")}) {
     SetSite(address);
     Open();
