@@ -205,6 +205,7 @@ TEST_F(ProfileIdPage, OffersTheModesFreeIdsWhenPassedThrough) {
       sheet.State().m_nUsedProfileIds[7] = 300;  // not on offer: nothing to remove
 
       ASSERT_TRUE(sheet.SetActivePage(c.definitionPage));
+      run.Pump();
       ASSERT_TRUE(run.PressBack());
       EXPECT_EQ(run.ActiveIndex(), kAddProfilePage) << "page 4 is passed through";
       auto& page = PageOf<CACLStep3>(run, kProfileIdPage);

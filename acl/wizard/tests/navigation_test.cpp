@@ -79,7 +79,7 @@ const Cell kCells[] = {
     {kRuleConfirmPage, kBack, kIpv4RuleType, kIpv4RulePage},
     {kRuleConfirmPage, kBack, kIpv6RuleType, kIpv6RulePage},
     {kRuleConfirmPage, kBack, kPacketRuleType, kPacketRulePage},
-    {kRuleConfirmPage, kBack, 0, kRuleProfilePage},  // any other type
+    {kRuleConfirmPage, kBack, 7, kRuleProfilePage},  // any other type
 };
 
 std::string Describe(const Cell& cell, int mode) {
@@ -163,8 +163,15 @@ TEST_F(Navigation, EveryCellOfTheMapInBothModes) {
 
       for (const Cell& cell : kCells) {
         SCOPED_TRACE(Describe(cell, mode));
-        ASSERT_TRUE(SheetOf(run).SetActivePage(cell.from));
-        run.Pump();
+        if (cell.from == kOperationPage) {
+          // It posts no buttons of its own: come in by a road a user takes.
+          ASSERT_TRUE(SheetOf(run).SetActivePage(kModePage));
+          run.Pump();
+          ASSERT_TRUE(run.PressNext());
+        } else {
+          ASSERT_TRUE(SheetOf(run).SetActivePage(cell.from));
+          run.Pump();
+        }
         ASSERT_EQ(run.ActiveIndex(), cell.from);
         Prepare(run, cell);
         if (cell.through)
