@@ -17,6 +17,12 @@ constexpr std::size_t kPortMapValue = 2;
 constexpr std::size_t kTrapLogValue = 0;
 constexpr std::size_t kDurationValue = 1;
 
+// The kinds of the values, place by place.
+using enum platform::snmp::ValueKind;
+constexpr platform::snmp::ValueKind kPortStateKinds[] = {kInteger, kInteger};
+constexpr platform::snmp::ValueKind kFilterKinds[] = {kIpAddress, kOctetString, kOctetString};
+constexpr platform::snmp::ValueKind kGlobalKinds[] = {kInteger, kInteger};
+
 // The switch's INTEGER values.
 constexpr const char* kSwitchEnabled = "1";
 constexpr const char* kOneMinute = "1";
@@ -51,18 +57,18 @@ GlobalState GlobalStateOf(const framework::WalkRow& values) {
 
 DWORD ReadPortStateThread(const framework::ReadTarget& target,
                           platform::ui::ReaderContext<PortStateRow>& context) {
-  return framework::PostTableRows(target, context, &PortStateRowOf);
+  return framework::PostTableRows(target, kPortStateKinds, context, &PortStateRowOf);
 }
 
 DWORD ReadFilterEntriesThread(const framework::ReadTarget& target,
                               platform::ui::ReaderContext<FilterRow>& context) {
-  return framework::PostTableRows(target, context, &FilterRowOf);
+  return framework::PostTableRows(target, kFilterKinds, context, &FilterRowOf);
 }
 
 DWORD ReadGlobalStateThread(const framework::ReadTarget& target,
                             platform::ui::ReaderContext<GlobalState>& context) {
   // A switch that does not answer leaves the page's radios as they are.
-  return framework::PostScalarRow(target, context, &GlobalStateOf);
+  return framework::PostScalarRow(target, kGlobalKinds, context, &GlobalStateOf);
 }
 
 }  // namespace wentar

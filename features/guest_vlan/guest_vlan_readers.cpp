@@ -14,6 +14,8 @@ using framework::ValueAt;
 
 constexpr std::size_t kNameValue = 0;
 constexpr std::size_t kPortsValue = 1;
+constexpr platform::snmp::ValueKind kGuestVlanKinds[] = {platform::snmp::ValueKind::kOctetString,
+                                                         platform::snmp::ValueKind::kOctetString};
 constexpr std::size_t kReadBytes8 = 8;
 constexpr std::size_t kReadBytes32 = 32;
 
@@ -21,7 +23,8 @@ constexpr std::size_t kReadBytes32 = 32;
 // fields.
 DWORD ReadGuestVlan(const GuestVlanInputs& inputs, GuestVlanContext& context,
                     const std::function<GuestVlanReading(const framework::WalkRow&)>& readingOf) {
-  const std::optional<framework::WalkRow> values = framework::ReadScalars(inputs.target);
+  const std::optional<framework::WalkRow> values =
+      framework::ReadScalars(inputs.target, kGuestVlanKinds);
   (void)context.Post(values ? readingOf(*values) : GuestVlanReading{});
   return framework::kReaderDone;
 }

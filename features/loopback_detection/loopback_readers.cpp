@@ -13,6 +13,10 @@ constexpr std::size_t kGlobalStateValue = 0;
 constexpr std::size_t kIntervalValue = 1;
 constexpr std::size_t kRecoverTimeValue = 2;
 constexpr std::size_t kModeValue = 3;
+// Every value of both readers is an INTEGER.
+using enum platform::snmp::ValueKind;
+constexpr platform::snmp::ValueKind kPortKinds[] = {kInteger, kInteger, kInteger};
+constexpr platform::snmp::ValueKind kGlobalKinds[] = {kInteger, kInteger, kInteger, kInteger};
 
 }  // namespace
 
@@ -32,11 +36,11 @@ GlobalValues GlobalValuesOf(const framework::WalkRow& values) {
 }
 
 DWORD ReadLoopbackPortThread(const framework::ReadTarget& target, PortReaderContext& context) {
-  return framework::PostTableRows(target, context, &PortRowOf);
+  return framework::PostTableRows(target, kPortKinds, context, &PortRowOf);
 }
 
 DWORD ReadGlobalStateThread(const framework::ReadTarget& target, GlobalReaderContext& context) {
-  return framework::PostScalarRow(target, context, &GlobalValuesOf);
+  return framework::PostScalarRow(target, kGlobalKinds, context, &GlobalValuesOf);
 }
 
 }  // namespace kastrin

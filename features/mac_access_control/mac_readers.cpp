@@ -21,6 +21,13 @@ constexpr std::size_t kVlanNameValue = 1;
 constexpr std::size_t kAdminValue = 0;
 constexpr std::size_t kMethodValue = 1;
 
+// The kinds of the values, place by place (the MAC table's third column is
+// its row status).
+using enum platform::snmp::ValueKind;
+constexpr platform::snmp::ValueKind kPortStateKinds[] = {kInteger, kInteger};
+constexpr platform::snmp::ValueKind kMacEntryKinds[] = {kOctetString, kOctetString, kInteger};
+constexpr platform::snmp::ValueKind kGlobalKinds[] = {kInteger, kInteger};
+
 }  // namespace
 
 PortStateRow PortStateRowOf(const framework::WalkRow& values) {
@@ -45,17 +52,17 @@ GlobalState GlobalStateOf(const framework::WalkRow& values) {
 
 DWORD ReadPortStateThread(const ReadInputs& inputs,
                           platform::ui::ReaderContext<PortStateRow>& context) {
-  return framework::PostTableRows(inputs, context, &PortStateRowOf);
+  return framework::PostTableRows(inputs, kPortStateKinds, context, &PortStateRowOf);
 }
 
 DWORD ReadMacTableThread(const ReadInputs& inputs,
                          platform::ui::ReaderContext<MacEntryRow>& context) {
-  return framework::PostTableRows(inputs, context, &MacEntryRowOf);
+  return framework::PostTableRows(inputs, kMacEntryKinds, context, &MacEntryRowOf);
 }
 
 DWORD ReadGlobalStateThread(const ReadInputs& inputs,
                             platform::ui::ReaderContext<GlobalState>& context) {
-  return framework::PostScalarRow(inputs, context, &GlobalStateOf);
+  return framework::PostScalarRow(inputs, kGlobalKinds, context, &GlobalStateOf);
 }
 
 }  // namespace macauth

@@ -17,6 +17,11 @@ constexpr std::size_t kTrapLogValue = 0;
 // ... and in a walked binding row.
 constexpr std::size_t kBindingPortValue = 0;
 constexpr std::size_t kBindingStateValue = 1;
+// Every value of the three readers is an INTEGER.
+using enum platform::snmp::ValueKind;
+constexpr platform::snmp::ValueKind kSecurityKinds[] = {kInteger, kInteger, kInteger, kInteger};
+constexpr platform::snmp::ValueKind kTrapLogKinds[] = {kInteger};
+constexpr platform::snmp::ValueKind kBindingKinds[] = {kInteger, kInteger};
 
 }  // namespace
 
@@ -43,20 +48,21 @@ BindingRow BindingRowOf(const framework::WalkRow& values) {
 
 DWORD ReadSecurityTableThread(const framework::ReadTarget& target,
                               platform::ui::ReaderContext<PortSecurityRow>& context) {
-  return framework::PostTableRows(target, context, &PortSecurityRowOf);
+  return framework::PostTableRows(target, kSecurityKinds, context, &PortSecurityRowOf);
 }
 
 DWORD ReadTrapLogThread(const framework::ReadTarget& target,
                         platform::ui::ReaderContext<TrapLogReading>& context) {
   // Without an answer nothing is posted: the page keeps the state it has.
-  return framework::PostScalarRow(target, context, [](const framework::WalkRow& values) {
-    return TrapLogReading{TrapLogStateOf(ValueAt(values, kTrapLogValue))};
-  });
+  return framework::PostScalarRow(
+      target, kTrapLogKinds, context, [](const framework::WalkRow& values) {
+        return TrapLogReading{TrapLogStateOf(ValueAt(values, kTrapLogValue))};
+      });
 }
 
 DWORD ReadBindingStateThread(const framework::ReadTarget& target,
                              platform::ui::ReaderContext<BindingRow>& context) {
-  return framework::PostTableRows(target, context, &BindingRowOf);
+  return framework::PostTableRows(target, kBindingKinds, context, &BindingRowOf);
 }
 
 }  // namespace velloc

@@ -1,5 +1,6 @@
 #include "features/storm_control/storm_readers.h"
 
+#include <array>
 #include <optional>
 
 namespace ondrel {
@@ -21,6 +22,14 @@ enum StormValue : std::size_t {
 };
 
 constexpr std::size_t kTrapValue = 0;
+
+// Every storm column and the trap setting are INTEGERs.
+constexpr auto kStormKinds = [] {
+  std::array<platform::snmp::ValueKind, kShutdownForeverValue + 1> kinds{};
+  kinds.fill(platform::snmp::ValueKind::kInteger);
+  return kinds;
+}();
+constexpr platform::snmp::ValueKind kTrapKinds[] = {platform::snmp::ValueKind::kInteger};
 
 }  // namespace
 
@@ -56,11 +65,11 @@ StormRow StormRowOf(const framework::WalkRow& values) {
 }
 
 DWORD ReadStormTableThread(const framework::ReadTarget& target, StormTableContext& context) {
-  return framework::PostTableRows(target, context, &StormRowOf);
+  return framework::PostTableRows(target, kStormKinds, context, &StormRowOf);
 }
 
 DWORD ReadTrapSettingThread(const framework::ReadTarget& target, TrapSettingContext& context) {
-  const std::optional<framework::WalkRow> values = framework::ReadScalars(target);
+  const std::optional<framework::WalkRow> values = framework::ReadScalars(target, kTrapKinds);
   // Without an answer the combo keeps what it shows.
   if (values && !values->empty())
     (void)context.Post(TrapEntryIndex(ValueAt(*values, kTrapValue)));

@@ -10,6 +10,8 @@ using framework::ValueAt;
 
 constexpr std::size_t kSourcePortValue = 0;
 constexpr std::size_t kBitmapValue = 1;
+constexpr platform::snmp::ValueKind kPortMapKinds[] = {platform::snmp::ValueKind::kInteger,
+                                                       platform::snmp::ValueKind::kOctetString};
 constexpr std::size_t kReadBytes8 = 8;
 constexpr std::size_t kReadBytes32 = 32;
 
@@ -26,14 +28,14 @@ PortMapRow PortMapRowOf32(const framework::WalkRow& values) {
 }
 
 DWORD ReadPortMapThread8(const PortMapInputs& inputs, PortMapContext& context) {
-  return framework::PostTableRows(inputs.target, context,
+  return framework::PostTableRows(inputs.target, kPortMapKinds, context,
                                   [wide = inputs.wide](const framework::WalkRow& values) {
                                     return PortMapRowOf8(values, wide);
                                   });
 }
 
 DWORD ReadPortMapThread32(const PortMapInputs& inputs, PortMapContext& context) {
-  return framework::PostTableRows(inputs.target, context, &PortMapRowOf32);
+  return framework::PostTableRows(inputs.target, kPortMapKinds, context, &PortMapRowOf32);
 }
 
 }  // namespace mervel

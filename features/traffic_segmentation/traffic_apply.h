@@ -59,6 +59,9 @@ class CTrafficApply : public framework::CPortRangePage {
   // The port-list text of the edit.
   std::string m_strPorts;
 
+  // True while the reader runs.
+  [[nodiscard]] bool IsReading() const { return m_reader.IsRunning(); }
+
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;

@@ -6,7 +6,8 @@
 namespace framework {
 namespace {
 
-// True for a response with error status 0.
+// True for a response with error status 0 (the library has checked that it
+// names the asked OIDs in order).
 bool Succeeded(const std::unique_ptr<CSnmp>& response) {
   if (!response)
     return false;
@@ -31,10 +32,16 @@ bool AddBindings(CSnmp& list, const SetRequest& request) {
   return complete;
 }
 
-WalkRow ValuesOf(const CSnmp& row) {
-  WalkRow values(static_cast<std::size_t>(row.getVarBindCount()));
-  for (std::size_t i = 0; i < values.size(); ++i)
-    (void)row.getValue(static_cast<int>(i), values[i]);
+// The row's values as text; one of another kind than `kinds` expects at its
+// place stays empty. A switch that answers an INTEGER where a bitmap belongs
+// must not have the digits' bytes read as ports.
+WalkRow ValuesOf(const CSnmp& row, ValueKinds kinds) {
+  const auto& bindings = row.bindings();
+  WalkRow values(bindings.size());
+  for (std::size_t i = 0; i < values.size() && i < kinds.size(); ++i) {
+    if (bindings[i].value.kind == kinds[i])
+      (void)row.getValue(static_cast<int>(i), values[i]);
+  }
   return values;
 }
 
@@ -84,24 +91,27 @@ bool SaveSwitchConfiguration(const std::string& agentIp, std::string_view writeC
   return writer.Send({IntegerBinding(saveOid, saveValue)});
 }
 
-int WalkTable(const std::string& agentIp, std::string_view community,
-              std::span<const std::string> columns, const std::function<bool(WalkRow&&)>& onRow) {
+WalkOutcome WalkTable(const std::string& agentIp, std::string_view community,
+                      std::span<const std::string> columns, ValueKinds kinds,
+                      const std::function<bool(WalkRow&&)>& onRow) {
+  WalkOutcome outcome;
   CSnmpV1 session;
   if (!OpenReadSession(session, SNMP_TYPE_GETNEXT, community, columns))
-    return 0;
+    return outcome;
   CSnmpTable table(session);
-  int rows = 0;
   std::unique_ptr<CSnmp> row;
+  // The walker ends the loop after kMaxWalkRows rows at the latest.
   while (table.getNext(agentIp, row, kSnmpTimeoutMs) == 0 && row) {
-    ++rows;
-    if (!onRow(ValuesOf(*row)))
+    ++outcome.rows;
+    if (!onRow(ValuesOf(*row, kinds)))
       break;
   }
-  return rows;
+  outcome.overran = table.overran();
+  return outcome;
 }
 
 std::optional<WalkRow> ReadScalars(const std::string& agentIp, std::string_view community,
-                                   std::span<const std::string> oids) {
+                                   std::span<const std::string> oids, ValueKinds kinds) {
   CSnmpV1 session;
   if (!OpenReadSession(session, SNMP_TYPE_GET, community, oids))
     return std::nullopt;
@@ -109,7 +119,7 @@ std::optional<WalkRow> ReadScalars(const std::string& agentIp, std::string_view 
   std::unique_ptr<CSnmp> row;
   if (table.getNext(agentIp, row, kSnmpTimeoutMs) != 0 || !row)
     return std::nullopt;
-  return ValuesOf(*row);
+  return ValuesOf(*row, kinds);
 }
 
 }  // namespace framework

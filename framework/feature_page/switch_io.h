@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/snmp/snmp.h"
+#include "platform/snmp/transport.h"
 
 namespace framework {
 
@@ -40,10 +41,11 @@ class SwitchWriter {
  public:
   SwitchWriter(std::string agentIp, std::string_view writeCommunity);
 
-  // Sends one SetRequest. True when the switch answered with error status 0;
-  // otherwise (no answer, an error status, a binding the library refused or
-  // an empty request, so that nothing went out) false, and the switch counts
-  // as failed.
+  // Sends one SetRequest. True when the switch answered with error status 0
+  // and the request's OIDs in order; otherwise (no answer, an error status,
+  // an answer naming other objects, a binding the library refused or an
+  // empty request, so that nothing went out) false, and the switch counts as
+  // failed.
   bool Send(const SetRequest& request);
   // True once a Send failed.
   [[nodiscard]] bool Failed() const { return failed_; }
@@ -55,27 +57,44 @@ class SwitchWriter {
 };
 
 // Asks the switch to save its configuration: one SetRequest in a session of
-// its own, `saveOid` as INTEGER `saveValue`. True when it answered with error
-// status 0.
+// its own, `saveOid` as INTEGER `saveValue`. True when it answered as
+// SwitchWriter::Send counts success.
 [[nodiscard]] bool SaveSwitchConfiguration(const std::string& agentIp,
                                            std::string_view writeCommunity,
                                            const std::string& saveOid,
                                            const std::string& saveValue);
 
-// One row of a table walk: the values of the columns in the order asked,
-// as the snmp library gives them (numbers as decimal text, octets raw).
+// One row of a table walk (or the scalars of one read): the values in the
+// order asked, as the snmp library gives them (numbers as decimal text,
+// IpAddress as dotted text, octets raw). A value of another kind than the
+// reader expects at its place is empty, as a missing value is.
 using WalkRow = std::vector<std::string>;
 
-// Walks `columns` of the switch with `community` (GetNext, one row per
-// request) until the walk ends or `onRow` answers false. Returns the number
-// of rows handed to `onRow`; 0 also when a column OID is refused.
-int WalkTable(const std::string& agentIp, std::string_view community,
-              std::span<const std::string> columns, const std::function<bool(WalkRow&&)>& onRow);
+// The kinds of value a reader expects, one per OID, in the order of its OIDs.
+// A value at a place without an expected kind counts as of another kind.
+using ValueKinds = std::span<const platform::snmp::ValueKind>;
 
-// Reads scalars (OIDs ending ".0") in one GetRequest; nothing when the
-// switch did not answer them.
+// How a walk went.
+struct WalkOutcome {
+  int rows = 0;  // rows handed to onRow
+  // The switch answered more rows than a walk takes (kMaxWalkRows): it did
+  // not end its table, and the rows handed so far must not be used.
+  bool overran = false;
+};
+
+// Walks `columns` of the switch with `community` (GetNext, one row per
+// request) until the walk ends or `onRow` answers false; a row's values
+// follow `kinds`. 0 rows also when a column OID is refused.
+[[nodiscard]] WalkOutcome WalkTable(const std::string& agentIp, std::string_view community,
+                                    std::span<const std::string> columns, ValueKinds kinds,
+                                    const std::function<bool(WalkRow&&)>& onRow);
+
+// Reads scalars (OIDs ending ".0") in one GetRequest; their values follow
+// `kinds`. Nothing when the switch did not answer them (no answer, an error
+// status, or an answer naming other objects or the same in another order).
 [[nodiscard]] std::optional<WalkRow> ReadScalars(const std::string& agentIp,
                                                  std::string_view community,
-                                                 std::span<const std::string> oids);
+                                                 std::span<const std::string> oids,
+                                                 ValueKinds kinds);
 
 }  // namespace framework

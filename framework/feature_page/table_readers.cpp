@@ -7,8 +7,8 @@ const std::string& ValueAt(const WalkRow& values, std::size_t index) {
   return index < values.size() ? values[index] : kMissing;
 }
 
-std::optional<WalkRow> ReadScalars(const ReadTarget& target) {
-  return ReadScalars(target.ip, target.readCommunity, target.oids);
+std::optional<WalkRow> ReadScalars(const ReadTarget& target, ValueKinds kinds) {
+  return ReadScalars(target.ip, target.readCommunity, target.oids, kinds);
 }
 
 std::string TextAt(const WalkRow& values, std::size_t index) {

@@ -3,6 +3,10 @@
 // as rows of the page's own type; and how a read value is taken (ValueAt,
 // TextAt).
 //
+// A reader names the kind of value it expects at each place of its rows
+// (ValueKinds, beside the places its row conversion reads); a value of
+// another kind reads as empty, as a missing one does.
+//
 // Reader thread: the functions see only their target and the run's context.
 #pragma once
 
@@ -35,27 +39,42 @@ inline constexpr DWORD kReaderDone = 0;
 [[nodiscard]] std::string TextAt(const WalkRow& values, std::size_t index);
 
 // Reads the scalars `target.oids` of the target's switch in one request
-// (ReadScalars); nothing when the switch did not answer them.
-[[nodiscard]] std::optional<WalkRow> ReadScalars(const ReadTarget& target);
+// (ReadScalars), their values of `kinds`; nothing when the switch did not
+// answer them.
+[[nodiscard]] std::optional<WalkRow> ReadScalars(const ReadTarget& target, ValueKinds kinds);
 
-// Walks `target.oids` as columns together and posts `rowOf(values)` for each
-// table row, until the walk ends or the run is asked to stop.
+// Walks `target.oids` as columns together (values of `kinds`) and posts
+// `rowOf(values)` for each table row, in table order, once the walk has
+// ended: the rows are held until then, so that a walk the switch never ends
+// (WalkOutcome::overran) posts nothing at all, and the page shows and writes
+// back what it does for a switch that does not answer. A run asked to stop
+// ends its walk at the next row and posts nothing.
 template <class Row, class RowOf>
-DWORD PostTableRows(const ReadTarget& target, platform::ui::ReaderContext<Row>& context,
-                    RowOf rowOf) {
-  (void)WalkTable(target.ip, target.readCommunity, target.oids, [&](WalkRow&& values) {
-    // A stopped run posts nothing more: end the walk.
-    return !context.StopRequested() && context.Post(rowOf(values));
-  });
+DWORD PostTableRows(const ReadTarget& target, ValueKinds kinds,
+                    platform::ui::ReaderContext<Row>& context, RowOf rowOf) {
+  std::vector<Row> rows;
+  const WalkOutcome walk =
+      WalkTable(target.ip, target.readCommunity, target.oids, kinds, [&](WalkRow&& values) {
+        if (context.StopRequested())
+          return false;
+        rows.push_back(rowOf(values));
+        return true;
+      });
+  if (walk.overran)
+    return kReaderDone;
+  for (Row& row : rows) {
+    if (!context.Post(std::move(row)))
+      break;  // stopped meanwhile
+  }
   return kReaderDone;
 }
 
-// Reads the scalars `target.oids` in one request and posts `rowOf(values)`
-// when the switch answered; posts nothing otherwise.
+// Reads the scalars `target.oids` in one request (values of `kinds`) and
+// posts `rowOf(values)` when the switch answered; posts nothing otherwise.
 template <class Row, class RowOf>
-DWORD PostScalarRow(const ReadTarget& target, platform::ui::ReaderContext<Row>& context,
-                    RowOf rowOf) {
-  if (const std::optional<WalkRow> values = ReadScalars(target))
+DWORD PostScalarRow(const ReadTarget& target, ValueKinds kinds,
+                    platform::ui::ReaderContext<Row>& context, RowOf rowOf) {
+  if (const std::optional<WalkRow> values = ReadScalars(target, kinds))
     (void)context.Post(rowOf(*values));
   return kReaderDone;
 }

@@ -1,8 +1,9 @@
 // net-snmp as the wire: it encodes, decodes and matches request ids. This
 // file adds what the layer promises beyond that: one datagram per request,
-// answers only from the agent's own address and port, a library that reads
-// and writes no files and prints nothing, and threads that wait for their
-// answers side by side.
+// request ids nobody can guess (the library counts them up), kept sockets
+// emptied before they are used again, answers only from the agent's own
+// address and port, a library that reads and writes no files and prints
+// nothing, and threads that wait for their answers side by side.
 //
 // The packaged library is built without its own locking, and even the
 // single-session calls touch process-wide state (request-id counters,
@@ -14,6 +15,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/select.h>
+#include <sys/socket.h>
 
 // The library's headers must come in this order.
 // clang-format off
@@ -23,10 +25,12 @@
 // clang-format on
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
 
+#include "platform/base/random_bytes.h"
 #include "platform/snmp/netsnmp_pdu.h"
 #include "platform/snmp/text_fields.h"
 
@@ -42,6 +46,12 @@ constexpr std::size_t kIpv4AddressBytes = 4;
 // Sessions kept open between exchanges; a page talks to a handful of
 // switches, a reader thread to one.
 constexpr std::size_t kMaxIdleSessions = 8;
+// Request ids are positive 32-bit numbers (net-snmp keeps them in a long,
+// agents in an INTEGER); 0 is never used.
+constexpr std::uint32_t kRequestIdMask = 0x7FFFFFFF;
+// The most stale datagrams dropped before a request: a flood must not keep
+// the exchange from ever sending.
+constexpr int kMaxStaleDatagrams = 256;
 
 std::mutex g_libraryMutex;
 std::once_flag g_initialised;
@@ -104,6 +114,16 @@ class IdleSessions {
 };
 
 IdleSessions g_idleSessions;
+
+// Drops every datagram already waiting on `socket`, unread: none of them
+// can answer a request that has not been sent yet.
+void DropWaitingDatagrams(int socket) {
+  for (int dropped = 0; dropped < kMaxStaleDatagrams; ++dropped) {
+    // A zero-length read takes a whole datagram off a UDP socket.
+    if (::recv(socket, nullptr, 0, MSG_DONTWAIT) < 0)
+      return;
+  }
+}
 
 // What the library's callback fills in for the waiting thread.
 struct PendingExchange {
@@ -170,19 +190,24 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Sends `request` once; false when it cannot be encoded or sent.
-  bool Send(const Request& request, PendingExchange& pending) {
+  // Sends `request` once with `requestId`, on a socket emptied first; false
+  // when it cannot be encoded or sent.
+  bool Send(const Request& request, std::int32_t requestId, PendingExchange& pending) {
     if (handle_ == nullptr)
       return false;
     std::lock_guard lock(g_libraryMutex);
+    socket_ = snmp_sess_transport(handle_)->sock;
+    DropWaitingDatagrams(socket_);
     netsnmp_pdu* pdu = BuildPdu(request);
     if (pdu == nullptr)
       return false;
+    // The library's own ids count up from the last: whoever saw one could
+    // answer the next request before the agent does.
+    pdu->reqid = requestId;
     if (snmp_sess_async_send(handle_, pdu, OnMessage, &pending) == 0) {
       snmp_free_pdu(pdu);
       return false;
     }
-    socket_ = snmp_sess_transport(handle_)->sock;
     return true;
   }
 
@@ -211,6 +236,16 @@ class Session {
 
 }  // namespace
 
+std::optional<std::int32_t> RandomRequestId() {
+  std::array<std::uint8_t, sizeof(std::uint32_t)> bytes{};
+  if (!FillRandom(bytes))
+    return std::nullopt;
+  std::uint32_t number = 0;
+  std::memcpy(&number, bytes.data(), bytes.size());
+  number &= kRequestIdMask;
+  return static_cast<std::int32_t>(number == 0 ? 1 : number);
+}
+
 std::optional<Response> NetworkTransport::Exchange(const std::string& agentIp,
                                                    const Request& request,
                                                    std::chrono::milliseconds timeout) {
@@ -219,7 +254,8 @@ std::optional<Response> NetworkTransport::Exchange(const std::string& agentIp,
   PendingExchange pending;
   // Dotted IPv4 only: a name here would make the library ask DNS.
   const auto address = ParseIpv4(agentIp);
-  if (!address || request.bindings.empty())
+  const std::optional<std::int32_t> requestId = requestIds_();
+  if (!address || request.bindings.empty() || !requestId)
     return std::nullopt;
   pending.agent.sin_family = AF_INET;
   std::memcpy(&pending.agent.sin_addr, address->data(), kIpv4AddressBytes);
@@ -231,7 +267,7 @@ std::optional<Response> NetworkTransport::Exchange(const std::string& agentIp,
   // address as read here, so that the datagram goes where answers are
   // expected from.
   Session session(FormatIpv4(*address), pending.agent, request.community);
-  if (!session.Send(request, pending))
+  if (!session.Send(request, *requestId, pending))
     return std::nullopt;
   while (!pending.answer) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();

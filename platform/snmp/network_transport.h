@@ -1,10 +1,13 @@
 // The transport to real agents: SNMP v1 over UDP through net-snmp's
 // single-session API. The agent is "udp:<agentIp>:<port>" (the process's
 // AgentPort() unless the transport was made for another port); the
-// request goes out once (no retries) and the answer is taken only from that
-// address and port with this request's id. A session whose request was
-// answered stays open for the next exchange with the same agent and
-// community (a few are kept per process); one that timed out is closed.
+// request goes out once (no retries) with a random request id, and the
+// answer is taken only from that address and port with this request's id.
+// A session whose request was answered stays open for the next exchange
+// with the same agent and community (a few are kept per process); one that
+// timed out is closed. Whatever waits on a kept session's socket when its
+// next request goes out is dropped unread: a datagram queued in advance
+// never answers a later request.
 //
 // The library is initialised once per process on first use: no MIB files,
 // no configuration files and no persistent state are read or written, and
@@ -15,21 +18,36 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "platform/snmp/transport.h"
 
 namespace platform::snmp {
 
+// Where request ids come from: a number in 1..2^31-1, or nothing when none
+// can be had (the request is then not sent). Called by any exchanging
+// thread at once.
+using RequestIdSource = std::function<std::optional<std::int32_t>()>;
+
+// Unpredictable ids from the kernel's random source (platform::FillRandom).
+[[nodiscard]] std::optional<std::int32_t> RandomRequestId();
+
 class NetworkTransport : public Transport {
  public:
-  // `agentPort` 0: the process's AgentPort() at each exchange.
-  explicit NetworkTransport(std::uint16_t agentPort = 0) : agentPort_(agentPort) {}
+  // `agentPort` 0: the process's AgentPort() at each exchange. `requestIds`
+  // is there for tests that need to know the next id.
+  explicit NetworkTransport(std::uint16_t agentPort = 0,
+                            RequestIdSource requestIds = RandomRequestId)
+      : agentPort_(agentPort), requestIds_(std::move(requestIds)) {}
 
   std::optional<Response> Exchange(const std::string& agentIp, const Request& request,
                                    std::chrono::milliseconds timeout) override;
 
  private:
   std::uint16_t agentPort_;
+  RequestIdSource requestIds_;
 };
 
 }  // namespace platform::snmp

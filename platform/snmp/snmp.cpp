@@ -2,6 +2,8 @@
 // only complete lists reach the transport.
 #include "platform/snmp/snmp.h"
 
+#include <algorithm>
+
 #include "platform/snmp/text_fields.h"
 
 using platform::snmp::Oid;
@@ -52,6 +54,16 @@ std::string ValueText(const Value& value) {
       break;
   }
   return value.bytes;
+}
+
+// True when `answer` names the OIDs of `asked`, in the same order: RFC 1157
+// (4.1.2, 4.1.5) has an agent echo a GetRequest's or SetRequest's bindings,
+// with an error or without. Anything else answers another question, so it
+// must not pass for this one's values or success.
+bool NamesAskedOids(const platform::snmp::Response& answer,
+                    const std::vector<platform::snmp::VarBind>& asked) {
+  return std::ranges::equal(answer.bindings, asked, {}, &platform::snmp::VarBind::oid,
+                            &platform::snmp::VarBind::oid);
 }
 
 PduType PduTypeOf(int type) {
@@ -172,6 +184,10 @@ std::optional<platform::snmp::Response> CSnmpV1::Exchange(
   }
   const auto timeout = std::chrono::milliseconds(std::max(timeoutMs, 0));
   // Every transport sees one spelling of the address ("010.0.0.2" is 10.0.0.2).
-  return platform::snmp::CurrentTransport()->Exchange(platform::snmp::FormatIpv4(*address), request,
-                                                      timeout);
+  auto answer = platform::snmp::CurrentTransport()->Exchange(platform::snmp::FormatIpv4(*address),
+                                                             request, timeout);
+  // A GETNEXT answer names later objects by design; its walker checks them.
+  if (answer && type != PduType::kGetNext && !NamesAskedOids(*answer, bindings))
+    return std::nullopt;
+  return answer;
 }

@@ -11,6 +11,12 @@
 // kinds) as decimal text, IpAddress as dotted text, OBJECT IDENTIFIER as
 // dotted text, OCTET STRING as its raw bytes.
 //
+// What counts as an answer: a GetRequest's or SetRequest's answer must name
+// the asked OIDs, in the asked order, else it is no answer at all (the agent
+// answered something else); a walk takes only rows whose bindings all carry
+// one index (see CSnmpTable). The values' kinds are the caller's to check
+// (bindings()).
+//
 // Ownership: responses and rows are handed over as std::unique_ptr; OID texts
 // and values are copied into the caller's strings.
 //
@@ -35,6 +41,13 @@ inline constexpr int SNMP_VALUE_INTEGER = 1;
 inline constexpr int SNMP_VALUE_OCTETS = 2;
 inline constexpr int SNMP_VALUE_COLUMN = 4;
 inline constexpr int SNMP_VALUE_IPADDRESS = 8;
+
+namespace platform::snmp {
+// The most rows a walk takes: twice the 16K entries of a large switch's
+// forwarding table, the longest table the wizards walk. An agent that answers
+// more rows is not ending its table, and the walk counts as failed.
+inline constexpr std::size_t kMaxWalkRows = 32768;
+}  // namespace platform::snmp
 
 // A binding list; as a response, also the error status and index.
 class CSnmp {
@@ -94,9 +107,12 @@ class CSnmpV1 : public CSnmp {
   // Sends the binding list as a request of the session's type to the agent
   // at `agentIp` and waits at most `timeoutMs`. `response` is the answer, or
   // null when none came or nothing was sent (an empty list, a refused
-  // binding, an address that is not dotted IPv4). Returns 0 when an answer
-  // came, -1 otherwise. GetRequests and walks carry NULL values whatever was
-  // added; a negative `timeoutMs` counts as 0.
+  // binding, an address that is not dotted IPv4). For a GetRequest or a
+  // SetRequest, an answer whose bindings are not the asked OIDs in the asked
+  // order (fewer, more, others, reordered) counts as none, whatever its
+  // error status. Returns 0 when an answer came, -1 otherwise. GetRequests
+  // and walks carry NULL values whatever was added; a negative `timeoutMs`
+  // counts as 0.
   int send(std::string_view agentIp, std::unique_ptr<CSnmp>& response, int timeoutMs);
 
   [[nodiscard]] int type() const { return type_; }
@@ -105,7 +121,8 @@ class CSnmpV1 : public CSnmp {
  private:
   // Sends `bindings` as a request of `type` through the process's
   // transport, unless the list is empty or incomplete or `agentIp` is not
-  // dotted IPv4.
+  // dotted IPv4. A Get or Set answer that does not name the asked OIDs in
+  // order is dropped (nothing).
   [[nodiscard]] std::optional<platform::snmp::Response> Exchange(
       std::string_view agentIp, platform::snmp::PduType type,
       const std::vector<platform::snmp::VarBind>& bindings, int timeoutMs) const;
@@ -121,22 +138,32 @@ class CSnmpV1 : public CSnmp {
 // (scalar read) and the next one ends the walk.
 class CSnmpTable {
  public:
-  explicit CSnmpTable(CSnmpV1& session);
+  // `maxRows`: the most rows the walk takes (tests walk shorter bounds).
+  explicit CSnmpTable(CSnmpV1& session, std::size_t maxRows = platform::snmp::kMaxWalkRows);
   ~CSnmpTable();
   CSnmpTable(const CSnmpTable&) = delete;
   CSnmpTable& operator=(const CSnmpTable&) = delete;
 
   // 0 and the next row, one binding per column in the order added; non-zero
   // (row null) at the end of the walk: a binding that left its column, an
-  // OID that did not increase, an error status, no answer within
-  // `timeoutMs`. After the end, every further call is non-zero without
-  // sending anything.
+  // OID that did not increase, bindings whose indexes (the arcs after their
+  // column) differ, an error status, no answer within `timeoutMs`, or a row
+  // beyond `maxRows` (overran()). After the end, every further call is
+  // non-zero without sending anything.
   int getNext(std::string_view agentIp, std::unique_ptr<CSnmp>& row, int timeoutMs);
+
+  // True once the walk ended because the agent answered yet another row
+  // after `maxRows`: the rows taken are not the table, and the caller must
+  // not use them.
+  [[nodiscard]] bool overran() const { return overran_; }
 
  private:
   CSnmpV1& session_;
+  std::size_t maxRows_;
+  std::size_t rows_ = 0;
   std::vector<platform::snmp::Oid> columns_;
   std::vector<platform::snmp::Oid> cursor_;
   bool started_ = false;
   bool ended_ = false;
+  bool overran_ = false;
 };

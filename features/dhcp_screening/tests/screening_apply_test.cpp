@@ -195,7 +195,7 @@ TEST_F(ScreeningPageTest, ARefusedSetSendsTheRestButNoSave) {
 
 TEST_F(ScreeningPageTest, ValuesThatCannotIndexARowAreNotSentAndFailTheSwitch) {
   // A port index of 0 and a server IP column holding octets instead of an
-  // address: neither can index a row.
+  // address (which reads as no address): neither can index a row.
   auto& target = AddSwitch(
       "10.2.0.1", "KRT4220",
       {.portStates = PortStates(2), .filters = {Filter("10.90.90.1", "00A0C9010203", "E8000000")}});
@@ -206,7 +206,7 @@ TEST_F(ScreeningPageTest, ValuesThatCannotIndexARowAreNotSentAndFailTheSwitch) {
   Run({Record("10.2.0.1", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 2, 1));
     EXPECT_EQ(run.ListRows(kPortList)[1][0], "0");
-    EXPECT_EQ(run.ListRows(kFilterList)[0][0], "ten");
+    EXPECT_EQ(run.ListRows(kFilterList)[0][0], "");
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Fail"}));
   });

@@ -26,9 +26,7 @@ std::string Hex(const std::string& text) {
 
 GuestVlanPageTest::GuestVlanPageTest() : FeaturePageTest(kConstants, "SolvanePageTest") {}
 
-platform::snmp::MemorySwitch& GuestVlanPageTest::AddSwitch(const std::string& ip,
-                                                           const SwitchContents& contents) {
-  platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+void FillSwitch(platform::snmp::MemorySwitch& target, const SwitchContents& contents) {
   target.Put(O(kNameOid), Octets(contents.name));
   target.Put(O(kPortsOid), Octets(contents.ports));
   target.Put(O(kStateOid), Integer(kGuestVlanState));
@@ -37,6 +35,12 @@ platform::snmp::MemorySwitch& GuestVlanPageTest::AddSwitch(const std::string& ip
                Octets(name));
   target.Put(O(kSaveOid), Integer(0));
   target.Put(O(kSaveOidKvn4620), Integer(0));
+}
+
+platform::snmp::MemorySwitch& GuestVlanPageTest::AddSwitch(const std::string& ip,
+                                                           const SwitchContents& contents) {
+  platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+  FillSwitch(target, contents);
   return target;
 }
 

@@ -61,6 +61,10 @@ struct Shown {
 // Upper-case hex of text.
 std::string Hex(const std::string& text);
 
+// Puts `contents`, the guest VLAN state 1 and both save objects into
+// `target`.
+void FillSwitch(platform::snmp::MemorySwitch& target, const SwitchContents& contents = {});
+
 using PageScript = std::function<void(ModalDriver&, CTrafficApply&)>;
 
 class GuestVlanPageTest
@@ -68,8 +72,7 @@ class GuestVlanPageTest
  protected:
   GuestVlanPageTest();
 
-  // A switch at `ip` with `contents`, the guest VLAN state 1 and both save
-  // objects, whatever its model.
+  // A switch at `ip` holding what FillSwitch puts, whatever its model.
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip,
                                           const SwitchContents& contents = {});
 

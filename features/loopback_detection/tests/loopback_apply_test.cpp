@@ -7,8 +7,8 @@
 namespace kastrin::testing_page {
 namespace {
 
+using framework::testing_page::Integer;
 using framework::testing_page::O;
-using framework::testing_page::Octets;
 
 // The settings a test types over what the switch gave.
 void EditGlobals(ModalDriver& run, const GlobalRow& global, bool hasMode) {
@@ -193,16 +193,16 @@ TEST_F(LoopbackPageTest, GlobalTextsGoOutAsTheNumbersTheCheckRead) {
 TEST_F(LoopbackPageTest, APortThatIsNoNumberIsNotWrittenAndFailsTheSwitch) {
   const LoopbackOids oids = OidsOf(*framework::FindModelRow(LoopbackModels(), "KRT4310"));
   auto& target = AddSwitch("10.2.0.1", "KRT4310", PortTable(3));
-  target.Put(O(oids.portIndex + ".2"), Octets("2a"));
+  target.Put(O(oids.portIndex + ".2"), Integer(-2));
   Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 3));
-    EXPECT_EQ(run.ListRows(kPortList)[1][0], "2a");
+    EXPECT_EQ(run.ListRows(kPortList)[1][0], "-2");
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Fail"}));
     EXPECT_EQ(run.ControlAs<CProgressCtrl>(kProgress)->GetPos(), 100);
   });
   Sent expected = Writes("KRT4310", PortTable(3), {});
-  expected.erase(expected.begin() + 1);  // port "2a"
+  expected.erase(expected.begin() + 1);  // port -2
   expected.pop_back();                   // no save
   EXPECT_EQ(Sets(target), expected);
   ExpectNoUiErrors();

@@ -68,20 +68,20 @@ TEST_F(TrafficPageTest, OneRefusedSetOfTenSendsAllTenAndNoSave) {
 
 TEST_F(TrafficPageTest, ASourcePortThatIsNoNumberIsNotWrittenAndFailsTheSwitch) {
   auto& target = AddSwitch("10.2.0.1", "KRT4310", FullTable(3, 4));
-  // The switch names its second source port "2.5": as an index it would
-  // name another object.
+  // The switch names its second source port -2: as an index it would name
+  // another object.
   target.Put(framework::testing_page::O(std::string(kKrt4310Source) + ".2"),
-             framework::testing_page::Octets("2.5"));
+             framework::testing_page::Integer(-2));
   Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 3, 3));
-    EXPECT_EQ(PortRows(run)[1][0], "2.5");
+    EXPECT_EQ(PortRows(run)[1][0], "-2");
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Fail"}));
     EXPECT_EQ(run.ControlAs<CProgressCtrl>(kProgress)->GetPos(), 100);
   });
   Sent expected = FullTableWrites(3);
   expected.pop_back();                   // no save
-  expected.erase(expected.begin() + 1);  // source port "2.5"
+  expected.erase(expected.begin() + 1);  // source port -2
   EXPECT_EQ(Sets(target), expected);
   ExpectNoUiErrors();
 }

@@ -33,19 +33,24 @@ std::vector<std::vector<std::string>> PortRows(const ModalDriver& run) {
 
 TrafficPageTest::TrafficPageTest() : FeaturePageTest(kConstants, "MervelPageTest") {}
 
-platform::snmp::MemorySwitch& TrafficPageTest::AddSwitch(const std::string& ip,
-                                                         const std::string& deviceType,
-                                                         const std::vector<TableRow>& rows) {
-  platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+void FillTable(platform::snmp::MemorySwitch& target, const std::string& deviceType,
+               const std::vector<TableRow>& rows) {
   const TrafficModel* model = framework::FindModelRow(TrafficModels(), deviceType);
   if (!model || !model->HasOids())
-    return target;
+    return;
   for (const TableRow& row : rows) {
     const std::string index = "." + std::to_string(row.port);
     target.Put(O(std::string(model->sourcePortColumn) + index), Integer(row.port));
     target.Put(O(std::string(model->forwardingPortsColumn) + index), Octets(row.bitmap));
   }
   target.Put(O(model->save.oid), Integer(0));
+}
+
+platform::snmp::MemorySwitch& TrafficPageTest::AddSwitch(const std::string& ip,
+                                                         const std::string& deviceType,
+                                                         const std::vector<TableRow>& rows) {
+  platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+  FillTable(target, deviceType, rows);
   return target;
 }
 

@@ -40,6 +40,11 @@ struct TableRow {
 
 // Rows 1..ports, each forwarding to every port, as `width` bytes.
 std::vector<TableRow> FullTable(int ports, std::size_t width);
+// Puts `rows` into `target`'s segmentation table (the columns of
+// `deviceType`'s model), with the model's save object; nothing for a model
+// without OIDs.
+void FillTable(platform::snmp::MemorySwitch& target, const std::string& deviceType,
+               const std::vector<TableRow>& rows);
 // The port list as shown: {source port, forwarding ports} per row.
 std::vector<std::vector<std::string>> PortRows(const ModalDriver& run);
 
@@ -50,8 +55,7 @@ class TrafficPageTest
  protected:
   TrafficPageTest();
 
-  // A switch at `ip` whose segmentation table (the columns of `deviceType`'s
-  // model) holds `rows`, with the model's save object.
+  // A switch at `ip` whose table holds `rows` (FillTable).
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& deviceType,
                                           const std::vector<TableRow>& rows);
 

@@ -91,29 +91,67 @@ TEST_F(SwitchIoTest, SaveSendsTheSaveValueAsInteger) {
   EXPECT_EQ(switch_.SetLog().size(), 1u);
 }
 
+constexpr ValueKind kRowKinds[] = {ValueKind::kInteger, ValueKind::kOctetString};
+
 TEST_F(SwitchIoTest, WalkHandsOverEveryRowUntilTheTableEndsOrTheCallerStops) {
   const std::array<std::string, 2> columns = {kPortColumn, kStateColumn};
   std::vector<WalkRow> rows;
-  EXPECT_EQ(WalkTable(kIp, "public", columns,
-                      [&](WalkRow&& row) {
-                        rows.push_back(std::move(row));
-                        return true;
-                      }),
-            3);
+  const WalkOutcome walk = WalkTable(kIp, "public", columns, kRowKinds, [&](WalkRow&& row) {
+    rows.push_back(std::move(row));
+    return true;
+  });
+  EXPECT_EQ(walk.rows, 3);
+  EXPECT_FALSE(walk.overran);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[2], (WalkRow{"3", std::string("\x00\xF0", 2)}));
 
-  EXPECT_EQ(WalkTable(kIp, "public", columns, [](WalkRow&&) { return false; }), 1);
-  EXPECT_EQ(WalkTable(kIp, "wrong", columns, [](WalkRow&&) { return true; }), 0);
+  const auto rowsOf = [&](std::string_view community, std::span<const std::string> asked,
+                          bool goOn) {
+    return WalkTable(kIp, community, asked, kRowKinds, [&](WalkRow&&) { return goOn; }).rows;
+  };
+  EXPECT_EQ(rowsOf("public", columns, false), 1);
+  EXPECT_EQ(rowsOf("wrong", columns, true), 0);
   const std::array<std::string, 1> bad = {"not.an.oid"};
-  EXPECT_EQ(WalkTable(kIp, "public", bad, [](WalkRow&&) { return true; }), 0);
+  EXPECT_EQ(rowsOf("public", bad, true), 0);
+}
+
+// A value of another kind than its place expects reads as no value; so does
+// one at a place the reader gave no kind.
+TEST_F(SwitchIoTest, ValuesOfAnotherKindReadAsEmpty) {
+  switch_.Put(O(std::string(kPortColumn) + ".2"), Octets("2"));
+  switch_.Put(O(std::string(kStateColumn) + ".3"), Integer(255));
+  const std::array<std::string, 2> columns = {kPortColumn, kStateColumn};
+  std::vector<WalkRow> rows;
+  (void)WalkTable(kIp, "public", columns, kRowKinds, [&](WalkRow&& row) {
+    rows.push_back(std::move(row));
+    return true;
+  });
+  const std::string bitmap("\x00\xF0", 2);
+  EXPECT_EQ(rows, (std::vector<WalkRow>{{"1", bitmap}, {"", bitmap}, {"3", ""}}));
+
+  const std::array<std::string, 2> scalars = {kSaveOid, std::string(kStateColumn) + ".1"};
+  EXPECT_EQ(ReadScalars(kIp, "public", scalars, kRowKinds), (WalkRow{"0", bitmap}));
+  EXPECT_EQ(ReadScalars(kIp, "public", scalars, std::span(kRowKinds).first(1)), (WalkRow{"0", ""}));
+}
+
+// A switch that keeps finding one more row: the walk stops at the bound and
+// says that its rows are not the table.
+TEST_F(SwitchIoTest, AWalkPastTheRowBoundEndsAndSaysSo) {
+  for (std::size_t row = 4; row <= platform::snmp::kMaxWalkRows + 1; ++row)
+    switch_.Put(O(std::string(kPortColumn) + "." + std::to_string(row)), Integer(1));
+  const std::array<std::string, 1> column = {kPortColumn};
+  const WalkOutcome walk =
+      WalkTable(kIp, "public", column, kRowKinds, [](WalkRow&&) { return true; });
+  EXPECT_TRUE(walk.overran);
+  EXPECT_EQ(walk.rows, static_cast<int>(platform::snmp::kMaxWalkRows));
 }
 
 TEST_F(SwitchIoTest, ScalarsComeBackInOneRequestInTheOrderAsked) {
+  constexpr ValueKind kIntegers[] = {ValueKind::kInteger, ValueKind::kInteger};
   const std::array<std::string, 2> oids = {kSaveOid, std::string(kPortColumn) + ".2"};
-  EXPECT_EQ(ReadScalars(kIp, "public", oids), (WalkRow{"0", "2"}));
+  EXPECT_EQ(ReadScalars(kIp, "public", oids, kIntegers), (WalkRow{"0", "2"}));
   const std::array<std::string, 1> missing = {"1.3.6.1.4.1.99.9.0"};
-  EXPECT_EQ(ReadScalars(kIp, "public", missing), std::nullopt);
+  EXPECT_EQ(ReadScalars(kIp, "public", missing, kIntegers), std::nullopt);
 }
 
 }  // namespace

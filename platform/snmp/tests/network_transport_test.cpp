@@ -1,15 +1,18 @@
-// The network transport against a loopback agent of our own: values survive
-// the wire both ways, only the agent's own answer is taken, and threads
-// exchange at once without mixing their answers.
+// The network transport against loopback agents of our own: values survive
+// the wire both ways, only the agent's own answer is taken (never one queued
+// in advance for a request id that could be guessed), and threads exchange at
+// once without mixing their answers.
 #include "platform/snmp/network_transport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/snmp/snmp.h"
 #include "platform/snmp/tests/echo_agent.h"
+#include "testing/switches/hostile_agent.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace platform::snmp {
@@ -140,6 +143,97 @@ TEST_F(NetworkTransportTest, ThreadsExchangeAtOnce) {
     thread.join();
   for (int count : matched)
     EXPECT_EQ(count, kRequestsEach);
+}
+
+// The agent sends, after each answer, a forged one with the next request id.
+// Ids that a test can predict show that the kept session's socket is emptied
+// before the next request; the process's own ids are never predictable.
+TEST_F(NetworkTransportTest, AnAnswerQueuedForTheNextRequestIsNeverTaken) {
+  using testing_switches::HostileAnswer;
+  const Oid kName{1, 3, 6, 1, 2, 1, 1, 5, 0};
+  const Value kValue{.kind = ValueKind::kOctetString, .bytes = "core-1"};
+  std::atomic<std::int32_t> nextId{1000};
+  NetworkTransport predictable(0, [&]() -> std::optional<std::int32_t> { return nextId++; });
+  for (Transport* transport :
+       {static_cast<Transport*>(&predictable), static_cast<Transport*>(&transport_)}) {
+    testing_switches::HostileAgent agent(kAgent, port_, HostileAnswer::kQueuedNextId);
+    ASSERT_TRUE(agent.ok());
+    agent.objects().Put(kName, kValue);
+    const Request read{.community = "public", .bindings = {{.oid = kName}}};
+    for (int forged = 0; forged < 3; ++forged) {
+      const auto answer = transport->Exchange(kAgent, read, kTimeout);
+      ASSERT_TRUE(answer);
+      EXPECT_EQ(answer->bindings, (std::vector<VarBind>{{kName, kValue}}));
+      ASSERT_TRUE(agent.WaitForForgeries(forged + 1, kTimeout));
+    }
+  }
+}
+
+// A column that never ends: the walker stops at its bound and says so.
+TEST_F(NetworkTransportTest, AWalkOfAnEndlessColumnEndsAtItsBound) {
+  constexpr std::size_t kBound = 50;
+  testing_switches::HostileAgent agent(kAgent, port_,
+                                       testing_switches::HostileAnswer::kEndlessColumn);
+  ASSERT_TRUE(agent.ok());
+  const Oid kColumn{1, 3, 6, 1, 4, 1, 99, 1, 1};
+  agent.objects().Put({1, 3, 6, 1, 4, 1, 99, 1, 1, 1}, {.kind = ValueKind::kInteger, .number = 1});
+  CSnmpV1 session(0);
+  ASSERT_EQ(session.setType(SNMP_TYPE_GETNEXT), 0);
+  session.setCommunity("public");
+  ASSERT_EQ(session.addValue(FormatOid(kColumn), SNMP_VALUE_COLUMN, nullptr), 0);
+  CSnmpTable table(session, kBound);
+  std::size_t rows = 0;
+  std::unique_ptr<CSnmp> row;
+  while (table.getNext(kAgent, row, 3000) == 0)
+    ++rows;
+  EXPECT_EQ(rows, kBound);
+  EXPECT_TRUE(table.overran());
+  EXPECT_EQ(agent.RequestCount(PduType::kGetNext), static_cast<int>(kBound) + 1);
+}
+
+TEST_F(NetworkTransportTest, RequestIdsDoNotFollowEachOther) {
+  constexpr int kRequests = 8;
+  testing_switches::HostileAgent agent(kAgent, port_, testing_switches::HostileAnswer::kHonest);
+  ASSERT_TRUE(agent.ok());
+  const Oid kName{1, 3, 6, 1, 2, 1, 1, 5, 0};
+  agent.objects().Put(kName, {.kind = ValueKind::kOctetString, .bytes = "core-1"});
+  for (int i = 0; i < kRequests; ++i) {
+    ASSERT_TRUE(transport_.Exchange(kAgent, {.community = "public", .bindings = {{.oid = kName}}},
+                                    kTimeout));
+  }
+  const std::vector<std::int32_t> ids = agent.RequestIds();
+  ASSERT_EQ(ids.size(), static_cast<std::size_t>(kRequests));
+  for (std::size_t i = 1; i < ids.size(); ++i) {
+    EXPECT_NE(static_cast<std::int64_t>(ids[i]) - ids[i - 1], 1) << i;
+    EXPECT_GT(ids[i], 0) << i;
+  }
+}
+
+// The fake agents' own encoder, read back by the library.
+TEST_F(NetworkTransportTest, EveryValueKindOfTheFakeAgentReadsBack) {
+  testing_switches::HostileAgent agent(kAgent, port_, testing_switches::HostileAnswer::kHonest);
+  ASSERT_TRUE(agent.ok());
+  const std::vector<VarBind> objects = {
+      {{1, 3, 6, 1, 1}, {.kind = ValueKind::kInteger, .number = -2147483647 - 1}},
+      {{1, 3, 6, 1, 2}, {.kind = ValueKind::kInteger, .number = 128}},
+      {{1, 3, 6, 1, 3}, {.kind = ValueKind::kOctetString, .bytes = std::string(300, '\xFF')}},
+      {{1, 3, 6, 1, 4}, {.kind = ValueKind::kIpAddress, .bytes = std::string("\x0A\0\0\xFE", 4)}},
+      {{1, 3, 6, 1, 5}, {.kind = ValueKind::kObjectId, .bytes = "1.3.6.1.4.1.171.4294967295"}},
+      {{1, 3, 6, 1, 6}, {.kind = ValueKind::kCounter, .number = 4294967295}},
+      {{1, 3, 6, 1, 7}, {.kind = ValueKind::kGauge, .number = 0}},
+      {{1, 3, 6, 1, 8}, {.kind = ValueKind::kTimeTicks, .number = 100}},
+      {{1, 3, 6, 1, 9}, {.kind = ValueKind::kOpaque, .bytes = "\x9F\x78"}},
+      {{2, 999, 4294967295u}, {.kind = ValueKind::kOctetString}},
+  };
+  Request read{.community = "public"};
+  for (const VarBind& object : objects) {
+    agent.objects().Put(object.oid, object.value);
+    read.bindings.push_back({.oid = object.oid});
+  }
+  const auto answer = transport_.Exchange(kAgent, read, kTimeout);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->errorStatus, kNoError);
+  EXPECT_EQ(answer->bindings, objects);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/snmp/testing/memory_agent.h"
 #include "platform/snmp/snmp.h"
+#include "platform/snmp/testing/memory_agent.h"
 #include "platform/snmp/tests/scripted_transport.h"
 
 namespace platform::snmp {
@@ -197,6 +197,47 @@ TEST_F(SnmpSessionTest, NoAnswerLeavesTheResponseNull) {
   EXPECT_EQ(response, nullptr);
 }
 
+// A Get or Set answer must name the asked OIDs in order, with an error
+// status or without: anything else answers another question.
+TEST_F(SnmpSessionTest, AnAnswerNotNamingTheAskedOidsInOrderIsNone) {
+  const VarBind save{{1, 3, 6, 1, 4, 1, 171, 12, 1, 2, 6, 0},
+                     {.kind = ValueKind::kInteger, .number = 5}};
+  const VarBind map{{1, 3, 6, 1, 4, 1, 171, 14, 1, 1, 2, 1},
+                    {.kind = ValueKind::kOctetString, .bytes = "\x80"}};
+  VarBind other = map;
+  other.oid.back() = 2;
+  struct WrongAnswer {
+    const char* name;
+    std::vector<VarBind> bindings;
+  };
+  const WrongAnswer answers[] = {
+      {"no bindings", {}},        {"fewer", {save}},
+      {"more", {save, map, map}}, {"another object", {save, other}},
+      {"reordered", {map, save}},
+  };
+  for (const int type : {SNMP_TYPE_GET, SNMP_TYPE_SET}) {
+    for (const auto& answer : answers) {
+      for (const long status : {kNoError, kBadValue}) {
+        transport_->Then(Response{.errorStatus = status, .bindings = answer.bindings});
+        CSnmpV1 session(0);
+        ASSERT_EQ(session.setType(type), 0);
+        session.setCommunity("private");
+        ASSERT_EQ(session.addValue(FormatOid(save.oid), SNMP_VALUE_INTEGER, "5"), 0);
+        ASSERT_EQ(session.addValue(FormatOid(map.oid), SNMP_VALUE_OCTETS, "\x80"), 0);
+        EXPECT_EQ(Send(session), nullptr) << answer.name << " " << type << " " << status;
+        EXPECT_EQ(sendResult_, -1) << answer.name;
+      }
+    }
+  }
+  // The same objects in the same order, whatever their values: an answer.
+  transport_->Then(Response{.bindings = {save, map}});
+  CSnmpV1 session(0);
+  ASSERT_EQ(session.setType(SNMP_TYPE_SET), 0);
+  ASSERT_EQ(session.addValue(FormatOid(save.oid), SNMP_VALUE_INTEGER, "7"), 0);
+  ASSERT_EQ(session.addValue(FormatOid(map.oid), SNMP_VALUE_OCTETS, "\x01"), 0);
+  EXPECT_NE(Send(session), nullptr);
+}
+
 TEST_F(SnmpSessionTest, ResponsesReadAsThePagesExpect) {
   transport_->Then(Response{
       .errorStatus = kBadValue,
@@ -213,7 +254,8 @@ TEST_F(SnmpSessionTest, ResponsesReadAsThePagesExpect) {
           {{1, 9}, {}},
       }});
   CSnmpV1 session(0);
-  ASSERT_EQ(session.addValue("1.1", SNMP_VALUE_COLUMN, nullptr), 0);
+  for (int i = 1; i <= 9; ++i)
+    ASSERT_EQ(session.addValue("1." + std::to_string(i), SNMP_VALUE_COLUMN, nullptr), 0);
   const auto response = Send(session);
   ASSERT_NE(response, nullptr);
   EXPECT_EQ(sendResult_, 0);

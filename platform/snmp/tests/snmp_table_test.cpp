@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/snmp/testing/memory_agent.h"
 #include "platform/snmp/snmp.h"
+#include "platform/snmp/testing/memory_agent.h"
 #include "platform/snmp/tests/scripted_transport.h"
 
 namespace platform::snmp {
@@ -89,12 +89,17 @@ TEST_F(SnmpTableScriptTest, WalkEndsForGoodAtTheFirstAnswerThatIsNoNextRow) {
   errorStatus.errorIndex = 1;
   Response missingBinding = Row(3);
   missingBinding.bindings.pop_back();
+  Response misaligned = Row(3);
+  misaligned.bindings[1].oid = Append(kMapColumn, 4);  // row 3's port with row 4's map
+  Response longerIndex = Row(3);
+  longerIndex.bindings[1].oid = Append(Append(kMapColumn, 3), 1);
 
   const EndCase cases[] = {
-      {"binding left its column", leftColumn}, {"OID did not increase", sameOid},
-      {"OID went backwards", backwards},       {"one column went backwards", oneColumnBack},
-      {"the column itself", columnItself},     {"error status", errorStatus},
-      {"a binding missing", missingBinding},   {"no answer", std::nullopt},
+      {"binding left its column", leftColumn},   {"OID did not increase", sameOid},
+      {"OID went backwards", backwards},         {"one column went backwards", oneColumnBack},
+      {"the column itself", columnItself},       {"error status", errorStatus},
+      {"a binding missing", missingBinding},     {"no answer", std::nullopt},
+      {"columns of different rows", misaligned}, {"an index of another length", longerIndex},
   };
   for (const auto& c : cases) {
     auto transport = std::make_shared<ScriptedTransport>();
@@ -111,6 +116,28 @@ TEST_F(SnmpTableScriptTest, WalkEndsForGoodAtTheFirstAnswerThatIsNoNextRow) {
     EXPECT_EQ(walk.row, nullptr) << c.name;
     EXPECT_EQ(transport->requests().size(), 2u) << c.name;
   }
+}
+
+// A walk takes at most its bound of rows; an agent that answers one more has
+// not ended its table, and the walk says so.
+TEST_F(SnmpTableScriptTest, AWalkEndsAfterItsBoundAndCountsAsOverrun) {
+  constexpr std::size_t kBound = 3;
+  for (const bool oneMore : {false, true}) {
+    auto transport = std::make_shared<ScriptedTransport>();
+    ScopedTransport scoped(transport);
+    for (std::uint32_t port = 1; port <= kBound + (oneMore ? 1 : 0); ++port)
+      transport->Then(Row(port));
+    Walk walk;
+    CSnmpTable bounded(walk.session, kBound);
+    std::size_t rows = 0;
+    std::unique_ptr<CSnmp> row;
+    while (bounded.getNext(kAgent, row, kTimeoutMs) == 0)
+      ++rows;
+    EXPECT_EQ(rows, kBound) << oneMore;
+    EXPECT_EQ(bounded.overran(), oneMore);
+    EXPECT_EQ(transport->requests().size(), kBound + 1) << "no request past the bound";
+  }
+  EXPECT_EQ(kMaxWalkRows, 32768u);
 }
 
 TEST_F(SnmpTableScriptTest, ColumnsAreTakenWhenTheWalkStarts) {
@@ -218,6 +245,36 @@ TEST_F(SnmpTableAgentTest, ScalarReadIsOneGetRequest) {
   EXPECT_NE(table.getNext(kAgent, row, kTimeoutMs), 0);
   EXPECT_EQ(row, nullptr);
   EXPECT_EQ(switch_.RequestCount(), 1);
+}
+
+// RFC 1157 has the agent echo the asked objects in order; an answer naming
+// anything else is none.
+TEST_F(SnmpTableScriptTest, ScalarReadTakesOnlyAnAnswerNamingTheAskedObjectsInOrder) {
+  const Oid kName{1, 3, 6, 1, 2, 1, 1, 5, 0};
+  const Oid kSave{1, 3, 6, 1, 4, 1, 171, 12, 1, 2, 6, 0};
+  const VarBind name{kName, {.kind = ValueKind::kOctetString, .bytes = "core-1"}};
+  const VarBind save{kSave, Integer(0)};
+  const VarBind other{Append(kSave, 1), Integer(0)};
+  const EndCase cases[] = {
+      {"reordered", Response{.bindings = {save, name}}},
+      {"another object", Response{.bindings = {name, other}}},
+      {"one missing", Response{.bindings = {name}}},
+      {"one more", Response{.bindings = {name, save, save}}},
+      {"none", Response{}},
+  };
+  for (const auto& c : cases) {
+    auto transport = std::make_shared<ScriptedTransport>();
+    ScopedTransport scoped(transport);
+    transport->Then(c.answer);
+    CSnmpV1 session(0);
+    session.setCommunity("public");
+    ASSERT_EQ(session.addValue(FormatOid(kName), SNMP_VALUE_COLUMN, nullptr), 0);
+    ASSERT_EQ(session.addValue(FormatOid(kSave), SNMP_VALUE_COLUMN, nullptr), 0);
+    CSnmpTable table(session);
+    std::unique_ptr<CSnmp> row;
+    EXPECT_NE(table.getNext(kAgent, row, kTimeoutMs), 0) << c.name;
+    EXPECT_EQ(row, nullptr) << c.name;
+  }
 }
 
 TEST_F(SnmpTableAgentTest, ScalarReadOfAMissingObjectGivesNoRow) {

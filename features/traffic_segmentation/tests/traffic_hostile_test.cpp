@@ -1,0 +1,178 @@
+// The page against a switch on loopback whose answers are well formed but
+// wrong (testing/switches/hostile_agent.h): what it shows of the table it
+// walks, and what Apply writes and reports.
+#include <cctype>
+#include <memory>
+#include <ostream>
+#include <thread>
+
+#include "features/traffic_segmentation/tests/traffic_page_fixture.h"
+#include "platform/snmp/network_transport.h"
+#include "testing/switches/hostile_agent.h"
+#include "testing/switches/simulated_switch.h"
+
+namespace mervel::testing_page {
+namespace {
+
+using platform::snmp::PduType;
+using testing_switches::HostileAgent;
+using testing_switches::HostileAnswer;
+using Rows = std::vector<std::vector<std::string>>;
+using Sent = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* kAddress = "127.0.0.43";
+constexpr const char* kModel = "KRT4310";  // 4-byte bitmaps, rows counted
+constexpr const char* kForwarding = "1.3.6.1.4.1.171.11.69.1.2.13.1.1.2";
+constexpr const char* kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
+constexpr const char* kSaveValue = "5";
+constexpr int kPorts = 3;
+// A walk of the bound's length takes a while through the sanitizers.
+constexpr auto kLongWalkLimit = std::chrono::minutes(2);
+
+// Port p forwards to port p alone: a bitmap of another row shows.
+std::vector<TableRow> OwnPortTable() {
+  std::vector<TableRow> rows;
+  for (int port = 1; port <= kPorts; ++port)
+    rows.push_back({port, Bytes({0x80 >> (port - 1), 0, 0, 0})});
+  return rows;
+}
+
+Rows OwnPortRows(int ports) {
+  Rows rows;
+  for (int port = 1; port <= ports; ++port)
+    rows.push_back({std::to_string(port), std::to_string(port)});
+  return rows;
+}
+
+// Apply's SET of row `port` with the bitmap `hex`.
+std::pair<std::string, std::string> Write(int port, std::string hex) {
+  return {std::string(kForwarding) + "." + std::to_string(port), std::move(hex)};
+}
+
+const std::pair<std::string, std::string> kSave = {kSaveOid, kSaveValue};
+const Sent kOwnPortWrites = {Write(1, "80000000"), Write(2, "40000000"), Write(3, "20000000")};
+
+Sent WithSave(Sent sent) {
+  sent.push_back(kSave);
+  return sent;
+}
+
+// The page's chosen switch is a hostile agent on loopback, reached over the
+// network.
+class TrafficOnLoopbackTest : public TrafficPageTest {
+ protected:
+  void Start(HostileAnswer answer) {
+    ASSERT_NE(port_, 0);
+    agent_ = std::make_unique<HostileAgent>(kAddress, port_, answer);
+    ASSERT_TRUE(agent_->ok());
+    FillTable(agent_->objects(), kModel, OwnPortTable());
+  }
+
+  // Waits (at most 10 s) until the agent has had `count` GetNextRequests.
+  // The page is not pumped meanwhile: a walk posts nothing before its end.
+  [[nodiscard]] bool WaitForWalkRequests(int count) const {
+    constexpr auto kCheck = std::chrono::milliseconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (agent_->RequestCount(PduType::kGetNext) < count) {
+      if (std::chrono::steady_clock::now() >= deadline)
+        return false;
+      std::this_thread::sleep_for(kCheck);
+    }
+    return true;
+  }
+
+  std::uint16_t port_ = testing_switches::FreeSwitchPort({kAddress});
+  platform::snmp::ScopedTransport network_{
+      std::make_shared<platform::snmp::NetworkTransport>(port_)};
+  std::unique_ptr<HostileAgent> agent_;
+};
+
+struct PageCase {
+  HostileAnswer answer;
+  Rows shown;
+  const char* status;
+  Sent written;
+
+  friend void PrintTo(const PageCase& c, std::ostream* out) {
+    *out << testing_switches::NameOf(c.answer);
+  }
+};
+
+const PageCase kCases[] = {
+    {HostileAnswer::kHonest, OwnPortRows(kPorts), "Succeed", WithSave(kOwnPortWrites)},
+    // Row 2 came with row 3's bitmap: the table ends before it.
+    {HostileAnswer::kMisalignedColumns, OwnPortRows(1), "Succeed", {Write(1, "80000000"), kSave}},
+    // INTEGER bitmaps are no bitmaps: no forwarding ports, as for a missing one.
+    {HostileAnswer::kWrongValueKind,
+     {{"1", ""}, {"2", ""}, {"3", ""}},
+     "Succeed",
+     {Write(1, "00000000"), Write(2, "00000000"), Write(3, "00000000"), kSave}},
+    // SET answers that do not echo the request: every row is still sent, the
+    // switch fails and is not told to save.
+    {HostileAnswer::kOtherOids, OwnPortRows(kPorts), "Fail", kOwnPortWrites},
+    {HostileAnswer::kNoBindings, OwnPortRows(kPorts), "Fail", kOwnPortWrites},
+    {HostileAnswer::kExtraBinding, OwnPortRows(kPorts), "Fail", kOwnPortWrites},
+    {HostileAnswer::kQueuedNextId, OwnPortRows(kPorts), "Succeed", WithSave(kOwnPortWrites)},
+};
+
+class TrafficHostileTest : public TrafficOnLoopbackTest,
+                           public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(TrafficHostileTest, ShowsAndWritesOnlyWhatAnswersItsRequests) {
+  const PageCase& expected = GetParam();
+  Start(expected.answer);
+  const auto rows = static_cast<int>(expected.shown.size());
+  Run({Record(kAddress, kModel)}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, expected.shown.size(), rows));
+    EXPECT_EQ(PortRows(run), expected.shown);
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{expected.status}));
+  });
+  EXPECT_EQ(Sets(agent_->objects()), expected.written);
+  ExpectNoUiErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileAnswers, TrafficHostileTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<PageCase>& param) {
+                           std::string name = testing_switches::NameOf(param.param.answer);
+                           std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                           return name;
+                         });
+
+// A switch that never ends its table: while the walk goes on nothing of it is
+// shown or written; once it passes the bound it counts as failed, and the
+// page stays as for a switch that does not answer.
+TEST_F(TrafficOnLoopbackTest, AnEndlessTableIsNeverShownNorWrittenBack) {
+  Start(HostileAnswer::kEndlessColumn);
+  const int walkRequests = static_cast<int>(platform::snmp::kMaxWalkRows) + 1;
+  Run({Record(kAddress, kModel)}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForWalkRequests(2 * kPorts));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+
+    ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }, kLongWalkLimit));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_TRUE(PortRows(run).empty());
+    EXPECT_EQ(page.m_nPortCount, 0);
+    EXPECT_TRUE(run.ComboEntries(kFrom).empty());
+  });
+  EXPECT_EQ(Sets(agent_->objects()), (Sent{kSave, kSave})) << "the save requests alone";
+  EXPECT_EQ(agent_->RequestCount(PduType::kGetNext), walkRequests);
+  ExpectNoUiErrors();
+}
+
+// Closing the page stops its reader, which ends the walk at the next row.
+TEST_F(TrafficOnLoopbackTest, ClosingThePageEndsAnEndlessWalk) {
+  constexpr auto kSettle = std::chrono::milliseconds(300);
+  Start(HostileAnswer::kEndlessColumn);
+  Run({Record(kAddress, kModel)},
+      [&](ModalDriver&, CTrafficApply&) { ASSERT_TRUE(WaitForWalkRequests(2 * kPorts)); });
+  const int afterClose = agent_->RequestCount(PduType::kGetNext);
+  std::this_thread::sleep_for(kSettle);
+  EXPECT_EQ(agent_->RequestCount(PduType::kGetNext), afterClose);
+  EXPECT_LT(afterClose, static_cast<int>(platform::snmp::kMaxWalkRows));
+  ExpectNoUiErrors();
+}
+
+}  // namespace
+}  // namespace mervel::testing_page
