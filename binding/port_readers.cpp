@@ -13,6 +13,11 @@ constexpr std::string_view kSecurityDisabled = "3";
 enum PortColumn : std::size_t { kPort = 0, kState = 1, kZeroIp = 2 };
 enum SecurityColumn : std::size_t { kSecurityPort = 0, kSecurityState = 1 };
 
+// Every column of both tables is an INTEGER: port number, state, zero IP.
+using enum platform::snmp::ValueKind;
+constexpr platform::snmp::ValueKind kPortStateKinds[] = {kInteger, kInteger, kInteger};
+constexpr platform::snmp::ValueKind kPortSecurityKinds[] = {kInteger, kInteger};
+
 std::string StateText(const std::string& value, const PortBindingModel& model) {
   if (value == kBindingEnabled)
     return std::string(model.enabledText);
@@ -56,14 +61,16 @@ PortSecurityState PortSecurityOf(const framework::WalkRow& values) {
 
 DWORD ReadPortStateThread(const framework::ReadTarget& target, const PortBindingModel& model,
                           platform::ui::ReaderContext<PortTessmarSetting>& context) {
-  return framework::PostTableRows(target, context, [&model](const framework::WalkRow& values) {
-    return PortSettingOf(values, model);
-  });
+  // A model without a zero-IP column walks only the first two; the third
+  // kind is then unused.
+  return framework::PostTableRows(
+      target, kPortStateKinds, context,
+      [&model](const framework::WalkRow& values) { return PortSettingOf(values, model); });
 }
 
 DWORD ReadPortSecStateThread(const framework::ReadTarget& target,
                              platform::ui::ReaderContext<PortSecurityState>& context) {
-  return framework::PostTableRows(target, context, &PortSecurityOf);
+  return framework::PostTableRows(target, kPortSecurityKinds, context, &PortSecurityOf);
 }
 
 }  // namespace tessmar

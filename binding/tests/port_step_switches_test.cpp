@@ -121,9 +121,10 @@ TEST_P(PortPageOnSwitchesTest, ShowsThePortsRefusesSecuredPortsAndSavesPortIni) 
   EXPECT_TRUE(first_->SetLog().empty());
 }
 
-// Shown again while its port reader still ran, the page keeps that run's
-// rows and reads the port security table afresh: the refusal finds the
-// enabled ports by their numbers.
+// Shown again while its port reader still ran (held in mid-walk; its rows
+// reach the page when the walk ends), the page lets that run finish and
+// reads the port security table afresh: every port arrives once, and the
+// refusal finds the enabled ports by their numbers.
 TEST_P(PortPageOnSwitchesTest, RefusesSecuredPortsAfterAReturnWhileThePortReaderStillRan) {
   const ModelCase& c = GetParam();
   ASSERT_TRUE(StartSwitches({}));
@@ -135,10 +136,8 @@ TEST_P(PortPageOnSwitchesTest, RefusesSecuredPortsAfterAReturnWhileThePortReader
     for (int step = 0; step < 3; ++step)
       ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(holding->WaitUntilHeld());
-    ASSERT_TRUE(run.WaitUntil([&] {
-      return run.ListRows(kPortListId).size() == kRowsBeforeTheHold &&
-             run.ListRows(kPortSecurityListId).size() == kPorts;
-    }));
+    ASSERT_TRUE(run.WaitUntil([&] { return run.ListRows(kPortSecurityListId).size() == kPorts; }));
+    EXPECT_TRUE(run.ListRows(kPortListId).empty()) << "the port walk is still held";
     ASSERT_TRUE(run.PressBack());
     ASSERT_TRUE(run.PressNext());
     holding->Open();

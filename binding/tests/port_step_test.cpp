@@ -7,7 +7,11 @@
 
 #include <filesystem>
 
+#include "binding/port_models.h"
+#include "binding/port_readers.h"
 #include "binding/tests/tessmar_fixture.h"
+#include "framework/feature_page/model_table.h"
+#include "platform/snmp/transport.h"
 #include "platform/ui/window_messages.h"
 
 namespace tessmar::tests {
@@ -22,7 +26,7 @@ class PortPageTest : public TessmarWizardTest {
  protected:
   void SetUp() override {
     TessmarWizardTest::SetUp();
-    AddSwitch("10.0.0.1", "KVN4420-10");
+    lab_ = &AddSwitch("10.0.0.1", "KVN4420-10");
   }
 
   // On the port page with both readers done.
@@ -45,6 +49,8 @@ class PortPageTest : public TessmarWizardTest {
       numbers.push_back(std::to_string(n));
     return numbers;
   }
+
+  platform::snmp::MemorySwitch* lab_ = nullptr;
 };
 
 TEST_F(PortPageTest, ClicksAndSelectionsChooseTheRowsUpdateChanges) {
@@ -101,6 +107,33 @@ TEST_F(PortPageTest, ClicksAndSelectionsChooseTheRowsUpdateChanges) {
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_TRUE(ui_.MessageBoxes().empty());
+}
+
+// A switch that answers a state with an OCTET STRING "2" has not said
+// "enabled": the port reads as Other, and a port security state so answered
+// (port 5; ports 2 and 5 have port security enabled) does not make the
+// refusal take the port.
+TEST_F(PortPageTest, AStateOfAnotherValueKindIsNotTakenForEnabled) {
+  const PortBindingModel* model = framework::FindModelRow(PortBindingModels(), "KVN4420-10");
+  ASSERT_NE(model, nullptr);
+  const platform::snmp::Value octets2 = {.kind = platform::snmp::ValueKind::kOctetString,
+                                         .bytes = "2"};
+  lab_->Put(*platform::snmp::ParseOid(PortStateOids(*model)[1] + ".2"), octets2);
+  lab_->Put(*platform::snmp::ParseOid(PortSecurityOids(*model)[1] + ".5"), octets2);
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenPortPage(run), nullptr);
+    EXPECT_EQ(run.ListRows(kPortListId)[1], (Texts{"2", "Other", "Disabled"}));
+    ASSERT_TRUE(run.PickCombo(kFromPortId, "2"));
+    ASSERT_TRUE(run.PickCombo(kToPortId, "5"));
+    ASSERT_TRUE(run.PickCombo(kBindingStateId, "Enabled(Strict)"));
+    ui_.QueueAnswer(IDOK);
+    ASSERT_TRUE(run.ClickButton(kPortUpdateId));
+    EXPECT_EQ(run.ListRows(kPortListId)[1][1], "Disabled") << "port security enabled";
+    EXPECT_EQ(run.ListRows(kPortListId)[4][1], "Enabled(Strict)");
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ASSERT_EQ(ui_.MessageTexts().size(), 1u);
+  EXPECT_EQ(ui_.MessageTexts()[0].rfind("2  port ", 0), 0u) << ui_.MessageTexts()[0];
 }
 
 TEST_F(PortPageTest, ATypeWithoutColumnsReadsNothingOfTheSwitchBefore) {
