@@ -20,7 +20,7 @@ AclDeviceChoice CheckAclDevices(const std::vector<framework::DeviceListRow>& che
     }
   }
   const std::vector<framework::DeviceListRow> storedRows(checkedRows.begin(),
-                                                        checkedRows.begin() + stored);
+                                                         checkedRows.begin() + stored);
   choice.records = framework::MakeDeviceRecords(storedRows, kMaxAclDevices);
   return choice;
 }

@@ -32,8 +32,7 @@ const StagedType* Find(const StagedType (&types)[N], AclPage page) {
 }
 
 // The rule profile selection page's type texts, by the codes of m_nChoice.
-constexpr std::string_view kProfileTypeTexts[] = {"", "Ethernet", "IPv4", "IPv6",
-                                                  "Packet Content"};
+constexpr std::string_view kProfileTypeTexts[] = {"", "Ethernet", "IPv4", "IPv6", "Packet Content"};
 
 std::string_view ProfileTypeText(int choice) {
   return choice > 0 && choice < static_cast<int>(std::size(kProfileTypeTexts))

@@ -75,8 +75,8 @@ bool IsUsableSiteAddress(std::string_view address) {
 
 std::optional<std::string> ReadRadiusSite(const std::string& settingsKey) {
   const framework::ReadKey key(HKEY_CURRENT_USER, settingsKey);
-  std::optional<std::string> address = framework::ReadTextValue(key, kRadiusSiteValue,
-                                                                kRadiusSiteRoom);
+  std::optional<std::string> address =
+      framework::ReadTextValue(key, kRadiusSiteValue, kRadiusSiteRoom);
   if (!address || !IsUsableSiteAddress(*address))
     return std::nullopt;
   return address;

@@ -29,7 +29,8 @@ std::vector<StagingRow> ListRows(const CListCtrl& list, std::size_t count) {
 void FillList(CListCtrl& list, const std::vector<StagingRow>& rows) {
   list.DeleteAllItems();
   for (const StagingRow& fields : rows) {
-    const int row = list.InsertItem(list.GetItemCount(), fields.empty() ? std::string() : fields[0]);
+    const int row =
+        list.InsertItem(list.GetItemCount(), fields.empty() ? std::string() : fields[0]);
     for (std::size_t column = 1; column < fields.size(); ++column)
       list.SetItemText(row, static_cast<int>(column), fields[column]);
   }

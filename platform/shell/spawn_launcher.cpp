@@ -1,4 +1,5 @@
 // The launcher that spawns real processes, with posix_spawn.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -6,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <thread>
 
 #include "platform/shell/launcher.h"
@@ -39,8 +39,8 @@ class SpawnSetup {
   // the console's terminal does not reach it), every signal at its default
   // and none blocked, whatever the calling thread had set.
   [[nodiscard]] int Prepare() {
-    if (const int rc = posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null",
-                                                        O_RDONLY, 0))
+    if (const int rc =
+            posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0))
       return rc;
     if (const int rc = posix_spawn_file_actions_addclosefrom_np(&actions_, kFirstPrivateDescriptor))
       return rc;
@@ -52,8 +52,8 @@ class SpawnSetup {
       return rc;
     if (const int rc = posix_spawnattr_setsigdefault(&attributes_, &all))
       return rc;
-    return posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
-                                                      POSIX_SPAWN_SETSID);
+    return posix_spawnattr_setflags(
+        &attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
   }
 
   const posix_spawn_file_actions_t* Actions() const { return &actions_; }
