@@ -108,7 +108,8 @@ class ConsoleWindowTest : public ::testing::Test {
 
 TEST_F(ConsoleWindowTest, ShowsTheMapAndAMenuEntryForEveryRegisteredCommand) {
   const std::vector<PlugInCommand> commands = ListCommands();
-  ASSERT_EQ(commands.size(), 9u) << "the seven feature plug-ins and Tessmar's two commands";
+  ASSERT_EQ(commands.size(), 11u)
+      << "the seven feature plug-ins and the two commands of Tessmar and of Corvane";
   ConsoleWindow window(mapXml_, 0, commands);
   window.show();
   const auto* tree = window.findChild<QTreeWidget*>("map-tree");
@@ -123,7 +124,8 @@ TEST_F(ConsoleWindowTest, ShowsTheMapAndAMenuEntryForEveryRegisteredCommand) {
     ASSERT_NE(action, nullptr) << command.menuPath << " " << command.menuText;
     EXPECT_EQ(action->statusTip().toStdString(), command.description);
   }
-  EXPECT_EQ(window.menuBar()->actions().size(), 1) << "one shared top menu";
+  EXPECT_EQ(window.menuBar()->actions().size(), 2)
+      << "the plug-in menu all but one share, and the user management menu";
 }
 
 TEST_F(ConsoleWindowTest, AMapThatCannotBeReadLeavesTheTreeEmptyAndSaysSo) {
