@@ -29,15 +29,21 @@ export ORVEX_SETTINGS_DIR="$demo/settings"
 # allocations at exit are not worth a leak report.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
-# Every feature and the binding wizard offer the demo data's device types (a
-# value equal to the type marks it as the feature's template).
+# Every feature, the binding wizard and the ACL wizard offer the demo data's
+# device types (a value equal to the type marks it as the feature's template).
 for type in KVN4420-10 KRT4220 KVN4620; do
   for feature in TRAFFICExe SolvaneExe DHCPExe MBAExe BROADSTORMExe LoopBDExe VELLOCExe \
-    TessmarExe; do
+    TessmarExe ACLExe; do
     "$build/bin/orvex-reg" set "HKEY_CURRENT_USER\\Software\\Ambrel\\Function\\DeviceType\\$type" \
       "$feature" sz "$type"
   done
 done
+
+# The http association, for the command that opens the RADIUS server's web
+# page: the desktop's opener, named by its absolute path.
+if opener=$(command -v xdg-open); then
+  "$build/bin/orvex-reg" set 'HKEY_CLASSES_ROOT\http\shell\open\command' '' sz "\"$opener\" %1"
+fi
 
 "$build/bin/orvex-simulated-switches" "$model" 0 "${addresses[@]}" >"$demo/switches.out" &
 switches=$!

@@ -10,13 +10,15 @@ packages=(
   libpugixml-dev libsqlite3-dev unixodbc-dev libsnmp-dev qt6-base-dev
   # the tests: GoogleTest, the simulated switches (snmpd, our back-end in
   # Python, net-snmp's tools as an independent manager), a throw-away
-  # PostgreSQL reached through its ODBC driver, the RADIUS peers, a font for
-  # the Qt front end's screenshots
+  # PostgreSQL reached through its ODBC driver, the RADIUS peers
   libgtest-dev libgmock-dev
   snmpd snmp python3
   postgresql odbc-postgresql
   freeradius-utils eapoltest
-  fonts-dejavu-core
+  # the desktop front end: the dialog templates are drawn for Arial, and
+  # Liberation Sans has Arial's metrics (its character widths and heights),
+  # so labels fit their rectangles as they were drawn; DejaVu for the rest
+  fonts-liberation2 fonts-dejavu-core
   # scripts/run.sh makes its database with the sqlite3 shell
   sqlite3
   # scripts/fuzz.sh builds with clang (its runtime follows below)

@@ -152,7 +152,11 @@ void ConsoleWindow::AddCommand(const PlugInCommand& command) {
   QAction* action = menu->addAction(QString::fromStdString(command.menuText));
   action->setObjectName(QString::fromStdString(command.progId));
   action->setStatusTip(QString::fromStdString(command.description));
-  connect(action, &QAction::triggered, this, [this, command] { Run(command); });
+  // The command runs once the menu has closed: a wizard's modal loop run from
+  // inside the menu's own event handling would leave the menu standing on
+  // screen, an empty strip, below the wizard.
+  connect(
+      action, &QAction::triggered, this, [this, command] { Run(command); }, Qt::QueuedConnection);
 }
 
 void ConsoleWindow::Run(const PlugInCommand& command) {

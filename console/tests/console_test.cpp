@@ -124,18 +124,20 @@ TEST_F(ConsoleTest, ComponentsAreGoneWithTheHost) {
 TEST_F(ConsoleTest, HostRegistersAFolderListsTheCommandsAndRunsOne) {
   ConsoleServicesHost host(Demo());
   const auto results = RegisterPlugInFolder(ORVEX_PLUGIN_DIR);
-  ASSERT_EQ(results.size(), 8u) << "seven feature modules and Tessmar";
+  ASSERT_EQ(results.size(), 9u) << "seven feature modules, Tessmar and Corvane";
   for (const auto& r : results)
     EXPECT_EQ(r.result, S_OK) << r.file;
-  EXPECT_EQ(host.Announcements().size(), 9u) << "Tessmar announces two classes";
+  EXPECT_EQ(host.Announcements().size(), 11u) << "Tessmar and Corvane announce two classes each";
 
   const auto commands = ListCommands();
-  ASSERT_EQ(commands.size(), 9u);
+  ASSERT_EQ(commands.size(), 11u);
   bool sawMervel = false;
   std::vector<std::string> tessmar;
   for (const auto& c : commands) {
     EXPECT_EQ(c.status, S_OK) << c.progId;
-    EXPECT_EQ(c.menuPath, "&Plug-In/&Zibe Console Plug-In");
+    // The RADIUS web page is in the user management menu.
+    EXPECT_EQ(c.menuPath, c.progId.starts_with("OrvexLib.CCorvane.") ? "&UserMgr"
+                                                                      : "&Plug-In/&Zibe Console Plug-In");
     if (c.progId == "OrvexLib.CTraffic.1") {
       sawMervel = true;
       EXPECT_EQ(c.menuText, "&Traffic Segmentation...");

@@ -142,9 +142,9 @@ void CTrafficApply::FinishVlanNames() {
 }
 
 void CTrafficApply::OnChangePorts() {
-  const std::string typed = m_portEdit.GetWindowText();
-  CheckTypedPorts(m_portEdit, m_strPorts,
-                  HasForeignCharacter(typed) ? kInputPortErrorMessage : kPortRangeErrorMessage);
+  CheckTypedPorts(m_portEdit, m_strPorts, [](const std::string& refused) {
+    return HasForeignCharacter(refused) ? kInputPortErrorMessage : kPortRangeErrorMessage;
+  });
 }
 
 void CTrafficApply::OnUpdate() {
@@ -160,7 +160,7 @@ void CTrafficApply::OnUpdate() {
 }
 
 void CTrafficApply::OnAllPorts() {
-  ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit);
+  ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit, m_strPorts);
 }
 
 void CTrafficApply::OnApplyToSwitch() {

@@ -155,7 +155,7 @@ void CTrafficApply::OnUpdate() {
 }
 
 void CTrafficApply::OnAllPorts() {
-  ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit);
+  ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit, m_strPorts);
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {

@@ -49,6 +49,15 @@ std::array<std::uint8_t, kBitmapBytes96> HexToBytes96(std::string_view hex) {
   return bytes;
 }
 
+std::array<std::uint8_t, kOctetBytes20> HexToBytes20(std::string_view hex) {
+  // Unlike the other widths, a lone last digit is no byte: the bytes of a
+  // value shorter than 20 stay as the caller cleared them.
+  std::array<std::uint8_t, kOctetBytes20> bytes{};
+  for (std::size_t i = 0; i < bytes.size() && 2 * i + 1 < hex.size(); ++i)
+    bytes[i] = HexPairToByte(hex[2 * i], hex[2 * i + 1]);
+  return bytes;
+}
+
 std::string BytesToHex(std::string_view bytes, std::size_t width) {
   std::string hex;
   hex.reserve(2 * width);

@@ -20,6 +20,10 @@ inline constexpr std::size_t kMacBytes = 6;
 inline constexpr std::size_t kBitmapBytes4 = 4;    // ports 1-32
 inline constexpr std::size_t kBitmapBytes8 = 8;    // ports 1-64
 inline constexpr std::size_t kBitmapBytes96 = 96;  // ports 1-128, then zero bytes
+// The ACL tables' octet strings of up to 20 bytes: a user-defined mask, and
+// 8- or 16-byte values (port bitmaps, IPv6 addresses, offset windows) that
+// are sent as the leading bytes of the 20.
+inline constexpr std::size_t kOctetBytes20 = 20;
 
 // 16 x value(high) + value(low); "0"-"9", "a"-"f", "A"-"F" count 0-15, any
 // other character 0.
@@ -31,6 +35,9 @@ void HexToBytes(std::string_view hex, std::span<std::uint8_t> out);
 [[nodiscard]] std::array<std::uint8_t, kMacBytes> HexToMac(std::string_view hex);
 [[nodiscard]] std::array<std::uint8_t, kBitmapBytes8> HexToBytes8(std::string_view hex);
 [[nodiscard]] std::array<std::uint8_t, kBitmapBytes96> HexToBytes96(std::string_view hex);
+// Byte k from characters 2k and 2k+1 of `hex`, for k from 0 to 19; a byte
+// for which `hex` holds no complete pair of characters is 0.
+[[nodiscard]] std::array<std::uint8_t, kOctetBytes20> HexToBytes20(std::string_view hex);
 
 // Upper-case hex text of the first `width` bytes of `bytes`, two digits a
 // byte; bytes missing from a shorter value are written as "00".

@@ -1,6 +1,7 @@
 #include "framework/conversions/port_list.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/base/decimal_text.h"
@@ -160,6 +161,17 @@ PortRangeList PortBitmapToRangeList(std::string_view bitmapHex) {
   if (ports.empty())
     return {.text = std::string(kNoPortText), .portCount = 0};
   return {.text = RangeText(ports), .portCount = static_cast<int>(ports.size())};
+}
+
+PortRangeList PortBitmapToList(std::string_view bitmapHex) {
+  const std::vector<int> ports = PortsOfBitmap(bitmapHex);
+  std::string text;
+  for (const int port : ports) {
+    if (!text.empty())
+      text += kEntrySeparator;
+    text += std::to_string(port);
+  }
+  return {.text = std::move(text), .portCount = static_cast<int>(ports.size())};
 }
 
 }  // namespace framework

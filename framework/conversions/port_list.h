@@ -69,4 +69,9 @@ struct PortRangeList {
 // Thread-safe: reader threads of several pages call it at once.
 [[nodiscard]] PortRangeList PortBitmapToRangeList(std::string_view bitmapHex);
 
+// The ports of a bitmap one by one, ascending, joined by "," ("1,2,3,5"),
+// and their number; the digits are read as PortBitmapToRangeList reads them.
+// No port gives an empty text. Thread-safe.
+[[nodiscard]] PortRangeList PortBitmapToList(std::string_view bitmapHex);
+
 }  // namespace framework

@@ -33,11 +33,8 @@ std::string ModuleText(HINSTANCE resources, UINT id) {
 
 IMPLEMENT_DYNAMIC(CTrafficDevSel, CPropertyPage)
 
+// The tree's and the list's ids are the deliverable's: OnNotify binds them.
 BEGIN_MESSAGE_MAP(CTrafficDevSel, CPropertyPage)
-ON_NOTIFY(NM_CLICK, kMapTreeId, OnClickTree)
-ON_NOTIFY(NM_CLICK, kDeviceListId, OnClickDeviceList)
-ON_NOTIFY(LVN_KEYDOWN, kDeviceListId, OnKeyDownDeviceList)
-ON_NOTIFY(LVN_COLUMNCLICK, kDeviceListId, OnColumnClickDeviceList)
 END_MESSAGE_MAP()
 
 CTrafficDevSel::CTrafficDevSel(const WizardContext& context, CDeviceRecordStore& records)
@@ -50,8 +47,8 @@ CTrafficDevSel::~CTrafficDevSel() = default;
 void CTrafficDevSel::DoDataExchange(CDataExchange* dx) {
   CPropertyPage::DoDataExchange(dx);
   DDX_Control(dx, static_cast<int>(context_.constants->groupBox), m_groupBox);
-  DDX_Control(dx, kMapTreeId, m_tree);
-  DDX_Control(dx, kDeviceListId, m_deviceList);
+  DDX_Control(dx, static_cast<int>(context_.constants->mapTree), m_tree);
+  DDX_Control(dx, static_cast<int>(context_.constants->deviceList), m_deviceList);
   DDX_Control(dx, static_cast<int>(context_.constants->hiddenDeviceTypeCombo), m_deviceTypes);
 }
 
@@ -127,6 +124,36 @@ void CTrafficDevSel::SetCaptionFont() {
 BOOL CTrafficDevSel::PreTranslateMessage(MSG* msg) {
   ApplyDevicePagePress(*msg, m_tree, m_deviceList);
   return CPropertyPage::PreTranslateMessage(msg);
+}
+
+BOOL CTrafficDevSel::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (CPropertyPage::OnNotify(wParam, lParam, result))
+    return TRUE;
+  auto* header = reinterpret_cast<NMHDR*>(lParam);  // WM_NOTIFY carries its header
+  if (!header)
+    return FALSE;
+  using Handler = void (CTrafficDevSel::*)(NMHDR*, LRESULT*);
+  const WizardConstants& constants = *context_.constants;
+  const struct {
+    UINT id;
+    UINT code;
+    Handler handler;
+  } bindings[] = {
+      {constants.mapTree, NM_CLICK, &CTrafficDevSel::OnClickTree},
+      {constants.deviceList, NM_CLICK, &CTrafficDevSel::OnClickDeviceList},
+      {constants.deviceList, LVN_KEYDOWN, &CTrafficDevSel::OnKeyDownDeviceList},
+      {constants.deviceList, LVN_COLUMNCLICK, &CTrafficDevSel::OnColumnClickDeviceList},
+  };
+  for (const auto& binding : bindings) {
+    if (header->idFrom != binding.id || header->code != binding.code)
+      continue;
+    LRESULT answer = 0;
+    (this->*binding.handler)(header, &answer);
+    if (result)
+      *result = answer;
+    return TRUE;
+  }
+  return FALSE;
 }
 
 void CTrafficDevSel::OnClickTree(NMHDR*, LRESULT* result) {

@@ -4,6 +4,11 @@
 // choice (at least one device, one device type, a type the feature serves)
 // and stores the chosen devices as records in the sheet.
 //
+// A wizard with its own rules for the choice derives from the page and
+// replaces OnWizardNext (and, for another device-type fill, FillDeviceTypes);
+// the controls, the context, the record store and the page's message box are
+// there for it.
+//
 // UI thread. The page does not own the record store; the store (the sheet)
 // must outlive the page. One page per wizard run.
 #pragma once
@@ -20,10 +25,11 @@
 
 namespace framework {
 
-// Control ids of the device page, the same in every deliverable (the group
-// box and the device-type combo are the deliverable's own).
-inline constexpr UINT kMapTreeId = 215;
-inline constexpr UINT kDeviceListId = 216;
+// Control ids of the feature wizards' device page. Every id the page uses is
+// its deliverable's (WizardConstants: map tree, device list, group box,
+// device-type combo); these are the feature wizards' tree and list.
+inline constexpr UINT kMapTreeId = kFeatureMapTreeId;
+inline constexpr UINT kDeviceListId = kFeatureDeviceListId;
 
 class CTrafficDevSel : public CPropertyPage {
   DECLARE_DYNAMIC(CTrafficDevSel)
@@ -51,24 +57,34 @@ class CTrafficDevSel : public CPropertyPage {
   BOOL OnSetActive() override;
   LRESULT OnWizardNext() override;
   BOOL PreTranslateMessage(MSG* msg) override;
+  // Notifications of the map tree and the device list, found by the ids the
+  // deliverable gives them; a derived page's message map is asked first.
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
   void OnClickTree(NMHDR* header, LRESULT* result);
   void OnClickDeviceList(NMHDR* header, LRESULT* result);
   void OnKeyDownDeviceList(NMHDR* header, LRESULT* result);
   void OnColumnClickDeviceList(NMHDR* header, LRESULT* result);
 
+  // Fills the map tree and the device-type combo (the device types the
+  // deliverable's feature value offers). Runs in OnInitDialog.
+  virtual void FillDeviceTypes();
+  // A message box with string `stringId` of the deliverable and an OK button.
+  void ShowMessage(UINT stringId);
+
+  [[nodiscard]] const WizardContext& Context() const { return context_; }
+  [[nodiscard]] CDeviceRecordStore& Records() { return records_; }
+
   DECLARE_MESSAGE_MAP()
 
  private:
   void InitDeviceListColumns();
-  void FillDeviceTypes();
   // Loads the devices of the tree's selected submap; `selectHost` then checks
   // the console's selected device.
   void LoadDeviceList(bool selectHost);
   void RefreshDeviceList() { LoadDeviceList(true); }
   void SelectHostDevice();
   void SetCaptionFont();
-  void ShowMessage(UINT stringId);
 
   WizardContext context_;
   CDeviceRecordStore& records_;

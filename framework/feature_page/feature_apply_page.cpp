@@ -103,6 +103,9 @@ BOOL CFeatureApplyPage::OnSetActive() {
   m_progress.ShowWindow(SW_HIDE);
   UpdateData(FALSE);
   LoadSheetDevices();
+  // A reader of an earlier visit that still waits for its switch delivers
+  // nothing more: what this visit shows is this visit's switch's.
+  SupersedeReaders();
   SelectModelOids();
   return CPropertyPage::OnSetActive();
 }
@@ -188,26 +191,38 @@ void CFeatureApplyPage::ShowMessage(UINT id) {
 }
 
 void CFeatureApplyPage::CheckTypedPorts(CEdit& entry, std::string& ports, UINT refusedMessage) {
+  CheckTypedPorts(entry, ports, [refusedMessage](const std::string&) { return refusedMessage; });
+}
+
+void CFeatureApplyPage::CheckTypedPorts(CEdit& entry, std::string& ports,
+                                        const RefusalMessage& refusedMessage) {
   std::string text = entry.GetWindowText();
+  // The page's own text (its data exchange, ALL, a clicked row) is what the
+  // page holds: only the user's typing is checked.
+  if (text == ports)
+    return;
   if (IsTypablePortList(text, m_nPortCount)) {
     ports = text;
     return;
   }
-  ShowMessage(refusedMessage);
-  if (!text.empty())
+  // Each refusal takes back one character, until what is left is acceptable.
+  do {
+    ShowMessage(refusedMessage(text));
     text.pop_back();
+  } while (!IsTypablePortList(text, m_nPortCount));
   ports = text;
-  // Checked again on the way in, until what is left is acceptable.
   entry.SetWindowText(text);
 }
 
-void CFeatureApplyPage::ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry) {
+void CFeatureApplyPage::ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry,
+                                       std::string& ports) {
   allPorts = !allPorts;
   std::string text;
   // Every port of the switch; with none read there is none to name.
   if (allPorts && m_nPortCount > 0)
     text = kAllPortsFrom + std::to_string(m_nPortCount);
   button.SetWindowText(allPorts ? kNoneCaption : kAllCaption);
+  ports = text;
   entry.SetWindowText(text);
 }
 

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -103,7 +104,8 @@ class CFeatureApplyPage : public CPropertyPage {
   // Status list columns and styles, caption fonts.
   BOOL OnInitDialog() override;
   // Back and Finish; progress bar hidden; controls refreshed; the sheet's
-  // switches loaded; the model chosen (and its readers started).
+  // switches loaded; readers of an earlier visit superseded; the model chosen
+  // (and its readers started).
   BOOL OnSetActive() override;
 
   // Compares the current device type with the page's model table (exactly,
@@ -113,7 +115,8 @@ class CFeatureApplyPage : public CPropertyPage {
   // Starts the readers for the current switch again (status-list click).
   virtual void RestartReaders() = 0;
   // Stops every reader slot of the page (framework::SupersedeAll); rows
-  // still on their way are dropped. Runs when the window goes.
+  // still on their way are dropped. Runs on every activation and when the
+  // window goes.
   virtual void SupersedeReaders() = 0;
   // The readers are stopped before the controls their rows fill go.
   void OnDestroy() override;
@@ -160,16 +163,22 @@ class CFeatureApplyPage : public CPropertyPage {
   // A message box with string `id` and an OK button.
   void ShowMessage(UINT id);
 
-  // The port-list entry changed. A text that typing more cannot mend (see
-  // IsTypablePortList: a character other than a digit, "," or "-", or a
-  // number above the port count) shows message `refusedMessage` and loses
-  // its last character, which is checked again. `ports` holds what the entry
-  // holds afterwards.
+  // The port-list entry changed; `ports` is the page's value of the entry.
+  // The page's own text (the entry holds `ports`: the page put it there with
+  // its data exchange, ALL or a clicked row) is left alone: only typing is
+  // checked. Typed text that typing more cannot mend (see IsTypablePortList:
+  // a character other than a digit, "," or "-", or a number above the port
+  // count) shows message `refusedMessage` and loses its last character, as
+  // often as it takes; `ports` holds what the entry holds afterwards.
   void CheckTypedPorts(CEdit& entry, std::string& ports, UINT refusedMessage);
-  // The ALL/None button: toggles `allPorts`. Set, the entry holds every port
-  // ("1-" and the port count; nothing while no port count is known) and the
-  // button reads "None"; clear, the entry is emptied and it reads "ALL".
-  void ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry);
+  // The same, with the message for each refused text chosen by the page.
+  using RefusalMessage = std::function<UINT(const std::string& refused)>;
+  void CheckTypedPorts(CEdit& entry, std::string& ports, const RefusalMessage& refusedMessage);
+  // The ALL/None button: toggles `allPorts`. Set, the entry and `ports` hold
+  // every port ("1-" and the port count; nothing while no port count is
+  // known) and the button reads "None"; clear, they are emptied and it reads
+  // "ALL".
+  void ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry, std::string& ports);
   // Adds `styles` to `list`'s extended styles and inserts `columns`, left
   // aligned, in order.
   void SetUpReportList(CListCtrl& list, std::span<const ListColumn> columns,

@@ -32,11 +32,11 @@ void CPortRangePage::BeginPortRead(PortNumbering numbering) {
   numbering_ = numbering;
   portRowsRead_ = 0;
   lastPortRead_.clear();
-  // The new run fills the lists from the start.
-  if (numbering_ != PortNumbering::kCountRows) {
-    m_fromPort.ResetContent();
-    m_toPort.ResetContent();
-  }
+  // Nothing of an earlier read stands while this one waits for its switch:
+  // no port numbers to choose, no port count to check entries against.
+  m_fromPort.ResetContent();
+  m_toPort.ResetContent();
+  m_nPortCount = 0;
 }
 
 int CPortRangePage::AddReadPort(const std::string& port) {

@@ -49,8 +49,9 @@ class CPortRangePage : public CFeatureApplyPage {
   void OnSelChangeToPort();
 
   // The port reader has started a run that fills From and To by
-  // `numbering`: no row counted yet; From and To emptied for the listing
-  // forms (kCountRows refills them when the run ends).
+  // `numbering`: no row counted yet, From and To emptied and no port count
+  // known until the run ends (the page shows nothing of an earlier read
+  // while this one waits for its switch).
   void BeginPortRead(PortNumbering numbering);
   // A row of the run: appended to the port list with `port` in column 0 (and
   // to From and To for the listing forms). Returns the row, whose other

@@ -22,6 +22,11 @@ enum class SelectionVariant {
   kB,  // at most 20 records; the list comes from QuerySubmapDevices
 };
 
+// The device selection page's map tree and device list in the feature
+// wizards' templates.
+inline constexpr UINT kFeatureMapTreeId = 215;
+inline constexpr UINT kFeatureDeviceListId = 216;
+
 struct WizardConstants {
   UINT devicePageDialog;
   UINT featurePageDialog;
@@ -41,6 +46,10 @@ struct WizardConstants {
   // Port Number, Read Community, Write Community.
   std::array<UINT, 7> columnStrings;
   std::string_view sheetCaption;
+  // The device page's map tree and device list, where a deliverable's
+  // template gives them other ids than the feature wizards'.
+  UINT mapTree = kFeatureMapTreeId;
+  UINT deviceList = kFeatureDeviceListId;
 };
 
 // How a class answers the console's two reserved calls (Reserved1,

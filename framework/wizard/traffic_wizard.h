@@ -22,6 +22,9 @@ class CTrafficWizard : public CPropertySheet, public CDeviceRecordStore {
   // and the Help button hidden.
   BOOL OnInitDialog() override;
 
+  // The run's module, constants and opened submap.
+  [[nodiscard]] const WizardContext& Context() const { return context_; }
+
  private:
   WizardContext context_;
 };

@@ -5,6 +5,10 @@
 namespace framework {
 
 void RunWizardSheet(CPropertySheet& sheet, std::initializer_list<CPropertyPage*> pages) {
+  RunWizardSheet(sheet, std::span<CPropertyPage* const>(pages.begin(), pages.size()));
+}
+
+void RunWizardSheet(CPropertySheet& sheet, std::span<CPropertyPage* const> pages) {
   CPropertyPage* first = nullptr;
   for (CPropertyPage* page : pages) {
     if (!page)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "platform/ui/property_sheet.h"
 
@@ -17,6 +18,7 @@ namespace framework {
 // sheet to wizard mode, makes the first page active and runs the sheet
 // modally. Returns when it closes, whichever button closed it: the wizards
 // save nothing themselves, so any way out is the same.
+void RunWizardSheet(CPropertySheet& sheet, std::span<CPropertyPage* const> pages);
 void RunWizardSheet(CPropertySheet& sheet, std::initializer_list<CPropertyPage*> pages);
 
 // The wizard sheets' initialisation after the base: icon `iconId` of

@@ -9,15 +9,6 @@
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
-namespace platform::ui {
-
-bool FocusTakesEnter() {
-  const CWnd* focus = CWnd::GetFocus();
-  return dynamic_cast<const CEdit*>(focus) && (focus->GetStyle() & ES_MULTILINE);
-}
-
-}  // namespace platform::ui
-
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_COMMAND(IDOK, OnIdOk)
 ON_COMMAND(IDCANCEL, OnIdCancel)
@@ -109,14 +100,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
   // Enter goes to a multi-line edit; elsewhere it presses the default button.
   if (platform::ui::FocusTakesEnter())
     return FALSE;
-  for (CWnd* child : platform::ui::WindowAccess::State(*this).children) {
-    auto* button = dynamic_cast<CButton*>(child);
-    if (button && button->GetButtonStyle() == BS_DEFPUSHBUTTON && button->IsWindowEnabled()) {
-      button->Click();
-      return TRUE;
-    }
-  }
-  SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  if (!platform::ui::PressDefaultButton(*this))
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   return TRUE;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/ui/list_ctrl.h"
 #include "platform/ui/model.h"
 #include "platform/ui/window_state.h"
 
@@ -78,6 +79,19 @@ bool PressKey(CWnd& target, UINT virtualKey) {
   msg.wParam = virtualKey;
   Deliver(target, msg);
   return true;
+}
+
+void TakeKeyboardFocus(CWnd& target) {
+  target.SetFocus();
+  auto* list = dynamic_cast<CListCtrl*>(&target);
+  if (!list || list->GetItemCount() == 0 || list->GetNextItem(-1, LVNI_FOCUSED) >= 0)
+    return;
+  const int selected = list->GetNextItem(-1, LVNI_SELECTED);
+  const int row = selected >= 0 ? selected : 0;
+  const bool single = (list->GetStyle() & LVS_SINGLESEL) != 0;
+  const UINT state = single ? LVIS_FOCUSED | LVIS_SELECTED : LVIS_FOCUSED;
+  list->SetItemState(row, state, state);
+  list->EnsureVisible(row, FALSE);
 }
 
 }  // namespace platform::ui

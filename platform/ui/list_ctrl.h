@@ -15,8 +15,10 @@
 //   that box; then NM_CLICK (item, sub-item, position). A right press selects
 //   the row and sends NM_RCLICK; a double press sends NM_DBLCLK. A press below
 //   the last row clears the selection. A press on the header sends
-//   LVN_COLUMNCLICK. A key goes to the parent as LVN_KEYDOWN (the space bar
-//   toggles nothing by itself); up/down move the selection.
+//   LVN_COLUMNCLICK. A key goes to the parent as LVN_KEYDOWN; then up/down
+//   move the selection and the focus, and the space bar toggles the check box
+//   of the focused row in a list with LVS_EX_CHECKBOXES (other lists leave
+//   their check boxes to the page).
 // - Every change of a row's selection, focus or check state, by the user or
 //   by code, sends LVN_ITEMCHANGED (uChanged LVIF_STATE, old/new state).
 #pragma once
@@ -219,6 +221,7 @@ class CListCtrl : public CWnd {
   void OnPress(UINT message, WPARAM keys, CPoint point);
   void SelectByPress(int item, WPARAM keys);
   void OnKey(UINT virtualKey);
+  void ToggleFocusedCheck();
   void ColumnClick(int column);
   std::unique_ptr<Data> data_;
   CHeaderCtrl header_;

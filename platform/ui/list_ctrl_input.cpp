@@ -75,6 +75,10 @@ void CListCtrl::OnKey(UINT virtualKey) {
   NMLVKEYDOWN key;
   key.wVKey = static_cast<WORD>(virtualKey);
   NotifyParent(key, LVN_KEYDOWN);
+  if (virtualKey == VK_SPACE) {
+    ToggleFocusedCheck();
+    return;
+  }
   if (virtualKey != VK_UP && virtualKey != VK_DOWN)
     return;
   const int count = GetItemCount();
@@ -86,6 +90,20 @@ void CListCtrl::OnKey(UINT virtualKey) {
     target = std::clamp(focused + (virtualKey == VK_DOWN ? 1 : -1), 0, count - 1);
   SelectByPress(target, 0);
   EnsureVisible(target, FALSE);
+}
+
+// A list with the check box style toggles its focused row's check, as list
+// views do; the XListCtrl check boxes of other lists are the page's to toggle.
+void CListCtrl::ToggleFocusedCheck() {
+  Data& d = *data_;
+  if (!(d.exStyle & LVS_EX_CHECKBOXES))
+    return;
+  const int focused = GetNextItem(-1, LVNI_FOCUSED);
+  if (focused < 0)
+    return;
+  const Row& row = d.rows[static_cast<std::size_t>(focused)];
+  if (row.enabled && row.cells.front().check != kNoCheckBox)
+    SetRowState(*this, d, focused, row.state, row.cells.front().check == 1 ? 0 : 1);
 }
 
 LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -35,6 +35,25 @@ bool PressMouseAgain(CWnd& target, CPoint point, MouseButton button = MouseButto
 // A user's key press on `target` (which gets the focus first): WM_KEYDOWN
 // with the virtual key, through PreTranslateMessage as above, then the
 // target's handling. FALSE when the target is hidden or disabled.
+//
+// Enter and Escape in a dialog or property sheet (its PreTranslateMessage):
+// Escape is Cancel. Enter presses the default button (DefaultButton) unless
+// the focused control takes Enter itself (a multi-line edit); a dialog
+// without a default push button gets IDOK.
 bool PressKey(CWnd& target, UINT virtualKey);
+
+// The user moved the keyboard focus to `target` (Tab, Shift+Tab): it gets
+// the focus. A list without a focused row then focuses its first selected
+// row, else its first row (selecting it in a single-selection list), so that
+// the focus frame and the keys have a row the user sees.
+void TakeKeyboardFocus(CWnd& target);
+
+// The push button Enter presses in the dialog or property sheet `window`
+// with the focus where it is now, shown or not, enabled or not (a disabled
+// one takes Enter and does nothing): a push button inside `window` with the
+// focus; else, unless the focused control takes Enter, a dialog's first
+// push button of style BS_DEFPUSHBUTTON, a wizard's Next, or Finish where
+// Next is not shown, a property sheet's OK. Null when there is none.
+CWnd* DefaultButton(const CWnd& window);
 
 }  // namespace platform::ui

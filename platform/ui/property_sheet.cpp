@@ -5,6 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog_builder.h"
 #include "platform/ui/front_end.h"
+#include "platform/ui/model.h"
 #include "platform/ui/resource_handle.h"
 #include "platform/ui/window_state.h"
 
@@ -21,6 +22,27 @@ ON_COMMAND(IDHELP, OnHelpButton)
 END_MESSAGE_MAP()
 
 namespace {
+
+bool HasFocusInside(const CWnd& page) {
+  for (const CWnd* window = CWnd::GetFocus(); window; window = window->GetParent()) {
+    if (window == &page)
+      return true;
+  }
+  return false;
+}
+
+// The page that becomes current takes the keyboard focus on its first tab
+// stop, unless its own code put the focus inside it already.
+void FocusFirstTabStop(CPropertyPage& page) {
+  if (HasFocusInside(page))
+    return;
+  for (CWnd* child : platform::ui::ChildrenOf(page)) {
+    if ((child->GetStyle() & WS_TABSTOP) && child->IsWindowVisible() && child->IsWindowEnabled()) {
+      child->SetFocus();
+      return;
+    }
+  }
+}
 
 // The sheet's layout in pixels: pages at the top left, the button row below.
 constexpr int kButtonWidth = 75;
@@ -160,8 +182,11 @@ BOOL CPropertySheet::Activate(int index) {
     leaving->ShowWindow(SW_HIDE);
   active_ = index;
   target->ShowWindow(SW_SHOW);
-  if (target->OnSetActive())
+  if (target->OnSetActive()) {
+    if (active_ == index)
+      FocusFirstTabStop(*target);
     return TRUE;
+  }
   // Refused: the page that was current comes back (unless a handler moved on).
   if (active_ == index && leaving && leaving != target) {
     target->ShowWindow(SW_HIDE);
@@ -234,7 +259,7 @@ void CPropertySheet::CreateButtons() {
   for (std::size_t i = 0; i < count; ++i) {
     auto button = std::make_unique<CButton>();
     button->SetWindowText(rows[i].text);
-    button->Create(WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+    button->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                    CRect(x, y, x + kButtonWidth, y + kButtonHeight), this,
                    static_cast<UINT>(rows[i].id));
     x += kButtonWidth + kButtonGap;
@@ -361,12 +386,7 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
     return FALSE;
   if (platform::ui::FocusTakesEnter())
     return FALSE;
-  if (IsWizardMode()) {
-    if (!press(ID_WIZNEXT))
-      press(ID_WIZFINISH);
-  } else {
-    press(IDOK);
-  }
+  (void)platform::ui::PressDefaultButton(*this);
   return TRUE;
 }
 

@@ -13,7 +13,8 @@
 //   target is created on its first activation (its window is built from its
 //   template and its OnInitDialog runs, even when it is only passed through);
 //   it becomes the current page and its OnSetActive runs (FALSE: the page
-//   that was current is activated again). Activating the current page again
+//   that was current is activated again); accepted, the page's first tab
+//   stop takes the focus unless the focus is inside the page already. Activating the current page again
 //   reruns OnKillActive and OnSetActive. Before the sheet runs, SetActivePage
 //   only chooses the start page.
 // - SetWizardButtons is posted: the buttons change when the UI thread's queue

@@ -44,6 +44,9 @@ const std::vector<CWnd*>& ChildrenOfWindow(const CWnd& window);
 void ForgetFocus(CWnd* window);
 // Whether the focused control takes Enter itself (a multi-line edit).
 bool FocusTakesEnter();
+// Enter in `window`: clicks DefaultButton(window) when it is enabled. False
+// when there is no default button (nothing was done).
+bool PressDefaultButton(CWnd& window);
 
 // Wait cursor requests (CWaitCursor, BeginWaitCursor) and the pointer
 // position of the last press, in screen coordinates.

@@ -1,6 +1,8 @@
 // The desktop console on the demo data: the map tree, a menu entry per
-// registered command at its menu path, and a command run on the submap chosen
-// in the tree (the wizard's device page lists that submap's devices).
+// registered command at its menu path, and a command chosen with the mouse
+// from the menus run on the submap chosen in the tree (the wizard's device
+// page lists that submap's devices), with no window on screen but the console
+// and the wizard.
 #include "console/desktop/console_window.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 #include <optional>
 
@@ -26,9 +29,9 @@
 namespace console::desktop {
 namespace {
 
-using platform::ui::qt::tests::DriveNextRun;
 using platform::ui::qt::tests::FindWidget;
 using platform::ui::qt::tests::ProcessUntil;
+using platform::ui::qt::tests::WhenModalShows;
 
 // Texts of the tree, depth first, indented by two spaces per level.
 QStringList TreeLines(const QTreeWidget& tree) {
@@ -105,7 +108,8 @@ class ConsoleWindowTest : public ::testing::Test {
 
 TEST_F(ConsoleWindowTest, ShowsTheMapAndAMenuEntryForEveryRegisteredCommand) {
   const std::vector<PlugInCommand> commands = ListCommands();
-  ASSERT_EQ(commands.size(), 9u) << "the seven feature plug-ins and Tessmar's two commands";
+  ASSERT_EQ(commands.size(), 11u)
+      << "the seven feature plug-ins and the two commands of Tessmar and of Corvane";
   ConsoleWindow window(mapXml_, 0, commands);
   window.show();
   const auto* tree = window.findChild<QTreeWidget*>("map-tree");
@@ -120,7 +124,8 @@ TEST_F(ConsoleWindowTest, ShowsTheMapAndAMenuEntryForEveryRegisteredCommand) {
     ASSERT_NE(action, nullptr) << command.menuPath << " " << command.menuText;
     EXPECT_EQ(action->statusTip().toStdString(), command.description);
   }
-  EXPECT_EQ(window.menuBar()->actions().size(), 1) << "one shared top menu";
+  EXPECT_EQ(window.menuBar()->actions().size(), 2)
+      << "the plug-in menu all but one share, and the user management menu";
 }
 
 TEST_F(ConsoleWindowTest, AMapThatCannotBeReadLeavesTheTreeEmptyAndSaysSo) {
@@ -150,7 +155,13 @@ TEST_F(ConsoleWindowTest, ACommandRunsOnTheSubmapChosenInTheTree) {
   ASSERT_NE(traffic, nullptr);
   QStringList devices;
   QString title;
-  DriveNextRun([&] {
+  QStringList shown;
+  // The wizard opens once the menu has closed: the steps start when it shows.
+  WhenModalShows("sheet", [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible())
+        shown << top->objectName();
+    }
     title = QApplication::activeModalWidget()->windowTitle();
     auto* list = qobject_cast<QTableView*>(FindWidget("ctl-216"));
     ASSERT_NE(list, nullptr);
@@ -159,8 +170,22 @@ TEST_F(ConsoleWindowTest, ACommandRunsOnTheSubmapChosenInTheTree) {
       for (int column = 0; column < list->model()->columnCount(); ++column)
         devices << list->model()->data(list->model()->index(row, column)).toString();
     }
+    QTest::keyClick(list, Qt::Key_Escape);
   });
-  traffic->trigger();
+  // Plug-In, then its submenu, then the command, with the mouse.
+  QMenuBar* bar = window.menuBar();
+  QAction* plugIn = bar->actions().front();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(plugIn).center());
+  QMenu* menu = plugIn->menu();
+  ASSERT_TRUE(ProcessUntil([&] { return menu->isVisible(); }));
+  QAction* console = menu->actions().front();
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(console).center());
+  QMenu* submenu = console->menu();
+  ASSERT_TRUE(ProcessUntil([&] { return submenu->isVisible(); }));
+  QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(traffic).center());
+  ASSERT_TRUE(ProcessUntil([&] { return !title.isEmpty(); }));
+  shown.sort();
+  EXPECT_EQ(shown, (QStringList{"console", "sheet"}));
   EXPECT_EQ(title, "Traffic Segmentation:Device List");
   EXPECT_TRUE(devices.contains("lab-1")) << devices.join(",").toStdString();
   EXPECT_TRUE(devices.contains("127.0.0.22")) << devices.join(",").toStdString();
@@ -172,14 +197,27 @@ TEST_F(ConsoleWindowTest, ACommandRunsOnTheSubmapChosenInTheTree) {
 TEST_F(ConsoleWindowTest, BothCommandsOfTheBindingModuleRun) {
   ConsoleWindow window(mapXml_, 0, ListCommands());
   window.show();
-  for (const auto& [text, title] :
-       {std::pair{"&Tessmar...", "Tessmar: Device List"},
-        std::pair{"Function &Customization...", "Function Customization"}}) {
+  struct Command {
+    const char* text;
+    const char* window;
+    const char* title;
+  };
+  for (const auto& [text, name, title] :
+       {Command{"&Tessmar...", "sheet", "Tessmar: Device List"},
+        Command{"Function &Customization...", "dialog-202", "Function Customization"}}) {
     QAction* command = ActionAt(window, {"&Plug-In", "&Zibe Console Plug-In"}, text);
     ASSERT_NE(command, nullptr) << text;
     QString shown;
-    DriveNextRun([&] { shown = QApplication::activeModalWidget()->windowTitle(); });
+    // The command runs once the menu's event has been handled: its window
+    // shows from the event loop, not from trigger().
+    WhenModalShows(name, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      shown = modal->windowTitle();
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
     command->trigger();
+    ASSERT_TRUE(ProcessUntil([&] { return !shown.isEmpty() && !QApplication::activeModalWidget(); }))
+        << text;
     EXPECT_EQ(shown.toStdString(), title);
   }
   for (const std::string& error : frontEnd_.Errors())

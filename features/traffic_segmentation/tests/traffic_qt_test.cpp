@@ -1,18 +1,26 @@
 // The Mervel wizard on the Qt front end, driven through real widget events
-// against two simulated switches: the same choices as the scripted end-to-end
-// test (check the second switch, Next, source ports 3 to 6, forwarding ports
-// "1-4,28", Update, Apply to switch) give the same SETs on both switches and
-// the same status texts, read from the widgets.
+// against simulated switches:
+// - the same choices as the scripted end-to-end test (check the second
+//   switch, Next, source ports 3 to 6, forwarding ports "1-4,28", Update,
+//   Apply to switch) give the same SETs on both switches and the same status
+//   texts, read from the widgets;
+// - the keyboard alone runs it (Tab, the arrows, the space bar, Enter, Escape);
+// - a switch that does not answer leaves the page empty and quiet.
+// No window shows but the wizard and its message boxes.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -20,8 +28,11 @@
 #include "features/traffic_segmentation/traffic_apply.h"
 #include "framework/device_page/traffic_dev_sel.h"
 #include "framework/feature_page/feature_apply_page.h"
+#include "platform/snmp/transport.h"
 #include "platform/ui/qt/qt_front_end.h"
+#include "platform/ui/qt/window_view.h"
 #include "platform/ui/qt/tests/qt_test_application.h"
+#include "testing/switches/simulated_switch.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
 
 namespace mervel {
@@ -43,6 +54,56 @@ constexpr const char* kSwitchModel = kModel;
 template <class T>
 T* Widget(int id) {
   return qobject_cast<T*>(FindWidget("ctl-" + std::to_string(id)));
+}
+
+// The windows on screen: the wizard, and a message box while one is up;
+// never a window the wizard did not open.
+void ExpectOnlyTheWizardShows() {
+  QStringList shown;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible())
+      shown << window->objectName();
+  }
+  EXPECT_EQ(shown, QStringList{"sheet"});
+}
+
+// Answers every message box that shows while it lives with its OK button,
+// and keeps the boxes' texts.
+class MessageBoxWatch {
+ public:
+  MessageBoxWatch() {
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box)
+        return;
+      texts_.push_back(box->text().toStdString());
+      box->button(QMessageBox::Ok)->click();
+    });
+    timer_.start(kPollMs);
+  }
+  [[nodiscard]] const std::vector<std::string>& Texts() const { return texts_; }
+
+ private:
+  static constexpr int kPollMs = 20;
+  QTimer timer_;
+  std::vector<std::string> texts_;
+};
+
+// The check boxes of the device list as the widgets show them.
+std::vector<bool> ShownChecks(QTableView* table) {
+  std::vector<bool> checks;
+  for (int row = 0; row < table->model()->rowCount(); ++row) {
+    checks.push_back(table->model()->data(table->model()->index(row, 0), Qt::CheckStateRole) ==
+                     Qt::Checked);
+  }
+  return checks;
+}
+
+// A click on the check box of a row of the device list.
+void ClickCheckBox(QTableView* table, int row) {
+  const QRect cell = table->visualRect(table->model()->index(row, 0));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                    QPoint(cell.left() + 6, cell.center().y()));
 }
 
 Rows TableRows(QTableView* table) {
@@ -115,6 +176,131 @@ TEST_F(TrafficQtTest, ClickingThroughTheWizardWritesBothSwitchesAsTheScriptedRun
   saved.push_back(SaveRecord());
   EXPECT_EQ(first_->SetLog(), saved) << "every row in order, then the save request";
   EXPECT_EQ(second_->SetLog(), rows) << "every row, and no save request";
+}
+
+// Tab into the device list, Down to the second switch, the space bar checks
+// it, Enter is Next; on the feature page Enter on the focused Update button
+// updates, Enter in the port entry is Finish (the wizard's default there),
+// which writes nothing. Escape cancels on either page.
+TEST_F(TrafficQtTest, TheKeyboardAloneRunsTheWizard) {
+  ASSERT_TRUE(StartSwitches({}));
+  Rows ports;
+  DriveNextRun([&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+    auto* devices = Widget<QTableView>(framework::kDeviceListId);
+    ASSERT_TRUE(ProcessUntil([&] { return devices->model()->rowCount() == 2; }));
+    EXPECT_EQ(ShownChecks(devices), (std::vector<bool>{true, false})) << "the console's device";
+    ExpectOnlyTheWizardShows();
+
+    auto* tree = Widget<QTreeWidget>(framework::kMapTreeId);
+    tree->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tree, Qt::Key_Tab);
+    ASSERT_TRUE(devices->hasFocus());
+    QTest::keyClick(devices, Qt::Key_Down);
+    QTest::keyClick(devices, Qt::Key_Space);
+    EXPECT_EQ(ShownChecks(devices), (std::vector<bool>{true, true})) << "the row with the frame";
+    EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "mervel",
+                               "wizard-device-page-keyboard"));
+    EXPECT_TRUE(Widget<QPushButton>(ID_WIZNEXT)->isDefault());
+    QTest::keyClick(devices, Qt::Key_Return);
+
+    auto* portList = Widget<QTableView>(framework::kPortListId);
+    ASSERT_NE(portList, nullptr) << "Next";
+    auto* from = Widget<QComboBox>(kFromPortId);
+    ASSERT_TRUE(ProcessUntil([&] { return portList->model()->rowCount() == 28 && from->count() == 28; }));
+    EXPECT_EQ(TableRows(Widget<QTableView>(kStatusListId)).size(), 2u);
+    auto* entry = Widget<QLineEdit>(kPortEditId);
+    QTest::keyClicks(entry, "1-4");
+    auto* update = Widget<QPushButton>(framework::kUpdateButtonId);
+    update->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(update->isDefault()) << "the focused push button";
+    QTest::keyClick(update, Qt::Key_Return);
+    ports = TableRows(portList);
+    ExpectOnlyTheWizardShows();
+    entry->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(Widget<QPushButton>(ID_WIZFINISH)->isDefault());
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_TRUE(frontEnd_.TopWindow()->RunEnded()) << "Finish";
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+  ASSERT_EQ(ports.size(), 28u);
+  EXPECT_EQ(ports[0], (std::vector<std::string>{"1", "1-4"})) << "Update, on source port 1";
+  EXPECT_TRUE(first_->SetLog().empty()) << "Finish writes nothing";
+
+  for (const bool onFeaturePage : {false, true}) {
+    SCOPED_TRACE(onFeaturePage ? "feature page" : "device page");
+    DriveNextRun([&] {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+      if (onFeaturePage)
+        QTest::mouseClick(Widget<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      QTest::keyClick(focus, Qt::Key_Escape);
+      EXPECT_TRUE(frontEnd_.TopWindow()->RunEnded()) << "Cancel";
+    });
+    EXPECT_EQ(RunCommand(), E_NOTIMPL);
+  }
+  for (const std::string& error : frontEnd_.Errors())
+    ADD_FAILURE() << error;
+}
+
+// The first visit reads the first switch and the user types ports; the
+// second visit reads a switch that never answers. Meanwhile, and after the
+// read gives up, the page shows nothing of the first switch (no rows, no
+// port numbers to choose) and no message: the entry still holds the typed
+// ports, which the page put back itself. Then the page works again.
+TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
+  const std::uint16_t port = testing_switches::FreeSwitchPort({kFirstIp, kSecondIp});
+  ASSERT_NE(port, 0);
+  platform::snmp::SetAgentPort(port);
+  first_.emplace(kFirstIp, port, FixturePath());
+  ASSERT_TRUE(first_->ok()) << first_->error();
+  const testing_switches::SilentAgent silent(kSecondIp, port);
+  ASSERT_TRUE(silent.ok());
+  // Longer than a request waits for its answer.
+  constexpr auto kReadGivesUp = std::chrono::milliseconds(4500);
+  const MessageBoxWatch boxes;
+
+  DriveNextRun([&] {
+    auto* devices = Widget<QTableView>(framework::kDeviceListId);
+    ASSERT_TRUE(ProcessUntil([&] { return devices->model()->rowCount() == 2; }));
+    QTest::mouseClick(Widget<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
+    auto* portList = Widget<QTableView>(framework::kPortListId);
+    auto* from = Widget<QComboBox>(kFromPortId);
+    ASSERT_TRUE(ProcessUntil([&] { return portList->model()->rowCount() == 28 && from->count() == 28; }));
+    QTest::keyClicks(Widget<QLineEdit>(kPortEditId), "25-28");
+
+    QTest::mouseClick(Widget<QPushButton>(ID_WIZBACK), Qt::LeftButton);
+    ClickCheckBox(devices, 0);
+    ClickCheckBox(devices, 1);
+    ASSERT_EQ(ShownChecks(devices), (std::vector<bool>{false, true}));
+    QTest::mouseClick(Widget<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
+    EXPECT_EQ(TableRows(Widget<QTableView>(kStatusListId)),
+              (Rows{{kSecondIp, kSwitchModel, ""}}));
+    ASSERT_TRUE(silent.WaitForReceived(1, std::chrono::seconds(10)));
+    EXPECT_EQ(portList->model()->rowCount(), 0);
+    EXPECT_EQ(from->count(), 0);
+    EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "mervel",
+                               "wizard-silent-switch"));
+    EXPECT_FALSE(ProcessUntil([] { return false; }, kReadGivesUp));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{}) << "no message box";
+    EXPECT_EQ(portList->model()->rowCount(), 0);
+    EXPECT_EQ(from->count(), 0);
+    EXPECT_EQ(Widget<QLineEdit>(kPortEditId)->text(), "25-28");
+    ExpectOnlyTheWizardShows();
+
+    QTest::mouseClick(Widget<QPushButton>(ID_WIZBACK), Qt::LeftButton);
+    ClickCheckBox(devices, 1);
+    ClickCheckBox(devices, 0);
+    QTest::mouseClick(Widget<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
+    EXPECT_TRUE(ProcessUntil([&] {
+      return portList->model()->rowCount() == 28 && from->count() == 28;
+    })) << "the first switch read again";
+    QTest::mouseClick(Widget<QPushButton>(ID_WIZFINISH), Qt::LeftButton);
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+  for (const std::string& error : frontEnd_.Errors())
+    ADD_FAILURE() << error;
 }
 
 }  // namespace

@@ -145,5 +145,43 @@ TEST_F(TrafficPageTest, EachActivationReadsAgainAndAModelWithoutOidsLeavesNothin
   ExpectNoUiErrors();
 }
 
+// While the second visit's read waits for its switch, nothing of the first
+// switch stands (no rows, no port numbers, no port count); when it comes,
+// the ports typed on the first visit, which the page puts back itself, are
+// not checked against the new switch's port count: no message. The page
+// then works on the new switch.
+TEST_F(TrafficPageTest, AWaitingReadShowsNothingEarlierAndThePagesOwnTextIsNotChecked) {
+  AddSwitch("10.1.0.1", "KRT4310", FullTable(28, 4));
+  AddSwitch("10.1.0.2", "KRT4310", FullTable(1, 4));
+  const auto gate = std::make_shared<GatedTransport>(agent_, "10.1.0.2");
+  const platform::snmp::ScopedTransport gated(gate);
+
+  Run({Record("10.1.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 28, 28));
+    ASSERT_TRUE(run.TypeText(kEdit, "25-28"));
+    choice_ = {Record("10.1.0.2", "KRT4310")};
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(gate->WaitUntilHeld());
+    run.Pump();
+    EXPECT_TRUE(PortRows(run).empty());
+    EXPECT_TRUE(run.ComboEntries(kFrom).empty());
+    EXPECT_TRUE(run.ComboEntries(kTo).empty());
+    EXPECT_EQ(page.m_nPortCount, 0);
+
+    gate->Open();
+    ASSERT_TRUE(WaitForRead(run, page, 1, 1));
+    EXPECT_EQ(run.Text(kEdit), "25-28");
+    EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{});
+
+    ASSERT_TRUE(run.TypeText(kEdit, "1"));
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    EXPECT_EQ(PortRows(run), (std::vector<std::vector<std::string>>{{"1", "1"}}));
+  });
+  gate->Open();
+  EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{});
+  ExpectNoUiErrors();
+}
+
 }  // namespace
 }  // namespace mervel::testing_page

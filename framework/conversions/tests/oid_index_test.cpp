@@ -60,5 +60,14 @@ TEST(OidIndex, PortNumbersAreDigitsFromOne) {
     EXPECT_EQ(PortIndex(refused), std::nullopt) << refused;
 }
 
+// The ACL pages' check of a MAC address or mask as it is typed.
+TEST(OidIndex, MacMasksAreTwelveHexDigitsWithoutSeparators) {
+  for (const char* accepted : {"  00a0c9ff0203  ", "FFFFFFFFFFFF", "000000000000"})
+    EXPECT_TRUE(IsValidMac(accepted)) << accepted;
+  for (const char* refused :
+       {"00-a0-c9-ff-02-03", "00A0C9FF020", "00A0C9FF020G", "00:A0:C9:FF:02:03", ""})
+    EXPECT_FALSE(IsValidMac(refused)) << refused;
+}
+
 }  // namespace
 }  // namespace framework

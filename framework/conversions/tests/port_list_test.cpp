@@ -142,5 +142,39 @@ TEST(PortConversions, ListBitmapListRoundTripNormalisesTheText) {
   }
 }
 
+TEST(PortBitmapToList, ListsEveryPortAndCountsThem) {
+  struct Case {
+    std::string hex;
+    const char* text;
+    int count;
+  };
+  const Case cases[] = {
+      {"801", "1,12", 2},
+      {"F0", "1,2,3,4", 4},
+      {"000", "", 0},
+      {"", "", 0},
+      {"a0", "1,3", 2},    // either case
+      {"8 8", "1,5", 2},   // a stray character uses up no ports
+      {"C0000001", "1,2,32", 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PortBitmapToList(c.hex), (PortRangeList{c.text, c.count})) << c.hex;
+
+  std::string all;
+  for (int port = 1; port <= 128; ++port)
+    all += (port > 1 ? "," : "") + std::to_string(port);
+  EXPECT_EQ(PortBitmapToList(std::string(32, 'F')), (PortRangeList{all, 128}))
+      << "a full 128-port bitmap comes out whole";
+}
+
+TEST(PortBitmapToRangeList, FoldsTheAclTablesBitmaps) {
+  EXPECT_EQ(PortBitmapToRangeList("F0"), (PortRangeList{"1-4", 4}));
+  EXPECT_EQ(PortBitmapToRangeList("C0000003"), (PortRangeList{"1-2,31-32", 4}));
+  EXPECT_EQ(PortBitmapToRangeList("E8000000"), (PortRangeList{"1-3,5", 4}));
+  EXPECT_EQ(PortBitmapToRangeList("10"), (PortRangeList{"4", 1}));
+  EXPECT_EQ(PortBitmapToRangeList("00"), (PortRangeList{"0", 0}));
+  EXPECT_EQ(PortBitmapToRangeList("EB"), (PortRangeList{"1-3,5,7-8", 6}));
+}
+
 }  // namespace
 }  // namespace framework

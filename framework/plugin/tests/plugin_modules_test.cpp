@@ -41,9 +41,12 @@ struct Deliverable {
   bool answersAux = false;
   // Reserved1 and Reserved2 give E_POINTER for a null out pointer.
   bool reservedChecksPointer = true;
+  // The menu the command is in (the text of menuPathId).
+  const char* menuPath = "&Plug-In/&Zibe Console Plug-In";
 };
 
 const GUID kTessmarLib = MakeGuid("{1257C359-3698-430D-B6A7-6CB6374CE31B}");
+const GUID kCorvaneLib = MakeGuid("{30949055-CEF3-4A08-A1DA-159A343EF2F3}");
 
 // The console's view of the modules.
 const Deliverable kDeliverables[] = {
@@ -79,6 +82,12 @@ const Deliverable kDeliverables[] = {
     {"Tessmar", "CTessmarCfg", MakeGuid("{F8F803F5-5C09-4B90-ABBC-F4725099FBD4}"),
      MakeGuid("{ED7E4713-4B19-42FB-9A1C-583014B72F9B}"), kTessmarLib, 101, 124, 125, "Tessmar",
      "Function &Customization...", 1, 2, 103, 104, false, false, false},
+    {"Corvane", "CCorvane", MakeGuid("{675B7A65-506E-4EB5-8B8A-928796B41712}"),
+     MakeGuid("{821663CB-4A33-4B0C-B0EF-6967395DB955}"), kCorvaneLib, 160, 102, 105, "Corvane",
+     "&Raduis Server...", 0, 2, 103, 104, false, false, false, "&UserMgr"},
+    {"Corvane", "CCorvaneCfg", MakeGuid("{6E0B0993-B31A-45E4-A308-7DBDA91F9D43}"),
+     MakeGuid("{278011DE-281A-4C83-ACD4-387E9DBE8238}"), kCorvaneLib, 101, 127, 128, "Corvane",
+     "&ACL Manager...", 1, 2, 103, 104, true, false, false},
 };
 
 // A default value or named value below HKEY_CLASSES_ROOT; nothing when absent.
@@ -243,7 +252,7 @@ TEST_P(PlugInObject, GettersWriteTheirIdsAndAnswerNotImplemented) {
   ASSERT_GT(LoadStringA(instance, static_cast<UINT>(d.menuTextId), text, sizeof text), 0);
   EXPECT_STREQ(text, d.menuText);
   ASSERT_GT(LoadStringA(instance, static_cast<UINT>(d.menuPathId), text, sizeof text), 0);
-  EXPECT_STREQ(text, "&Plug-In/&Zibe Console Plug-In");
+  EXPECT_STREQ(text, d.menuPath);
 
   // The reserved calls write nothing; the toolbar getters write their ids,
   // or nothing for a class without them.

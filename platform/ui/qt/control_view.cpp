@@ -14,7 +14,8 @@ constexpr const char* kHandleProperty = "orvexControl";
 
 }  // namespace
 
-ControlView::ControlView(CWnd& control, QWidget* widget) : hwnd_(control.m_hWnd), widget_(widget) {
+ControlView::ControlView(CWnd& control, QWidget* widget)
+    : hwnd_(control.m_hWnd), widget_(widget), ownFocusPolicy_(widget->focusPolicy()) {
   widget->setObjectName(QStringLiteral("ctl-%1").arg(control.GetDlgCtrlID()));
   widget->setProperty(kHandleProperty, QVariant::fromValue(reinterpret_cast<quintptr>(hwnd_)));
 }
@@ -55,6 +56,12 @@ void ControlView::Sync(const DialogMetrics& metrics) {
     if (widget_->font() != font)
       widget_->setFont(font);
   }
+  // Tab passes by a control that is no tab stop, as a dialog's Tab does.
+  const Qt::FocusPolicy focusPolicy =
+      (state.style & WS_TABSTOP) || !(ownFocusPolicy_ & Qt::TabFocus) ? ownFocusPolicy_
+                                                                      : Qt::ClickFocus;
+  if (widget_->focusPolicy() != focusPolicy)
+    widget_->setFocusPolicy(focusPolicy);
   const bool enabled = (state.style & WS_DISABLED) == 0;
   if (widget_->isEnabled() != enabled)
     widget_->setEnabled(enabled);

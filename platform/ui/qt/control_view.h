@@ -30,7 +30,8 @@ class ControlView {
   [[nodiscard]] CWnd* Control() const { return CWnd::FromHandle(hwnd_); }
 
   // Brings the widget in step with the control: position (unless the owner
-  // lays it out), shown and enabled state, font, then the kind's own state.
+  // lays it out), shown and enabled state, font, whether Tab stops at it
+  // (WS_TABSTOP; a click still gives it the focus), then the kind's own state.
   void Sync(const DialogMetrics& metrics);
   // The owner places the widget itself (the buttons of a sheet).
   void SetPlacedByOwner() { placedByOwner_ = true; }
@@ -44,6 +45,7 @@ class ControlView {
  private:
   HWND hwnd_;
   QPointer<QWidget> widget_;
+  Qt::FocusPolicy ownFocusPolicy_;  // the widget's kind's, for a tab stop
   bool placedByOwner_ = false;
 };
 

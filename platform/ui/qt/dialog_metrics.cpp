@@ -18,6 +18,33 @@ constexpr int kEighths = 8;
 constexpr const char* kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kAlphabetLetters = 26;
 
+// Faces the templates name and the faces drawn to the same metrics that
+// replace them, in order of preference.
+struct MetricTwin {
+  const char* face;
+  const char* twins[2];
+};
+
+constexpr MetricTwin kMetricTwins[] = {
+    {"Arial", {"Liberation Sans", "Arimo"}},
+    {"Times New Roman", {"Liberation Serif", "Tinos"}},
+    {"Courier New", {"Liberation Mono", "Cousine"}},
+};
+
+// Once per process: Qt's substitution table is process-wide.
+void UseMetricTwins() {
+  static const bool installed = [] {
+    for (const MetricTwin& row : kMetricTwins) {
+      QStringList twins;
+      for (const char* twin : row.twins)
+        twins << QString::fromLatin1(twin);
+      QFont::insertSubstitutions(QString::fromLatin1(row.face), twins);
+    }
+    return true;
+  }();
+  (void)installed;
+}
+
 int ModelCellWidth() {
   return DialogUnitsToPixelsX(kQuarters);
 }
@@ -61,6 +88,7 @@ QSize DialogMetrics::MapSize(int modelWidth, int modelHeight) const {
 }
 
 QFont FontFromDescription(const LOGFONT& description) {
+  UseMetricTwins();
   QFont font = QApplication::font();
   if (description.lfFaceName[0] != '\0')
     font.setFamily(QString::fromLocal8Bit(description.lfFaceName));

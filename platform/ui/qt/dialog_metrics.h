@@ -3,6 +3,11 @@
 // dialog's own font (its FONT line, else a sans font of the application's
 // size). Model pixels are scaled by the ratio of the two cells, so that a
 // control lies where its template puts it in dialog units of that font.
+//
+// The templates name the fonts they were drawn with (Arial). A face a Linux
+// desktop lacks is shown with a face of the same metrics (Liberation Sans for
+// Arial, from the fonts-liberation2 package), so that every text takes the
+// room its template gave it.
 // UI thread.
 #pragma once
 
@@ -37,7 +42,8 @@ class DialogMetrics {
   int charHeight_;
 };
 
-// The font a LOGFONT describes (height in pixels as the model records it).
+// The font a LOGFONT describes (height in pixels as the model records it);
+// its face resolves to a metric-compatible one where the face is missing.
 [[nodiscard]] QFont FontFromDescription(const LOGFONT& description);
 // The dialog's font: the one recorded from its template or set on it, else
 // the application's font.

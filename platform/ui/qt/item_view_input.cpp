@@ -1,5 +1,6 @@
 #include "platform/ui/qt/item_view_input.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -27,6 +28,23 @@ bool ItemViewInput::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       return onItems;
+    case QEvent::FocusIn: {
+      if (watched != &view_)
+        return false;
+      // Tabbing in gives the keys a row to act on (and the frame to show).
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+        if (CWnd* control = CWnd::FromHandle(control_))
+          TakeKeyboardFocus(*control);
+        SettleAfterInput();
+      }
+      view_.viewport()->update();
+      return false;
+    }
+    case QEvent::FocusOut:
+      if (watched == &view_)
+        view_.viewport()->update();
+      return false;
     case QEvent::KeyPress: {
       if (watched != &view_)
         return false;

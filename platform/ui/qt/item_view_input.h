@@ -4,7 +4,9 @@
 // control as a press (button, Ctrl/Shift, second press of a double press) at
 // the spot of its own geometry that the owner finds for the screen spot;
 // keys the controls know go to the control as key presses. Either is
-// followed by a settle. UI thread.
+// followed by a settle. Tab and Shift+Tab are not the control's: they move
+// the focus on; the keyboard focus arriving that way is the control's
+// (TakeKeyboardFocus). UI thread.
 #pragma once
 
 #include <QAbstractItemView>

@@ -3,7 +3,9 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <optional>
 #include <vector>
@@ -28,6 +30,7 @@ struct CellShot {
 struct RowShot {
   std::vector<CellShot> cells;
   bool selected = false;
+  bool focused = false;  // the row the keys act on: it has the focus frame
   bool enabled = true;
   friend bool operator==(const RowShot&, const RowShot&) = default;
 };
@@ -48,6 +51,7 @@ ListShot TakeShot(const CListCtrl& list) {
   for (int r = 0; r < list.GetItemCount(); ++r) {
     RowShot& row = shot.rows.emplace_back();
     row.selected = list.GetItemState(r, LVIS_SELECTED) != 0;
+    row.focused = list.GetItemState(r, LVIS_FOCUSED) != 0;
     row.enabled = list.GetEnabled(r) != FALSE;
     for (int c = 0; c < columns; ++c) {
       CellShot& cell = row.cells.emplace_back();
@@ -144,6 +148,19 @@ class ListModel : public QAbstractTableModel {
     return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
   }
 
+  // The row with the focus frame; -1 when none has it.
+  int FocusedRow() const {
+    for (std::size_t r = 0; r < shot_.rows.size(); ++r) {
+      if (shot_.rows[r].focused)
+        return static_cast<int>(r);
+    }
+    return -1;
+  }
+  bool IsSelected(int row) const {
+    return row >= 0 && static_cast<std::size_t>(row) < shot_.rows.size() &&
+           shot_.rows[static_cast<std::size_t>(row)].selected;
+  }
+
  private:
   // A list without columns still shows its rows' items in one column.
   std::size_t Columns() const {
@@ -153,6 +170,61 @@ class ListModel : public QAbstractTableModel {
   ListShot shot_;
 };
 
+// Draws a cell as the style does, without the style's own focus rectangle
+// (the list draws its focus frame on the focused row), and draws a check box
+// again in its unselected colours: on a selected row the style's check mark
+// would take the selection's text colour and all but vanish.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    cell.state &= ~QStyle::State_HasFocus;
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    if (!(cell.features & QStyleOptionViewItem::HasCheckIndicator))
+      return;
+    QStyleOptionViewItem check = cell;
+    check.state &= ~QStyle::State_Selected;
+    check.palette = QApplication::palette();
+    check.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, widget);
+    check.state |= cell.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
+  }
+};
+
+// The table of a list: the focus frame, a dotted rectangle round the whole
+// focused row, shows while the list has the keyboard focus.
+class ListTable : public QTableView {
+ public:
+  ListTable(QWidget* parent, const ListModel& rows) : QTableView(parent), rows_(rows) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTableView::paintEvent(event);
+    const int row = rows_.FocusedRow();
+    if (row < 0 || !hasFocus() || model()->columnCount() == 0)
+      return;
+    const QRect frame = visualRect(model()->index(row, 0))
+                            .united(visualRect(model()->index(row, model()->columnCount() - 1)))
+                            .adjusted(1, 1, -2, -2);
+    QPainter painter(viewport());
+    // White on the selection's colour, the selection's colour on white.
+    QPen pen(palette().color(rows_.IsSelected(row) ? QPalette::HighlightedText
+                                                   : QPalette::Highlight));
+    pen.setDashPattern({2, 2});
+    painter.setPen(pen);
+    painter.drawRect(frame);
+  }
+
+ private:
+  const ListModel& rows_;
+};
+
 // Column 0's check box sits at the left of the cell, in both geometries.
 constexpr int kModelCheckBoxCentre = 8;
 constexpr int kModelCheckBoxWidth = 16;
@@ -160,10 +232,13 @@ constexpr int kModelCheckBoxWidth = 16;
 class ListView : public ControlView {
  public:
   ListView(CWnd& control, QWidget* parent)
-      : ControlView(control, new QTableView(parent)),
+      : ControlView(control, new ListTable(parent, model_)),
         input_(table(), control.m_hWnd,
                [this](CWnd& list, QPoint at) { return SpotOf(list, at); }) {
     table().setModel(&model_);
+    table().setItemDelegate(new CellDelegate(&table()));
+    // Tab leaves the list for the next control, as in any dialog.
+    table().setTabKeyNavigation(false);
     table().setSelectionMode(QAbstractItemView::NoSelection);
     table().setEditTriggers(QAbstractItemView::NoEditTriggers);
     table().setShowGrid(false);
@@ -183,6 +258,14 @@ class ListView : public ControlView {
     if (!list)
       return;
     model_.Show(TakeShot(*list));
+    // The focus frame moved (keys, a press): it stays in sight.
+    const int focused = model_.FocusedRow();
+    if (focused != shownFocus_) {
+      shownFocus_ = focused;
+      if (focused >= 0)
+        table().scrollTo(model_.index(focused, 0));
+      table().viewport()->update();
+    }
     for (int c = 0; c < list->GetColumns(); ++c) {
       const int width = metrics.MapX(list->GetColumnWidth(c));
       if (table().columnWidth(c) != width)
@@ -242,6 +325,7 @@ class ListView : public ControlView {
   }
 
   ListModel model_;
+  int shownFocus_ = -1;
   ItemViewInput input_;
 };
 

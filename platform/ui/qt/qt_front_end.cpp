@@ -45,11 +45,14 @@ QtFrontEnd::QtFrontEnd() : previous_(SetFrontEnd(this)) {
   SetWakeHook([this] { Wake(); });
   SetWaitCursorHook(ShowWaitCursor);
   // The control the user moves the focus to (a click, Tab) has the focus in
-  // the model too: Enter and Escape go to it.
+  // the model too: Enter and Escape go to it, and the default button follows.
   if (qApp) {
-    QObject::connect(qApp, &QApplication::focusChanged, &waker_, [](QWidget*, QWidget* now) {
-      if (CWnd* control = ControlOfWidget(now))
-        control->SetFocus();
+    QObject::connect(qApp, &QApplication::focusChanged, &waker_, [this](QWidget*, QWidget* now) {
+      CWnd* control = ControlOfWidget(now);
+      if (!control || CWnd::GetFocus() == control)
+        return;
+      control->SetFocus();
+      Settle();
     });
   }
 }

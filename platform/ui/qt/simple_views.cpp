@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +16,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/qt/control_view.h"
+#include "platform/ui/qt/group_frame.h"
 
 namespace platform::ui::qt {
 namespace {
@@ -47,6 +47,9 @@ QString TextOf(const CWnd& control) {
 class LabelView : public ControlView {
  public:
   LabelView(CWnd& control, QWidget* parent) : ControlView(control, new QLabel(parent)) {
+    // Static text wraps at word breaks inside its rectangle, as plain text
+    // (a "<" in it is no markup).
+    label().setTextFormat(Qt::PlainText);
     label().setWordWrap(true);
     label().setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
@@ -79,7 +82,7 @@ class IconView : public ControlView {
 
 class GroupView : public ControlView {
  public:
-  GroupView(CWnd& control, QWidget* parent) : ControlView(control, new QGroupBox(parent)) {
+  GroupView(CWnd& control, QWidget* parent) : ControlView(control, new GroupFrame(parent)) {
     // Group boxes frame other controls: they stay behind them.
     Widget()->lower();
     Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -87,8 +90,7 @@ class GroupView : public ControlView {
 
  protected:
   void SyncContent(CWnd& control, const DialogMetrics&) override {
-    auto& box = *static_cast<QGroupBox*>(Widget());
-    Assign(box, &QGroupBox::title, &QGroupBox::setTitle, TextOf(control));
+    static_cast<GroupFrame*>(Widget())->SetTitle(WithoutAccessMarks(control.GetWindowText()));
   }
 };
 

@@ -41,6 +41,8 @@ class TreeView : public ControlView {
         input_(tree(), control.m_hWnd,
                [this](CWnd& model, QPoint at) { return SpotOf(model, at); }) {
     tree().setHeaderHidden(true);
+    // Tab leaves the tree for the next control, as in any dialog.
+    tree().setTabKeyNavigation(false);
     tree().setSelectionMode(QAbstractItemView::SingleSelection);
     tree().setExpandsOnDoubleClick(false);
   }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <set>
 
@@ -124,9 +125,21 @@ void RunWindow::Sync() {
   if (dialogView_) {
     dialogView_->Sync();
     setWindowTitle(QString::fromStdString(window->GetWindowText()));
-    return;
+  } else {
+    SyncSheet(*window);
   }
-  SyncSheet(*window);
+  ShowDefaultButton(*window);
+}
+
+// The button Enter would press is drawn as the default one; it changes as
+// the focus moves (a push button with the focus is the default).
+void RunWindow::ShowDefaultButton(const CWnd& window) {
+  const CWnd* wanted = DefaultButton(window);
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    const bool isDefault = wanted && ControlOfWidget(button) == wanted;
+    if (button->isDefault() != isDefault)
+      button->setDefault(isDefault);
+  }
 }
 
 void RunWindow::SyncSheet(CWnd& window) {
@@ -135,6 +148,12 @@ void RunWindow::SyncSheet(CWnd& window) {
     return;
   CPropertyPage* active = sheet->GetActivePage();
   activePage_ = active ? active->m_hWnd : nullptr;
+  // The buttons in the pages' font, as a sheet takes its font from its pages.
+  if (active) {
+    const QFont pageFont = DialogFont(*active);
+    if (font() != pageFont)
+      setFont(pageFont);
+  }
   QSize area;
   for (int i = 0; i < sheet->GetPageCount(); ++i) {
     CPropertyPage* page = sheet->GetPage(i);
@@ -142,6 +161,7 @@ void RunWindow::SyncSheet(CWnd& window) {
       continue;
     pageViews_[page->m_hWnd] = new WindowView(*page, pageArea_);
   }
+  WindowView* activeView = nullptr;
   for (auto it = pageViews_.begin(); it != pageViews_.end();) {
     WindowView* view = it->second;
     if (!view->Sync()) {
@@ -150,9 +170,20 @@ void RunWindow::SyncSheet(CWnd& window) {
       it = pageViews_.erase(it);
       continue;
     }
-    view->setVisible(it->first == activePage_);
+    if (it->first == activePage_)
+      activeView = view;
     area = area.expandedTo(view->size());
     ++it;
+  }
+  // The current page shows and takes the focus before the others hide: a
+  // focused widget that hides would hand the focus to a widget of Qt's choice.
+  if (activeView) {
+    activeView->show();
+    activeView->FollowFocus();
+  }
+  for (const auto& [handle, view] : pageViews_) {
+    if (view != activeView)
+      view->hide();
   }
   if (pageArea_->size() != area)
     pageArea_->setFixedSize(area);

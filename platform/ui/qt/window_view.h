@@ -26,15 +26,15 @@ class WindowView : public QWidget {
   [[nodiscard]] HWND Handle() const { return hwnd_; }
   // False once the window is destroyed.
   bool Sync();
+  // Gives the keyboard focus to the control the model has it on (page code
+  // may move the focus itself, to the field it found wrong).
+  void FollowFocus();
   // The views of the controls (by handle), for checks of their geometry.
   [[nodiscard]] const std::map<HWND, std::unique_ptr<ControlView>>& Controls() const {
     return controls_;
   }
 
  private:
-  // Gives the keyboard focus to the control the model has it on.
-  void FollowFocus();
-
   HWND hwnd_;
   std::map<HWND, std::unique_ptr<ControlView>> controls_;
 };
@@ -50,6 +50,9 @@ class RunWindow : public QDialog {
   // Tells whether the modal run has ended; keys and closing are ignored then
   // (the window is still up until the loop returns).
   void SetRunEnded(std::function<bool()> ended) { runEnded_ = std::move(ended); }
+  // True once the modal run has ended (its window closes when the run's
+  // event loop next gets control).
+  [[nodiscard]] bool RunEnded() const { return runEnded_ && runEnded_(); }
   // The view of the dialog, or of the sheet's active page.
   [[nodiscard]] WindowView* ActiveView() const;
 
@@ -60,8 +63,10 @@ class RunWindow : public QDialog {
 
  private:
   void SyncSheet(CWnd& sheet);
+  void ShowDefaultButton(const CWnd& window);
   // Escape and Enter go to the model's focused control (or the window), as a
-  // dialog's message loop hands them over.
+  // dialog's message loop hands them over: the window model's rules decide
+  // what they press (platform/ui/model.h, DefaultButton).
   void PressDialogKey(UINT virtualKey);
 
   HWND hwnd_;

@@ -196,7 +196,52 @@ TEST_F(ListTest, PreTranslateMessageSeesEachPressFirst) {
   EXPECT_EQ(dialog_.pretranslated.back().message, static_cast<UINT>(WM_KEYDOWN));
   EXPECT_EQ(dialog_.pretranslated.back().wParam, static_cast<WPARAM>(VK_SPACE));
   EXPECT_EQ(dialog_.events, (std::vector<std::string>{"list key 32"}));
-  EXPECT_FALSE(list().GetCheck(0));  // the space bar toggles nothing by itself
+  EXPECT_FALSE(list().GetCheck(0));  // no check box style: the page toggles, not the list
+}
+
+// With the check box style, the space bar toggles the focused row's check,
+// after the page heard the key.
+TEST_F(ListTest, TheSpaceBarTogglesTheFocusedRowOfACheckBoxList) {
+  list().SetExtendedStyle(list().GetExtendedStyle() | LVS_EX_CHECKBOXES);
+  ASSERT_TRUE(PressKey(list(), VK_SPACE));
+  EXPECT_EQ(list().GetCheck(0), FALSE) << "no focused row: nothing";
+  list().SetItemState(1, LVIS_FOCUSED, LVIS_FOCUSED);
+  dialog_.events.clear();
+  ASSERT_TRUE(PressKey(list(), VK_SPACE));
+  EXPECT_EQ(dialog_.events, (std::vector<std::string>{"list key 32"}));
+  EXPECT_EQ(list().GetCheck(1), TRUE);
+  EXPECT_EQ(list().GetCheck(0), FALSE);
+  ASSERT_TRUE(PressKey(list(), VK_SPACE));
+  EXPECT_EQ(list().GetCheck(1), FALSE);
+}
+
+// Tabbing into a list gives the keys a row: the selected one, else the first
+// (selected too where only one row can be).
+TEST_F(ListTest, TheKeyboardFocusGivesTheListAFocusedRow) {
+  struct Case {
+    const char* what;
+    int selected;  // -1: none
+    int focused;   // -1: none
+    int expectedFocus;
+    int expectedSelection;
+  };
+  const Case cases[] = {
+      {"nothing chosen yet", -1, -1, 0, 0},
+      {"a row selected by code", 2, -1, 2, 2},
+      {"a focused row stays", 2, 1, 1, 2},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    list().SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (test.selected >= 0)
+      list().SetItemState(test.selected, LVIS_SELECTED, LVIS_SELECTED);
+    if (test.focused >= 0)
+      list().SetItemState(test.focused, LVIS_FOCUSED, LVIS_FOCUSED);
+    TakeKeyboardFocus(list());
+    EXPECT_EQ(CWnd::GetFocus(), &list());
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_FOCUSED), test.expectedFocus);
+    EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), test.expectedSelection);
+  }
 }
 
 TEST_F(ListTest, KeysMoveTheSelection) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/model.h"
 #include "platform/ui/testing/scripted_front_end.h"
 #include "platform/ui/tests/ui_test_module.h"
+#include "platform/ui/ui_thread.h"
 
 namespace platform::ui::tests {
 namespace {
@@ -311,14 +313,52 @@ TEST_F(WizardTest, CancelAsksTheCurrentPageThenCancelsEveryCreatedPage) {
   EXPECT_EQ(seen, (Log{"query2", "cancel0", "cancel1", "cancel2"}));
 }
 
-TEST_F(WizardTest, EscapeCancelsAndEnterPressesNext) {
+// Enter presses the button that is the default at that moment: Next; none
+// while Next shows disabled; Finish where Next is not shown; a push button
+// that has the focus. Escape is Cancel.
+TEST_F(WizardTest, EnterPressesTheDefaultButtonOfTheMomentAndEscapeCancels) {
+  const auto buttons = [this](DWORD flags) {
+    sheet_.SetWizardButtons(flags);
+    (void)PumpPending();
+  };
   Run([&](ModalDriver& run) {
+    EXPECT_EQ(DefaultButton(sheet_), sheet_.GetDlgItem(ID_WIZNEXT));
     EXPECT_TRUE(run.PressKey(kPageEdit, VK_RETURN));
-    EXPECT_EQ(run.ActiveIndex(), 1);
-    EXPECT_TRUE(run.PressKey(kPageEdit, VK_ESCAPE));
-    EXPECT_FALSE(run.IsOpen());
+    EXPECT_EQ(run.ActiveIndex(), 1) << "Next";
+
+    buttons(PSWIZB_BACK);
+    EXPECT_TRUE(run.PressKey(kPageEdit, VK_RETURN));
+    EXPECT_EQ(run.ActiveIndex(), 1) << "Next shows, disabled: Enter does nothing";
+
+    EXPECT_TRUE(PressKey(*sheet_.GetDlgItem(ID_WIZBACK), VK_RETURN));
+    EXPECT_EQ(run.ActiveIndex(), 0) << "the focused Back button";
+
+    buttons(PSWIZB_BACK | PSWIZB_FINISH);
+    EXPECT_TRUE(run.PressKey(kPageEdit, VK_RETURN));
+    EXPECT_FALSE(run.IsOpen()) << "Finish, where Next is not shown";
   });
-  EXPECT_EQ(log_.back(), "cancel1");
+  EXPECT_EQ(log_, (Log{"next0", "kill0", "init1", "set1", "back1", "kill1", "set0", "finish0"}));
+
+  EXPECT_EQ(Run([&](ModalDriver& run) {
+              EXPECT_TRUE(run.PressKey(kPageEdit, VK_ESCAPE));
+              EXPECT_FALSE(run.IsOpen());
+            }),
+            IDCANCEL);
+}
+
+// The page that becomes current takes the focus on its first tab stop, away
+// from the button that moved there; a disabled one is passed by.
+TEST_F(WizardTest, ThePageThatBecomesCurrentFocusesItsFirstTabStop) {
+  Run([&](ModalDriver& run) {
+    EXPECT_EQ(CWnd::GetFocus(), run.Control(kPageEdit)) << "the start page";
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(CWnd::GetFocus(), run.Control(kPageEdit)) << "after Next";
+    Page(0).onActivate = [](CPropertySheet& sheet) {
+      sheet.GetPage(0)->GetDlgItem(kPageEdit)->EnableWindow(FALSE);
+    };
+    ASSERT_TRUE(run.PressBack());
+    EXPECT_NE(CWnd::GetFocus(), run.Control(kPageEdit)) << "disabled: passed by";
+  });
 }
 
 TEST_F(WizardTest, ASecondRunStartsWithFreshPageWindows) {

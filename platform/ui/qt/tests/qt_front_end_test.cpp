@@ -175,24 +175,37 @@ TEST_F(QtFrontEndTest, ControlsShowTheModelAndTheUsersInputReachesItsHandlers) {
 }
 
 // A list or tree takes the keys its control knows, but Tab and Shift+Tab
-// still move the focus on, as in any dialog.
-TEST_F(QtFrontEndTest, TabMovesTheFocusOutOfAListOrATree) {
+// leave it for the neighbouring tab stop of the template, also from a list
+// whose table has a current cell in the middle of a row.
+TEST_F(QtFrontEndTest, TabAndShiftTabLeaveAListOrATreeForTheNextTabStop) {
   ControlsDialog dialog;
+  struct Case {
+    int from;
+    Qt::Key key;
+    int to;
+  };
+  const Case cases[] = {{ids::kList, Qt::Key_Tab, ids::kTree},
+                        {ids::kList, Qt::Key_Backtab, ids::kCombo},
+                        {ids::kTree, Qt::Key_Tab, ids::kButton},
+                        {ids::kTree, Qt::Key_Backtab, ids::kList}};
   DriveNextRun([&] {
+    FillDialog(dialog);
+    frontEnd_.Settle();
     ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
-    for (const int id : {ids::kList, ids::kTree}) {
-      for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-        SCOPED_TRACE(::testing::Message() << "control " << id << " key " << key);
-        QWidget* view = FindWidget("ctl-" + std::to_string(id));
-        ASSERT_NE(view, nullptr);
-        view->setFocus();
-        ASSERT_TRUE(view->hasFocus());
-        dialog.lastKey = 0;
-        QTest::keyClick(view, key);
-        EXPECT_FALSE(view->hasFocus());
-        EXPECT_NE(CWnd::GetFocus(), dialog.GetDlgItem(id)) << "the model's focus moved too";
-        EXPECT_EQ(dialog.lastKey, 0) << "the control never saw the key";
-      }
+    auto* table = Find<QTableView>(ids::kList);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(0, 1)).center());
+    for (const Case& test : cases) {
+      SCOPED_TRACE(::testing::Message() << "control " << test.from << " key " << test.key);
+      QWidget* view = FindWidget("ctl-" + std::to_string(test.from));
+      ASSERT_NE(view, nullptr);
+      view->setFocus();
+      ASSERT_TRUE(view->hasFocus());
+      dialog.lastKey = 0;
+      QTest::keyClick(view, test.key);
+      EXPECT_TRUE(FindWidget("ctl-" + std::to_string(test.to))->hasFocus());
+      EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(test.to)) << "the model's focus moved too";
+      EXPECT_EQ(dialog.lastKey, 0) << "the control never saw the key";
     }
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -318,6 +331,56 @@ TEST_F(QtFrontEndTest, WizardShowsTheActivePageWithTheButtonsTheModelEnables) {
     QTest::mouseClick(button(ID_WIZFINISH), Qt::LeftButton);
   });
   EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+}
+
+// Enter presses the button drawn as the default one: in a dialog its default
+// push button; in a wizard Next, else Finish, or a push button that has the
+// focus. Escape cancels.
+TEST_F(QtFrontEndTest, EnterPressesTheButtonDrawnAsDefaultAndEscapeCancels) {
+  ControlsDialog dialog;
+  DriveNextRun([&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+    EXPECT_TRUE(Find<QPushButton>(ids::kButton)->isDefault());
+    dialog.events.clear();
+    QTest::keyClick(Find<QLineEdit>(ids::kEdit), Qt::Key_Return);
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"apply"}));
+    QTest::keyClick(Find<QLineEdit>(ids::kEdit), Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+  WizardPage first(ids::kPageIds[0], PSWIZB_NEXT);
+  WizardPage second(ids::kPageIds[1], PSWIZB_BACK | PSWIZB_FINISH);
+  CPropertySheet sheet("Wizard");
+  sheet.AddPage(&first);
+  sheet.AddPage(&second);
+  sheet.SetWizardMode();
+  const auto button = [](int id) { return Find<QPushButton>(id); };
+  const auto pressEnterInEdit = [] {
+    auto* edit = Find<QLineEdit>(ids::kPageEdit);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
+  DriveNextRun([&] {
+    QWidget* top = QApplication::activeModalWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    EXPECT_TRUE(button(ID_WIZNEXT)->isDefault());
+    pressEnterInEdit();
+    ASSERT_EQ(top->windowTitle(), "Page two") << "Next";
+    EXPECT_TRUE(button(ID_WIZFINISH)->isDefault()) << "Finish stands where Next was";
+    EXPECT_FALSE(button(ID_WIZNEXT)->isDefault());
+
+    button(ID_WIZBACK)->setFocus();
+    EXPECT_TRUE(button(ID_WIZBACK)->isDefault()) << "the focused push button";
+    QTest::keyClick(button(ID_WIZBACK), Qt::Key_Return);
+    ASSERT_EQ(top->windowTitle(), "Page one");
+    QTest::mouseClick(button(ID_WIZNEXT), Qt::LeftButton);
+    pressEnterInEdit();
+  });
+  EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+
+  DriveNextRun([&] { QTest::keyClick(Find<QLineEdit>(ids::kPageEdit), Qt::Key_Escape); });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 }  // namespace

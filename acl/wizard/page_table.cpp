@@ -1,0 +1,66 @@
+#include "acl/wizard/page_table.h"
+
+#include <array>
+
+#include "acl/wizard/corvane_constants.h"
+#include "acl/wizard/device_step.h"
+#include "acl/wizard/mode_step.h"
+#include "acl/wizard/operation_step.h"
+#include "acl/wizard/placeholder_page.h"
+#include "acl/wizard/profile_id_step.h"
+
+namespace corvane {
+namespace {
+
+template <class Page>
+std::unique_ptr<CPropertyPage> Make(CACLWizard& sheet) {
+  return std::make_unique<Page>(sheet);
+}
+
+constexpr DWORD kBackNext = PSWIZB_BACK | PSWIZB_NEXT;
+constexpr DWORD kBackFinish = PSWIZB_BACK | PSWIZB_FINISH;
+
+constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
+    {kDevicePage, "CACLStep0", kDevicePageDialog, PSWIZB_NEXT, &Make<CACLStep0>},
+    {kModePage, "CACLStep1", kModePageDialog, kBackNext, &Make<CACLStep1>},
+    // Posts no buttons: every road into it leaves Back and Next.
+    {kOperationPage, "CACLselect", kOperationPageDialog, 0, &Make<CACLselect>},
+    {kAddProfilePage, "CACLStep2", 205, kBackNext, nullptr},
+    {kProfileIdPage, "CACLStep3", kProfileIdPageDialog, kBackNext, &Make<CACLStep3>},
+    {kRuleProfilePage, "CACLStep4", 210, kBackNext, nullptr},
+    {kIpv4ProfilePage, "CACLStep5", 211, kBackNext, nullptr},
+    {kEthernetProfilePage, "CACLSTEP_ETH", 212, kBackNext, nullptr},
+    {kIpv6ProfilePage, "CACLStep_IPV6", 213, kBackNext, nullptr},
+    {kPacketProfilePage, "CACLStep_Packet", 228, kBackNext, nullptr},
+    {kProfileConfirmPage, "CACLApply", 215, kBackFinish, nullptr},
+    {kEthernetRulePage, "CACLAddrule", 217, kBackNext, nullptr},
+    {kModifyProfilePage, "CACLModifyProfile", 229, kBackFinish, nullptr},
+    {kModifyRulePage, "CACLModifyRule", 230, kBackFinish, nullptr},
+    {kIpv4RulePage, "CACLAddIPv4Rule", 232, kBackNext, nullptr},
+    {kIpv6RulePage, "CACLAddIPv6Rule", 234, kBackNext, nullptr},
+    {kRuleConfirmPage, "CACLRuleApply", 236, kBackFinish, nullptr},
+    {kPacketRulePage, "CACLAddPacketRule", 237, kBackNext, nullptr},
+}};
+
+}  // namespace
+
+std::span<const AclPageRow> AclPages() {
+  return kPages;
+}
+
+AclPageSet::AclPageSet(CACLWizard& sheet) {
+  pages_.reserve(kPages.size());
+  for (const AclPageRow& row : kPages) {
+    pages_.push_back(row.make ? row.make(sheet)
+                              : std::make_unique<CACLPlaceholderPage>(sheet, row));
+    pointers_.push_back(pages_.back().get());
+  }
+}
+
+AclPageSet::~AclPageSet() {
+  // The pages go from the last to the first, as the sheet's pages do.
+  while (!pages_.empty())
+    pages_.pop_back();
+}
+
+}  // namespace corvane

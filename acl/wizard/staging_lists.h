@@ -1,0 +1,48 @@
+// The staging files as the pages use them: a writer page's pending list goes
+// to its file on Next, a confirmation page's list is filled from the file on
+// activation, and a free-text field that could not go into a file is
+// refused where it is typed. Messages are Corvane's own (string table).
+//
+// UI thread. The lists and the sheet belong to the calling page.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/staging_files.h"
+#include "platform/base/result.h"
+#include "platform/ui/list_ctrl.h"
+
+namespace corvane {
+
+// "The text may not hold "?" or control characters."
+inline constexpr UINT kStagingTextRefusedMessage = 900;
+// "The entries could not be handed on to the confirmation page: " and the reason.
+inline constexpr UINT kStagingWriteFailedMessage = 901;
+
+// Columns 0 to count - 1 of every row of `list`, top to bottom; a column the
+// list lacks reads as empty.
+[[nodiscard]] std::vector<StagingRow> ListRows(const CListCtrl& list, std::size_t count);
+// Empties `list` and appends `rows` in order; a field for a column the list
+// lacks is not stored.
+void FillList(CListCtrl& list, const std::vector<StagingRow>& rows);
+
+// When `text` may not go into a staging file (IsStagingFieldText), shows
+// message kStagingTextRefusedMessage and answers true: the page then
+// refuses the text as it refuses other bad input.
+[[nodiscard]] bool RefuseStagingText(const CACLWizard& sheet, std::string_view text);
+
+// A writer page's Next: replaces the file of `kind` with the rows of
+// `pending` (the kind's fieldsWritten columns). When that fails it shows
+// message kStagingWriteFailedMessage with the reason and answers false: the
+// page stays, so no confirmation page reads a file older than the list.
+[[nodiscard]] bool StagePendingList(const CACLWizard& sheet, StagingKind kind,
+                                    const CListCtrl& pending);
+
+// A confirmation page's activation: `target` holds the rows of the file of
+// `kind` (none when it is missing). A file that exists but cannot be read
+// leaves `target` empty and gives the reason.
+[[nodiscard]] platform::Result<void> LoadStagedList(StagingKind kind, CListCtrl& target);
+
+}  // namespace corvane

@@ -1,0 +1,116 @@
+#include "acl/wizard/tests/acl_wizard_fixture.h"
+
+#include "acl/wizard/acl_command.h"
+#include "acl/wizard/corvane_constants.h"
+#include "platform/registry/registry.h"
+#include "platform/resources/resources.h"
+#include "platform/xml/dom.h"
+
+// Corvane's resource script, embedded in the test.
+extern const unsigned char kModuleResourceScript[];
+extern const std::size_t kModuleResourceScriptSize;
+
+namespace corvane::tests {
+namespace {
+
+constexpr const char* kFeatureRegistry = "Software\\Ambrel\\Function\\DeviceType";
+
+struct TestDevice {
+  int id;
+  std::string type;
+  std::string ip;
+};
+
+std::string DeviceListXml(const std::vector<TestDevice>& devices) {
+  std::string xml = "<DEVICELIST>";
+  for (const TestDevice& d : devices) {
+    const std::string id = std::to_string(d.id);
+    xml += "<DEVICEINFO><ID>" + id + "</ID><NAME>sw-" + id + "</NAME><TYPE>" + d.type +
+           "</TYPE><IP>" + d.ip + "</IP><GETCOMM>read-" + id + "</GETCOMM><SETCOMM>write-" + id +
+           "</SETCOMM></DEVICEINFO>";
+  }
+  return xml + "</DEVICELIST>";
+}
+
+}  // namespace
+
+HINSTANCE CorvaneResources() {
+  static const HINSTANCE instance = platform::resources::RegisterResourceModule(
+      "CorvaneTest", std::string_view(reinterpret_cast<const char*>(kModuleResourceScript),
+                                      kModuleResourceScriptSize));
+  return instance;
+}
+
+CACLWizard& SheetOf(const ModalDriver& run) {
+  auto* sheet = dynamic_cast<CACLWizard*>(run.Sheet());
+  EXPECT_NE(sheet, nullptr);
+  return *sheet;
+}
+
+void AclWizardTest::SetUp() {
+  platform::registry::SetSettingsDirectory(settings_.Path());
+  ASSERT_EQ(platform::xml::RegisterDomClass(), S_OK);
+  ASSERT_TRUE(CorvaneResources());
+  inWorkDir_.emplace(workDir_.Path());
+  // The registry serves these types in its own letter case; KRT4220 has an
+  // empty value and so is not served.
+  SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4110", "ACLExe", "KRT4110");
+  SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\kvn4620", "ACLExe", "KVN4620");
+  SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4220", "ACLExe", "");
+
+  console::ConsoleData data;
+  data.mapXml =
+      "<Operation><PXS><Root ID=\"0\">"
+      "<Domain ID=\"1\" Name=\"Campus\" Type=\"3\">"
+      "<Submap ID=\"2\" Name=\"Building A\" Type=\"3\"/>"
+      "<Submap ID=\"3\" Name=\"Big\" Type=\"3\"/>"
+      "<Submap ID=\"4\" Name=\"Cases\" Type=\"3\"/>"
+      "</Domain></Root></PXS></Operation>";
+  data.selectedDeviceIp = "10.0.0.10";
+  data.deviceLists[kBuildingA] = DeviceListXml(
+      {{10, "KRT4110", "10.0.0.10"}, {9, "KRT4110", "10.0.0.9"}, {100, "KRT4110", "10.0.0.100"}});
+  std::vector<TestDevice> big;
+  for (int n = 1; n <= 12; ++n)
+    big.push_back({n, "KRT4110", "10.0.1." + std::to_string(n)});
+  data.deviceLists[kBig] = DeviceListXml(big);
+  data.deviceLists[kCases] = DeviceListXml({{41, "KVN4620", "10.0.4.1"},
+                                            {42, "kvn4620", "10.0.4.2"},
+                                            {43, "KRT4220", "10.0.4.3"},
+                                            {44, "KRT4110", "10.0.4.4"}});
+  console_.emplace(std::move(data));
+  ASSERT_TRUE(console_->Registered());
+}
+
+void AclWizardTest::TearDown() {
+  console_.reset();
+  inWorkDir_.reset();
+  (void)platform::xml::RevokeDomClass();
+  platform::registry::SetSettingsDirectory("");
+}
+
+void AclWizardTest::Run(LONG opened, platform::ui::ScriptedFrontEnd::Script script) {
+  ui_.ExpectModal(std::move(script));
+  RunAclWizard({.constants = &kAclWizardConstants,
+                .resources = CorvaneResources(),
+                .openedSubmapId = opened});
+  EXPECT_EQ(ui_.PendingScripts(), 0u) << "the wizard did not run";
+}
+
+void AclWizardTest::SetText(HKEY root, const std::string& key, const char* name,
+                            const std::string& value) {
+  HKEY opened = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &opened,
+                            nullptr),
+            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExA(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                           static_cast<DWORD>(value.size() + 1)),
+            ERROR_SUCCESS);
+  RegCloseKey(opened);
+}
+
+void AclWizardTest::ExpectNoUiErrors() const {
+  for (const std::string& error : ui_.Errors())
+    ADD_FAILURE() << error;
+}
+
+}  // namespace corvane::tests

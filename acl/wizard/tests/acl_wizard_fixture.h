@@ -1,0 +1,68 @@
+// The ACL wizard run against the console stand-in in this process, driven
+// through the scripted front end: Corvane's resources (embedded in the test)
+// and constants, a console with a small map, and a feature registry that
+// offers some device types to the ACL wizard.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/page_index.h"
+#include "console/services/console_services.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/testing/scripted_front_end.h"
+#include "testing/support/temp_dir.h"
+
+namespace corvane::tests {
+
+using platform::ui::ModalDriver;
+
+inline constexpr int kTree = 201;
+inline constexpr int kList = 202;
+
+// Submaps of the test map (root "0", domain "Campus").
+inline constexpr LONG kBuildingA = 2;  // three KRT4110, 10.0.0.10 selected in the console
+inline constexpr LONG kBig = 3;        // twelve KRT4110
+inline constexpr LONG kCases = 4;      // KVN4620, kvn4620, KRT4220 (not served), KRT4110
+
+// Corvane's resources as the test registered them.
+HINSTANCE CorvaneResources();
+
+class AclWizardTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the wizard once with the opened submap `opened`; `script` plays
+  // the user.
+  void Run(LONG opened, platform::ui::ScriptedFrontEnd::Script script);
+
+  // Sets a value of HKEY_CURRENT_USER or HKEY_CLASSES_ROOT (a text).
+  static void SetText(HKEY root, const std::string& key, const char* name,
+                      const std::string& value);
+
+  // No refused steps, unexpected boxes or runs.
+  void ExpectNoUiErrors() const;
+
+  testing_support::TempDir settings_;
+  testing_support::TempDir workDir_;
+  std::optional<testing_support::CurrentDirectory> inWorkDir_;
+  std::optional<console::ConsoleServicesHost> console_;
+  platform::ui::ScriptedFrontEnd ui_;
+};
+
+// The running wizard's sheet.
+CACLWizard& SheetOf(const ModalDriver& run);
+// Page `index` of the running wizard as `Page`.
+template <class Page>
+Page& PageOf(const ModalDriver& run, AclPage index) {
+  auto* page = dynamic_cast<Page*>(SheetOf(run).PageAt(index));
+  EXPECT_NE(page, nullptr) << "page " << index;
+  return *page;
+}
+
+}  // namespace corvane::tests

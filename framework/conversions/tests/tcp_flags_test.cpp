@@ -1,0 +1,28 @@
+// TCP flag bits as the ACL detail views name them.
+#include "framework/conversions/tcp_flags.h"
+
+#include <gtest/gtest.h>
+
+namespace framework {
+namespace {
+
+TEST(FormatTcpFlagBits, NamesTheSetFlagsUrgentFirstTheOthersAfterASlash) {
+  const struct {
+    int bits;
+    const char* names;
+  } cases[] = {
+      {0, ""},
+      {16, "/ack"},
+      {32, "urg"},
+      {18, "/ack/syn"},
+      {33, "urg/fin"},
+      {63, "urg/ack/psh/rst/syn/fin"},
+      {1, "/fin"},
+      {12, "/psh/rst"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatTcpFlagBits(c.bits), c.names) << c.bits;
+}
+
+}  // namespace
+}  // namespace framework
