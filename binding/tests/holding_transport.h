@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,18 +20,26 @@
 namespace tessmar::tests {
 
 // Lets the first `rows` GetNext requests of a walk of `column` through to
-// `inner`, then holds the next ones until Open().
+// `inner`, then holds the next ones until Open(). Only walks of at least
+// `columns` columns count: a test of the port page passes 2, since the
+// binding table page counts ports by walking the port column alone, and that
+// walk may still run while the port page reads.
 class HoldingTransport : public platform::snmp::Transport {
  public:
   static constexpr std::chrono::seconds kWaitLimit{10};
 
-  HoldingTransport(std::shared_ptr<platform::snmp::Transport> inner, const char* column, int rows)
-      : inner_(std::move(inner)), column_(*platform::snmp::ParseOid(column)), rowsLeft_(rows) {}
+  HoldingTransport(std::shared_ptr<platform::snmp::Transport> inner, const char* column, int rows,
+                   std::size_t columns = 1)
+      : inner_(std::move(inner)),
+        column_(*platform::snmp::ParseOid(column)),
+        rowsLeft_(rows),
+        columns_(columns) {}
 
   std::optional<platform::snmp::Response> Exchange(const std::string& ip,
                                                    const platform::snmp::Request& request,
                                                    std::chrono::milliseconds timeout) override {
     if (request.type == platform::snmp::PduType::kGetNext && !request.bindings.empty() &&
+        request.bindings.size() >= columns_ &&
         (request.bindings[0].oid == column_ ||
          platform::snmp::IsBelow(request.bindings[0].oid, column_))) {
       std::unique_lock lock(mutex_);
@@ -63,6 +72,7 @@ class HoldingTransport : public platform::snmp::Transport {
   std::mutex mutex_;
   std::condition_variable changed_;
   int rowsLeft_;
+  std::size_t columns_;
   bool held_ = false;
   bool open_ = false;
 };

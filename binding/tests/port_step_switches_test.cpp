@@ -129,8 +129,11 @@ TEST_P(PortPageOnSwitchesTest, RefusesSecuredPortsAfterAReturnWhileThePortReader
   const ModelCase& c = GetParam();
   ASSERT_TRUE(StartSwitches({}));
   constexpr int kRowsBeforeTheHold = 3;
+  // The port page walks the port column with the state column beside it.
+  constexpr std::size_t kPortTableColumns = 2;
   const auto holding = std::make_shared<tests::HoldingTransport>(
-      platform::snmp::CurrentTransport(), "1.3.6.1.4.1.171.12.23.3.2.1.1", kRowsBeforeTheHold);
+      platform::snmp::CurrentTransport(), "1.3.6.1.4.1.171.12.23.3.2.1.1", kRowsBeforeTheHold,
+      kPortTableColumns);
   const platform::snmp::ScopedTransport held(holding);
   ui_.ExpectModal([&](ModalDriver& run) {
     for (int step = 0; step < 3; ++step)
