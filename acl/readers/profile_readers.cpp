@@ -24,7 +24,8 @@ std::vector<int> NumbersOf(std::string_view ranges) {
     const std::string_view range = ranges.substr(0, blank);
     const std::size_t dash = range.find('-');
     const int first = std::stoi(std::string(range.substr(0, dash)));
-    const int last = dash == std::string_view::npos ? first : std::stoi(std::string(range.substr(dash + 1)));
+    const int last =
+        dash == std::string_view::npos ? first : std::stoi(std::string(range.substr(dash + 1)));
     for (int n = first; n <= last; ++n)
       numbers.push_back(n);
     ranges = blank == std::string_view::npos ? std::string_view() : ranges.substr(blank + 1);
@@ -151,10 +152,24 @@ constexpr std::array<AccessReaderRow, 7> kAccessReaders = {{
     {"KVN4420-10", "0-9", "0-21", "0-8", ProfileKind::kPacketChunk, "1-14", kAllPages, 0, false},
     {"KVN4620", "0-9", "0-21", "0-8", ProfileKind::kPacketChunk, "1-14", kAllPages, 0, false},
     {"KRT4220", "0-9", "0-21", "0-8", ProfileKind::kPacketChunk, "1-14 17", kAllPages, 0, true},
-    {"KRT4110", "0-7", "0-6 9-16 18", "", ProfileKind::kPacketOffset, "1-7",
-     {false, false, true, true}, 22, false},
-    {"KRT4310", "0-7", "0-18", "0-6", ProfileKind::kPacketOffset, "1-7",
-     {true, false, false, false}, 0, false},
+    {"KRT4110",
+     "0-7",
+     "0-6 9-16 18",
+     "",
+     ProfileKind::kPacketOffset,
+     "1-7",
+     {false, false, true, true},
+     22,
+     false},
+    {"KRT4310",
+     "0-7",
+     "0-18",
+     "0-6",
+     ProfileKind::kPacketOffset,
+     "1-7",
+     {true, false, false, false},
+     0,
+     false},
     {"KVN4520", "0-7", "0 2-6 9-18", "0-6", ProfileKind::kPacketOffset, "", kNoPage, 0, false},
     {"KRT4210", "0-7", "0-18", "", ProfileKind::kPacketOffset, "1-7", kNoPage, 0, false},
 }};
@@ -215,7 +230,8 @@ ReaderPlan CpuPlan(ReaderPage page, std::string_view model) {
                     model == "KVN4620" || model == "KRT4220";
   switch (page) {
     case ReaderPage::kAddProfile:
-      plan.name = ipv6 ? "CACLStep2::ReadCpuProfilesThread_IPv6" : "CACLStep2::ReadCpuProfilesThread";
+      plan.name =
+          ipv6 ? "CACLStep2::ReadCpuProfilesThread_IPv6" : "CACLStep2::ReadCpuProfilesThread";
       break;
     case ReaderPage::kRuleProfile:
       plan.name = "CACLStep4::ReadCpuProfiles";
@@ -242,8 +258,9 @@ ProfileRow RowOf(const ReaderPlan& plan, const TableWalk& walk, const ResolvedWa
   }
   row.summary = {row.hidden[0], std::string(TypeTextOf(walk.kind))};
   if (plan.nameCell)
-    row.summary.push_back(walk.nameColumn >= 0 ? row.hidden[static_cast<std::size_t>(walk.nameColumn)]
-                                               : std::string());
+    row.summary.push_back(walk.nameColumn >= 0
+                              ? row.hidden[static_cast<std::size_t>(walk.nameColumn)]
+                              : std::string());
   row.summary.push_back(plan.owner);
   return row;
 }
@@ -315,8 +332,8 @@ std::optional<ReaderPlan> FindReaderPlan(ReaderPage page, AclMode mode, std::str
 ResolvedWalk ResolveWalk(const TableWalk& walk, const AclOidTable& oids) {
   ResolvedWalk resolved;
   for (const ColumnPosition& position : walk.positions) {
-    const std::string& oid =
-        position.literal.empty() ? oids.At(position.array, static_cast<std::size_t>(position.place))
+    const std::string& oid = position.literal.empty()
+                                 ? oids.At(position.array, static_cast<std::size_t>(position.place))
                                  : position.literal;
     // An empty place is left out before any index is added to it: "." and
     // an index would read as an OID of its own.
@@ -340,14 +357,14 @@ void ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
     if (resolved.oids.empty())
       continue;
     std::vector<ProfileRow> rows;
-    const framework::WalkOutcome outcome = framework::WalkTable(
-        target.ip, target.readCommunity, resolved.oids, resolved.kinds,
-        [&](framework::WalkRow&& values) {
-          if (stop())
-            return false;
-          rows.push_back(RowOf(plan, walk, resolved, values));
-          return true;
-        });
+    const framework::WalkOutcome outcome =
+        framework::WalkTable(target.ip, target.readCommunity, resolved.oids, resolved.kinds,
+                             [&](framework::WalkRow&& values) {
+                               if (stop())
+                                 return false;
+                               rows.push_back(RowOf(plan, walk, resolved, values));
+                               return true;
+                             });
     if (stop())
       return;
     if (outcome.overran || rows.empty())

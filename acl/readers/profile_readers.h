@@ -86,15 +86,15 @@ struct ColumnPosition {
 struct TableWalk {
   ProfileKind kind = ProfileKind::kEthernet;
   std::vector<ColumnPosition> positions;
-  int hiddenWidth = 0;    // columns of a hidden row
-  int nameColumn = -1;    // hidden column of the profile name; -1: none
+  int hiddenWidth = 0;  // columns of a hidden row
+  int nameColumn = -1;  // hidden column of the profile name; -1: none
 };
 
 struct ReaderPlan {
   std::string name;  // the reader's name, e.g. "CACLStep2::ReadProfilesThread_KRT4220"
   std::vector<TableWalk> walks;
-  std::string owner;       // "ACL" or "CPU ACL"
-  bool nameCell = false;   // summary rows carry the profile name (four cells)
+  std::string owner;      // "ACL" or "CPU ACL"
+  bool nameCell = false;  // summary rows carry the profile name (four cells)
 };
 
 [[nodiscard]] std::optional<ReaderPlan> FindReaderPlan(ReaderPage page, AclMode mode,
@@ -111,7 +111,7 @@ struct ResolvedWalk {
 // One profile as a reader found it.
 struct ProfileRow {
   ProfileKind kind = ProfileKind::kEthernet;
-  std::vector<std::string> hidden;  // the hidden row; [0] the profile ID
+  std::vector<std::string> hidden;   // the hidden row; [0] the profile ID
   std::vector<std::string> summary;  // ID, type, [name,] owner
 
   friend bool operator==(const ProfileRow&, const ProfileRow&) = default;

@@ -83,9 +83,7 @@ constexpr std::array kPatterns = {
                   {kIpv4, 20, 20, kIpv4Table, 23},
                   {kIpv4, 21, 22, kIpv4Table, 21}}},
                 3},
-    SlotPattern{"IK19",
-                {{{kIpv4, 1, 19, kIpv4Table, 1}, {kIpv4, 20, 20, kIpv4Table, 23}}},
-                2},
+    SlotPattern{"IK19", {{{kIpv4, 1, 19, kIpv4Table, 1}, {kIpv4, 20, 20, kIpv4Table, 23}}}, 2},
     SlotPattern{"IV",
                 {{{kIpv4, 1, 1, kIpv4Table, 1},
                   {kIpv4, 2, 2, kIpv4Table, 6},
@@ -138,7 +136,8 @@ constexpr std::array<LoaderRow, 7> kAccessLoaders = {{
 }};
 
 constexpr std::array<LoaderRow, 7> kCpuLoaders = {{
-    {"KVN4420-10", {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7"}},
+    {"KVN4420-10",
+     {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7"}},
     {"KRT4110", {"CE8 CI19 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CP7"}},
     {"KRT4210", {"CE8 CI19 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7"}},
     {"KRT4310", {"CE8 CI19 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7"}},
@@ -202,9 +201,9 @@ void Apply(const SlotPattern& pattern, std::string_view model, AclOidTable& tabl
     const std::span<std::string> slots = table.Slots(run.array);
     const std::string prefix = TablePrefix(run.table, model);
     for (int slot = run.first; slot <= run.last; ++slot) {
-      slots[slot - 1] =
-          run.column == 0 ? std::string()
-                          : prefix + "." + std::to_string(run.column + (slot - run.first));
+      slots[slot - 1] = run.column == 0
+                            ? std::string()
+                            : prefix + "." + std::to_string(run.column + (slot - run.first));
     }
   }
 }
@@ -212,8 +211,7 @@ void Apply(const SlotPattern& pattern, std::string_view model, AclOidTable& tabl
 }  // namespace
 
 bool LoadAclOids(AclOidPage page, AclMode mode, std::string_view model, AclOidTable& table) {
-  const LoaderRow* row =
-      FindModel(mode == AclMode::kAccess ? kAccessLoaders : kCpuLoaders, model);
+  const LoaderRow* row = FindModel(mode == AclMode::kAccess ? kAccessLoaders : kCpuLoaders, model);
   if (!row)
     return false;
   std::string_view names = row->patterns[static_cast<std::size_t>(page)];
@@ -238,7 +236,8 @@ std::optional<SaveConfigurationSet> SaveConfigurationOf(AclMode mode, std::strin
   const SaveRow* row = FindModel(kSaveSets, model);
   if (!row)
     return std::nullopt;
-  return SaveConfigurationSet{row->oid, mode == AclMode::kAccess ? row->accessValue : row->cpuValue};
+  return SaveConfigurationSet{row->oid,
+                              mode == AclMode::kAccess ? row->accessValue : row->cpuValue};
 }
 
 }  // namespace corvane

@@ -42,7 +42,7 @@ bool LoadAclOids(AclOidPage page, AclMode mode, std::string_view model, AclOidTa
 
 // What the add-profile page sets up per model besides its OIDs.
 struct AddProfileExtras {
-  int maxProfileId = 0;  // the IDs offered are 1 to this, less those in use
+  int maxProfileId = 0;        // the IDs offered are 1 to this, less those in use
   bool ipv6Enabled = false;    // radio 240 "IPv6 ACL"
   bool packetEnabled = false;  // radio 304 "Packet Content ACL"
   bool nameShown = false;      // label 379 and edit 380 (and the name column)

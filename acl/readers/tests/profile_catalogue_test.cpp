@@ -2,11 +2,11 @@
 // requests, listed and compared with profile_oids.golden, a listing written
 // by hand from the switches' documented tables. Runs of consecutive slots
 // and columns are written as ranges, OIDs below 1.3.6.1.4.1.171.12.9.
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "acl/readers/profile_readers.h"
 #include "acl/readers/profile_tables.h"
@@ -43,8 +43,7 @@ std::string Runs(const std::vector<std::pair<int, std::string>>& entries) {
     std::size_t j = i + 1;
     while (j < entries.size() && !entries[j].second.empty() &&
            entries[j].first == first + static_cast<int>(j - i) &&
-           Split(entries[j].second) ==
-               std::make_pair(prefix, column + static_cast<int>(j - i)))
+           Split(entries[j].second) == std::make_pair(prefix, column + static_cast<int>(j - i)))
       ++j;
     const int last = entries[j - 1].first;
     out << first;
@@ -155,13 +154,13 @@ std::string FullListing() {
             slot = kUnset;
         }
         EXPECT_TRUE(LoadAclOids(page, mode, model, table)) << model;
-        out << (mode == AclMode::kAccess ? "access " : "cpu ") << pageName << ' ' << model
-            << '\n'
+        out << (mode == AclMode::kAccess ? "access " : "cpu ") << pageName << ' ' << model << '\n'
             << SlotsListing(table);
         if (page == AclOidPage::kAddProfile) {
           const AddProfileExtras extras = AddProfileExtrasOf(mode, model).value();
-          out << "  ids 1-" << extras.maxProfileId << " ipv6 " << (extras.ipv6Enabled ? "on" : "off")
-              << " packet " << (extras.packetEnabled ? "on" : "off") << " name "
+          out << "  ids 1-" << extras.maxProfileId << " ipv6 "
+              << (extras.ipv6Enabled ? "on" : "off") << " packet "
+              << (extras.packetEnabled ? "on" : "off") << " name "
               << (extras.nameShown ? "shown" : "hidden") << '\n';
         }
         if (page == AclOidPage::kProfileConfirm) {
