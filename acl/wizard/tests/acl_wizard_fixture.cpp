@@ -48,6 +48,7 @@ CACLWizard& SheetOf(const ModalDriver& run) {
 }
 
 void AclWizardTest::SetUp() {
+  transport_.emplace(agent_);
   platform::registry::SetSettingsDirectory(settings_.Path());
   ASSERT_EQ(platform::xml::RegisterDomClass(), S_OK);
   ASSERT_TRUE(CorvaneResources());
@@ -86,6 +87,7 @@ void AclWizardTest::TearDown() {
   inWorkDir_.reset();
   (void)platform::xml::RevokeDomClass();
   platform::registry::SetSettingsDirectory("");
+  transport_.reset();
 }
 
 void AclWizardTest::Run(LONG opened, platform::ui::ScriptedFrontEnd::Script script) {
@@ -99,8 +101,7 @@ void AclWizardTest::Run(LONG opened, platform::ui::ScriptedFrontEnd::Script scri
 void AclWizardTest::SetText(HKEY root, const std::string& key, const char* name,
                             const std::string& value) {
   HKEY opened = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &opened,
-                            nullptr),
+  ASSERT_EQ(RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &opened, nullptr),
             ERROR_SUCCESS);
   ASSERT_EQ(RegSetValueExA(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                            static_cast<DWORD>(value.size() + 1)),

@@ -14,6 +14,7 @@
 #include "acl/wizard/page_index.h"
 #include "console/services/console_services.h"
 #include "platform/registry/registry.h"
+#include "platform/snmp/testing/memory_agent.h"
 #include "platform/ui/testing/scripted_front_end.h"
 #include "testing/support/temp_dir.h"
 
@@ -48,6 +49,11 @@ class AclWizardTest : public ::testing::Test {
   // No refused steps, unexpected boxes or runs.
   void ExpectNoUiErrors() const;
 
+  // The switches the pages read: none unless a test adds them, so that an
+  // address answers nothing, at once.
+  std::shared_ptr<platform::snmp::MemoryAgent> agent_ =
+      std::make_shared<platform::snmp::MemoryAgent>();
+  std::optional<platform::snmp::ScopedTransport> transport_;
   testing_support::TempDir settings_;
   testing_support::TempDir workDir_;
   std::optional<testing_support::CurrentDirectory> inWorkDir_;
