@@ -238,6 +238,9 @@ void CACLStep2::AddRow(const ProfileRow& row) {
   Lists().Add(row);
   // Every row carries its own item data, by which the sort finds it.
   m_profiles.SetItemData(m_profiles.GetItemCount() - 1, ++nextItemData_);
+  // The window layer tells no opening of the box's list: the IDs in use
+  // leave it as their rows arrive, so that it never offers one.
+  OnDropDownProfileId();
 }
 
 void CACLStep2::OnEthernetType() {

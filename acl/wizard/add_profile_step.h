@@ -8,8 +8,8 @@
 // Each activation (also in passing) rebuilds the device box, loads the
 // model's OIDs for the mode, offers the full ID range and starts the reader;
 // a change of device reads the other switch into emptied lists. The IDs in
-// use leave the box each time it opens its list, and come back only at the
-// next activation.
+// use leave the box as their rows arrive (and each time it opens its list),
+// and come back only at the next activation, also after a device change.
 //
 // UI thread. The sheet must outlive the page; the page's readers stop (at
 // most their join limit) when it goes.

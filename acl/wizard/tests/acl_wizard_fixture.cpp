@@ -58,6 +58,7 @@ void AclWizardTest::SetUp() {
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4110", "ACLExe", "KRT4110");
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\kvn4620", "ACLExe", "KVN4620");
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4220", "ACLExe", "");
+  SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KVN4520", "ACLExe", "KVN4520");
 
   console::ConsoleData data;
   data.mapXml =
@@ -66,6 +67,7 @@ void AclWizardTest::SetUp() {
       "<Submap ID=\"2\" Name=\"Building A\" Type=\"3\"/>"
       "<Submap ID=\"3\" Name=\"Big\" Type=\"3\"/>"
       "<Submap ID=\"4\" Name=\"Cases\" Type=\"3\"/>"
+      "<Submap ID=\"5\" Name=\"Lab\" Type=\"3\"/>"
       "</Domain></Root></PXS></Operation>";
   data.selectedDeviceIp = "10.0.0.10";
   data.deviceLists[kBuildingA] = DeviceListXml(
@@ -78,6 +80,8 @@ void AclWizardTest::SetUp() {
                                             {42, "kvn4620", "10.0.4.2"},
                                             {43, "KRT4220", "10.0.4.3"},
                                             {44, "KRT4110", "10.0.4.4"}});
+  data.deviceLists[kLab] =
+      DeviceListXml({{51, "KVN4520", "10.0.5.1"}, {52, "KVN4520", "10.0.5.2"}});
   console_.emplace(std::move(data));
   ASSERT_TRUE(console_->Registered());
 }
