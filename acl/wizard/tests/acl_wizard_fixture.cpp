@@ -68,6 +68,7 @@ void AclWizardTest::SetUp() {
       "<Submap ID=\"3\" Name=\"Big\" Type=\"3\"/>"
       "<Submap ID=\"4\" Name=\"Cases\" Type=\"3\"/>"
       "<Submap ID=\"5\" Name=\"Lab\" Type=\"3\"/>"
+      "<Submap ID=\"6\" Name=\"Simulated\" Type=\"3\"/>"
       "</Domain></Root></PXS></Operation>";
   data.selectedDeviceIp = "10.0.0.10";
   data.deviceLists[kBuildingA] = DeviceListXml(
@@ -82,6 +83,7 @@ void AclWizardTest::SetUp() {
                                             {44, "KRT4110", "10.0.4.4"}});
   data.deviceLists[kLab] =
       DeviceListXml({{51, "KVN4520", "10.0.5.1"}, {52, "KVN4520", "10.0.5.2"}});
+  data.deviceLists[kSimulated] = DeviceListXml({{61, "KVN4620", "127.0.0.121"}});
   console_.emplace(std::move(data));
   ASSERT_TRUE(console_->Registered());
 }

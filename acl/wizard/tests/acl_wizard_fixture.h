@@ -30,6 +30,7 @@ inline constexpr LONG kBuildingA = 2;  // three KRT4110, 10.0.0.10 selected in t
 inline constexpr LONG kBig = 3;        // twelve KRT4110
 inline constexpr LONG kCases = 4;      // KVN4620, kvn4620, KRT4220 (not served), KRT4110
 inline constexpr LONG kLab = 5;        // two KVN4520: 10.0.5.1, 10.0.5.2
+inline constexpr LONG kSimulated = 6;  // a KVN4620 at 127.0.0.121, community read-61
 
 // Corvane's resources as the test registered them.
 HINSTANCE CorvaneResources();

@@ -10,6 +10,8 @@
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
+#include "platform/snmp/network_transport.h"
+#include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
 namespace {
@@ -168,6 +170,58 @@ TEST_F(AddProfilePage, ASilentSwitchLeavesTheListsEmptyAndEveryIdFree) {
     EXPECT_TRUE(run.ListRows(kSummaryList).empty());
     EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(run.Text(232), "Add CPU ACL profile");
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+}  // namespace
+}  // namespace corvane::tests
+
+namespace corvane::tests {
+namespace {
+
+// The page against a simulated KVN4620 on loopback: every profile type the
+// model has, read through the network.
+TEST_F(AclWizardTest, AddProfilePageReadsASimulatedSwitch) {
+  constexpr const char* kAddress = "127.0.0.121";
+  const std::uint16_t port = testing_switches::FreeSwitchPort({kAddress});
+  ASSERT_NE(port, 0);
+  testing_switches::SimulatedSwitch sw(kAddress, port, testing_switches::FixturePath("KVN4620"),
+                                       {.readCommunity = "read-61", .writeCommunity = "write-61"});
+  ASSERT_TRUE(sw.ok()) << sw.error();
+  transport_.reset();
+  transport_.emplace(std::make_shared<platform::snmp::NetworkTransport>(port));
+  Run(kSimulated, [&](ModalDriver& run) {
+    ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.PressNext());  // access profile ACL
+    ASSERT_TRUE(run.ClickButton(kChoiceRadio1));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
+    auto& page = PageOf<CACLStep2>(run, kAddProfilePage);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page.AccessReader().IsRunning(); }));
+    run.Pump();
+    EXPECT_EQ(run.ListRows(kSummaryList),
+              (std::vector<std::vector<std::string>>{{"1", "Ethernet", "ACL"},
+                                                     {"2", "Ethernet", "ACL"},
+                                                     {"3", "IPv4", "ACL"},
+                                                     {"4", "IPv6", "ACL"},
+                                                     {"5", "Packet Content", "ACL"}}));
+    const auto ethernet = run.ListRows(kEthernetList);
+    ASSERT_EQ(ethernet.size(), 2u);
+    EXPECT_EQ(ethernet[1][4], "0205FFFFFFFF");
+    const auto ipv4 = run.ListRows(kIpv4List);
+    ASSERT_EQ(ipv4.size(), 1u);
+    EXPECT_EQ(ipv4[0][3], "255.255.255.0");
+    EXPECT_EQ(ipv4[0][17], "0312FFFF ");
+    const auto chunk = run.ListRows(kPacketChunkList);
+    ASSERT_EQ(chunk.size(), 1u);
+    EXPECT_EQ(chunk[0][12], "050DFFFF");
+    std::vector<std::string> free;
+    for (int id = 6; id <= 14; ++id)
+      free.push_back(std::to_string(id));
+    EXPECT_EQ(run.ComboEntries(217), free);
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();
