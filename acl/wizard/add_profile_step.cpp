@@ -6,6 +6,7 @@
 #include "acl/readers/free_profile_ids.h"
 #include "acl/readers/profile_tables.h"
 #include "acl/wizard/page_flow.h"
+#include "acl/wizard/profile_details.h"
 #include "acl/wizard/title_font.h"
 #include "framework/device_page/device_sort.h"
 #include "platform/resources/resources.h"
@@ -36,6 +37,11 @@ constexpr UINT kDetailsTitleString = 156;    // "ACL Profile Details"
 constexpr UINT kFirstEthernetTitle = 131;    // 131-140: the Ethernet data list's titles
 
 constexpr int kEthernetColumns = 10;
+// The widest data list's columns (IPv4); a cell beyond a list reads empty.
+constexpr int kMostDataColumns = 22;
+
+constexpr COLORREF kLabelColour = RGB(255, 0, 0);
+constexpr COLORREF kValueColour = RGB(0, 0, 0);
 
 // The data lists other than the Ethernet one, titled "0", "1", ...
 struct DataListShape {
@@ -133,6 +139,12 @@ BOOL CACLStep2::OnSetActive() {
   LoadTables();
   StartReader();
   return CPropertyPage::OnSetActive();
+}
+
+void CACLStep2::OnDestroy() {
+  accessReader_.Cancel();
+  cpuReader_.Cancel();
+  CPropertyPage::OnDestroy();
 }
 
 void CACLStep2::FillDeviceCombo() {
@@ -310,6 +322,39 @@ void CACLStep2::OnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
   const int row = position ? m_profiles.GetNextSelectedItem(position) : -1;
   m_strSelProfileId = row >= 0 ? m_profiles.GetItemText(row, 0) : std::string();
   m_strSelProfileType = row >= 0 ? m_profiles.GetItemText(row, 1) : std::string();
+  if (row >= 0)
+    ShowProfileDetails();
+}
+
+void CACLStep2::ShowProfileDetails() {
+  m_details.ShowWindow(SW_SHOW);
+  m_details.DeleteAllItems();
+  const std::optional<DetailView> view =
+      DetailViewOf(m_strSelProfileType, m_strDeviceType, AccessMode());
+  if (!view)
+    return;
+  static constexpr std::array<CListCtrl CACLStep2::*, 5> kHiddenLists = {
+      &CACLStep2::m_ethernetRows, &CACLStep2::m_ipv4Rows, &CACLStep2::m_ipv6Rows,
+      &CACLStep2::m_packetOffsetRows, &CACLStep2::m_packetChunkRows};
+  const CListCtrl& rows = this->*kHiddenLists[static_cast<std::size_t>(*view)];
+  const DetailContext context{.variant = DetailVariant::kSelection,
+                              .accessMode = AccessMode(),
+                              .named = m_strDeviceType == kNamedProfileModel};
+  for (int row = 0; row < rows.GetItemCount(); ++row) {
+    if (rows.GetItemText(row, 0) != m_strSelProfileId)
+      continue;
+    std::vector<std::string> fields;
+    for (int column = 0; column < kMostDataColumns; ++column)
+      fields.push_back(rows.GetItemText(row, column));
+    for (const DetailRow& detail : ProfileDetailRows(*view, fields, context)) {
+      // Labels in red; values in black on the window colour (the window
+      // layer draws no cell frames).
+      const int item = m_details.InsertItem(m_details.GetItemCount(), detail.label);
+      m_details.SetItemText(item, 1, detail.value);
+      m_details.SetItemColors(item, 0, kLabelColour, CLR_DEFAULT);
+      m_details.SetItemColors(item, 1, kValueColour, CLR_DEFAULT);
+    }
+  }
 }
 
 void CACLStep2::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {

@@ -76,6 +76,8 @@ class CACLStep2 : public CPropertyPage {
   BOOL OnInitDialog() override;
   BOOL OnSetActive() override;
   LRESULT OnWizardNext() override;
+  // The readers' rows and waiting starts are dropped with the window.
+  void OnDestroy() override;
 
   void OnEthernetType();
   void OnIpv4Type();
@@ -100,6 +102,8 @@ class CACLStep2 : public CPropertyPage {
   void StartReader();
   void AddRow(const ProfileRow& row);
   void StoreProfileSubType();
+  // The clicked profile's fields in the detail list.
+  void ShowProfileDetails();
   static int CompareItems(LPARAM left, LPARAM right, LPARAM page);
 
   CACLWizard& sheet_;

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/corvane_constants.h"
 #include "acl/wizard/device_step.h"
 #include "acl/wizard/mode_step.h"
 #include "acl/wizard/operation_step.h"
 #include "acl/wizard/placeholder_page.h"
-#include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/profile_id_step.h"
 
 namespace corvane {

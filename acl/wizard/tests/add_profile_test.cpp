@@ -93,6 +93,15 @@ TEST_F(AddProfilePage, ListsTheSwitchsProfilesOffersTheFreeIdsAndStoresTheChoice
     EXPECT_FALSE(run.IsVisible(kNameEdit));
     EXPECT_TRUE(run.Text(232) == "Add ACL profile");
 
+    // A click on a row shows that profile's fields.
+    ASSERT_TRUE(run.ClickListCell(kSummaryList, 1, 0));
+    EXPECT_TRUE(run.IsVisible(276));
+    const auto details = run.ListRows(276);
+    ASSERT_GE(details.size(), 3u);
+    EXPECT_EQ(details[0], (std::vector<std::string>{"Profile ID", "3"}));
+    EXPECT_EQ(details[1], (std::vector<std::string>{"Profile Type", "IPv4"}));
+    EXPECT_EQ(page.m_strSelProfileType, "IPv4");
+
     // Sorting by the ID column: as numbers, the direction flips per click.
     ASSERT_TRUE(run.ClickHeader(kSummaryList, 0));
     EXPECT_EQ(run.ListRows(kSummaryList).front().at(0), "1");
