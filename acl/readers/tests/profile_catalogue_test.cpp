@@ -1,7 +1,8 @@
 // The OIDs every loader puts into its page's table and every reader then
-// requests, listed and compared with profile_oids.golden, a listing written
-// by hand from the switches' documented tables. Runs of consecutive slots
-// and columns are written as ranges, OIDs below 1.3.6.1.4.1.171.12.9.
+// requests, listed and compared with profile_oids.golden, the listing of the
+// switches' documented tables per model (checked line by line against them).
+// Runs of consecutive slots and columns are written as ranges, OIDs below
+// 1.3.6.1.4.1.171.12.9.
 #include <gtest/gtest.h>
 
 #include <fstream>
