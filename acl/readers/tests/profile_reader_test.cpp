@@ -135,6 +135,18 @@ std::vector<ReaderCase> Cases() {
                    {{"2", "Ethernet", "ACL"}, {"3", "Packet Content", "ACL"}},
                    {{1, 5, "0F0F0F0F0F0F0F0F0F0F0F0F0F0F0F0F"}},
                    {}});
+  cases.push_back({"KRT4310: four walks, Ethernet first; the offset form's masks hex 16",
+                   "KRT4310",
+                   AclMode::kAccess,
+                   {Row("2.3.1", 9, 7, {{"", 3, 0, Octets(kBytes16)}}), Row("2.4.1", 8, 9),
+                    Row("2.2.1", 7, 22), Row("2.1.1", 2, 10), Row("2.1.1", 1, 10)},
+                   {{"1", "Ethernet", "ACL"},
+                    {"2", "Ethernet", "ACL"},
+                    {"7", "IPv4", "ACL"},
+                    {"8", "IPv6", "ACL"},
+                    {"9", "Packet Content", "ACL"}},
+                   {{4, 2, "20010DB8FFFFFFFFFFFFFFFFFFFFFFFF"}, {4, 6, "0"}},
+                   {}});
   cases.push_back({"KRT4310 CPU: no CPU IPv6 walk on the add-profile page",
                    "KRT4310",
                    AclMode::kCpu,
