@@ -136,6 +136,7 @@ BOOL CACLStep2::OnSetActive() {
   SetGroupTitles();
   SetupDataLists();
   m_details.ShowWindow(SW_HIDE);
+  SetWindowText(AccessMode() ? "Add profile" : "Add CPU profile");
   LoadTables();
   StartReader();
   return CPropertyPage::OnSetActive();

@@ -91,7 +91,8 @@ TEST_F(AddProfilePage, ListsTheSwitchsProfilesOffersTheFreeIdsAndStoresTheChoice
     EXPECT_TRUE(run.IsEnabled(kIpv6Radio));
     EXPECT_FALSE(run.IsEnabled(kPacketRadio));
     EXPECT_FALSE(run.IsVisible(kNameEdit));
-    EXPECT_TRUE(run.Text(232) == "Add ACL profile");
+    EXPECT_EQ(run.Text(232), "Add ACL profile");
+    EXPECT_EQ(run.PageCaption(), "Add profile");
 
     // A click on a row shows that profile's fields.
     ASSERT_TRUE(run.ClickListCell(kSummaryList, 1, 0));
@@ -179,6 +180,7 @@ TEST_F(AddProfilePage, ASilentSwitchLeavesTheListsEmptyAndEveryIdFree) {
     EXPECT_TRUE(run.ListRows(kSummaryList).empty());
     EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(run.Text(232), "Add CPU ACL profile");
+    EXPECT_EQ(run.PageCaption(), "Add CPU profile");
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();
