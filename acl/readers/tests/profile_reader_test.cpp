@@ -236,3 +236,42 @@ TEST(ProfileReaderTest, EveryModelAndModeOnTheAddProfilePage) {
 
 }  // namespace
 }  // namespace corvane::tests
+
+namespace corvane::tests {
+namespace {
+
+// The synchronous form on the rule profile selection page: lists emptied
+// first, then each profile in the summary list and in its kind's list.
+TEST(ProfileReaderTest, SynchronousFormFillsEmptiedLists) {
+  const SwitchWithRows sw({Row("2.1.1", 4, 11, {{"", 11, 0, Octets("web")}}),
+                           Row("2.8.1", 6, 17, {{"", 17, 0, Octets("chunky")}})});
+  ProfileReadTarget target{.ip = kIp, .readCommunity = "public"};
+  ASSERT_TRUE(LoadAclOids(AclOidPage::kRuleProfile, AclMode::kAccess, "KRT4220", target.oids));
+
+  CListCtrl summary, ethernet, ipv4, ipv6, offset, chunk;
+  for (int c = 0; c < 4; ++c)
+    summary.InsertColumn(c, std::to_string(c));
+  for (int c = 0; c < 15; ++c) {
+    ethernet.InsertColumn(c, std::to_string(c));
+    chunk.InsertColumn(c, std::to_string(c));
+  }
+  summary.InsertItem(0, "stale");
+  ipv4.InsertItem(0, "stale");
+  const ProfileLists lists{&summary, &ethernet, &ipv4, &ipv6, &offset, &chunk};
+  ReadProfilesInto(FindReaderPlan(ReaderPage::kRuleProfile, AclMode::kAccess, "KRT4220").value(),
+                   target, lists);
+
+  ASSERT_EQ(summary.GetItemCount(), 2);
+  EXPECT_EQ(summary.GetItemText(0, 2), "web");
+  EXPECT_EQ(summary.GetItemText(1, 1), "Packet Content");
+  EXPECT_EQ(summary.GetItemText(1, 2), "chunky");
+  EXPECT_EQ(summary.GetItemText(1, 3), "ACL");
+  EXPECT_EQ(ipv4.GetItemCount(), 0);
+  ASSERT_EQ(ethernet.GetItemCount(), 1);
+  EXPECT_EQ(ethernet.GetItemText(0, 8), "web");
+  ASSERT_EQ(chunk.GetItemCount(), 1);
+  EXPECT_EQ(chunk.GetItemText(0, 14), "chunky");
+}
+
+}  // namespace
+}  // namespace corvane::tests
