@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/corvane_constants.h"
 #include "acl/wizard/device_step.h"
 #include "acl/wizard/mode_step.h"
@@ -25,7 +26,7 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kModePage, "CACLStep1", kModePageDialog, kBackNext, &Make<CACLStep1>},
     // Posts no buttons: every road into it leaves Back and Next.
     {kOperationPage, "CACLselect", kOperationPageDialog, 0, &Make<CACLselect>},
-    {kAddProfilePage, "CACLStep2", 205, kBackNext, nullptr},
+    {kAddProfilePage, "CACLStep2", kAddProfilePageDialog, kBackNext, &Make<CACLStep2>},
     {kProfileIdPage, "CACLStep3", kProfileIdPageDialog, kBackNext, &Make<CACLStep3>},
     {kRuleProfilePage, "CACLStep4", 210, kBackNext, nullptr},
     {kIpv4ProfilePage, "CACLStep5", 211, kBackNext, nullptr},

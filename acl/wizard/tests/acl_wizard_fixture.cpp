@@ -48,6 +48,7 @@ CACLWizard& SheetOf(const ModalDriver& run) {
 }
 
 void AclWizardTest::SetUp() {
+  transport_.emplace(agent_);
   platform::registry::SetSettingsDirectory(settings_.Path());
   ASSERT_EQ(platform::xml::RegisterDomClass(), S_OK);
   ASSERT_TRUE(CorvaneResources());
@@ -57,6 +58,7 @@ void AclWizardTest::SetUp() {
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4110", "ACLExe", "KRT4110");
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\kvn4620", "ACLExe", "KVN4620");
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4220", "ACLExe", "");
+  SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KVN4520", "ACLExe", "KVN4520");
 
   console::ConsoleData data;
   data.mapXml =
@@ -65,6 +67,8 @@ void AclWizardTest::SetUp() {
       "<Submap ID=\"2\" Name=\"Building A\" Type=\"3\"/>"
       "<Submap ID=\"3\" Name=\"Big\" Type=\"3\"/>"
       "<Submap ID=\"4\" Name=\"Cases\" Type=\"3\"/>"
+      "<Submap ID=\"5\" Name=\"Lab\" Type=\"3\"/>"
+      "<Submap ID=\"6\" Name=\"Simulated\" Type=\"3\"/>"
       "</Domain></Root></PXS></Operation>";
   data.selectedDeviceIp = "10.0.0.10";
   data.deviceLists[kBuildingA] = DeviceListXml(
@@ -77,6 +81,9 @@ void AclWizardTest::SetUp() {
                                             {42, "kvn4620", "10.0.4.2"},
                                             {43, "KRT4220", "10.0.4.3"},
                                             {44, "KRT4110", "10.0.4.4"}});
+  data.deviceLists[kLab] =
+      DeviceListXml({{51, "KVN4520", "10.0.5.1"}, {52, "KVN4520", "10.0.5.2"}});
+  data.deviceLists[kSimulated] = DeviceListXml({{61, "KVN4620", "127.0.0.121"}});
   console_.emplace(std::move(data));
   ASSERT_TRUE(console_->Registered());
 }
@@ -86,6 +93,7 @@ void AclWizardTest::TearDown() {
   inWorkDir_.reset();
   (void)platform::xml::RevokeDomClass();
   platform::registry::SetSettingsDirectory("");
+  transport_.reset();
 }
 
 void AclWizardTest::Run(LONG opened, platform::ui::ScriptedFrontEnd::Script script) {
@@ -99,8 +107,7 @@ void AclWizardTest::Run(LONG opened, platform::ui::ScriptedFrontEnd::Script scri
 void AclWizardTest::SetText(HKEY root, const std::string& key, const char* name,
                             const std::string& value) {
   HKEY opened = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &opened,
-                            nullptr),
+  ASSERT_EQ(RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &opened, nullptr),
             ERROR_SUCCESS);
   ASSERT_EQ(RegSetValueExA(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                            static_cast<DWORD>(value.size() + 1)),

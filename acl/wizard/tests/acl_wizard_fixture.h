@@ -14,6 +14,7 @@
 #include "acl/wizard/page_index.h"
 #include "console/services/console_services.h"
 #include "platform/registry/registry.h"
+#include "platform/snmp/testing/memory_agent.h"
 #include "platform/ui/testing/scripted_front_end.h"
 #include "testing/support/temp_dir.h"
 
@@ -28,6 +29,8 @@ inline constexpr int kList = 202;
 inline constexpr LONG kBuildingA = 2;  // three KRT4110, 10.0.0.10 selected in the console
 inline constexpr LONG kBig = 3;        // twelve KRT4110
 inline constexpr LONG kCases = 4;      // KVN4620, kvn4620, KRT4220 (not served), KRT4110
+inline constexpr LONG kLab = 5;        // two KVN4520: 10.0.5.1, 10.0.5.2
+inline constexpr LONG kSimulated = 6;  // a KVN4620 at 127.0.0.121, community read-61
 
 // Corvane's resources as the test registered them.
 HINSTANCE CorvaneResources();
@@ -48,6 +51,11 @@ class AclWizardTest : public ::testing::Test {
   // No refused steps, unexpected boxes or runs.
   void ExpectNoUiErrors() const;
 
+  // The switches the pages read: none unless a test adds them, so that an
+  // address answers nothing, at once.
+  std::shared_ptr<platform::snmp::MemoryAgent> agent_ =
+      std::make_shared<platform::snmp::MemoryAgent>();
+  std::optional<platform::snmp::ScopedTransport> transport_;
   testing_support::TempDir settings_;
   testing_support::TempDir workDir_;
   std::optional<testing_support::CurrentDirectory> inWorkDir_;

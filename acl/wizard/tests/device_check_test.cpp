@@ -29,14 +29,18 @@ TEST(CheckAclDevices, StopsAtTheFirstRefusalAndKeepsWhatItStored) {
   } cases[] = {
       {"none", {}, AclDeviceCheck::kNoDevice, 0},
       {"one served", {Row(1, "KRT4110")}, AclDeviceCheck::kAccepted, 1},
-      {"first not served", {Row(1, "KRT4220"), Row(2, "KRT4110")},
-       AclDeviceCheck::kTypeNotServed, 0},
+      {"first not served",
+       {Row(1, "KRT4220"), Row(2, "KRT4110")},
+       AclDeviceCheck::kTypeNotServed,
+       0},
       {"first not served, later others too",
        {Row(1, "KRT4220"), Row(2, "KRT4110"), Row(3, "KVN4520")},
-       AclDeviceCheck::kTypeNotServed, 0},
+       AclDeviceCheck::kTypeNotServed,
+       0},
       {"a later row in another case",
        {Row(1, "KRT4110"), Row(2, "KRT4110"), Row(3, "krt4110")},
-       AclDeviceCheck::kMixedTypes, 2},
+       AclDeviceCheck::kMixedTypes,
+       2},
   };
   for (const auto& c : cases) {
     const AclDeviceChoice choice = CheckAclDevices(c.rows, served);

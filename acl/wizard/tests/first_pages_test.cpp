@@ -78,7 +78,10 @@ TEST_F(DevicePage, RefusesInTheOrderOfTheWalkAndStoresTheRowsBeforeTheRefusal) {
     std::vector<std::string> stored;
   };
   const Case cases[] = {
-      {"three of one served type", kBuildingA, {0, 1, 2}, nullptr,
+      {"three of one served type",
+       kBuildingA,
+       {0, 1, 2},
+       nullptr,
        {"10.0.0.10", "10.0.0.9", "10.0.0.100"}},
       {"the registry's letter case differs", kCases, {0}, nullptr, {"10.0.4.1"}},
       {"a later type differs in case only", kCases, {0, 1}, kMixed, {"10.0.4.1"}},
@@ -99,8 +102,8 @@ TEST_F(DevicePage, RefusesInTheOrderOfTheWalkAndStoresTheRowsBeforeTheRefusal) {
       if (c.message)
         ui_.QueueAnswer(IDOK);
       ASSERT_TRUE(run.PressNext());
-      EXPECT_EQ(ui_.MessageTexts(), c.message ? std::vector<std::string>{c.message}
-                                               : std::vector<std::string>{});
+      EXPECT_EQ(ui_.MessageTexts(),
+                c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
       EXPECT_EQ(run.ActiveIndex(), c.message ? kDevicePage : kModePage);
       EXPECT_EQ(Ips(SheetOf(run).Devices()), c.stored);
       EXPECT_TRUE(run.PressCancel());
@@ -187,7 +190,8 @@ TEST_F(ProfileIdPage, OffersTheModesFreeIdsWhenPassedThrough) {
     AclPage definitionPage;
     std::vector<std::string> offered;
   } cases[] = {
-      {kAccessProfileMode, kEthernetProfilePage, [] {
+      {kAccessProfileMode, kEthernetProfilePage,
+       [] {
          std::vector<std::string> ids = Numbers(1, 200);
          ids.erase(ids.begin() + 149);  // 150
          ids.erase(ids.begin() + 2);    // 3

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/page_table.h"
 #include "acl/wizard/placeholder_page.h"
@@ -112,6 +113,8 @@ int Activations(const ModalDriver& run, AclPage index) {
     return placeholder->m_nActivations;
   if (auto* profileIds = dynamic_cast<CACLStep3*>(page))
     return profileIds->m_nAclMode != 0 ? 1 : 0;
+  if (auto* addProfile = dynamic_cast<CACLStep2*>(page))
+    return addProfile->m_nAclMode != 0 ? 1 : 0;
   ADD_FAILURE() << "page " << index << " keeps no count of its activations";
   return 0;
 }
@@ -119,6 +122,8 @@ int Activations(const ModalDriver& run, AclPage index) {
 void ResetActivationMark(const ModalDriver& run, AclPage index) {
   if (auto* profileIds = dynamic_cast<CACLStep3*>(SheetOf(run).PageAt(index)))
     profileIds->m_nAclMode = 0;
+  if (auto* addProfile = dynamic_cast<CACLStep2*>(SheetOf(run).PageAt(index)))
+    addProfile->m_nAclMode = 0;
 }
 
 // Prepares what the move of `cell` depends on, on the page now shown.
@@ -132,7 +137,15 @@ void Prepare(ModalDriver& run, const Cell& cell) {
       EXPECT_TRUE(run.ClickButton(kRadios[cell.choice - 1]));
       break;
     }
-    case kAddProfilePage:
+    case kAddProfilePage: {
+      // A profile ID and, for a type with a page, its radio button.
+      auto& page = PageOf<CACLStep2>(run, cell.from);
+      page.m_profileIds.ResetContent();
+      page.m_profileIds.AddString("1");
+      page.m_profileIds.SetCurSel(0);
+      page.m_nTypeChoice = cell.choice;
+      break;
+    }
     case kRuleProfilePage:
       PageOf<CACLPlaceholderPage>(run, cell.from).m_nChoice = cell.choice;
       break;
@@ -209,8 +222,8 @@ TEST_F(Navigation, AStagingPageRecordsItsTypeForTheConfirmationPagesBack) {
       ASSERT_TRUE(run.PressBack());
       EXPECT_EQ(run.ActiveIndex(), page) << "Back returns to the page that staged last";
     }
-    for (const auto& [page, type] : {std::pair{kIpv4RulePage, kIpv4RuleType},
-                                     std::pair{kPacketRulePage, kPacketRuleType}}) {
+    for (const auto& [page, type] :
+         {std::pair{kIpv4RulePage, kIpv4RuleType}, std::pair{kPacketRulePage, kPacketRuleType}}) {
       ASSERT_TRUE(sheet.SetActivePage(page));
       ASSERT_TRUE(run.PressNext());
       EXPECT_EQ(sheet.State().m_nRuleType, type);

@@ -27,8 +27,8 @@ TEST(BrowserPathOfCommand, TakesTheProgramOfTheAssociation) {
       {"C:\\PROGRA~1\\browser\\BROWSER.EXE -nohome", "C:\\PROGRA~1\\browser\\BROWSER.EXE"},
       {"\"D:\\Web Tools\\view.exe\" -url \"%1\"", "D:\\Web Tools\\view.exe"},
       {"\"C:\\Apps\\Viewer.Exe\" %1", ""},  // neither ".exe" nor ".EXE"
-      {"iexplore.exe %1", ""},               // no drive letter
-      {":\\browser.exe", ""},                // ":\" with no drive letter before it
+      {"iexplore.exe %1", ""},              // no drive letter
+      {":\\browser.exe", ""},               // ":\" with no drive letter before it
       // An extension before the drive letter names nothing (and nothing
       // outside the value is read).
       {"x.exe C:\\tools\\browser", ""},
@@ -38,7 +38,7 @@ TEST(BrowserPathOfCommand, TakesTheProgramOfTheAssociation) {
       {"/usr/bin/xdg-open %1", "/usr/bin/xdg-open"},
       {"  /usr/bin/firefox", "/usr/bin/firefox"},
       {"\"/opt/unterminated", "/opt/unterminated"},
-      {"xdg-open %1", ""},       // a name on the search path is no path
+      {"xdg-open %1", ""},         // a name on the search path is no path
       {"\"bin/browser\" %1", ""},  // nor is a relative one
       {"", ""},
   };
@@ -59,8 +59,7 @@ class RadiusSiteCommand : public AclWizardTest {
     SetText(HKEY_CLASSES_ROOT, kHttpOpenCommandKey, nullptr, command);
   }
   void SetSite(const std::string& address) {
-    SetText(HKEY_CURRENT_USER, "Software\\Ambrel\\OrvexNMS\\Settings", kRadiusSiteValue,
-            address);
+    SetText(HKEY_CURRENT_USER, "Software\\Ambrel\\OrvexNMS\\Settings", kRadiusSiteValue, address);
   }
   void Open() { OpenRadiusSite(CorvaneResources(), kSettingsKeyString); }
 
@@ -71,16 +70,17 @@ TEST_F(RadiusSiteCommand, StartsTheBrowserWithTheAddressAsOneArgument) {
   Associate("\"/usr/lib/web browser/browser\" \"%1\"");
   SetSite("http://10.0.0.5/radius?a=1 b;c");
   Open();
-  EXPECT_EQ(launcher_.Started(),
-            (std::vector<Argv>{{"/usr/lib/web browser/browser", "http://10.0.0.5/radius?a=1 b;c"}}));
+  EXPECT_EQ(
+      launcher_.Started(),
+      (std::vector<Argv>{{"/usr/lib/web browser/browser", "http://10.0.0.5/radius?a=1 b;c"}}));
   EXPECT_TRUE(ui_.MessageBoxes().empty());
   ExpectNoUiErrors();
 }
 
 TEST_F(RadiusSiteCommand, WithoutAUsableAddressTheBrowserStartsWithoutOne) {
   Associate("/usr/bin/xdg-open %1");
-  for (const std::string& address : {std::string("-remote evil"), std::string(60, 'a'),
-                                    std::string("http://a/\nb")}) {
+  for (const std::string& address :
+       {std::string("-remote evil"), std::string(60, 'a'), std::string("http://a/\nb")}) {
     SetSite(address);
     Open();
   }
