@@ -44,13 +44,17 @@ int TotalRows(AclMode mode, std::string_view model, const ProfileLists& lists) {
   auto count = [&](ProfileList list) {
     return static_cast<int>(lists[static_cast<std::size_t>(list)].size());
   };
-  const bool chunks = mode == AclMode::kAccess &&
-                      (model == "KVN4420-10" || model == "KVN4620" || model == "KRT4220");
+  const bool chunks = UsesChunkForm(mode, model);
   return count(ProfileList::kEthernet) + count(ProfileList::kIpv4) + count(ProfileList::kIpv6) +
          count(chunks ? ProfileList::kChunkPacket : ProfileList::kOffsetPacket);
 }
 
 }  // namespace
+
+bool UsesChunkForm(AclMode mode, std::string_view model) {
+  return mode == AclMode::kAccess &&
+         (model == "KVN4420-10" || model == "KVN4620" || model == "KRT4220");
+}
 
 std::span<const ProfileWriter> WritersOf(AclMode mode, std::string_view model) {
   for (const ModelWriters& row : kModelWriters) {

@@ -34,6 +34,11 @@ inline constexpr std::string_view kStatusSuccess = "Success";    // CPU mode
 inline constexpr std::string_view kStatusFail = "Fail";          // a write or the save refused
 inline constexpr std::string_view kStatusNoSaveAnswer = "fail";  // the save went unanswered
 
+// True when `model` writes its packet content profiles in chunk form in
+// `mode` (KVN4420-10, KVN4620 and KRT4220 in access mode); the offset form
+// otherwise.
+[[nodiscard]] bool UsesChunkForm(AclMode mode, std::string_view model);
+
 // The writers of `model` in `mode`, in the order they run; none for a model
 // the wizard does not know.
 [[nodiscard]] std::span<const ProfileWriter> WritersOf(AclMode mode, std::string_view model);
