@@ -6,7 +6,7 @@
 
 namespace corvane {
 
-platform::Result<ProfileLists> ReadPendingProfiles(AclMode mode, std::string_view model) {
+platform::Result<PendingLists> ReadPendingProfiles(AclMode mode, std::string_view model) {
   const bool chunks = UsesChunkForm(mode, model);
   const std::pair<ProfileList, StagingKind> files[] = {
       {ProfileList::kEthernet, StagingKind::kEthernetProfiles},
@@ -15,7 +15,7 @@ platform::Result<ProfileLists> ReadPendingProfiles(AclMode mode, std::string_vie
       {chunks ? ProfileList::kChunkPacket : ProfileList::kOffsetPacket,
        chunks ? StagingKind::kPacketProfilesChunkForm : StagingKind::kPacketProfilesOffsetForm},
   };
-  ProfileLists lists;
+  PendingLists lists;
   for (const auto& [list, kind] : files) {
     auto rows = ReadStagingFile(kind);
     if (!rows)

@@ -15,7 +15,7 @@ namespace corvane {
 
 // The rows of every profile staging file; missing files give empty lists.
 // Fails when a file exists but cannot be read.
-[[nodiscard]] platform::Result<ProfileLists> ReadPendingProfiles(AclMode mode,
+[[nodiscard]] platform::Result<PendingLists> ReadPendingProfiles(AclMode mode,
                                                                  std::string_view model);
 
 }  // namespace corvane

@@ -40,7 +40,7 @@ constexpr ModelWriters kModelWriters[] = {
 // instead of the offset list for the models that write chunks in access
 // mode. (Lists no writer of the model writes still count, so the bar may
 // stop short of 100.)
-int TotalRows(AclMode mode, std::string_view model, const ProfileLists& lists) {
+int TotalRows(AclMode mode, std::string_view model, const PendingLists& lists) {
   auto count = [&](ProfileList list) {
     return static_cast<int>(lists[static_cast<std::size_t>(list)].size());
   };
@@ -65,7 +65,7 @@ std::span<const ProfileWriter> WritersOf(AclMode mode, std::string_view model) {
 }
 
 std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
-                                       const ProfileLists& lists,
+                                       const PendingLists& lists,
                                        std::span<const ApplyTarget> devices,
                                        const ApplyProgress& onProgress) {
   const std::span<const ProfileWriter> writers = WritersOf(mode, model);
@@ -90,7 +90,7 @@ std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
     const ApplyTarget& device = devices[static_cast<std::size_t>(d - 1)];
     framework::SwitchWriter writer(device.ip, device.writeCommunity);
     for (const ProfileWriter profileWriter : writers) {
-      const std::vector<ProfileRow>& rows = lists[static_cast<std::size_t>(ListOf(profileWriter))];
+      const std::vector<PendingRow>& rows = lists[static_cast<std::size_t>(ListOf(profileWriter))];
       const int start = mode == AclMode::kCpu ? rowsDone : 0;
       for (std::size_t i = 0; i < rows.size(); ++i) {
         if (onProgress)

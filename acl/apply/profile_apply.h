@@ -21,7 +21,7 @@
 namespace corvane {
 
 // The page's hidden lists, indexed by ProfileList.
-using ProfileLists = std::array<std::vector<ProfileRow>, 5>;
+using PendingLists = std::array<std::vector<PendingRow>, 5>;
 
 struct ApplyTarget {
   std::string ip;
@@ -51,7 +51,7 @@ using ApplyProgress = std::function<void(int position)>;
 // in order. A model without writers sends nothing, not even the save, and
 // every switch shows kStatusFail.
 [[nodiscard]] std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
-                                                     const ProfileLists& lists,
+                                                     const PendingLists& lists,
                                                      std::span<const ApplyTarget> devices,
                                                      const ApplyProgress& onProgress);
 

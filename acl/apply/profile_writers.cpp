@@ -170,7 +170,7 @@ bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> valu
 // Adds bindings to one request; cells of empty slots are left out.
 class RequestBuilder {
  public:
-  RequestBuilder(const ProfileRow& row, std::span<const std::string> slots)
+  RequestBuilder(const PendingRow& row, std::span<const std::string> slots)
       : row_(row), slots_(slots) {}
 
   [[nodiscard]] const std::string& Text(int column) const {
@@ -223,7 +223,7 @@ class RequestBuilder {
     request_.push_back(framework::OctetsBinding(std::move(oid), std::span(bytes).first(count)));
   }
 
-  const ProfileRow& row_;
+  const PendingRow& row_;
   std::span<const std::string> slots_;
   SetRequest request_;
 };
@@ -372,7 +372,7 @@ ProfileList ListOf(ProfileWriter writer) {
   }
 }
 
-std::optional<SetRequest> BuildProfileRequest(ProfileWriter writer, const ProfileRow& row,
+std::optional<SetRequest> BuildProfileRequest(ProfileWriter writer, const PendingRow& row,
                                               const AclOidTable& oids,
                                               const WriterContext& context) {
   // The ID becomes the index of every cell: only a profile the model has.

@@ -40,7 +40,7 @@ enum class ProfileWriter {
 
 [[nodiscard]] ProfileList ListOf(ProfileWriter writer);
 
-using ProfileRow = std::vector<std::string>;
+using PendingRow = std::vector<std::string>;
 
 // What a writer needs to know of the switch.
 struct WriterContext {
@@ -53,7 +53,7 @@ struct WriterContext {
 // row's profile ID is not a decimal number from 1 to context.maxProfileId:
 // such a row must not be sent, and fails its switch.
 [[nodiscard]] std::optional<framework::SetRequest> BuildProfileRequest(
-    ProfileWriter writer, const ProfileRow& row, const AclOidTable& oids,
+    ProfileWriter writer, const PendingRow& row, const AclOidTable& oids,
     const WriterContext& context);
 
 }  // namespace corvane

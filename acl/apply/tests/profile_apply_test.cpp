@@ -38,7 +38,7 @@ class ProfileApplyTest : public ::testing::Test {
     return device;
   }
 
-  std::vector<std::string> Apply(AclMode mode, const std::string& model, const ProfileLists& lists,
+  std::vector<std::string> Apply(AclMode mode, const std::string& model, const PendingLists& lists,
                                  std::vector<ApplyTarget> devices) {
     progress_.clear();
     return ApplyProfiles(mode, model, lists, devices,
@@ -50,14 +50,14 @@ class ProfileApplyTest : public ::testing::Test {
   std::vector<int> progress_;
 };
 
-const ProfileRow kEthernetRow = {"5", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4"};
-const ProfileRow kIpv6Row = {"6", "1", "2", "1", "", "", "4"};
+const PendingRow kEthernetRow = {"5", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4"};
+const PendingRow kIpv6Row = {"6", "1", "2", "1", "", "", "4"};
 
 TEST_F(ProfileApplyTest, TwoSwitchesTheSecondRefusingAColumnGetsFailAndNoSave) {
   MemorySwitch& first = Add(kFirst, "KVN4520");
   MemorySwitch& second = Add(kSecond, "KVN4520");
   second.Refuse(O("1.3.6.1.4.1.171.12.9.2.1.1.7.5"));
-  ProfileLists lists;
+  PendingLists lists;
   lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {kEthernetRow};
   lists[static_cast<std::size_t>(ProfileList::kIpv6)] = {kIpv6Row};
 
@@ -84,7 +84,7 @@ TEST_F(ProfileApplyTest, StatusTextsOfTheSaveRequest) {
   MemorySwitch& first = Add(kFirst, "KRT4210");
   MemorySwitch& second = Add(kSecond, "KRT4210");
   second.SetSilent(true);
-  const ProfileLists none;
+  const PendingLists none;
 
   EXPECT_EQ(Apply(AclMode::kAccess, "KRT4210", none, {{kFirst, "private"}, {kSecond, "private"}}),
             (std::vector<std::string>{"Succeed", "fail"}))
@@ -102,14 +102,14 @@ TEST_F(ProfileApplyTest, StatusTextsOfTheSaveRequest) {
 
 TEST_F(ProfileApplyTest, AModelWithoutWritersOrABadProfileIdSendsNoSave) {
   MemorySwitch& device = Add(kFirst, "KVN4520");
-  ProfileLists lists;
+  PendingLists lists;
   lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {kEthernetRow};
 
   EXPECT_EQ(Apply(AclMode::kAccess, "KVN-4420", lists, {{kFirst, "private"}}),
             (std::vector<std::string>{"Fail"}));
   EXPECT_EQ(device.RequestCount(), 0) << "not even the save";
 
-  ProfileRow bad = kEthernetRow;
+  PendingRow bad = kEthernetRow;
   bad[0] = "5.1";  // would address another cell
   lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {bad, kEthernetRow};
   EXPECT_EQ(Apply(AclMode::kAccess, "KVN4520", lists, {{kFirst, "private"}}),
@@ -120,8 +120,8 @@ TEST_F(ProfileApplyTest, AModelWithoutWritersOrABadProfileIdSendsNoSave) {
 TEST_F(ProfileApplyTest, TheCpuBarNeverGoesBackAcrossWritersAndSwitches) {
   Add(kFirst, "KVN4520");
   Add(kSecond, "KVN4520");
-  ProfileLists lists;
-  ProfileRow cpuRow = kEthernetRow;
+  PendingLists lists;
+  PendingRow cpuRow = kEthernetRow;
   cpuRow[0] = "1";
   lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {cpuRow};
   lists[static_cast<std::size_t>(ProfileList::kOffsetPacket)] = {{"1", "FF", "", "", "", "", "4"}};

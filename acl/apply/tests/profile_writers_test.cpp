@@ -56,7 +56,7 @@ struct WriterCase {
   AclMode mode;
   const char* model;
   ProfileWriter writer;
-  ProfileRow row;
+  PendingRow row;
   const char* expected;  // nullptr: the row is not sent
 };
 
@@ -133,7 +133,7 @@ TEST(ProfileWriters, RowsBecomeTheirBindingsInTheSwitchsOrder) {
        {"4", "", "", "", "12", "3", "FF00FF00", "", "", "", "", "", "", "9", ""},
        "5:i12 6:i3 7:xFF00FF00 15:x 14:i4"},
       {"ipv4: all empty sends the row status", AclMode::kAccess, "KVN4420-10",
-       ProfileWriter::kIpv4Full, ProfileRow{"1"}, "19:i4"},
+       ProfileWriter::kIpv4Full, PendingRow{"1"}, "19:i4"},
       {"ipv4: vlan 1, mask state 3, dscp, ICMP",
        AclMode::kAccess,
        "KVN4420-10",
@@ -195,7 +195,7 @@ TEST(ProfileWriters, RowsBecomeTheirBindingsInTheSwitchsOrder) {
         "",  "", "", "", "3", "17", "FFFF0000", "", "n", "", ""},
        "7:i6 16:i3 17:i17 18:xFFFF0000 19:i4"},
       {"ipv4 KRT4220: the name after the row status", AclMode::kAccess, "KRT4220",
-       ProfileWriter::kIpv4Krt4220, ProfileRow{"2", "", "", "", "", "", "", "", "",    "", "",
+       ProfileWriter::kIpv4Krt4220, PendingRow{"2", "", "", "", "", "", "", "", "",    "", "",
                                                "",  "", "", "", "", "", "", "", "web", "", ""},
        "19:i4 20:x776562"},
       {"a profile ID beyond the model's range",
