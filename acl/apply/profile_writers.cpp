@@ -91,24 +91,28 @@ constexpr BindingSpec kOffsetPacket[] = {
     {3, 4, Form::kBytes16, When::kNotEmpty}, {4, 5, Form::kBytes16, When::kNotEmpty},
     {5, 6, Form::kBytes16, When::kNotEmpty}, {kNoColumn, 7, Form::kRowStatus},
 };
-#define ORVEX_CHUNK(n)                                            \
-  {1 + 3 * (n), 2 + 3 * (n), Form::kText, When::kNotEmpty},       \
-      {2 + 3 * (n), 3 + 3 * (n), Form::kText, When::kNotEmpty}, { \
-    3 + 3 * (n), 4 + 3 * (n), Form::kBytes4, When::kNotEmpty      \
+// The chunk form: four chunks of three columns (offset, value, 4-byte mask),
+// each sent when not empty, then `tail`.
+constexpr int kChunks = 4;
+template <std::size_t N>
+constexpr std::array<BindingSpec, 3 * kChunks + N> ChunkSpecs(const BindingSpec (&tail)[N]) {
+  std::array<BindingSpec, 3 * kChunks + N> specs{};
+  for (int c = 0; c < kChunks; ++c) {
+    const auto first = static_cast<std::size_t>(3 * c);
+    specs[first] = {1 + 3 * c, 2 + 3 * c, Form::kText, When::kNotEmpty};
+    specs[first + 1] = {2 + 3 * c, 3 + 3 * c, Form::kText, When::kNotEmpty};
+    specs[first + 2] = {3 + 3 * c, 4 + 3 * c, Form::kBytes4, When::kNotEmpty};
   }
-constexpr BindingSpec kChunkPacket[] = {
-    ORVEX_CHUNK(0),
-    ORVEX_CHUNK(1),
-    ORVEX_CHUNK(2),
-    ORVEX_CHUNK(3),
-    {kNoColumn, 14, Form::kRowStatus},
-};
+  for (std::size_t i = 0; i < N; ++i)
+    specs[3 * kChunks + i] = tail[i];
+  return specs;
+}
+constexpr BindingSpec kChunkTail[] = {{kNoColumn, 14, Form::kRowStatus}};
 // The KRT4220's name goes before the row status.
-constexpr BindingSpec kChunkPacketKrt4220[] = {
-    ORVEX_CHUNK(0), ORVEX_CHUNK(1),        ORVEX_CHUNK(2),
-    ORVEX_CHUNK(3), {14, 15, Form::kName}, {kNoColumn, 14, Form::kRowStatus},
-};
-#undef ORVEX_CHUNK
+constexpr BindingSpec kChunkTailKrt4220[] = {{14, 15, Form::kName},
+                                             {kNoColumn, 14, Form::kRowStatus}};
+constexpr auto kChunkPacket = ChunkSpecs(kChunkTail);
+constexpr auto kChunkPacketKrt4220 = ChunkSpecs(kChunkTailKrt4220);
 
 // The IPv4 procedure's options per writer.
 enum class ProtocolMask { kNone, kBytes4, kBytes20, kByModel };
