@@ -86,5 +86,34 @@ TEST_F(ProfileConfirmPage, ListsTheStagedProfilesAndAppliesThemSwitchBySwitch) {
   ExpectNoUiErrors();
 }
 
+// Create Rules, Configure Next Device and Cancel (no button: the page
+// itself is left by Cancel, which deletes the staging files).
+TEST_F(ProfileConfirmPage, ItsButtonsLeaveForTheirPagesAndCancelDeletesTheFiles) {
+  constexpr struct {
+    int button;  // 0: none
+    AclPage lands;
+  } kButtons[] = {{369, kRuleProfilePage}, {368, kDevicePage}, {0, kProfileConfirmPage}};
+  for (const auto& c : kButtons) {
+    SCOPED_TRACE(c.button);
+    ASSERT_TRUE(WriteStagingFile(StagingKind::kEthernetProfiles, std::vector<StagingRow>{{"5"}}));
+    Run(kLab, [&](ModalDriver& run) {
+      ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
+      ASSERT_TRUE(run.PressNext());
+      ASSERT_TRUE(SheetOf(run).SetActivePage(kProfileConfirmPage));
+      run.Pump();
+      if (c.button != 0) {
+        ASSERT_TRUE(run.ClickButton(c.button));
+      }
+      EXPECT_EQ(run.ActiveIndex(), c.lands);
+      EXPECT_TRUE(std::filesystem::exists("ACLEthernet.ini")) << "leaving is not applying";
+      EXPECT_TRUE(run.PressCancel());
+    });
+    if (c.button == 0) {
+      EXPECT_FALSE(std::filesystem::exists("ACLEthernet.ini"));
+    }
+  }
+  ExpectNoUiErrors();
+}
+
 }  // namespace
 }  // namespace corvane::tests
