@@ -55,6 +55,7 @@ ON_BN_CLICKED(kApplyButton, OnApplyToSwitch)
 ON_BN_CLICKED(kCreateRulesButton, OnCreateRules)
 ON_BN_CLICKED(kConfigureNextButton, OnConfigureNextDevice)
 ON_NOTIFY(NM_CLICK, kProfileList, OnClickProfileList)
+ON_NOTIFY(LVN_COLUMNCLICK, kProfileList, OnColumnClickProfileList)
 END_MESSAGE_MAP()
 
 CACLApply::CACLApply(CACLWizard& sheet) : CPropertyPage(kProfileConfirmPageDialog), sheet_(sheet) {
@@ -165,6 +166,13 @@ void CACLApply::OnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
   m_strSelProfileType = row >= 0 ? m_profiles.GetItemText(row, 1) : std::string();
   if (row >= 0)
     ShowProfileDetails();
+}
+
+void CACLApply::OnColumnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
+  *result = 0;
+  // Whatever the column, the list goes back to the activation's order.
+  m_profiles.DeleteAllItems();
+  FillProfileList();
 }
 
 void CACLApply::ShowProfileDetails() {

@@ -54,6 +54,7 @@ class CACLApply : public CPropertyPage {
   void OnCreateRules();
   void OnConfigureNextDevice();
   void OnClickProfileList(NMHDR* header, LRESULT* result);
+  void OnColumnClickProfileList(NMHDR* header, LRESULT* result);
 
   DECLARE_MESSAGE_MAP()
 
