@@ -8,6 +8,7 @@
 #include "acl/wizard/mode_step.h"
 #include "acl/wizard/operation_step.h"
 #include "acl/wizard/placeholder_page.h"
+#include "acl/wizard/profile_confirm_step.h"
 #include "acl/wizard/profile_id_step.h"
 
 namespace corvane {
@@ -33,7 +34,7 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kEthernetProfilePage, "CACLSTEP_ETH", 212, kBackNext, nullptr},
     {kIpv6ProfilePage, "CACLStep_IPV6", 213, kBackNext, nullptr},
     {kPacketProfilePage, "CACLStep_Packet", 228, kBackNext, nullptr},
-    {kProfileConfirmPage, "CACLApply", 215, kBackFinish, nullptr},
+    {kProfileConfirmPage, "CACLApply", kProfileConfirmPageDialog, kBackFinish, &Make<CACLApply>},
     {kEthernetRulePage, "CACLAddrule", 217, kBackNext, nullptr},
     {kModifyProfilePage, "CACLModifyProfile", 229, kBackFinish, nullptr},
     {kModifyRulePage, "CACLModifyRule", 230, kBackFinish, nullptr},

@@ -85,10 +85,23 @@ bool SwitchWriter::Send(const SetRequest& request) {
   return ok;
 }
 
+SaveOutcome RequestConfigurationSave(const std::string& agentIp, std::string_view writeCommunity,
+                                     const std::string& saveOid, const std::string& saveValue) {
+  CSnmpV1 session;
+  (void)session.setType(SNMP_TYPE_SET);
+  session.setCommunity(writeCommunity);
+  std::unique_ptr<CSnmp> response;
+  if (AddBindings(session, {IntegerBinding(saveOid, saveValue)}))
+    (void)session.send(agentIp, response, kSnmpTimeoutMs);
+  if (!response)
+    return SaveOutcome::kNoAnswer;
+  return Succeeded(response) ? SaveOutcome::kSaved : SaveOutcome::kRefused;
+}
+
 bool SaveSwitchConfiguration(const std::string& agentIp, std::string_view writeCommunity,
                              const std::string& saveOid, const std::string& saveValue) {
-  SwitchWriter writer(agentIp, writeCommunity);
-  return writer.Send({IntegerBinding(saveOid, saveValue)});
+  return RequestConfigurationSave(agentIp, writeCommunity, saveOid, saveValue) ==
+         SaveOutcome::kSaved;
 }
 
 WalkOutcome WalkTable(const std::string& agentIp, std::string_view community,

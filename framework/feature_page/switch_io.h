@@ -56,9 +56,20 @@ class SwitchWriter {
   bool failed_ = false;
 };
 
+// How a save request went.
+enum class SaveOutcome {
+  kSaved,     // answered with error status 0, naming the asked object
+  kRefused,   // answered with an error status
+  kNoAnswer,  // no usable answer, or nothing could be sent (a bad OID or value)
+};
+
 // Asks the switch to save its configuration: one SetRequest in a session of
-// its own, `saveOid` as INTEGER `saveValue`. True when it answered as
-// SwitchWriter::Send counts success.
+// its own, `saveOid` as INTEGER `saveValue`.
+[[nodiscard]] SaveOutcome RequestConfigurationSave(const std::string& agentIp,
+                                                   std::string_view writeCommunity,
+                                                   const std::string& saveOid,
+                                                   const std::string& saveValue);
+// The same, true for SaveOutcome::kSaved only.
 [[nodiscard]] bool SaveSwitchConfiguration(const std::string& agentIp,
                                            std::string_view writeCommunity,
                                            const std::string& saveOid,

@@ -91,6 +91,16 @@ TEST_F(SwitchIoTest, SaveSendsTheSaveValueAsInteger) {
   EXPECT_EQ(switch_.SetLog().size(), 1u);
 }
 
+TEST_F(SwitchIoTest, SaveTellsAnErrorStatusFromNoAnswer) {
+  EXPECT_EQ(RequestConfigurationSave(kIp, "private", kSaveOid, "5"), SaveOutcome::kSaved);
+  switch_.Refuse(O(kSaveOid));
+  EXPECT_EQ(RequestConfigurationSave(kIp, "private", kSaveOid, "5"), SaveOutcome::kRefused);
+  switch_.SetSilent(true);
+  EXPECT_EQ(RequestConfigurationSave(kIp, "private", kSaveOid, "5"), SaveOutcome::kNoAnswer);
+  EXPECT_EQ(RequestConfigurationSave(kIp, "private", "", "5"), SaveOutcome::kNoAnswer)
+      << "nothing could be sent";
+}
+
 constexpr ValueKind kRowKinds[] = {ValueKind::kInteger, ValueKind::kOctetString};
 
 TEST_F(SwitchIoTest, WalkHandsOverEveryRowUntilTheTableEndsOrTheCallerStops) {

@@ -1,0 +1,239 @@
+#include "acl/wizard/profile_confirm_step.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "acl/apply/pending_profiles.h"
+#include "acl/wizard/page_flow.h"
+#include "acl/wizard/profile_details.h"
+#include "acl/wizard/staging_files.h"
+#include "acl/wizard/title_font.h"
+#include "platform/base/decimal_text.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/message_map.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kSwitchGroup = 233;
+constexpr int kProfileGroup = 232;
+constexpr int kDeviceStatusList = 367;
+constexpr int kProfileList = 296;
+constexpr int kDetailList = 298;
+constexpr int kProgressBar = 351;
+constexpr int kApplyButton = 350;
+constexpr int kConfigureNextButton = 368;
+constexpr int kCreateRulesButton = 369;
+constexpr int kStatusColumn = 2;
+
+constexpr COLORREF kLabelColour = RGB(255, 0, 0);
+constexpr COLORREF kValueColour = RGB(0, 0, 0);
+
+// The type text of each pending list, in ProfileList order.
+constexpr std::array<std::string_view, 5> kTypeTexts = {"Ethernet", "IPv4", "IPv6",
+                                                        "Packet Content", "Packet Content"};
+// The name field of each list's rows (KRT4220, access); -1: none.
+constexpr std::array<int, 5> kNameFields = {8, 19, 7, -1, 14};
+
+void RemoveColumns(CListCtrl& list) {
+  while (list.DeleteColumn(0)) {
+  }
+}
+
+int IdOf(const PendingRow& row) {
+  return row.empty() ? 0 : platform::DecimalPrefixValue(row[0]);
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CACLApply, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CACLApply, CPropertyPage)
+ON_BN_CLICKED(kApplyButton, OnApplyToSwitch)
+ON_BN_CLICKED(kCreateRulesButton, OnCreateRules)
+ON_BN_CLICKED(kConfigureNextButton, OnConfigureNextDevice)
+ON_NOTIFY(NM_CLICK, kProfileList, OnClickProfileList)
+ON_NOTIFY(LVN_COLUMNCLICK, kProfileList, OnColumnClickProfileList)
+END_MESSAGE_MAP()
+
+CACLApply::CACLApply(CACLWizard& sheet) : CPropertyPage(kProfileConfirmPageDialog), sheet_(sheet) {
+  SetTemplateInstance(sheet.Context().resources);
+}
+
+CACLApply::~CACLApply() = default;
+
+void CACLApply::DoDataExchange(CDataExchange* dx) {
+  CPropertyPage::DoDataExchange(dx);
+  DDX_Control(dx, kDeviceStatusList, m_deviceStatus);
+  DDX_Control(dx, kProfileList, m_profiles);
+  DDX_Control(dx, kDetailList, m_details);
+  DDX_Control(dx, kProgressBar, m_progress);
+}
+
+BOOL CACLApply::OnInitDialog() {
+  CPropertyPage::OnInitDialog();
+  constexpr DWORD kStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
+  m_deviceStatus.SetExtendedStyle(kStyle);
+  m_deviceStatus.InsertColumn(0, "Device IP", LVCFMT_LEFT, 130);
+  m_deviceStatus.InsertColumn(1, " Device Name", LVCFMT_LEFT, 130);
+  m_deviceStatus.InsertColumn(2, "Status ", LVCFMT_LEFT, 270);
+  m_profiles.SetExtendedStyle(kStyle);
+  m_details.SetExtendedStyle(kStyle);
+  m_details.InsertColumn(0, "ACL Profile Details  ", LVCFMT_LEFT, 120);
+  m_details.InsertColumn(1, "   ", LVCFMT_LEFT, 110);
+  m_progress.ShowWindow(SW_HIDE);
+  CFont& font = PageTitleFont<CACLApply>();
+  SetTitle(*this, kSwitchGroup, "All Selected Switch", font);
+  SetTitle(*this, kProfileGroup, "Profile List", font);
+  return TRUE;
+}
+
+BOOL CACLApply::OnSetActive() {
+  sheet_.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+  m_nAclMode = sheet_.State().m_nAclMode;
+  m_details.DeleteAllItems();
+  m_details.ShowWindow(SW_HIDE);
+  LoadSelectedDevices();
+  SetupProfileList();
+  // A file that cannot be read lists nothing, as a missing one.
+  auto pending = ReadPendingProfiles(Mode(), m_strDeviceType);
+  m_pending = pending ? std::move(*pending) : PendingLists{};
+  FillProfileList();
+  return CPropertyPage::OnSetActive();
+}
+
+bool CACLApply::Named() const {
+  return Mode() == AclMode::kAccess && m_strDeviceType == kNamedProfileModel;
+}
+
+void CACLApply::LoadSelectedDevices() {
+  m_deviceStatus.DeleteAllItems();
+  const auto devices = sheet_.Devices();
+  m_strDeviceType = devices.empty() ? std::string() : devices.front().m_strDeviceType;
+  for (const framework::CDeviceRecord& device : devices) {
+    const int item = m_deviceStatus.InsertItem(m_deviceStatus.GetItemCount(), device.m_strIP);
+    m_deviceStatus.SetItemText(item, 1, device.m_strDeviceType);
+  }
+}
+
+void CACLApply::SetupProfileList() {
+  m_profiles.DeleteAllItems();
+  RemoveColumns(m_profiles);
+  int column = 0;
+  m_profiles.InsertColumn(column++, "ProfileID", LVCFMT_LEFT, 80);
+  m_profiles.InsertColumn(column++, "ProfileType", LVCFMT_LEFT, 100);
+  if (Named())
+    m_profiles.InsertColumn(column++, "ProfileName", LVCFMT_LEFT, 100);
+  m_profiles.InsertColumn(column, "Owner", LVCFMT_LEFT, 80);
+}
+
+void CACLApply::FillProfileList() {
+  struct Entry {
+    int id;
+    std::size_t list;
+    const PendingRow* row;
+  };
+  std::vector<Entry> entries;
+  for (std::size_t list = 0; list < m_pending.size(); ++list) {
+    for (const PendingRow& row : m_pending[list])
+      entries.push_back({IdOf(row), list, &row});
+  }
+  // By ID, numerically; rows of one ID keep the order of the files.
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.id < b.id; });
+  const std::string owner = Mode() == AclMode::kAccess ? "ACL" : "CPU ACL";
+  for (const Entry& entry : entries) {
+    const PendingRow& row = *entry.row;
+    const int item = m_profiles.InsertItem(m_profiles.GetItemCount(), row.empty() ? "" : row[0]);
+    int column = 1;
+    m_profiles.SetItemText(item, column++, std::string(kTypeTexts[entry.list]));
+    if (Named()) {
+      const int field = kNameFields[entry.list];
+      const bool has = field >= 0 && static_cast<std::size_t>(field) < row.size();
+      m_profiles.SetItemText(item, column++, has ? row[static_cast<std::size_t>(field)] : "");
+    }
+    m_profiles.SetItemText(item, column, owner);
+  }
+}
+
+void CACLApply::OnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
+  *result = 0;
+  POSITION position = m_profiles.GetFirstSelectedItemPosition();
+  const int row = position ? m_profiles.GetNextSelectedItem(position) : -1;
+  m_strSelProfileId = row >= 0 ? m_profiles.GetItemText(row, 0) : std::string();
+  m_strSelProfileType = row >= 0 ? m_profiles.GetItemText(row, 1) : std::string();
+  if (row >= 0)
+    ShowProfileDetails();
+}
+
+void CACLApply::OnColumnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
+  *result = 0;
+  // Whatever the column, the list goes back to the activation's order.
+  m_profiles.DeleteAllItems();
+  FillProfileList();
+}
+
+void CACLApply::ShowProfileDetails() {
+  m_details.ShowWindow(SW_SHOW);
+  m_details.DeleteAllItems();
+  const bool access = Mode() == AclMode::kAccess;
+  const std::optional<DetailView> view = DetailViewOf(m_strSelProfileType, m_strDeviceType, access);
+  if (!view)
+    return;
+  const DetailContext context{
+      .variant = DetailVariant::kConfirmation, .accessMode = access, .named = Named()};
+  for (const PendingRow& row : m_pending[static_cast<std::size_t>(*view)]) {
+    if (row.empty() || row[0] != m_strSelProfileId)
+      continue;
+    for (const DetailRow& detail : ProfileDetailRows(*view, row, context)) {
+      const int item = m_details.InsertItem(m_details.GetItemCount(), detail.label);
+      m_details.SetItemText(item, 1, detail.value);
+      m_details.SetItemColors(item, 0, kLabelColour, CLR_DEFAULT);
+      m_details.SetItemColors(item, 1, kValueColour, CLR_DEFAULT);
+    }
+  }
+}
+
+void CACLApply::OnApplyToSwitch() {
+  CWaitCursor wait;
+  m_progress.SetRange(0, 100);
+  m_progress.SetPos(0);
+  m_progress.ShowWindow(SW_SHOW);
+  std::vector<ApplyTarget> targets;
+  for (const framework::CDeviceRecord& device : sheet_.Devices())
+    targets.push_back({device.m_strIP, device.m_strWriteCommunity});
+  const std::vector<std::string> statuses =
+      ApplyProfiles(Mode(), m_strDeviceType, m_pending, targets,
+                    [this](int position) { m_progress.SetPos(position); });
+  for (std::size_t i = 0; i < statuses.size(); ++i)
+    m_deviceStatus.SetItemText(static_cast<int>(i), kStatusColumn, statuses[i]);
+  (void)DeleteProfileStagingFiles();
+  sheet_.State().MarkProfilesApplied();
+  m_progress.ShowWindow(SW_HIDE);
+}
+
+void CACLApply::OnCreateRules() {
+  (void)Go(sheet_, JumpTo(kRuleProfilePage));
+}
+
+void CACLApply::OnConfigureNextDevice() {
+  (void)Go(sheet_, kConfigureNextDevice);
+}
+
+LRESULT CACLApply::OnWizardBack() {
+  return Go(sheet_, ProfileConfirmationBack(sheet_.State().m_nProfileType));
+}
+
+BOOL CACLApply::OnWizardFinish() {
+  (void)DeleteProfileStagingFiles();
+  return CPropertyPage::OnWizardFinish();
+}
+
+void CACLApply::OnCancel() {
+  (void)DeleteProfileStagingFiles();
+  CPropertyPage::OnCancel();
+}
+
+}  // namespace corvane
