@@ -9,6 +9,7 @@
 #include "acl/wizard/operation_step.h"
 #include "acl/wizard/placeholder_page.h"
 #include "acl/wizard/profile_id_step.h"
+#include "acl/wizard/rule_profile_step.h"
 
 namespace corvane {
 namespace {
@@ -28,7 +29,7 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kOperationPage, "CACLselect", kOperationPageDialog, 0, &Make<CACLselect>},
     {kAddProfilePage, "CACLStep2", kAddProfilePageDialog, kBackNext, &Make<CACLStep2>},
     {kProfileIdPage, "CACLStep3", kProfileIdPageDialog, kBackNext, &Make<CACLStep3>},
-    {kRuleProfilePage, "CACLStep4", 210, kBackNext, nullptr},
+    {kRuleProfilePage, "CACLStep4", kRuleProfilePageDialog, kBackNext, &Make<CACLStep4>},
     {kIpv4ProfilePage, "CACLStep5", 211, kBackNext, nullptr},
     {kEthernetProfilePage, "CACLSTEP_ETH", 212, kBackNext, nullptr},
     {kIpv6ProfilePage, "CACLStep_IPV6", 213, kBackNext, nullptr},
