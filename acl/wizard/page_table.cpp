@@ -5,6 +5,7 @@
 #include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/corvane_constants.h"
 #include "acl/wizard/device_step.h"
+#include "acl/wizard/ipv6_rule_step.h"
 #include "acl/wizard/mode_step.h"
 #include "acl/wizard/operation_step.h"
 #include "acl/wizard/placeholder_page.h"
@@ -39,7 +40,7 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kModifyProfilePage, "CACLModifyProfile", 229, kBackFinish, nullptr},
     {kModifyRulePage, "CACLModifyRule", 230, kBackFinish, nullptr},
     {kIpv4RulePage, "CACLAddIPv4Rule", 232, kBackNext, nullptr},
-    {kIpv6RulePage, "CACLAddIPv6Rule", 234, kBackNext, nullptr},
+    {kIpv6RulePage, "CACLAddIPv6Rule", kIpv6RulePageDialog, kBackNext, &Make<CACLAddIPv6Rule>},
     {kRuleConfirmPage, "CACLRuleApply", 236, kBackFinish, nullptr},
     {kPacketRulePage, "CACLAddPacketRule", 237, kBackNext, nullptr},
 }};
