@@ -99,6 +99,9 @@ std::optional<std::string> Ipv6AddressHex(std::string_view text) {
   if (text.size() == kIpv6HexDigits && IsHexDigitsOnly(text)) {
     hex = text;
   } else {
+    // A zero byte would end the text early for inet_pton.
+    if (text.find('\0') != std::string_view::npos)
+      return std::nullopt;
     std::array<unsigned char, 16> bytes{};
     const std::string copy(text);
     if (inet_pton(AF_INET6, copy.c_str(), bytes.data()) != 1)

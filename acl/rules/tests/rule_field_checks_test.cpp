@@ -69,7 +69,7 @@ TEST(RuleHexTexts, TheLenientCheckTrimsTheStrictOneTakesDigitsOnly) {
 
 TEST(RuleIpv6Address, StagesThirtyTwoHexDigits) {
   struct Case {
-    const char* text;
+    std::string_view text;
     std::optional<std::string> hex;
   };
   const Case cases[] = {
@@ -82,6 +82,7 @@ TEST(RuleIpv6Address, StagesThirtyTwoHexDigits) {
       {"1:2", std::nullopt},
       {"20010db8000000000001000000000af", std::nullopt},  // 31 digits
       {"fe80::1%eth0", std::nullopt},
+      {std::string_view("fe80::1\0x", 9), std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Ipv6AddressHex(c.text), c.hex) << c.text;
