@@ -5,11 +5,13 @@
 #include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/corvane_constants.h"
 #include "acl/wizard/device_step.h"
+#include "acl/wizard/ipv6_rule_step.h"
 #include "acl/wizard/mode_step.h"
 #include "acl/wizard/operation_step.h"
 #include "acl/wizard/placeholder_page.h"
 #include "acl/wizard/profile_confirm_step.h"
 #include "acl/wizard/profile_id_step.h"
+#include "acl/wizard/rule_profile_step.h"
 
 namespace corvane {
 namespace {
@@ -29,7 +31,7 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kOperationPage, "CACLselect", kOperationPageDialog, 0, &Make<CACLselect>},
     {kAddProfilePage, "CACLStep2", kAddProfilePageDialog, kBackNext, &Make<CACLStep2>},
     {kProfileIdPage, "CACLStep3", kProfileIdPageDialog, kBackNext, &Make<CACLStep3>},
-    {kRuleProfilePage, "CACLStep4", 210, kBackNext, nullptr},
+    {kRuleProfilePage, "CACLStep4", kRuleProfilePageDialog, kBackNext, &Make<CACLStep4>},
     {kIpv4ProfilePage, "CACLStep5", 211, kBackNext, nullptr},
     {kEthernetProfilePage, "CACLSTEP_ETH", 212, kBackNext, nullptr},
     {kIpv6ProfilePage, "CACLStep_IPV6", 213, kBackNext, nullptr},
@@ -39,7 +41,7 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kModifyProfilePage, "CACLModifyProfile", 229, kBackFinish, nullptr},
     {kModifyRulePage, "CACLModifyRule", 230, kBackFinish, nullptr},
     {kIpv4RulePage, "CACLAddIPv4Rule", 232, kBackNext, nullptr},
-    {kIpv6RulePage, "CACLAddIPv6Rule", 234, kBackNext, nullptr},
+    {kIpv6RulePage, "CACLAddIPv6Rule", kIpv6RulePageDialog, kBackNext, &Make<CACLAddIPv6Rule>},
     {kRuleConfirmPage, "CACLRuleApply", 236, kBackFinish, nullptr},
     {kPacketRulePage, "CACLAddPacketRule", 237, kBackNext, nullptr},
 }};

@@ -12,6 +12,7 @@
 #include "acl/wizard/page_table.h"
 #include "acl/wizard/placeholder_page.h"
 #include "acl/wizard/profile_id_step.h"
+#include "acl/wizard/rule_profile_step.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 
 namespace corvane::tests {
@@ -23,7 +24,7 @@ struct Cell {
   AclPage from;
   Press press;
   // What the page's move depends on: the operation radio (1-4) on page 2,
-  // the placeholder's choice on pages 3 and 5, the staged type on pages 10
+  // the chosen type on pages 3 and 5, the staged type on pages 10
   // and 16; 0 leaves it as it is.
   int choice;
   AclPage lands;
@@ -115,6 +116,8 @@ int Activations(const ModalDriver& run, AclPage index) {
     return profileIds->m_nAclMode != 0 ? 1 : 0;
   if (auto* addProfile = dynamic_cast<CACLStep2*>(page))
     return addProfile->m_nAclMode != 0 ? 1 : 0;
+  if (auto* ruleProfile = dynamic_cast<CACLStep4*>(page))
+    return ruleProfile->m_nAclMode != 0 ? 1 : 0;
   ADD_FAILURE() << "page " << index << " keeps no count of its activations";
   return 0;
 }
@@ -127,7 +130,7 @@ void ResetActivationMark(const ModalDriver& run, AclPage index) {
 }
 
 // Prepares what the move of `cell` depends on, on the page now shown.
-void Prepare(ModalDriver& run, const Cell& cell) {
+void Prepare(ModalDriver& run, platform::ui::ScriptedFrontEnd& ui, const Cell& cell) {
   if (cell.choice == 0)
     return;
   CACLWizard& sheet = SheetOf(run);
@@ -146,9 +149,16 @@ void Prepare(ModalDriver& run, const Cell& cell) {
       page.m_nTypeChoice = cell.choice;
       break;
     }
-    case kRuleProfilePage:
-      PageOf<CACLPlaceholderPage>(run, cell.from).m_nChoice = cell.choice;
+    case kRuleProfilePage: {
+      // The type text of the profile clicked; none (message 142) for 9.
+      constexpr std::string_view kTypes[] = {"Ethernet", "IPv4", "IPv6", "Packet Content"};
+      const bool known = cell.choice <= 4;
+      PageOf<CACLStep4>(run, cell.from).m_strSelProfileType =
+          known ? std::string(kTypes[cell.choice - 1]) : std::string();
+      if (!known)
+        ui.QueueAnswer(IDOK);
       break;
+    }
     case kProfileConfirmPage:
       sheet.State().m_nProfileType = cell.choice;
       break;
@@ -186,7 +196,7 @@ TEST_F(Navigation, EveryCellOfTheMapInBothModes) {
           run.Pump();
         }
         ASSERT_EQ(run.ActiveIndex(), cell.from);
-        Prepare(run, cell);
+        Prepare(run, ui_, cell);
         if (cell.through)
           ResetActivationMark(run, *cell.through);
         const int before = cell.through ? Activations(run, *cell.through) : 0;

@@ -1,0 +1,120 @@
+#include "acl/rules/rule_field_checks.h"
+
+#include <arpa/inet.h>
+
+#include <array>
+#include <cctype>
+
+#include "platform/base/decimal_text.h"
+
+namespace corvane {
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsHexDigit(char c) {
+  return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ')
+    text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ')
+    text.remove_suffix(1);
+  return text;
+}
+
+template <class Accept>
+bool EveryCharacter(std::string_view text, Accept accept) {
+  for (const char c : text) {
+    if (!accept(c))
+      return false;
+  }
+  return true;
+}
+
+constexpr std::size_t kIpv6HexDigits = 32;
+
+}  // namespace
+
+int TypedNumber(std::string_view text) {
+  return platform::DecimalPrefixValue(text);
+}
+
+std::string StagedNumber(std::string_view text) {
+  return text.empty() ? std::string() : std::to_string(TypedNumber(text));
+}
+
+bool IsEmptyOrInRange(std::string_view text, int min, int max) {
+  if (text.empty())
+    return true;
+  const int value = TypedNumber(text);
+  return value >= min && value <= max;
+}
+
+bool IsDecimalText(std::string_view text) {
+  return EveryCharacter(TrimBlanks(text), IsDigit);
+}
+
+bool IsHexText(std::string_view text) {
+  return EveryCharacter(TrimBlanks(text), IsHexDigit);
+}
+
+bool IsHexDigitsOnly(std::string_view text) {
+  return EveryCharacter(text, IsHexDigit);
+}
+
+bool IsRulePortList(std::string_view text, int portCount) {
+  if (!EveryCharacter(text, [](char c) { return IsDigit(c) || c == '-' || c == ','; }))
+    return false;
+  for (std::size_t at = 0; at < text.size();) {
+    if (!IsDigit(text[at])) {
+      if (text[at] == '-' && at + 1 < text.size() && text[at + 1] == '-')
+        return false;
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && IsDigit(text[end]))
+      ++end;
+    const std::size_t length = end - at;
+    const std::string_view run = text.substr(at, length);
+    // Two-digit runs, and three-digit runs not starting with 0, name ports.
+    if ((length == 2 || (length == 3 && run.front() != '0')) &&
+        platform::DecimalPrefixValue(run) > portCount)
+      return false;
+    if (length == 1 && at > 0 && text[at - 1] == '-' && end < text.size() && text[end] == '-')
+      return false;
+    at = end;
+  }
+  return true;
+}
+
+std::optional<std::string> Ipv6AddressHex(std::string_view text) {
+  if (text.empty())
+    return std::string();
+  std::string hex;
+  if (text.size() == kIpv6HexDigits && IsHexDigitsOnly(text)) {
+    hex = text;
+  } else {
+    // A zero byte would end the text early for inet_pton.
+    if (text.find('\0') != std::string_view::npos)
+      return std::nullopt;
+    std::array<unsigned char, 16> bytes{};
+    const std::string copy(text);
+    if (inet_pton(AF_INET6, copy.c_str(), bytes.data()) != 1)
+      return std::nullopt;
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (const unsigned char byte : bytes) {
+      hex.push_back(kDigits[byte >> 4]);
+      hex.push_back(kDigits[byte & 0x0F]);
+    }
+  }
+  for (char& c : hex)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return hex;
+}
+
+}  // namespace corvane

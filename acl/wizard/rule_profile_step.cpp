@@ -1,0 +1,286 @@
+#include "acl/wizard/rule_profile_step.h"
+
+#include <array>
+
+#include "acl/readers/profile_tables.h"
+#include "acl/wizard/page_flow.h"
+#include "acl/wizard/profile_details.h"
+#include "acl/wizard/rule_profile_handoff.h"
+#include "acl/wizard/title_font.h"
+#include "framework/device_page/device_sort.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/message_map.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kDeviceBox = 216;
+constexpr int kSelectGroup = 232;
+constexpr int kDetailList = 276;
+
+constexpr UINT kNoProfileMessage = 142;    // "Have not profile,can not add rule!..."
+constexpr UINT kFirstSummaryTitle = 152;   // 152-155: ProfileID, ProfileType, ProfileName, Owner
+constexpr UINT kDetailsTitleString = 156;  // "ACL Profile Details"
+constexpr UINT kFirstEthernetTitle = 131;  // 131-140: the Ethernet data list's titles
+
+constexpr int kEthernetColumns = 10;
+// The widest data list's columns (IPv4); a cell beyond a list reads empty.
+constexpr int kMostDataColumns = 22;
+
+constexpr COLORREF kLabelColour = RGB(255, 0, 0);
+constexpr COLORREF kValueColour = RGB(0, 0, 0);
+
+// The data lists other than the Ethernet one, titled "0", "1", ...
+struct DataListShape {
+  CListCtrl CACLStep4::*list;
+  int columns;
+};
+constexpr std::array<DataListShape, 4> kNumberedLists = {{
+    {&CACLStep4::m_ipv4Rows, 22},
+    {&CACLStep4::m_ipv6Rows, 9},
+    {&CACLStep4::m_packetOffsetRows, 9},
+    {&CACLStep4::m_packetChunkRows, 15},
+}};
+
+// The profile list's columns: string id and width; the name column only
+// for the model whose profiles carry names, in the access mode.
+struct SummaryColumn {
+  UINT title;
+  int width;
+};
+constexpr std::array<SummaryColumn, 3> kPlainColumns = {{{152, 80}, {153, 110}, {155, 110}}};
+constexpr std::array<SummaryColumn, 4> kNamedColumns = {
+    {{152, 80}, {153, 90}, {154, 90}, {155, 60}}};
+
+void RemoveColumns(CListCtrl& list) {
+  while (list.DeleteColumn(0)) {
+  }
+}
+
+DataRows RowsText(const CListCtrl& list) {
+  DataRows rows;
+  for (int row = 0; row < list.GetItemCount(); ++row) {
+    std::vector<std::string>& cells = rows.emplace_back();
+    for (int column = 0; column < kMostDataColumns; ++column)
+      cells.push_back(list.GetItemText(row, column));
+  }
+  return rows;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CACLStep4, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CACLStep4, CPropertyPage)
+ON_CBN_SELCHANGE(kDeviceBox, OnDeviceChanged)
+ON_NOTIFY(NM_CLICK, kSummaryList, OnClickProfileList)
+ON_NOTIFY(LVN_COLUMNCLICK, kSummaryList, OnColumnClickProfileList)
+END_MESSAGE_MAP()
+
+CACLStep4::CACLStep4(CACLWizard& sheet) : CPropertyPage(kRuleProfilePageDialog), sheet_(sheet) {
+  SetTemplateInstance(sheet.Context().resources);
+}
+
+CACLStep4::~CACLStep4() = default;
+
+void CACLStep4::DoDataExchange(CDataExchange* dx) {
+  CPropertyPage::DoDataExchange(dx);
+  DDX_Control(dx, kDeviceBox, m_devices);
+  DDX_Control(dx, kSummaryList, m_profiles);
+  DDX_Control(dx, kDetailList, m_details);
+  DDX_Control(dx, kEthernetList, m_ethernetRows);
+  DDX_Control(dx, kIpv4List, m_ipv4Rows);
+  DDX_Control(dx, kIpv6List, m_ipv6Rows);
+  DDX_Control(dx, kPacketOffsetList, m_packetOffsetRows);
+  DDX_Control(dx, kPacketChunkList, m_packetChunkRows);
+}
+
+BOOL CACLStep4::OnInitDialog() {
+  CPropertyPage::OnInitDialog();
+  constexpr DWORD kListStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
+  m_profiles.SetExtendedStyle(kListStyle);
+  m_details.SetExtendedStyle(kListStyle);
+  SetupProfileList(false);
+  m_details.InsertColumn(
+      0,
+      platform::resources::FindString(sheet_.Context().resources, kDetailsTitleString)
+          .value_or(std::string()),
+      LVCFMT_LEFT, 130);
+  m_details.InsertColumn(1, "   ", LVCFMT_LEFT, 150);
+  SetTitle(*this, kSelectGroup, "Please select profile", PageTitleFont<CACLStep4>());
+  return TRUE;
+}
+
+BOOL CACLStep4::OnSetActive() {
+  sheet_.SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+  m_nAclMode = sheet_.State().m_nAclMode;
+  FillDeviceCombo();
+  SetupDataLists();
+  ReadProfiles();
+  return CPropertyPage::OnSetActive();
+}
+
+void CACLStep4::FillDeviceCombo() {
+  m_devices.ResetContent();
+  const auto devices = sheet_.Devices();
+  for (const framework::CDeviceRecord& device : devices)
+    m_devices.AddString(device.m_strIP);
+  m_devices.SetCurSel(0);
+  if (devices.empty())
+    return;
+  m_strDeviceIP = devices.front().m_strIP;
+  m_strReadCommunity = devices.front().m_strReadCommunity;
+  m_strDeviceType = devices.front().m_strDeviceType;
+}
+
+void CACLStep4::SetupDataLists() {
+  RemoveColumns(m_ethernetRows);
+  for (int c = 0; c < kEthernetColumns; ++c) {
+    m_ethernetRows.InsertColumn(
+        c, platform::resources::FindString(sheet_.Context().resources,
+                                           kFirstEthernetTitle + static_cast<UINT>(c))
+               .value_or(std::string()));
+  }
+  for (const DataListShape& shape : kNumberedLists) {
+    CListCtrl& list = this->*shape.list;
+    RemoveColumns(list);
+    for (int c = 0; c < shape.columns; ++c)
+      list.InsertColumn(c, std::to_string(c));
+  }
+}
+
+void CACLStep4::SetupProfileList(bool named) {
+  RemoveColumns(m_profiles);
+  const std::span<const SummaryColumn> columns =
+      named ? std::span<const SummaryColumn>(kNamedColumns) : kPlainColumns;
+  int index = 0;
+  for (const SummaryColumn& column : columns) {
+    m_profiles.InsertColumn(
+        index++,
+        platform::resources::FindString(sheet_.Context().resources, column.title)
+            .value_or(std::string()),
+        LVCFMT_LEFT, column.width);
+  }
+}
+
+ProfileLists CACLStep4::Lists() {
+  return {&m_profiles, &m_ethernetRows,     &m_ipv4Rows,
+          &m_ipv6Rows, &m_packetOffsetRows, &m_packetChunkRows};
+}
+
+CListCtrl& CACLStep4::RowsOf(ProfileKind kind) {
+  CListCtrl* list = Lists().HiddenOf(kind);
+  return list != nullptr ? *list : m_ethernetRows;
+}
+
+void CACLStep4::ReadProfiles() {
+  const AclMode mode = AccessMode() ? AclMode::kAccess : AclMode::kCpu;
+  if (mode == AclMode::kCpu)
+    SetupProfileList(false);
+  std::optional<ReaderPlan> plan = FindReaderPlan(ReaderPage::kRuleProfile, mode, m_strDeviceType);
+  if (!plan)
+    return;
+  if (mode == AclMode::kAccess)
+    SetupProfileList(m_strDeviceType == kNamedProfileModel);
+  (void)LoadAclOids(AclOidPage::kRuleProfile, mode, m_strDeviceType, m_oids);
+  // The page waits for the switch here, as the user chose: the rows are
+  // complete when Next can be pressed.
+  ReadProfilesInto(*plan, {m_strDeviceIP, m_strReadCommunity, m_oids}, Lists());
+  // Every row carries its own item data, by which the sort finds it.
+  for (int row = 0; row < m_profiles.GetItemCount(); ++row)
+    m_profiles.SetItemData(row, static_cast<DWORD_PTR>(row) + 1);
+}
+
+void CACLStep4::OnDeviceChanged() {
+  const int chosen = m_devices.GetCurSel();
+  const auto devices = sheet_.Devices();
+  if (chosen < 0 || static_cast<std::size_t>(chosen) >= devices.size())
+    return;
+  // The model stays the first device's: all chosen devices are of one model.
+  m_strDeviceIP = devices[static_cast<std::size_t>(chosen)].m_strIP;
+  m_strReadCommunity = devices[static_cast<std::size_t>(chosen)].m_strReadCommunity;
+  ReadProfiles();
+}
+
+void CACLStep4::OnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
+  *result = 0;
+  POSITION position = m_profiles.GetFirstSelectedItemPosition();
+  const int row = position ? m_profiles.GetNextSelectedItem(position) : -1;
+  m_strSelProfileId = row >= 0 ? m_profiles.GetItemText(row, 0) : std::string();
+  m_strSelProfileType = row >= 0 ? m_profiles.GetItemText(row, 1) : std::string();
+  if (row >= 0)
+    ShowProfileDetails();
+}
+
+void CACLStep4::ShowProfileDetails() {
+  m_details.ShowWindow(SW_SHOW);
+  m_details.DeleteAllItems();
+  const std::optional<DetailView> view =
+      DetailViewOf(m_strSelProfileType, m_strDeviceType, AccessMode());
+  if (!view)
+    return;
+  static constexpr std::array<ProfileKind, 5> kKindOfView = {
+      ProfileKind::kEthernet, ProfileKind::kIpv4, ProfileKind::kIpv6, ProfileKind::kPacketOffset,
+      ProfileKind::kPacketChunk};
+  const DetailContext context{.variant = DetailVariant::kSelection,
+                              .accessMode = AccessMode(),
+                              .named = m_strDeviceType == kNamedProfileModel};
+  for (const std::vector<std::string>& fields :
+       RowsText(RowsOf(kKindOfView[static_cast<std::size_t>(*view)]))) {
+    if (fields.front() != m_strSelProfileId)
+      continue;
+    for (const DetailRow& detail : ProfileDetailRows(*view, fields, context)) {
+      // Labels in red; values in black on the window colour (the window
+      // layer draws no cell frames).
+      const int item = m_details.InsertItem(m_details.GetItemCount(), detail.label);
+      m_details.SetItemText(item, 1, detail.value);
+      m_details.SetItemColors(item, 0, kLabelColour, CLR_DEFAULT);
+      m_details.SetItemColors(item, 1, kValueColour, CLR_DEFAULT);
+    }
+  }
+}
+
+void CACLStep4::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  m_nSortColumn = static_cast<NMLISTVIEW*>(header)->iSubItem;
+  m_bSortAscending = !m_bSortAscending;
+  m_profiles.SortItems(&CACLStep4::CompareItems, reinterpret_cast<DWORD_PTR>(this));
+}
+
+int CACLStep4::CompareItems(LPARAM left, LPARAM right, LPARAM pageData) {
+  const auto* page = reinterpret_cast<const CACLStep4*>(pageData);
+  const CListCtrl& list = page->m_profiles;
+  const auto textOf = [&](LPARAM data) {
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+      if (list.GetItemData(row) == static_cast<DWORD_PTR>(data))
+        return list.GetItemText(row, page->m_nSortColumn);
+    }
+    return std::string();
+  };
+  const std::string a = textOf(left);
+  const std::string b = textOf(right);
+  const int order = page->m_nSortColumn == 0 ? framework::CompareNumericText(a, b) : a.compare(b);
+  return page->m_bSortAscending ? order : -order;
+}
+
+void CACLStep4::StoreSelectedProfile() {
+  (void)HandOffRuleProfile(
+      m_strSelProfileType, m_strSelProfileId,
+      [this](ProfileKind kind) { return RowsText(RowsOf(kind)); }, sheet_.State());
+}
+
+LRESULT CACLStep4::OnWizardNext() {
+  StoreSelectedProfile();
+  const Move move = RuleProfileNext(m_strSelProfileType);
+  if (move == kStayMove)
+    AfxMessageBox(kNoProfileMessage, MB_OK);
+  return Go(sheet_, move);
+}
+
+LRESULT CACLStep4::OnWizardBack() {
+  return Go(sheet_, kBackToOperation);
+}
+
+}  // namespace corvane
