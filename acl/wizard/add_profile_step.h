@@ -20,6 +20,7 @@
 #include "acl/readers/acl_oid_table.h"
 #include "acl/readers/profile_list_reader.h"
 #include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/profile_list_view.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
@@ -38,8 +39,7 @@ class CACLStep2 : public CPropertyPage {
   int m_nAclMode = 0;
   // 1 Ethernet, 2 IPv4, 3 IPv6, 4 Packet Content.
   int m_nTypeChoice = 1;
-  int m_nSortColumn = 0;
-  bool m_bSortAscending = false;
+  ProfileListSort m_sort;
   // The row of the profile list last clicked.
   std::string m_strSelProfileId;
   std::string m_strSelProfileType;
@@ -104,7 +104,6 @@ class CACLStep2 : public CPropertyPage {
   void StoreProfileSubType();
   // The clicked profile's fields in the detail list.
   void ShowProfileDetails();
-  static int CompareItems(LPARAM left, LPARAM right, LPARAM page);
 
   CACLWizard& sheet_;
   DWORD_PTR nextItemData_ = 0;

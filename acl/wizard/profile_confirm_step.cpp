@@ -7,6 +7,7 @@
 #include "acl/apply/pending_profiles.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_details.h"
+#include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/staging_files.h"
 #include "acl/wizard/title_font.h"
 #include "platform/base/decimal_text.h"
@@ -27,9 +28,6 @@ constexpr int kApplyButton = 350;
 constexpr int kConfigureNextButton = 368;
 constexpr int kCreateRulesButton = 369;
 constexpr int kStatusColumn = 2;
-
-constexpr COLORREF kLabelColour = RGB(255, 0, 0);
-constexpr COLORREF kValueColour = RGB(0, 0, 0);
 
 // The type text of each pending list, in ProfileList order.
 constexpr std::array<std::string_view, 5> kTypeTexts = {"Ethernet", "IPv4", "IPv6",
@@ -187,12 +185,7 @@ void CACLApply::ShowProfileDetails() {
   for (const PendingRow& row : m_pending[static_cast<std::size_t>(*view)]) {
     if (row.empty() || row[0] != m_strSelProfileId)
       continue;
-    for (const DetailRow& detail : ProfileDetailRows(*view, row, context)) {
-      const int item = m_details.InsertItem(m_details.GetItemCount(), detail.label);
-      m_details.SetItemText(item, 1, detail.value);
-      m_details.SetItemColors(item, 0, kLabelColour, CLR_DEFAULT);
-      m_details.SetItemColors(item, 1, kValueColour, CLR_DEFAULT);
-    }
+    AppendProfileDetails(m_details, ProfileDetailRows(*view, row, context));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "acl/readers/profile_tables.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_details.h"
+#include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/rule_profile_handoff.h"
 #include "acl/wizard/title_font.h"
 #include "framework/device_page/device_sort.h"
@@ -28,9 +29,6 @@ constexpr UINT kFirstEthernetTitle = 131;  // 131-140: the Ethernet data list's 
 constexpr int kEthernetColumns = 10;
 // The widest data list's columns (IPv4); a cell beyond a list reads empty.
 constexpr int kMostDataColumns = 22;
-
-constexpr COLORREF kLabelColour = RGB(255, 0, 0);
-constexpr COLORREF kValueColour = RGB(0, 0, 0);
 
 // The data lists other than the Ethernet one, titled "0", "1", ...
 struct DataListShape {
@@ -231,38 +229,13 @@ void CACLStep4::ShowProfileDetails() {
        RowsText(RowsOf(kKindOfView[static_cast<std::size_t>(*view)]))) {
     if (fields.front() != m_strSelProfileId)
       continue;
-    for (const DetailRow& detail : ProfileDetailRows(*view, fields, context)) {
-      // Labels in red; values in black on the window colour (the window
-      // layer draws no cell frames).
-      const int item = m_details.InsertItem(m_details.GetItemCount(), detail.label);
-      m_details.SetItemText(item, 1, detail.value);
-      m_details.SetItemColors(item, 0, kLabelColour, CLR_DEFAULT);
-      m_details.SetItemColors(item, 1, kValueColour, CLR_DEFAULT);
-    }
+    AppendProfileDetails(m_details, ProfileDetailRows(*view, fields, context));
   }
 }
 
 void CACLStep4::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {
   *result = 0;
-  m_nSortColumn = static_cast<NMLISTVIEW*>(header)->iSubItem;
-  m_bSortAscending = !m_bSortAscending;
-  m_profiles.SortItems(&CACLStep4::CompareItems, reinterpret_cast<DWORD_PTR>(this));
-}
-
-int CACLStep4::CompareItems(LPARAM left, LPARAM right, LPARAM pageData) {
-  const auto* page = reinterpret_cast<const CACLStep4*>(pageData);
-  const CListCtrl& list = page->m_profiles;
-  const auto textOf = [&](LPARAM data) {
-    for (int row = 0; row < list.GetItemCount(); ++row) {
-      if (list.GetItemData(row) == static_cast<DWORD_PTR>(data))
-        return list.GetItemText(row, page->m_nSortColumn);
-    }
-    return std::string();
-  };
-  const std::string a = textOf(left);
-  const std::string b = textOf(right);
-  const int order = page->m_nSortColumn == 0 ? framework::CompareNumericText(a, b) : a.compare(b);
-  return page->m_bSortAscending ? order : -order;
+  m_sort.OnHeaderClick(m_profiles, static_cast<NMLISTVIEW*>(header)->iSubItem);
 }
 
 void CACLStep4::StoreSelectedProfile() {

@@ -18,6 +18,7 @@
 #include "acl/readers/acl_oid_table.h"
 #include "acl/readers/profile_readers.h"
 #include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/profile_list_view.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
@@ -34,8 +35,7 @@ class CACLStep4 : public CPropertyPage {
 
   // The mode of the last activation; 0 before the first.
   int m_nAclMode = 0;
-  int m_nSortColumn = 0;
-  bool m_bSortAscending = false;
+  ProfileListSort m_sort;
   // The row of the profile list last clicked: its ID and type text.
   std::string m_strSelProfileId;
   std::string m_strSelProfileType;
@@ -81,7 +81,6 @@ class CACLStep4 : public CPropertyPage {
   void ReadProfiles();
   void ShowProfileDetails();
   void StoreSelectedProfile();
-  static int CompareItems(LPARAM left, LPARAM right, LPARAM page);
 
   CACLWizard& sheet_;
 };

@@ -1,0 +1,48 @@
+#include "acl/wizard/profile_list_view.h"
+
+#include <string>
+
+#include "framework/device_page/device_sort.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr COLORREF kLabelColour = RGB(255, 0, 0);
+constexpr COLORREF kValueColour = RGB(0, 0, 0);
+
+}  // namespace
+
+void AppendProfileDetails(CListCtrl& details, const std::vector<DetailRow>& rows) {
+  for (const DetailRow& detail : rows) {
+    const int item = details.InsertItem(details.GetItemCount(), detail.label);
+    details.SetItemText(item, 1, detail.value);
+    details.SetItemColors(item, 0, kLabelColour, CLR_DEFAULT);
+    details.SetItemColors(item, 1, kValueColour, CLR_DEFAULT);
+  }
+}
+
+void ProfileListSort::OnHeaderClick(CListCtrl& list, int column) {
+  list_ = &list;
+  column_ = column;
+  ascending_ = !ascending_;
+  list.SortItems(&ProfileListSort::Compare, reinterpret_cast<DWORD_PTR>(this));
+}
+
+int ProfileListSort::Compare(LPARAM left, LPARAM right, LPARAM sortData) {
+  const auto* sort = reinterpret_cast<const ProfileListSort*>(sortData);
+  const CListCtrl& list = *sort->list_;
+  const auto textOf = [&](LPARAM data) {
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+      if (list.GetItemData(row) == static_cast<DWORD_PTR>(data))
+        return list.GetItemText(row, sort->column_);
+    }
+    return std::string();
+  };
+  const std::string a = textOf(left);
+  const std::string b = textOf(right);
+  const int order = sort->column_ == 0 ? framework::CompareNumericText(a, b) : a.compare(b);
+  return sort->ascending_ ? order : -order;
+}
+
+}  // namespace corvane

@@ -1,0 +1,34 @@
+// What the ACL pages that list profiles share on screen: the detail list of
+// the clicked profile and the profile list's header-click sort.
+//
+// Threads: UI thread only.
+#pragma once
+
+#include <vector>
+
+#include "acl/wizard/profile_details.h"
+#include "platform/ui/list_ctrl.h"
+
+namespace corvane {
+
+// Appends `rows` to `details`: labels in red, values in black on the window
+// colour (the window layer draws no cell frames).
+void AppendProfileDetails(CListCtrl& details, const std::vector<DetailRow>& rows);
+
+// A profile list's sort: each header click sorts by that column, the ID
+// column (0) by number and the others as text, the order flipping on every
+// click (the first click sorts ascending). Rows are told apart by their item
+// data, which must be unique within the list.
+class ProfileListSort {
+ public:
+  void OnHeaderClick(CListCtrl& list, int column);
+
+ private:
+  static int Compare(LPARAM left, LPARAM right, LPARAM sort);
+
+  const CListCtrl* list_ = nullptr;
+  int column_ = 0;
+  bool ascending_ = false;
+};
+
+}  // namespace corvane
