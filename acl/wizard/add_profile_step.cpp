@@ -181,20 +181,10 @@ void CACLStep2::SetupDataLists() {
   }
 }
 
-void CACLStep2::SetupProfileList(bool named) {
-  RemoveColumns(m_profiles);
-  int column = 0;
-  m_profiles.InsertColumn(column++, "ProfileID", LVCFMT_LEFT, 80);
-  m_profiles.InsertColumn(column++, "ProfileType", LVCFMT_LEFT, 100);
-  if (named)
-    m_profiles.InsertColumn(column++, "ProfileName", LVCFMT_LEFT, 100);
-  m_profiles.InsertColumn(column, "Owner", LVCFMT_LEFT, 80);
-}
-
 void CACLStep2::LoadTables() {
   const AclMode mode = AccessMode() ? AclMode::kAccess : AclMode::kCpu;
   if (mode == AclMode::kCpu) {
-    SetupProfileList(false);
+    SetupProfileList(m_profiles, false);
     GetDlgItem(kNameLabel)->ShowWindow(SW_HIDE);
     GetDlgItem(kNameEdit)->ShowWindow(SW_HIDE);
   }
@@ -207,7 +197,7 @@ void CACLStep2::LoadTables() {
     if (mode == AclMode::kAccess) {
       GetDlgItem(kNameLabel)->ShowWindow(extras->nameShown ? SW_SHOW : SW_HIDE);
       GetDlgItem(kNameEdit)->ShowWindow(extras->nameShown ? SW_SHOW : SW_HIDE);
-      SetupProfileList(extras->nameShown);
+      SetupProfileList(m_profiles, extras->nameShown);
     }
   } else if (mode == AclMode::kAccess) {
     RemoveColumns(m_profiles);

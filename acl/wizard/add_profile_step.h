@@ -96,7 +96,6 @@ class CACLStep2 : public CPropertyPage {
   void FillDeviceCombo();
   void SetGroupTitles();
   void SetupDataLists();
-  void SetupProfileList(bool named);
   void LoadTables();
   void FillProfileIdCombo(int max);
   void StartReader();

@@ -35,11 +35,6 @@ constexpr std::array<std::string_view, 5> kTypeTexts = {"Ethernet", "IPv4", "IPv
 // The name field of each list's rows (KRT4220, access); -1: none.
 constexpr std::array<int, 5> kNameFields = {8, 19, 7, -1, 14};
 
-void RemoveColumns(CListCtrl& list) {
-  while (list.DeleteColumn(0)) {
-  }
-}
-
 int IdOf(const PendingRow& row) {
   return row.empty() ? 0 : platform::DecimalPrefixValue(row[0]);
 }
@@ -94,7 +89,8 @@ BOOL CACLApply::OnSetActive() {
   m_details.DeleteAllItems();
   m_details.ShowWindow(SW_HIDE);
   LoadSelectedDevices();
-  SetupProfileList();
+  m_profiles.DeleteAllItems();
+  SetupProfileList(m_profiles, Named());
   // A file that cannot be read lists nothing, as a missing one.
   auto pending = ReadPendingProfiles(Mode(), m_strDeviceType);
   m_pending = pending ? std::move(*pending) : PendingLists{};
@@ -114,17 +110,6 @@ void CACLApply::LoadSelectedDevices() {
     const int item = m_deviceStatus.InsertItem(m_deviceStatus.GetItemCount(), device.m_strIP);
     m_deviceStatus.SetItemText(item, 1, device.m_strDeviceType);
   }
-}
-
-void CACLApply::SetupProfileList() {
-  m_profiles.DeleteAllItems();
-  RemoveColumns(m_profiles);
-  int column = 0;
-  m_profiles.InsertColumn(column++, "ProfileID", LVCFMT_LEFT, 80);
-  m_profiles.InsertColumn(column++, "ProfileType", LVCFMT_LEFT, 100);
-  if (Named())
-    m_profiles.InsertColumn(column++, "ProfileName", LVCFMT_LEFT, 100);
-  m_profiles.InsertColumn(column, "Owner", LVCFMT_LEFT, 80);
 }
 
 void CACLApply::FillProfileList() {

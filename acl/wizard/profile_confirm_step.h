@@ -64,7 +64,6 @@ class CACLApply : public CPropertyPage {
   }
   [[nodiscard]] bool Named() const;
   void LoadSelectedDevices();
-  void SetupProfileList();
   void FillProfileList();
   void ShowProfileDetails();
 

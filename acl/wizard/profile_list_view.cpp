@@ -13,6 +13,17 @@ constexpr COLORREF kValueColour = RGB(0, 0, 0);
 
 }  // namespace
 
+void SetupProfileList(CListCtrl& list, bool named) {
+  while (list.DeleteColumn(0)) {
+  }
+  int column = 0;
+  list.InsertColumn(column++, "ProfileID", LVCFMT_LEFT, 80);
+  list.InsertColumn(column++, "ProfileType", LVCFMT_LEFT, 100);
+  if (named)
+    list.InsertColumn(column++, "ProfileName", LVCFMT_LEFT, 100);
+  list.InsertColumn(column, "Owner", LVCFMT_LEFT, 80);
+}
+
 void AppendProfileDetails(CListCtrl& details, const std::vector<DetailRow>& rows) {
   for (const DetailRow& detail : rows) {
     const int item = details.InsertItem(details.GetItemCount(), detail.label);

@@ -1,5 +1,6 @@
-// What the ACL pages that list profiles share on screen: the detail list of
-// the clicked profile and the profile list's header-click sort.
+// What the ACL pages that list profiles share on screen: the profile list's
+// columns, the detail list of the clicked profile and the profile list's
+// header-click sort.
 //
 // Threads: UI thread only.
 #pragma once
@@ -10,6 +11,10 @@
 #include "platform/ui/list_ctrl.h"
 
 namespace corvane {
+
+// Replaces the columns of a profile list: "ProfileID", "ProfileType", with
+// `named` also "ProfileName", and "Owner". The rows are left as they are.
+void SetupProfileList(CListCtrl& list, bool named);
 
 // Appends `rows` to `details`: labels in red, values in black on the window
 // colour (the window layer draws no cell frames).

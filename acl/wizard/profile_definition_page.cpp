@@ -1,0 +1,110 @@
+#include "acl/wizard/profile_definition_page.h"
+
+#include "acl/wizard/mask_text.h"
+#include "acl/wizard/page_flow.h"
+#include "acl/wizard/staging_lists.h"
+#include "platform/ui/message_box.h"
+
+namespace corvane {
+
+void SetupPendingList(CListCtrl& list, std::span<const PendingColumn> columns) {
+  list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
+  int index = 0;
+  for (const PendingColumn& column : columns)
+    list.InsertColumn(index++, std::string(column.title), LVCFMT_LEFT, column.width);
+}
+
+bool IsPendingProfile(const CListCtrl& list, std::string_view id) {
+  for (int row = 0; row < list.GetItemCount(); ++row) {
+    if (list.GetItemText(row, 0) == id)
+      return true;
+  }
+  return false;
+}
+
+void AppendPendingRow(CListCtrl& list, const StagingRow& fields) {
+  const int row = list.InsertItem(list.GetItemCount(), fields.empty() ? std::string() : fields[0]);
+  for (std::size_t column = 1; column < fields.size(); ++column)
+    list.SetItemText(row, static_cast<int>(column), fields[column]);
+}
+
+void DeleteSelectedRow(CListCtrl& list) {
+  POSITION position = list.GetFirstSelectedItemPosition();
+  if (!position)
+    return;
+  list.DeleteItem(list.GetNextSelectedItem(position));
+}
+
+StagingRow SelectedRowFields(const CListCtrl& list, std::size_t count) {
+  POSITION position = list.GetFirstSelectedItemPosition();
+  const int row = position ? list.GetNextSelectedItem(position) : -1;
+  StagingRow fields(count);
+  if (row < 0)
+    return fields;
+  for (std::size_t column = 0; column < count; ++column)
+    fields[column] = list.GetItemText(row, static_cast<int>(column));
+  return fields;
+}
+
+IMPLEMENT_DYNAMIC(CProfileDefinitionPage, CPropertyPage)
+
+CProfileDefinitionPage::CProfileDefinitionPage(UINT templateId, CACLWizard& sheet)
+    : CPropertyPage(templateId), sheet_(sheet) {
+  SetTemplateInstance(sheet.Context().resources);
+}
+
+CProfileDefinitionPage::~CProfileDefinitionPage() = default;
+
+bool CProfileDefinitionPage::BeginActivation(std::initializer_list<CListCtrl*> pendingLists) {
+  sheet_.SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+  const auto devices = sheet_.Devices();
+  m_strDeviceType = devices.empty() ? std::string() : devices.front().m_strDeviceType;
+  m_nAclMode = State().m_nAclMode;
+  if (!reset_.TakeProfileApply(State()))
+    return false;
+  for (CListCtrl* list : pendingLists)
+    list->DeleteAllItems();
+  return true;
+}
+
+bool CProfileDefinitionPage::TakeNewProfile() {
+  m_strProfileId = State().m_strNewProfileId;
+  m_strProfileName = State().m_strNewProfileName;
+  // The ID is one the add-profile page offered; the name was typed there
+  // and goes into every row.
+  return !RefuseTexts({m_strProfileId, m_strProfileName});
+}
+
+std::optional<std::string> CProfileDefinitionPage::CheckedHexMask(std::string_view typed,
+                                                                  std::size_t maxDigits) const {
+  std::optional<std::string> staged = HexMaskText(typed, maxDigits);
+  if (!staged)
+    ShowMessage(kHexMaskRefusedMessage);
+  return staged;
+}
+
+bool CProfileDefinitionPage::RefuseTexts(std::initializer_list<std::string_view> texts) const {
+  for (const std::string_view text : texts) {
+    if (RefuseStagingText(sheet_, text))
+      return true;
+  }
+  return false;
+}
+
+void CProfileDefinitionPage::ShowMessage(UINT id) const {
+  AfxMessageBox(id, MB_OK);
+}
+
+LRESULT CProfileDefinitionPage::StageAndGoNext(StagingKind kind, const CListCtrl& pending,
+                                               ProfileTypeCode type) {
+  if (!StagePendingList(sheet_, kind, pending))
+    return Go(sheet_, kStayMove);
+  State().m_nProfileType = type;
+  return Go(sheet_, kDefinitionNext);
+}
+
+LRESULT CProfileDefinitionPage::OnWizardBack() {
+  return Go(sheet_, kDefinitionBack);
+}
+
+}  // namespace corvane

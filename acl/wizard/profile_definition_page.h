@@ -1,0 +1,113 @@
+// CProfileDefinitionPage: what the four profile definition pages (IPv4,
+// Ethernet, IPv6 and packet content, pages 6 to 9) share. Each collects
+// pending profiles in a list control under the profile ID and name chosen on
+// the add-profile page, one row per profile whose columns are the fields of
+// its staging file; an ID already pending is dropped without a word. Next
+// stages the list and passes through the packet content page to the profile
+// confirmation page; Back passes through the profile-ID page to the
+// add-profile page. After an apply the next activation empties the lists
+// (once per apply: rows added since survive a Back and a Next).
+//
+// A page derives from it, calls BeginActivation from its OnSetActive and
+// TakeNewProfile at the start of its Add, and ends its OnWizardNext with
+// StageAndGoNext.
+//
+// UI thread. The sheet must outlive the page.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "acl/readers/profile_tables.h"
+#include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/staging_files.h"
+#include "platform/ui/list_ctrl.h"
+#include "platform/ui/property_sheet.h"
+
+namespace corvane {
+
+// "A mask takes hex digits only (0-9, A-F)." Shown when a hex mask field
+// holds any other character or more digits than its field.
+inline constexpr UINT kHexMaskRefusedMessage = 904;
+
+// A column of a pending list: its title and width.
+struct PendingColumn {
+  std::string_view title;
+  int width;
+};
+
+// Sets up `list` as a pending list: full-row selection, flat scroll bars,
+// the `columns` left-aligned in order.
+void SetupPendingList(CListCtrl& list, std::span<const PendingColumn> columns);
+
+// Whether a row of `list` has `id` as field 0, exactly.
+[[nodiscard]] bool IsPendingProfile(const CListCtrl& list, std::string_view id);
+// Appends a row holding `fields` (field k in column k).
+void AppendPendingRow(CListCtrl& list, const StagingRow& fields);
+// Removes the first selected row of `list`; nothing without a selection.
+void DeleteSelectedRow(CListCtrl& list);
+// Columns 0 to count - 1 of the first selected row of `list`; all empty
+// without a selection (the form is then cleared).
+[[nodiscard]] StagingRow SelectedRowFields(const CListCtrl& list, std::size_t count);
+
+class CProfileDefinitionPage : public CPropertyPage {
+  DECLARE_DYNAMIC(CProfileDefinitionPage)
+ public:
+  CProfileDefinitionPage(UINT templateId, CACLWizard& sheet);
+  ~CProfileDefinitionPage() override;
+
+  // Copies of the add-profile page's choice, taken at each Add.
+  std::string m_strProfileId;
+  std::string m_strProfileName;
+  // The first chosen switch's model and the ACL mode, taken at activation.
+  std::string m_strDeviceType;
+  int m_nAclMode = kAccessProfileMode;
+
+ protected:
+  // The shared Back: through the profile-ID page to the add-profile page.
+  LRESULT OnWizardBack() override;
+
+  [[nodiscard]] CACLWizard& Sheet() const { return sheet_; }
+  [[nodiscard]] ACLWizardState& State() const { return sheet_.State(); }
+  [[nodiscard]] bool AccessMode() const { return m_nAclMode == kAccessProfileMode; }
+  [[nodiscard]] AclMode Mode() const { return AccessMode() ? AclMode::kAccess : AclMode::kCpu; }
+
+  // The start of an activation: posts Back and Next, takes the model and
+  // the mode, and empties `pendingLists` when an apply happened since they
+  // were last emptied. True when it emptied them.
+  bool BeginActivation(std::initializer_list<CListCtrl*> pendingLists);
+
+  // The start of an Add: takes the profile ID and name from the shared
+  // state. A name that could not go into a staging file is refused with
+  // its message (false): the Add then adds nothing.
+  [[nodiscard]] bool TakeNewProfile();
+
+  // The text staged for a hex mask field: `typed` when it holds at most
+  // `maxDigits` hex digits and nothing else (empty stays empty); otherwise
+  // shows kHexMaskRefusedMessage and gives nothing.
+  [[nodiscard]] std::optional<std::string> CheckedHexMask(std::string_view typed,
+                                                          std::size_t maxDigits) const;
+
+  // True when one of `texts` may not go into a staging file; the message
+  // has then been shown (once).
+  [[nodiscard]] bool RefuseTexts(std::initializer_list<std::string_view> texts) const;
+
+  // Shows message `id` of the string table with an OK button.
+  void ShowMessage(UINT id) const;
+
+  // The Next of a definition page: stages `pending` as the file of `kind`,
+  // records `type` as the page left by Next and passes through the packet
+  // content page to the confirmation page. When the file cannot be written
+  // the page stays (the message is shown).
+  [[nodiscard]] LRESULT StageAndGoNext(StagingKind kind, const CListCtrl& pending,
+                                       ProfileTypeCode type);
+
+ private:
+  CACLWizard& sheet_;
+  PendingListReset reset_;
+};
+
+}  // namespace corvane
