@@ -150,7 +150,7 @@ TEST_F(EthernetProfilePage, StagesOneRowPerProfileAsTheConfirmationPageReadsIt) 
   ExpectNoUiErrors();
 }
 
-TEST_F(EthernetProfilePage, RefusesAMaskThatIsNotTwelveHexDigits) {
+TEST_F(EthernetProfilePage, RefusesAMaskThatIsNotTwelveHexDigitsAndANameTheFileCannotHold) {
   struct Case {
     const char* source;
     const char* destination;
@@ -176,6 +176,14 @@ TEST_F(EthernetProfilePage, RefusesAMaskThatIsNotTwelveHexDigits) {
       EXPECT_TRUE(run.ListRows(kPending).empty());
       EXPECT_EQ(run.Text(kSrcEdit), c.source ? c.source : "") << "the input stays";
     }
+    // A name that could not go into the staging file (typed on the
+    // add-profile page) is refused at Add.
+    const Form named{.id = "8", .name = "web?"};
+    Open(run, named);
+    ui_.QueueAnswer(IDOK);
+    ASSERT_TRUE(run.ClickButton(kAdd));
+    EXPECT_EQ(ui_.MessageBoxes().back().text, "The text may not hold \"?\" or control characters.");
+    EXPECT_TRUE(run.ListRows(kPending).empty());
     // A pending ID is dropped before its masks are looked at.
     Add(run, {.id = "7"});
     const std::size_t before = ui_.MessageBoxes().size();
