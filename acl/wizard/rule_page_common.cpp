@@ -143,13 +143,21 @@ bool IsAcceptedRxRate(std::string_view text, NumberRange rates, bool zeroAccepte
 }
 
 void CheckTypedPorts(CWnd& page, std::string& ports, int portCount) {
+  // Showing the shortened text changes the edit again; that change is the
+  // page's own, not a keystroke, so it is not checked: one keystroke costs
+  // one character. UI thread only.
+  static bool showingOwnText = false;
+  if (showingOwnText)
+    return;
   page.UpdateData(TRUE);
   if (IsRulePortList(ports, portCount))
     return;
   AfxMessageBox(kTypedPortMessage, MB_OK);
   // The check refuses a non-empty text only.
   ports.pop_back();
+  showingOwnText = true;
   page.UpdateData(FALSE);
+  showingOwnText = false;
 }
 
 void FollowPriorityBox(CWnd& page, int box, int edit) {

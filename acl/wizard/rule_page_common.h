@@ -101,7 +101,9 @@ struct RuleCheck {
 inline constexpr UINT kTypedPortMessage = 161;
 // The ports edit's change notification: reads the fields; when `ports` is
 // not a port list for `portCount`, shows message kTypedPortMessage and
-// removes its last character, then shows the fields again.
+// removes its last character, then shows the fields again. The change
+// notification that showing the shorter text causes is not checked again:
+// one keystroke removes at most one character.
 void CheckTypedPorts(CWnd& page, std::string& ports, int portCount);
 
 // The priority box: its edit is usable while the box is ticked.
