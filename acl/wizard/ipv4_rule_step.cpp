@@ -201,6 +201,16 @@ constexpr std::array<int, 3> kValue1Group = {kValue1Edit, kValue1Label, kValue1E
 constexpr std::array<int, 3> kValue2Group = {kValue2Edit, kValue2Label, kValue2Example};
 constexpr std::array<int, 7> kFlagGroup = {265, 266, 267, 268, 269, 270, kFlagLabel};
 
+// The edits' length limits.
+constexpr std::array<std::pair<int, int>, 6> kEditLengths = {{
+    {kValue1Edit, 5},
+    {kValue2Edit, 8},
+    {kDscpEdit, 2},
+    {kPriorityEdit, 1},
+    {kDscpReplaceEdit, 2},
+    {kTosEdit, 1},
+}};
+
 constexpr ReplaceControls kIpv4ReplaceControls = {kDscpReplaceBox,
                                                   kDscpReplaceEdit,
                                                   kDscpReplaceLabel,
@@ -295,12 +305,7 @@ BOOL CACLAddIPv4Rule::OnInitDialog() {
   InitRuleList(m_lstRules, kRuleColumns);
   InitRuleList(m_lstCpuRules, kCpuRuleColumns);
   InitRuleList(m_lstRuleProfiles, kProfileColumns, /*checkBoxes=*/true);
-  for (const auto& [id, length] : {std::pair{kValue1Edit, 5},
-                                  {kValue2Edit, 8},
-                                  {kDscpEdit, 2},
-                                  {kPriorityEdit, 1},
-                                  {kDscpReplaceEdit, 2},
-                                  {kTosEdit, 1}})
+  for (const auto& [id, length] : kEditLengths)
     static_cast<CEdit*>(GetDlgItem(id))->LimitText(length);
   SetTitle(*this, kTitleGroup, "Add IPv4 Rule Detail", PageTitleFont<CACLAddIPv4Rule>());
   return TRUE;
@@ -472,10 +477,13 @@ bool CACLAddIPv4Rule::ValidateRule() {
   return PassesRuleChecks(checks) && !RefuseStagingText(sheet_, m_strVlanName);
 }
 
+// A box left ticked under an earlier profile and hidden by this one does not
+// count: its protocol is not this profile's.
 bool CACLAddIPv4Rule::ProtocolFieldsInUse() const {
-  if (m_strProtocol == kProtocolId)
-    return sheet_.State().m_strIpv4Profile[kProtocolIdOption] == "1";
-  return Ticked(*this, kProtocolBox);
+  const auto& profile = sheet_.State().m_strIpv4Profile;
+  if (profile[kProtocol] == kProtocolId)
+    return profile[kProtocolIdOption] == "1";
+  return (GetDlgItem(kProtocolBox)->GetStyle() & WS_VISIBLE) != 0 && Ticked(*this, kProtocolBox);
 }
 
 void CACLAddIPv4Rule::OnAddRule() {

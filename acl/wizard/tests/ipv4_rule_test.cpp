@@ -341,6 +341,27 @@ TEST_F(Ipv4RulePage, ThePortsCheckComesBeforeTheDuplicateAndNextStagesAnEmptyLis
   ExpectNoUiErrors();
 }
 
+TEST_F(Ipv4RulePage, AProtocolBoxThatTheProfileHidesAddsNoProtocol) {
+  const Profile noProtocol = {"4", "1", "4", "1", "1", "1", "1", "1", "1", "1", "1"};
+  Run(kLab, [&](ModalDriver& run) {
+    OpenPage(run, kKvn4520, kAccessProfileMode, kIcmpProfile);
+    ASSERT_TRUE(run.ClickButton(kProtocolBox));
+    Type(run, {{kValue1, "3"}, {kValue2, "4"}});
+    ASSERT_TRUE(run.PressBack());
+    ShowProfile(run, noProtocol);
+    EXPECT_FALSE(run.IsVisible(kProtocolBox));
+    Type(run, {{kAccessId, "5"}, {kPorts, "1"}});
+    ASSERT_TRUE(run.ClickButton(kAdd));
+    ASSERT_TRUE(run.PressNext());
+    const Rows staged = Staged(StagingKind::kIpv4Rules);
+    ASSERT_EQ(staged.size(), 1u);
+    EXPECT_EQ(std::vector(staged[0].begin() + 6, staged[0].begin() + 14),
+              std::vector<std::string>(8, ""));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
 TEST_F(Ipv4RulePage, TheProfileLaysOutTheFields) {
   struct Case {
     const char* name;
