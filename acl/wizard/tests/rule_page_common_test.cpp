@@ -1,12 +1,16 @@
 // What the rule pages share: action codes both ways, the address use of a
-// mask state, the Rx-rate check with a model's extra 0, and the pending
-// list with its profile copies kept in step.
+// mask state, the Rx-rate check with a model's extra 0, the pending list
+// with its profile copies kept in step, and the Replace DSCP / Replace ToS
+// exclusion as the Ethernet, IPv6 and packet content pages bind it.
 #include "acl/wizard/rule_page_common.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "acl/wizard/choice_page.h"
+#include "acl/wizard/tests/acl_wizard_fixture.h"
 
 namespace corvane::tests {
 namespace {
@@ -96,6 +100,39 @@ TEST(PendingRuleList, KeepsEachRulesProfileCopyAtItsIndex) {
   EXPECT_EQ(pending.Cell(1, 1), "3");
   EXPECT_EQ(pending.ProfileAt(1, 2), (std::vector<std::string>{"5", "p3"}));
   EXPECT_FALSE(pending.Holds("5", "2"));
+}
+
+// On the IPv6 page for a model without limits (the replacements stay shown).
+TEST_F(AclWizardTest, ReplaceDscpAndReplaceTosExcludeEachOther) {
+  const ReplaceControls& c = kReplaceControls;
+  Run(kCases, [&](ModalDriver& run) {
+    ASSERT_TRUE(run.ClickListCheckBox(kList, 1));  // "kvn4620"
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(kChoiceRadio1));
+    ASSERT_TRUE(run.PressNext());
+    SheetOf(run).State().m_strIpv6Profile = {"5", "1", "1", "4"};
+    ASSERT_TRUE(SheetOf(run).SetActivePage(kIpv6RulePage));
+    run.Pump();
+    const CWnd& page = *SheetOf(run).PageAt(kIpv6RulePage);
+    const auto ticked = [&](int box) { return page.IsDlgButtonChecked(box) == BST_CHECKED; };
+
+    ASSERT_TRUE(run.ClickButton(c.dscpBox));
+    EXPECT_TRUE(run.IsEnabled(c.dscpEdit));
+    EXPECT_TRUE(run.IsEnabled(c.dscpLabel));
+    EXPECT_FALSE(run.IsEnabled(c.tosEdit));
+    ASSERT_TRUE(run.ClickButton(c.tosBox));
+    EXPECT_TRUE(run.IsEnabled(c.tosEdit));
+    EXPECT_TRUE(run.IsEnabled(c.tosLabel));
+    EXPECT_FALSE(run.IsEnabled(c.dscpEdit));
+    EXPECT_FALSE(ticked(c.dscpBox));
+    // Unticking one disables both pairs.
+    ASSERT_TRUE(run.ClickButton(c.tosBox));
+    EXPECT_FALSE(run.IsEnabled(c.tosEdit));
+    EXPECT_FALSE(run.IsEnabled(c.dscpEdit));
+    EXPECT_FALSE(ticked(c.tosBox));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
 }
 
 }  // namespace
