@@ -6,6 +6,7 @@
 #include "acl/wizard/corvane_constants.h"
 #include "acl/wizard/device_step.h"
 #include "acl/wizard/ethernet_profile_step.h"
+#include "acl/wizard/ipv4_rule_step.h"
 #include "acl/wizard/ipv6_profile_step.h"
 #include "acl/wizard/ipv6_rule_step.h"
 #include "acl/wizard/mode_step.h"
@@ -43,7 +44,7 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kEthernetRulePage, "CACLAddrule", 217, kBackNext, nullptr},
     {kModifyProfilePage, "CACLModifyProfile", 229, kBackFinish, nullptr},
     {kModifyRulePage, "CACLModifyRule", 230, kBackFinish, nullptr},
-    {kIpv4RulePage, "CACLAddIPv4Rule", 232, kBackNext, nullptr},
+    {kIpv4RulePage, "CACLAddIPv4Rule", kIpv4RulePageDialog, kBackNext, &Make<CACLAddIPv4Rule>},
     {kIpv6RulePage, "CACLAddIPv6Rule", kIpv6RulePageDialog, kBackNext, &Make<CACLAddIPv6Rule>},
     {kRuleConfirmPage, "CACLRuleApply", 236, kBackFinish, nullptr},
     {kPacketRulePage, "CACLAddPacketRule", 237, kBackNext, nullptr},
