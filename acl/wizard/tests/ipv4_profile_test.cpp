@@ -107,6 +107,20 @@ TEST_F(Ipv4ProfilePage, StagesTheProfilesOfEachSubTypeForTheConfirmationPage) {
     EXPECT_EQ(PendingRows(run), expected);
     EXPECT_EQ(run.ListRows(kPendingList)[3][22], "Protocol ID");
 
+    // A click on the TCP row shows it: its sub-type, boxes, masks and the
+    // IP mask it holds.
+    ASSERT_TRUE(run.ClickListCell(kPendingList, 0, 0));
+    EXPECT_TRUE(run.IsVisible(kTcpGroup));
+    EXPECT_FALSE(run.IsVisible(kProtocolIdBox));
+    EXPECT_EQ(run.Check(kTcpBox), BST_CHECKED);
+    EXPECT_EQ(run.Check(kSourcePortBox), BST_CHECKED);
+    EXPECT_EQ(run.Text(kSourceEdit), "00ff");
+    EXPECT_EQ(run.Text(kDestinationEdit), "FF00");
+    EXPECT_EQ(run.Check(kDestinationIpBox), BST_CHECKED);
+    EXPECT_TRUE(run.IsEnabled(kDestinationIp));
+    EXPECT_EQ(run.Text(kDestinationIp), "255.255.255.0");
+    EXPECT_FALSE(run.IsEnabled(kSourceIp));
+
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
     EXPECT_EQ(SheetOf(run).State().m_nProfileType, kIpv4ProfileType);
