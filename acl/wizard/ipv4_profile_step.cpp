@@ -1,11 +1,13 @@
 #include "acl/wizard/ipv4_profile_step.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "acl/wizard/title_font.h"
+#include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_map.h"
 #include "platform/ui/window_styles.h"
@@ -86,20 +88,25 @@ std::string DottedAddress(const CIPAddressCtrl& control) {
          std::to_string(b[3]);
 }
 
-// Puts a staged "%d.%d.%d.%d" mask into `control`; anything else clears it.
-void ShowAddress(CIPAddressCtrl& control, const std::string& dotted) {
-  int b[4] = {};
-  char tail = 0;
-  const bool parsed =
-      std::sscanf(dotted.c_str(), "%d.%d.%d.%d%c", &b[0], &b[1], &b[2], &b[3], &tail) == 4;
-  for (const int part : b) {
-    if (!parsed || part < 0 || part > 255) {
-      control.ClearAddress();
-      return;
-    }
+// Puts a staged dotted mask into `control`; anything else clears it.
+void ShowAddress(CIPAddressCtrl& control, std::string_view dotted) {
+  std::array<BYTE, 4> bytes{};
+  std::size_t part = 0;
+  for (std::size_t from = 0; part < bytes.size(); ++part) {
+    const std::size_t dot = std::min(dotted.find('.', from), dotted.size());
+    const std::optional<int> value = platform::DigitsValue(dotted.substr(from, dot - from));
+    // Only the fourth number ends the text.
+    const bool last = part + 1 == bytes.size();
+    if (!value || *value > 255 || last != (dot == dotted.size()))
+      break;
+    bytes[part] = static_cast<BYTE>(*value);
+    from = dot + 1;
   }
-  control.SetAddress(static_cast<BYTE>(b[0]), static_cast<BYTE>(b[1]), static_cast<BYTE>(b[2]),
-                     static_cast<BYTE>(b[3]));
+  if (part != bytes.size()) {
+    control.ClearAddress();
+    return;
+  }
+  control.SetAddress(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
 bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
