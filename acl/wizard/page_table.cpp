@@ -5,7 +5,9 @@
 #include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/corvane_constants.h"
 #include "acl/wizard/device_step.h"
+#include "acl/wizard/ethernet_profile_step.h"
 #include "acl/wizard/ipv4_profile_step.h"
+#include "acl/wizard/ipv6_profile_step.h"
 #include "acl/wizard/ipv6_rule_step.h"
 #include "acl/wizard/mode_step.h"
 #include "acl/wizard/operation_step.h"
@@ -35,8 +37,9 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kProfileIdPage, "CACLStep3", kProfileIdPageDialog, kBackNext, &Make<CACLStep3>},
     {kRuleProfilePage, "CACLStep4", kRuleProfilePageDialog, kBackNext, &Make<CACLStep4>},
     {kIpv4ProfilePage, "CACLStep5", kIpv4ProfilePageDialog, kBackNext, &Make<CACLStep5>},
-    {kEthernetProfilePage, "CACLSTEP_ETH", 212, kBackNext, nullptr},
-    {kIpv6ProfilePage, "CACLStep_IPV6", 213, kBackNext, nullptr},
+    {kEthernetProfilePage, "CACLSTEP_ETH", kEthernetProfilePageDialog, kBackNext,
+     &Make<CACLSTEP_ETH>},
+    {kIpv6ProfilePage, "CACLStep_IPV6", kIpv6ProfilePageDialog, kBackNext, &Make<CACLStep_IPV6>},
     {kPacketProfilePage, "CACLStep_Packet", kPacketProfilePageDialog, kBackNext,
      &Make<CACLStep_Packet>},
     {kProfileConfirmPage, "CACLApply", kProfileConfirmPageDialog, kBackFinish, &Make<CACLApply>},
