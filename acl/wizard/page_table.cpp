@@ -6,11 +6,13 @@
 #include "acl/wizard/corvane_constants.h"
 #include "acl/wizard/device_step.h"
 #include "acl/wizard/ethernet_profile_step.h"
+#include "acl/wizard/ipv4_profile_step.h"
 #include "acl/wizard/ipv4_rule_step.h"
 #include "acl/wizard/ipv6_profile_step.h"
 #include "acl/wizard/ipv6_rule_step.h"
 #include "acl/wizard/mode_step.h"
 #include "acl/wizard/operation_step.h"
+#include "acl/wizard/packet_profile_step.h"
 #include "acl/wizard/placeholder_page.h"
 #include "acl/wizard/profile_confirm_step.h"
 #include "acl/wizard/profile_id_step.h"
@@ -35,11 +37,12 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kAddProfilePage, "CACLStep2", kAddProfilePageDialog, kBackNext, &Make<CACLStep2>},
     {kProfileIdPage, "CACLStep3", kProfileIdPageDialog, kBackNext, &Make<CACLStep3>},
     {kRuleProfilePage, "CACLStep4", kRuleProfilePageDialog, kBackNext, &Make<CACLStep4>},
-    {kIpv4ProfilePage, "CACLStep5", 211, kBackNext, nullptr},
+    {kIpv4ProfilePage, "CACLStep5", kIpv4ProfilePageDialog, kBackNext, &Make<CACLStep5>},
     {kEthernetProfilePage, "CACLSTEP_ETH", kEthernetProfilePageDialog, kBackNext,
      &Make<CACLSTEP_ETH>},
     {kIpv6ProfilePage, "CACLStep_IPV6", kIpv6ProfilePageDialog, kBackNext, &Make<CACLStep_IPV6>},
-    {kPacketProfilePage, "CACLStep_Packet", 228, kBackNext, nullptr},
+    {kPacketProfilePage, "CACLStep_Packet", kPacketProfilePageDialog, kBackNext,
+     &Make<CACLStep_Packet>},
     {kProfileConfirmPage, "CACLApply", kProfileConfirmPageDialog, kBackFinish, &Make<CACLApply>},
     {kEthernetRulePage, "CACLAddrule", 217, kBackNext, nullptr},
     {kModifyProfilePage, "CACLModifyProfile", 229, kBackFinish, nullptr},

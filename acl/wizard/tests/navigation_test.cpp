@@ -9,6 +9,8 @@
 
 #include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/choice_page.h"
+#include "acl/wizard/ipv4_profile_step.h"
+#include "acl/wizard/packet_profile_step.h"
 #include "acl/wizard/page_table.h"
 #include "acl/wizard/placeholder_page.h"
 #include "acl/wizard/profile_id_step.h"
@@ -112,6 +114,10 @@ int Activations(const ModalDriver& run, AclPage index) {
   CPropertyPage* page = SheetOf(run).PageAt(index);
   if (auto* placeholder = dynamic_cast<CACLPlaceholderPage*>(page))
     return placeholder->m_nActivations;
+  if (auto* ipv4 = dynamic_cast<CACLStep5*>(page))
+    return ipv4->m_nActivations;
+  if (auto* packet = dynamic_cast<CACLStep_Packet*>(page))
+    return packet->m_nActivations;
   if (auto* profileIds = dynamic_cast<CACLStep3*>(page))
     return profileIds->m_nAclMode != 0 ? 1 : 0;
   if (auto* addProfile = dynamic_cast<CACLStep2*>(page))
