@@ -5,6 +5,7 @@
 #include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/corvane_constants.h"
 #include "acl/wizard/device_step.h"
+#include "acl/wizard/ethernet_rule_step.h"
 #include "acl/wizard/ipv4_rule_step.h"
 #include "acl/wizard/ipv6_rule_step.h"
 #include "acl/wizard/mode_step.h"
@@ -38,7 +39,7 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kIpv6ProfilePage, "CACLStep_IPV6", 213, kBackNext, nullptr},
     {kPacketProfilePage, "CACLStep_Packet", 228, kBackNext, nullptr},
     {kProfileConfirmPage, "CACLApply", kProfileConfirmPageDialog, kBackFinish, &Make<CACLApply>},
-    {kEthernetRulePage, "CACLAddrule", 217, kBackNext, nullptr},
+    {kEthernetRulePage, "CACLAddrule", kEthernetRulePageDialog, kBackNext, &Make<CACLAddrule>},
     {kModifyProfilePage, "CACLModifyProfile", 229, kBackFinish, nullptr},
     {kModifyRulePage, "CACLModifyRule", 230, kBackFinish, nullptr},
     {kIpv4RulePage, "CACLAddIPv4Rule", kIpv4RulePageDialog, kBackNext, &Make<CACLAddIPv4Rule>},
