@@ -65,6 +65,8 @@ struct RuleLimitRow {
   bool cpuProtocolValuesByProfile = false;
   // IPv4, CPU: every rule's port list is "0" (the group is hidden).
   bool cpuPortsZero = false;
+  // The 802.1P field and its label (Ethernet, CPU).
+  GroupState dot1pGroup = GroupState::kKeep;
 };
 
 // The row of `model` for `page` in `mode`; nothing when the model sets

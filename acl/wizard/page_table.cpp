@@ -6,6 +6,7 @@
 #include "acl/wizard/corvane_constants.h"
 #include "acl/wizard/device_step.h"
 #include "acl/wizard/ethernet_profile_step.h"
+#include "acl/wizard/ethernet_rule_step.h"
 #include "acl/wizard/ipv4_profile_step.h"
 #include "acl/wizard/ipv4_rule_step.h"
 #include "acl/wizard/ipv6_profile_step.h"
@@ -44,7 +45,7 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kPacketProfilePage, "CACLStep_Packet", kPacketProfilePageDialog, kBackNext,
      &Make<CACLStep_Packet>},
     {kProfileConfirmPage, "CACLApply", kProfileConfirmPageDialog, kBackFinish, &Make<CACLApply>},
-    {kEthernetRulePage, "CACLAddrule", 217, kBackNext, nullptr},
+    {kEthernetRulePage, "CACLAddrule", kEthernetRulePageDialog, kBackNext, &Make<CACLAddrule>},
     {kModifyProfilePage, "CACLModifyProfile", 229, kBackFinish, nullptr},
     {kModifyRulePage, "CACLModifyRule", 230, kBackFinish, nullptr},
     {kIpv4RulePage, "CACLAddIPv4Rule", kIpv4RulePageDialog, kBackNext, &Make<CACLAddIPv4Rule>},
