@@ -1,12 +1,10 @@
 #include "acl/wizard/ipv6_rule_step.h"
 
 #include <array>
-#include <functional>
-#include <initializer_list>
+#include <span>
 
 #include "acl/rules/rule_field_checks.h"
-#include "acl/wizard/page_flow.h"
-#include "acl/wizard/staging_lists.h"
+#include "acl/wizard/rule_page_common.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
@@ -49,7 +47,6 @@ constexpr int kTitleGroup = 357;
 constexpr UINT kNoAccessIdMessage = 144;  // "Access ID  can not null!"
 constexpr UINT kBadPortsMessage = 145;    // "Port  is error!"
 constexpr UINT kNoPortsMessage = 146;     // "Port can not null!"
-constexpr UINT kTypedPortMessage = 161;   // "Input port error!"
 constexpr UINT kAccessIdRangeMessage = 164;
 constexpr UINT kPriorityRangeMessage = 165;
 constexpr UINT kRxRateRangeMessage = 166;
@@ -64,11 +61,7 @@ constexpr int kRuleFields = 14;
 constexpr int kCpuRuleFields = 9;
 constexpr std::size_t kProfileTexts = 4;
 
-struct Column {
-  const char* title;
-  int width;
-};
-constexpr std::array<Column, kRuleFields> kRuleColumns = {{
+constexpr std::array<RuleColumn, kRuleFields> kRuleColumns = {{
     {"profileID", 50},
     {"AccessID", 50},
     {"Class", 50},
@@ -84,7 +77,7 @@ constexpr std::array<Column, kRuleFields> kRuleColumns = {{
     {"", 1},
     {"RxRate", 40},
 }};
-constexpr std::array<Column, kCpuRuleFields> kCpuRuleColumns = {{
+constexpr std::array<RuleColumn, kCpuRuleFields> kCpuRuleColumns = {{
     {"profileID", 100},
     {"AccessID", 100},
     {"Class", 100},
@@ -96,6 +89,13 @@ constexpr std::array<Column, kCpuRuleFields> kCpuRuleColumns = {{
     {"Port", 100},
 }};
 
+constexpr std::array<RuleColumn, kProfileTexts> kProfileColumns = {{
+    {"1", 10},
+    {"2", 10},
+    {"3", 10},
+    {"4", 10},
+}};
+
 // The controls of the access mode only.
 constexpr std::array<int, 7> kAccessModeControls = {
     kPriorityLabel, kRxLabel, kPriorityEdit, kNoLimitBox, kPriorityBox, kRxEdit, kRuleList};
@@ -103,30 +103,6 @@ constexpr std::array<int, 7> kAccessModeControls = {
 constexpr std::array<int, 3> kRxRateGroup = {kRxLabel, kRxEdit, kNoLimitBox};
 constexpr std::array<int, 3> kReplaceDscpGroup = {kDscpBox, kDscpEdit, kDscpLabel};
 constexpr std::array<int, 3> kReplaceTosGroup = {kTosBox, kTosEdit, kTosLabel};
-
-// Profile text 3, the address mask state: which address fields are usable.
-struct AddressUse {
-  bool source;
-  bool destination;
-};
-AddressUse AddressUseOf(const std::string& maskState) {
-  if (maskState == "4")
-    return {true, true};
-  if (maskState == "2")
-    return {false, true};
-  if (maskState == "3")
-    return {true, false};
-  return {false, false};
-}
-
-// The access rule row's action code; a CPU row knows permit ("2") only.
-std::string ActionCode(const std::string& action) {
-  if (action == "Permit")
-    return "2";
-  if (action == "Mirror")
-    return "3";
-  return "1";
-}
 
 }  // namespace
 
@@ -179,32 +155,16 @@ BOOL CACLAddIPv6Rule::OnInitDialog() {
 }
 
 void CACLAddIPv6Rule::InitRuleListColumns() {
-  constexpr DWORD kStyle = LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
-  m_lstRules.SetExtendedStyle(kStyle);
-  m_lstCpuRules.SetExtendedStyle(kStyle);
-  m_lstRuleProfiles.SetExtendedStyle(kStyle | LVS_EX_CHECKBOXES);
-  for (int c = 0; c < kRuleFields; ++c) {
-    m_lstRules.InsertColumn(c, kRuleColumns[static_cast<std::size_t>(c)].title, LVCFMT_LEFT,
-                            kRuleColumns[static_cast<std::size_t>(c)].width);
-  }
-  for (int c = 0; c < kCpuRuleFields; ++c) {
-    m_lstCpuRules.InsertColumn(c, kCpuRuleColumns[static_cast<std::size_t>(c)].title, LVCFMT_LEFT,
-                               kCpuRuleColumns[static_cast<std::size_t>(c)].width);
-  }
-  for (int c = 0; c < static_cast<int>(kProfileTexts); ++c)
-    m_lstRuleProfiles.InsertColumn(c, std::to_string(c + 1), LVCFMT_LEFT, 10);
+  InitRuleList(m_lstRules, kRuleColumns);
+  InitRuleList(m_lstCpuRules, kCpuRuleColumns);
+  InitRuleList(m_lstRuleProfiles, kProfileColumns, /*checkBoxes=*/true);
 }
 
 BOOL CACLAddIPv6Rule::OnSetActive() {
-  sheet_.SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
-  const auto devices = sheet_.Devices();
-  m_strDeviceType = devices.empty() ? std::string() : devices.front().m_strDeviceType;
-  m_nAclMode = sheet_.State().m_nAclMode;
-  if (reset_.TakeRuleApply(sheet_.State())) {
-    m_lstRules.DeleteAllItems();
-    m_lstCpuRules.DeleteAllItems();
-    m_lstRuleProfiles.DeleteAllItems();
-  }
+  const RulePageActivation activation =
+      ActivateRulePage(sheet_, reset_, {&m_lstRules, &m_lstCpuRules, &m_lstRuleProfiles});
+  m_strDeviceType = activation.deviceType;
+  m_nAclMode = activation.aclMode;
   ResetRuleFields();
   m_strProfileId = sheet_.State().m_strIpv6Profile[0];
   LayoutFields(sheet_.State().m_strIpv6Profile);
@@ -225,21 +185,16 @@ void CACLAddIPv6Rule::ResetRuleFields() {
   GetDlgItem(kPortsEdit)->EnableWindow(TRUE);
 }
 
-void CACLAddIPv6Rule::LayoutFields(const std::array<std::string, 4>& profile) {
-  const auto enable = [this](std::initializer_list<int> ids, bool on) {
-    for (const int id : ids)
-      GetDlgItem(id)->EnableWindow(on);
-  };
-  enable({kClassEdit, kClassLabel}, profile[1] != "2");
+void CACLAddIPv6Rule::LayoutFields(std::span<const std::string> profile) {
+  EnableControls(*this, {kClassEdit, kClassLabel}, profile[1] != "2");
   const AddressUse use = AddressUseOf(profile[3]);
-  enable({kSrcEdit, kSrcLabel}, use.source);
-  enable({kDstEdit, kDstLabel}, use.destination);
-  enable({kFlowEdit, kFlowLabel}, profile[2] != "2");
+  EnableControls(*this, {kSrcEdit, kSrcLabel}, use.source);
+  EnableControls(*this, {kDstEdit, kDstLabel}, use.destination);
+  EnableControls(*this, {kFlowEdit, kFlowLabel}, profile[2] != "2");
 }
 
 void CACLAddIPv6Rule::ShowModeControls() {
-  for (const int id : kAccessModeControls)
-    GetDlgItem(id)->ShowWindow(AccessMode() ? SW_SHOW : SW_HIDE);
+  ShowControls(*this, kAccessModeControls, AccessMode());
   m_lstCpuRules.ShowWindow(AccessMode() ? SW_HIDE : SW_SHOW);
 }
 
@@ -252,70 +207,40 @@ void CACLAddIPv6Rule::ApplyModelLimits() {
   ApplyRuleLimits(*row, m_limits);
   SetDlgItemText(kAccessIdLabel, m_limits.accessIdLabel);
   SetDlgItemText(kRxLabel, m_limits.rxRateLabel);
-  const auto apply = [this](std::span<const int> ids, GroupState state) {
-    for (const int id : ids) {
-      if (state == GroupState::kShown || state == GroupState::kHidden)
-        GetDlgItem(id)->ShowWindow(state == GroupState::kShown ? SW_SHOW : SW_HIDE);
-      else if (state == GroupState::kDisabled)
-        GetDlgItem(id)->EnableWindow(FALSE);
-    }
-  };
-  apply(kRxRateGroup, row->rxRateGroup);
-  apply(std::array{kRxEdit}, row->rxRateEdit);
-  apply(kReplaceDscpGroup, row->replaceDscpGroup);
-  apply(kReplaceTosGroup, row->replaceTosGroup);
+  ApplyGroupState(*this, kRxRateGroup, row->rxRateGroup);
+  ApplyGroupState(*this, std::array{kRxEdit}, row->rxRateEdit);
+  ApplyGroupState(*this, kReplaceDscpGroup, row->replaceDscpGroup);
+  ApplyGroupState(*this, kReplaceTosGroup, row->replaceTosGroup);
 }
 
 void CACLAddIPv6Rule::OnPriorityCheck() {
-  GetDlgItem(kPriorityEdit)->EnableWindow(IsDlgButtonChecked(kPriorityBox) == BST_CHECKED);
+  FollowPriorityBox(*this, kPriorityBox, kPriorityEdit);
 }
 
 void CACLAddIPv6Rule::OnNoLimitCheck() {
   GetDlgItem(kRxEdit)->EnableWindow(IsDlgButtonChecked(kNoLimitBox) != BST_CHECKED);
 }
 
-// The two replacements exclude each other: ticking one enables its pair and
-// unticks the other; unticking one disables both pairs.
 void CACLAddIPv6Rule::OnReplaceDscpCheck() {
-  const bool ticked = IsDlgButtonChecked(kDscpBox) == BST_CHECKED;
-  GetDlgItem(kDscpEdit)->EnableWindow(ticked);
-  GetDlgItem(kDscpLabel)->EnableWindow(ticked);
-  GetDlgItem(kTosEdit)->EnableWindow(FALSE);
-  GetDlgItem(kTosLabel)->EnableWindow(FALSE);
-  if (ticked)
-    CheckDlgButton(kTosBox, BST_UNCHECKED);
+  OnReplaceDscpClicked(*this, kReplaceControls);
 }
 
 void CACLAddIPv6Rule::OnReplaceTosCheck() {
-  const bool ticked = IsDlgButtonChecked(kTosBox) == BST_CHECKED;
-  GetDlgItem(kTosEdit)->EnableWindow(ticked);
-  GetDlgItem(kTosLabel)->EnableWindow(ticked);
-  GetDlgItem(kDscpEdit)->EnableWindow(FALSE);
-  GetDlgItem(kDscpLabel)->EnableWindow(FALSE);
-  if (ticked)
-    CheckDlgButton(kDscpBox, BST_UNCHECKED);
+  OnReplaceTosClicked(*this, kReplaceControls);
 }
 
 void CACLAddIPv6Rule::OnChangePorts() {
-  UpdateData(TRUE);
-  if (IsRulePortList(m_strPorts, m_limits.portCount))
-    return;
-  AfxMessageBox(kTypedPortMessage, MB_OK);
-  m_strPorts.pop_back();
-  UpdateData(FALSE);
+  CheckTypedPorts(*this, m_strPorts, m_limits.portCount);
 }
 
 bool CACLAddIPv6Rule::ValidateRule() {
-  const bool rxRateAccepted =
-      IsEmptyOrInRange(m_strRxRate, m_limits.rxRates.min, m_limits.rxRates.max) ||
-      (m_bZeroRxRateAccepted && TypedNumber(m_strRxRate) == 0);
-  const std::array<std::pair<bool, UINT>, 11> checks = {{
+  const std::array<RuleCheck, 11> checks = {{
       {!m_strAccessId.empty(), kNoAccessIdMessage},
       {IsEmptyOrInRange(m_strAccessId, m_limits.accessIds.min, m_limits.accessIds.max),
        kAccessIdRangeMessage},
       {IsEmptyOrInRange(m_strClass, 0, 255), kClassRangeMessage},
       {IsEmptyOrInRange(m_strPriority, 0, 7), kPriorityRangeMessage},
-      {rxRateAccepted, kRxRateRangeMessage},
+      {IsAcceptedRxRate(m_strRxRate, m_limits.rxRates, m_bZeroRxRateAccepted), kRxRateRangeMessage},
       {IsHexText(m_strFlowLabel), kFlowLabelMessage},
       {IsRulePortList(m_strPorts, m_limits.portCount), kBadPortsMessage},
       {IsEmptyOrInRange(m_strReplaceDscp, 0, 63), kDscpRangeMessage},
@@ -325,26 +250,17 @@ bool CACLAddIPv6Rule::ValidateRule() {
       {Ipv6AddressHex(m_strSrcAddress).has_value(), kBadIpv6AddressMessage},
       {Ipv6AddressHex(m_strDstAddress).has_value(), kBadIpv6AddressMessage},
   }};
-  for (const auto& [passed, message] : checks) {
-    if (!passed) {
-      AfxMessageBox(message, MB_OK);
-      return false;
-    }
-  }
-  return true;
+  return PassesRuleChecks(checks);
 }
 
 void CACLAddIPv6Rule::OnAddRule() {
   UpdateData(TRUE);
   if (!ValidateRule())
     return;
-  CListCtrl& list = PendingList();
+  PendingRules pending = Pending();
   const std::string accessId = StagedNumber(m_strAccessId);
-  for (int row = 0; row < list.GetItemCount(); ++row) {
-    // A rule the list holds already is dropped without a word.
-    if (list.GetItemText(row, 0) == m_strProfileId && list.GetItemText(row, 1) == accessId)
-      return;
-  }
+  if (pending.Holds(m_strProfileId, accessId))
+    return;
   if (m_strPorts.empty()) {
     AfxMessageBox(kNoPortsMessage, MB_OK);
     return;
@@ -366,35 +282,21 @@ void CACLAddIPv6Rule::OnAddRule() {
     fields.insert(
         fields.end(),
         {priority ? "1" : "2", StagedNumber(m_strPriority),
-         dscp ? StagedNumber(m_strReplaceDscp) : "2", ActionCode(m_strAction), m_strPorts, "4",
-         tos ? StagedNumber(m_strReplaceTos) : std::string(), StagedNumber(m_strRxRate)});
+         dscp ? StagedNumber(m_strReplaceDscp) : "2", AccessActionCode(m_strAction), m_strPorts,
+         "4", tos ? StagedNumber(m_strReplaceTos) : std::string(), StagedNumber(m_strRxRate)});
   } else {
-    fields.insert(fields.end(), {m_strAction == "Permit" ? "2" : "1", "4", m_strPorts});
+    fields.insert(fields.end(), {CpuActionCode(m_strAction), "4", m_strPorts});
   }
-  const int item = list.InsertItem(list.GetItemCount(), fields[0]);
-  for (std::size_t c = 1; c < fields.size(); ++c)
-    list.SetItemText(item, static_cast<int>(c), fields[c]);
-  const auto& profile = sheet_.State().m_strIpv6Profile;
-  const int copy = m_lstRuleProfiles.InsertItem(m_lstRuleProfiles.GetItemCount(), profile[0]);
-  for (std::size_t c = 1; c < kProfileTexts; ++c)
-    m_lstRuleProfiles.SetItemText(copy, static_cast<int>(c), profile[c]);
+  pending.Append(fields, sheet_.State().m_strIpv6Profile);
 }
 
 void CACLAddIPv6Rule::OnDeleteRule() {
-  CListCtrl& list = PendingList();
-  POSITION position = list.GetFirstSelectedItemPosition();
-  if (!position)
-    return;
-  const int row = list.GetNextSelectedItem(position);
-  list.DeleteItem(row);
-  m_lstRuleProfiles.DeleteItem(row);
+  Pending().DeleteSelected();
 }
 
 void CACLAddIPv6Rule::LoadRuleRow(int row) {
-  const CListCtrl& list = PendingList();
-  const auto cell = [&](int column) {
-    return row >= 0 ? list.GetItemText(row, column) : std::string();
-  };
+  const PendingRules pending = Pending();
+  const auto cell = [&](int column) { return pending.Cell(row, column); };
   m_strAccessId = cell(1);
   m_strClass = cell(2);
   m_strFlowLabel = cell(3);
@@ -403,43 +305,35 @@ void CACLAddIPv6Rule::LoadRuleRow(int row) {
   if (AccessMode()) {
     CheckDlgButton(kPriorityBox, cell(6) == "1" ? BST_CHECKED : BST_UNCHECKED);
     m_strPriority = cell(7);
-    const std::string action = cell(9);
-    m_strAction = action == "2" ? "Permit" : action == "3" ? "Mirror" : "Deny";
+    m_strAction = AccessActionText(cell(9));
     m_strRxRate = cell(13);
     m_strPorts = cell(10);
   } else {
-    m_strAction = cell(6) == "2" ? "Permit" : "Deny";
+    m_strAction = CpuActionText(cell(6));
     m_strPorts = cell(8);
   }
-  std::array<std::string, 4> profile;
-  for (std::size_t c = 0; c < kProfileTexts; ++c)
-    profile[c] = row >= 0 ? m_lstRuleProfiles.GetItemText(row, static_cast<int>(c)) : "";
-  LayoutFields(profile);
+  LayoutFields(pending.ProfileAt(row, kProfileTexts));
   UpdateData(FALSE);
 }
 
 void CACLAddIPv6Rule::OnRuleListClick(NMHDR* /*header*/, LRESULT* result) {
   *result = 0;
-  POSITION position = m_lstRules.GetFirstSelectedItemPosition();
-  LoadRuleRow(position ? m_lstRules.GetNextSelectedItem(position) : -1);
+  LoadRuleRow(PendingRules{m_lstRules}.SelectedRow());
 }
 
 void CACLAddIPv6Rule::OnCpuRuleListClick(NMHDR* /*header*/, LRESULT* result) {
   *result = 0;
-  POSITION position = m_lstCpuRules.GetFirstSelectedItemPosition();
-  LoadRuleRow(position ? m_lstCpuRules.GetNextSelectedItem(position) : -1);
+  LoadRuleRow(PendingRules{m_lstCpuRules}.SelectedRow());
 }
 
 LRESULT CACLAddIPv6Rule::OnWizardNext() {
-  if (!StagePendingList(sheet_, AccessMode() ? StagingKind::kIpv6Rules : StagingKind::kCpuIpv6Rules,
-                        PendingList()))
-    return Go(sheet_, kStayMove);
-  sheet_.State().m_nRuleType = kIpv6RuleType;
-  return Go(sheet_, kRuleEntryNext);
+  return RuleEntryNext(sheet_, kIpv6RuleType,
+                       AccessMode() ? StagingKind::kIpv6Rules : StagingKind::kCpuIpv6Rules,
+                       PendingList());
 }
 
 LRESULT CACLAddIPv6Rule::OnWizardBack() {
-  return Go(sheet_, kRuleEntryBack);
+  return RuleEntryBack(sheet_);
 }
 
 }  // namespace corvane

@@ -13,10 +13,12 @@
 // UI thread. The sheet must outlive the page.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "acl/rules/rule_limits.h"
 #include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/rule_page_common.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
@@ -76,10 +78,11 @@ class CACLAddIPv6Rule : public CPropertyPage {
  private:
   [[nodiscard]] bool AccessMode() const { return m_nAclMode == kAccessProfileMode; }
   [[nodiscard]] CListCtrl& PendingList() { return AccessMode() ? m_lstRules : m_lstCpuRules; }
+  [[nodiscard]] PendingRules Pending() { return {PendingList(), &m_lstRuleProfiles}; }
   void InitRuleListColumns();
   void ResetRuleFields();
   // Enables the fields the profile texts match on.
-  void LayoutFields(const std::array<std::string, 4>& profile);
+  void LayoutFields(std::span<const std::string> profile);
   void ShowModeControls();
   void ApplyModelLimits();
   [[nodiscard]] bool ValidateRule();

@@ -59,6 +59,8 @@ void AclWizardTest::SetUp() {
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\kvn4620", "ACLExe", "KVN4620");
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4220", "ACLExe", "");
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KVN4520", "ACLExe", "KVN4520");
+  SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4210", "ACLExe", "KRT4210");
+  SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4310", "ACLExe", "KRT4310");
 
   console::ConsoleData data;
   data.mapXml =
@@ -69,6 +71,7 @@ void AclWizardTest::SetUp() {
       "<Submap ID=\"4\" Name=\"Cases\" Type=\"3\"/>"
       "<Submap ID=\"5\" Name=\"Lab\" Type=\"3\"/>"
       "<Submap ID=\"6\" Name=\"Simulated\" Type=\"3\"/>"
+      "<Submap ID=\"7\" Name=\"Routers\" Type=\"3\"/>"
       "</Domain></Root></PXS></Operation>";
   data.selectedDeviceIp = "10.0.0.10";
   data.deviceLists[kBuildingA] = DeviceListXml(
@@ -84,6 +87,8 @@ void AclWizardTest::SetUp() {
   data.deviceLists[kLab] =
       DeviceListXml({{51, "KVN4520", "10.0.5.1"}, {52, "KVN4520", "10.0.5.2"}});
   data.deviceLists[kSimulated] = DeviceListXml({{61, "KVN4620", "127.0.0.121"}});
+  data.deviceLists[kRouters] =
+      DeviceListXml({{71, "KRT4210", "10.0.7.1"}, {72, "KRT4310", "10.0.7.2"}});
   console_.emplace(std::move(data));
   ASSERT_TRUE(console_->Registered());
 }

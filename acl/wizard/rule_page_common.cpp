@@ -1,0 +1,207 @@
+#include "acl/wizard/rule_page_common.h"
+
+#include "acl/rules/rule_field_checks.h"
+#include "acl/wizard/page_flow.h"
+#include "acl/wizard/staging_lists.h"
+#include "platform/ui/message_box.h"
+
+namespace corvane {
+
+std::string AccessActionCode(std::string_view action) {
+  if (action == "Permit")
+    return "2";
+  if (action == "Mirror")
+    return "3";
+  return "1";
+}
+
+std::string CpuActionCode(std::string_view action) {
+  return action == "Permit" ? "2" : "1";
+}
+
+std::string AccessActionText(std::string_view code) {
+  if (code == "2")
+    return "Permit";
+  if (code == "3")
+    return "Mirror";
+  return "Deny";
+}
+
+std::string CpuActionText(std::string_view code) {
+  return code == "2" ? "Permit" : "Deny";
+}
+
+AddressUse AddressUseOf(std::string_view maskState) {
+  if (maskState == "4")
+    return {true, true};
+  if (maskState == "2")
+    return {false, true};
+  if (maskState == "3")
+    return {true, false};
+  return {false, false};
+}
+
+void InitRuleList(CListCtrl& list, std::span<const RuleColumn> columns, bool checkBoxes) {
+  list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_FLATSB |
+                        (checkBoxes ? LVS_EX_CHECKBOXES : 0));
+  int index = 0;
+  for (const RuleColumn& column : columns)
+    list.InsertColumn(index++, column.title, LVCFMT_LEFT, column.width);
+}
+
+bool PendingRules::Holds(std::string_view profileId, std::string_view accessId) const {
+  for (int row = 0; row < rules.GetItemCount(); ++row) {
+    if (rules.GetItemText(row, 0) == profileId && rules.GetItemText(row, 1) == accessId)
+      return true;
+  }
+  return false;
+}
+
+void PendingRules::Append(std::span<const std::string> fields,
+                          std::span<const std::string> profile) {
+  const auto fill = [](CListCtrl& list, std::span<const std::string> texts) {
+    const int row = list.InsertItem(list.GetItemCount(), texts.empty() ? "" : texts[0]);
+    for (std::size_t c = 1; c < texts.size(); ++c)
+      list.SetItemText(row, static_cast<int>(c), texts[c]);
+  };
+  fill(rules, fields);
+  if (profiles != nullptr)
+    fill(*profiles, profile);
+}
+
+int PendingRules::SelectedRow() const {
+  POSITION position = rules.GetFirstSelectedItemPosition();
+  return position ? rules.GetNextSelectedItem(position) : -1;
+}
+
+void PendingRules::DeleteSelected() {
+  const int row = SelectedRow();
+  if (row < 0)
+    return;
+  rules.DeleteItem(row);
+  if (profiles != nullptr)
+    profiles->DeleteItem(row);
+}
+
+std::string PendingRules::Cell(int row, int column) const {
+  return row >= 0 ? rules.GetItemText(row, column) : std::string();
+}
+
+std::vector<std::string> PendingRules::ProfileAt(int row, std::size_t count) const {
+  std::vector<std::string> texts(count);
+  if (row < 0 || profiles == nullptr)
+    return texts;
+  for (std::size_t c = 0; c < count; ++c)
+    texts[c] = profiles->GetItemText(row, static_cast<int>(c));
+  return texts;
+}
+
+void EnableControls(CWnd& page, std::span<const int> ids, bool on) {
+  for (const int id : ids)
+    page.GetDlgItem(id)->EnableWindow(on);
+}
+
+void EnableControls(CWnd& page, std::initializer_list<int> ids, bool on) {
+  EnableControls(page, std::span(ids.begin(), ids.size()), on);
+}
+
+void ShowControls(CWnd& page, std::span<const int> ids, bool shown) {
+  for (const int id : ids)
+    page.GetDlgItem(id)->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+}
+
+void ShowControls(CWnd& page, std::initializer_list<int> ids, bool shown) {
+  ShowControls(page, std::span(ids.begin(), ids.size()), shown);
+}
+
+void ApplyGroupState(CWnd& page, std::span<const int> ids, GroupState state) {
+  switch (state) {
+    case GroupState::kShown:
+    case GroupState::kHidden:
+      ShowControls(page, ids, state == GroupState::kShown);
+      break;
+    case GroupState::kDisabled:
+      EnableControls(page, ids, false);
+      break;
+    case GroupState::kKeep:
+      break;
+  }
+}
+
+bool PassesRuleChecks(std::span<const RuleCheck> checks) {
+  for (const RuleCheck& check : checks) {
+    if (!check.passed) {
+      AfxMessageBox(check.message, MB_OK);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsAcceptedRxRate(std::string_view text, NumberRange rates, bool zeroAccepted) {
+  return IsEmptyOrInRange(text, rates.min, rates.max) || (zeroAccepted && TypedNumber(text) == 0);
+}
+
+void CheckTypedPorts(CWnd& page, std::string& ports, int portCount) {
+  page.UpdateData(TRUE);
+  if (IsRulePortList(ports, portCount))
+    return;
+  AfxMessageBox(kTypedPortMessage, MB_OK);
+  // The check refuses a non-empty text only.
+  ports.pop_back();
+  page.UpdateData(FALSE);
+}
+
+void FollowPriorityBox(CWnd& page, int box, int edit) {
+  page.GetDlgItem(edit)->EnableWindow(page.IsDlgButtonChecked(box) == BST_CHECKED);
+}
+
+void OnReplaceDscpClicked(CWnd& page, const ReplaceControls& controls) {
+  const bool ticked = page.IsDlgButtonChecked(controls.dscpBox) == BST_CHECKED;
+  EnableControls(page, {controls.dscpEdit, controls.dscpLabel}, ticked);
+  EnableControls(page, {controls.tosEdit, controls.tosLabel},
+                 !ticked && controls.dscpUntickFreesTos);
+  if (ticked)
+    page.CheckDlgButton(controls.tosBox, BST_UNCHECKED);
+}
+
+void OnReplaceTosClicked(CWnd& page, const ReplaceControls& controls) {
+  const bool ticked = page.IsDlgButtonChecked(controls.tosBox) == BST_CHECKED;
+  EnableControls(page, {controls.tosEdit, controls.tosLabel}, ticked);
+  EnableControls(page, {controls.dscpEdit, controls.dscpLabel}, false);
+  if (ticked)
+    page.CheckDlgButton(controls.dscpBox, BST_UNCHECKED);
+}
+
+RulePageActivation ActivateRulePage(CACLWizard& sheet, PendingListReset& reset,
+                                    std::initializer_list<CListCtrl*> lists) {
+  sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+  RulePageActivation activation;
+  const auto devices = sheet.Devices();
+  if (!devices.empty())
+    activation.deviceType = devices.front().m_strDeviceType;
+  activation.aclMode = sheet.State().m_nAclMode;
+  if (reset.TakeRuleApply(sheet.State())) {
+    for (CListCtrl* list : lists)
+      list->DeleteAllItems();
+  }
+  return activation;
+}
+
+LRESULT RuleEntryNext(CACLWizard& sheet, RuleTypeCode type, StagingKind kind,
+                      const CListCtrl& pending) {
+  if (!StagePendingList(sheet, kind, pending))
+    return Go(sheet, kStayMove);
+  return RuleEntryNext(sheet, type);
+}
+
+LRESULT RuleEntryNext(CACLWizard& sheet, RuleTypeCode type) {
+  sheet.State().m_nRuleType = type;
+  return Go(sheet, kRuleEntryNext);
+}
+
+LRESULT RuleEntryBack(CACLWizard& sheet) {
+  return Go(sheet, kRuleEntryBack);
+}
+
+}  // namespace corvane

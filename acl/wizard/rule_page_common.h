@@ -1,0 +1,152 @@
+// What the four rule pages (Ethernet, IPv4, IPv6, packet content) share:
+// the action codes, the pending rule lists with the profile copy kept beside
+// each rule, the check runner, the typing check of the port list, the
+// Replace DSCP / Replace ToS exclusion, the priority box, the activation
+// steps every rule page takes, and Next (stage the mode's list, open the
+// rule confirmation page) and Back (the rule profile selection page).
+//
+// UI thread. Lists, pages and the sheet belong to the calling page; nothing
+// here keeps a reference beyond a call, except PendingRules, which lives no
+// longer than the handler that builds it.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "acl/rules/rule_limits.h"
+#include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/staging_files.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_ctrl.h"
+#include "platform/ui/property_sheet.h"
+
+namespace corvane {
+
+// The action code of an access-profile rule row: "2" for "Permit", "3" for
+// "Mirror", "1" (deny) for any other text, "permit" included.
+[[nodiscard]] std::string AccessActionCode(std::string_view action);
+// The action code of a CPU rule row: "2" for "Permit", "1" for any other.
+[[nodiscard]] std::string CpuActionCode(std::string_view action);
+// The action text a list click puts back: "Permit" for "2", "Mirror" for "3"
+// (access rows only), "Deny" for anything else.
+[[nodiscard]] std::string AccessActionText(std::string_view code);
+[[nodiscard]] std::string CpuActionText(std::string_view code);
+
+// Which address fields a profile's address (MAC or IP) mask state leaves
+// usable: "2" the destination only, "3" the source only, "4" both, any
+// other text none.
+struct AddressUse {
+  bool source = false;
+  bool destination = false;
+};
+[[nodiscard]] AddressUse AddressUseOf(std::string_view maskState);
+
+// A list column: title and width, left-aligned.
+struct RuleColumn {
+  const char* title;
+  int width;
+};
+// Full-row selection and flat scroll bars (plus check boxes when asked),
+// then `columns` in order.
+void InitRuleList(CListCtrl& list, std::span<const RuleColumn> columns, bool checkBoxes = false);
+
+// The list of the current mode and, beside it, the profile copies: row k of
+// `profiles` holds the profile texts rule k was entered against. A page
+// without profile copies leaves `profiles` null.
+struct PendingRules {
+  CListCtrl& rules;
+  CListCtrl* profiles = nullptr;
+
+  // True when a row holds `profileId` in field 0 and `accessId` in field 1:
+  // the rule is then dropped without a word.
+  [[nodiscard]] bool Holds(std::string_view profileId, std::string_view accessId) const;
+  // Appends a row of `fields` and, when the page keeps copies, a row of
+  // `profile` at the same index.
+  void Append(std::span<const std::string> fields, std::span<const std::string> profile = {});
+  // The first selected row, -1 when none.
+  [[nodiscard]] int SelectedRow() const;
+  // Deletes the first selected row and its profile copy; nothing when no
+  // row is selected.
+  void DeleteSelected();
+  // Field `column` of row `row`; empty for row -1.
+  [[nodiscard]] std::string Cell(int row, int column) const;
+  // The `count` profile texts stored for row `row`; all empty for row -1.
+  [[nodiscard]] std::vector<std::string> ProfileAt(int row, std::size_t count) const;
+};
+
+// Enables, or shows, the controls `ids` of `page`.
+void EnableControls(CWnd& page, std::span<const int> ids, bool on);
+void EnableControls(CWnd& page, std::initializer_list<int> ids, bool on);
+void ShowControls(CWnd& page, std::span<const int> ids, bool shown);
+void ShowControls(CWnd& page, std::initializer_list<int> ids, bool shown);
+// What a model's limits row does to a group of controls: show, hide,
+// disable, or keep.
+void ApplyGroupState(CWnd& page, std::span<const int> ids, GroupState state);
+
+// A rule page's checks in order: the first that did not pass shows its
+// message (string id, OK button) and the answer is false.
+struct RuleCheck {
+  bool passed;
+  UINT message;
+};
+[[nodiscard]] bool PassesRuleChecks(std::span<const RuleCheck> checks);
+
+// The Rx-rate check: empty, in `rates`, or 0 where the model takes it.
+[[nodiscard]] bool IsAcceptedRxRate(std::string_view text, NumberRange rates, bool zeroAccepted);
+
+// "Input port error!": shown while typing a port list the check refuses.
+inline constexpr UINT kTypedPortMessage = 161;
+// The ports edit's change notification: reads the fields; when `ports` is
+// not a port list for `portCount`, shows message kTypedPortMessage and
+// removes its last character, then shows the fields again.
+void CheckTypedPorts(CWnd& page, std::string& ports, int portCount);
+
+// The priority box: its edit is usable while the box is ticked.
+void FollowPriorityBox(CWnd& page, int box, int edit);
+
+// The Replace DSCP and Replace ToS controls of a page. The two replacements
+// exclude each other: ticking one enables its edit and label, disables the
+// other pair and unticks the other box; unticking one disables both pairs.
+// On the IPv4 page unticking Replace DSCP enables the Replace ToS pair
+// instead (`dscpUntickFreesTos`).
+struct ReplaceControls {
+  int dscpBox;
+  int dscpEdit;
+  int dscpLabel;
+  int tosBox;
+  int tosEdit;
+  int tosLabel;
+  bool dscpUntickFreesTos = false;
+};
+// The controls of the Ethernet, IPv6 and packet content pages.
+inline constexpr ReplaceControls kReplaceControls = {386, 390, 388, 387, 391, 389};
+void OnReplaceDscpClicked(CWnd& page, const ReplaceControls& controls);
+void OnReplaceTosClicked(CWnd& page, const ReplaceControls& controls);
+
+// What a rule page takes on every activation: the model of the first chosen
+// switch and the ACL mode.
+struct RulePageActivation {
+  std::string deviceType;
+  int aclMode = kAccessProfileMode;
+
+  [[nodiscard]] bool AccessMode() const { return aclMode == kAccessProfileMode; }
+};
+// Sets the buttons Back and Next, empties `lists` once per rule apply
+// (`reset`), and answers the model and the mode.
+[[nodiscard]] RulePageActivation ActivateRulePage(CACLWizard& sheet, PendingListReset& reset,
+                                                  std::initializer_list<CListCtrl*> lists);
+
+// Next of a rule page: stages `pending` as the file of `kind` and opens the
+// rule confirmation page with `m_nRuleType` := `type`; stays when the file
+// could not be written (the message is shown).
+[[nodiscard]] LRESULT RuleEntryNext(CACLWizard& sheet, RuleTypeCode type, StagingKind kind,
+                                    const CListCtrl& pending);
+// Next of a rule page that has nothing to stage for its model.
+[[nodiscard]] LRESULT RuleEntryNext(CACLWizard& sheet, RuleTypeCode type);
+// Back of every rule page: the rule profile selection page.
+[[nodiscard]] LRESULT RuleEntryBack(CACLWizard& sheet);
+
+}  // namespace corvane

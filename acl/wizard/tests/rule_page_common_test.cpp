@@ -1,0 +1,102 @@
+// What the rule pages share: action codes both ways, the address use of a
+// mask state, the Rx-rate check with a model's extra 0, and the pending
+// list with its profile copies kept in step.
+#include "acl/wizard/rule_page_common.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corvane::tests {
+namespace {
+
+TEST(RuleActionCodes, TextsGiveCodesAndCodesGiveTextsBack) {
+  struct Case {
+    const char* text;
+    const char* access;
+    const char* cpu;
+  };
+  const Case cases[] = {
+      {"Permit", "2", "2"}, {"Mirror", "3", "1"}, {"Deny", "1", "1"},
+      {"permit", "1", "1"},  // typed in lower case: deny, as the switches were always sent
+      {"", "1", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(AccessActionCode(c.text), c.access);
+    EXPECT_EQ(CpuActionCode(c.text), c.cpu);
+  }
+  EXPECT_EQ(AccessActionText("2"), "Permit");
+  EXPECT_EQ(AccessActionText("3"), "Mirror");
+  EXPECT_EQ(AccessActionText(""), "Deny");
+  EXPECT_EQ(CpuActionText("2"), "Permit");
+  EXPECT_EQ(CpuActionText("3"), "Deny");
+}
+
+TEST(RuleAddressUse, MaskStateNamesTheUsableAddresses) {
+  struct Case {
+    const char* state;
+    bool source;
+    bool destination;
+  };
+  const Case cases[] = {{"4", true, true},   {"3", true, false}, {"2", false, true},
+                        {"1", false, false}, {"", false, false}, {"44", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    const AddressUse use = AddressUseOf(c.state);
+    EXPECT_EQ(use.source, c.source);
+    EXPECT_EQ(use.destination, c.destination);
+  }
+}
+
+TEST(RuleRxRate, RangeOrTheModelsZero) {
+  struct Case {
+    const char* text;
+    bool zeroAccepted;
+    bool accepted;
+  };
+  const Case cases[] =
+      {
+          {"", false, true},        {"64", false, true}, {"1024000", false, true},
+          {"63", true, false},      {"0", false, false}, {"0", true, true},
+          {"x", true, true},  // no leading digit reads as 0
+          {"1024001", true, false},
+      };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(IsAcceptedRxRate(c.text, {64, 1024000}, c.zeroAccepted), c.accepted);
+  }
+}
+
+TEST(PendingRuleList, KeepsEachRulesProfileCopyAtItsIndex) {
+  CListCtrl rules;
+  CListCtrl copies;
+  InitRuleList(rules, std::vector<RuleColumn>{{"ProfileID", 40}, {"AccessID", 40}, {"Port", 40}});
+  InitRuleList(copies, std::vector<RuleColumn>{{"1", 10}, {"2", 10}}, /*checkBoxes=*/true);
+  PendingRules pending{rules, &copies};
+  for (const char* accessId : {"1", "2", "3"}) {
+    pending.Append(std::vector<std::string>{"5", accessId, "1-3"},
+                   std::vector<std::string>{"5", std::string("p") + accessId});
+  }
+  EXPECT_TRUE(pending.Holds("5", "2"));
+  EXPECT_FALSE(pending.Holds("6", "2"));
+  EXPECT_FALSE(pending.Holds("5", "4"));
+
+  EXPECT_EQ(pending.SelectedRow(), -1);
+  pending.DeleteSelected();
+  EXPECT_EQ(rules.GetItemCount(), 3) << "nothing selected, nothing deleted";
+  EXPECT_EQ(pending.Cell(-1, 1), "");
+  EXPECT_EQ(pending.ProfileAt(-1, 2), (std::vector<std::string>{"", ""}));
+
+  rules.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  pending.DeleteSelected();
+  ASSERT_EQ(rules.GetItemCount(), 2);
+  ASSERT_EQ(copies.GetItemCount(), 2);
+  EXPECT_EQ(pending.Cell(1, 1), "3");
+  EXPECT_EQ(pending.ProfileAt(1, 2), (std::vector<std::string>{"5", "p3"}));
+  EXPECT_FALSE(pending.Holds("5", "2"));
+}
+
+}  // namespace
+}  // namespace corvane::tests
