@@ -117,17 +117,13 @@ std::span<const PacketRuleColumn> PacketRuleColumns(PacketForm form) {
   return {};
 }
 
-std::string_view PacketActionCode(std::string_view action) {
-  return action == "Permit" ? "2" : "1";
-}
-
 PacketRuleRow MakePacketRuleRow(const PacketRuleModel& model, const PacketRuleInput& input) {
   PacketRuleRow row(PacketRowFieldCount(model.form));
   row[0] = input.profileId;
   row[1] = StagedNumber(input.accessId);
   const std::string priorityFlag = input.priorityTicked ? "1" : "2";
   const std::string priority = input.priorityTicked ? StagedNumber(input.priority) : "";
-  const std::string action(PacketActionCode(input.action));
+  const std::string& action = input.actionCode;
   switch (model.form) {
     case PacketForm::kCpu:
     case PacketForm::kWindow: {

@@ -29,7 +29,7 @@ struct PacketRuleInput {
   std::string profileId;
   std::string accessId;
   std::string ports;
-  std::string action;  // "Permit", anything else denies
+  std::string actionCode;  // "2" permit, "1" deny
   WindowGrid grid;
   std::array<bool, kWindowGridRows> rowTicked{};
   bool priorityTicked = false;
@@ -48,7 +48,7 @@ using PacketRuleRow = std::vector<std::string>;
 [[nodiscard]] std::size_t PacketRowFieldCount(PacketForm form);
 
 struct PacketRuleColumn {
-  std::string_view title;
+  const char* title;
   int width = 0;
 };
 // The columns of `form`'s list (PacketRowFieldCount of them). The chunk and
@@ -75,9 +75,5 @@ struct PacketContentField {
 // left to right.
 [[nodiscard]] std::vector<PacketContentField> PacketContentFields(
     PacketForm form, const std::array<bool, kWindowGridRows>& rowTicked);
-
-// The action code of a packet content row: "2" for "Permit", "1" for any
-// other action.
-[[nodiscard]] std::string_view PacketActionCode(std::string_view action);
 
 }  // namespace corvane

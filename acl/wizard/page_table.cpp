@@ -8,6 +8,7 @@
 #include "acl/wizard/ipv6_rule_step.h"
 #include "acl/wizard/mode_step.h"
 #include "acl/wizard/operation_step.h"
+#include "acl/wizard/packet_rule_step.h"
 #include "acl/wizard/placeholder_page.h"
 #include "acl/wizard/profile_confirm_step.h"
 #include "acl/wizard/profile_id_step.h"
@@ -43,7 +44,8 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kIpv4RulePage, "CACLAddIPv4Rule", 232, kBackNext, nullptr},
     {kIpv6RulePage, "CACLAddIPv6Rule", kIpv6RulePageDialog, kBackNext, &Make<CACLAddIPv6Rule>},
     {kRuleConfirmPage, "CACLRuleApply", 236, kBackFinish, nullptr},
-    {kPacketRulePage, "CACLAddPacketRule", 237, kBackNext, nullptr},
+    {kPacketRulePage, "CACLAddPacketRule", kPacketRulePageDialog, kBackNext,
+     &Make<CACLAddPacketRule>},
 }};
 
 }  // namespace
