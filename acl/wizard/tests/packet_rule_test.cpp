@@ -315,6 +315,22 @@ TEST_F(PacketRulePage, KrtFourTwoTwoZeroListsItsChunksUnderItsOwnTitles) {
   ExpectNoUiErrors();
 }
 
+TEST_F(PacketRulePage, APortAboveTheModelsCountIsTrimmedAsItIsTyped) {
+  Run(kLab, [&](ModalDriver& run) {
+    OpenPage(run, "KRT4110", kAccessProfileMode);  // ports 1 to 26
+    ui_.QueueAnswer(IDOK);
+    const std::size_t before = ui_.MessageBoxes().size();
+    ASSERT_TRUE(run.TypeText(kPorts, "27"));
+    ASSERT_EQ(ui_.MessageBoxes().size(), before + 1);
+    EXPECT_EQ(ui_.MessageBoxes().back().text, "Input port error!");
+    EXPECT_EQ(run.Text(kPorts), "2");
+    ASSERT_TRUE(run.TypeText(kPorts, "26"));
+    EXPECT_EQ(ui_.MessageBoxes().size(), before + 1);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
 TEST_F(PacketRulePage, AModelWithoutPacketRulesAddsNothingAndStagesNothing) {
   Run(kLab, [&](ModalDriver& run) {
     OpenPage(run, "KVN4520", kAccessProfileMode);
