@@ -454,9 +454,10 @@ LRESULT CACLAddPacketRule::OnWizardNext() {
   const PacketRuleModel* model = Model();
   if (model == nullptr)
     return RuleEntryNext(sheet_, kPacketRuleType);
-  const StagingKind kind = model->form == PacketForm::kCpu      ? StagingKind::kCpuPacketRules
-                           : model->form == PacketForm::kWindow ? StagingKind::kPacketRulesWindowForm
-                                                                : StagingKind::kPacketRulesIndexForm;
+  const StagingKind kind = model->form == PacketForm::kCpu ? StagingKind::kCpuPacketRules
+                           : model->form == PacketForm::kWindow
+                               ? StagingKind::kPacketRulesWindowForm
+                               : StagingKind::kPacketRulesIndexForm;
   return RuleEntryNext(sheet_, kPacketRuleType, kind, ListOf(model->form));
 }
 

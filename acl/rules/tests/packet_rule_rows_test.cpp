@@ -1,10 +1,11 @@
 // The packet content rule page's data: the form and limits of each model in
 // each mode (what carries over, who has no form), and which typed content
 // fields go into a row as hex bytes.
+#include "acl/rules/packet_rule_rows.h"
+
 #include <gtest/gtest.h>
 
 #include "acl/rules/packet_rule_models.h"
-#include "acl/rules/packet_rule_rows.h"
 
 namespace corvane::tests {
 namespace {
@@ -76,8 +77,9 @@ TEST(PacketRuleRows, ContentFieldsOfTheTickedRowsAndHowTheyAreSent) {
       {PacketForm::kWindow,
        {false, true, false, false, false},
        {{1, 0, true}, {1, 1, true}, {1, 2, true}, {1, 3, true}}},
-      {PacketForm::kCpu, {false, false, false, false, true}, {{4, 0, true}, {4, 1, true},
-                                                              {4, 2, true}, {4, 3, true}}},
+      {PacketForm::kCpu,
+       {false, false, false, false, true},
+       {{4, 0, true}, {4, 1, true}, {4, 2, true}, {4, 3, true}}},
       // Items: the offset goes as a number, the value as bytes.
       {PacketForm::kItems,
        {true, false, false, false, true},

@@ -80,7 +80,8 @@ class PacketRulePage : public AclWizardTest {
   }
 };
 
-constexpr const char* kHexOnly = "The window, mask and value fields take hex digits only (0-9, A-F).";
+constexpr const char* kHexOnly =
+    "The window, mask and value fields take hex digits only (0-9, A-F).";
 
 TEST_F(PacketRulePage, RefusesEachBadInputWithItsMessage) {
   struct Case {
@@ -97,14 +98,22 @@ TEST_F(PacketRulePage, RefusesEachBadInputWithItsMessage) {
       {"KVN4420-10", A, {}, {{kAccessId, ""}}, "Access ID  can not null!", kIndexList},
       {"KVN4420-10", A, {}, {{kAccessId, "201"}}, "Access ID range is error", kIndexList},
       {"KRT4110", C, {}, {{kAccessId, "6"}}, "Access ID range is error", kCpuList},
-      {"KVN4620", A, {kPriorityBox}, {{kPriority, "8"}}, "Priority value range is 0 to 7",
+      {"KVN4620",
+       A,
+       {kPriorityBox},
+       {{kPriority, "8"}},
+       "Priority value range is 0 to 7",
        kIndexList},
       // 0 is KRT4110's alone.
       {"KVN4420-10", A, {}, {{kRxRate, "0"}}, "Rxrate range is not error", kIndexList},
       {"KRT4110", A, {}, {{kRxRate, "63"}}, "Rxrate range is not error", kIndexList},
       {"KRT4220", A, {}, {{kRxRate, "15625"}}, "Rxrate range is not error", kIndexList},
       {"KRT4220", A, {kDscpBox}, {{kDscp, "64"}}, "Dscp value range is 0 to 63", kIndexList},
-      {"KRT4220", A, {kTosBox}, {{kTos, "8"}}, "Replace ToS Precedence value range is 0 to 7",
+      {"KRT4220",
+       A,
+       {kTosBox},
+       {{kTos, "8"}},
+       "Replace ToS Precedence value range is 0 to 7",
        kIndexList},
       {"KVN4420-10", A, {}, {{kPorts, ""}}, "Port can not null!", kIndexList},
       // Content the switch is sent as bytes.
@@ -113,8 +122,12 @@ TEST_F(PacketRulePage, RefusesEachBadInputWithItsMessage) {
       {"KVN4420-10", A, {kRowBox[1]}, {{kGrid[1][1], "12 4"}}, kHexOnly, kIndexList},
       {"KRT4110", A, {kRowBox[2]}, {{kGrid[2][3], "0x12"}}, kHexOnly, kIndexList},
       // An item's offset goes into the file as typed: no "?".
-      {"KRT4110", A, {kRowBox[0]}, {{kGrid[0][1], "1?"}},
-       "The text may not hold \"?\" or control characters.", kIndexList},
+      {"KRT4110",
+       A,
+       {kRowBox[0]},
+       {{kGrid[0][1], "1?"}},
+       "The text may not hold \"?\" or control characters.",
+       kIndexList},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.model) + ": " + c.message);
@@ -164,8 +177,7 @@ TEST_F(PacketRulePage, StagesTheRowsOfEachForm) {
        {{kAccessId, "128"}, {kPorts, "49,50"}, {kPriority, "3"}, {kGrid[0][1], "AB"}},
        "Deny",
        StagingKind::kPacketRulesIndexForm,
-       {{"5", "128", "1", "AB", "", "", "", "", "", "", "", "", "", "", "", "1", "4",
-         "49,50"}}},
+       {{"5", "128", "1", "AB", "", "", "", "", "", "", "", "", "", "", "", "1", "4", "49,50"}}},
       // Items: offset and value pairs, the fifth in columns 10 and 11; Rx 0.
       {"KRT4110",
        A,
@@ -190,8 +202,8 @@ TEST_F(PacketRulePage, StagesTheRowsOfEachForm) {
        {{kAccessId, "9"}, {kPorts, "1"}, {kGrid[3][1], "ABCD"}, {kDscp, "10"}, {kRxRate, "500"}},
        "Permit",
        StagingKind::kPacketRulesIndexForm,
-       {{"5", "9", "", "", "", "", "", "", "ABCD", "00000000", "10", "", "2", "", "500", "2",
-         "4", "1"}}},
+       {{"5", "9", "", "", "", "", "", "", "ABCD", "00000000", "10", "", "2", "", "500", "2", "4",
+         "1"}}},
       // Windows: the four edits joined, a shorter text not padded.
       {"KRT4210",
        A,
@@ -206,8 +218,8 @@ TEST_F(PacketRulePage, StagesTheRowsOfEachForm) {
         {kDscp, "63"}},
        "Deny",
        StagingKind::kPacketRulesWindowForm,
-       {{"5", "300", "", "00112233445566778899AABBCCDD", "", "", "", "1", "7", "1", "63", "1",
-         "4", "1-26"}}},
+       {{"5", "300", "", "00112233445566778899AABBCCDD", "", "", "", "1", "7", "1", "63", "1", "4",
+         "1-26"}}},
       // CPU: the ports hidden on KRT4310, every rule's port list "0".
       {"KRT4310",
        C,
@@ -222,8 +234,12 @@ TEST_F(PacketRulePage, StagesTheRowsOfEachForm) {
        {{kAccessId, "200"}, {kPorts, "24"}, {kGrid[4][2], "FFFFFFFF"}},
        "Deny",
        StagingKind::kCpuPacketRules,
-       {{"5", "200", "", "", "", "", "00000000" "00000000" "FFFFFFFF" "00000000", "1", "4",
-         "24"}}},
+       {{"5", "200", "", "", "", "",
+         "00000000"
+         "00000000"
+         "FFFFFFFF"
+         "00000000",
+         "1", "4", "24"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
@@ -255,26 +271,36 @@ TEST_F(PacketRulePage, EachModelGetsTheLayoutOfItsForm) {
   constexpr int A = kAccessProfileMode;
   constexpr int C = kCpuProfileMode;
   const Case cases[] = {
-      {"KVN4620", A,
+      {"KVN4620",
+       A,
        {kIndexList, kGrid[0][1], kGrid[3][1], 372, kPriorityBox, kRxRate},
        {kCpuList, kWindowList, kRowBox[4], kGrid[0][0], kGrid[0][3], kGrid[4][1], 376, 377,
         kDscpBox, kTosBox},
-       {{233, "Access ID(1-128)"}, {239, "Rx Rate (1-156249)"}, {kRowBox[0], "Chunk 1"},
+       {{233, "Access ID(1-128)"},
+        {239, "Rx Rate (1-156249)"},
+        {kRowBox[0], "Chunk 1"},
         {372, "Mask"}}},
-      {"KRT4220", A,
+      {"KRT4220",
+       A,
        {kIndexList, kDscpBox, kTosBox, kDscp, kTos},
        {kGrid[0][3]},
        {{233, "Access ID(1-128)"}, {239, "Rx Rate (1-15624)"}}},
-      {"KRT4110", A,
+      {"KRT4110",
+       A,
        {kIndexList, kGrid[4][1], kGrid[4][3], 376, 381},
        {kGrid[0][0], kGrid[0][2], kDscpBox, kTosBox},
-       {{233, "Access ID(1-65535)"}, {239, "Rx Rate(0 or 64-1024000)"},
-        {kRowBox[4], "Content Item5"}, {376, "Offset"}, {381, "Value"}}},
-      {"KRT4210", A,
+       {{233, "Access ID(1-65535)"},
+        {239, "Rx Rate(0 or 64-1024000)"},
+        {kRowBox[4], "Content Item5"},
+        {376, "Offset"},
+        {381, "Value"}}},
+      {"KRT4210",
+       A,
        {kWindowList, kGrid[0][0], kGrid[4][3], kPriorityBox, kDscpBox, kDscp},
        {kIndexList, kCpuList, 372, 377, kRxRate, 239, kTosBox, kTos},
        {{kRowBox[4], "offset 64-79"}}},
-      {"KRT4310", C,
+      {"KRT4310",
+       C,
        {kCpuList, kGrid[2][2]},
        {kIndexList, kWindowList, kPorts, 238, 397, kPriorityBox, kRxRate, kDscpBox, kTosBox},
        {{233, "Access ID(1-65535)"}}},
