@@ -14,6 +14,7 @@
 #include "acl/wizard/mode_step.h"
 #include "acl/wizard/operation_step.h"
 #include "acl/wizard/packet_profile_step.h"
+#include "acl/wizard/packet_rule_step.h"
 #include "acl/wizard/placeholder_page.h"
 #include "acl/wizard/profile_confirm_step.h"
 #include "acl/wizard/profile_id_step.h"
@@ -51,7 +52,8 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kIpv4RulePage, "CACLAddIPv4Rule", kIpv4RulePageDialog, kBackNext, &Make<CACLAddIPv4Rule>},
     {kIpv6RulePage, "CACLAddIPv6Rule", kIpv6RulePageDialog, kBackNext, &Make<CACLAddIPv6Rule>},
     {kRuleConfirmPage, "CACLRuleApply", 236, kBackFinish, nullptr},
-    {kPacketRulePage, "CACLAddPacketRule", 237, kBackNext, nullptr},
+    {kPacketRulePage, "CACLAddPacketRule", kPacketRulePageDialog, kBackNext,
+     &Make<CACLAddPacketRule>},
 }};
 
 }  // namespace
