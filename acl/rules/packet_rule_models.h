@@ -21,7 +21,7 @@
 namespace corvane {
 
 // How a model describes the frame content it matches.
-enum class PacketForm {
+enum class PacketRuleForm {
   // Up to four chunks, each one mask value (KVN4420-10, KVN4620).
   kChunk,
   // Chunks with KRT4220's list titles: the typed value and a hidden content
@@ -42,7 +42,7 @@ enum class PacketReset { kWindow, kItem };
 
 struct PacketRuleModel {
   std::string_view model;
-  PacketForm form = PacketForm::kChunk;
+  PacketRuleForm form = PacketRuleForm::kChunk;
   int portCount = 0;
   std::string_view accessIdLabel;
   NumberRange accessIds;

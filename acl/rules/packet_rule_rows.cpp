@@ -105,14 +105,14 @@ std::array<std::string, kWindowGridRows> WindowCells(const PacketRuleInput& inpu
 
 // The item or chunk pairs in columns 2 to 11 of an index-form row.
 void SetPairs(const PacketRuleModel& model, const PacketRuleInput& input, PacketRuleRow& row) {
-  const std::size_t pairs = model.form == PacketForm::kItems ? kWindowGridRows : kChunkRows;
+  const std::size_t pairs = model.form == PacketRuleForm::kItems ? kWindowGridRows : kChunkRows;
   for (std::size_t k = 0; k < pairs; ++k) {
     if (!input.rowTicked[k])
       continue;
     const auto& fields = input.grid[k];
     std::string& first = row[2 + 2 * k];
     std::string& second = row[3 + 2 * k];
-    if (model.form == PacketForm::kChunk) {
+    if (model.form == PacketRuleForm::kChunk) {
       first = "1";
       second = fields[kSecondColumn];
     } else {
@@ -124,20 +124,20 @@ void SetPairs(const PacketRuleModel& model, const PacketRuleInput& input, Packet
 
 }  // namespace
 
-std::size_t PacketRowFieldCount(PacketForm form) {
+std::size_t PacketRowFieldCount(PacketRuleForm form) {
   return PacketRuleColumns(form).size();
 }
 
-std::span<const PacketRuleColumn> PacketRuleColumns(PacketForm form) {
+std::span<const PacketRuleColumn> PacketRuleColumns(PacketRuleForm form) {
   switch (form) {
-    case PacketForm::kChunk:
-    case PacketForm::kItems:
+    case PacketRuleForm::kChunk:
+    case PacketRuleForm::kItems:
       return kIndexColumns;
-    case PacketForm::kNamedChunk:
+    case PacketRuleForm::kNamedChunk:
       return kNamedChunkColumns;
-    case PacketForm::kWindow:
+    case PacketRuleForm::kWindow:
       return kWindowColumns;
-    case PacketForm::kCpu:
+    case PacketRuleForm::kCpu:
       return kCpuColumns;
   }
   return {};
@@ -151,11 +151,11 @@ PacketRuleRow MakePacketRuleRow(const PacketRuleModel& model, const PacketRuleIn
   const std::string priority = input.priorityTicked ? StagedNumber(input.priority) : "";
   const std::string& action = input.actionCode;
   switch (model.form) {
-    case PacketForm::kCpu:
-    case PacketForm::kWindow: {
+    case PacketRuleForm::kCpu:
+    case PacketRuleForm::kWindow: {
       const auto cells = WindowCells(input);
       std::copy(cells.begin(), cells.end(), row.begin() + 2);
-      if (model.form == PacketForm::kCpu) {
+      if (model.form == PacketRuleForm::kCpu) {
         row[7] = action;
         row[8] = kRowStatus;
         row[9] = input.ports;
@@ -170,11 +170,11 @@ PacketRuleRow MakePacketRuleRow(const PacketRuleModel& model, const PacketRuleIn
       row[13] = input.ports;
       return row;
     }
-    case PacketForm::kChunk:
-    case PacketForm::kNamedChunk:
-    case PacketForm::kItems:
+    case PacketRuleForm::kChunk:
+    case PacketRuleForm::kNamedChunk:
+    case PacketRuleForm::kItems:
       SetPairs(model, input, row);
-      if (model.form == PacketForm::kNamedChunk) {
+      if (model.form == PacketRuleForm::kNamedChunk) {
         row[10] = input.replaceDscpTicked ? StagedNumber(input.replaceDscp) : "";
         row[11] = input.replaceTosTicked ? StagedNumber(input.replaceTos) : "";
       }
@@ -192,27 +192,27 @@ PacketRuleRow MakePacketRuleRow(const PacketRuleModel& model, const PacketRuleIn
 }
 
 std::vector<PacketContentField> PacketContentFields(
-    PacketForm form, const std::array<bool, kWindowGridRows>& rowTicked) {
+    PacketRuleForm form, const std::array<bool, kWindowGridRows>& rowTicked) {
   std::vector<PacketContentField> fields;
-  const bool chunks = form == PacketForm::kChunk || form == PacketForm::kNamedChunk;
+  const bool chunks = form == PacketRuleForm::kChunk || form == PacketRuleForm::kNamedChunk;
   const std::size_t rows = chunks ? kChunkRows : kWindowGridRows;
   for (std::size_t r = 0; r < rows; ++r) {
     if (!rowTicked[r])
       continue;
     switch (form) {
-      case PacketForm::kWindow:
-      case PacketForm::kCpu:
+      case PacketRuleForm::kWindow:
+      case PacketRuleForm::kCpu:
         for (std::size_t c = 0; c < kWindowGridColumns; ++c)
           fields.push_back({r, c, true});
         break;
-      case PacketForm::kItems:
+      case PacketRuleForm::kItems:
         fields.push_back({r, kSecondColumn, false});
         fields.push_back({r, kFourthColumn, true});
         break;
-      case PacketForm::kChunk:
+      case PacketRuleForm::kChunk:
         fields.push_back({r, kSecondColumn, true});
         break;
-      case PacketForm::kNamedChunk:
+      case PacketRuleForm::kNamedChunk:
         fields.push_back({r, kSecondColumn, false});
         fields.push_back({r, kFourthColumn, true});
         break;

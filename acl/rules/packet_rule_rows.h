@@ -45,7 +45,7 @@ using PacketRuleRow = std::vector<std::string>;
 
 // Fields of a row of `form`: 18 (chunk, named chunk and item forms share
 // the index form), 14 (window form), 10 (CPU form).
-[[nodiscard]] std::size_t PacketRowFieldCount(PacketForm form);
+[[nodiscard]] std::size_t PacketRowFieldCount(PacketRuleForm form);
 
 struct PacketRuleColumn {
   const char* title;
@@ -53,7 +53,7 @@ struct PacketRuleColumn {
 };
 // The columns of `form`'s list (PacketRowFieldCount of them). The chunk and
 // item forms share the index titles; KRT4220's named chunks have their own.
-[[nodiscard]] std::span<const PacketRuleColumn> PacketRuleColumns(PacketForm form);
+[[nodiscard]] std::span<const PacketRuleColumn> PacketRuleColumns(PacketRuleForm form);
 
 // The row `model` makes of `input`. A window cell is the four fields of its
 // grid row joined when the row's box is ticked, else empty (nothing pads a
@@ -74,6 +74,6 @@ struct PacketContentField {
 // The grid fields of the ticked rows that `form`'s row carries, row by row,
 // left to right.
 [[nodiscard]] std::vector<PacketContentField> PacketContentFields(
-    PacketForm form, const std::array<bool, kWindowGridRows>& rowTicked);
+    PacketRuleForm form, const std::array<bool, kWindowGridRows>& rowTicked);
 
 }  // namespace corvane

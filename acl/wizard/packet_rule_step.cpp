@@ -123,9 +123,9 @@ void CACLAddPacketRule::DoDataExchange(CDataExchange* dx) {
 
 BOOL CACLAddPacketRule::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-  InitColumns(m_listIndexRules, PacketForm::kItems);
-  InitColumns(m_listCpuRules, PacketForm::kCpu);
-  InitColumns(m_listWindowRules, PacketForm::kWindow);
+  InitColumns(m_listIndexRules, PacketRuleForm::kItems);
+  InitColumns(m_listCpuRules, PacketRuleForm::kCpu);
+  InitColumns(m_listWindowRules, PacketRuleForm::kWindow);
   SetTitle(*this, kTitleGroup, "Add Packet Content Rule Detail",
            PageTitleFont<CACLAddPacketRule>());
   for (const auto& row : kGridEdits) {
@@ -136,7 +136,7 @@ BOOL CACLAddPacketRule::OnInitDialog() {
 }
 
 // Removes the list's columns and inserts those of `form`.
-void CACLAddPacketRule::InitColumns(CListCtrl& list, PacketForm form) {
+void CACLAddPacketRule::InitColumns(CListCtrl& list, PacketRuleForm form) {
   while (list.DeleteColumn(0)) {
   }
   std::vector<RuleColumn> columns;
@@ -149,15 +149,15 @@ const PacketRuleModel* CACLAddPacketRule::Model() const {
   return FindPacketRuleModel(AccessMode() ? AclMode::kAccess : AclMode::kCpu, m_strDeviceType);
 }
 
-CListCtrl& CACLAddPacketRule::ListOf(PacketForm form) {
+CListCtrl& CACLAddPacketRule::ListOf(PacketRuleForm form) {
   switch (form) {
-    case PacketForm::kWindow:
+    case PacketRuleForm::kWindow:
       return m_listWindowRules;
-    case PacketForm::kCpu:
+    case PacketRuleForm::kCpu:
       return m_listCpuRules;
-    case PacketForm::kChunk:
-    case PacketForm::kNamedChunk:
-    case PacketForm::kItems:
+    case PacketRuleForm::kChunk:
+    case PacketRuleForm::kNamedChunk:
+    case PacketRuleForm::kItems:
       break;
   }
   return m_listIndexRules;
@@ -205,13 +205,13 @@ void SetBoxTexts(CWnd& page, const std::array<const char*, N>& texts) {
 // Shows, hides and names what the model's access form uses; controls the form
 // does not name keep the state an earlier activation gave them.
 void CACLAddPacketRule::ApplyAccessLayout(const PacketRuleModel& model) {
-  if (model.form == PacketForm::kNamedChunk)
-    InitColumns(m_listIndexRules, PacketForm::kNamedChunk);
+  if (model.form == PacketRuleForm::kNamedChunk)
+    InitColumns(m_listIndexRules, PacketRuleForm::kNamedChunk);
   ApplyPacketRuleLimits(model, m_limits);
   SetDlgItemText(kAccessIdLabel, m_limits.accessIdLabel);
   if (!model.rxRateLabel.empty())
     SetDlgItemText(kRxLabel, m_limits.rxRateLabel);
-  const bool window = model.form == PacketForm::kWindow;
+  const bool window = model.form == PacketRuleForm::kWindow;
   m_listIndexRules.ShowWindow(window ? SW_HIDE : SW_SHOW);
   m_listWindowRules.ShowWindow(window ? SW_SHOW : SW_HIDE);
   m_listCpuRules.ShowWindow(SW_HIDE);
@@ -219,8 +219,8 @@ void CACLAddPacketRule::ApplyAccessLayout(const PacketRuleModel& model) {
   ShowControls(*this, {kRxLabel, kRxEdit}, !window);
   ShowControls(*this, {kAllPortsBox}, false);
   switch (model.form) {
-    case PacketForm::kChunk:
-    case PacketForm::kNamedChunk:
+    case PacketRuleForm::kChunk:
+    case PacketRuleForm::kNamedChunk:
       SetBoxTexts(*this, kChunkBoxTexts);
       ShowControls(*this, {kRowBoxes.back()}, false);
       ShowGrid(*this, {0, 2, 3}, kWindowGridRows, false);
@@ -233,9 +233,9 @@ void CACLAddPacketRule::ApplyAccessLayout(const PacketRuleModel& model) {
           SetDlgItemText(kFirstColumnLabels[r], "Mask");
       }
       ShowControls(*this, kThirdColumnLabels, false);
-      ShowControls(*this, kReplaceGroup, model.form == PacketForm::kNamedChunk);
+      ShowControls(*this, kReplaceGroup, model.form == PacketRuleForm::kNamedChunk);
       break;
-    case PacketForm::kItems:
+    case PacketRuleForm::kItems:
       SetBoxTexts(*this, kItemBoxTexts);
       ShowGrid(*this, {1, 3}, kWindowGridRows, true);
       ShowGrid(*this, {0, 2}, kWindowGridRows, false);
@@ -247,8 +247,8 @@ void CACLAddPacketRule::ApplyAccessLayout(const PacketRuleModel& model) {
       ShowControls(*this, kThirdColumnLabels, true);
       ShowControls(*this, kReplaceGroup, false);
       break;
-    case PacketForm::kWindow:
-    case PacketForm::kCpu:
+    case PacketRuleForm::kWindow:
+    case PacketRuleForm::kCpu:
       SetBoxTexts(*this, kWindowBoxTexts);
       if (model.windowShowsOddColumnsOnly)
         ShowGrid(*this, {0, 2}, kWindowGridRows, true);
@@ -454,8 +454,8 @@ LRESULT CACLAddPacketRule::OnWizardNext() {
   const PacketRuleModel* model = Model();
   if (model == nullptr)
     return RuleEntryNext(sheet_, kPacketRuleType);
-  const StagingKind kind = model->form == PacketForm::kCpu ? StagingKind::kCpuPacketRules
-                           : model->form == PacketForm::kWindow
+  const StagingKind kind = model->form == PacketRuleForm::kCpu ? StagingKind::kCpuPacketRules
+                           : model->form == PacketRuleForm::kWindow
                                ? StagingKind::kPacketRulesWindowForm
                                : StagingKind::kPacketRulesIndexForm;
   return RuleEntryNext(sheet_, kPacketRuleType, kind, ListOf(model->form));

@@ -79,8 +79,8 @@ class CACLAddPacketRule : public CPropertyPage {
   // The form of the current model and mode; null for none.
   [[nodiscard]] const PacketRuleModel* Model() const;
   // The list of `form`.
-  [[nodiscard]] CListCtrl& ListOf(PacketForm form);
-  void InitColumns(CListCtrl& list, PacketForm form);
+  [[nodiscard]] CListCtrl& ListOf(PacketRuleForm form);
+  void InitColumns(CListCtrl& list, PacketRuleForm form);
   void ApplyAccessLayout(const PacketRuleModel& model);
   void ApplyCpuLayout(const PacketRuleModel* model);
   void ResetWindowForm();

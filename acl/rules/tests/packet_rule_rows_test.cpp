@@ -14,7 +14,7 @@ TEST(PacketRuleModels, EachRowSetsItsFormAndLimitsTheRestCarriesOver) {
   struct Case {
     AclMode mode;
     const char* model;
-    PacketForm form;
+    PacketRuleForm form;
     RuleEntryLimits expected;  // after the row, from the start values
   };
   const RuleEntryLimits start = PacketRuleStartLimits();
@@ -23,22 +23,22 @@ TEST(PacketRuleModels, EachRowSetsItsFormAndLimitsTheRestCarriesOver) {
     return RuleEntryLimits{accessLabel, std::move(rxLabel), ids, rx, ports};
   };
   const Case cases[] = {
-      {AclMode::kAccess, "KVN4420-10", PacketForm::kChunk,
+      {AclMode::kAccess, "KVN4420-10", PacketRuleForm::kChunk,
        with("Access ID(1-200)", {1, 200}, "Rx Rate (1-156249)", {1, 156249}, 10)},
-      {AclMode::kAccess, "KVN4620", PacketForm::kChunk,
+      {AclMode::kAccess, "KVN4620", PacketRuleForm::kChunk,
        with("Access ID(1-128)", {1, 128}, "Rx Rate (1-156249)", {1, 156249}, 50)},
-      {AclMode::kAccess, "KRT4220", PacketForm::kNamedChunk,
+      {AclMode::kAccess, "KRT4220", PacketRuleForm::kNamedChunk,
        with("Access ID(1-128)", {1, 128}, "Rx Rate (1-15624)", {1, 15624}, 28)},
-      {AclMode::kAccess, "KRT4110", PacketForm::kItems,
+      {AclMode::kAccess, "KRT4110", PacketRuleForm::kItems,
        with("Access ID(1-65535)", {1, 65535}, "Rx Rate(0 or 64-1024000)", {64, 1024000}, 26)},
       // The Rx rate is hidden: its label and range are not set.
-      {AclMode::kAccess, "KRT4310", PacketForm::kWindow,
+      {AclMode::kAccess, "KRT4310", PacketRuleForm::kWindow,
        with("Access ID(1-65535)", {1, 65535}, start.rxRateLabel, start.rxRates, 28)},
-      {AclMode::kCpu, "KRT4110", PacketForm::kCpu,
+      {AclMode::kCpu, "KRT4110", PacketRuleForm::kCpu,
        with("Access ID(1-5)", {1, 5}, start.rxRateLabel, start.rxRates, 26)},
-      {AclMode::kCpu, "KVN4520", PacketForm::kCpu,
+      {AclMode::kCpu, "KVN4520", PacketRuleForm::kCpu,
        with("Access ID(1-200)", {1, 200}, start.rxRateLabel, start.rxRates, 24)},
-      {AclMode::kCpu, "KVN4620", PacketForm::kCpu,
+      {AclMode::kCpu, "KVN4620", PacketRuleForm::kCpu,
        with("Access ID(1-100)", {1, 100}, start.rxRateLabel, start.rxRates, 50)},
   };
   for (const Case& c : cases) {
@@ -68,26 +68,26 @@ TEST(PacketRuleModels, ModelsWithoutAFormGetNothing) {
 TEST(PacketRuleRows, ContentFieldsOfTheTickedRowsAndHowTheyAreSent) {
   using F = PacketContentField;
   struct Case {
-    PacketForm form;
+    PacketRuleForm form;
     std::array<bool, kWindowGridRows> ticked;
     std::vector<F> expected;
   };
   const Case cases[] = {
       // Windows: all four fields, sent as bytes.
-      {PacketForm::kWindow,
+      {PacketRuleForm::kWindow,
        {false, true, false, false, false},
        {{1, 0, true}, {1, 1, true}, {1, 2, true}, {1, 3, true}}},
-      {PacketForm::kCpu,
+      {PacketRuleForm::kCpu,
        {false, false, false, false, true},
        {{4, 0, true}, {4, 1, true}, {4, 2, true}, {4, 3, true}}},
       // Items: the offset goes as a number, the value as bytes.
-      {PacketForm::kItems,
+      {PacketRuleForm::kItems,
        {true, false, false, false, true},
        {{0, 1, false}, {0, 3, true}, {4, 1, false}, {4, 3, true}}},
       // Chunks: the typed value is the content; a fifth row is not a chunk.
-      {PacketForm::kChunk, {false, false, true, false, true}, {{2, 1, true}}},
-      {PacketForm::kNamedChunk, {true, false, false, false, false}, {{0, 1, false}, {0, 3, true}}},
-      {PacketForm::kWindow, {}, {}},
+      {PacketRuleForm::kChunk, {false, false, true, false, true}, {{2, 1, true}}},
+      {PacketRuleForm::kNamedChunk, {true, false, false, false, false}, {{0, 1, false}, {0, 3, true}}},
+      {PacketRuleForm::kWindow, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.form));
