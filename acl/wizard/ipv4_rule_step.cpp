@@ -398,8 +398,11 @@ void CACLAddIPv4Rule::ApplyModelLimits() {
     ApplyGroupState(*this, kReplaceDscpGroup, row->replaceDscpGroup);
     ApplyGroupState(*this, kReplaceTosGroup, row->replaceTosGroup);
     ApplyGroupState(*this, kVlanGroup, row->vlanGroup);
-    const bool icmp = m_strProtocol == kIcmp;
-    const bool igmp = m_strProtocol == kIgmp;
+    // The profile's own protocol: m_strProtocol keeps an earlier profile's
+    // when this one names none.
+    const std::string& protocol = sheet_.State().m_strIpv4Profile[kProtocol];
+    const bool icmp = protocol == kIcmp;
+    const bool igmp = protocol == kIgmp;
     if (row->protocolValuesHiddenForIcmpIgmp && (icmp || igmp)) {
       ShowControls(*this, kValue1Group, false);
       ShowControls(*this, kValue2Group, false);

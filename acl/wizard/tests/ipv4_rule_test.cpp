@@ -437,6 +437,29 @@ TEST_F(Ipv4RulePage, TheProfileLaysOutTheFields) {
   ExpectNoUiErrors();
 }
 
+TEST_F(Ipv4RulePage, Krt4110CpuModeShowsTheProtocolValuesByProfile) {
+  const Profile icmpTypeOnly = {"8", "1", "4", "1", "2", "2", "1", "1", "1", "1", "1"};
+  const Profile noProtocol = {"4", "1", "4", "1", "1", "1", "1", "1", "1", "1", "1"};
+  Run(kBuildingA, [&](ModalDriver& run) {
+    OpenPage(run, kKrt4110, kCpuProfileMode, icmpTypeOnly);
+    EXPECT_TRUE(run.IsVisible(kValue1));
+    EXPECT_TRUE(run.IsVisible(kValue2)) << "shown although the profile names the type only";
+    ASSERT_TRUE(run.PressBack());
+    ShowProfile(run, kIgmpProfile);
+    EXPECT_TRUE(run.IsVisible(kValue1));
+    EXPECT_FALSE(run.IsVisible(kValue2));
+    // A profile without a protocol after an ICMP one shows no value fields.
+    ASSERT_TRUE(run.PressBack());
+    ShowProfile(run, icmpTypeOnly);
+    ASSERT_TRUE(run.PressBack());
+    ShowProfile(run, noProtocol);
+    EXPECT_FALSE(run.IsVisible(kValue1));
+    EXPECT_FALSE(run.IsVisible(kValue2));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
 TEST_F(Ipv4RulePage, ReplaceDscpAndReplaceTosExcludeEachOther) {
   Run(kCases, [&](ModalDriver& run) {
     OpenPage(run, kUnlisted, kAccessProfileMode, kTcpProfile);
