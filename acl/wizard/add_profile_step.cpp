@@ -64,11 +64,6 @@ int ProtocolSubType(std::string_view text) {
   return 0;
 }
 
-void RemoveColumns(CListCtrl& list) {
-  while (list.DeleteColumn(0)) {
-  }
-}
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CACLStep2, CPropertyPage)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "acl/rules/rule_field_checks.h"
+#include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/rule_page_common.h"
 #include "acl/wizard/staging_lists.h"
 #include "acl/wizard/title_font.h"
@@ -137,8 +138,7 @@ BOOL CACLAddPacketRule::OnInitDialog() {
 
 // Removes the list's columns and inserts those of `form`.
 void CACLAddPacketRule::InitColumns(CListCtrl& list, PacketRuleForm form) {
-  while (list.DeleteColumn(0)) {
-  }
+  RemoveColumns(list);
   std::vector<RuleColumn> columns;
   for (const PacketRuleColumn& column : PacketRuleColumns(form))
     columns.push_back({column.title, column.width});

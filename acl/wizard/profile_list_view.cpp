@@ -13,9 +13,13 @@ constexpr COLORREF kValueColour = RGB(0, 0, 0);
 
 }  // namespace
 
-void SetupProfileList(CListCtrl& list, bool named) {
+void RemoveColumns(CListCtrl& list) {
   while (list.DeleteColumn(0)) {
   }
+}
+
+void SetupProfileList(CListCtrl& list, bool named) {
+  RemoveColumns(list);
   int column = 0;
   list.InsertColumn(column++, "ProfileID", LVCFMT_LEFT, 80);
   list.InsertColumn(column++, "ProfileType", LVCFMT_LEFT, 100);

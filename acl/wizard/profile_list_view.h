@@ -12,6 +12,9 @@
 
 namespace corvane {
 
+// Removes every column of `list` (its rows keep their texts).
+void RemoveColumns(CListCtrl& list);
+
 // Replaces the columns of a profile list: "ProfileID", "ProfileType", with
 // `named` also "ProfileName", and "Owner". The rows are left as they are.
 void SetupProfileList(CListCtrl& list, bool named);

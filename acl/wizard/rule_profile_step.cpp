@@ -52,11 +52,6 @@ constexpr std::array<SummaryColumn, 3> kPlainColumns = {{{152, 80}, {153, 110}, 
 constexpr std::array<SummaryColumn, 4> kNamedColumns = {
     {{152, 80}, {153, 90}, {154, 90}, {155, 60}}};
 
-void RemoveColumns(CListCtrl& list) {
-  while (list.DeleteColumn(0)) {
-  }
-}
-
 DataRows RowsText(const CListCtrl& list) {
   DataRows rows;
   for (int row = 0; row < list.GetItemCount(); ++row) {
