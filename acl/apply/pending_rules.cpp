@@ -68,6 +68,15 @@ std::vector<RuleReader> RuleReadersOf(AclMode mode, std::string_view model) {
   return readers;
 }
 
+ModeRuleLists RuleListsOfMode(AclMode mode, const HiddenRuleLists& lists) {
+  const bool cpu = mode == AclMode::kCpu;
+  const auto at = [&](RuleList access, RuleList cpuList) {
+    return lists[static_cast<std::size_t>(cpu ? cpuList : access)];
+  };
+  return {at(RuleList::kEthernet, RuleList::kCpuEthernet), at(RuleList::kIpv4, RuleList::kCpuIpv4),
+          at(RuleList::kIpv6, RuleList::kCpuIpv6), at(RuleList::kPacket, RuleList::kCpuPacket)};
+}
+
 std::string RuleActionText(ActionTexts set, std::string_view code) {
   if (code == "2")
     return "permit";

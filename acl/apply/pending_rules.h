@@ -44,6 +44,11 @@ inline constexpr std::size_t kRuleListCount = 8;
 // Indexed by RuleList; column k of a row is field k of its staging row.
 using HiddenRuleLists = std::array<std::vector<PendingRow>, kRuleListCount>;
 
+// The four lists the writers of `mode` write, in table order (Ethernet,
+// IPv4, IPv6, packet content): the access lists, or the CPU lists.
+using ModeRuleLists = std::array<std::vector<PendingRow>, 4>;
+[[nodiscard]] ModeRuleLists RuleListsOfMode(AclMode mode, const HiddenRuleLists& lists);
+
 // How an action code ("1" deny, "2" permit, "3" mirror) reads in the rule
 // list, by reader:
 //   kA: "2" permit, "3" "miror", "1" deny, any other text unchanged;

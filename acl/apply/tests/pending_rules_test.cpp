@@ -143,10 +143,13 @@ TEST_F(PendingRulesFiles, RowsAreReadWholeAndShortOnesReadTheirMissingColumnsAsE
   ASSERT_TRUE(cpuRead);
   EXPECT_EQ(ListOf(*cpuRead, RuleList::kCpuIpv4), std::vector<PendingRow>{cpu})
       << "17 fields into 17 columns, nothing else";
-  EXPECT_EQ(cpuRead->listed, (std::vector<ListedRule>{{"4", "9", "IPv4", "3"},
-                                                      {"6", "", "Packet content", "deny"}}))
+  EXPECT_EQ(cpuRead->listed,
+            (std::vector<ListedRule>{{"4", "9", "IPv4", "3"}, {"6", "", "Packet content", "deny"}}))
       << "the packet content file read in its CPU form";
   EXPECT_TRUE(ListOf(*cpuRead, RuleList::kIpv4).empty()) << "the access lists are not read";
+  const ModeRuleLists written = RuleListsOfMode(AclMode::kCpu, cpuRead->lists);
+  EXPECT_EQ(written[1], std::vector<PendingRow>{cpu}) << "the CPU IPv4 list in the IPv4 place";
+  EXPECT_EQ(RuleListsOfMode(AclMode::kAccess, access->lists)[3], packet);
 }
 
 TEST_F(PendingRulesFiles, ARowCountBeyondTheRowsPresentGivesEmptyRows) {
