@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "acl/apply/profile_writers.h"
+#include "acl/apply/rule_apply.h"
 #include "acl/readers/profile_tables.h"
 #include "acl/wizard/staging_files.h"
 #include "platform/base/result.h"
@@ -45,8 +46,9 @@ inline constexpr std::size_t kRuleListCount = 8;
 using HiddenRuleLists = std::array<std::vector<PendingRow>, kRuleListCount>;
 
 // The four lists the writers of `mode` write, in table order (Ethernet,
-// IPv4, IPv6, packet content): the access lists, or the CPU lists.
-using ModeRuleLists = std::array<std::vector<PendingRow>, 4>;
+// IPv4, IPv6, packet content): the access lists, or the CPU lists, as
+// ApplyRules takes them.
+using ModeRuleLists = PendingRuleLists;
 [[nodiscard]] ModeRuleLists RuleListsOfMode(AclMode mode, const HiddenRuleLists& lists);
 
 // How an action code ("1" deny, "2" permit, "3" mirror) reads in the rule

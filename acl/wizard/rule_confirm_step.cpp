@@ -1,5 +1,9 @@
 #include "acl/wizard/rule_confirm_step.h"
 
+#include <string>
+#include <vector>
+
+#include "acl/apply/rule_apply.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/rule_details.h"
@@ -20,6 +24,7 @@ constexpr int kDetailList = 330;
 constexpr int kProgressBar = 351;
 constexpr int kApplyButton = 350;
 constexpr int kConfigureNextButton = 368;
+constexpr int kStatusColumn = 2;
 
 }  // namespace
 
@@ -126,8 +131,22 @@ void CACLRuleApply::ShowRuleDetails() {
 
 void CACLRuleApply::OnApplyToSwitch() {
   CWaitCursor wait;
+  m_progress.SetRange(0, 100);
+  m_progress.SetPos(0);
+  m_progress.ShowWindow(SW_SHOW);
+  std::vector<ApplyTarget> targets;
+  for (const framework::CDeviceRecord& device : sheet_.Devices())
+    targets.push_back({device.m_strIP, device.m_strWriteCommunity});
+  const std::vector<std::string> statuses =
+      ApplyRules(Mode(), m_strDeviceType, RuleListsOfMode(Mode(), m_pending), targets,
+                 [this](int position) { m_progress.SetPos(position); });
+  for (std::size_t i = 0; i < statuses.size(); ++i)
+    m_listDevices.SetItemText(static_cast<int>(i), kStatusColumn, statuses[i]);
+  // Whatever the outcome: the rule pages empty their lists on their next
+  // arrival, and the rows stay here for a second apply.
   (void)DeleteRuleStagingFiles();
   sheet_.State().MarkRulesApplied();
+  m_progress.ShowWindow(SW_HIDE);
 }
 
 void CACLRuleApply::OnConfigureNextDevice() {
