@@ -18,6 +18,7 @@
 #include "acl/wizard/placeholder_page.h"
 #include "acl/wizard/profile_confirm_step.h"
 #include "acl/wizard/profile_id_step.h"
+#include "acl/wizard/rule_confirm_step.h"
 #include "acl/wizard/rule_profile_step.h"
 
 namespace corvane {
@@ -51,7 +52,7 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kModifyRulePage, "CACLModifyRule", 230, kBackFinish, nullptr},
     {kIpv4RulePage, "CACLAddIPv4Rule", kIpv4RulePageDialog, kBackNext, &Make<CACLAddIPv4Rule>},
     {kIpv6RulePage, "CACLAddIPv6Rule", kIpv6RulePageDialog, kBackNext, &Make<CACLAddIPv6Rule>},
-    {kRuleConfirmPage, "CACLRuleApply", 236, kBackFinish, nullptr},
+    {kRuleConfirmPage, "CACLRuleApply", kRuleConfirmPageDialog, kBackFinish, &Make<CACLRuleApply>},
     {kPacketRulePage, "CACLAddPacketRule", kPacketRulePageDialog, kBackNext,
      &Make<CACLAddPacketRule>},
 }};

@@ -1,0 +1,220 @@
+#include "acl/readers/rule_tables.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace corvane {
+namespace {
+
+// A slot's column number; the two markers below are no column.
+constexpr int kUnset = 0;   // the table leaves the slot as it was
+constexpr int kEmpty = -1;  // the table sets the slot to the empty text
+
+constexpr std::string_view kTablePrefix = "1.3.6.1.4.1.171.12.9.";
+
+// One array of one group of models: the table OID (after kTablePrefix) and
+// the column each slot names, slot 0 first.
+struct RuleArrayRow {
+  std::initializer_list<std::string_view> models;
+  RuleTable table;
+  std::string_view tableOid;
+  std::initializer_list<int> columns;
+};
+
+constexpr int _ = kUnset;
+constexpr int E = kEmpty;
+
+// Access mode. Columns out of order stand exactly in the slot shown.
+const RuleArrayRow kAccessRows[] = {
+    {{"KVN4420-10", "KRT4110", "KRT4310", "KRT4220"},
+     RuleTable::kEthernet,
+     "3.1.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17}},
+    {{"KVN4520", "KVN4620"},
+     RuleTable::kEthernet,
+     "3.1.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 16, _, 15}},
+    {{"KRT4210"}, RuleTable::kEthernet, "2.1.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, _, _}},
+    // Slot 16 stays unset everywhere: the rule page never fills its field.
+    {{"KVN4420-10", "KRT4110", "KRT4310", "KRT4220"},
+     RuleTable::kIpv4,
+     "3.2.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, _, 18, 19, 20, 21, 22, 23, 24, 25}},
+    {{"KVN4520", "KVN4620"}, RuleTable::kIpv4, "3.2.1", {1,  2,  E,  4,  5,  6,  7,  _, _,
+                                                         10, 11, 12, 13, 14, 15, 16, _, 18,
+                                                         19, 20, 21, 23, _,  22, _}},
+    {{"KRT4210"}, RuleTable::kIpv4, "2.2.1", {1,  2,  3,  4, 5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                              14, 15, 16, _, 18, 19, 20, 21, 22, _,  _,  _}},
+    {{"KVN4420-10", "KRT4220"},
+     RuleTable::kIpv6,
+     "3.4.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, _, 14}},
+    {{"KVN4520", "KVN4620"},
+     RuleTable::kIpv6,
+     "3.4.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, _, 12}},
+    {{"KRT4310"}, RuleTable::kIpv6, "3.4.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 15, _, 14}},
+    {{"KVN4420-10", "KVN4620", "KRT4220"},
+     RuleTable::kPacket,
+     "3.7.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, _, 11, 12, 20, 16, 17, 18}},
+    {{"KRT4110"},
+     RuleTable::kPacket,
+     "3.9.1",
+     {1, 2, 8, 10, 11, 13, 14, 16, 17, 19, 20, 22, 23, 24, 28, 29, 30, 33}},
+    {{"KRT4310"},
+     RuleTable::kPacket,
+     "3.3.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 14, _, _, _, _}},
+    {{"KRT4210"},
+     RuleTable::kPacket,
+     "2.3.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 14, _, _, _, _}},
+};
+
+// CPU mode: KVN4520 and KVN4620 swap the last two columns of three tables.
+const std::initializer_list<std::string_view> kCpuInOrder = {"KVN4420-10", "KRT4110", "KRT4210",
+                                                             "KRT4310", "KRT4220"};
+const std::initializer_list<std::string_view> kCpuSwapped = {"KVN4520", "KVN4620"};
+const RuleArrayRow kCpuRows[] = {
+    {kCpuInOrder, RuleTable::kEthernet, "5.1.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {kCpuSwapped, RuleTable::kEthernet, "5.1.1", {1, 2, 3, 4, 5, 6, 7, 8, 10, 9}},
+    {kCpuInOrder,
+     RuleTable::kIpv4,
+     "5.2.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
+    {kCpuSwapped,
+     RuleTable::kIpv4,
+     "5.2.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 16}},
+    {{"KVN4420-10", "KVN4620", "KRT4220"}, RuleTable::kIpv6, "5.4.1", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {kCpuInOrder, RuleTable::kPacket, "5.3.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {kCpuSwapped, RuleTable::kPacket, "5.3.1", {1, 2, 3, 4, 5, 6, 7, 8, 10, 9}},
+};
+
+struct ModelRow {
+  std::string_view model;
+  SaveConfigurationSet save;
+  // The widest access-ID range of the model's rule pages.
+  int minAccessId;
+  int maxAccessId;
+  bool wideBitmap;
+};
+
+constexpr std::string_view kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
+const ModelRow kModelRows[] = {
+    {"KVN4420-10", {kSaveOid, "5"}, 1, 200, false},
+    {"KRT4110", {kSaveOid, "5"}, 1, 65535, true},
+    {"KRT4210", {kSaveOid, "3"}, 0, 65535, false},
+    {"KRT4310", {kSaveOid, "5"}, 1, 65535, false},
+    {"KVN4520", {kSaveOid, "5"}, 1, 128, false},
+    {"KVN4620", {"1.3.6.1.4.1.171.12.1.2.18.4.0", "3"}, 1, 128, true},
+    {"KRT4220", {kSaveOid, "5"}, 1, 128, true},
+};
+
+const ModelRow* FindModel(std::string_view model) {
+  for (const ModelRow& row : kModelRows) {
+    if (row.model == model)
+      return &row;
+  }
+  return nullptr;
+}
+
+bool Names(const RuleArrayRow& row, std::string_view model) {
+  return std::find(row.models.begin(), row.models.end(), model) != row.models.end();
+}
+
+// The last arc of an OID text; -1 when it has none.
+int LastArc(std::string_view oid) {
+  const std::size_t point = oid.rfind('.');
+  if (point == std::string_view::npos || point + 1 == oid.size())
+    return -1;
+  int value = 0;
+  for (const char c : oid.substr(point + 1)) {
+    if (c < '0' || c > '9' || value > 100000)
+      return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::span<std::string> RuleOidTable::Slots(RuleTable table) {
+  switch (table) {
+    case RuleTable::kEthernet:
+      return m_strEthRuleOid;
+    case RuleTable::kIpv4:
+      return m_strIpv4RuleOid;
+    case RuleTable::kIpv6:
+      return m_strIpv6RuleOid;
+    case RuleTable::kPacket:
+      return m_strPacketRuleOid;
+  }
+  return {};
+}
+
+std::span<const std::string> RuleOidTable::Slots(RuleTable table) const {
+  return const_cast<RuleOidTable*>(this)->Slots(table);
+}
+
+const std::string& RuleOidTable::AtSlot(RuleTable table, std::size_t slot) const {
+  static const std::string kNone;
+  const auto slots = Slots(table);
+  return slot < slots.size() ? slots[slot] : kNone;
+}
+
+const std::string& RuleOidTable::OfColumn(RuleTable table, int column) const {
+  static const std::string kNone;
+  for (const std::string& oid : Slots(table)) {
+    if (!oid.empty() && LastArc(oid) == column)
+      return oid;
+  }
+  return kNone;
+}
+
+bool LoadRuleOids(AclMode mode, std::string_view model, RuleOidTable& table) {
+  if (FindModel(model) == nullptr)
+    return false;
+  const std::span<const RuleArrayRow> rows =
+      mode == AclMode::kAccess ? std::span<const RuleArrayRow>(kAccessRows) : kCpuRows;
+  for (const RuleArrayRow& row : rows) {
+    if (!Names(row, model))
+      continue;
+    const std::span<std::string> slots = table.Slots(row.table);
+    std::size_t slot = 0;
+    for (const int column : row.columns) {
+      if (column == kEmpty)
+        slots[slot].clear();
+      else if (column != kUnset)
+        slots[slot] =
+            std::string(kTablePrefix) + std::string(row.tableOid) + "." + std::to_string(column);
+      ++slot;
+    }
+  }
+  return true;
+}
+
+std::optional<SaveConfigurationSet> RuleSaveConfigurationOf(std::string_view model) {
+  const ModelRow* row = FindModel(model);
+  if (row == nullptr)
+    return std::nullopt;
+  return row->save;
+}
+
+std::optional<RuleIdRanges> RuleIdRangesOf(AclMode mode, std::string_view model) {
+  const ModelRow* row = FindModel(model);
+  const auto extras = AddProfileExtrasOf(mode, model);
+  if (row == nullptr || !extras)
+    return std::nullopt;
+  return RuleIdRanges{.maxProfileId = extras->maxProfileId,
+                      .minAccessId = row->minAccessId,
+                      .maxAccessId = row->maxAccessId};
+}
+
+bool WideRulePortBitmap(std::string_view model) {
+  const ModelRow* row = FindModel(model);
+  return row != nullptr && row->wideBitmap;
+}
+
+}  // namespace corvane

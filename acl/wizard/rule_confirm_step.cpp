@@ -1,0 +1,170 @@
+#include "acl/wizard/rule_confirm_step.h"
+
+#include <string>
+#include <vector>
+
+#include "acl/apply/rule_apply.h"
+#include "acl/wizard/page_flow.h"
+#include "acl/wizard/profile_list_view.h"
+#include "acl/wizard/rule_details.h"
+#include "acl/wizard/staging_files.h"
+#include "acl/wizard/title_font.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/message_map.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kSwitchGroup = 233;
+constexpr int kRuleGroup = 232;
+constexpr int kDeviceStatusList = 367;
+constexpr int kRuleList = 324;
+constexpr int kDetailList = 330;
+constexpr int kProgressBar = 351;
+constexpr int kApplyButton = 350;
+constexpr int kConfigureNextButton = 368;
+constexpr int kStatusColumn = 2;
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CACLRuleApply, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CACLRuleApply, CPropertyPage)
+ON_BN_CLICKED(kApplyButton, OnApplyToSwitch)
+ON_BN_CLICKED(kConfigureNextButton, OnConfigureNextDevice)
+ON_NOTIFY(NM_CLICK, kRuleList, OnClickRuleList)
+END_MESSAGE_MAP()
+
+CACLRuleApply::CACLRuleApply(CACLWizard& sheet)
+    : CPropertyPage(kRuleConfirmPageDialog), sheet_(sheet) {
+  SetTemplateInstance(sheet.Context().resources);
+}
+
+CACLRuleApply::~CACLRuleApply() = default;
+
+void CACLRuleApply::DoDataExchange(CDataExchange* dx) {
+  CPropertyPage::DoDataExchange(dx);
+  DDX_Control(dx, kDeviceStatusList, m_listDevices);
+  DDX_Control(dx, kRuleList, m_listRules);
+  DDX_Control(dx, kDetailList, m_listRuleDetails);
+  DDX_Control(dx, kProgressBar, m_progress);
+}
+
+BOOL CACLRuleApply::OnInitDialog() {
+  CPropertyPage::OnInitDialog();
+  constexpr DWORD kStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
+  m_listDevices.SetExtendedStyle(kStyle);
+  m_listDevices.InsertColumn(0, "Device IP", LVCFMT_LEFT, 130);
+  m_listDevices.InsertColumn(1, " Device Name", LVCFMT_LEFT, 130);
+  m_listDevices.InsertColumn(2, "Status ", LVCFMT_LEFT, 270);
+  m_listRules.SetExtendedStyle(kStyle);
+  m_listRules.InsertColumn(0, "ProfileID", LVCFMT_LEFT, 80);
+  m_listRules.InsertColumn(1, "AccessID", LVCFMT_LEFT, 110);
+  m_listRules.InsertColumn(2, "ProfileType", LVCFMT_LEFT, 110);
+  m_listRules.InsertColumn(3, "Action", LVCFMT_LEFT, 100);
+  m_listRuleDetails.SetExtendedStyle(kStyle);
+  m_listRuleDetails.InsertColumn(0, "Rule Details", LVCFMT_LEFT, 150);
+  m_listRuleDetails.InsertColumn(1, "   ", LVCFMT_LEFT, 120);
+  m_progress.ShowWindow(SW_HIDE);
+  CFont& font = PageTitleFont<CACLRuleApply>();
+  SetTitle(*this, kSwitchGroup, "All Selected Switch", font);
+  SetTitle(*this, kRuleGroup, "Rule", font);
+  return TRUE;
+}
+
+BOOL CACLRuleApply::OnSetActive() {
+  sheet_.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+  m_nAclMode = sheet_.State().m_nAclMode;
+  m_listRules.DeleteAllItems();
+  m_listRuleDetails.ShowWindow(SW_HIDE);
+  FillDeviceList();
+  SetTitle(*this, kRuleGroup, Mode() == AclMode::kAccess ? "Rule" : "CPU Rule",
+           PageTitleFont<CACLRuleApply>());
+  // A file that cannot be read lists nothing, as a missing one. The lists of
+  // the readers that do not run are emptied too: Apply writes nothing the
+  // files did not hold at this arrival.
+  auto read = ReadPendingRules(Mode(), m_strDeviceType);
+  StagedRules pending = read ? std::move(*read) : StagedRules{};
+  m_pending = std::move(pending.lists);
+  SortByProfileId(pending.listed);
+  for (const ListedRule& rule : pending.listed) {
+    const int item = m_listRules.InsertItem(m_listRules.GetItemCount(), rule.profileId);
+    m_listRules.SetItemText(item, 1, rule.accessId);
+    m_listRules.SetItemText(item, 2, rule.typeText);
+    m_listRules.SetItemText(item, 3, rule.action);
+  }
+  return CPropertyPage::OnSetActive();
+}
+
+void CACLRuleApply::FillDeviceList() {
+  m_listDevices.DeleteAllItems();
+  const auto devices = sheet_.Devices();
+  m_strDeviceType = devices.empty() ? std::string() : devices.front().m_strDeviceType;
+  for (const framework::CDeviceRecord& device : devices) {
+    const int item = m_listDevices.InsertItem(m_listDevices.GetItemCount(), device.m_strIP);
+    m_listDevices.SetItemText(item, 1, device.m_strDeviceType);
+  }
+}
+
+void CACLRuleApply::OnClickRuleList(NMHDR* /*header*/, LRESULT* result) {
+  *result = 0;
+  POSITION position = m_listRules.GetFirstSelectedItemPosition();
+  if (!position)
+    return;  // the detail list keeps what it shows
+  const int row = m_listRules.GetNextSelectedItem(position);
+  m_strSelProfileId = m_listRules.GetItemText(row, 0);
+  m_strSelAccessId = m_listRules.GetItemText(row, 1);
+  m_strSelRuleType = m_listRules.GetItemText(row, 2);
+  ShowRuleDetails();
+}
+
+void CACLRuleApply::ShowRuleDetails() {
+  m_listRuleDetails.ShowWindow(SW_SHOW);
+  m_listRuleDetails.DeleteAllItems();
+  const auto view = RuleDetailViewOf(Mode(), m_strSelRuleType, m_strDeviceType);
+  if (!view)
+    return;
+  AppendProfileDetails(m_listRuleDetails,
+                       RuleDetailRows(*view, m_pending, m_strSelProfileId, m_strSelAccessId));
+}
+
+void CACLRuleApply::OnApplyToSwitch() {
+  CWaitCursor wait;
+  m_progress.SetRange(0, 100);
+  m_progress.SetPos(0);
+  m_progress.ShowWindow(SW_SHOW);
+  std::vector<ApplyTarget> targets;
+  for (const framework::CDeviceRecord& device : sheet_.Devices())
+    targets.push_back({device.m_strIP, device.m_strWriteCommunity});
+  const std::vector<std::string> statuses =
+      ApplyRules(Mode(), m_strDeviceType, RuleListsOfMode(Mode(), m_pending), targets,
+                 [this](int position) { m_progress.SetPos(position); });
+  for (std::size_t i = 0; i < statuses.size(); ++i)
+    m_listDevices.SetItemText(static_cast<int>(i), kStatusColumn, statuses[i]);
+  // Whatever the outcome: the rule pages empty their lists on their next
+  // arrival, and the rows stay here for a second apply.
+  (void)DeleteRuleStagingFiles();
+  sheet_.State().MarkRulesApplied();
+  m_progress.ShowWindow(SW_HIDE);
+}
+
+void CACLRuleApply::OnConfigureNextDevice() {
+  (void)Go(sheet_, kConfigureNextDevice);
+}
+
+LRESULT CACLRuleApply::OnWizardBack() {
+  return Go(sheet_, RuleConfirmationBack(sheet_.State().m_nRuleType));
+}
+
+BOOL CACLRuleApply::OnWizardFinish() {
+  (void)DeleteRuleStagingFiles();
+  return CPropertyPage::OnWizardFinish();
+}
+
+void CACLRuleApply::OnCancel() {
+  (void)DeleteRuleStagingFiles();
+  CPropertyPage::OnCancel();
+}
+
+}  // namespace corvane
