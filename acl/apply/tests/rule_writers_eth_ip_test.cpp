@@ -3,10 +3,10 @@
 // bytes, order), with the OIDs of the models' own rule tables.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "acl/apply/rule_writers.h"
 #include "acl/readers/rule_tables.h"
@@ -77,10 +77,11 @@ std::string Describe(const std::vector<platform::snmp::ReceivedSet>& log, const 
   return text;
 }
 
-// A 96-byte bitmap: the leading hex digits given, then zeros.
-std::string Bitmap96(std::string leading) {
-  leading.resize(2 * 96, '0');
-  return leading;
+// A 96-byte bitmap as hex: every byte 0 but byte `index`, which is `hexByte`.
+std::string Bitmap96(std::size_t index, std::string_view hexByte) {
+  std::string hex(2 * 96, '0');
+  hex.replace(2 * index, 2, hexByte);
+  return hex;
 }
 
 // Hex digits of text bytes, for the text-form bindings.
@@ -130,18 +131,13 @@ const WriterCase kEthernetCases[] = {
      "KVN4520",
      W::kEthernetKvn4520,
      {"4", "7", "", kMac, kNoMac, "", "88A8", "2", "", "2", "2", "89", "4", "", "100"},
-     "4:x001122AABBCC 5:x000000000000 7:x88A8 8:i2 13:i2 14:x" +
-         Bitmap96("0000000000000000000000"
-                  "80") +
+     "4:x001122AABBCC 5:x000000000000 7:x88A8 8:i2 13:i2 14:x" + Bitmap96(11, "80") +
          " 16:i4 15:i100"},
     {"KVN4620: port 128 is the last bit of byte 15",
      "KVN4620",
      W::kEthernetKvn4520,
      {"4", "7", "", kMac, kMac, "", "", "2", "", "2", "1", "128", "4", "", ""},
-     "4:x001122AABBCC 5:x001122AABBCC 8:i2 13:i1 14:x" +
-         Bitmap96("000000000000000000000000000000"
-                  "01") +
-         " 16:i4"},
+     "4:x001122AABBCC 5:x001122AABBCC 8:i2 13:i1 14:x" + Bitmap96(15, "01") + " 16:i4"},
     {"KRT4220: 8-byte ports",
      "KRT4220",
      W::kEthernetKrt4220,
@@ -190,7 +186,7 @@ const WriterCase kIpv4Cases[] = {
          "21:xE0000000 22:i4 24:i2000"},
     {"KVN4520: no VLAN, protocol code or ICMP fields; row status in 23, Rx rate in 22", "KVN4520",
      W::kIpv4Kvn4520, kIpv4Icmp,
-     "4:a10.0.0.1 6:i8 14:x0000FFFF 15:i1 16:i5 18:i1 19:i12 20:i2 21:x" + Bitmap96("E0") +
+     "4:a10.0.0.1 6:i8 14:x0000FFFF 15:i1 16:i5 18:i1 19:i12 20:i2 21:x" + Bitmap96(0, "E0") +
          " 23:i4 22:i2000"},
     {"KRT4220: the replace DSCP value and ToS dropped; 8-byte ports", "KRT4220", W::kIpv4Krt4220,
      kIpv4Icmp,
@@ -232,7 +228,7 @@ const WriterCase kIpv6Cases[] = {
      "KVN4520",
      W::kIpv6Kvn4520,
      {"4", "9", "", "", "", kV6, "2", "", "2", "1", "3", "4", "", "50"},
-     "6:x" + kV6 + " 7:i2 9:i2 10:i1 11:x" + Bitmap96("20") + " 13:i4 12:i50"},
+     "6:x" + kV6 + " 7:i2 9:i2 10:i1 11:x" + Bitmap96(0, "20") + " 13:i4 12:i50"},
     {"KRT4220: replace DSCP and ToS dropped, 8-byte ports",
      "KRT4220",
      W::kIpv6Krt4220,
