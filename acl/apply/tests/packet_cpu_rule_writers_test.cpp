@@ -318,6 +318,21 @@ TEST(PacketCpuRuleWriters, EachModelHasItsOwnTables) {
         << static_cast<int>(c.writer) << " on " << c.model;
 }
 
+// Every packet content or CPU writer the engine runs for a model finds its
+// table on that model.
+TEST(PacketCpuRuleWriters, EveryWriterAModelRunsHasATable) {
+  for (const char* model :
+       {"KVN4420-10", "KRT4110", "KRT4210", "KRT4310", "KVN4520", "KVN4620", "KRT4220"}) {
+    for (const AclMode mode : {AclMode::kAccess, AclMode::kCpu}) {
+      for (const RuleWriterId writer : RuleWritersOf(mode, model)) {
+        if (static_cast<int>(writer) >= static_cast<int>(W::kPacketKrt4110))
+          EXPECT_FALSE(PacketCpuRuleBindings(writer, model).empty())
+              << static_cast<int>(writer) << " on " << model;
+      }
+    }
+  }
+}
+
 // A binding whose column the model's table lacks is left out, and the others
 // still go.
 TEST(PacketCpuRuleWriters, AColumnTheModelLacksIsLeftOut) {
