@@ -325,9 +325,10 @@ TEST(PacketCpuRuleWriters, EveryWriterAModelRunsHasATable) {
        {"KVN4420-10", "KRT4110", "KRT4210", "KRT4310", "KVN4520", "KVN4620", "KRT4220"}) {
     for (const AclMode mode : {AclMode::kAccess, AclMode::kCpu}) {
       for (const RuleWriterId writer : RuleWritersOf(mode, model)) {
-        if (static_cast<int>(writer) >= static_cast<int>(W::kPacketKrt4110))
+        if (static_cast<int>(writer) >= static_cast<int>(W::kPacketKrt4110)) {
           EXPECT_FALSE(PacketCpuRuleBindings(writer, model).empty())
               << static_cast<int>(writer) << " on " << model;
+        }
       }
     }
   }
