@@ -45,15 +45,23 @@ void AppendPortsBetween(int from, int to, std::string& out) {
 }
 
 // One entry: a number, or numbers joined by "-" (each "-" a range from the
-// number before it to the number after it).
+// number before it to the number after it). An entry that starts with "-"
+// ranges from 0: "-5" gives ports 1 to 5.
 void AppendExpandedEntry(std::string_view entry, std::string& out) {
   bool first = true;
   int previous = 0;
+  const bool fromZero = !entry.empty() && entry.front() == kRangeMark;
   for (const std::string_view number : Split(entry, kRangeMark)) {
     if (number.empty())
       continue;  // a "-" without a number on this side
     const int value = platform::DecimalPrefixValue(number);
     if (first) {
+      if (fromZero) {
+        std::string between;
+        AppendPortsBetween(0, value, between);
+        if (!between.empty())
+          out.append(std::string_view(between).substr(1)).append(1, kEntrySeparator);
+      }
       out.append(number);
       first = false;
     } else if (value != previous) {

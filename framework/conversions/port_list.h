@@ -31,7 +31,8 @@ inline constexpr int kHighestBitmapPort = 768;
 // Writes every port of every range out: each entry of the result is one
 // decimal number, entries separated by ",". A range "a-b" gives every port
 // from a to b, ascending or descending as written; "a-a" gives a. A "-"
-// with no number on one side is dropped ("7-" gives 7). Entries without a
+// with no number after it is dropped ("7-" gives 7); one with no number
+// before it ranges from 0 ("-5" gives 1,2,3,4,5). Entries without a
 // range are copied as they stand, empty ones included. Never truncates.
 [[nodiscard]] std::string ExpandPortRanges(std::string_view portList);
 // The same expansion; the name a page uses for its 96-byte bitmaps.

@@ -34,6 +34,7 @@ TEST(PortListCheck, TypingRefusesOnlyWhatTypingCannotMend) {
       {"12-3", 28, true, false},
       {"1--2", 28, true, false},
       {"-5-", 28, true, false},
+      {"-5", 28, true, false},  // a range needs its start
       {"1-2-3", 28, true, false},
       {"0", 28, true, false},  // ports count from 1
       {"01", 28, true, true},

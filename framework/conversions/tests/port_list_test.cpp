@@ -17,11 +17,16 @@ TEST(ExpandPortRanges, WritesEveryPortOfEveryRange) {
   const TextCase cases[] = {
       {"1,3-5", "1,3,4,5"},
       {"3-4", "3,4"},
-      {"7-", "7"},       // a hyphen at the end is dropped
-      {"2-2", "2"},      // a range of one port is that port
-      {"5-3", "5,4,3"},  // the ports between the two numbers, whichever is larger
-      {"1--2", "1,2"},   // a doubled hyphen is one
-      {"-5", "5"},       // no number before the hyphen
+      {"7-", "7"},          // a hyphen at the end is dropped
+      {"2-2", "2"},         // a range of one port is that port
+      {"5-3", "5,4,3"},     // the ports between the two numbers, whichever is larger
+      {"1--2", "1,2"},      // a doubled hyphen is one
+      {"-5", "1,2,3,4,5"},  // a range with no start counts from 0
+      {"3,-2", "3,1,2"},
+      {"-1", "1"},
+      {"-0", "0"},
+      {"-", ""},
+      {"-5-3", "1,2,3,4,5,4,3"},
       {"1-3-5", "1,2,3,4,5"},
       {"12", "12"},
       {"", ""},
@@ -63,6 +68,35 @@ TEST(PortListToHex, MarksPortsFirstPortInTheHighBit) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(PortListToHex(c.expanded, c.wide), c.expected) << c.expanded << " wide " << c.wide;
+}
+
+// A typed port list through expansion to both bitmap widths, as the ACL
+// rule writers take it.
+TEST(PortListToHex, TypedListsThroughTheExpansion) {
+  struct Case {
+    const char* typed;
+    const char* narrow;
+    const char* wide;
+  };
+  const Case cases[] = {
+      {"1-3,5", "e8000000", "e800000000000000"},  {"2,4-6,10", "5c400000", "5c40000000000000"},
+      {"8-10", "01c00000", "01c0000000000000"},   {"1,9,17,25", "80808080", "8080808000000000"},
+      {"1-3-5", "f8000000", "f800000000000000"},  {"1--3", "e0000000", "e000000000000000"},
+      {"1-,3", "a0000000", "a000000000000000"},   {"5-", "08000000", "0800000000000000"},
+      {"-5", "f8000000", "f800000000000000"},     {"7,5-8", "0f000000", "0f00000000000000"},
+      {"1-4,33", "f0000000", "f000000080000000"}, {"1, 2", "c0000000", "c000000000000000"},
+      {"0,1", "80000000", "8000000000000000"},    {"1-64", "ffffffff", "ffffffffffffffff"},
+      {"5-2", "78000000", "7800000000000000"},  // the ports between, not "52"
+      {"3-3", "20000000", "2000000000000000"},  // port 3, not "33"
+      {"", "00000000", "0000000000000000"},
+  };
+  for (const Case& c : cases) {
+    const std::string expanded = ExpandPortRanges(c.typed);
+    EXPECT_EQ(PortListToHex(expanded, false), c.narrow) << c.typed;
+    EXPECT_EQ(PortListToHex(expanded, true), c.wide) << c.typed;
+  }
+  // Nothing is cut: 1-128 keeps its last ports in the 128-port bitmap.
+  EXPECT_EQ(PortListToHex32(ExpandPortRanges381("1-128")).substr(0, 32), std::string(32, 'f'));
 }
 
 TEST(PortListToHex32, WritesPorts1To128ThenZeros) {
@@ -149,12 +183,9 @@ TEST(PortBitmapToList, ListsEveryPortAndCountsThem) {
     int count;
   };
   const Case cases[] = {
-      {"801", "1,12", 2},
-      {"F0", "1,2,3,4", 4},
-      {"000", "", 0},
-      {"", "", 0},
-      {"a0", "1,3", 2},    // either case
-      {"8 8", "1,5", 2},   // a stray character uses up no ports
+      {"801", "1,12", 2},        {"F0", "1,2,3,4", 4}, {"000", "", 0}, {"", "", 0},
+      {"a0", "1,3", 2},   // either case
+      {"8 8", "1,5", 2},  // a stray character uses up no ports
       {"C0000001", "1,2,32", 3},
   };
   for (const Case& c : cases)
