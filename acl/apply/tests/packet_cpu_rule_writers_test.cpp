@@ -73,7 +73,9 @@ const std::string kPorts96_123 = "E0" + std::string(190, '0');
 const std::string kWindowFF = std::string(30, '0') + "ff";
 const std::string kV6 = "FE800000000000000000000000000001";
 
-// Rows as the staging readers give them: column k is field k.
+// Rows as the staging readers give them: column k is field k. Rows with an
+// IP address write rule 2.1, which the fixtures hold: a switch creates no
+// IpAddress cell of a new rule.
 const WriterCase kCases[] = {
     // Access-mode packet content, long form with offset pairs.
     {"KRT4110: offset pair 1, action and ports only",
@@ -173,7 +175,7 @@ const WriterCase kCases[] = {
      AclMode::kCpu,
      "KRT4110",
      W::kCpuIpv4,
-     {"1", "2", "", "0.0.0.0", "10.0.0.1", "3", "6", "", "", "80", "8080", "18", "6", "FFFF0000",
+     {"2", "1", "", "0.0.0.0", "10.0.0.1", "3", "6", "", "", "80", "8080", "18", "6", "FFFF0000",
       "1", "4", "1-3"},
      "1.3.6.1.4.1.171.12.9.5.2.1",
      "5:a10.0.0.1 6:i3 10:i80 11:i8080 12:i18 13:i6 14:xFFFF0000 15:i1 17:xE0000000 16:i4"},
@@ -181,14 +183,14 @@ const WriterCase kCases[] = {
      AclMode::kCpu,
      "KVN4520",
      W::kCpuIpv4,
-     {"1", "2", "", "10.0.0.2", "", "", "", "8", "0", "", "", "", "", "", "2", "4", "1-3"},
+     {"2", "1", "", "10.0.0.2", "", "", "", "8", "0", "", "", "", "", "", "2", "4", "1-3"},
      "1.3.6.1.4.1.171.12.9.5.2.1",
      "4:a10.0.0.2 8:i8 9:i0 15:i2 16:x" + kPorts96_123 + " 17:i4"},
     {"CPU IPv4 row without status and port fields: they read as empty",
      AclMode::kCpu,
      "KVN4420-10",
      W::kCpuIpv4,
-     {"1", "2", "", "10.0.0.2", "", "", "", "", "", "", "", "", "", "", "1"},
+     {"2", "1", "", "10.0.0.2", "", "", "", "", "", "", "", "", "", "", "1"},
      "1.3.6.1.4.1.171.12.9.5.2.1",
      "4:a10.0.0.2 15:i1 17:x00000000 16:i4"},
     {"CPU IPv4 KRT4310: no port binding",
@@ -292,9 +294,8 @@ TEST(PacketCpuRuleWriters, RowsReachTheSwitchAsTheirModelsTablesWantThem) {
       continue;
     }
     ASSERT_TRUE(request);
-    // The switch logs what it receives, taken or not.
     framework::SwitchWriter writer(kSwitchIp, "private");
-    static_cast<void>(writer.Send(*request));
+    EXPECT_TRUE(writer.Send(*request)) << "the model's fixture takes every column sent";
     EXPECT_EQ(Describe(device, c.table, c.row[0] + "." + c.row[1]), *c.expected);
   }
 }
@@ -316,6 +317,22 @@ TEST(PacketCpuRuleWriters, EachModelHasItsOwnTables) {
   for (const Case& c : cases)
     EXPECT_EQ(!PacketCpuRuleBindings(c.writer, c.model).empty(), c.has)
         << static_cast<int>(c.writer) << " on " << c.model;
+}
+
+// Every packet content or CPU writer the engine runs for a model finds its
+// table on that model.
+TEST(PacketCpuRuleWriters, EveryWriterAModelRunsHasATable) {
+  for (const char* model :
+       {"KVN4420-10", "KRT4110", "KRT4210", "KRT4310", "KVN4520", "KVN4620", "KRT4220"}) {
+    for (const AclMode mode : {AclMode::kAccess, AclMode::kCpu}) {
+      for (const RuleWriterId writer : RuleWritersOf(mode, model)) {
+        if (static_cast<int>(writer) >= static_cast<int>(W::kPacketKrt4110)) {
+          EXPECT_FALSE(PacketCpuRuleBindings(writer, model).empty())
+              << static_cast<int>(writer) << " on " << model;
+        }
+      }
+    }
+  }
 }
 
 // A binding whose column the model's table lacks is left out, and the others
