@@ -33,8 +33,6 @@ Move CACLPlaceholderPage::BackMove() const {
     case kModifyProfilePage:
     case kModifyRulePage:
       return kBackToOperation;
-    case kRuleConfirmPage:
-      return RuleConfirmationBack(sheet_.State().m_nRuleType);
     default:
       return kDefaultMove;
   }

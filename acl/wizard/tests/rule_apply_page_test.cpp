@@ -5,7 +5,6 @@
 // asked no save.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,19 +41,11 @@ TEST_F(RuleApplyPage, WritesTheStagedRulesSwitchBySwitchAndSavesOnlyWhereAllWere
   ASSERT_TRUE(LoadRuleOids(AclMode::kAccess, "KVN4520", oids));
   const auto save = RuleSaveConfigurationOf("KVN4520");
   ASSERT_TRUE(save);
-  // The rule table's columns the Ethernet rule writes, creatable on both.
-  constexpr std::pair<int, const char*> kColumns[] = {
-      {4, "octets"},   {5, "octets"},  {7, "octets"},   {8, "integer"},
-      {13, "integer"}, {14, "octets"}, {16, "integer"}, {15, "integer"}};
-  {
-    std::ofstream extra("rule-columns.oids");
-    for (const auto& [column, kind] : kColumns)
-      extra << oids.OfColumn(RuleTable::kEthernet, column) << " creatable " << kind << "\n";
-  }
+  // The columns the Ethernet rule writer sends, in its order.
+  constexpr int kColumns[] = {4, 5, 7, 8, 13, 14, 16, 15};
   for (const auto& [ip, write] : {std::pair{kFirst, "write-51"}, std::pair{kSecond, "write-52"}}) {
     MemorySwitch& sw = agent_->AddSwitch(ip);
     ASSERT_TRUE(sw.Load(testing_switches::FixturePath("KVN4520"))) << sw.error();
-    ASSERT_TRUE(sw.Load("rule-columns.oids")) << sw.error();
     sw.SetCommunities("public", write);
   }
   // The second switch refuses the row's destination MAC (profile 5, access ID 3).
@@ -79,7 +70,7 @@ TEST_F(RuleApplyPage, WritesTheStagedRulesSwitchBySwitchAndSavesOnlyWhereAllWere
     EXPECT_EQ(run.ListRows(kDeviceStatusList),
               (Rows{{kFirst, "KVN4520", "Succeed"}, {kSecond, "KVN4520", "Fail"}}));
     std::vector<std::string> expected;
-    for (const auto& [column, kind] : kColumns)
+    for (const int column : kColumns)
       expected.push_back(oids.OfColumn(RuleTable::kEthernet, column) + ".5.3");
     expected.push_back(std::string(save->oid));
     const auto firstLog = agent_->Find(kFirst)->SetLog();
