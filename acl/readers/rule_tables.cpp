@@ -92,6 +92,95 @@ const RuleArrayRow kCpuRows[] = {
     {kCpuSwapped, RuleTable::kPacket, "5.3.1", {1, 2, 3, 4, 5, 6, 7, 8, 10, 9}},
 };
 
+// The modify-rule page's own loaders: the same tables, slots as its rule
+// readers and detail views expect them. KRT4110's IPv4 slots repeat column
+// 3 where the model has no column of their meaning.
+const RuleArrayRow kModifyAccessRows[] = {
+    {{"KVN4420-10", "KRT4220"},
+     RuleTable::kEthernet,
+     "3.1.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17}},
+    {{"KRT4110"},
+     RuleTable::kEthernet,
+     "3.1.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 17, 17}},
+    {{"KRT4310"}, RuleTable::kEthernet, "3.1.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, _, _}},
+    {{"KRT4210"}, RuleTable::kEthernet, "2.1.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, _, _}},
+    {{"KVN4520", "KVN4620"},
+     RuleTable::kEthernet,
+     "3.1.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 16, _, 15}},
+    {{"KVN4420-10", "KRT4220"}, RuleTable::kIpv4, "3.2.1", {1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                                            10, 11, 12, 13, 14, 15, 16, 15, 18,
+                                                            19, 20, 21, 22, 23, 24, 25}},
+    {{"KRT4110"}, RuleTable::kIpv4, "3.2.1", {1, 2,  3,  4,  5, 6, 7,  3,  3,  10, 11, 12, 13,
+                                              3, 15, 16, 15, 3, 3, 20, 21, 22, 3,  24, 3}},
+    {{"KRT4310"}, RuleTable::kIpv4, "3.2.1", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                              14, 15, 16, 15, 18, 19, 20, 21, 22, _,  _,  _}},
+    {{"KRT4210"}, RuleTable::kIpv4, "2.2.1", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                              14, 15, 16, 15, 18, 19, 20, 21, 22, _,  _,  _}},
+    {{"KVN4520"}, RuleTable::kIpv4, "3.2.1", {1,  2,  E,  4,  5,  6,  7,  _,  _,  10, 11, 12, 13,
+                                              14, 15, 16, 15, 18, 19, 20, 21, 23, _,  22, _}},
+    {{"KVN4620"}, RuleTable::kIpv4, "3.2.1", {1,  2,  3,  4,  5,  6,  7,  27, 28, 10, 11, 12, 13,
+                                              14, 15, 16, 15, 18, 19, 20, 21, 23, _,  22, _}},
+    {{"KVN4420-10", "KRT4220"},
+     RuleTable::kIpv6,
+     "3.4.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {{"KRT4310"}, RuleTable::kIpv6, "3.4.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 15, 13, _}},
+    {{"KVN4520"}, RuleTable::kIpv6, "3.4.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, E, 12}},
+    {{"KVN4620"}, RuleTable::kIpv6, "3.4.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, _, 14}},
+    {{"KVN4420-10", "KVN4620", "KRT4220"},
+     RuleTable::kPacket,
+     "3.7.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, _, 11, 12, 20, 16, 17, 18}},
+    {{"KRT4110"},
+     RuleTable::kPacket,
+     "3.9.1",
+     {1, 2, 8, 10, 11, 13, 14, 16, 17, 19, 20, 22, 23, 24, 28, 29, 30, 33}},
+    {{"KRT4310"},
+     RuleTable::kPacket,
+     "3.3.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 14, 12, _, _, _}},
+    {{"KRT4210"},
+     RuleTable::kPacket,
+     "2.3.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 14, _, _, _, _}},
+};
+
+// KRT4210 and KRT4310 have no CPU port column (their CPU writers send
+// none); KVN4620's CPU Ethernet slot 5 stays empty rather than showing its
+// port bitmap as the 802.1P priority.
+const std::initializer_list<std::string_view> kModifyCpuInOrder = {"KVN4420-10", "KRT4110",
+                                                                   "KRT4220"};
+const std::initializer_list<std::string_view> kModifyCpuNoPorts = {"KRT4210", "KRT4310"};
+const RuleArrayRow kModifyCpuRows[] = {
+    {kModifyCpuInOrder, RuleTable::kEthernet, "5.1.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {kModifyCpuNoPorts, RuleTable::kEthernet, "5.1.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, E}},
+    {{"KVN4520"}, RuleTable::kEthernet, "5.1.1", {1, 2, 3, 4, 5, 6, 7, 8, 10, 9}},
+    {{"KVN4620"}, RuleTable::kEthernet, "5.1.1", {1, 2, 3, 4, 5, E, 7, 8, 10, 9}},
+    {kModifyCpuInOrder,
+     RuleTable::kIpv4,
+     "5.2.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
+    {kModifyCpuNoPorts,
+     RuleTable::kIpv4,
+     "5.2.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, E}},
+    {kCpuSwapped,
+     RuleTable::kIpv4,
+     "5.2.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 16}},
+    {{"KVN4420-10", "KRT4110", "KRT4220", "KRT4210", "KVN4520", "KVN4620"},
+     RuleTable::kIpv6,
+     "5.4.1",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {{"KRT4310"}, RuleTable::kIpv6, "5.4.1", {1, 2, 3, 4, 5, 6, 7, 8, E}},
+    {kModifyCpuInOrder, RuleTable::kPacket, "5.3.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {kModifyCpuNoPorts, RuleTable::kPacket, "5.3.1", {1, 2, 3, 4, 5, 6, 7, 8, 9, E}},
+    {kCpuSwapped, RuleTable::kPacket, "5.3.1", {1, 2, 3, 4, 5, 6, 7, 8, 10, 9}},
+};
+
 struct ModelRow {
   std::string_view model;
   SaveConfigurationSet save;
@@ -173,11 +262,11 @@ const std::string& RuleOidTable::OfColumn(RuleTable table, int column) const {
   return kNone;
 }
 
-bool LoadRuleOids(AclMode mode, std::string_view model, RuleOidTable& table) {
+namespace {
+
+bool LoadRows(std::span<const RuleArrayRow> rows, std::string_view model, RuleOidTable& table) {
   if (FindModel(model) == nullptr)
     return false;
-  const std::span<const RuleArrayRow> rows =
-      mode == AclMode::kAccess ? std::span<const RuleArrayRow>(kAccessRows) : kCpuRows;
   for (const RuleArrayRow& row : rows) {
     if (!Names(row, model))
       continue;
@@ -193,6 +282,19 @@ bool LoadRuleOids(AclMode mode, std::string_view model, RuleOidTable& table) {
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool LoadRuleOids(AclMode mode, std::string_view model, RuleOidTable& table) {
+  return LoadRows(mode == AclMode::kAccess ? std::span<const RuleArrayRow>(kAccessRows) : kCpuRows,
+                  model, table);
+}
+
+bool LoadModifyRuleOids(AclMode mode, std::string_view model, RuleOidTable& table) {
+  return LoadRows(
+      mode == AclMode::kAccess ? std::span<const RuleArrayRow>(kModifyAccessRows) : kModifyCpuRows,
+      model, table);
 }
 
 std::optional<SaveConfigurationSet> RuleSaveConfigurationOf(std::string_view model) {

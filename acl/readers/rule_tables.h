@@ -56,6 +56,12 @@ struct RuleOidTable {
 // every other slot. False (nothing changed) for a model no row names.
 bool LoadRuleOids(AclMode mode, std::string_view model, RuleOidTable& table);
 
+// The modify-rule page's loader: the same tables, the slots its rule readers
+// and rule detail views use (slot k fills cell k of a hidden rule row, up
+// to the readers' own moves). Keeps the slots its model's rows leave unset,
+// as LoadRuleOids does. False for a model no row names.
+bool LoadModifyRuleOids(AclMode mode, std::string_view model, RuleOidTable& table);
+
 // The SET that asks a switch to save its configuration after a rule apply;
 // alike in both modes (it differs from the profile page's on KVN4620 in CPU
 // mode).

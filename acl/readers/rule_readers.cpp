@@ -1,0 +1,362 @@
+#include "acl/readers/rule_readers.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/conversions/hex_bytes.h"
+#include "framework/conversions/port_list.h"
+#include "framework/feature_page/switch_io.h"
+#include "framework/feature_page/table_readers.h"
+
+namespace corvane {
+namespace {
+
+using platform::snmp::ValueKind;
+using F = RuleCellFormat;
+
+constexpr ActionTexts kMirrorCapitalPermit{"Permit", "mirror", "deny"};
+constexpr ActionTexts kMirrorPermit{"permit", "mirror", "deny"};
+constexpr ActionTexts kPermitOrDeny{"permit", "deny", "deny"};
+constexpr ActionTexts kCapitalPermitOrDeny{"Permit", "deny", "deny"};
+
+bool Among(std::string_view model, std::initializer_list<std::string_view> models) {
+  return std::find(models.begin(), models.end(), model) != models.end();
+}
+
+// The format and value kind of a cell; cells not named are plain INTEGER.
+struct CellFormat {
+  int cell;
+  RuleCellFormat format;
+  ValueKind kind;
+};
+
+// Positions `slots` in order, each filling the cell of the same number
+// unless `moved` names another; `formats` gives the cells' formats and
+// kinds (plain INTEGER otherwise).
+std::vector<RulePosition> Positions(std::initializer_list<int> slots,
+                                    std::initializer_list<std::pair<int, int>> moved,
+                                    std::initializer_list<CellFormat> formats) {
+  std::vector<RulePosition> positions;
+  for (const int slot : slots) {
+    RulePosition position{.slot = slot, .cell = slot};
+    for (const auto& [from, to] : moved) {
+      if (from == slot)
+        position.cell = to;
+    }
+    for (const CellFormat& format : formats) {
+      if (format.cell == position.cell) {
+        position.format = format.format;
+        position.kind = format.kind;
+      }
+    }
+    positions.push_back(position);
+  }
+  return positions;
+}
+
+constexpr ValueKind kOctets = ValueKind::kOctetString;
+constexpr ValueKind kInteger = ValueKind::kInteger;
+constexpr ValueKind kIp = ValueKind::kIpAddress;
+
+std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model) {
+  const bool kvn4520 = model == "KVN4520";
+  const RuleCellFormat ports = kvn4520 ? F::kPortRanges32 : F::kPorts4;
+  switch (table) {
+    case RuleTable::kEthernet: {
+      std::vector<RulePosition> positions =
+          Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {},
+                    {{2, F::kPlain, kOctets},
+                     {3, F::kHex6, kOctets},
+                     {4, F::kHex6, kOctets},
+                     {6, F::kHex2, kOctets},
+                     {10, F::kActionText, kInteger},
+                     {11, ports, kOctets}});
+      if (kvn4520)
+        std::erase_if(positions, [](const RulePosition& p) { return p.slot == 13; });
+      return RuleReaderPlan{.name = kvn4520 ? "CACLModifyRule::ReadEthernetRulesThread_KVN4520"
+                                            : "CACLModifyRule::ReadEthernetRulesThread",
+                            .table = table,
+                            .positions = std::move(positions),
+                            .hiddenWidth = 15,
+                            .actionCell = 10,
+                            .actions = kMirrorCapitalPermit,
+                            .typeText = "Ethernet"};
+    }
+    case RuleTable::kIpv4: {
+      std::vector<RulePosition> positions;
+      for (int slot = 0; slot < 25; ++slot) {
+        if (kvn4520 && (slot == 2 || slot == 7 || slot == 8 || slot == 22 || slot == 24))
+          continue;
+        RulePosition p{.slot = slot, .cell = slot};
+        // KRT4110's filler slots repeat column 3, an octet string.
+        const bool filler = model == "KRT4110" && (slot == 7 || slot == 8 || slot == 17 ||
+                                                   slot == 18 || slot == 22 || slot == 24);
+        if (slot == 2 || filler)
+          p.kind = kOctets;
+        else if (slot == 3 || slot == 4)
+          p.kind = kIp;
+        else if (slot == 13)
+          p = {slot, slot, F::kHex4, kOctets};
+        else if (slot == 20)
+          p = {slot, slot, ports, kOctets};
+        positions.push_back(p);
+      }
+      return RuleReaderPlan{.name = kvn4520 ? "CACLModifyRule::ReadIpv4RulesThread_KVN4520"
+                                            : "CACLModifyRule::ReadIpv4RulesThread",
+                            .table = table,
+                            .positions = std::move(positions),
+                            .hiddenWidth = 25,
+                            .actionCell = 19,
+                            .actions = kMirrorCapitalPermit,
+                            .typeText = "IPv4"};
+    }
+    case RuleTable::kIpv6:
+      if (!Among(model, {"KVN4420-10", "KRT4310", "KVN4520", "KVN4620", "KRT4220"}))
+        return std::nullopt;
+      // Slot 12 is never requested: its cell stays empty.
+      return RuleReaderPlan{.name = "CACLModifyRule::ReadIpv6RulesThread",
+                            .table = table,
+                            .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}, {},
+                                                   {{3, F::kHex4, kOctets},
+                                                    {4, F::kHex16, kOctets},
+                                                    {5, F::kHex16, kOctets},
+                                                    {10, F::kPorts4, kOctets}}),
+                            .hiddenWidth = 14,
+                            .actionCell = 9,
+                            .actions = kMirrorPermit,
+                            .typeText = "IPv6"};
+    case RuleTable::kPacket:
+      if (model == "KRT4110") {
+        // The ports (slot 16) stand in cell 17, the row status (slot 17) in
+        // cell 16, where the detail view looks for them.
+        return RuleReaderPlan{
+            .name = "CACLModifyRule::ReadPacketRulesThread_KRT4110",
+            .table = table,
+            .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
+                                   {{16, 17}, {17, 16}},
+                                   {{3, F::kHex4, kOctets},
+                                    {5, F::kHex4, kOctets},
+                                    {7, F::kHex4, kOctets},
+                                    {9, F::kHex4, kOctets},
+                                    {11, F::kHex4, kOctets},
+                                    {17, F::kPorts4, kOctets}}),
+            .hiddenWidth = 18,
+            .actionCell = 15,
+            .actions = kPermitOrDeny,
+            .typeText = "Packet Content"};
+      }
+      if (Among(model, {"KVN4420-10", "KVN4620", "KRT4220"})) {
+        // Slot 11 holds no column: cell 11 stays empty.
+        return RuleReaderPlan{
+            .name = "CACLModifyRule::ReadChunkRulesThread",
+            .table = table,
+            .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17},
+                                   {{16, 17}, {17, 16}},
+                                   {{3, F::kHex4, kOctets},
+                                    {5, F::kHex4, kOctets},
+                                    {7, F::kHex4, kOctets},
+                                    {9, F::kHex4, kOctets},
+                                    {17, F::kPorts8, kOctets}}),
+            .hiddenWidth = 18,
+            .actionCell = 15,
+            .actions = kPermitOrDeny,
+            .typeText = "Packet Content"};
+      }
+      if (Among(model, {"KRT4210", "KRT4310"})) {
+        return RuleReaderPlan{
+            .name = "CACLModifyRule::ReadOffsetWindowRulesThread",
+            .table = table,
+            .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {},
+                                   {{2, F::kHex16, kOctets},
+                                    {3, F::kHex16, kOctets},
+                                    {4, F::kHex16, kOctets},
+                                    {5, F::kHex16, kOctets},
+                                    {6, F::kHex16, kOctets},
+                                    {13, F::kPorts4, kOctets}}),
+            .hiddenWidth = 18,
+            .actionCell = 11,
+            .actions = kPermitOrDeny,
+            .typeText = "Packet Content"};
+      }
+      return std::nullopt;  // KVN4520 lists no packet content profiles
+  }
+  return std::nullopt;
+}
+
+RuleReaderPlan CpuPlan(RuleTable table) {
+  switch (table) {
+    case RuleTable::kEthernet:
+      return {.name = "CACLModifyRule::ReadCpuEthernetRulesThread",
+              .table = table,
+              .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {},
+                                     {{2, F::kPlain, kOctets},
+                                      {3, F::kHex6, kOctets},
+                                      {4, F::kHex6, kOctets},
+                                      {6, F::kHex2, kOctets},
+                                      {7, F::kActionText, kInteger},
+                                      {9, F::kPorts4, kOctets}}),
+              .hiddenWidth = 10,
+              .actionCell = 7,
+              .actions = kMirrorCapitalPermit,
+              .typeText = "Ethernet"};
+    case RuleTable::kIpv4:
+      return {.name = "CACLModifyRule::ReadCpuIpv4RulesThread",
+              .table = table,
+              .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, {},
+                                     {{2, F::kPlain, kOctets},
+                                      {3, F::kPlain, kIp},
+                                      {4, F::kPlain, kIp},
+                                      {13, F::kHex4, kOctets},
+                                      {14, F::kActionText, kInteger},
+                                      {16, F::kPorts4, kOctets}}),
+              .hiddenWidth = 17,
+              .actionCell = 14,
+              .actions = kCapitalPermitOrDeny,
+              .typeText = "IPv4"};
+    case RuleTable::kIpv6:
+      return {.name = "CACLModifyRule::ReadCpuIpv6RulesThread",
+              .table = table,
+              .positions = Positions(
+                  {0, 1, 2, 3, 4, 5, 6, 7, 8}, {},
+                  {{4, F::kHex16, kOctets}, {5, F::kHex16, kOctets}, {8, F::kPorts4, kOctets}}),
+              .hiddenWidth = 9,
+              .actionCell = 6,
+              .actions = kPermitOrDeny,
+              .typeText = "IPv6"};
+    case RuleTable::kPacket:
+      return {.name = "CACLModifyRule::ReadCpuPacketRulesThread",
+              .table = table,
+              .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {},
+                                     {{2, F::kHex16, kOctets},
+                                      {3, F::kHex16, kOctets},
+                                      {4, F::kHex16, kOctets},
+                                      {5, F::kHex16, kOctets},
+                                      {6, F::kHex16, kOctets},
+                                      {9, F::kPorts4, kOctets}}),
+              .hiddenWidth = 10,
+              .actionCell = 7,
+              .actions = kPermitOrDeny,
+              .typeText = "Packet Content"};
+  }
+  return {};
+}
+
+// The first `bytes` bytes of a bitmap as upper-case hex; missing bytes are
+// written "00".
+std::string PortsText(const std::string& value, std::size_t bytes, bool ranges) {
+  const std::string hex = framework::BytesToHex(value, bytes);
+  if (!ranges)
+    return framework::PortBitmapToList(hex).text;
+  const framework::PortRangeList list = framework::PortBitmapToRangeList(hex);
+  return list.portCount == 0 ? std::string() : list.text;
+}
+
+std::string CellText(const std::string& value, RuleCellFormat format, const ActionTexts& actions) {
+  switch (format) {
+    case F::kPlain:
+      return value.substr(0, value.find('\0'));
+    case F::kHex2:
+      return framework::BytesToHex(value, 2);
+    case F::kHex4:
+      return framework::BytesToHex(value, 4);
+    case F::kHex6:
+      return framework::BytesToHex(value, 6);
+    case F::kHex16:
+      return framework::BytesToHex(value, 16);
+    case F::kPorts4:
+      return PortsText(value, 4, false);
+    case F::kPorts8:
+      return PortsText(value, 8, false);
+    case F::kPortRanges32:
+      return PortsText(value, 32, true);
+    case F::kActionText:
+      return ActionTextOf(actions, value.substr(0, value.find('\0')));
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string ActionTextOf(const ActionTexts& texts, std::string_view code) {
+  if (code == "2")
+    return std::string(texts.permit);
+  return std::string(code == "3" ? texts.three : texts.other);
+}
+
+std::optional<RuleReaderPlan> FindRuleReaderPlan(AclMode mode, RuleTable table,
+                                                 std::string_view model) {
+  // Only the seven ACL models have rule tables.
+  if (!RuleIdRangesOf(mode, model).has_value())
+    return std::nullopt;
+  if (mode == AclMode::kCpu)
+    return CpuPlan(table);
+  return AccessPlan(table, model);
+}
+
+ResolvedRuleWalk ResolveRuleWalk(const RuleReaderPlan& plan, const RuleOidTable& oids) {
+  ResolvedRuleWalk resolved;
+  for (const RulePosition& position : plan.positions) {
+    const std::string& oid = oids.AtSlot(plan.table, static_cast<std::size_t>(position.slot));
+    // An empty slot is left out before any index is added to it.
+    if (oid.empty())
+      continue;
+    resolved.oids.push_back(oid);
+    resolved.kinds.push_back(position.kind);
+    resolved.positions.push_back(&position);
+  }
+  return resolved;
+}
+
+void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
+               const std::function<void(std::vector<RuleRow>&&)>& onRows,
+               const std::function<bool()>& stopRequested) {
+  const auto stop = [&] { return stopRequested && stopRequested(); };
+  const ResolvedRuleWalk resolved = ResolveRuleWalk(plan, target.oids);
+  if (resolved.oids.empty() || stop())
+    return;
+  std::vector<RuleRow> rows;
+  const framework::WalkOutcome outcome = framework::WalkTable(
+      target.ip, target.readCommunity, resolved.oids, resolved.kinds,
+      [&](framework::WalkRow&& values) {
+        if (stop())
+          return false;
+        RuleRow row{.table = plan.table};
+        row.hidden.assign(static_cast<std::size_t>(plan.hiddenWidth), std::string());
+        std::string actionCode;
+        for (std::size_t b = 0; b < values.size() && b < resolved.positions.size(); ++b) {
+          const RulePosition& position = *resolved.positions[b];
+          if (position.cell == plan.actionCell)
+            actionCode = values[b].substr(0, values[b].find('\0'));
+          row.hidden[static_cast<std::size_t>(position.cell)] =
+              CellText(values[b], position.format, plan.actions);
+        }
+        // Exact text: profile "1" does not take the rules of "10" or "11".
+        if (row.hidden[0] != target.profileId)
+          return true;
+        row.listed = {row.hidden[0], row.hidden[1], std::string(plan.typeText),
+                      ActionTextOf(plan.actions, actionCode)};
+        rows.push_back(std::move(row));
+        return true;
+      });
+  if (stop() || outcome.overran || rows.empty())
+    return;
+  onRows(std::move(rows));
+}
+
+RuleReaderSlot::ReadFunction RuleReaderOf(RuleReaderPlan plan) {
+  return [plan = std::move(plan)](const RuleReadTarget& target,
+                                  platform::ui::ReaderContext<RuleRow>& context) -> DWORD {
+    ReadRules(
+        plan, target,
+        [&](std::vector<RuleRow>&& rows) {
+          for (RuleRow& row : rows) {
+            if (!context.Post(std::move(row)))
+              return;
+          }
+        },
+        [&] { return context.StopRequested(); });
+    return framework::kReaderDone;
+  };
+}
+
+}  // namespace corvane
