@@ -73,13 +73,13 @@ class ModifyProfilePage : public AclWizardTest {
     }
   }
 
-  // Chooses the first `count` switches of the opened submap, the access
-  // mode and "Modify Profile"; the page pauses no more after a destroy.
-  static void ChoosePage(ModalDriver& run, int count) {
+  // Chooses the first `count` switches of the opened submap, the mode and
+  // "Modify Profile"; the page pauses no more after a destroy.
+  static void ChoosePage(ModalDriver& run, int count, int mode = kAccessProfileMode) {
     for (int n = 0; n < count; ++n)
       ASSERT_TRUE(run.ClickListCheckBox(kList, n));
     ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kChoiceRadio1));
+    ASSERT_TRUE(run.ClickButton(mode == kAccessProfileMode ? kChoiceRadio1 : kChoiceRadio2));
     ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(run.ClickButton(kChoiceRadio3));
     ASSERT_TRUE(run.PressNext());
@@ -88,8 +88,8 @@ class ModifyProfilePage : public AclWizardTest {
   }
 
   // ChoosePage, then waits for the reader.
-  static void OpenPage(ModalDriver& run, int count) {
-    ChoosePage(run, count);
+  static void OpenPage(ModalDriver& run, int count, int mode = kAccessProfileMode) {
+    ChoosePage(run, count, mode);
     ASSERT_TRUE(WaitForReader(run, PageOf<CACLModifyProfile>(run, kModifyProfilePage)));
   }
 
@@ -131,6 +131,7 @@ TEST_F(ModifyProfilePage, ListsTheSwitchsProfiles) {
 
 struct DeleteCase {
   const char* name;
+  int mode;
   LONG submap;
   int switches;
   SwitchOfModel sw;
@@ -142,12 +143,15 @@ struct DeleteCase {
 TEST_F(ModifyProfilePage, DeleteSendsOneDestroyOfTheSelectedProfileAndDropsItsRow) {
   const std::string p = kProfiles;
   const DeleteCase cases[] = {
-      {"KVN4420-10 IPv4", kEdge, 1, kEdgeSwitch, "3", "IPv4", p + "2.1.19.3"},
-      {"KVN4420-10 Ethernet", kEdge, 1, kEdgeSwitch, "2", "Ethernet", p + "1.1.8.2"},
-      {"KVN4420-10 IPv6", kEdge, 1, kEdgeSwitch, "4", "IPv6", p + "4.1.7.4"},
-      {"KVN4420-10 packet content, chunk form", kEdge, 1, kEdgeSwitch, "5", "Packet Content",
-       p + "8.1.14.5"},
-      {"KVN4520 Ethernet", kLab, 2, kLabFirst, "1", "Ethernet", p + "1.1.8.1"},
+      {"KVN4420-10 IPv4", kAccessProfileMode, kEdge, 1, kEdgeSwitch, "3", "IPv4", p + "2.1.19.3"},
+      {"KVN4420-10 Ethernet", kAccessProfileMode, kEdge, 1, kEdgeSwitch, "2", "Ethernet",
+       p + "1.1.8.2"},
+      {"KVN4420-10 IPv6", kAccessProfileMode, kEdge, 1, kEdgeSwitch, "4", "IPv6", p + "4.1.7.4"},
+      {"KVN4420-10 packet content, chunk form", kAccessProfileMode, kEdge, 1, kEdgeSwitch, "5",
+       "Packet Content", p + "8.1.14.5"},
+      {"KVN4520 Ethernet", kAccessProfileMode, kLab, 2, kLabFirst, "1", "Ethernet", p + "1.1.8.1"},
+      {"KVN4420-10 CPU IPv4", kCpuProfileMode, kEdge, 1, kEdgeSwitch, "2", "IPv4",
+       "1.3.6.1.4.1.171.12.9.4.2.1.19.2"},
   };
   for (const DeleteCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,7 +160,7 @@ TEST_F(ModifyProfilePage, DeleteSendsOneDestroyOfTheSelectedProfileAndDropsItsRo
     transport_.emplace(agent_);
     Load({c.sw});
     Run(c.submap, [&](ModalDriver& run) {
-      OpenPage(run, c.switches);
+      OpenPage(run, c.switches, c.mode);
       const Rows before = run.ListRows(kSummaryList);
       const int row = RowOf(run, c.id, c.type);
       ASSERT_GE(row, 0) << "the switch's profile is listed";
