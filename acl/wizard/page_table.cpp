@@ -12,6 +12,7 @@
 #include "acl/wizard/ipv6_profile_step.h"
 #include "acl/wizard/ipv6_rule_step.h"
 #include "acl/wizard/mode_step.h"
+#include "acl/wizard/modify_profile_step.h"
 #include "acl/wizard/operation_step.h"
 #include "acl/wizard/packet_profile_step.h"
 #include "acl/wizard/packet_rule_step.h"
@@ -48,7 +49,8 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
      &Make<CACLStep_Packet>},
     {kProfileConfirmPage, "CACLApply", kProfileConfirmPageDialog, kBackFinish, &Make<CACLApply>},
     {kEthernetRulePage, "CACLAddrule", kEthernetRulePageDialog, kBackNext, &Make<CACLAddrule>},
-    {kModifyProfilePage, "CACLModifyProfile", 229, kBackFinish, nullptr},
+    {kModifyProfilePage, "CACLModifyProfile", kModifyProfilePageDialog, kBackFinish,
+     &Make<CACLModifyProfile>},
     {kModifyRulePage, "CACLModifyRule", 230, kBackFinish, nullptr},
     {kIpv4RulePage, "CACLAddIPv4Rule", kIpv4RulePageDialog, kBackNext, &Make<CACLAddIPv4Rule>},
     {kIpv6RulePage, "CACLAddIPv6Rule", kIpv6RulePageDialog, kBackNext, &Make<CACLAddIPv6Rule>},

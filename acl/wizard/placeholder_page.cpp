@@ -30,7 +30,6 @@ LRESULT CACLPlaceholderPage::OnWizardBack() {
 
 Move CACLPlaceholderPage::BackMove() const {
   switch (row_.index) {
-    case kModifyProfilePage:
     case kModifyRulePage:
       return kBackToOperation;
     default:

@@ -61,6 +61,8 @@ void AclWizardTest::SetUp() {
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KVN4520", "ACLExe", "KVN4520");
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4210", "ACLExe", "KRT4210");
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4310", "ACLExe", "KRT4310");
+  SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KVN4420-10", "ACLExe",
+          "KVN4420-10");
 
   console::ConsoleData data;
   data.mapXml =
@@ -72,6 +74,7 @@ void AclWizardTest::SetUp() {
       "<Submap ID=\"5\" Name=\"Lab\" Type=\"3\"/>"
       "<Submap ID=\"6\" Name=\"Simulated\" Type=\"3\"/>"
       "<Submap ID=\"7\" Name=\"Routers\" Type=\"3\"/>"
+      "<Submap ID=\"8\" Name=\"Edge\" Type=\"3\"/>"
       "</Domain></Root></PXS></Operation>";
   data.selectedDeviceIp = "10.0.0.10";
   data.deviceLists[kBuildingA] = DeviceListXml(
@@ -89,6 +92,7 @@ void AclWizardTest::SetUp() {
   data.deviceLists[kSimulated] = DeviceListXml({{61, "KVN4620", "127.0.0.121"}});
   data.deviceLists[kRouters] =
       DeviceListXml({{71, "KRT4210", "10.0.7.1"}, {72, "KRT4310", "10.0.7.2"}});
+  data.deviceLists[kEdge] = DeviceListXml({{81, "KVN4420-10", "10.0.8.1"}});
   console_.emplace(std::move(data));
   ASSERT_TRUE(console_->Registered());
 }

@@ -32,6 +32,7 @@ inline constexpr LONG kCases = 4;      // KVN4620, kvn4620, KRT4220 (not served)
 inline constexpr LONG kLab = 5;        // two KVN4520: 10.0.5.1, 10.0.5.2
 inline constexpr LONG kSimulated = 6;  // a KVN4620 at 127.0.0.121, community read-61
 inline constexpr LONG kRouters = 7;    // a KRT4210 (10.0.7.1) and a KRT4310 (10.0.7.2)
+inline constexpr LONG kEdge = 8;       // a KVN4420-10 at 10.0.8.1
 
 // Corvane's resources as the test registered them.
 HINSTANCE CorvaneResources();

@@ -10,6 +10,7 @@
 #include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/ipv4_profile_step.h"
+#include "acl/wizard/modify_profile_step.h"
 #include "acl/wizard/packet_profile_step.h"
 #include "acl/wizard/page_table.h"
 #include "acl/wizard/placeholder_page.h"
@@ -124,6 +125,8 @@ int Activations(const ModalDriver& run, AclPage index) {
     return addProfile->m_nAclMode != 0 ? 1 : 0;
   if (auto* ruleProfile = dynamic_cast<CACLStep4*>(page))
     return ruleProfile->m_nAclMode != 0 ? 1 : 0;
+  if (auto* modifyProfile = dynamic_cast<CACLModifyProfile*>(page))
+    return modifyProfile->m_nAclMode != 0 ? 1 : 0;
   ADD_FAILURE() << "page " << index << " keeps no count of its activations";
   return 0;
 }

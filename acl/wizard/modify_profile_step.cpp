@@ -1,0 +1,276 @@
+#include "acl/wizard/modify_profile_step.h"
+
+#include <array>
+#include <thread>
+#include <utility>
+
+#include "acl/readers/profile_tables.h"
+#include "acl/wizard/page_flow.h"
+#include "acl/wizard/profile_delete.h"
+#include "acl/wizard/profile_details.h"
+#include "acl/wizard/title_font.h"
+#include "framework/feature_page/switch_io.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/message_map.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kDeviceBox = 216;
+constexpr int kListGroup = 232;
+constexpr int kDeleteButton = 215;
+constexpr int kDeleteAllButton = 212;
+constexpr int kDetailList = 276;
+
+constexpr UINT kDetailsTitleString = 156;  // "ACL Profile Details"
+constexpr UINT kFirstEthernetTitle = 131;  // 131-140: the Ethernet data list's titles
+
+constexpr int kEthernetColumns = 10;
+// The widest data list's columns (IPv4); a cell beyond a list reads empty.
+constexpr int kMostDataColumns = 22;
+// The switch is given this long after each destroy before the next request.
+constexpr std::chrono::milliseconds kDestroyPause{100};
+
+// The data lists other than the Ethernet one, titled "0", "1", ...
+struct DataListShape {
+  CListCtrl CACLModifyProfile::*list;
+  int columns;
+};
+constexpr std::array<DataListShape, 4> kNumberedLists = {{
+    {&CACLModifyProfile::m_ipv4Rows, 22},
+    {&CACLModifyProfile::m_ipv6Rows, 9},
+    {&CACLModifyProfile::m_packetOffsetRows, 9},
+    {&CACLModifyProfile::m_packetChunkRows, 15},
+}};
+
+void Sleep(std::chrono::milliseconds duration) {
+  std::this_thread::sleep_for(duration);
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CACLModifyProfile, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CACLModifyProfile, CPropertyPage)
+ON_CBN_SELCHANGE(kDeviceBox, OnDeviceChanged)
+ON_NOTIFY(NM_CLICK, kSummaryList, OnClickProfileList)
+ON_NOTIFY(LVN_COLUMNCLICK, kSummaryList, OnColumnClickProfileList)
+ON_BN_CLICKED(kDeleteButton, OnDeleteProfile)
+ON_BN_CLICKED(kDeleteAllButton, OnDeleteAll)
+END_MESSAGE_MAP()
+
+CACLModifyProfile::CACLModifyProfile(CACLWizard& sheet)
+    : CPropertyPage(kModifyProfilePageDialog),
+      sheet_(sheet),
+      pause_(&Sleep),
+      reader_([this](const ProfileRow& row) { AddRow(row); }) {
+  SetTemplateInstance(sheet.Context().resources);
+}
+
+CACLModifyProfile::~CACLModifyProfile() = default;
+
+void CACLModifyProfile::DoDataExchange(CDataExchange* dx) {
+  CPropertyPage::DoDataExchange(dx);
+  DDX_Control(dx, kDeviceBox, m_devices);
+  DDX_Control(dx, kSummaryList, m_profiles);
+  DDX_Control(dx, kDetailList, m_details);
+  DDX_Control(dx, kEthernetList, m_ethernetRows);
+  DDX_Control(dx, kIpv4List, m_ipv4Rows);
+  DDX_Control(dx, kIpv6List, m_ipv6Rows);
+  DDX_Control(dx, kPacketOffsetList, m_packetOffsetRows);
+  DDX_Control(dx, kPacketChunkList, m_packetChunkRows);
+}
+
+BOOL CACLModifyProfile::OnInitDialog() {
+  CPropertyPage::OnInitDialog();
+  m_profiles.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
+  m_details.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
+  m_details.InsertColumn(
+      0,
+      platform::resources::FindString(sheet_.Context().resources, kDetailsTitleString)
+          .value_or(std::string()),
+      LVCFMT_LEFT, 120);
+  m_details.InsertColumn(1, "   ", LVCFMT_LEFT, 150);
+  SetTitle(*this, kListGroup, "Access Profile List", PageTitleFont<CACLModifyProfile>());
+  return TRUE;
+}
+
+BOOL CACLModifyProfile::OnSetActive() {
+  sheet_.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+  m_nAclMode = sheet_.State().m_nAclMode;
+  FillDeviceCombo();
+  SetupDataLists();
+  LoadTables();
+  StartReader();
+  return CPropertyPage::OnSetActive();
+}
+
+LRESULT CACLModifyProfile::OnWizardBack() {
+  return Go(sheet_, kBackToOperation);
+}
+
+void CACLModifyProfile::OnDestroy() {
+  reader_.Cancel();
+  CPropertyPage::OnDestroy();
+}
+
+void CACLModifyProfile::FillDeviceCombo() {
+  m_devices.ResetContent();
+  const auto devices = sheet_.Devices();
+  for (const framework::CDeviceRecord& device : devices)
+    m_devices.AddString(device.m_strIP);
+  m_devices.SetCurSel(0);
+  if (devices.empty())
+    return;
+  m_strDeviceIP = devices.front().m_strIP;
+  m_strReadCommunity = devices.front().m_strReadCommunity;
+  m_strWriteCommunity = devices.front().m_strWriteCommunity;
+  m_strDeviceType = devices.front().m_strDeviceType;
+}
+
+void CACLModifyProfile::SetupDataLists() {
+  RemoveColumns(m_ethernetRows);
+  for (int c = 0; c < kEthernetColumns; ++c) {
+    m_ethernetRows.InsertColumn(
+        c, platform::resources::FindString(sheet_.Context().resources, kFirstEthernetTitle + c)
+               .value_or(std::string()));
+  }
+  for (const DataListShape& shape : kNumberedLists) {
+    CListCtrl& list = this->*shape.list;
+    RemoveColumns(list);
+    for (int c = 0; c < shape.columns; ++c)
+      list.InsertColumn(c, std::to_string(c));
+  }
+}
+
+void CACLModifyProfile::LoadTables() {
+  const AclMode mode = AccessMode() ? AclMode::kAccess : AclMode::kCpu;
+  if (mode == AclMode::kCpu)
+    SetupProfileList(m_profiles, false);
+  const bool known = LoadAclOids(AclOidPage::kModifyProfile, mode, m_strDeviceType, m_oids);
+  if (mode == AclMode::kAccess) {
+    if (known)
+      SetupProfileList(m_profiles, m_strDeviceType == kNamedProfileModel);
+    else
+      RemoveColumns(m_profiles);
+  }
+}
+
+ProfileLists CACLModifyProfile::Lists() {
+  return {&m_profiles, &m_ethernetRows,     &m_ipv4Rows,
+          &m_ipv6Rows, &m_packetOffsetRows, &m_packetChunkRows};
+}
+
+void CACLModifyProfile::StartReader() {
+  const AclMode mode = AccessMode() ? AclMode::kAccess : AclMode::kCpu;
+  Lists().Clear();
+  m_details.DeleteAllItems();
+  std::optional<ReaderPlan> plan =
+      FindReaderPlan(ReaderPage::kModifyProfile, mode, m_strDeviceType);
+  if (!plan) {
+    reader_.Cancel();
+    return;
+  }
+  reader_.Start(std::move(*plan), {m_strDeviceIP, m_strReadCommunity, m_oids});
+}
+
+void CACLModifyProfile::AddRow(const ProfileRow& row) {
+  Lists().Add(row);
+  // Every row carries its own item data, by which the sort finds it.
+  m_profiles.SetItemData(m_profiles.GetItemCount() - 1, ++nextItemData_);
+}
+
+void CACLModifyProfile::OnDeviceChanged() {
+  const int chosen = m_devices.GetCurSel();
+  const auto devices = sheet_.Devices();
+  if (chosen < 0 || static_cast<std::size_t>(chosen) >= devices.size())
+    return;
+  // The model stays the first device's: all chosen devices are of one model.
+  const framework::CDeviceRecord& device = devices[static_cast<std::size_t>(chosen)];
+  m_strDeviceIP = device.m_strIP;
+  m_strReadCommunity = device.m_strReadCommunity;
+  m_strWriteCommunity = device.m_strWriteCommunity;
+  StartReader();
+}
+
+void CACLModifyProfile::OnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
+  *result = 0;
+  POSITION position = m_profiles.GetFirstSelectedItemPosition();
+  const int row = position ? m_profiles.GetNextSelectedItem(position) : -1;
+  m_strSelProfileId = row >= 0 ? m_profiles.GetItemText(row, 0) : std::string();
+  m_strSelProfileType = row >= 0 ? m_profiles.GetItemText(row, 1) : std::string();
+  if (row >= 0)
+    ShowProfileDetails();
+}
+
+void CACLModifyProfile::ShowProfileDetails() {
+  m_details.ShowWindow(SW_SHOW);
+  m_details.DeleteAllItems();
+  const std::optional<DetailView> view =
+      DetailViewOf(m_strSelProfileType, m_strDeviceType, AccessMode());
+  if (!view)
+    return;
+  static constexpr std::array<CListCtrl CACLModifyProfile::*, 5> kHiddenLists = {
+      &CACLModifyProfile::m_ethernetRows, &CACLModifyProfile::m_ipv4Rows,
+      &CACLModifyProfile::m_ipv6Rows, &CACLModifyProfile::m_packetOffsetRows,
+      &CACLModifyProfile::m_packetChunkRows};
+  const CListCtrl& rows = this->*kHiddenLists[static_cast<std::size_t>(*view)];
+  const DetailContext context{.variant = DetailVariant::kModifyProfile,
+                              .accessMode = AccessMode(),
+                              .named = m_strDeviceType == kNamedProfileModel};
+  for (int row = 0; row < rows.GetItemCount(); ++row) {
+    if (rows.GetItemText(row, 0) != m_strSelProfileId)
+      continue;
+    std::vector<std::string> fields;
+    for (int column = 0; column < kMostDataColumns; ++column)
+      fields.push_back(rows.GetItemText(row, column));
+    AppendProfileDetails(m_details, ProfileDetailRows(*view, fields, context));
+  }
+}
+
+void CACLModifyProfile::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  m_sort.OnHeaderClick(m_profiles, static_cast<NMLISTVIEW*>(header)->iSubItem);
+}
+
+bool CACLModifyProfile::DestroyRow(int row) {
+  const std::optional<framework::SetRequest> request =
+      ProfileDeleteRequest(m_oids, m_profiles.GetItemText(row, 1), m_profiles.GetItemText(row, 0));
+  if (!request)
+    return false;
+  framework::SwitchWriter writer(m_strDeviceIP, m_strWriteCommunity);
+  const bool taken = writer.Send(*request);
+  pause_(kDestroyPause);
+  return taken;
+}
+
+void CACLModifyProfile::OnDeleteProfile() {
+  // The row selected now, not an earlier click: after a device change or a
+  // click on no row there is nothing to delete.
+  POSITION position = m_profiles.GetFirstSelectedItemPosition();
+  const int row = position ? m_profiles.GetNextSelectedItem(position) : -1;
+  if (row < 0)
+    return;
+  CWaitCursor wait;
+  if (!DestroyRow(row))
+    return;
+  m_profiles.DeleteItem(row);
+  m_details.DeleteAllItems();
+}
+
+void CACLModifyProfile::OnDeleteAll() {
+  CWaitCursor wait;
+  // Each row in a request of its own; the rows the switch kept stay listed.
+  int row = 0;
+  while (row < m_profiles.GetItemCount()) {
+    if (DestroyRow(row))
+      m_profiles.DeleteItem(row);
+    else
+      ++row;
+  }
+  m_details.DeleteAllItems();
+}
+
+}  // namespace corvane

@@ -1,0 +1,282 @@
+// The modify-profile page in a running wizard, on switches of the in-memory
+// agent loaded with their model's tables: what it lists, what Delete and
+// Delete All send (one destroy per request, the row status as INTEGER 6),
+// refused destroys keeping their rows, and Delete without a selected row.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "acl/wizard/choice_page.h"
+#include "acl/wizard/modify_profile_step.h"
+#include "acl/wizard/tests/acl_wizard_fixture.h"
+#include "framework/feature_page/testing/gated_transport.h"
+#include "testing/switches/simulated_switch.h"
+
+namespace corvane::tests {
+namespace {
+
+using platform::snmp::MemorySwitch;
+using Rows = std::vector<std::vector<std::string>>;
+
+constexpr int kDeviceBox = 216;
+constexpr int kDeleteButton = 215;
+constexpr int kDeleteAllButton = 212;
+constexpr int kDetailList = 276;
+
+// One binding a switch received: its OID and, for an INTEGER, its value.
+struct SentSet {
+  std::string oid;
+  std::int64_t integer = -1;  // -1: another kind
+  friend bool operator==(const SentSet&, const SentSet&) = default;
+  friend void PrintTo(const SentSet& set, std::ostream* out) {
+    *out << set.oid << " = " << set.integer;
+  }
+};
+
+std::vector<SentSet> SentSets(const MemorySwitch& sw) {
+  std::vector<SentSet> sets;
+  for (const auto& set : sw.SetLog())
+    sets.push_back({platform::snmp::FormatOid(set.binding.oid),
+                    set.binding.value.kind == platform::snmp::ValueKind::kInteger
+                        ? set.binding.value.number
+                        : -1});
+  return sets;
+}
+
+// The row of the profile list with `id` and `type`; -1 when none.
+int RowOf(const ModalDriver& run, const std::string& id, const std::string& type) {
+  const Rows rows = run.ListRows(kSummaryList);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (rows[r].size() >= 2 && rows[r][0] == id && rows[r][1] == type)
+      return static_cast<int>(r);
+  }
+  return -1;
+}
+
+struct SwitchOfModel {
+  const char* ip;
+  const char* model;
+  const char* writeCommunity;
+  const char* readCommunity;
+};
+
+class ModifyProfilePage : public AclWizardTest {
+ protected:
+  void Load(std::initializer_list<SwitchOfModel> switches) {
+    for (const SwitchOfModel& s : switches) {
+      MemorySwitch& sw = agent_->AddSwitch(s.ip);
+      ASSERT_TRUE(sw.Load(testing_switches::FixturePath(s.model))) << sw.error();
+      sw.SetCommunities(s.readCommunity, s.writeCommunity);
+    }
+  }
+
+  // Chooses the first `count` switches of the opened submap, the mode and
+  // "Modify Profile"; the page pauses no more after a destroy.
+  static void ChoosePage(ModalDriver& run, int count, int mode = kAccessProfileMode) {
+    for (int n = 0; n < count; ++n)
+      ASSERT_TRUE(run.ClickListCheckBox(kList, n));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(mode == kAccessProfileMode ? kChoiceRadio1 : kChoiceRadio2));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(kChoiceRadio3));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActiveIndex(), kModifyProfilePage);
+    PageOf<CACLModifyProfile>(run, kModifyProfilePage).SetPause([](std::chrono::milliseconds) {});
+  }
+
+  // ChoosePage, then waits for the reader.
+  static void OpenPage(ModalDriver& run, int count, int mode = kAccessProfileMode) {
+    ChoosePage(run, count, mode);
+    ASSERT_TRUE(WaitForReader(run, PageOf<CACLModifyProfile>(run, kModifyProfilePage)));
+  }
+
+  static bool WaitForReader(ModalDriver& run, CACLModifyProfile& page) {
+    const bool done = run.WaitUntil(
+        [&] { return !page.Reader().IsRunning() && !page.Reader().HasWaitingStart(); });
+    run.Pump();
+    return done;
+  }
+};
+
+constexpr SwitchOfModel kEdgeSwitch = {"10.0.8.1", "KVN4420-10", "write-81", "read-81"};
+constexpr SwitchOfModel kLabFirst = {"10.0.5.1", "KVN4520", "write-51", "read-51"};
+constexpr SwitchOfModel kLabSecond = {"10.0.5.2", "KVN4520", "write-52", "read-52"};
+constexpr const char* kProfiles = "1.3.6.1.4.1.171.12.9.2.";
+
+TEST_F(ModifyProfilePage, ListsTheSwitchsProfiles) {
+  Load({kEdgeSwitch});
+  Run(kEdge, [&](ModalDriver& run) {
+    OpenPage(run, 1);
+    EXPECT_EQ(run.ListColumnTitles(kSummaryList),
+              (std::vector<std::string>{"ProfileID", "ProfileType", "Owner"}));
+    EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"1", "Ethernet", "ACL"},
+                                                {"2", "Ethernet", "ACL"},
+                                                {"3", "IPv4", "ACL"},
+                                                {"4", "IPv6", "ACL"},
+                                                {"5", "Packet Content", "ACL"}}));
+    EXPECT_FALSE(run.IsVisible(kDetailList));
+    ASSERT_TRUE(run.ClickListCell(kSummaryList, 2, 0));
+    EXPECT_TRUE(run.IsVisible(kDetailList));
+    const Rows details = run.ListRows(kDetailList);
+    ASSERT_GE(details.size(), 2u);
+    EXPECT_EQ(details[0], (std::vector<std::string>{"Profile ID", "3"}));
+    EXPECT_EQ(details[1], (std::vector<std::string>{"Profile Type", "IPv4"}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+struct DeleteCase {
+  const char* name;
+  int mode;
+  LONG submap;
+  int switches;
+  SwitchOfModel sw;
+  std::string id;
+  std::string type;
+  std::string rowStatusOid;
+};
+
+TEST_F(ModifyProfilePage, DeleteSendsOneDestroyOfTheSelectedProfileAndDropsItsRow) {
+  const std::string p = kProfiles;
+  const DeleteCase cases[] = {
+      {"KVN4420-10 IPv4", kAccessProfileMode, kEdge, 1, kEdgeSwitch, "3", "IPv4", p + "2.1.19.3"},
+      {"KVN4420-10 Ethernet", kAccessProfileMode, kEdge, 1, kEdgeSwitch, "2", "Ethernet",
+       p + "1.1.8.2"},
+      {"KVN4420-10 IPv6", kAccessProfileMode, kEdge, 1, kEdgeSwitch, "4", "IPv6", p + "4.1.7.4"},
+      {"KVN4420-10 packet content, chunk form", kAccessProfileMode, kEdge, 1, kEdgeSwitch, "5",
+       "Packet Content", p + "8.1.14.5"},
+      {"KVN4520 Ethernet", kAccessProfileMode, kLab, 2, kLabFirst, "1", "Ethernet", p + "1.1.8.1"},
+      {"KVN4420-10 CPU IPv4", kCpuProfileMode, kEdge, 1, kEdgeSwitch, "2", "IPv4",
+       "1.3.6.1.4.1.171.12.9.4.2.1.19.2"},
+  };
+  for (const DeleteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    agent_ = std::make_shared<platform::snmp::MemoryAgent>();
+    transport_.reset();
+    transport_.emplace(agent_);
+    Load({c.sw});
+    Run(c.submap, [&](ModalDriver& run) {
+      OpenPage(run, c.switches, c.mode);
+      const Rows before = run.ListRows(kSummaryList);
+      const int row = RowOf(run, c.id, c.type);
+      ASSERT_GE(row, 0) << "the switch's profile is listed";
+      ASSERT_TRUE(run.ClickListCell(kSummaryList, row, 0));
+      ASSERT_TRUE(run.ClickButton(kDeleteButton));
+      EXPECT_EQ(SentSets(*agent_->Find(c.sw.ip)), (std::vector<SentSet>{{c.rowStatusOid, 6}}));
+      EXPECT_EQ(RowOf(run, c.id, c.type), -1);
+      EXPECT_EQ(run.ListRows(kSummaryList).size(), before.size() - 1);
+      EXPECT_TRUE(run.ListRows(kDetailList).empty());
+      EXPECT_TRUE(run.PressCancel());
+    });
+  }
+  ExpectNoUiErrors();
+}
+
+// The switch refuses to destroy the IPv4 profile: Delete keeps its row, and
+// Delete All sends each row's destroy in a request of its own and keeps
+// only that row.
+TEST_F(ModifyProfilePage, RefusedDestroysKeepTheirRows) {
+  Load({kEdgeSwitch});
+  const std::string refused = std::string(kProfiles) + "2.1.19.3";
+  agent_->Find(kEdgeSwitch.ip)->Refuse(platform::snmp::ParseOid(refused).value());
+  Run(kEdge, [&](ModalDriver& run) {
+    OpenPage(run, 1);
+    MemorySwitch& sw = *agent_->Find(kEdgeSwitch.ip);
+    ASSERT_TRUE(run.ClickListCell(kSummaryList, RowOf(run, "3", "IPv4"), 0));
+    ASSERT_TRUE(run.ClickButton(kDeleteButton));
+    EXPECT_EQ(SentSets(sw), (std::vector<SentSet>{{refused, 6}}));
+    EXPECT_GE(RowOf(run, "3", "IPv4"), 0);
+    EXPECT_EQ(run.ListRows(kSummaryList).size(), 5u);
+
+    const int requestsBefore = sw.RequestCount();
+    const std::size_t setsBefore = sw.SetLog().size();
+    ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+    const std::string p = kProfiles;
+    const std::vector<SentSet> all = SentSets(sw);
+    EXPECT_EQ(
+        std::vector<SentSet>(all.begin() + static_cast<std::ptrdiff_t>(setsBefore), all.end()),
+        (std::vector<SentSet>{{p + "1.1.8.1", 6},
+                              {p + "1.1.8.2", 6},
+                              {refused, 6},
+                              {p + "4.1.7.4", 6},
+                              {p + "8.1.14.5", 6}}));
+    EXPECT_EQ(sw.RequestCount() - requestsBefore, 5) << "one request per row";
+    EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"3", "IPv4", "ACL"}}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// Delete addresses the row selected when it is pressed: before any click,
+// and after a device change (which empties the list), it sends nothing.
+TEST_F(ModifyProfilePage, DeleteWithoutASelectedRowSendsNothing) {
+  Load({kLabFirst, kLabSecond});
+  Run(kLab, [&](ModalDriver& run) {
+    OpenPage(run, 2);
+    auto& page = PageOf<CACLModifyProfile>(run, kModifyProfilePage);
+    ASSERT_FALSE(run.ListRows(kSummaryList).empty());
+    ASSERT_TRUE(run.ClickButton(kDeleteButton));
+
+    ASSERT_TRUE(run.ClickListCell(kSummaryList, 0, 0));
+    ASSERT_TRUE(run.PickCombo(kDeviceBox, kLabSecond.ip));
+    ASSERT_TRUE(WaitForReader(run, page));
+    ASSERT_FALSE(run.ListRows(kSummaryList).empty()) << "the second switch's profiles";
+    ASSERT_TRUE(run.ClickButton(kDeleteButton));
+
+    EXPECT_TRUE(agent_->Find(kLabFirst.ip)->SetLog().empty());
+    EXPECT_TRUE(agent_->Find(kLabSecond.ip)->SetLog().empty());
+    EXPECT_EQ(run.ListRows(kSummaryList).size(), 4u);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// The first switch's walk is held while the user picks the second switch:
+// Delete All then addresses only the rows read from the second switch.
+TEST_F(ModifyProfilePage, AfterADeviceChangeDeleteAllAddressesOnlyTheNewSwitch) {
+  Load({kLabFirst, kLabSecond});
+  auto gated = std::make_shared<framework::testing_page::GatedTransport>(agent_, kLabFirst.ip);
+  transport_.reset();
+  transport_.emplace(gated);
+  Run(kLab, [&](ModalDriver& run) {
+    ChoosePage(run, 2);
+    auto& page = PageOf<CACLModifyProfile>(run, kModifyProfilePage);
+    ASSERT_TRUE(gated->WaitUntilHeld());
+    ASSERT_TRUE(run.PickCombo(kDeviceBox, kLabSecond.ip));
+    EXPECT_TRUE(page.Reader().HasWaitingStart());
+    gated->Open();
+    ASSERT_TRUE(WaitForReader(run, page));
+    const std::size_t rows = run.ListRows(kSummaryList).size();
+    ASSERT_EQ(rows, 4u);
+    ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+    EXPECT_TRUE(agent_->Find(kLabFirst.ip)->SetLog().empty());
+    EXPECT_EQ(agent_->Find(kLabSecond.ip)->SetLog().size(), rows);
+    EXPECT_TRUE(run.ListRows(kSummaryList).empty());
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+TEST_F(ModifyProfilePage, ClosingWhileTheReaderWaitsReturns) {
+  Load({kLabFirst});
+  auto gated = std::make_shared<framework::testing_page::GatedTransport>(agent_, kLabFirst.ip);
+  transport_.reset();
+  transport_.emplace(gated);
+  Run(kLab, [&](ModalDriver& run) {
+    ChoosePage(run, 1);
+    auto& page = PageOf<CACLModifyProfile>(run, kModifyProfilePage);
+    page.Reader().SetJoinLimit(std::chrono::milliseconds(50));
+    ASSERT_TRUE(gated->WaitUntilHeld());
+    EXPECT_TRUE(run.PressCancel());
+  });
+  // The page is gone; the reader, let through now, must touch nothing of it.
+  gated->Open();
+  ExpectNoUiErrors();
+}
+
+}  // namespace
+}  // namespace corvane::tests
