@@ -324,14 +324,8 @@ void CACLStep2::ShowProfileDetails() {
   const DetailContext context{.variant = DetailVariant::kSelection,
                               .accessMode = AccessMode(),
                               .named = m_strDeviceType == kNamedProfileModel};
-  for (int row = 0; row < rows.GetItemCount(); ++row) {
-    if (rows.GetItemText(row, 0) != m_strSelProfileId)
-      continue;
-    std::vector<std::string> fields;
-    for (int column = 0; column < kMostDataColumns; ++column)
-      fields.push_back(rows.GetItemText(row, column));
-    AppendProfileDetails(m_details, ProfileDetailRows(*view, fields, context));
-  }
+  AppendMatchingProfileDetails(m_details, rows, m_strSelProfileId, kMostDataColumns, *view,
+                               context);
 }
 
 void CACLStep2::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {

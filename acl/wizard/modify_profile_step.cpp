@@ -220,14 +220,8 @@ void CACLModifyProfile::ShowProfileDetails() {
   const DetailContext context{.variant = DetailVariant::kModifyProfile,
                               .accessMode = AccessMode(),
                               .named = m_strDeviceType == kNamedProfileModel};
-  for (int row = 0; row < rows.GetItemCount(); ++row) {
-    if (rows.GetItemText(row, 0) != m_strSelProfileId)
-      continue;
-    std::vector<std::string> fields;
-    for (int column = 0; column < kMostDataColumns; ++column)
-      fields.push_back(rows.GetItemText(row, column));
-    AppendProfileDetails(m_details, ProfileDetailRows(*view, fields, context));
-  }
+  AppendMatchingProfileDetails(m_details, rows, m_strSelProfileId, kMostDataColumns, *view,
+                               context);
 }
 
 void CACLModifyProfile::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {

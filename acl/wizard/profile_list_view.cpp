@@ -37,6 +37,19 @@ void AppendProfileDetails(CListCtrl& details, const std::vector<DetailRow>& rows
   }
 }
 
+void AppendMatchingProfileDetails(CListCtrl& details, const CListCtrl& rows,
+                                  std::string_view profileId, int columns, DetailView view,
+                                  const DetailContext& context) {
+  for (int row = 0; row < rows.GetItemCount(); ++row) {
+    if (rows.GetItemText(row, 0) != profileId)
+      continue;
+    std::vector<std::string> fields;
+    for (int column = 0; column < columns; ++column)
+      fields.push_back(rows.GetItemText(row, column));
+    AppendProfileDetails(details, ProfileDetailRows(view, fields, context));
+  }
+}
+
 void ProfileListSort::OnHeaderClick(CListCtrl& list, int column) {
   list_ = &list;
   column_ = column;

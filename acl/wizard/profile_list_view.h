@@ -5,6 +5,7 @@
 // Threads: UI thread only.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "acl/wizard/profile_details.h"
@@ -22,6 +23,13 @@ void SetupProfileList(CListCtrl& list, bool named);
 // Appends `rows` to `details`: labels in red, values in black on the window
 // colour (the window layer draws no cell frames).
 void AppendProfileDetails(CListCtrl& details, const std::vector<DetailRow>& rows);
+
+// Appends the details of every row of `rows` (a page's hidden data list of
+// the view's kind) whose ID column equals `profileId`, its first
+// `columns` cells as the fields.
+void AppendMatchingProfileDetails(CListCtrl& details, const CListCtrl& rows,
+                                  std::string_view profileId, int columns, DetailView view,
+                                  const DetailContext& context);
 
 // A profile list's sort: each header click sorts by that column, the ID
 // column (0) by number and the others as text, the order flipping on every
