@@ -13,13 +13,12 @@
 // UI thread; the handler runs there.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <functional>
-#include <memory>
-#include <optional>
+#include <utility>
 
 #include "acl/readers/profile_readers.h"
+#include "framework/feature_page/queued_reader.h"
 
 namespace corvane {
 
@@ -27,44 +26,20 @@ class ProfileListReader {
  public:
   using RowHandler = std::function<void(const ProfileRow&)>;
 
-  explicit ProfileListReader(RowHandler onRow);
-  ~ProfileListReader();
-  ProfileListReader(const ProfileListReader&) = delete;
-  ProfileListReader& operator=(const ProfileListReader&) = delete;
+  explicit ProfileListReader(RowHandler onRow) : reader_(std::move(onRow)) {}
 
   // Reads `target` by `plan` now, or once the running reader has ended.
   void Start(ReaderPlan plan, ProfileReadTarget target);
   // Drops the running reader's rows and any start that waits.
-  void Cancel();
+  void Cancel() { reader_.Drop(); }
   // True while a reader thread runs.
-  [[nodiscard]] bool IsRunning() const { return slot_.IsRunning(); }
+  [[nodiscard]] bool IsRunning() const { return reader_.IsRunning(); }
   // True while a start waits for the running reader to end.
-  [[nodiscard]] bool HasWaitingStart() const { return waiting_.has_value(); }
-  void SetJoinLimit(std::chrono::milliseconds limit) { slot_.SetJoinLimit(limit); }
+  [[nodiscard]] bool HasWaitingStart() const { return reader_.HasWaitingStart(); }
+  void SetJoinLimit(std::chrono::milliseconds limit) { reader_.SetJoinLimit(limit); }
 
  private:
-  struct Run {
-    unsigned generation = 0;
-    ProfileReadTarget target;
-  };
-  struct TaggedRow {
-    unsigned generation = 0;
-    ProfileRow row;
-  };
-  struct WaitingStart {
-    ReaderPlan plan;
-    ProfileReadTarget target;
-  };
-
-  void Launch(ReaderPlan plan, ProfileReadTarget target);
-  void OnRow(const TaggedRow& row);
-  void OnDone();
-
-  RowHandler onRow_;
-  // The newest start, read by the reader threads to stop a run it replaced.
-  std::shared_ptr<std::atomic<unsigned>> newest_ = std::make_shared<std::atomic<unsigned>>(0);
-  std::optional<WaitingStart> waiting_;
-  platform::ui::ReaderSlot<Run, TaggedRow> slot_;  // last: stopped before the rest goes
+  framework::QueuedReader<ProfileRow> reader_;
 };
 
 }  // namespace corvane

@@ -117,34 +117,45 @@ constexpr std::array kPatterns = {
     SlotPattern{"CP7", {{{kPacket, 1, 7, kCpuPacketTable, 1}}}, 1},
 };
 
-// Per model, the patterns of the four pages' loaders, in the order of
+// Per model, the patterns of the five pages' loaders, in the order of
 // AclOidPage: add-profile, rule profile selection, modify-profile,
-// confirmation.
+// confirmation, modify-rule.
 struct LoaderRow {
   std::string_view model;
-  std::array<std::string_view, 4> patterns;
+  std::array<std::string_view, 5> patterns;
 };
 
 constexpr std::array<LoaderRow, 7> kAccessLoaders = {{
-    {"KVN4420-10", {"E10 I22 V9", "E10 I22 V9", "E10 I22 V9 PC", "E10 I22 V9 C14"}},
-    {"KRT4110", {"E10 I22 P7", "E10 I22 P7", "E10 I22 P7", "E10 I22 P7"}},
-    {"KRT4210", {"E9 I20 P7", "E8 I19 P7", "E8 I19 P7", "E8 I19 P7"}},
-    {"KRT4310", {"E9 I20 V8 P7", "E9 I20 V8 P7", "E8 I19 V7 P7", "E10 I22 V9 P7"}},
-    {"KVN4520", {"E8 IV V7", "E8 IV4 V7", "E8 IV V7", "E10 I22 V9 C14"}},
-    {"KVN4620", {"E10 I22 V9", "E10 I22 V9", "E8 I19 V7 PC", "E10 I22 V9 C14"}},
-    {"KRT4220", {"EK IK VK", "EK IK VK", "EK IK VK PC", "EK IK19 VK CK"}},
+    {"KVN4420-10", {"E10 I22 V9", "E10 I22 V9", "E10 I22 V9 PC", "E10 I22 V9 C14", "E10 I22 V9"}},
+    {"KRT4110", {"E10 I22 P7", "E10 I22 P7", "E10 I22 P7", "E10 I22 P7", "E10 I22"}},
+    {"KRT4210", {"E9 I20 P7", "E8 I19 P7", "E8 I19 P7", "E8 I19 P7", "E8 I19 P7"}},
+    {"KRT4310", {"E9 I20 V8 P7", "E9 I20 V8 P7", "E8 I19 V7 P7", "E10 I22 V9 P7", "E8 I19 V7 P7"}},
+    {"KVN4520", {"E8 IV V7", "E8 IV4 V7", "E8 IV V7", "E10 I22 V9 C14", "E8 IV V7"}},
+    {"KVN4620", {"E10 I22 V9", "E10 I22 V9", "E8 I19 V7 PC", "E10 I22 V9 C14", "E8 IV V7"}},
+    {"KRT4220", {"EK IK VK", "EK IK VK", "EK IK VK PC", "EK IK19 VK CK", "EK IK VK"}},
 }};
 
 constexpr std::array<LoaderRow, 7> kCpuLoaders = {{
     {"KVN4420-10",
-     {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7"}},
-    {"KRT4110", {"CE8 CI19 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CP7"}},
-    {"KRT4210", {"CE8 CI19 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7"}},
-    {"KRT4310", {"CE8 CI19 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7"}},
-    {"KVN4520", {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CP7"}},
+     {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7",
+      "CE8 CI19 CV7 CP7"}},
+    {"KRT4110",
+     {"CE8 CI19 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CP7", "CE8 CI19 CV7 CP7"}},
+    {"KRT4210",
+     {"CE8 CI19 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7",
+      "CE8 CI19 CV7 CP7"}},
+    {"KRT4310",
+     {"CE8 CI19 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7",
+      "CE8 CI19 CV7 CP7"}},
+    {"KVN4520",
+     {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CP7",
+      "CE8 CI19 CV7 CP7"}},
     {"KVN4620",
-     {"CE8x CI19 CV7 CP7", "CE8x CI19 CV7 CP7", "CE8x CI19 CV7 CP7", "CE8x CI19 CV7 CP7"}},
-    {"KRT4220", {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7"}},
+     {"CE8x CI19 CV7 CP7", "CE8x CI19 CV7 CP7", "CE8x CI19 CV7 CP7", "CE8x CI19 CV7 CP7",
+      "CE8x CI19 CV7 CP7"}},
+    {"KRT4220",
+     {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7",
+      "CE8 CI19 CV7 CP7"}},
 }};
 
 struct ExtrasRow {

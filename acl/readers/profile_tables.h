@@ -24,14 +24,15 @@ inline constexpr std::string_view kNamedProfileModel = "KRT4220";
 
 // The pages that keep an ACL OID table.
 enum class AclOidPage {
-  kAddProfile,     // CACLStep2
-  kRuleProfile,    // CACLStep4
-  kModifyProfile,  // CACLModifyProfile
-  kProfileConfirm  // CACLApply
+  kAddProfile,      // CACLStep2
+  kRuleProfile,     // CACLStep4
+  kModifyProfile,   // CACLModifyProfile
+  kProfileConfirm,  // CACLApply
+  kModifyRule,      // CACLModifyRule: its profile slots
 };
 inline constexpr AclOidPage kAclOidPages[] = {AclOidPage::kAddProfile, AclOidPage::kRuleProfile,
                                               AclOidPage::kModifyProfile,
-                                              AclOidPage::kProfileConfirm};
+                                              AclOidPage::kProfileConfirm, AclOidPage::kModifyRule};
 
 enum class AclMode { kAccess, kCpu };
 

@@ -14,10 +14,10 @@ namespace {
 using platform::snmp::ValueKind;
 using F = RuleCellFormat;
 
-constexpr ActionTexts kMirrorCapitalPermit{"Permit", "mirror", "deny"};
-constexpr ActionTexts kMirrorPermit{"permit", "mirror", "deny"};
-constexpr ActionTexts kPermitOrDeny{"permit", "deny", "deny"};
-constexpr ActionTexts kCapitalPermitOrDeny{"Permit", "deny", "deny"};
+constexpr ReadActionTexts kMirrorCapitalPermit{"Permit", "mirror", "deny"};
+constexpr ReadActionTexts kMirrorPermit{"permit", "mirror", "deny"};
+constexpr ReadActionTexts kPermitOrDeny{"permit", "deny", "deny"};
+constexpr ReadActionTexts kCapitalPermitOrDeny{"Permit", "deny", "deny"};
 
 bool Among(std::string_view model, std::initializer_list<std::string_view> models) {
   return std::find(models.begin(), models.end(), model) != models.end();
@@ -251,7 +251,7 @@ std::string PortsText(const std::string& value, std::size_t bytes, bool ranges) 
   return list.portCount == 0 ? std::string() : list.text;
 }
 
-std::string CellText(const std::string& value, RuleCellFormat format, const ActionTexts& actions) {
+std::string CellText(const std::string& value, RuleCellFormat format, const ReadActionTexts& actions) {
   switch (format) {
     case F::kPlain:
       return value.substr(0, value.find('\0'));
@@ -277,7 +277,7 @@ std::string CellText(const std::string& value, RuleCellFormat format, const Acti
 
 }  // namespace
 
-std::string ActionTextOf(const ActionTexts& texts, std::string_view code) {
+std::string ActionTextOf(const ReadActionTexts& texts, std::string_view code) {
   if (code == "2")
     return std::string(texts.permit);
   return std::string(code == "3" ? texts.three : texts.other);
@@ -308,19 +308,19 @@ ResolvedRuleWalk ResolveRuleWalk(const RuleReaderPlan& plan, const RuleOidTable&
 }
 
 void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
-               const std::function<void(std::vector<RuleRow>&&)>& onRows,
+               const std::function<void(std::vector<ReadRuleRow>&&)>& onRows,
                const std::function<bool()>& stopRequested) {
   const auto stop = [&] { return stopRequested && stopRequested(); };
   const ResolvedRuleWalk resolved = ResolveRuleWalk(plan, target.oids);
   if (resolved.oids.empty() || stop())
     return;
-  std::vector<RuleRow> rows;
+  std::vector<ReadRuleRow> rows;
   const framework::WalkOutcome outcome = framework::WalkTable(
       target.ip, target.readCommunity, resolved.oids, resolved.kinds,
       [&](framework::WalkRow&& values) {
         if (stop())
           return false;
-        RuleRow row{.table = plan.table};
+        ReadRuleRow row{.table = plan.table};
         row.hidden.assign(static_cast<std::size_t>(plan.hiddenWidth), std::string());
         std::string actionCode;
         for (std::size_t b = 0; b < values.size() && b < resolved.positions.size(); ++b) {
@@ -345,11 +345,11 @@ void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
 
 RuleReaderSlot::ReadFunction RuleReaderOf(RuleReaderPlan plan) {
   return [plan = std::move(plan)](const RuleReadTarget& target,
-                                  platform::ui::ReaderContext<RuleRow>& context) -> DWORD {
+                                  platform::ui::ReaderContext<ReadRuleRow>& context) -> DWORD {
     ReadRules(
         plan, target,
-        [&](std::vector<RuleRow>&& rows) {
-          for (RuleRow& row : rows) {
+        [&](std::vector<ReadRuleRow>&& rows) {
+          for (ReadRuleRow& row : rows) {
             if (!context.Post(std::move(row)))
               return;
           }

@@ -45,12 +45,12 @@ enum class RuleCellFormat {
 };
 
 // The texts a reader shows for an action code: code "2", code "3", any other.
-struct ActionTexts {
+struct ReadActionTexts {
   std::string_view permit;
   std::string_view three;
   std::string_view other;
 };
-[[nodiscard]] std::string ActionTextOf(const ActionTexts& texts, std::string_view code);
+[[nodiscard]] std::string ActionTextOf(const ReadActionTexts& texts, std::string_view code);
 
 struct RulePosition {
   int slot = 0;  // of the page's rule OID array
@@ -65,7 +65,7 @@ struct RuleReaderPlan {
   std::vector<RulePosition> positions;
   int hiddenWidth = 0;  // cells of a hidden row
   int actionCell = 0;   // the cell holding the action code (or its text)
-  ActionTexts actions;
+  ReadActionTexts actions;
   std::string_view typeText;  // "Ethernet", "IPv4", "IPv6", "Packet Content"
 };
 
@@ -85,12 +85,12 @@ struct RuleReadTarget {
 };
 
 // One rule of the clicked profile.
-struct RuleRow {
+struct ReadRuleRow {
   RuleTable table = RuleTable::kEthernet;
   std::vector<std::string> listed;  // profile ID, access ID, type text, action text
   std::vector<std::string> hidden;  // the hidden rule row
 
-  friend bool operator==(const RuleRow&, const RuleRow&) = default;
+  friend bool operator==(const ReadRuleRow&, const ReadRuleRow&) = default;
 };
 
 // The OIDs a plan requests from `oids`, with the positions they stand for.
@@ -106,11 +106,11 @@ struct ResolvedRuleWalk {
 // once the walk has ended (nothing when none matched). Stops early when
 // `stopRequested` answers true.
 void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
-               const std::function<void(std::vector<RuleRow>&&)>& onRows,
+               const std::function<void(std::vector<ReadRuleRow>&&)>& onRows,
                const std::function<bool()>& stopRequested = {});
 
 // Thread form: the read function of a RuleReaderSlot.
-using RuleReaderSlot = platform::ui::ReaderSlot<RuleReadTarget, RuleRow>;
+using RuleReaderSlot = platform::ui::ReaderSlot<RuleReadTarget, ReadRuleRow>;
 [[nodiscard]] RuleReaderSlot::ReadFunction RuleReaderOf(RuleReaderPlan plan);
 
 }  // namespace corvane

@@ -302,11 +302,10 @@ void CACLStep2::OnDeviceChanged() {
 
 void CACLStep2::OnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
   *result = 0;
-  POSITION position = m_profiles.GetFirstSelectedItemPosition();
-  const int row = position ? m_profiles.GetNextSelectedItem(position) : -1;
-  m_strSelProfileId = row >= 0 ? m_profiles.GetItemText(row, 0) : std::string();
-  m_strSelProfileType = row >= 0 ? m_profiles.GetItemText(row, 1) : std::string();
-  if (row >= 0)
+  const ClickedRow clicked = ClickedRowOf(m_profiles);
+  m_strSelProfileId = clicked.first;
+  m_strSelProfileType = clicked.second;
+  if (clicked.row >= 0)
     ShowProfileDetails();
 }
 

@@ -1,13 +1,13 @@
 #include "acl/wizard/modify_profile_step.h"
 
 #include <array>
-#include <thread>
 #include <utility>
 
 #include "acl/readers/profile_tables.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_delete.h"
 #include "acl/wizard/profile_details.h"
+#include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
 #include "framework/feature_page/switch_io.h"
 #include "platform/resources/resources.h"
@@ -30,8 +30,6 @@ constexpr UINT kFirstEthernetTitle = 131;  // 131-140: the Ethernet data list's 
 constexpr int kEthernetColumns = 10;
 // The widest data list's columns (IPv4); a cell beyond a list reads empty.
 constexpr int kMostDataColumns = 22;
-// The switch is given this long after each destroy before the next request.
-constexpr std::chrono::milliseconds kDestroyPause{100};
 
 // The data lists other than the Ethernet one, titled "0", "1", ...
 struct DataListShape {
@@ -44,10 +42,6 @@ constexpr std::array<DataListShape, 4> kNumberedLists = {{
     {&CACLModifyProfile::m_packetOffsetRows, 9},
     {&CACLModifyProfile::m_packetChunkRows, 15},
 }};
-
-void Sleep(std::chrono::milliseconds duration) {
-  std::this_thread::sleep_for(duration);
-}
 
 }  // namespace
 
@@ -64,7 +58,7 @@ END_MESSAGE_MAP()
 CACLModifyProfile::CACLModifyProfile(CACLWizard& sheet)
     : CPropertyPage(kModifyProfilePageDialog),
       sheet_(sheet),
-      pause_(&Sleep),
+      pause_(&SleepFor),
       reader_([this](const ProfileRow& row) { AddRow(row); }) {
   SetTemplateInstance(sheet.Context().resources);
 }
@@ -117,17 +111,13 @@ void CACLModifyProfile::OnDestroy() {
 }
 
 void CACLModifyProfile::FillDeviceCombo() {
-  m_devices.ResetContent();
-  const auto devices = sheet_.Devices();
-  for (const framework::CDeviceRecord& device : devices)
-    m_devices.AddString(device.m_strIP);
-  m_devices.SetCurSel(0);
-  if (devices.empty())
+  const std::optional<framework::CDeviceRecord> first = FillDeviceBox(m_devices, sheet_.Devices());
+  if (!first)
     return;
-  m_strDeviceIP = devices.front().m_strIP;
-  m_strReadCommunity = devices.front().m_strReadCommunity;
-  m_strWriteCommunity = devices.front().m_strWriteCommunity;
-  m_strDeviceType = devices.front().m_strDeviceType;
+  m_strDeviceIP = first->m_strIP;
+  m_strReadCommunity = first->m_strReadCommunity;
+  m_strWriteCommunity = first->m_strWriteCommunity;
+  m_strDeviceType = first->m_strDeviceType;
 }
 
 void CACLModifyProfile::SetupDataLists() {
@@ -183,25 +173,22 @@ void CACLModifyProfile::AddRow(const ProfileRow& row) {
 }
 
 void CACLModifyProfile::OnDeviceChanged() {
-  const int chosen = m_devices.GetCurSel();
-  const auto devices = sheet_.Devices();
-  if (chosen < 0 || static_cast<std::size_t>(chosen) >= devices.size())
+  const std::optional<framework::CDeviceRecord> device = PickedDevice(m_devices, sheet_.Devices());
+  if (!device)
     return;
   // The model stays the first device's: all chosen devices are of one model.
-  const framework::CDeviceRecord& device = devices[static_cast<std::size_t>(chosen)];
-  m_strDeviceIP = device.m_strIP;
-  m_strReadCommunity = device.m_strReadCommunity;
-  m_strWriteCommunity = device.m_strWriteCommunity;
+  m_strDeviceIP = device->m_strIP;
+  m_strReadCommunity = device->m_strReadCommunity;
+  m_strWriteCommunity = device->m_strWriteCommunity;
   StartReader();
 }
 
 void CACLModifyProfile::OnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
   *result = 0;
-  POSITION position = m_profiles.GetFirstSelectedItemPosition();
-  const int row = position ? m_profiles.GetNextSelectedItem(position) : -1;
-  m_strSelProfileId = row >= 0 ? m_profiles.GetItemText(row, 0) : std::string();
-  m_strSelProfileType = row >= 0 ? m_profiles.GetItemText(row, 1) : std::string();
-  if (row >= 0)
+  const ClickedRow clicked = ClickedRowOf(m_profiles);
+  m_strSelProfileId = clicked.first;
+  m_strSelProfileType = clicked.second;
+  if (clicked.row >= 0)
     ShowProfileDetails();
 }
 
@@ -229,42 +216,19 @@ void CACLModifyProfile::OnColumnClickProfileList(NMHDR* header, LRESULT* result)
   m_sort.OnHeaderClick(m_profiles, static_cast<NMLISTVIEW*>(header)->iSubItem);
 }
 
-bool CACLModifyProfile::DestroyRow(int row) {
-  const std::optional<framework::SetRequest> request =
-      ProfileDeleteRequest(m_oids, m_profiles.GetItemText(row, 1), m_profiles.GetItemText(row, 0));
-  if (!request)
-    return false;
-  framework::SwitchWriter writer(m_strDeviceIP, m_strWriteCommunity);
-  const bool taken = writer.Send(*request);
-  pause_(kDestroyPause);
-  return taken;
+std::optional<framework::SetRequest> CACLModifyProfile::DeleteRequestOf(int row) const {
+  return ProfileDeleteRequest(m_oids, m_profiles.GetItemText(row, 1),
+                              m_profiles.GetItemText(row, 0));
 }
 
 void CACLModifyProfile::OnDeleteProfile() {
-  // The row selected now, not an earlier click: after a device change or a
-  // click on no row there is nothing to delete.
-  POSITION position = m_profiles.GetFirstSelectedItemPosition();
-  const int row = position ? m_profiles.GetNextSelectedItem(position) : -1;
-  if (row < 0)
-    return;
-  CWaitCursor wait;
-  if (!DestroyRow(row))
-    return;
-  m_profiles.DeleteItem(row);
-  m_details.DeleteAllItems();
+  DeleteSelectedRow(m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity, pause_},
+                    [this](int row) { return DeleteRequestOf(row); });
 }
 
 void CACLModifyProfile::OnDeleteAll() {
-  CWaitCursor wait;
-  // Each row in a request of its own; the rows the switch kept stay listed.
-  int row = 0;
-  while (row < m_profiles.GetItemCount()) {
-    if (DestroyRow(row))
-      m_profiles.DeleteItem(row);
-    else
-      ++row;
-  }
-  m_details.DeleteAllItems();
+  DeleteEveryRow(m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity, pause_},
+                 [this](int row) { return DeleteRequestOf(row); });
 }
 
 }  // namespace corvane

@@ -23,6 +23,7 @@
 #include "acl/readers/profile_list_reader.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/profile_list_view.h"
+#include "acl/wizard/switch_rows.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
@@ -34,7 +35,7 @@ inline constexpr UINT kModifyProfilePageDialog = 229;
 class CACLModifyProfile : public CPropertyPage {
   DECLARE_DYNAMIC(CACLModifyProfile)
  public:
-  using PauseFunction = std::function<void(std::chrono::milliseconds)>;
+  using PauseFunction = corvane::PauseFunction;
 
   explicit CACLModifyProfile(CACLWizard& sheet);
   ~CACLModifyProfile() override;
@@ -92,9 +93,9 @@ class CACLModifyProfile : public CPropertyPage {
   void StartReader();
   void AddRow(const ProfileRow& row);
   void ShowProfileDetails();
-  // Sends the destroy of profile-list row `row`, then pauses; true when the
-  // switch took it. A row whose type or ID addresses nothing sends nothing.
-  [[nodiscard]] bool DestroyRow(int row);
+  // The destroy of profile-list row `row`; nothing when its type or ID
+  // addresses no object.
+  [[nodiscard]] std::optional<framework::SetRequest> DeleteRequestOf(int row) const;
 
   CACLWizard& sheet_;
   DWORD_PTR nextItemData_ = 0;

@@ -13,10 +13,10 @@
 #include "acl/wizard/ipv6_rule_step.h"
 #include "acl/wizard/mode_step.h"
 #include "acl/wizard/modify_profile_step.h"
+#include "acl/wizard/modify_rule_step.h"
 #include "acl/wizard/operation_step.h"
 #include "acl/wizard/packet_profile_step.h"
 #include "acl/wizard/packet_rule_step.h"
-#include "acl/wizard/placeholder_page.h"
 #include "acl/wizard/profile_confirm_step.h"
 #include "acl/wizard/profile_id_step.h"
 #include "acl/wizard/rule_confirm_step.h"
@@ -51,7 +51,8 @@ constexpr std::array<AclPageRow, kAclPageCount> kPages = {{
     {kEthernetRulePage, "CACLAddrule", kEthernetRulePageDialog, kBackNext, &Make<CACLAddrule>},
     {kModifyProfilePage, "CACLModifyProfile", kModifyProfilePageDialog, kBackFinish,
      &Make<CACLModifyProfile>},
-    {kModifyRulePage, "CACLModifyRule", 230, kBackFinish, nullptr},
+    {kModifyRulePage, "CACLModifyRule", kModifyRulePageDialog, kBackFinish,
+     &Make<CACLModifyRule>},
     {kIpv4RulePage, "CACLAddIPv4Rule", kIpv4RulePageDialog, kBackNext, &Make<CACLAddIPv4Rule>},
     {kIpv6RulePage, "CACLAddIPv6Rule", kIpv6RulePageDialog, kBackNext, &Make<CACLAddIPv6Rule>},
     {kRuleConfirmPage, "CACLRuleApply", kRuleConfirmPageDialog, kBackFinish, &Make<CACLRuleApply>},
@@ -68,8 +69,7 @@ std::span<const AclPageRow> AclPages() {
 AclPageSet::AclPageSet(CACLWizard& sheet) {
   pages_.reserve(kPages.size());
   for (const AclPageRow& row : kPages) {
-    pages_.push_back(row.make ? row.make(sheet)
-                              : std::make_unique<CACLPlaceholderPage>(sheet, row));
+    pages_.push_back(row.make(sheet));
     pointers_.push_back(pages_.back().get());
   }
 }

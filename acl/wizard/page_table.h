@@ -1,7 +1,5 @@
 // The ACL wizard's pages as one table, in index order: what each place
-// holds and how the command makes it. A place whose page is not built yet
-// holds a CACLPlaceholderPage with the place's template and buttons; filling
-// the place in is giving its row a maker.
+// holds and how the command makes it.
 //
 // UI thread.
 #pragma once
@@ -24,7 +22,7 @@ struct AclPageRow {
   std::string_view className;
   UINT dialog;     // the page's template
   DWORD buttons;   // the wizard buttons its activation posts; 0: none
-  PageMaker make;  // null: a placeholder holds the place
+  PageMaker make;
 };
 
 // Every place, in index order (row i is page i).

@@ -24,10 +24,15 @@ constexpr std::array<RowStatusPlace, 4> kRowStatusPlaces = {{
 
 }  // namespace
 
+bool IsIndexNumber(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(),
+                                      [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::optional<std::string> ProfileRowStatusOid(const AclOidTable& oids, std::string_view typeText,
                                                std::string_view id) {
   // The ID comes from the switch: only a plain number may extend the OID.
-  if (id.empty() || !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (!IsIndexNumber(id))
     return std::nullopt;
   for (const RowStatusPlace& place : kRowStatusPlaces) {
     if (place.typeText != typeText)

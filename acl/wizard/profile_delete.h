@@ -16,6 +16,10 @@ namespace corvane {
 // The row-status value that destroys a table row.
 inline constexpr std::string_view kDestroyRowStatus = "6";
 
+// True for an index taken from a switch's table that may extend an OID: a
+// plain decimal number.
+[[nodiscard]] bool IsIndexNumber(std::string_view text);
+
 // The row-status cell of profile `id` of type `typeText` ("Ethernet",
 // "IPv4", "IPv6", "Packet Content") in `oids`: the type's row-status column
 // (for packet content the chunk table's where the model has that form) and

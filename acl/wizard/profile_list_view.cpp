@@ -13,6 +13,18 @@ constexpr COLORREF kValueColour = RGB(0, 0, 0);
 
 }  // namespace
 
+int SelectedRow(const CListCtrl& list) {
+  POSITION position = list.GetFirstSelectedItemPosition();
+  return position ? list.GetNextSelectedItem(position) : -1;
+}
+
+ClickedRow ClickedRowOf(const CListCtrl& list) {
+  const int row = SelectedRow(list);
+  if (row < 0)
+    return {};
+  return {row, list.GetItemText(row, 0), list.GetItemText(row, 1)};
+}
+
 void RemoveColumns(CListCtrl& list) {
   while (list.DeleteColumn(0)) {
   }

@@ -5,6 +5,7 @@
 // Threads: UI thread only.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,19 @@
 #include "platform/ui/list_ctrl.h"
 
 namespace corvane {
+
+// The selected row of `list`; -1 without a selection.
+[[nodiscard]] int SelectedRow(const CListCtrl& list);
+
+// The row a click on a profile (or rule) list selected and its first two
+// cells: a profile's ID and type (a rule's profile ID and access ID). Row
+// -1 and empty cells when the click selected nothing.
+struct ClickedRow {
+  int row = -1;
+  std::string first;
+  std::string second;
+};
+[[nodiscard]] ClickedRow ClickedRowOf(const CListCtrl& list);
 
 // Removes every column of `list` (its rows keep their texts).
 void RemoveColumns(CListCtrl& list);

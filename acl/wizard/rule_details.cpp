@@ -59,6 +59,10 @@ constexpr Line kIpv4Lines[] = {MirrorAction(19),
 constexpr Line kCpuIpv4Lines[] = {
     Action(14),     Col("ports", 16), Col("Source IP address", 3), Col("Destination IP address", 4),
     Col("DSCP", 5), Protocols(6)};
+// The switch's CPU IPv4 rules carry the action as the reader's text.
+constexpr Line kReadCpuIpv4Lines[] = {
+    Col("Action", 14), Col("ports", 16), Col("Source IP address", 3),
+    Col("Destination IP address", 4), Col("DSCP", 5), Protocols(6)};
 constexpr Line kIpv6Lines[] = {MirrorAction(9),
                                Col("ports", 10),
                                Switched("priority", 6, 7),
@@ -105,25 +109,34 @@ constexpr Line kCpuPacketLines[] = {Col("ContMaskOffset0to15", 2),
                                     Col("port", 9),
                                     Action(7)};
 
+// A view on each page: the type text of its "Profile Type" row and its
+// lines, the modify-rule page's where they differ.
 struct View {
   RuleDetailView view;
   RuleList list;
   std::string_view typeLiteral;
   std::span<const Line> lines;
-  bool cpuProtocols = false;  // the IPv4 view shows the protocol ID rows
+  std::string_view readTypeLiteral;
+  std::span<const Line> readLines = {};  // empty: `lines`
+  bool cpuProtocols = false;             // the IPv4 view shows the protocol ID rows
 };
 
 const View kViews[] = {
-    {RuleDetailView::kEthernet, RuleList::kEthernet, "Ethernet", kEthernetLines},
-    {RuleDetailView::kIpv4, RuleList::kIpv4, "IPv4", kIpv4Lines},
-    {RuleDetailView::kIpv6, RuleList::kIpv6, "IPv6", kIpv6Lines},
-    {RuleDetailView::kPacketItems, RuleList::kPacket, "Packet Content", kPacketItemLines},
-    {RuleDetailView::kOffsetWindow, RuleList::kPacket, "Packet content", kOffsetWindowLines},
-    {RuleDetailView::kChunk, RuleList::kPacket, "Packet Content", kChunkLines},
-    {RuleDetailView::kCpuEthernet, RuleList::kCpuEthernet, "Ethernet", kCpuEthernetLines},
-    {RuleDetailView::kCpuIpv4, RuleList::kCpuIpv4, "IPv4", kCpuIpv4Lines, true},
-    {RuleDetailView::kCpuIpv6, RuleList::kCpuIpv6, "IPv6", kCpuIpv6Lines},
-    {RuleDetailView::kCpuPacket, RuleList::kCpuPacket, "Packet Content", kCpuPacketLines},
+    {RuleDetailView::kEthernet, RuleList::kEthernet, "Ethernet", kEthernetLines, "Ethernet"},
+    {RuleDetailView::kIpv4, RuleList::kIpv4, "IPv4", kIpv4Lines, "IPv4"},
+    {RuleDetailView::kIpv6, RuleList::kIpv6, "IPv6", kIpv6Lines, "IPv6"},
+    {RuleDetailView::kPacketItems, RuleList::kPacket, "Packet Content", kPacketItemLines,
+     "Packet content"},
+    {RuleDetailView::kOffsetWindow, RuleList::kPacket, "Packet content", kOffsetWindowLines,
+     "Packet Content"},
+    {RuleDetailView::kChunk, RuleList::kPacket, "Packet Content", kChunkLines, "Packet Content"},
+    {RuleDetailView::kCpuEthernet, RuleList::kCpuEthernet, "Ethernet", kCpuEthernetLines,
+     "Ethernet"},
+    {RuleDetailView::kCpuIpv4, RuleList::kCpuIpv4, "IPv4", kCpuIpv4Lines, "IPv4",
+     kReadCpuIpv4Lines, true},
+    {RuleDetailView::kCpuIpv6, RuleList::kCpuIpv6, "IPv6", kCpuIpv6Lines, "IPv6"},
+    {RuleDetailView::kCpuPacket, RuleList::kCpuPacket, "Packet Content", kCpuPacketLines,
+     "Packet content"},
 };
 
 // The protocol rows of an IPv4 view by the protocol code: the protocol's
@@ -157,11 +170,27 @@ const AccessDispatch kAccessDispatch[] = {
     {"Packet content", {"KRT4210", "KRT4310"}, RuleDetailView::kOffsetWindow},
     {"Packet content", {"KVN4420-10", "KVN4620", "KRT4220"}, RuleDetailView::kChunk},
 };
+// The modify-rule page dispatches by its profiles' type texts and opens the
+// IPv6 view on every model.
+const AccessDispatch kReadAccessDispatch[] = {
+    {"Ethernet", {}, RuleDetailView::kEthernet},
+    {"IPv4", {}, RuleDetailView::kIpv4},
+    {"IPv6", {}, RuleDetailView::kIpv6},
+    {"Packet Content", {"KRT4110"}, RuleDetailView::kPacketItems},
+    {"Packet Content", {"KVN4620", "KVN4420-10", "KRT4220"}, RuleDetailView::kChunk},
+    {"Packet Content", {"KRT4210", "KRT4310"}, RuleDetailView::kOffsetWindow},
+};
 const std::pair<std::string_view, RuleDetailView> kCpuDispatch[] = {
     {"Ethernet", RuleDetailView::kCpuEthernet},
     {"IPv4", RuleDetailView::kCpuIpv4},
     {"IPv6", RuleDetailView::kCpuIpv6},
     {"Packet content", RuleDetailView::kCpuPacket},
+};
+const std::pair<std::string_view, RuleDetailView> kReadCpuDispatch[] = {
+    {"Ethernet", RuleDetailView::kCpuEthernet},
+    {"IPv4", RuleDetailView::kCpuIpv4},
+    {"IPv6", RuleDetailView::kCpuIpv6},
+    {"Packet Content", RuleDetailView::kCpuPacket},
 };
 
 const std::string& At(const PendingRow& row, std::size_t k) {
@@ -206,16 +235,19 @@ void AddLine(std::vector<DetailRow>& rows, const Line& line, const PendingRow& r
 
 }  // namespace
 
-std::optional<RuleDetailView> RuleDetailViewOf(AclMode mode, std::string_view typeText,
+std::optional<RuleDetailView> RuleDetailViewOf(RuleDetailPage page, AclMode mode,
+                                               std::string_view typeText,
                                                std::string_view model) {
+  const bool read = page == RuleDetailPage::kModifyRule;
   if (mode == AclMode::kCpu) {
-    for (const auto& [text, view] : kCpuDispatch) {
+    for (const auto& [text, view] : read ? std::span(kReadCpuDispatch) : std::span(kCpuDispatch)) {
       if (text == typeText)
         return view;
     }
     return std::nullopt;
   }
-  for (const AccessDispatch& entry : kAccessDispatch) {
+  for (const AccessDispatch& entry :
+       read ? std::span(kReadAccessDispatch) : std::span(kAccessDispatch)) {
     if (entry.typeText != typeText)
       continue;
     if (entry.models.size() == 0 ||
@@ -225,9 +257,13 @@ std::optional<RuleDetailView> RuleDetailViewOf(AclMode mode, std::string_view ty
   return std::nullopt;
 }
 
-std::vector<DetailRow> RuleDetailRows(RuleDetailView view, const HiddenRuleLists& lists,
-                                      std::string_view profileId, std::string_view accessId) {
+std::vector<DetailRow> RuleDetailRows(RuleDetailPage page, RuleDetailView view,
+                                      const HiddenRuleLists& lists, std::string_view profileId,
+                                      std::string_view accessId) {
   const View& spec = kViews[static_cast<std::size_t>(view)];
+  const bool read = page == RuleDetailPage::kModifyRule;
+  const std::string_view typeLiteral = read ? spec.readTypeLiteral : spec.typeLiteral;
+  const std::span<const Line> lines = read && !spec.readLines.empty() ? spec.readLines : spec.lines;
   std::vector<DetailRow> shown;
   for (const PendingRow& row : lists[static_cast<std::size_t>(spec.list)]) {
     if (At(row, 1) != accessId)
@@ -235,8 +271,8 @@ std::vector<DetailRow> RuleDetailRows(RuleDetailView view, const HiddenRuleLists
     std::vector<DetailRow> block;
     Add(block, "Profile ID", std::string(profileId));
     Add(block, "Access ID", At(row, 1));
-    Add(block, "Profile Type", std::string(spec.typeLiteral));
-    for (const Line& line : spec.lines)
+    Add(block, "Profile Type", std::string(typeLiteral));
+    for (const Line& line : lines)
       AddLine(block, line, row, spec.cpuProtocols);
     // A later rule's block goes above the earlier ones.
     shown.insert(shown.begin(), block.begin(), block.end());

@@ -127,6 +127,7 @@ constexpr std::pair<AclOidPage, std::string_view> kLoaderNames[] = {
     {AclOidPage::kRuleProfile, "CACLStep4"},
     {AclOidPage::kModifyProfile, "CACLModifyProfile"},
     {AclOidPage::kProfileConfirm, "CACLApply"},
+    {AclOidPage::kModifyRule, "CACLModifyRule"},
 };
 
 std::optional<ReaderPage> ReaderPageOf(AclOidPage page) {
@@ -139,6 +140,8 @@ std::optional<ReaderPage> ReaderPageOf(AclOidPage page) {
       return ReaderPage::kModifyProfile;
     case AclOidPage::kProfileConfirm:
       return std::nullopt;
+    case AclOidPage::kModifyRule:
+      return ReaderPage::kModifyRule;
   }
   return std::nullopt;
 }

@@ -302,9 +302,9 @@ class FixtureSwitch {
   MemorySwitch& switch_;
 };
 
-std::vector<RuleRow> ReadAll(const RuleReaderPlan& plan, const RuleReadTarget& target) {
-  std::vector<RuleRow> rows;
-  ReadRules(plan, target, [&](std::vector<RuleRow>&& read) { rows = std::move(read); });
+std::vector<ReadRuleRow> ReadAll(const RuleReaderPlan& plan, const RuleReadTarget& target) {
+  std::vector<ReadRuleRow> rows;
+  ReadRules(plan, target, [&](std::vector<ReadRuleRow>&& read) { rows = std::move(read); });
   return rows;
 }
 
@@ -322,9 +322,9 @@ TEST(RuleReaderTest, EveryModelAndModeAgainstItsFixture) {
 
     const auto plan = FindRuleReaderPlan(c.mode, c.table, c.model);
     ASSERT_TRUE(plan.has_value());
-    const std::vector<RuleRow> rows = ReadAll(*plan, target);
+    const std::vector<ReadRuleRow> rows = ReadAll(*plan, target);
     std::vector<std::vector<std::string>> listed;
-    for (const RuleRow& row : rows) {
+    for (const ReadRuleRow& row : rows) {
       listed.push_back(row.listed);
       EXPECT_EQ(row.hidden.size(), static_cast<std::size_t>(plan->hiddenWidth));
     }

@@ -13,7 +13,7 @@
 #include "acl/wizard/modify_profile_step.h"
 #include "acl/wizard/packet_profile_step.h"
 #include "acl/wizard/page_table.h"
-#include "acl/wizard/placeholder_page.h"
+#include "acl/wizard/modify_rule_step.h"
 #include "acl/wizard/profile_id_step.h"
 #include "acl/wizard/rule_profile_step.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
@@ -109,12 +109,10 @@ platform::ui::WizardButtonState ExpectedButtons(AclPage index) {
   return state;
 }
 
-// How often page `index` has been activated so far: the placeholders count;
+// How often page `index` has been activated so far: some pages count;
 // the profile-ID page's activation takes the mode (reset to 0 before).
 int Activations(const ModalDriver& run, AclPage index) {
   CPropertyPage* page = SheetOf(run).PageAt(index);
-  if (auto* placeholder = dynamic_cast<CACLPlaceholderPage*>(page))
-    return placeholder->m_nActivations;
   if (auto* ipv4 = dynamic_cast<CACLStep5*>(page))
     return ipv4->m_nActivations;
   if (auto* packet = dynamic_cast<CACLStep_Packet*>(page))
@@ -127,6 +125,8 @@ int Activations(const ModalDriver& run, AclPage index) {
     return ruleProfile->m_nAclMode != 0 ? 1 : 0;
   if (auto* modifyProfile = dynamic_cast<CACLModifyProfile*>(page))
     return modifyProfile->m_nAclMode != 0 ? 1 : 0;
+  if (auto* modifyRule = dynamic_cast<CACLModifyRule*>(page))
+    return modifyRule->m_nAclMode != 0 ? 1 : 0;
   ADD_FAILURE() << "page " << index << " keeps no count of its activations";
   return 0;
 }

@@ -1,6 +1,6 @@
-// The detail views of the rule confirmation page: which view a click opens,
-// the rows each shows, and the blocks of several rules with the clicked
-// access ID.
+// The rule detail views of the rule confirmation and modify-rule pages:
+// which view a click opens, the rows each shows, and the blocks of several
+// rules with the clicked access ID.
 #include "acl/wizard/rule_details.h"
 
 #include <gtest/gtest.h>
@@ -34,32 +34,44 @@ std::vector<std::string> Labels(const Rows& rows) {
   return labels;
 }
 
-TEST(RuleDetailViewOf, TheModeTheTypeAndInTheAccessModeTheModelChooseTheView) {
+TEST(RuleDetailViewOf, ThePageTheModeTheTypeAndInTheAccessModeTheModelChooseTheView) {
   using V = RuleDetailView;
+  constexpr RuleDetailPage kConfirm = RuleDetailPage::kRuleConfirm;
+  constexpr RuleDetailPage kModify = RuleDetailPage::kModifyRule;
   const struct {
+    RuleDetailPage page;
     AclMode mode;
     const char* type;
     const char* model;
     std::optional<RuleDetailView> view;
   } kCases[] = {
-      {AclMode::kAccess, "Ethernet", "other", V::kEthernet},
-      {AclMode::kAccess, "IPv4", "other", V::kIpv4},
-      {AclMode::kAccess, "IPv6", "KVN4520", V::kIpv6},
-      {AclMode::kAccess, "IPv6", "KRT4110", std::nullopt},
-      {AclMode::kAccess, "IPv6", "KRT4210", std::nullopt},
-      {AclMode::kAccess, "Packet content", "KRT4110", V::kPacketItems},
-      {AclMode::kAccess, "Packet content", "KRT4310", V::kOffsetWindow},
-      {AclMode::kAccess, "Packet content", "KRT4220", V::kChunk},
-      {AclMode::kAccess, "Packet content", "KVN4520", std::nullopt},
-      {AclMode::kAccess, "Packet content", "KRT-4210", std::nullopt},
-      {AclMode::kAccess, "Packet Content", "KRT4110", std::nullopt},
-      {AclMode::kCpu, "IPv6", "KRT4110", V::kCpuIpv6},
-      {AclMode::kCpu, "Packet content", "anything", V::kCpuPacket},
-      {AclMode::kCpu, "MAC", "KRT4110", std::nullopt},
+      {kConfirm, AclMode::kAccess, "Ethernet", "other", V::kEthernet},
+      {kConfirm, AclMode::kAccess, "IPv4", "other", V::kIpv4},
+      {kConfirm, AclMode::kAccess, "IPv6", "KVN4520", V::kIpv6},
+      {kConfirm, AclMode::kAccess, "IPv6", "KRT4110", std::nullopt},
+      {kConfirm, AclMode::kAccess, "IPv6", "KRT4210", std::nullopt},
+      {kConfirm, AclMode::kAccess, "Packet content", "KRT4110", V::kPacketItems},
+      {kConfirm, AclMode::kAccess, "Packet content", "KRT4310", V::kOffsetWindow},
+      {kConfirm, AclMode::kAccess, "Packet content", "KRT4220", V::kChunk},
+      {kConfirm, AclMode::kAccess, "Packet content", "KVN4520", std::nullopt},
+      {kConfirm, AclMode::kAccess, "Packet content", "KRT-4210", std::nullopt},
+      {kConfirm, AclMode::kAccess, "Packet Content", "KRT4110", std::nullopt},
+      {kConfirm, AclMode::kCpu, "IPv6", "KRT4110", V::kCpuIpv6},
+      {kConfirm, AclMode::kCpu, "Packet content", "anything", V::kCpuPacket},
+      {kConfirm, AclMode::kCpu, "MAC", "KRT4110", std::nullopt},
+      // The modify-rule page goes by its profiles' type texts.
+      {kModify, AclMode::kAccess, "IPv6", "KRT4210", V::kIpv6},
+      {kModify, AclMode::kAccess, "Packet Content", "KRT4110", V::kPacketItems},
+      {kModify, AclMode::kAccess, "Packet Content", "KVN4420-10", V::kChunk},
+      {kModify, AclMode::kAccess, "Packet Content", "KRT4210", V::kOffsetWindow},
+      {kModify, AclMode::kAccess, "Packet Content", "KVN4520", std::nullopt},
+      {kModify, AclMode::kAccess, "Packet content", "KRT4110", std::nullopt},
+      {kModify, AclMode::kCpu, "Packet Content", "KVN4520", V::kCpuPacket},
+      {kModify, AclMode::kCpu, "Packet content", "KVN4520", std::nullopt},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.type) + " on " + c.model);
-    EXPECT_EQ(RuleDetailViewOf(c.mode, c.type, c.model), c.view);
+    EXPECT_EQ(RuleDetailViewOf(c.page, c.mode, c.type, c.model), c.view);
   }
 }
 
@@ -77,7 +89,7 @@ TEST(RuleDetailRows, AnIcmpIpv4RuleShowsEveryFieldThenItsProtocolRows) {
                                                      {19, "3"},
                                                      {20, "1-4"},
                                                      {23, "64"}})});
-  EXPECT_EQ(RuleDetailRows(RuleDetailView::kIpv4, lists, "3", "7"),
+  EXPECT_EQ(RuleDetailRows(RuleDetailPage::kRuleConfirm, RuleDetailView::kIpv4, lists, "3", "7"),
             (Rows{{"Profile ID", "3"},
                   {"Access ID", "7"},
                   {"Profile Type", "IPv4"},
@@ -193,7 +205,7 @@ TEST(RuleDetailRows, EachViewShowsItsRowsAndReadsCodesItsWay) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const Rows rows = RuleDetailRows(c.view, With(c.list, {c.row}), "4", "1");
+    const Rows rows = RuleDetailRows(RuleDetailPage::kRuleConfirm, c.view, With(c.list, {c.row}), "4", "1");
     ASSERT_GE(rows.size(), 2u);
     const std::vector<std::string> labels = Labels(rows);
     EXPECT_EQ(std::vector<std::string>(labels.begin() + 2, labels.end()), c.labels);
@@ -204,17 +216,60 @@ TEST(RuleDetailRows, EachViewShowsItsRowsAndReadsCodesItsWay) {
   }
 }
 
+// On the modify-rule page the views show the rows a reader left: the type
+// texts of the packet content views differ, and a CPU IPv4 rule's action is
+// the reader's text as it stands.
+TEST(RuleDetailRows, TheModifyRulePageShowsTheReadersTexts) {
+  const struct {
+    const char* name;
+    RuleDetailView view;
+    RuleList list;
+    PendingRow row;
+    std::vector<std::pair<std::size_t, DetailRow>> rows;  // row number, row
+  } kCases[] = {
+      {"cpu ipv4 action",
+       RuleDetailView::kCpuIpv4,
+       RuleList::kCpuIpv4,
+       Row(17, {{1, "1"}, {14, "Permit"}, {16, "1-3"}}),
+       {{2, {"Profile Type", "IPv4"}}, {3, {"Action", "Permit"}}, {4, {"ports", "1-3"}}}},
+      {"content items",
+       RuleDetailView::kPacketItems,
+       RuleList::kPacket,
+       Row(18, {{1, "1"}, {15, "2"}, {16, "3"}, {17, "1,2"}}),
+       {{2, {"Profile Type", "Packet content"}}, {13, {"port", "1,2"}}, {14, {"Action", "permit"}}}},
+      {"offset windows",
+       RuleDetailView::kOffsetWindow,
+       RuleList::kPacket,
+       Row(18, {{1, "1"}}),
+       {{2, {"Profile Type", "Packet Content"}}}},
+      {"cpu packet",
+       RuleDetailView::kCpuPacket,
+       RuleList::kCpuPacket,
+       Row(10, {{1, "1"}, {7, "3"}}),
+       {{2, {"Profile Type", "Packet content"}}, {9, {"Action", "deny"}}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Rows rows =
+        RuleDetailRows(RuleDetailPage::kModifyRule, c.view, With(c.list, {c.row}), "4", "1");
+    for (const auto& [at, row] : c.rows) {
+      ASSERT_LT(at, rows.size());
+      EXPECT_EQ(rows[at], row);
+    }
+  }
+}
+
 TEST(RuleDetailRows, RulesWithTheClickedAccessIdShowOneBlockEachTheLaterOneFirst) {
   const auto lists = With(RuleList::kCpuEthernet, {Row(10, {{0, "1"}, {1, "5"}, {2, "first"}}),
                                                    Row(10, {{0, "2"}, {1, "6"}, {2, "other"}}),
                                                    Row(10, {{0, "3"}, {1, "5"}, {2, "second"}})});
-  const Rows rows = RuleDetailRows(RuleDetailView::kCpuEthernet, lists, "3", "5");
+  const Rows rows = RuleDetailRows(RuleDetailPage::kRuleConfirm, RuleDetailView::kCpuEthernet, lists, "3", "5");
   ASSERT_EQ(rows.size(), 18u);
   EXPECT_EQ(rows[0], (DetailRow{"Profile ID", "3"}));
   EXPECT_EQ(rows[3], (DetailRow{"VLAN", "second"}));
   EXPECT_EQ(rows[9], (DetailRow{"Profile ID", "3"})) << "the clicked row's ID in every block";
   EXPECT_EQ(rows[12], (DetailRow{"VLAN", "first"}));
-  EXPECT_TRUE(RuleDetailRows(RuleDetailView::kCpuEthernet, lists, "3", "05").empty())
+  EXPECT_TRUE(RuleDetailRows(RuleDetailPage::kRuleConfirm, RuleDetailView::kCpuEthernet, lists, "3", "05").empty())
       << "access IDs compare as text";
 }
 

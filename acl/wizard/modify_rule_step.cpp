@@ -1,0 +1,416 @@
+#include "acl/wizard/modify_rule_step.h"
+
+#include <array>
+#include <utility>
+
+#include "acl/apply/pending_rules.h"
+#include "acl/readers/profile_tables.h"
+#include "acl/wizard/page_flow.h"
+#include "acl/wizard/profile_details.h"
+#include "acl/wizard/rule_delete.h"
+#include "acl/wizard/rule_details.h"
+#include "acl/wizard/title_font.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/message_map.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kDeviceBox = 216;
+constexpr int kProfileGroup = 232;
+constexpr int kRuleGroup = 233;
+constexpr int kProfileDetailList = 276;
+constexpr int kRuleList = 324;
+constexpr int kRuleDetailList = 330;
+constexpr int kDeleteButton = 356;
+constexpr int kDeleteAllButton = 366;
+
+constexpr UINT kProfileIdTitle = 152;       // "ProfileID"
+constexpr UINT kProfileTypeTitle = 153;     // "ProfileType"
+constexpr UINT kProfileDetailsTitle = 156;  // "ACL Profile Details"
+constexpr UINT kRuleDetailsTitle = 157;     // "Rule Details"
+constexpr UINT kAccessIdTitle = 158;        // "AccessID"
+constexpr UINT kActionTitle = 159;          // "Action"
+
+// The widest hidden list's columns; a cell beyond a list reads empty.
+constexpr int kMostHiddenColumns = 25;
+
+// The jobs of the two readers: a profile read or a rule read.
+constexpr int kProfileJob = 0;
+constexpr int kRuleJob = 1;
+
+// The hidden lists, numbered columns "0", "1", ... of width 10.
+struct HiddenListShape {
+  UINT id;
+  CListCtrl CACLModifyRule::*list;
+  int columns;
+};
+constexpr std::array<HiddenListShape, 13> kHiddenLists = {{
+    {kEthernetList, &CACLModifyRule::m_ethernetRows, 10},
+    {kIpv4List, &CACLModifyRule::m_ipv4Rows, 25},
+    {kIpv6List, &CACLModifyRule::m_ipv6Rows, 9},
+    {kPacketOffsetList, &CACLModifyRule::m_packetOffsetRows, 9},
+    {kPacketChunkList, &CACLModifyRule::m_packetChunkRows, 15},
+    {331, &CACLModifyRule::m_ethernetRules, 15},
+    {342, &CACLModifyRule::m_ipv4Rules, 25},
+    {348, &CACLModifyRule::m_ipv6Rules, 14},
+    {378, &CACLModifyRule::m_packetRules, 18},
+    {359, &CACLModifyRule::m_cpuEthernetRules, 10},
+    {362, &CACLModifyRule::m_cpuIpv4Rules, 17},
+    {363, &CACLModifyRule::m_cpuIpv6Rules, 9},
+    {365, &CACLModifyRule::m_cpuPacketRules, 10},
+}};
+
+// The hidden rule lists in RuleList order.
+constexpr std::array<CListCtrl CACLModifyRule::*, kRuleListCount> kRuleLists = {
+    &CACLModifyRule::m_ethernetRules,    &CACLModifyRule::m_ipv4Rules,
+    &CACLModifyRule::m_ipv6Rules,        &CACLModifyRule::m_packetRules,
+    &CACLModifyRule::m_cpuEthernetRules, &CACLModifyRule::m_cpuIpv4Rules,
+    &CACLModifyRule::m_cpuIpv6Rules,     &CACLModifyRule::m_cpuPacketRules};
+
+// The hidden profile lists in DetailView order.
+constexpr std::array<CListCtrl CACLModifyRule::*, 5> kProfileViewLists = {
+    &CACLModifyRule::m_ethernetRows, &CACLModifyRule::m_ipv4Rows, &CACLModifyRule::m_ipv6Rows,
+    &CACLModifyRule::m_packetOffsetRows, &CACLModifyRule::m_packetChunkRows};
+
+// The rule table of a profile type text; nothing for another text.
+std::optional<RuleTable> RuleTableOf(std::string_view typeText) {
+  constexpr std::array<std::pair<std::string_view, RuleTable>, kRuleTableCount> kTypes = {{
+      {"Ethernet", RuleTable::kEthernet},
+      {"IPv4", RuleTable::kIpv4},
+      {"IPv6", RuleTable::kIpv6},
+      {"Packet Content", RuleTable::kPacket},
+  }};
+  for (const auto& [text, table] : kTypes) {
+    if (text == typeText)
+      return table;
+  }
+  return std::nullopt;
+}
+
+std::size_t RuleListIndex(AclMode mode, RuleTable table) {
+  return static_cast<std::size_t>(table) + (mode == AclMode::kCpu ? kRuleTableCount : 0);
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CACLModifyRule, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CACLModifyRule, CPropertyPage)
+ON_CBN_SELCHANGE(kDeviceBox, OnDeviceChange)
+ON_NOTIFY(NM_CLICK, kSummaryList, OnProfileClick)
+ON_NOTIFY(NM_CLICK, kRuleList, OnRuleClick)
+ON_NOTIFY(LVN_COLUMNCLICK, kSummaryList, OnColumnClick)
+ON_BN_CLICKED(kDeleteButton, OnDeleteRule)
+ON_BN_CLICKED(kDeleteAllButton, OnDeleteAllRules)
+END_MESSAGE_MAP()
+
+CACLModifyRule::CACLModifyRule(CACLWizard& sheet)
+    : CPropertyPage(kModifyRulePageDialog),
+      sheet_(sheet),
+      pause_(&SleepFor),
+      first_([this](const ReadRow& row) { OnRead(row); }),
+      second_([this](const ReadRow& row) { OnRead(row); }) {
+  SetTemplateInstance(sheet.Context().resources);
+}
+
+CACLModifyRule::~CACLModifyRule() = default;
+
+void CACLModifyRule::DoDataExchange(CDataExchange* dx) {
+  CPropertyPage::DoDataExchange(dx);
+  DDX_Control(dx, kDeviceBox, m_devices);
+  DDX_Control(dx, kSummaryList, m_profiles);
+  DDX_Control(dx, kProfileDetailList, m_profileDetails);
+  DDX_Control(dx, kRuleList, m_rules);
+  DDX_Control(dx, kRuleDetailList, m_ruleDetails);
+  for (const HiddenListShape& shape : kHiddenLists)
+    DDX_Control(dx, static_cast<int>(shape.id), this->*shape.list);
+}
+
+BOOL CACLModifyRule::OnInitDialog() {
+  CPropertyPage::OnInitDialog();
+  SetupLists();
+  SetTitle(*this, kProfileGroup, "Access Profile List", PageTitleFont<CACLModifyRule>());
+  SetTitle(*this, kRuleGroup, "Rule", PageTitleFont<CACLModifyRule>());
+  return TRUE;
+}
+
+void CACLModifyRule::SetupLists() {
+  const auto text = [&](UINT id) {
+    return platform::resources::FindString(sheet_.Context().resources, id).value_or(std::string());
+  };
+  constexpr DWORD kShownStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
+  for (CListCtrl* list : {&m_profiles, &m_profileDetails, &m_rules, &m_ruleDetails})
+    list->SetExtendedStyle(kShownStyle);
+  m_profileDetails.InsertColumn(0, text(kProfileDetailsTitle), LVCFMT_LEFT, 120);
+  m_profileDetails.InsertColumn(1, "   ", LVCFMT_LEFT, 150);
+  m_rules.InsertColumn(0, text(kProfileIdTitle), LVCFMT_LEFT, 80);
+  m_rules.InsertColumn(1, text(kAccessIdTitle), LVCFMT_LEFT, 110);
+  m_rules.InsertColumn(2, text(kProfileTypeTitle), LVCFMT_LEFT, 110);
+  m_rules.InsertColumn(3, text(kActionTitle), LVCFMT_LEFT, 100);
+  m_ruleDetails.InsertColumn(0, text(kRuleDetailsTitle), LVCFMT_LEFT, 120);
+  m_ruleDetails.InsertColumn(1, "   ", LVCFMT_LEFT, 140);
+  for (const HiddenListShape& shape : kHiddenLists) {
+    CListCtrl& list = this->*shape.list;
+    list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
+    for (int c = 0; c < shape.columns; ++c)
+      list.InsertColumn(c, std::to_string(c), LVCFMT_LEFT, 10);
+  }
+}
+
+BOOL CACLModifyRule::OnSetActive() {
+  sheet_.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+  m_nAclMode = sheet_.State().m_nAclMode;
+  FillDeviceCombo();
+  SetWindowText(Mode() == AclMode::kAccess ? "Modify rule" : "Modify CPU rule");
+  LoadTables();
+  StartProfileReader();
+  return CPropertyPage::OnSetActive();
+}
+
+LRESULT CACLModifyRule::OnWizardBack() {
+  return Go(sheet_, kBackToOperation);
+}
+
+void CACLModifyRule::OnDestroy() {
+  first_.Drop();
+  second_.Drop();
+  CPropertyPage::OnDestroy();
+}
+
+AclMode CACLModifyRule::Mode() const {
+  return m_nAclMode == kAccessProfileMode ? AclMode::kAccess : AclMode::kCpu;
+}
+
+void CACLModifyRule::FillDeviceCombo() {
+  const std::optional<framework::CDeviceRecord> first = FillDeviceBox(m_devices, sheet_.Devices());
+  if (!first)
+    return;
+  m_strDeviceIp = first->m_strIP;
+  m_strReadCommunity = first->m_strReadCommunity;
+  m_strWriteCommunity = first->m_strWriteCommunity;
+  m_strDeviceType = first->m_strDeviceType;
+}
+
+void CACLModifyRule::LoadTables() {
+  const AclMode mode = Mode();
+  if (mode == AclMode::kCpu)
+    SetupProfileList(m_profiles, false);
+  const bool known = LoadAclOids(AclOidPage::kModifyRule, mode, m_strDeviceType, m_oids);
+  LoadModifyRuleOids(mode, m_strDeviceType, m_ruleOids);
+  if (mode == AclMode::kAccess) {
+    if (known)
+      SetupProfileList(m_profiles, m_strDeviceType == kNamedProfileModel);
+    else
+      RemoveColumns(m_profiles);
+  }
+}
+
+ProfileLists CACLModifyRule::Lists() {
+  return {&m_profiles, &m_ethernetRows,     &m_ipv4Rows,
+          &m_ipv6Rows, &m_packetOffsetRows, &m_packetChunkRows};
+}
+
+CListCtrl& CACLModifyRule::HiddenRulesOf(RuleTable table) {
+  return this->*kRuleLists[RuleListIndex(Mode(), table)];
+}
+
+CACLModifyRule::Reader& CACLModifyRule::ReaderOf(std::optional<RuleTable> rules) {
+  // The first reader serves the access mode but for its packet content rules.
+  if (Mode() == AclMode::kCpu || rules == RuleTable::kPacket)
+    return second_;
+  return first_;
+}
+
+void CACLModifyRule::ClearRules() {
+  ++ruleRead_;
+  first_.Drop(kRuleJob);
+  second_.Drop(kRuleJob);
+  m_rules.DeleteAllItems();
+  m_ruleDetails.DeleteAllItems();
+  m_nRuleItem = -1;
+  for (CListCtrl CACLModifyRule::*list : kRuleLists)
+    (this->*list).DeleteAllItems();
+}
+
+void CACLModifyRule::StartProfileReader() {
+  // A new switch or mode: nothing read before belongs to it.
+  ++profileRead_;
+  first_.Drop();
+  second_.Drop();
+  Lists().Clear();
+  m_profileDetails.DeleteAllItems();
+  ClearRules();
+  std::optional<ReaderPlan> plan = FindReaderPlan(ReaderPage::kModifyRule, Mode(), m_strDeviceType);
+  if (!plan)
+    return;
+  ReaderOf(std::nullopt)
+      .Start(
+          [plan = std::move(*plan),
+           target = ProfileReadTarget{m_strDeviceIp, m_strReadCommunity, m_oids},
+           read = profileRead_](const Reader::PostFunction& post,
+                                const Reader::StopFunction& stopRequested) {
+            ReadProfiles(
+                plan, target,
+                [&](std::vector<ProfileRow>&& rows) {
+                  for (ProfileRow& row : rows) {
+                    if (!post(ReadRow{read, std::move(row)}))
+                      return false;
+                  }
+                  return true;
+                },
+                stopRequested);
+          },
+          kProfileJob);
+}
+
+void CACLModifyRule::StartRuleReader(RuleTable table) {
+  ClearRules();
+  std::optional<RuleReaderPlan> plan = FindRuleReaderPlan(Mode(), table, m_strDeviceType);
+  if (!plan)
+    return;
+  ReaderOf(table).Start(
+      [plan = std::move(*plan),
+       target = RuleReadTarget{m_strDeviceIp, m_strReadCommunity, m_ruleOids, m_strProfileId},
+       read = ruleRead_](const Reader::PostFunction& post,
+                         const Reader::StopFunction& stopRequested) {
+        ReadRules(
+            plan, target,
+            [&](std::vector<ReadRuleRow>&& rows) {
+              for (ReadRuleRow& row : rows) {
+                if (!post(ReadRow{read, std::move(row)}))
+                  return;
+              }
+            },
+            stopRequested);
+      },
+      kRuleJob);
+}
+
+void CACLModifyRule::OnRead(const ReadRow& read) {
+  if (const auto* profile = std::get_if<ProfileRow>(&read.row)) {
+    if (read.read == profileRead_)
+      AddProfile(*profile);
+  } else if (const auto* rule = std::get_if<ReadRuleRow>(&read.row)) {
+    if (read.read == ruleRead_)
+      AddRule(*rule);
+  }
+}
+
+void CACLModifyRule::AddProfile(const ProfileRow& row) {
+  Lists().Add(row);
+  // Every row carries its own item data, by which the sort finds it.
+  m_profiles.SetItemData(m_profiles.GetItemCount() - 1, ++nextItemData_);
+}
+
+void CACLModifyRule::AddRule(const ReadRuleRow& row) {
+  const auto append = [](CListCtrl& list, const std::vector<std::string>& cells) {
+    const int item = list.InsertItem(list.GetItemCount(), cells.empty() ? "" : cells.front());
+    for (std::size_t c = 1; c < cells.size(); ++c)
+      list.SetItemText(item, static_cast<int>(c), cells[c]);
+  };
+  append(m_rules, row.listed);
+  append(HiddenRulesOf(row.table), row.hidden);
+}
+
+void CACLModifyRule::OnDeviceChange() {
+  const std::optional<framework::CDeviceRecord> device = PickedDevice(m_devices, sheet_.Devices());
+  if (!device)
+    return;
+  // The model and the OIDs stay: all chosen devices are of one model.
+  m_strDeviceIp = device->m_strIP;
+  m_strReadCommunity = device->m_strReadCommunity;
+  m_strWriteCommunity = device->m_strWriteCommunity;
+  StartProfileReader();
+}
+
+void CACLModifyRule::OnProfileClick(NMHDR* /*header*/, LRESULT* result) {
+  *result = 0;
+  const ClickedRow clicked = ClickedRowOf(m_profiles);
+  m_strProfileId = clicked.first;
+  m_strProfileType = clicked.second;
+  if (clicked.row >= 0)
+    ShowProfileAndLoadRules();
+}
+
+void CACLModifyRule::ShowProfileAndLoadRules() {
+  m_profileDetails.ShowWindow(SW_SHOW);
+  m_profileDetails.DeleteAllItems();
+  const bool access = Mode() == AclMode::kAccess;
+  if (const std::optional<DetailView> view =
+          DetailViewOf(m_strProfileType, m_strDeviceType, access)) {
+    const DetailContext context{.variant = DetailVariant::kModifyRule,
+                                .accessMode = access,
+                                .named = access && m_strDeviceType == kNamedProfileModel};
+    AppendMatchingProfileDetails(m_profileDetails,
+                                 this->*kProfileViewLists[static_cast<std::size_t>(*view)],
+                                 m_strProfileId, kMostHiddenColumns, *view, context);
+  }
+  if (const std::optional<RuleTable> table = RuleTableOf(m_strProfileType))
+    StartRuleReader(*table);
+  else
+    ClearRules();
+}
+
+void CACLModifyRule::OnRuleClick(NMHDR* /*header*/, LRESULT* result) {
+  *result = 0;
+  const ClickedRow clicked = ClickedRowOf(m_rules);
+  m_nRuleItem = clicked.row;
+  m_strProfileId = clicked.first;
+  m_strAccessId = clicked.second;
+  if (clicked.row >= 0)
+    ShowRuleDetails(m_rules.GetItemText(clicked.row, 2));
+}
+
+void CACLModifyRule::ShowRuleDetails(const std::string& typeText) {
+  m_ruleDetails.ShowWindow(SW_SHOW);
+  m_ruleDetails.DeleteAllItems();
+  const std::optional<RuleDetailView> view =
+      RuleDetailViewOf(RuleDetailPage::kModifyRule, Mode(), typeText, m_strDeviceType);
+  const std::optional<RuleTable> table = RuleTableOf(typeText);
+  if (!view || !table)
+    return;
+  // The view reads the hidden list of the rule's kind as it stands.
+  HiddenRuleLists lists;
+  const std::size_t index = RuleListIndex(Mode(), *table);
+  const CListCtrl& hidden = this->*kRuleLists[index];
+  for (int row = 0; row < hidden.GetItemCount(); ++row) {
+    PendingRow& cells = lists[index].emplace_back();
+    for (int column = 0; column < kMostHiddenColumns; ++column)
+      cells.push_back(hidden.GetItemText(row, column));
+  }
+  AppendProfileDetails(m_ruleDetails, RuleDetailRows(RuleDetailPage::kModifyRule, *view, lists,
+                                                     m_strProfileId, m_strAccessId));
+}
+
+void CACLModifyRule::OnColumnClick(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  m_sort.OnHeaderClick(m_profiles, static_cast<NMLISTVIEW*>(header)->iSubItem);
+}
+
+std::optional<framework::SetRequest> CACLModifyRule::DeleteRequestOf(int row) const {
+  const std::string profileId = m_rules.GetItemText(row, 0);
+  const std::string accessId = m_rules.GetItemText(row, 1);
+  const std::string typeText = m_rules.GetItemText(row, 2);
+  return RuleDeleteRequest(Mode(), m_strDeviceType, m_ruleOids,
+                           {.profileId = profileId, .accessId = accessId, .typeText = typeText});
+}
+
+DestroyTarget CACLModifyRule::Target() const {
+  return {m_strDeviceIp, m_strWriteCommunity, pause_};
+}
+
+void CACLModifyRule::OnDeleteRule() {
+  DeleteSelectedRow(m_rules, m_ruleDetails, Target(),
+                    [this](int row) { return DeleteRequestOf(row); });
+  m_nRuleItem = -1;
+}
+
+void CACLModifyRule::OnDeleteAllRules() {
+  DeleteEveryRow(m_rules, m_ruleDetails, Target(),
+                 [this](int row) { return DeleteRequestOf(row); });
+  m_nRuleItem = -1;
+}
+
+}  // namespace corvane

@@ -1,0 +1,148 @@
+// CACLModifyRule: page 13 of the ACL wizard, "Modify Rule". It lists the
+// profiles a chosen switch holds in the wizard's mode; a click on a profile
+// shows its fields and reads its rules from the switch, a click on a rule
+// shows the rule's fields. "Delete" destroys the selected rule on the
+// switch, "Delete All" every listed rule, each in a SetRequest of its own
+// with a pause after it; a rule leaves the list only when the switch took
+// its destroy, and with no rule selected Delete sends nothing.
+//
+// Two background readers do the reading, one job at a time each: the first
+// the access mode's profiles and its Ethernet, IPv4 and IPv6 rules, the
+// second the CPU mode's profiles and rules and the access mode's packet
+// content rules. A start finds its reader busy only with a job that reads
+// other lists, or with one the page has dropped; it then waits for that
+// job to end. Each activation (also in passing) and each change of device
+// empties every list and reads the profiles again; each profile click
+// empties the rule lists and reads that profile's rules. Rows of a read the
+// page has since replaced never reach the lists, so the rule list only
+// ever holds rules of the switch and profile shown.
+//
+// UI thread. The sheet must outlive the page; the page's readers stop (at
+// most their join limit) when it goes.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "acl/readers/acl_oid_table.h"
+#include "acl/readers/profile_readers.h"
+#include "acl/readers/rule_readers.h"
+#include "acl/readers/rule_tables.h"
+#include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/profile_list_view.h"
+#include "acl/wizard/switch_rows.h"
+#include "framework/feature_page/queued_reader.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_ctrl.h"
+#include "platform/ui/property_sheet.h"
+
+namespace corvane {
+
+inline constexpr UINT kModifyRulePageDialog = 230;
+
+class CACLModifyRule : public CPropertyPage {
+  DECLARE_DYNAMIC(CACLModifyRule)
+ public:
+  // A row one of the readers read, tagged with the read it belongs to.
+  struct ReadRow {
+    unsigned read = 0;
+    std::variant<ProfileRow, ReadRuleRow> row;
+  };
+  using Reader = framework::QueuedReader<ReadRow>;
+
+  explicit CACLModifyRule(CACLWizard& sheet);
+  ~CACLModifyRule() override;
+
+  // The mode of the last activation; 0 before the first.
+  int m_nAclMode = 0;
+  ProfileListSort m_sort;
+  // The profile clicked last (its ID also from the rule clicked last).
+  std::string m_strProfileId;
+  std::string m_strProfileType;
+  // The rule clicked last: its access ID and row (-1: none).
+  std::string m_strAccessId;
+  int m_nRuleItem = -1;
+  // The switch read and written, and the first chosen device's model.
+  std::string m_strDeviceIp;
+  std::string m_strReadCommunity;
+  std::string m_strWriteCommunity;
+  std::string m_strDeviceType;
+  AclOidTable m_oids;
+  RuleOidTable m_ruleOids;
+
+  CComboBox m_devices;        // 216
+  CListCtrl m_profiles;       // 210: the switch's profiles
+  CListCtrl m_profileDetails; // 276: the clicked profile's fields
+  CListCtrl m_rules;          // 324: the clicked profile's rules
+  CListCtrl m_ruleDetails;    // 330: the clicked rule's fields
+  // The profiles read, by kind; never shown.
+  CListCtrl m_ethernetRows;      // 230
+  CListCtrl m_ipv4Rows;          // 285
+  CListCtrl m_ipv6Rows;          // 286
+  CListCtrl m_packetOffsetRows;  // 302
+  CListCtrl m_packetChunkRows;   // 381
+  // The rules read, by kind (RuleList order); never shown.
+  CListCtrl m_ethernetRules;     // 331
+  CListCtrl m_ipv4Rules;         // 342
+  CListCtrl m_ipv6Rules;         // 348
+  CListCtrl m_packetRules;       // 378: all three forms of the access mode
+  CListCtrl m_cpuEthernetRules;  // 359
+  CListCtrl m_cpuIpv4Rules;      // 362
+  CListCtrl m_cpuIpv6Rules;      // 363
+  CListCtrl m_cpuPacketRules;    // 365
+
+  // The readers, for tests (join limits, state).
+  [[nodiscard]] Reader& FirstReader() { return first_; }
+  [[nodiscard]] Reader& SecondReader() { return second_; }
+  // The pause after each destroy request (100 ms); tests shorten it.
+  void SetPause(PauseFunction pause) { pause_ = std::move(pause); }
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
+  LRESULT OnWizardBack() override;
+  // The readers' rows and waiting starts are dropped with the window.
+  void OnDestroy() override;
+
+  void OnDeviceChange();
+  void OnProfileClick(NMHDR* header, LRESULT* result);
+  void OnRuleClick(NMHDR* header, LRESULT* result);
+  void OnColumnClick(NMHDR* header, LRESULT* result);
+  void OnDeleteRule();
+  void OnDeleteAllRules();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  [[nodiscard]] AclMode Mode() const;
+  [[nodiscard]] ProfileLists Lists();
+  [[nodiscard]] CListCtrl& HiddenRulesOf(RuleTable table);
+  [[nodiscard]] Reader& ReaderOf(std::optional<RuleTable> rules);
+  void FillDeviceCombo();
+  void SetupLists();
+  void LoadTables();
+  void ClearRules();
+  void StartProfileReader();
+  void StartRuleReader(RuleTable table);
+  void OnRead(const ReadRow& row);
+  void AddProfile(const ProfileRow& row);
+  void AddRule(const ReadRuleRow& row);
+  void ShowProfileAndLoadRules();
+  void ShowRuleDetails(const std::string& typeText);
+  [[nodiscard]] std::optional<framework::SetRequest> DeleteRequestOf(int row) const;
+  [[nodiscard]] DestroyTarget Target() const;
+
+  CACLWizard& sheet_;
+  DWORD_PTR nextItemData_ = 0;
+  // The newest profile read and rule read; rows of older ones are dropped.
+  unsigned profileRead_ = 0;
+  unsigned ruleRead_ = 0;
+  PauseFunction pause_;
+  Reader first_;   // last: stopped before the rest goes
+  Reader second_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,41 @@
+// Destroying an ACL rule on a switch: the row-status cell a rule's delete
+// addresses and the one SetRequest that destroys it.
+//
+// Any thread; pure functions.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "acl/readers/profile_tables.h"
+#include "acl/readers/rule_tables.h"
+#include "framework/feature_page/switch_io.h"
+
+namespace corvane {
+
+// The rule a delete addresses, as the rule list shows it.
+struct RuleAddress {
+  std::string_view profileId;
+  std::string_view accessId;
+  std::string_view typeText;  // "Ethernet", "IPv4", "IPv6", "Packet Content"
+};
+
+// The row-status cell of `rule` in the mode's rule tables of `model`, as
+// the modify-rule page's loader put them into `oids`: the type's row-status
+// column, a point, the profile ID, a point and the access ID. Nothing for a
+// type (or, for packet content, a model) without a rule table, a column
+// `oids` lacks or IDs that are not plain numbers, so that no request
+// addresses an object the switch cannot hold.
+[[nodiscard]] std::optional<std::string> RuleRowStatusOid(AclMode mode, std::string_view model,
+                                                          const RuleOidTable& oids,
+                                                          const RuleAddress& rule);
+
+// The single-binding request that destroys that cell's row; nothing where
+// RuleRowStatusOid gives nothing.
+[[nodiscard]] std::optional<framework::SetRequest> RuleDeleteRequest(AclMode mode,
+                                                                     std::string_view model,
+                                                                     const RuleOidTable& oids,
+                                                                     const RuleAddress& rule);
+
+}  // namespace corvane

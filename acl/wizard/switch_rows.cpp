@@ -1,0 +1,70 @@
+#include "acl/wizard/switch_rows.h"
+
+#include <thread>
+
+#include "acl/wizard/profile_list_view.h"
+#include "platform/ui/gdi.h"
+
+namespace corvane {
+
+std::optional<framework::CDeviceRecord> FillDeviceBox(
+    CComboBox& box, std::span<const framework::CDeviceRecord> devices) {
+  box.ResetContent();
+  for (const framework::CDeviceRecord& device : devices)
+    box.AddString(device.m_strIP);
+  box.SetCurSel(0);
+  if (devices.empty())
+    return std::nullopt;
+  return devices.front();
+}
+
+std::optional<framework::CDeviceRecord> PickedDevice(
+    const CComboBox& box, std::span<const framework::CDeviceRecord> devices) {
+  const int chosen = box.GetCurSel();
+  if (chosen < 0 || static_cast<std::size_t>(chosen) >= devices.size())
+    return std::nullopt;
+  return devices[static_cast<std::size_t>(chosen)];
+}
+
+void SleepFor(std::chrono::milliseconds duration) {
+  std::this_thread::sleep_for(duration);
+}
+
+bool SendDestroy(const DestroyTarget& target,
+                 const std::optional<framework::SetRequest>& request) {
+  if (!request)
+    return false;
+  framework::SwitchWriter writer(target.ip, target.writeCommunity);
+  const bool taken = writer.Send(*request);
+  target.pause(kDestroyPause);
+  return taken;
+}
+
+void DeleteSelectedRow(CListCtrl& list, CListCtrl& details, const DestroyTarget& target,
+                       const RowRequest& requestOf) {
+  // The row selected now, not an earlier click: after a device change or a
+  // click on no row there is nothing to delete.
+  const int row = SelectedRow(list);
+  if (row < 0)
+    return;
+  CWaitCursor wait;
+  if (!SendDestroy(target, requestOf(row)))
+    return;
+  list.DeleteItem(row);
+  details.DeleteAllItems();
+}
+
+void DeleteEveryRow(CListCtrl& list, CListCtrl& details, const DestroyTarget& target,
+                    const RowRequest& requestOf) {
+  CWaitCursor wait;
+  int row = 0;
+  while (row < list.GetItemCount()) {
+    if (SendDestroy(target, requestOf(row)))
+      list.DeleteItem(row);
+    else
+      ++row;
+  }
+  details.DeleteAllItems();
+}
+
+}  // namespace corvane

@@ -1,0 +1,65 @@
+// What the two modify pages share: the device box that picks the chosen
+// switch a page works on, and destroying listed rows on that switch.
+//
+// A destroy goes in a SetRequest of its own and the page then pauses (100
+// ms unless a test shortens it) to give the switch time before the next
+// request. A row leaves its list only when the switch took its destroy; a
+// refused or unanswered one keeps its row, so the list never shows a switch
+// without an object it still holds.
+//
+// UI thread.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "framework/device_page/device_record.h"
+#include "framework/feature_page/switch_io.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_ctrl.h"
+
+namespace corvane {
+
+// Fills `box` with the chosen devices' addresses, in order, and selects the
+// first; the first device, or nothing when none was chosen.
+std::optional<framework::CDeviceRecord> FillDeviceBox(
+    CComboBox& box, std::span<const framework::CDeviceRecord> devices);
+
+// The device picked in `box`; nothing when none is picked.
+[[nodiscard]] std::optional<framework::CDeviceRecord> PickedDevice(
+    const CComboBox& box, std::span<const framework::CDeviceRecord> devices);
+
+using PauseFunction = std::function<void(std::chrono::milliseconds)>;
+inline constexpr std::chrono::milliseconds kDestroyPause{100};
+// The pages' own pause: the calling thread sleeps.
+void SleepFor(std::chrono::milliseconds duration);
+
+// The switch a page destroys rows on.
+struct DestroyTarget {
+  std::string ip;
+  std::string writeCommunity;
+  PauseFunction pause;
+};
+
+// Sends `request` to the target's switch, then pauses; true when the switch
+// took it. Nothing is sent (nor paused) without a request.
+bool SendDestroy(const DestroyTarget& target, const std::optional<framework::SetRequest>& request);
+
+// The destroy request of row `row` of a list; nothing when the row addresses
+// no object the switch can hold.
+using RowRequest = std::function<std::optional<framework::SetRequest>(int row)>;
+
+// Delete: destroys the row of `list` selected now (nothing without a
+// selection); on success drops the row and empties `details`.
+void DeleteSelectedRow(CListCtrl& list, CListCtrl& details, const DestroyTarget& target,
+                       const RowRequest& requestOf);
+
+// Delete All: destroys every row of `list`, first to last, each in a request
+// of its own; drops the rows the switch took and empties `details`.
+void DeleteEveryRow(CListCtrl& list, CListCtrl& details, const DestroyTarget& target,
+                    const RowRequest& requestOf);
+
+}  // namespace corvane
