@@ -7,8 +7,8 @@ namespace corvane {
 void ProfileListReader::Start(ReaderPlan plan, ProfileReadTarget target) {
   // Rows of the run now going on belong to what the page has just emptied.
   reader_.Drop();
-  reader_.Start([plan = std::move(plan), target = std::move(target)](
-                    const auto& post, const auto& stopRequested) {
+  reader_.Start([plan = std::move(plan), target = std::move(target)](const auto& post,
+                                                                     const auto& stopRequested) {
     ReadProfiles(
         plan, target,
         [&](std::vector<ProfileRow>&& rows) {

@@ -251,7 +251,8 @@ std::string PortsText(const std::string& value, std::size_t bytes, bool ranges) 
   return list.portCount == 0 ? std::string() : list.text;
 }
 
-std::string CellText(const std::string& value, RuleCellFormat format, const ReadActionTexts& actions) {
+std::string CellText(const std::string& value, RuleCellFormat format,
+                     const ReadActionTexts& actions) {
   switch (format) {
     case F::kPlain:
       return value.substr(0, value.find('\0'));

@@ -72,11 +72,11 @@ class CACLModifyRule : public CPropertyPage {
   AclOidTable m_oids;
   RuleOidTable m_ruleOids;
 
-  CComboBox m_devices;        // 216
-  CListCtrl m_profiles;       // 210: the switch's profiles
-  CListCtrl m_profileDetails; // 276: the clicked profile's fields
-  CListCtrl m_rules;          // 324: the clicked profile's rules
-  CListCtrl m_ruleDetails;    // 330: the clicked rule's fields
+  CComboBox m_devices;         // 216
+  CListCtrl m_profiles;        // 210: the switch's profiles
+  CListCtrl m_profileDetails;  // 276: the clicked profile's fields
+  CListCtrl m_rules;           // 324: the clicked profile's rules
+  CListCtrl m_ruleDetails;     // 330: the clicked rule's fields
   // The profiles read, by kind; never shown.
   CListCtrl m_ethernetRows;      // 230
   CListCtrl m_ipv4Rows;          // 285
@@ -141,7 +141,7 @@ class CACLModifyRule : public CPropertyPage {
   unsigned profileRead_ = 0;
   unsigned ruleRead_ = 0;
   PauseFunction pause_;
-  Reader first_;   // last: stopped before the rest goes
+  Reader first_;  // last: stopped before the rest goes
   Reader second_;
 };
 

@@ -20,8 +20,8 @@ using PageMaker = std::unique_ptr<CPropertyPage> (*)(CACLWizard& sheet);
 struct AclPageRow {
   AclPage index;
   std::string_view className;
-  UINT dialog;     // the page's template
-  DWORD buttons;   // the wizard buttons its activation posts; 0: none
+  UINT dialog;    // the page's template
+  DWORD buttons;  // the wizard buttons its activation posts; 0: none
   PageMaker make;
 };
 

@@ -25,8 +25,8 @@ constexpr std::array<RowStatusPlace, 4> kRowStatusPlaces = {{
 }  // namespace
 
 bool IsIndexNumber(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<std::string> ProfileRowStatusOid(const AclOidTable& oids, std::string_view typeText,

@@ -122,11 +122,13 @@ void CACLRuleApply::OnClickRuleList(NMHDR* /*header*/, LRESULT* result) {
 void CACLRuleApply::ShowRuleDetails() {
   m_listRuleDetails.ShowWindow(SW_SHOW);
   m_listRuleDetails.DeleteAllItems();
-  const auto view = RuleDetailViewOf(RuleDetailPage::kRuleConfirm, Mode(), m_strSelRuleType, m_strDeviceType);
+  const auto view =
+      RuleDetailViewOf(RuleDetailPage::kRuleConfirm, Mode(), m_strSelRuleType, m_strDeviceType);
   if (!view)
     return;
   AppendProfileDetails(m_listRuleDetails,
-                       RuleDetailRows(RuleDetailPage::kRuleConfirm, *view, m_pending, m_strSelProfileId, m_strSelAccessId));
+                       RuleDetailRows(RuleDetailPage::kRuleConfirm, *view, m_pending,
+                                      m_strSelProfileId, m_strSelAccessId));
 }
 
 void CACLRuleApply::OnApplyToSwitch() {

@@ -28,10 +28,17 @@ const RowStatusPlace kRowStatusPlaces[] = {
     {AclMode::kAccess, "Ethernet", {}, RuleTable::kEthernet, 13},
     {AclMode::kAccess, "IPv4", {}, RuleTable::kIpv4, 22},
     {AclMode::kAccess, "IPv6", {}, RuleTable::kIpv6, 12},
-    {AclMode::kAccess, "Packet Content", {"KRT4110"}, RuleTable::kPacket, 0,
+    {AclMode::kAccess,
+     "Packet Content",
+     {"KRT4110"},
+     RuleTable::kPacket,
+     0,
      kKrt4110PacketRowStatus},
-    {AclMode::kAccess, "Packet Content", {"KVN4420-10", "KVN4620", "KRT4220"},
-     RuleTable::kPacket, 18},
+    {AclMode::kAccess,
+     "Packet Content",
+     {"KVN4420-10", "KVN4620", "KRT4220"},
+     RuleTable::kPacket,
+     18},
     {AclMode::kAccess, "Packet Content", {"KRT4210", "KRT4310"}, RuleTable::kPacket, 13},
     {AclMode::kCpu, "Ethernet", {}, RuleTable::kEthernet, 9},
     {AclMode::kCpu, "IPv4", {}, RuleTable::kIpv4, 16},
@@ -54,9 +61,8 @@ std::optional<std::string> RuleRowStatusOid(AclMode mode, std::string_view model
   for (const RowStatusPlace& place : kRowStatusPlaces) {
     if (place.mode != mode || place.typeText != rule.typeText || !Names(place, model))
       continue;
-    const std::string column = place.literal.empty()
-                                   ? oids.AtSlot(place.table, place.slot - 1)
-                                   : std::string(place.literal);
+    const std::string column = place.literal.empty() ? oids.AtSlot(place.table, place.slot - 1)
+                                                     : std::string(place.literal);
     if (column.empty())
       return std::nullopt;
     return column + "." + std::string(rule.profileId) + "." + std::string(rule.accessId);

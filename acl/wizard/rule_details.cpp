@@ -60,9 +60,12 @@ constexpr Line kCpuIpv4Lines[] = {
     Action(14),     Col("ports", 16), Col("Source IP address", 3), Col("Destination IP address", 4),
     Col("DSCP", 5), Protocols(6)};
 // The switch's CPU IPv4 rules carry the action as the reader's text.
-constexpr Line kReadCpuIpv4Lines[] = {
-    Col("Action", 14), Col("ports", 16), Col("Source IP address", 3),
-    Col("Destination IP address", 4), Col("DSCP", 5), Protocols(6)};
+constexpr Line kReadCpuIpv4Lines[] = {Col("Action", 14),
+                                      Col("ports", 16),
+                                      Col("Source IP address", 3),
+                                      Col("Destination IP address", 4),
+                                      Col("DSCP", 5),
+                                      Protocols(6)};
 constexpr Line kIpv6Lines[] = {MirrorAction(9),
                                Col("ports", 10),
                                Switched("priority", 6, 7),
@@ -132,8 +135,8 @@ const View kViews[] = {
     {RuleDetailView::kChunk, RuleList::kPacket, "Packet Content", kChunkLines, "Packet Content"},
     {RuleDetailView::kCpuEthernet, RuleList::kCpuEthernet, "Ethernet", kCpuEthernetLines,
      "Ethernet"},
-    {RuleDetailView::kCpuIpv4, RuleList::kCpuIpv4, "IPv4", kCpuIpv4Lines, "IPv4",
-     kReadCpuIpv4Lines, true},
+    {RuleDetailView::kCpuIpv4, RuleList::kCpuIpv4, "IPv4", kCpuIpv4Lines, "IPv4", kReadCpuIpv4Lines,
+     true},
     {RuleDetailView::kCpuIpv6, RuleList::kCpuIpv6, "IPv6", kCpuIpv6Lines, "IPv6"},
     {RuleDetailView::kCpuPacket, RuleList::kCpuPacket, "Packet Content", kCpuPacketLines,
      "Packet content"},
@@ -236,8 +239,7 @@ void AddLine(std::vector<DetailRow>& rows, const Line& line, const PendingRow& r
 }  // namespace
 
 std::optional<RuleDetailView> RuleDetailViewOf(RuleDetailPage page, AclMode mode,
-                                               std::string_view typeText,
-                                               std::string_view model) {
+                                               std::string_view typeText, std::string_view model) {
   const bool read = page == RuleDetailPage::kModifyRule;
   if (mode == AclMode::kCpu) {
     for (const auto& [text, view] : read ? std::span(kReadCpuDispatch) : std::span(kCpuDispatch)) {

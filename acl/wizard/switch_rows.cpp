@@ -30,8 +30,7 @@ void SleepFor(std::chrono::milliseconds duration) {
   std::this_thread::sleep_for(duration);
 }
 
-bool SendDestroy(const DestroyTarget& target,
-                 const std::optional<framework::SetRequest>& request) {
+bool SendDestroy(const DestroyTarget& target, const std::optional<framework::SetRequest>& request) {
   if (!request)
     return false;
   framework::SwitchWriter writer(target.ip, target.writeCommunity);

@@ -87,9 +87,7 @@ class QueuedReader {
     const bool started = slot_.Start(
         Run{running_, std::move(job)},
         [](const Run& run, platform::ui::ReaderContext<Tagged>& context) -> DWORD {
-          const StopFunction stop = [&] {
-            return context.StopRequested() || run.dropped->load();
-          };
+          const StopFunction stop = [&] { return context.StopRequested() || run.dropped->load(); };
           run.job(
               [&](Row&& row) {
                 return !stop() && context.Post(Tagged{run.dropped, std::move(row)});

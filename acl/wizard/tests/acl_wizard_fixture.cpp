@@ -1,10 +1,13 @@
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 
+#include <algorithm>
+
 #include "acl/wizard/acl_command.h"
 #include "acl/wizard/corvane_constants.h"
 #include "platform/registry/registry.h"
 #include "platform/resources/resources.h"
 #include "platform/xml/dom.h"
+#include "testing/switches/simulated_switch.h"
 
 // Corvane's resource script, embedded in the test.
 extern const unsigned char kModuleResourceScript[];
@@ -127,6 +130,39 @@ void AclWizardTest::SetText(HKEY root, const std::string& key, const char* name,
 void AclWizardTest::ExpectNoUiErrors() const {
   for (const std::string& error : ui_.Errors())
     ADD_FAILURE() << error;
+}
+
+void AclWizardTest::Load(std::initializer_list<SwitchOfModel> switches) {
+  for (const SwitchOfModel& s : switches) {
+    platform::snmp::MemorySwitch& sw = agent_->AddSwitch(s.ip);
+    ASSERT_TRUE(sw.Load(testing_switches::FixturePath(s.model))) << sw.error();
+    sw.SetCommunities(s.readCommunity, s.writeCommunity);
+  }
+}
+
+void AclWizardTest::ResetAgent() {
+  agent_ = std::make_shared<platform::snmp::MemoryAgent>();
+  transport_.reset();
+  transport_.emplace(agent_);
+}
+
+std::vector<SentSet> SentSets(const platform::snmp::MemorySwitch& sw) {
+  std::vector<SentSet> sets;
+  for (const auto& set : sw.SetLog())
+    sets.push_back({platform::snmp::FormatOid(set.binding.oid),
+                    set.binding.value.kind == platform::snmp::ValueKind::kInteger
+                        ? set.binding.value.number
+                        : -1});
+  return sets;
+}
+
+int RowOf(const ModalDriver& run, int id, const std::vector<std::string>& cells) {
+  const std::vector<std::vector<std::string>> rows = run.ListRows(id);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (rows[r].size() >= cells.size() && std::equal(cells.begin(), cells.end(), rows[r].begin()))
+      return static_cast<int>(r);
+  }
+  return -1;
 }
 
 }  // namespace corvane::tests

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,14 @@ inline constexpr LONG kEdge = 8;       // a KVN4420-10 at 10.0.8.1
 // Corvane's resources as the test registered them.
 HINSTANCE CorvaneResources();
 
+// A switch of the in-memory agent: its model's fixture and communities.
+struct SwitchOfModel {
+  const char* ip;
+  const char* model;
+  const char* writeCommunity;
+  const char* readCommunity;
+};
+
 class AclWizardTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -53,6 +64,12 @@ class AclWizardTest : public ::testing::Test {
   // No refused steps, unexpected boxes or runs.
   void ExpectNoUiErrors() const;
 
+  // Adds the switches to the in-memory agent, each loaded with its model's
+  // fixture.
+  void Load(std::initializer_list<SwitchOfModel> switches);
+  // A fresh agent (no switches) behind the transport.
+  void ResetAgent();
+
   // The switches the pages read: none unless a test adds them, so that an
   // address answers nothing, at once.
   std::shared_ptr<platform::snmp::MemoryAgent> agent_ =
@@ -64,6 +81,20 @@ class AclWizardTest : public ::testing::Test {
   std::optional<console::ConsoleServicesHost> console_;
   platform::ui::ScriptedFrontEnd ui_;
 };
+
+// One binding a switch received: its OID and, for an INTEGER, its value.
+struct SentSet {
+  std::string oid;
+  std::int64_t integer = -1;  // -1: another kind
+  friend bool operator==(const SentSet&, const SentSet&) = default;
+  friend void PrintTo(const SentSet& set, std::ostream* out) {
+    *out << set.oid << " = " << set.integer;
+  }
+};
+[[nodiscard]] std::vector<SentSet> SentSets(const platform::snmp::MemorySwitch& sw);
+
+// The first row of list `id` whose leading cells are `cells`; -1 when none.
+[[nodiscard]] int RowOf(const ModalDriver& run, int id, const std::vector<std::string>& cells);
 
 // The running wizard's sheet.
 CACLWizard& SheetOf(const ModalDriver& run);

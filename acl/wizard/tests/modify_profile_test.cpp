@@ -2,10 +2,7 @@
 // agent loaded with their model's tables: what it lists, what Delete and
 // Delete All send (one destroy per request, the row status as INTEGER 6),
 // refused destroys keeping their rows, and Delete without a selected row.
-#include <algorithm>
 #include <chrono>
-#include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,7 +10,6 @@
 #include "acl/wizard/modify_profile_step.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
-#include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
 namespace {
@@ -26,53 +22,13 @@ constexpr int kDeleteButton = 215;
 constexpr int kDeleteAllButton = 212;
 constexpr int kDetailList = 276;
 
-// One binding a switch received: its OID and, for an INTEGER, its value.
-struct SentSet {
-  std::string oid;
-  std::int64_t integer = -1;  // -1: another kind
-  friend bool operator==(const SentSet&, const SentSet&) = default;
-  friend void PrintTo(const SentSet& set, std::ostream* out) {
-    *out << set.oid << " = " << set.integer;
-  }
-};
-
-std::vector<SentSet> SentSets(const MemorySwitch& sw) {
-  std::vector<SentSet> sets;
-  for (const auto& set : sw.SetLog())
-    sets.push_back({platform::snmp::FormatOid(set.binding.oid),
-                    set.binding.value.kind == platform::snmp::ValueKind::kInteger
-                        ? set.binding.value.number
-                        : -1});
-  return sets;
-}
-
 // The row of the profile list with `id` and `type`; -1 when none.
 int RowOf(const ModalDriver& run, const std::string& id, const std::string& type) {
-  const Rows rows = run.ListRows(kSummaryList);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (rows[r].size() >= 2 && rows[r][0] == id && rows[r][1] == type)
-      return static_cast<int>(r);
-  }
-  return -1;
+  return tests::RowOf(run, kSummaryList, {id, type});
 }
-
-struct SwitchOfModel {
-  const char* ip;
-  const char* model;
-  const char* writeCommunity;
-  const char* readCommunity;
-};
 
 class ModifyProfilePage : public AclWizardTest {
  protected:
-  void Load(std::initializer_list<SwitchOfModel> switches) {
-    for (const SwitchOfModel& s : switches) {
-      MemorySwitch& sw = agent_->AddSwitch(s.ip);
-      ASSERT_TRUE(sw.Load(testing_switches::FixturePath(s.model))) << sw.error();
-      sw.SetCommunities(s.readCommunity, s.writeCommunity);
-    }
-  }
-
   // Chooses the first `count` switches of the opened submap, the mode and
   // "Modify Profile"; the page pauses no more after a destroy.
   static void ChoosePage(ModalDriver& run, int count, int mode = kAccessProfileMode) {
@@ -155,9 +111,7 @@ TEST_F(ModifyProfilePage, DeleteSendsOneDestroyOfTheSelectedProfileAndDropsItsRo
   };
   for (const DeleteCase& c : cases) {
     SCOPED_TRACE(c.name);
-    agent_ = std::make_shared<platform::snmp::MemoryAgent>();
-    transport_.reset();
-    transport_.emplace(agent_);
+    ResetAgent();
     Load({c.sw});
     Run(c.submap, [&](ModalDriver& run) {
       OpenPage(run, c.switches, c.mode);

@@ -1,5 +1,6 @@
-// The destroy of a listed profile: which cell it addresses, and the rows
-// whose type, ID or model address no object, for which nothing is sent.
+// The destroy of a listed profile or rule: which cell it addresses, and the
+// rows whose type, IDs or model address no object, for which nothing is
+// sent.
 #include "acl/wizard/profile_delete.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "acl/readers/profile_tables.h"
+#include "acl/readers/rule_tables.h"
+#include "acl/wizard/rule_delete.h"
 
 namespace corvane::tests {
 namespace {
@@ -40,6 +43,43 @@ TEST(ProfileDelete, AddressesTheTypesRowStatusCellOrNothing) {
     ASSERT_TRUE(LoadAclOids(AclOidPage::kModifyProfile, AclMode::kAccess, c.model, oids));
     EXPECT_EQ(ProfileRowStatusOid(oids, c.type, c.id), c.oid);
     const auto request = ProfileDeleteRequest(oids, c.type, c.id);
+    ASSERT_EQ(request.has_value(), c.oid.has_value());
+    if (request) {
+      EXPECT_EQ(*request, (framework::SetRequest{framework::IntegerBinding(*c.oid, "6")}));
+    }
+  }
+}
+
+// The page's own tests send most rules' destroys; these are the rows that
+// must send nothing, and the literal column of KRT4110's packet rules.
+TEST(RuleDelete, AddressesTheRuleRowStatusCellOrNothing) {
+  const struct {
+    AclMode mode;
+    const char* model;
+    RuleAddress rule;
+    std::optional<std::string> oid;
+  } kCases[] = {
+      {AclMode::kAccess,
+       "KRT4110",
+       {"5", "2", "Packet Content"},
+       "1.3.6.1.4.1.171.12.9.3.9.1.33.5.2"},
+      {AclMode::kCpu, "KRT4310", {"4", "9", "Packet Content"}, "1.3.6.1.4.1.171.12.9.5.3.1.9.4.9"},
+      // KVN4520 has no packet content rules in the access mode.
+      {AclMode::kAccess, "KVN4520", {"5", "1", "Packet Content"}, std::nullopt},
+      {AclMode::kAccess, "KVN4420-10", {"3", "1", "Packet content"}, std::nullopt},
+      {AclMode::kAccess, "KVN4420-10", {"3", "", "IPv4"}, std::nullopt},
+      // IDs read from the switch must not reach another object.
+      {AclMode::kAccess, "KVN4420-10", {"3.1", "1", "IPv4"}, std::nullopt},
+      {AclMode::kAccess, "KVN4420-10", {"3", "1.2", "IPv4"}, std::nullopt},
+      // A model without rule tables gets no OIDs.
+      {AclMode::kAccess, "KVN-4420", {"3", "1", "IPv4"}, std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.model) + " " + std::string(c.rule.typeText) + " " +
+                 std::string(c.rule.profileId) + "." + std::string(c.rule.accessId));
+    RuleOidTable oids;
+    LoadModifyRuleOids(c.mode, c.model, oids);
+    const auto request = RuleDeleteRequest(c.mode, c.model, oids, c.rule);
     ASSERT_EQ(request.has_value(), c.oid.has_value());
     if (request) {
       EXPECT_EQ(*request, (framework::SetRequest{framework::IntegerBinding(*c.oid, "6")}));

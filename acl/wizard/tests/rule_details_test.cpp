@@ -205,7 +205,8 @@ TEST(RuleDetailRows, EachViewShowsItsRowsAndReadsCodesItsWay) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const Rows rows = RuleDetailRows(RuleDetailPage::kRuleConfirm, c.view, With(c.list, {c.row}), "4", "1");
+    const Rows rows =
+        RuleDetailRows(RuleDetailPage::kRuleConfirm, c.view, With(c.list, {c.row}), "4", "1");
     ASSERT_GE(rows.size(), 2u);
     const std::vector<std::string> labels = Labels(rows);
     EXPECT_EQ(std::vector<std::string>(labels.begin() + 2, labels.end()), c.labels);
@@ -236,7 +237,9 @@ TEST(RuleDetailRows, TheModifyRulePageShowsTheReadersTexts) {
        RuleDetailView::kPacketItems,
        RuleList::kPacket,
        Row(18, {{1, "1"}, {15, "2"}, {16, "3"}, {17, "1,2"}}),
-       {{2, {"Profile Type", "Packet content"}}, {13, {"port", "1,2"}}, {14, {"Action", "permit"}}}},
+       {{2, {"Profile Type", "Packet content"}},
+        {13, {"port", "1,2"}},
+        {14, {"Action", "permit"}}}},
       {"offset windows",
        RuleDetailView::kOffsetWindow,
        RuleList::kPacket,
@@ -263,13 +266,16 @@ TEST(RuleDetailRows, RulesWithTheClickedAccessIdShowOneBlockEachTheLaterOneFirst
   const auto lists = With(RuleList::kCpuEthernet, {Row(10, {{0, "1"}, {1, "5"}, {2, "first"}}),
                                                    Row(10, {{0, "2"}, {1, "6"}, {2, "other"}}),
                                                    Row(10, {{0, "3"}, {1, "5"}, {2, "second"}})});
-  const Rows rows = RuleDetailRows(RuleDetailPage::kRuleConfirm, RuleDetailView::kCpuEthernet, lists, "3", "5");
+  const Rows rows =
+      RuleDetailRows(RuleDetailPage::kRuleConfirm, RuleDetailView::kCpuEthernet, lists, "3", "5");
   ASSERT_EQ(rows.size(), 18u);
   EXPECT_EQ(rows[0], (DetailRow{"Profile ID", "3"}));
   EXPECT_EQ(rows[3], (DetailRow{"VLAN", "second"}));
   EXPECT_EQ(rows[9], (DetailRow{"Profile ID", "3"})) << "the clicked row's ID in every block";
   EXPECT_EQ(rows[12], (DetailRow{"VLAN", "first"}));
-  EXPECT_TRUE(RuleDetailRows(RuleDetailPage::kRuleConfirm, RuleDetailView::kCpuEthernet, lists, "3", "05").empty())
+  EXPECT_TRUE(
+      RuleDetailRows(RuleDetailPage::kRuleConfirm, RuleDetailView::kCpuEthernet, lists, "3", "05")
+          .empty())
       << "access IDs compare as text";
 }
 

@@ -54,6 +54,14 @@ class GatedTransport : public platform::snmp::Transport {
     changed_.notify_all();
   }
 
+  // Holds the later requests again, as before the first Open; WaitUntilHeld
+  // then waits for one of them.
+  void Close() {
+    const std::lock_guard lock(mutex_);
+    open_ = false;
+    heldCount_ = 0;
+  }
+
  private:
   std::shared_ptr<platform::snmp::Transport> inner_;
   std::string gatedIp_;

@@ -62,13 +62,16 @@ ETH_KVN = named(*range(1, 11), 13, 14, 16, 15)
 ETH_OLD = named(*range(1, 11), 13, 14, 15)
 IPV4_COLUMNS = named(*range(1, 17), *range(18, 26))
 IPV4_KVN = named(1, 2, 4, 5, 6, 7, *range(10, 17), 18, 19, 20, 21, 23, 22)
+IPV4_KVN4620 = IPV4_KVN + (27, 28)  # the modify-rule page reads columns 27, 28 too
 IPV4_OLD = named(*range(1, 17), *range(18, 23))
 IPV6_COLUMNS = named(*range(1, 13), 14)
 IPV6_KVN = named(*range(1, 12), 13, 12)
+IPV6_KVN4620 = named(*range(1, 12), 13, 12, 14)  # the modify-rule page reads column 14
 IPV6_KRT4310 = named(*range(1, 10), 12, 13, 15, 14)
 CHUNK_COLUMNS = named(*range(1, 11), 13, 11, 12, 20, 16, 17, 18)
 PACKET_KRT4110 = named(1, 2, 8, 10, 11, 13, 14, 16, 17, 19, 20, 22, 23, 24, 28, 29, 30, 33)
 OFFSET_COLUMNS = named(*range(1, 10), 11, 12, 13, 15, 14)
+OFFSET_KRT4310 = named(*range(1, 16))  # the modify-rule page reads column 10 too
 
 ACCESS = ACL + ".3"
 OLD = ACL + ".2"
@@ -87,13 +90,13 @@ ACCESS_TABLES = {
     "KRT4310": (ethernet(ACCESS + ".1.1", ETH_COLUMNS, 4, 15),
                 ipv4(ACCESS + ".2.1", IPV4_COLUMNS, 4, 20, 22),
                 ipv6(ACCESS + ".4.1", IPV6_KRT4310, 4, 13, 15),
-                offset(ACCESS + ".3.1", OFFSET_COLUMNS)),
+                offset(ACCESS + ".3.1", OFFSET_KRT4310)),
     "KVN4520": (ethernet(ACCESS + ".1.1", ETH_KVN, 96, 16),
                 ipv4(ACCESS + ".2.1", IPV4_KVN, 96, 4, 23),
                 ipv6(ACCESS + ".4.1", IPV6_KVN, 96, 11, 13)),
     "KVN4620": (ethernet(ACCESS + ".1.1", ETH_KVN, 96, 16),
-                ipv4(ACCESS + ".2.1", IPV4_KVN, 96, 4, 23),
-                ipv6(ACCESS + ".4.1", IPV6_KVN, 96, 11, 13),
+                ipv4(ACCESS + ".2.1", IPV4_KVN4620, 96, 4, 23),
+                ipv6(ACCESS + ".4.1", IPV6_KVN4620, 96, 11, 13),
                 chunk(CHUNK_COLUMNS, 8)),
     "KRT4220": (ethernet(ACCESS + ".1.1", ETH_COLUMNS, 8, 15),
                 ipv4(ACCESS + ".2.1", IPV4_COLUMNS, 8, 4, 22),

@@ -1,0 +1,452 @@
+// The modify-rule page in a running wizard, on switches of the in-memory
+// agent loaded with their model's tables (and once on a simulated switch):
+// the profiles and the clicked profile's rules it lists, the rule details,
+// what Delete and Delete All send (one destroy per request, the row status
+// as INTEGER 6), refused destroys keeping their rows, Delete without a
+// selected rule, and reads of a switch the user has left.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "acl/wizard/choice_page.h"
+#include "acl/wizard/modify_profile_step.h"
+#include "acl/wizard/modify_rule_step.h"
+#include "acl/wizard/tests/acl_wizard_fixture.h"
+#include "framework/feature_page/testing/gated_transport.h"
+#include "platform/snmp/network_transport.h"
+#include "testing/switches/simulated_switch.h"
+
+namespace corvane::tests {
+namespace {
+
+using platform::snmp::MemorySwitch;
+using Rows = std::vector<std::vector<std::string>>;
+
+constexpr int kDeviceBox = 216;
+constexpr int kProfileDetailList = 276;
+constexpr int kRuleList = 324;
+constexpr int kRuleDetailList = 330;
+constexpr int kDeleteButton = 356;
+constexpr int kDeleteAllButton = 366;
+constexpr int kProfileDeleteAllButton = 212;
+
+constexpr const char* kRules = "1.3.6.1.4.1.171.12.9.3.";
+constexpr const char* kCpuRules = "1.3.6.1.4.1.171.12.9.5.";
+
+// The switches of the test map, with the communities the map gives them.
+constexpr SwitchOfModel kEdgeSwitch = {"10.0.8.1", "KVN4420-10", "write-81", "read-81"};
+constexpr SwitchOfModel kLabFirst = {"10.0.5.1", "KVN4520", "write-51", "read-51"};
+constexpr SwitchOfModel kLabSecond = {"10.0.5.2", "KVN4520", "write-52", "read-52"};
+constexpr SwitchOfModel kKvn4620 = {"10.0.4.1", "KVN4620", "write-41", "read-41"};
+constexpr SwitchOfModel kKrt4110 = {"10.0.4.4", "KRT4110", "write-44", "read-44"};
+constexpr SwitchOfModel kKrt4210 = {"10.0.7.1", "KRT4210", "write-71", "read-71"};
+constexpr SwitchOfModel kKrt4310 = {"10.0.7.2", "KRT4310", "write-72", "read-72"};
+
+// A switch of a submap and its row in the device page's list.
+struct Placed {
+  LONG submap;
+  int row;
+  SwitchOfModel sw;
+};
+constexpr Placed kOnEdge = {kEdge, 0, kEdgeSwitch};
+constexpr Placed kInLab = {kLab, 0, kLabFirst};
+constexpr Placed kKvn4620InCases = {kCases, 0, kKvn4620};
+constexpr Placed kKrt4110InCases = {kCases, 3, kKrt4110};
+constexpr Placed kKrt4210OfRouters = {kRouters, 0, kKrt4210};
+constexpr Placed kKrt4310OfRouters = {kRouters, 1, kKrt4310};
+
+class ModifyRulePage : public AclWizardTest {
+ protected:
+  // Chooses the device rows `rows`, the mode and "Modify Rule"; the page
+  // pauses no more after a destroy.
+  static void ChoosePage(ModalDriver& run, std::vector<int> rows, int mode) {
+    for (const int row : rows)
+      ASSERT_TRUE(run.ClickListCheckBox(kList, row));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(mode == kAccessProfileMode ? kChoiceRadio1 : kChoiceRadio2));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(kChoiceRadio4));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActiveIndex(), kModifyRulePage);
+    Page(run).SetPause([](std::chrono::milliseconds) {});
+  }
+
+  // ChoosePage, then waits for the profiles.
+  static void OpenPage(ModalDriver& run, std::vector<int> rows, int mode) {
+    ChoosePage(run, std::move(rows), mode);
+    ASSERT_TRUE(WaitForReaders(run));
+  }
+
+  static CACLModifyRule& Page(const ModalDriver& run) {
+    return PageOf<CACLModifyRule>(run, kModifyRulePage);
+  }
+
+  static bool WaitForReaders(ModalDriver& run) {
+    CACLModifyRule& page = Page(run);
+    const bool done = run.WaitUntil([&] {
+      for (CACLModifyRule::Reader* reader : {&page.FirstReader(), &page.SecondReader()}) {
+        if (reader->IsRunning() || reader->HasWaitingStart())
+          return false;
+      }
+      return true;
+    });
+    run.Pump();
+    return done;
+  }
+
+  // Clicks the profile `id` of type `type` and waits for its rules.
+  static void ClickProfile(ModalDriver& run, const std::string& id, const std::string& type) {
+    const int row = RowOf(run, kSummaryList, {id, type});
+    ASSERT_GE(row, 0) << "profile " << id << " (" << type << ") is listed";
+    ASSERT_TRUE(run.ClickListCell(kSummaryList, row, 0));
+    ASSERT_TRUE(WaitForReaders(run));
+  }
+
+  // Copies rule `profile`.1 of the table under `entry` (a column prefix) as
+  // rule `profile`.`access`.
+  void CopyRule(const std::string& ip, const std::string& entry, int profile, int access) {
+    MemorySwitch& sw = *agent_->Find(ip);
+    for (int column = 1; column <= 40; ++column) {
+      const std::string base = entry + "." + std::to_string(column) + "." + std::to_string(profile);
+      const auto value = sw.Get(platform::snmp::ParseOid(base + ".1").value());
+      if (!value)
+        continue;
+      platform::snmp::Value copy = *value;
+      if (column == 2)
+        copy.number = access;
+      sw.Put(platform::snmp::ParseOid(base + "." + std::to_string(access)).value(), copy);
+    }
+  }
+};
+
+// What the page shows of a switch in a mode: the profile list's columns,
+// then, for the clicked profile, its rules and the first rows of the first
+// rule's details.
+TEST_F(ModifyRulePage, ListsTheProfilesAndTheClickedProfilesRulesWithTheirDetails) {
+  const std::vector<std::string> kThreeColumns = {"ProfileID", "ProfileType", "Owner"};
+  const struct {
+    const char* name;
+    Placed placed;
+    int mode;
+    std::string caption;
+    std::string id;
+    std::string type;
+    Rows rules;
+    Rows details;  // from row 0
+  } kCases[] = {
+      {"KVN4420-10 IPv4: every row of the view, no protocol rows for protocol 7",
+       kOnEdge,
+       kAccessProfileMode,
+       "Modify rule",
+       "3",
+       "IPv4",
+       {{"3", "1", "IPv4", "deny"}},
+       {{"Profile ID", "3"},
+        {"Access ID", "1"},
+        {"Profile Type", "IPv4"},
+        {"Action", "deny"},
+        {"ports", "1,2,3"},
+        {"EnablePriority", "Disabled"},
+        {"RxRate", "24"},
+        {"Source IP address", "10.0.0.4"},
+        {"Destination IP address", "10.0.0.5"},
+        {"DSCP", "6"}}},
+      {"KVN4520 Ethernet: ports as ranges",
+       kInLab,
+       kAccessProfileMode,
+       "Modify rule",
+       "1",
+       "Ethernet",
+       {{"1", "1", "Ethernet", "deny"}},
+       {{"Profile ID", "1"},
+        {"Access ID", "1"},
+        {"Profile Type", "Ethernet"},
+        {"VLAN", "rules"},
+        {"Source MAC", "040404040404"},
+        {"Destination MAC", "050505050505"},
+        {"802.1P", "6"},
+        {"Ethernet Type", "0707"},
+        {"Rule port", "1-3"},
+        {"RuleRxRate", "15"}}},
+      {"KRT4110 packet content: the port list under port",
+       kKrt4110InCases,
+       kAccessProfileMode,
+       "Modify rule",
+       "5",
+       "Packet Content",
+       {{"5", "1", "Packet Content", "deny"}},
+       {{"Profile ID", "5"},
+        {"Access ID", "1"},
+        {"Profile Type", "Packet content"},
+        {"OffsetIndex1", "8"},
+        {"OffsetData1", "0A0A0A0A"}}},
+      {"KRT4310 packet content in the window form",
+       kKrt4310OfRouters,
+       kAccessProfileMode,
+       "Modify rule",
+       "5",
+       "Packet Content",
+       {{"5", "1", "Packet Content", "deny"}},
+       {{"Profile ID", "5"},
+        {"Access ID", "1"},
+        {"Profile Type", "Packet Content"},
+        {"MaskOffset0to15", "03030303030303030303030303030303"}}},
+      {"KVN4620 packet content in the chunk form",
+       kKvn4620InCases,
+       kAccessProfileMode,
+       "Modify rule",
+       "5",
+       "Packet Content",
+       {{"5", "1", "Packet Content", "deny"}},
+       {{"Profile ID", "5"}, {"Access ID", "1"}, {"Profile Type", "Packet Content"}}},
+      {"KRT4210 IPv4 from its older tables",
+       kKrt4210OfRouters,
+       kAccessProfileMode,
+       "Modify rule",
+       "3",
+       "IPv4",
+       {{"3", "1", "IPv4", "deny"}},
+       {{"Profile ID", "3"}, {"Access ID", "1"}, {"Profile Type", "IPv4"}, {"Action", "deny"}}},
+      {"KVN4620 CPU IPv6",
+       kKvn4620InCases,
+       kCpuProfileMode,
+       "Modify CPU rule",
+       "3",
+       "IPv6",
+       {{"3", "1", "IPv6", "deny"}},
+       {{"Profile ID", "3"}, {"Access ID", "1"}, {"Profile Type", "IPv6"}, {"Action", "deny"}}},
+      {"KVN4420-10 CPU IPv4: the reader's action text",
+       kOnEdge,
+       kCpuProfileMode,
+       "Modify CPU rule",
+       "2",
+       "IPv4",
+       {{"2", "1", "IPv4", "deny"}},
+       {{"Profile ID", "2"}, {"Access ID", "1"}, {"Profile Type", "IPv4"}, {"Action", "deny"}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ResetAgent();
+    Load({c.placed.sw});
+    Run(c.placed.submap, [&](ModalDriver& run) {
+      OpenPage(run, {c.placed.row}, c.mode);
+      EXPECT_EQ(run.PageCaption(), c.caption);
+      EXPECT_EQ(run.ListColumnTitles(kSummaryList), kThreeColumns);
+      EXPECT_EQ(run.ListColumnTitles(kRuleList),
+                (std::vector<std::string>{"ProfileID", "AccessID", "ProfileType", "Action"}));
+      ClickProfile(run, c.id, c.type);
+      ASSERT_TRUE(run.IsVisible(kProfileDetailList));
+      const Rows profile = run.ListRows(kProfileDetailList);
+      ASSERT_FALSE(profile.empty());
+      EXPECT_EQ(profile[0], (std::vector<std::string>{"Profile ID", c.id}));
+      EXPECT_EQ(run.ListRows(kRuleList), c.rules);
+
+      EXPECT_FALSE(run.IsVisible(kRuleDetailList));
+      ASSERT_TRUE(run.ClickListCell(kRuleList, 0, 0));
+      EXPECT_TRUE(run.IsVisible(kRuleDetailList));
+      const Rows details = run.ListRows(kRuleDetailList);
+      ASSERT_GE(details.size(), c.details.size());
+      EXPECT_EQ(
+          Rows(details.begin(), details.begin() + static_cast<std::ptrdiff_t>(c.details.size())),
+          c.details);
+      EXPECT_TRUE(run.PressCancel());
+    });
+  }
+  ExpectNoUiErrors();
+}
+
+TEST_F(ModifyRulePage, DeleteSendsOneDestroyOfTheSelectedRuleAndDropsItsRow) {
+  const std::string a = kRules;
+  const std::string cpu = kCpuRules;
+  const struct {
+    const char* name;
+    Placed placed;
+    int mode;
+    std::string id;
+    std::string type;
+    std::string rowStatusOid;
+  } kCases[] = {
+      {"KVN4520 IPv4", kInLab, kAccessProfileMode, "3", "IPv4", a + "2.1.23.3.1"},
+      {"KVN4420-10 IPv4", kOnEdge, kAccessProfileMode, "3", "IPv4", a + "2.1.22.3.1"},
+      {"KVN4420-10 Ethernet", kOnEdge, kAccessProfileMode, "1", "Ethernet", a + "1.1.15.1.1"},
+      {"KVN4620 IPv6", kKvn4620InCases, kAccessProfileMode, "4", "IPv6", a + "4.1.13.4.1"},
+      {"KVN4620 packet content, chunk form", kKvn4620InCases, kAccessProfileMode, "5",
+       "Packet Content", a + "7.1.18.5.1"},
+      {"KRT4110 packet content", kKrt4110InCases, kAccessProfileMode, "5", "Packet Content",
+       a + "9.1.33.5.1"},
+      {"KRT4310 packet content, window form", kKrt4310OfRouters, kAccessProfileMode, "5",
+       "Packet Content", a + "3.1.15.5.1"},
+      {"KRT4210 Ethernet, older table", kKrt4210OfRouters, kAccessProfileMode, "1", "Ethernet",
+       "1.3.6.1.4.1.171.12.9.2.1.1.15.1.1"},
+      {"KVN4420-10 CPU IPv4", kOnEdge, kCpuProfileMode, "2", "IPv4", cpu + "2.1.16.2.1"},
+      {"KVN4520 CPU Ethernet", kInLab, kCpuProfileMode, "1", "Ethernet", cpu + "1.1.10.1.1"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ResetAgent();
+    Load({c.placed.sw});
+    Run(c.placed.submap, [&](ModalDriver& run) {
+      OpenPage(run, {c.placed.row}, c.mode);
+      ClickProfile(run, c.id, c.type);
+      ASSERT_EQ(run.ListRows(kRuleList).size(), 1u);
+      ASSERT_TRUE(run.ClickListCell(kRuleList, 0, 1));
+      ASSERT_FALSE(run.ListRows(kRuleDetailList).empty());
+      ASSERT_TRUE(run.ClickButton(kDeleteButton));
+      EXPECT_EQ(SentSets(*agent_->Find(c.placed.sw.ip)),
+                (std::vector<SentSet>{{c.rowStatusOid, 6}}));
+      EXPECT_TRUE(run.ListRows(kRuleList).empty());
+      EXPECT_TRUE(run.ListRows(kRuleDetailList).empty());
+      EXPECT_TRUE(run.PressCancel());
+    });
+  }
+  ExpectNoUiErrors();
+}
+
+// Profile 3 holds three IPv4 rules; the switch refuses to destroy the
+// second. Delete with no rule selected sends nothing; Delete of the second
+// keeps its row; Delete All sends each rule's destroy in a request of its
+// own and keeps only the refused row.
+TEST_F(ModifyRulePage, DeletesTheSelectedOrEveryRuleEachAloneAndKeepsRefusedOnes) {
+  Load({kEdgeSwitch});
+  const std::string ipv4 = std::string(kRules) + "2.1";
+  CopyRule(kEdgeSwitch.ip, ipv4, 3, 2);
+  CopyRule(kEdgeSwitch.ip, ipv4, 3, 3);
+  const std::string refused = ipv4 + ".22.3.2";
+  MemorySwitch& sw = *agent_->Find(kEdgeSwitch.ip);
+  sw.Refuse(platform::snmp::ParseOid(refused).value());
+  Run(kEdge, [&](ModalDriver& run) {
+    OpenPage(run, {0}, kAccessProfileMode);
+    ClickProfile(run, "3", "IPv4");
+    ASSERT_EQ(
+        run.ListRows(kRuleList),
+        (Rows{{"3", "1", "IPv4", "deny"}, {"3", "2", "IPv4", "deny"}, {"3", "3", "IPv4", "deny"}}));
+    ASSERT_TRUE(run.ClickButton(kDeleteButton));
+    EXPECT_TRUE(sw.SetLog().empty()) << "no rule selected";
+
+    ASSERT_TRUE(run.ClickListCell(kRuleList, 1, 0));
+    ASSERT_TRUE(run.ClickButton(kDeleteButton));
+    EXPECT_EQ(SentSets(sw), (std::vector<SentSet>{{refused, 6}}));
+    EXPECT_EQ(run.ListRows(kRuleList).size(), 3u);
+
+    const int requestsBefore = sw.RequestCount();
+    ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+    EXPECT_EQ(SentSets(sw),
+              (std::vector<SentSet>{
+                  {refused, 6}, {ipv4 + ".22.3.1", 6}, {refused, 6}, {ipv4 + ".22.3.3", 6}}));
+    EXPECT_EQ(sw.RequestCount() - requestsBefore, 3) << "one request per rule";
+    EXPECT_EQ(run.ListRows(kRuleList), (Rows{{"3", "2", "IPv4", "deny"}}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// The first switch's rule read is held while the user picks the second
+// switch: its rules never reach the list, and Delete All then addresses
+// only the rules read from the second switch.
+TEST_F(ModifyRulePage, AfterADeviceChangeOnlyTheNewSwitchsRulesAreListedAndDeleted) {
+  Load({kLabFirst, kLabSecond});
+  auto gated = std::make_shared<framework::testing_page::GatedTransport>(agent_, kLabFirst.ip);
+  gated->Open();
+  transport_.reset();
+  transport_.emplace(gated);
+  Run(kLab, [&](ModalDriver& run) {
+    OpenPage(run, {0, 1}, kAccessProfileMode);
+    gated->Close();
+    const int row = RowOf(run, kSummaryList, {"3", "IPv4"});
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(run.ClickListCell(kSummaryList, row, 0));
+    ASSERT_TRUE(gated->WaitUntilHeld());
+    ASSERT_TRUE(run.PickCombo(kDeviceBox, kLabSecond.ip));
+    gated->Open();
+    ASSERT_TRUE(WaitForReaders(run));
+    EXPECT_TRUE(run.ListRows(kRuleList).empty()) << "the first switch's rules are dropped";
+    EXPECT_EQ(run.ListRows(kSummaryList).size(), 4u);
+
+    ClickProfile(run, "3", "IPv4");
+    ASSERT_EQ(run.ListRows(kRuleList).size(), 1u);
+    ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+    EXPECT_TRUE(agent_->Find(kLabFirst.ip)->SetLog().empty());
+    EXPECT_EQ(SentSets(*agent_->Find(kLabSecond.ip)),
+              (std::vector<SentSet>{{std::string(kRules) + "2.1.23.3.1", 6}}));
+    EXPECT_TRUE(run.ListRows(kRuleList).empty());
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// The page goes while a read waits for the switch, in the access mode on
+// the first reader and in the CPU mode on the second.
+TEST_F(ModifyRulePage, ClosingWhileAReaderWaitsReturns) {
+  for (const int mode : {kAccessProfileMode, kCpuProfileMode}) {
+    SCOPED_TRACE(mode);
+    ResetAgent();
+    Load({kLabFirst});
+    auto gated = std::make_shared<framework::testing_page::GatedTransport>(agent_, kLabFirst.ip);
+    transport_.reset();
+    transport_.emplace(gated);
+    Run(kLab, [&](ModalDriver& run) {
+      ChoosePage(run, {0}, mode);
+      Page(run).FirstReader().SetJoinLimit(std::chrono::milliseconds(50));
+      Page(run).SecondReader().SetJoinLimit(std::chrono::milliseconds(50));
+      ASSERT_TRUE(gated->WaitUntilHeld());
+      EXPECT_TRUE(run.PressCancel());
+    });
+    // The page is gone; the reader, let through now, must touch nothing of it.
+    gated->Open();
+  }
+  ExpectNoUiErrors();
+}
+
+// A KVN4620 on loopback: the page reads its profiles and rules through the
+// network; one rule deleted here and every profile deleted on the
+// modify-profile page leave exactly one destroy per row in its SET log.
+TEST_F(ModifyRulePage, DeletesOnASimulatedSwitch) {
+  constexpr const char* kAddress = "127.0.0.121";
+  const std::uint16_t port = testing_switches::FreeSwitchPort({kAddress});
+  ASSERT_NE(port, 0);
+  testing_switches::SimulatedSwitch sw(kAddress, port, testing_switches::FixturePath("KVN4620"),
+                                       {.readCommunity = "read-61", .writeCommunity = "write-61"});
+  ASSERT_TRUE(sw.ok()) << sw.error();
+  transport_.reset();
+  transport_.emplace(std::make_shared<platform::snmp::NetworkTransport>(port));
+  Run(kSimulated, [&](ModalDriver& run) {
+    OpenPage(run, {0}, kAccessProfileMode);
+    EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"1", "Ethernet", "ACL"},
+                                                {"2", "Ethernet", "ACL"},
+                                                {"3", "IPv4", "ACL"},
+                                                {"4", "IPv6", "ACL"},
+                                                {"5", "Packet Content", "ACL"}}));
+    ClickProfile(run, "4", "IPv6");
+    ASSERT_EQ(run.ListRows(kRuleList), (Rows{{"4", "1", "IPv6", "deny"}}));
+    ASSERT_TRUE(run.ClickListCell(kRuleList, 0, 0));
+    ASSERT_TRUE(run.ClickButton(kDeleteButton));
+    EXPECT_TRUE(run.ListRows(kRuleList).empty());
+
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.ClickButton(kChoiceRadio3));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActiveIndex(), kModifyProfilePage);
+    auto& profiles = PageOf<CACLModifyProfile>(run, kModifyProfilePage);
+    profiles.SetPause([](std::chrono::milliseconds) {});
+    ASSERT_TRUE(run.WaitUntil([&] { return !profiles.Reader().IsRunning(); }));
+    run.Pump();
+    ASSERT_EQ(run.ListRows(kSummaryList).size(), 5u);
+    ASSERT_TRUE(run.ClickButton(kProfileDeleteAllButton));
+    EXPECT_TRUE(run.ListRows(kSummaryList).empty());
+    EXPECT_TRUE(run.PressCancel());
+  });
+  const std::string profiles = "1.3.6.1.4.1.171.12.9.2.";
+  const auto destroy = [](std::string oid) {
+    return testing_switches::SetRecord{std::move(oid), "INTEGER", "6"};
+  };
+  EXPECT_EQ(sw.SetLog(),
+            (std::vector<testing_switches::SetRecord>{
+                destroy(std::string(kRules) + "4.1.13.4.1"), destroy(profiles + "1.1.8.1"),
+                destroy(profiles + "1.1.8.2"), destroy(profiles + "2.1.19.3"),
+                destroy(profiles + "4.1.7.4"), destroy(profiles + "8.1.14.5")}));
+  ExpectNoUiErrors();
+}
+
+}  // namespace
+}  // namespace corvane::tests

@@ -1,0 +1,82 @@
+// The queued reader: a start while a job runs waits for it, the newest
+// waiting start runs, a job of another kind than a drop's finishes with its
+// rows, and a dropped job's rows never arrive.
+#include "framework/feature_page/queued_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ui/ui_thread.h"
+
+namespace framework::tests {
+namespace {
+
+constexpr auto kGenerous = std::chrono::seconds(20);
+constexpr int kProfiles = 0;
+constexpr int kRules = 1;
+
+using Reader = QueuedReader<std::string>;
+
+// A job that posts `first`, waits until `release` is set (or it is asked to
+// stop), then posts `second`.
+Reader::Job Held(std::string first, std::string second, const std::atomic<bool>& release) {
+  return [=, &release](const Reader::PostFunction& post, const Reader::StopFunction& stop) {
+    post(std::string(first));
+    const auto deadline = std::chrono::steady_clock::now() + kGenerous;
+    while (!release && !stop() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    post(std::string(second));
+  };
+}
+
+Reader::Job Posting(std::string row) {
+  return [=](const Reader::PostFunction& post, const Reader::StopFunction&) {
+    post(std::string(row));
+  };
+}
+
+// Pumps until no job runs or waits, then hands on the rows still queued.
+bool Idle(const Reader& reader) {
+  const bool idle = platform::ui::PumpUntil(
+      [&] { return !reader.IsRunning() && !reader.HasWaitingStart(); }, kGenerous);
+  platform::ui::PumpPending();
+  return idle;
+}
+
+TEST(QueuedReader, AStartWaitsForTheRunningJobAndOnlyTheNewestWaitingOneRuns) {
+  platform::ui::PumpPending();
+  std::vector<std::string> rows;
+  Reader reader([&](const std::string& row) { rows.push_back(row); });
+  std::atomic<bool> release = false;
+  reader.Start(Held("profile 1", "profile 2", release), kProfiles);
+  reader.Start(Posting("rules of A"), kRules);
+  reader.Start(Posting("rules of B"), kRules);
+  EXPECT_TRUE(reader.HasWaitingStart());
+  // Dropping rule reads leaves the profile read alone.
+  reader.Drop(kRules);
+  reader.Start(Posting("rules of C"), kRules);
+  release = true;
+  ASSERT_TRUE(Idle(reader));
+  EXPECT_EQ(rows, (std::vector<std::string>{"profile 1", "profile 2", "rules of C"}));
+}
+
+TEST(QueuedReader, ADroppedJobIsAskedToStopAndItsRowsNeverArrive) {
+  platform::ui::PumpPending();
+  std::vector<std::string> rows;
+  Reader reader([&](const std::string& row) { rows.push_back(row); });
+  const std::atomic<bool> never = false;
+  reader.Start(Held("old 1", "old 2", never), kProfiles);
+  ASSERT_TRUE(platform::ui::PumpUntil([&] { return !rows.empty(); }, kGenerous));
+  reader.Drop();
+  reader.Start(Posting("new"), kProfiles);
+  ASSERT_TRUE(Idle(reader));
+  EXPECT_EQ(rows, (std::vector<std::string>{"old 1", "new"}));
+}
+
+}  // namespace
+}  // namespace framework::tests
