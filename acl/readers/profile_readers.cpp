@@ -374,23 +374,6 @@ void ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
   }
 }
 
-ProfileReaderSlot::ReadFunction ProfileReaderOf(ReaderPlan plan) {
-  return [plan = std::move(plan)](const ProfileReadTarget& target,
-                                  platform::ui::ReaderContext<ProfileRow>& context) -> DWORD {
-    ReadProfiles(
-        plan, target,
-        [&](std::vector<ProfileRow>&& rows) {
-          for (ProfileRow& row : rows) {
-            if (!context.Post(std::move(row)))
-              return false;
-          }
-          return true;
-        },
-        [&] { return context.StopRequested(); });
-    return framework::kReaderDone;
-  };
-}
-
 CListCtrl* ProfileLists::HiddenOf(ProfileKind kind) const {
   switch (kind) {
     case ProfileKind::kEthernet:

@@ -13,10 +13,11 @@
 //
 // The engine (ReadProfiles) walks each table with framework::WalkTable and
 // gives its rows once the walk has ended; a walk the switch never ends
-// (overran) gives no rows. Thread form: RunProfileReader, the read function
-// of a ProfileReaderSlot, which works on a snapshot of address, community and
-// OID table taken when the run starts. Synchronous form: ReadProfilesInto,
-// which fills a page's lists on the calling (UI) thread.
+// (overran) gives no rows. Thread form: ProfileListReader
+// (profile_list_reader.h), or a page's own queued reader, on a snapshot of
+// address, community and OID table taken when the run starts. Synchronous
+// form: ReadProfilesInto, which fills a page's lists on the calling (UI)
+// thread.
 //
 // Any thread for the plan lookups and ReadProfiles; ProfileLists and
 // ReadProfilesInto on the UI thread.
@@ -33,7 +34,6 @@
 #include "acl/readers/profile_tables.h"
 #include "platform/snmp/transport.h"
 #include "platform/ui/list_ctrl.h"
-#include "platform/ui/reader_slot.h"
 
 namespace corvane {
 
@@ -131,9 +131,6 @@ void ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
                   const std::function<bool(std::vector<ProfileRow>&&)>& onTable,
                   const std::function<bool()>& stopRequested = {});
 
-// Thread form.
-using ProfileReaderSlot = platform::ui::ReaderSlot<ProfileReadTarget, ProfileRow>;
-[[nodiscard]] ProfileReaderSlot::ReadFunction ProfileReaderOf(ReaderPlan plan);
 
 // A page's summary list and hidden data lists. Null lists are skipped.
 struct ProfileLists {

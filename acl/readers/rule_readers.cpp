@@ -6,7 +6,6 @@
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/port_list.h"
 #include "framework/feature_page/switch_io.h"
-#include "framework/feature_page/table_readers.h"
 
 namespace corvane {
 namespace {
@@ -342,22 +341,6 @@ void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
   if (stop() || outcome.overran || rows.empty())
     return;
   onRows(std::move(rows));
-}
-
-RuleReaderSlot::ReadFunction RuleReaderOf(RuleReaderPlan plan) {
-  return [plan = std::move(plan)](const RuleReadTarget& target,
-                                  platform::ui::ReaderContext<ReadRuleRow>& context) -> DWORD {
-    ReadRules(
-        plan, target,
-        [&](std::vector<ReadRuleRow>&& rows) {
-          for (ReadRuleRow& row : rows) {
-            if (!context.Post(std::move(row)))
-              return;
-          }
-        },
-        [&] { return context.StopRequested(); });
-    return framework::kReaderDone;
-  };
 }
 
 }  // namespace corvane

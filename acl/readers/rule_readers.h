@@ -28,7 +28,6 @@
 #include "acl/readers/profile_tables.h"
 #include "acl/readers/rule_tables.h"
 #include "platform/snmp/transport.h"
-#include "platform/ui/reader_slot.h"
 
 namespace corvane {
 
@@ -108,9 +107,5 @@ struct ResolvedRuleWalk {
 void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
                const std::function<void(std::vector<ReadRuleRow>&&)>& onRows,
                const std::function<bool()>& stopRequested = {});
-
-// Thread form: the read function of a RuleReaderSlot.
-using RuleReaderSlot = platform::ui::ReaderSlot<RuleReadTarget, ReadRuleRow>;
-[[nodiscard]] RuleReaderSlot::ReadFunction RuleReaderOf(RuleReaderPlan plan);
 
 }  // namespace corvane
