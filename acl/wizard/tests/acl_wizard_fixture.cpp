@@ -6,8 +6,8 @@
 #include "acl/wizard/corvane_constants.h"
 #include "platform/registry/registry.h"
 #include "platform/resources/resources.h"
+#include "platform/snmp/network_transport.h"
 #include "platform/xml/dom.h"
-#include "testing/switches/simulated_switch.h"
 
 // Corvane's resource script, embedded in the test.
 extern const unsigned char kModuleResourceScript[];
@@ -144,6 +144,25 @@ void AclWizardTest::ResetAgent() {
   agent_ = std::make_shared<platform::snmp::MemoryAgent>();
   transport_.reset();
   transport_.emplace(agent_);
+}
+
+testing_switches::SimulatedSwitch* AclWizardTest::StartSimulatedSwitch() {
+  constexpr const char* kAddress = "127.0.0.121";
+  const std::uint16_t port = testing_switches::FreeSwitchPort({kAddress});
+  if (port == 0) {
+    ADD_FAILURE() << "no free port on " << kAddress;
+    return nullptr;
+  }
+  simulated_.emplace(
+      kAddress, port, testing_switches::FixturePath("KVN4620"),
+      testing_switches::SwitchOptions{.readCommunity = "read-61", .writeCommunity = "write-61"});
+  if (!simulated_->ok()) {
+    ADD_FAILURE() << simulated_->error();
+    return nullptr;
+  }
+  transport_.reset();
+  transport_.emplace(std::make_shared<platform::snmp::NetworkTransport>(port));
+  return &*simulated_;
 }
 
 std::vector<SentSet> SentSets(const platform::snmp::MemorySwitch& sw) {

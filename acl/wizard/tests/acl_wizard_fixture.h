@@ -20,6 +20,7 @@
 #include "platform/snmp/testing/memory_agent.h"
 #include "platform/ui/testing/scripted_front_end.h"
 #include "testing/support/temp_dir.h"
+#include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
 
@@ -70,6 +71,11 @@ class AclWizardTest : public ::testing::Test {
   // A fresh agent (no switches) behind the transport.
   void ResetAgent();
 
+  // Starts the simulated KVN4620 of the submap kSimulated (127.0.0.121, its
+  // communities) on a free port and sends every request to it through the
+  // network; null, with a failure, when it does not start.
+  testing_switches::SimulatedSwitch* StartSimulatedSwitch();
+
   // The switches the pages read: none unless a test adds them, so that an
   // address answers nothing, at once.
   std::shared_ptr<platform::snmp::MemoryAgent> agent_ =
@@ -80,6 +86,7 @@ class AclWizardTest : public ::testing::Test {
   std::optional<testing_support::CurrentDirectory> inWorkDir_;
   std::optional<console::ConsoleServicesHost> console_;
   platform::ui::ScriptedFrontEnd ui_;
+  std::optional<testing_switches::SimulatedSwitch> simulated_;
 };
 
 // One binding a switch received: its OID and, for an INTEGER, its value.

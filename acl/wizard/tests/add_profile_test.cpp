@@ -10,7 +10,6 @@
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
-#include "platform/snmp/network_transport.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
@@ -195,14 +194,8 @@ namespace {
 // The page against a simulated KVN4620 on loopback: every profile type the
 // model has, read through the network.
 TEST_F(AclWizardTest, AddProfilePageReadsASimulatedSwitch) {
-  constexpr const char* kAddress = "127.0.0.121";
-  const std::uint16_t port = testing_switches::FreeSwitchPort({kAddress});
-  ASSERT_NE(port, 0);
-  testing_switches::SimulatedSwitch sw(kAddress, port, testing_switches::FixturePath("KVN4620"),
-                                       {.readCommunity = "read-61", .writeCommunity = "write-61"});
-  ASSERT_TRUE(sw.ok()) << sw.error();
-  transport_.reset();
-  transport_.emplace(std::make_shared<platform::snmp::NetworkTransport>(port));
+  testing_switches::SimulatedSwitch* sw = StartSimulatedSwitch();
+  ASSERT_NE(sw, nullptr);
   Run(kSimulated, [&](ModalDriver& run) {
     ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
     ASSERT_TRUE(run.PressNext());

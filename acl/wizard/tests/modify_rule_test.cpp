@@ -5,7 +5,6 @@
 // as INTEGER 6), refused destroys keeping their rows, Delete without a
 // selected rule, and reads of a switch the user has left.
 #include <chrono>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "acl/wizard/modify_rule_step.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
-#include "platform/snmp/network_transport.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
@@ -402,14 +400,8 @@ TEST_F(ModifyRulePage, ClosingWhileAReaderWaitsReturns) {
 // network; one rule deleted here and every profile deleted on the
 // modify-profile page leave exactly one destroy per row in its SET log.
 TEST_F(ModifyRulePage, DeletesOnASimulatedSwitch) {
-  constexpr const char* kAddress = "127.0.0.121";
-  const std::uint16_t port = testing_switches::FreeSwitchPort({kAddress});
-  ASSERT_NE(port, 0);
-  testing_switches::SimulatedSwitch sw(kAddress, port, testing_switches::FixturePath("KVN4620"),
-                                       {.readCommunity = "read-61", .writeCommunity = "write-61"});
-  ASSERT_TRUE(sw.ok()) << sw.error();
-  transport_.reset();
-  transport_.emplace(std::make_shared<platform::snmp::NetworkTransport>(port));
+  testing_switches::SimulatedSwitch* sw = StartSimulatedSwitch();
+  ASSERT_NE(sw, nullptr);
   Run(kSimulated, [&](ModalDriver& run) {
     OpenPage(run, {0}, kAccessProfileMode);
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"1", "Ethernet", "ACL"},
@@ -440,7 +432,7 @@ TEST_F(ModifyRulePage, DeletesOnASimulatedSwitch) {
   const auto destroy = [](std::string oid) {
     return testing_switches::SetRecord{std::move(oid), "INTEGER", "6"};
   };
-  EXPECT_EQ(sw.SetLog(),
+  EXPECT_EQ(sw->SetLog(),
             (std::vector<testing_switches::SetRecord>{
                 destroy(std::string(kRules) + "4.1.13.4.1"), destroy(profiles + "1.1.8.1"),
                 destroy(profiles + "1.1.8.2"), destroy(profiles + "2.1.19.3"),
