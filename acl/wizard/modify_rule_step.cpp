@@ -1,6 +1,8 @@
 #include "acl/wizard/modify_rule_step.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <utility>
 
 #include "acl/apply/pending_rules.h"
@@ -115,7 +117,15 @@ CACLModifyRule::CACLModifyRule(CACLWizard& sheet)
   SetTemplateInstance(sheet.Context().resources);
 }
 
-CACLModifyRule::~CACLModifyRule() = default;
+CACLModifyRule::~CACLModifyRule() {
+  // The two readers share one join limit, so that the page goes within it.
+  const auto limit = std::max(first_.JoinLimit(), second_.JoinLimit());
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  first_.Stop(limit);
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  second_.Stop(std::max(left, std::chrono::milliseconds(0)));
+}
 
 void CACLModifyRule::DoDataExchange(CDataExchange* dx) {
   CPropertyPage::DoDataExchange(dx);
@@ -404,13 +414,13 @@ DestroyTarget CACLModifyRule::Target() const {
 void CACLModifyRule::OnDeleteRule() {
   DeleteSelectedRow(m_rules, m_ruleDetails, Target(),
                     [this](int row) { return DeleteRequestOf(row); });
-  m_nRuleItem = -1;
+  m_nRuleItem = SelectedRow(m_rules);
 }
 
 void CACLModifyRule::OnDeleteAllRules() {
   DeleteEveryRow(m_rules, m_ruleDetails, Target(),
                  [this](int row) { return DeleteRequestOf(row); });
-  m_nRuleItem = -1;
+  m_nRuleItem = SelectedRow(m_rules);
 }
 
 }  // namespace corvane

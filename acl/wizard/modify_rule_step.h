@@ -17,8 +17,8 @@
 // page has since replaced never reach the lists, so the rule list only
 // ever holds rules of the switch and profile shown.
 //
-// UI thread. The sheet must outlive the page; the page's readers stop (at
-// most their join limit) when it goes.
+// UI thread. The sheet must outlive the page; the page's readers stop when
+// it goes, both within one join limit (3000 ms unless a test sets another).
 #pragma once
 
 #include <chrono>

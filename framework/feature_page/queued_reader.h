@@ -62,9 +62,17 @@ class QueuedReader {
       waiting_.reset();
   }
 
+  // Drops everything and waits for the running thread at most `limit`;
+  // true when no thread runs any more.
+  bool Stop(std::chrono::milliseconds limit) {
+    Drop();
+    return slot_.Stop(limit);
+  }
+
   [[nodiscard]] bool IsRunning() const { return slot_.IsRunning(); }
   [[nodiscard]] bool HasWaitingStart() const { return waiting_.has_value(); }
   void SetJoinLimit(std::chrono::milliseconds limit) { slot_.SetJoinLimit(limit); }
+  [[nodiscard]] std::chrono::milliseconds JoinLimit() const { return slot_.JoinLimit(); }
 
  private:
   using DroppedFlag = std::shared_ptr<std::atomic<bool>>;

@@ -150,6 +150,7 @@ class ReaderSlot {
   // How long Stop() and the destructor wait for a running thread (3000 ms
   // unless set; tests shorten it).
   void SetJoinLimit(std::chrono::milliseconds limit) { core_.SetJoinLimit(limit); }
+  [[nodiscard]] std::chrono::milliseconds JoinLimit() const { return core_.JoinLimit(); }
 
  private:
   std::shared_ptr<RowHandler> onRow_;
