@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "acl/apply/pending_profiles.h"
+#include "acl/wizard/apply_page_devices.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_details.h"
 #include "acl/wizard/profile_list_view.h"
@@ -27,7 +28,6 @@ constexpr int kProgressBar = 351;
 constexpr int kApplyButton = 350;
 constexpr int kConfigureNextButton = 368;
 constexpr int kCreateRulesButton = 369;
-constexpr int kStatusColumn = 2;
 
 // The type text of each pending list, in ProfileList order.
 constexpr std::array<std::string_view, 5> kTypeTexts = {"Ethernet", "IPv4", "IPv6",
@@ -68,10 +68,7 @@ void CACLApply::DoDataExchange(CDataExchange* dx) {
 BOOL CACLApply::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   constexpr DWORD kStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
-  m_deviceStatus.SetExtendedStyle(kStyle);
-  m_deviceStatus.InsertColumn(0, "Device IP", LVCFMT_LEFT, 130);
-  m_deviceStatus.InsertColumn(1, " Device Name", LVCFMT_LEFT, 130);
-  m_deviceStatus.InsertColumn(2, "Status ", LVCFMT_LEFT, 270);
+  SetupDeviceStatusList(m_deviceStatus);
   m_profiles.SetExtendedStyle(kStyle);
   m_details.SetExtendedStyle(kStyle);
   m_details.InsertColumn(0, "ACL Profile Details  ", LVCFMT_LEFT, 120);
@@ -103,13 +100,7 @@ bool CACLApply::Named() const {
 }
 
 void CACLApply::LoadSelectedDevices() {
-  m_deviceStatus.DeleteAllItems();
-  const auto devices = sheet_.Devices();
-  m_strDeviceType = devices.empty() ? std::string() : devices.front().m_strDeviceType;
-  for (const framework::CDeviceRecord& device : devices) {
-    const int item = m_deviceStatus.InsertItem(m_deviceStatus.GetItemCount(), device.m_strIP);
-    m_deviceStatus.SetItemText(item, 1, device.m_strDeviceType);
-  }
+  m_strDeviceType = FillDeviceStatusList(m_deviceStatus, sheet_.Devices());
 }
 
 void CACLApply::FillProfileList() {
@@ -143,11 +134,10 @@ void CACLApply::FillProfileList() {
 
 void CACLApply::OnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
   *result = 0;
-  POSITION position = m_profiles.GetFirstSelectedItemPosition();
-  const int row = position ? m_profiles.GetNextSelectedItem(position) : -1;
-  m_strSelProfileId = row >= 0 ? m_profiles.GetItemText(row, 0) : std::string();
-  m_strSelProfileType = row >= 0 ? m_profiles.GetItemText(row, 1) : std::string();
-  if (row >= 0)
+  const ClickedRow clicked = ClickedRowOf(m_profiles);
+  m_strSelProfileId = clicked.first;
+  m_strSelProfileType = clicked.second;
+  if (clicked.row >= 0)
     ShowProfileDetails();
 }
 
@@ -179,14 +169,10 @@ void CACLApply::OnApplyToSwitch() {
   m_progress.SetRange(0, 100);
   m_progress.SetPos(0);
   m_progress.ShowWindow(SW_SHOW);
-  std::vector<ApplyTarget> targets;
-  for (const framework::CDeviceRecord& device : sheet_.Devices())
-    targets.push_back({device.m_strIP, device.m_strWriteCommunity});
-  const std::vector<std::string> statuses =
-      ApplyProfiles(Mode(), m_strDeviceType, m_pending, targets,
-                    [this](int position) { m_progress.SetPos(position); });
-  for (std::size_t i = 0; i < statuses.size(); ++i)
-    m_deviceStatus.SetItemText(static_cast<int>(i), kStatusColumn, statuses[i]);
+  ShowDeviceStatuses(
+      m_deviceStatus,
+      ApplyProfiles(Mode(), m_strDeviceType, m_pending, ApplyTargetsOf(sheet_.Devices()),
+                    [this](int position) { m_progress.SetPos(position); }));
   (void)DeleteProfileStagingFiles();
   sheet_.State().MarkProfilesApplied();
   m_progress.ShowWindow(SW_HIDE);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "acl/apply/rule_apply.h"
+#include "acl/wizard/apply_page_devices.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/rule_details.h"
@@ -24,7 +25,6 @@ constexpr int kDetailList = 330;
 constexpr int kProgressBar = 351;
 constexpr int kApplyButton = 350;
 constexpr int kConfigureNextButton = 368;
-constexpr int kStatusColumn = 2;
 
 }  // namespace
 
@@ -54,10 +54,7 @@ void CACLRuleApply::DoDataExchange(CDataExchange* dx) {
 BOOL CACLRuleApply::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   constexpr DWORD kStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
-  m_listDevices.SetExtendedStyle(kStyle);
-  m_listDevices.InsertColumn(0, "Device IP", LVCFMT_LEFT, 130);
-  m_listDevices.InsertColumn(1, " Device Name", LVCFMT_LEFT, 130);
-  m_listDevices.InsertColumn(2, "Status ", LVCFMT_LEFT, 270);
+  SetupDeviceStatusList(m_listDevices);
   m_listRules.SetExtendedStyle(kStyle);
   m_listRules.InsertColumn(0, "ProfileID", LVCFMT_LEFT, 80);
   m_listRules.InsertColumn(1, "AccessID", LVCFMT_LEFT, 110);
@@ -98,13 +95,7 @@ BOOL CACLRuleApply::OnSetActive() {
 }
 
 void CACLRuleApply::FillDeviceList() {
-  m_listDevices.DeleteAllItems();
-  const auto devices = sheet_.Devices();
-  m_strDeviceType = devices.empty() ? std::string() : devices.front().m_strDeviceType;
-  for (const framework::CDeviceRecord& device : devices) {
-    const int item = m_listDevices.InsertItem(m_listDevices.GetItemCount(), device.m_strIP);
-    m_listDevices.SetItemText(item, 1, device.m_strDeviceType);
-  }
+  m_strDeviceType = FillDeviceStatusList(m_listDevices, sheet_.Devices());
 }
 
 void CACLRuleApply::OnClickRuleList(NMHDR* /*header*/, LRESULT* result) {
@@ -136,14 +127,10 @@ void CACLRuleApply::OnApplyToSwitch() {
   m_progress.SetRange(0, 100);
   m_progress.SetPos(0);
   m_progress.ShowWindow(SW_SHOW);
-  std::vector<ApplyTarget> targets;
-  for (const framework::CDeviceRecord& device : sheet_.Devices())
-    targets.push_back({device.m_strIP, device.m_strWriteCommunity});
-  const std::vector<std::string> statuses =
-      ApplyRules(Mode(), m_strDeviceType, RuleListsOfMode(Mode(), m_pending), targets,
-                 [this](int position) { m_progress.SetPos(position); });
-  for (std::size_t i = 0; i < statuses.size(); ++i)
-    m_listDevices.SetItemText(static_cast<int>(i), kStatusColumn, statuses[i]);
+  ShowDeviceStatuses(m_listDevices,
+                     ApplyRules(Mode(), m_strDeviceType, RuleListsOfMode(Mode(), m_pending),
+                                ApplyTargetsOf(sheet_.Devices()),
+                                [this](int position) { m_progress.SetPos(position); }));
   // Whatever the outcome: the rule pages empty their lists on their next
   // arrival, and the rows stay here for a second apply.
   (void)DeleteRuleStagingFiles();
