@@ -8,6 +8,7 @@
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_details.h"
 #include "acl/wizard/profile_list_view.h"
+#include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
 #include "framework/device_page/device_sort.h"
 #include "platform/resources/resources.h"
@@ -36,22 +37,6 @@ constexpr UINT kNoProfileIdMessage = 147;    // "Please select profile ID!!"
 constexpr UINT kNoProfileNameMessage = 151;  // "Please input Profilename!"
 constexpr UINT kDetailsTitleString = 156;    // "ACL Profile Details"
 constexpr UINT kFirstEthernetTitle = 131;    // 131-140: the Ethernet data list's titles
-
-constexpr int kEthernetColumns = 10;
-// The widest data list's columns (IPv4); a cell beyond a list reads empty.
-constexpr int kMostDataColumns = 22;
-
-// The data lists other than the Ethernet one, titled "0", "1", ...
-struct DataListShape {
-  CListCtrl CACLStep2::*list;
-  int columns;
-};
-constexpr std::array<DataListShape, 4> kNumberedLists = {{
-    {&CACLStep2::m_ipv4Rows, 22},
-    {&CACLStep2::m_ipv6Rows, 9},
-    {&CACLStep2::m_packetOffsetRows, 10},
-    {&CACLStep2::m_packetChunkRows, 15},
-}};
 
 // ACLWizardState::m_nProfileSubType by the protocol box's text; 0 for none.
 int ProtocolSubType(std::string_view text) {
@@ -142,16 +127,12 @@ void CACLStep2::OnDestroy() {
 }
 
 void CACLStep2::FillDeviceCombo() {
-  m_devices.ResetContent();
-  const auto devices = sheet_.Devices();
-  for (const framework::CDeviceRecord& device : devices)
-    m_devices.AddString(device.m_strIP);
-  m_devices.SetCurSel(0);
-  if (devices.empty())
+  const std::optional<framework::CDeviceRecord> first = FillDeviceBox(m_devices, sheet_.Devices());
+  if (!first)
     return;
-  m_strDeviceIP = devices.front().m_strIP;
-  m_strReadCommunity = devices.front().m_strReadCommunity;
-  m_strDeviceType = devices.front().m_strDeviceType;
+  m_strDeviceIP = first->m_strIP;
+  m_strReadCommunity = first->m_strReadCommunity;
+  m_strDeviceType = first->m_strDeviceType;
 }
 
 void CACLStep2::SetGroupTitles() {
@@ -162,18 +143,8 @@ void CACLStep2::SetGroupTitles() {
 }
 
 void CACLStep2::SetupDataLists() {
-  RemoveColumns(m_ethernetRows);
-  for (int c = 0; c < kEthernetColumns; ++c) {
-    m_ethernetRows.InsertColumn(
-        c, platform::resources::FindString(sheet_.Context().resources, kFirstEthernetTitle + c)
-               .value_or(std::string()));
-  }
-  for (const DataListShape& shape : kNumberedLists) {
-    CListCtrl& list = this->*shape.list;
-    RemoveColumns(list);
-    for (int c = 0; c < shape.columns; ++c)
-      list.InsertColumn(c, std::to_string(c));
-  }
+  SetupHiddenProfileLists(Lists(), {.packetOffset = 10}, sheet_.Context().resources,
+                          kFirstEthernetTitle);
 }
 
 void CACLStep2::LoadTables() {
@@ -290,13 +261,12 @@ void CACLStep2::OnDropDownProfileId() {
 }
 
 void CACLStep2::OnDeviceChanged() {
-  const int chosen = m_devices.GetCurSel();
-  const auto devices = sheet_.Devices();
-  if (chosen < 0 || static_cast<std::size_t>(chosen) >= devices.size())
+  const std::optional<framework::CDeviceRecord> device = PickedDevice(m_devices, sheet_.Devices());
+  if (!device)
     return;
   // The model stays the first device's: all chosen devices are of one model.
-  m_strDeviceIP = devices[static_cast<std::size_t>(chosen)].m_strIP;
-  m_strReadCommunity = devices[static_cast<std::size_t>(chosen)].m_strReadCommunity;
+  m_strDeviceIP = device->m_strIP;
+  m_strReadCommunity = device->m_strReadCommunity;
   StartReader();
 }
 
@@ -310,21 +280,10 @@ void CACLStep2::OnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
 }
 
 void CACLStep2::ShowProfileDetails() {
-  m_details.ShowWindow(SW_SHOW);
-  m_details.DeleteAllItems();
-  const std::optional<DetailView> view =
-      DetailViewOf(m_strSelProfileType, m_strDeviceType, AccessMode());
-  if (!view)
-    return;
-  static constexpr std::array<CListCtrl CACLStep2::*, 5> kHiddenLists = {
-      &CACLStep2::m_ethernetRows, &CACLStep2::m_ipv4Rows, &CACLStep2::m_ipv6Rows,
-      &CACLStep2::m_packetOffsetRows, &CACLStep2::m_packetChunkRows};
-  const CListCtrl& rows = this->*kHiddenLists[static_cast<std::size_t>(*view)];
-  const DetailContext context{.variant = DetailVariant::kSelection,
-                              .accessMode = AccessMode(),
-                              .named = m_strDeviceType == kNamedProfileModel};
-  AppendMatchingProfileDetails(m_details, rows, m_strSelProfileId, kMostDataColumns, *view,
-                               context);
+  ShowClickedProfile(m_details, Lists(), m_strSelProfileId, m_strSelProfileType, m_strDeviceType,
+                     {.variant = DetailVariant::kSelection,
+                      .accessMode = AccessMode(),
+                      .named = m_strDeviceType == kNamedProfileModel});
 }
 
 void CACLStep2::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {

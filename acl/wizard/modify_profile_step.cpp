@@ -27,22 +27,6 @@ constexpr int kDetailList = 276;
 constexpr UINT kDetailsTitleString = 156;  // "ACL Profile Details"
 constexpr UINT kFirstEthernetTitle = 131;  // 131-140: the Ethernet data list's titles
 
-constexpr int kEthernetColumns = 10;
-// The widest data list's columns (IPv4); a cell beyond a list reads empty.
-constexpr int kMostDataColumns = 22;
-
-// The data lists other than the Ethernet one, titled "0", "1", ...
-struct DataListShape {
-  CListCtrl CACLModifyProfile::*list;
-  int columns;
-};
-constexpr std::array<DataListShape, 4> kNumberedLists = {{
-    {&CACLModifyProfile::m_ipv4Rows, 22},
-    {&CACLModifyProfile::m_ipv6Rows, 9},
-    {&CACLModifyProfile::m_packetOffsetRows, 9},
-    {&CACLModifyProfile::m_packetChunkRows, 15},
-}};
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CACLModifyProfile, CPropertyPage)
@@ -121,31 +105,12 @@ void CACLModifyProfile::FillDeviceCombo() {
 }
 
 void CACLModifyProfile::SetupDataLists() {
-  RemoveColumns(m_ethernetRows);
-  for (int c = 0; c < kEthernetColumns; ++c) {
-    m_ethernetRows.InsertColumn(
-        c, platform::resources::FindString(sheet_.Context().resources, kFirstEthernetTitle + c)
-               .value_or(std::string()));
-  }
-  for (const DataListShape& shape : kNumberedLists) {
-    CListCtrl& list = this->*shape.list;
-    RemoveColumns(list);
-    for (int c = 0; c < shape.columns; ++c)
-      list.InsertColumn(c, std::to_string(c));
-  }
+  SetupHiddenProfileLists(Lists(), {}, sheet_.Context().resources, kFirstEthernetTitle);
 }
 
 void CACLModifyProfile::LoadTables() {
-  const AclMode mode = AccessMode() ? AclMode::kAccess : AclMode::kCpu;
-  if (mode == AclMode::kCpu)
-    SetupProfileList(m_profiles, false);
-  const bool known = LoadAclOids(AclOidPage::kModifyProfile, mode, m_strDeviceType, m_oids);
-  if (mode == AclMode::kAccess) {
-    if (known)
-      SetupProfileList(m_profiles, m_strDeviceType == kNamedProfileModel);
-    else
-      RemoveColumns(m_profiles);
-  }
+  LoadProfileTables(m_profiles, AclOidPage::kModifyProfile,
+                    AccessMode() ? AclMode::kAccess : AclMode::kCpu, m_strDeviceType, m_oids);
 }
 
 ProfileLists CACLModifyProfile::Lists() {
@@ -193,22 +158,10 @@ void CACLModifyProfile::OnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
 }
 
 void CACLModifyProfile::ShowProfileDetails() {
-  m_details.ShowWindow(SW_SHOW);
-  m_details.DeleteAllItems();
-  const std::optional<DetailView> view =
-      DetailViewOf(m_strSelProfileType, m_strDeviceType, AccessMode());
-  if (!view)
-    return;
-  static constexpr std::array<CListCtrl CACLModifyProfile::*, 5> kHiddenLists = {
-      &CACLModifyProfile::m_ethernetRows, &CACLModifyProfile::m_ipv4Rows,
-      &CACLModifyProfile::m_ipv6Rows, &CACLModifyProfile::m_packetOffsetRows,
-      &CACLModifyProfile::m_packetChunkRows};
-  const CListCtrl& rows = this->*kHiddenLists[static_cast<std::size_t>(*view)];
-  const DetailContext context{.variant = DetailVariant::kModifyProfile,
-                              .accessMode = AccessMode(),
-                              .named = m_strDeviceType == kNamedProfileModel};
-  AppendMatchingProfileDetails(m_details, rows, m_strSelProfileId, kMostDataColumns, *view,
-                               context);
+  ShowClickedProfile(m_details, Lists(), m_strSelProfileId, m_strSelProfileType, m_strDeviceType,
+                     {.variant = DetailVariant::kModifyProfile,
+                      .accessMode = AccessMode(),
+                      .named = m_strDeviceType == kNamedProfileModel});
 }
 
 void CACLModifyProfile::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {

@@ -71,11 +71,6 @@ constexpr std::array<CListCtrl CACLModifyRule::*, kRuleListCount> kRuleLists = {
     &CACLModifyRule::m_cpuEthernetRules, &CACLModifyRule::m_cpuIpv4Rules,
     &CACLModifyRule::m_cpuIpv6Rules,     &CACLModifyRule::m_cpuPacketRules};
 
-// The hidden profile lists in DetailView order.
-constexpr std::array<CListCtrl CACLModifyRule::*, 5> kProfileViewLists = {
-    &CACLModifyRule::m_ethernetRows, &CACLModifyRule::m_ipv4Rows, &CACLModifyRule::m_ipv6Rows,
-    &CACLModifyRule::m_packetOffsetRows, &CACLModifyRule::m_packetChunkRows};
-
 // The rule table of a profile type text; nothing for another text.
 std::optional<RuleTable> RuleTableOf(std::string_view typeText) {
   constexpr std::array<std::pair<std::string_view, RuleTable>, kRuleTableCount> kTypes = {{
@@ -204,17 +199,8 @@ void CACLModifyRule::FillDeviceCombo() {
 }
 
 void CACLModifyRule::LoadTables() {
-  const AclMode mode = Mode();
-  if (mode == AclMode::kCpu)
-    SetupProfileList(m_profiles, false);
-  const bool known = LoadAclOids(AclOidPage::kModifyRule, mode, m_strDeviceType, m_oids);
-  LoadModifyRuleOids(mode, m_strDeviceType, m_ruleOids);
-  if (mode == AclMode::kAccess) {
-    if (known)
-      SetupProfileList(m_profiles, m_strDeviceType == kNamedProfileModel);
-    else
-      RemoveColumns(m_profiles);
-  }
+  LoadProfileTables(m_profiles, AclOidPage::kModifyRule, Mode(), m_strDeviceType, m_oids);
+  LoadModifyRuleOids(Mode(), m_strDeviceType, m_ruleOids);
 }
 
 ProfileLists CACLModifyRule::Lists() {
@@ -345,18 +331,11 @@ void CACLModifyRule::OnProfileClick(NMHDR* /*header*/, LRESULT* result) {
 }
 
 void CACLModifyRule::ShowProfileAndLoadRules() {
-  m_profileDetails.ShowWindow(SW_SHOW);
-  m_profileDetails.DeleteAllItems();
   const bool access = Mode() == AclMode::kAccess;
-  if (const std::optional<DetailView> view =
-          DetailViewOf(m_strProfileType, m_strDeviceType, access)) {
-    const DetailContext context{.variant = DetailVariant::kModifyRule,
-                                .accessMode = access,
-                                .named = access && m_strDeviceType == kNamedProfileModel};
-    AppendMatchingProfileDetails(m_profileDetails,
-                                 this->*kProfileViewLists[static_cast<std::size_t>(*view)],
-                                 m_strProfileId, kMostHiddenColumns, *view, context);
-  }
+  ShowClickedProfile(m_profileDetails, Lists(), m_strProfileId, m_strProfileType, m_strDeviceType,
+                     {.variant = DetailVariant::kModifyRule,
+                      .accessMode = access,
+                      .named = access && m_strDeviceType == kNamedProfileModel});
   if (const std::optional<RuleTable> table = RuleTableOf(m_strProfileType))
     StartRuleReader(*table);
   else

@@ -1,8 +1,11 @@
 #include "acl/wizard/profile_list_view.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "framework/device_page/device_sort.h"
+#include "platform/resources/resources.h"
 
 namespace corvane {
 
@@ -10,6 +13,25 @@ namespace {
 
 constexpr COLORREF kLabelColour = RGB(255, 0, 0);
 constexpr COLORREF kValueColour = RGB(0, 0, 0);
+
+// The widest hidden data list's columns; a cell beyond a list reads empty.
+constexpr int kMostDataColumns = 25;
+
+ProfileKind KindOfView(DetailView view) {
+  switch (view) {
+    case DetailView::kEthernet:
+      return ProfileKind::kEthernet;
+    case DetailView::kIpv4:
+      return ProfileKind::kIpv4;
+    case DetailView::kIpv6:
+      return ProfileKind::kIpv6;
+    case DetailView::kPacketOffset:
+      return ProfileKind::kPacketOffset;
+    case DetailView::kPacketChunk:
+      return ProfileKind::kPacketChunk;
+  }
+  return ProfileKind::kEthernet;
+}
 
 }  // namespace
 
@@ -49,16 +71,47 @@ void AppendProfileDetails(CListCtrl& details, const std::vector<DetailRow>& rows
   }
 }
 
-void AppendMatchingProfileDetails(CListCtrl& details, const CListCtrl& rows,
-                                  std::string_view profileId, int columns, DetailView view,
-                                  const DetailContext& context) {
-  for (int row = 0; row < rows.GetItemCount(); ++row) {
-    if (rows.GetItemText(row, 0) != profileId)
+void SetupHiddenProfileLists(const ProfileLists& lists, const HiddenListColumns& columns,
+                             HINSTANCE resources, UINT firstEthernetTitle) {
+  if (lists.ethernet != nullptr) {
+    RemoveColumns(*lists.ethernet);
+    for (int c = 0; c < columns.ethernet; ++c) {
+      lists.ethernet->InsertColumn(
+          c, platform::resources::FindString(resources, firstEthernetTitle + static_cast<UINT>(c))
+                 .value_or(std::string()));
+    }
+  }
+  const std::pair<CListCtrl*, int> numbered[] = {{lists.ipv4, columns.ipv4},
+                                                 {lists.ipv6, columns.ipv6},
+                                                 {lists.packetOffset, columns.packetOffset},
+                                                 {lists.packetChunk, columns.packetChunk}};
+  for (const auto& [list, count] : numbered) {
+    if (list == nullptr)
+      continue;
+    RemoveColumns(*list);
+    for (int c = 0; c < count; ++c)
+      list->InsertColumn(c, std::to_string(c));
+  }
+}
+
+void ShowClickedProfile(CListCtrl& details, const ProfileLists& lists, std::string_view profileId,
+                        std::string_view typeText, std::string_view model,
+                        const DetailContext& context) {
+  details.ShowWindow(SW_SHOW);
+  details.DeleteAllItems();
+  const std::optional<DetailView> view = DetailViewOf(typeText, model, context.accessMode);
+  if (!view)
+    return;
+  const CListCtrl* rows = lists.HiddenOf(KindOfView(*view));
+  if (rows == nullptr)
+    return;
+  for (int row = 0; row < rows->GetItemCount(); ++row) {
+    if (rows->GetItemText(row, 0) != profileId)
       continue;
     std::vector<std::string> fields;
-    for (int column = 0; column < columns; ++column)
-      fields.push_back(rows.GetItemText(row, column));
-    AppendProfileDetails(details, ProfileDetailRows(view, fields, context));
+    for (int column = 0; column < kMostDataColumns; ++column)
+      fields.push_back(rows->GetItemText(row, column));
+    AppendProfileDetails(details, ProfileDetailRows(*view, fields, context));
   }
 }
 

@@ -1,6 +1,6 @@
 // What the ACL pages that list profiles share on screen: the profile list's
-// columns, the detail list of the clicked profile and the profile list's
-// header-click sort.
+// columns, the hidden data lists' columns, the detail list of the clicked
+// profile and the profile list's header-click sort.
 //
 // Threads: UI thread only.
 #pragma once
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "acl/readers/profile_readers.h"
 #include "acl/wizard/profile_details.h"
 #include "platform/ui/list_ctrl.h"
 
@@ -38,12 +39,26 @@ void SetupProfileList(CListCtrl& list, bool named);
 // colour (the window layer draws no cell frames).
 void AppendProfileDetails(CListCtrl& details, const std::vector<DetailRow>& rows);
 
-// Appends the details of every row of `rows` (a page's hidden data list of
-// the view's kind) whose ID column equals `profileId`, its first
-// `columns` cells as the fields.
-void AppendMatchingProfileDetails(CListCtrl& details, const CListCtrl& rows,
-                                  std::string_view profileId, int columns, DetailView view,
-                                  const DetailContext& context);
+// The columns of a page's hidden data lists: the Ethernet list's titled by
+// the strings from `firstEthernetTitle` on, the others "0", "1", ... A null
+// list of `lists` is left out; the summary list is not touched.
+struct HiddenListColumns {
+  int ethernet = 10;
+  int ipv4 = 22;
+  int ipv6 = 9;
+  int packetOffset = 9;
+  int packetChunk = 15;
+};
+void SetupHiddenProfileLists(const ProfileLists& lists, const HiddenListColumns& columns,
+                             HINSTANCE resources, UINT firstEthernetTitle);
+
+// Shows `details` and fills it anew with the clicked profile's fields: the
+// view of `typeText` (DetailViewOf, in the context's mode), from every row
+// of that view's hidden list of `lists` whose ID equals `profileId`. A type
+// without a view leaves the list empty.
+void ShowClickedProfile(CListCtrl& details, const ProfileLists& lists, std::string_view profileId,
+                        std::string_view typeText, std::string_view model,
+                        const DetailContext& context);
 
 // A profile list's sort: each header click sorts by that column, the ID
 // column (0) by number and the others as text, the order flipping on every

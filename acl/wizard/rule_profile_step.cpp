@@ -7,6 +7,7 @@
 #include "acl/wizard/profile_details.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/rule_profile_handoff.h"
+#include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
 #include "framework/device_page/device_sort.h"
 #include "platform/resources/resources.h"
@@ -22,25 +23,8 @@ constexpr int kSelectGroup = 232;
 constexpr int kDetailList = 276;
 
 constexpr UINT kNoProfileMessage = 142;    // "Have not profile,can not add rule!..."
-constexpr UINT kFirstSummaryTitle = 152;   // 152-155: ProfileID, ProfileType, ProfileName, Owner
 constexpr UINT kDetailsTitleString = 156;  // "ACL Profile Details"
 constexpr UINT kFirstEthernetTitle = 131;  // 131-140: the Ethernet data list's titles
-
-constexpr int kEthernetColumns = 10;
-// The widest data list's columns (IPv4); a cell beyond a list reads empty.
-constexpr int kMostDataColumns = 22;
-
-// The data lists other than the Ethernet one, titled "0", "1", ...
-struct DataListShape {
-  CListCtrl CACLStep4::*list;
-  int columns;
-};
-constexpr std::array<DataListShape, 4> kNumberedLists = {{
-    {&CACLStep4::m_ipv4Rows, 22},
-    {&CACLStep4::m_ipv6Rows, 9},
-    {&CACLStep4::m_packetOffsetRows, 9},
-    {&CACLStep4::m_packetChunkRows, 15},
-}};
 
 // The profile list's columns: string id and width; the name column only
 // for the model whose profiles carry names, in the access mode.
@@ -51,6 +35,9 @@ struct SummaryColumn {
 constexpr std::array<SummaryColumn, 3> kPlainColumns = {{{152, 80}, {153, 110}, {155, 110}}};
 constexpr std::array<SummaryColumn, 4> kNamedColumns = {
     {{152, 80}, {153, 90}, {154, 90}, {155, 60}}};
+
+// The cells of a data list's row handed on (the widest list's, IPv4).
+constexpr int kMostDataColumns = 22;
 
 DataRows RowsText(const CListCtrl& list) {
   DataRows rows;
@@ -116,32 +103,16 @@ BOOL CACLStep4::OnSetActive() {
 }
 
 void CACLStep4::FillDeviceCombo() {
-  m_devices.ResetContent();
-  const auto devices = sheet_.Devices();
-  for (const framework::CDeviceRecord& device : devices)
-    m_devices.AddString(device.m_strIP);
-  m_devices.SetCurSel(0);
-  if (devices.empty())
+  const std::optional<framework::CDeviceRecord> first = FillDeviceBox(m_devices, sheet_.Devices());
+  if (!first)
     return;
-  m_strDeviceIP = devices.front().m_strIP;
-  m_strReadCommunity = devices.front().m_strReadCommunity;
-  m_strDeviceType = devices.front().m_strDeviceType;
+  m_strDeviceIP = first->m_strIP;
+  m_strReadCommunity = first->m_strReadCommunity;
+  m_strDeviceType = first->m_strDeviceType;
 }
 
 void CACLStep4::SetupDataLists() {
-  RemoveColumns(m_ethernetRows);
-  for (int c = 0; c < kEthernetColumns; ++c) {
-    m_ethernetRows.InsertColumn(
-        c, platform::resources::FindString(sheet_.Context().resources,
-                                           kFirstEthernetTitle + static_cast<UINT>(c))
-               .value_or(std::string()));
-  }
-  for (const DataListShape& shape : kNumberedLists) {
-    CListCtrl& list = this->*shape.list;
-    RemoveColumns(list);
-    for (int c = 0; c < shape.columns; ++c)
-      list.InsertColumn(c, std::to_string(c));
-  }
+  SetupHiddenProfileLists(Lists(), {}, sheet_.Context().resources, kFirstEthernetTitle);
 }
 
 void CACLStep4::SetupProfileList(bool named) {
@@ -187,13 +158,12 @@ void CACLStep4::ReadProfiles() {
 }
 
 void CACLStep4::OnDeviceChanged() {
-  const int chosen = m_devices.GetCurSel();
-  const auto devices = sheet_.Devices();
-  if (chosen < 0 || static_cast<std::size_t>(chosen) >= devices.size())
+  const std::optional<framework::CDeviceRecord> device = PickedDevice(m_devices, sheet_.Devices());
+  if (!device)
     return;
   // The model stays the first device's: all chosen devices are of one model.
-  m_strDeviceIP = devices[static_cast<std::size_t>(chosen)].m_strIP;
-  m_strReadCommunity = devices[static_cast<std::size_t>(chosen)].m_strReadCommunity;
+  m_strDeviceIP = device->m_strIP;
+  m_strReadCommunity = device->m_strReadCommunity;
   ReadProfiles();
 }
 
@@ -207,24 +177,10 @@ void CACLStep4::OnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
 }
 
 void CACLStep4::ShowProfileDetails() {
-  m_details.ShowWindow(SW_SHOW);
-  m_details.DeleteAllItems();
-  const std::optional<DetailView> view =
-      DetailViewOf(m_strSelProfileType, m_strDeviceType, AccessMode());
-  if (!view)
-    return;
-  static constexpr std::array<ProfileKind, 5> kKindOfView = {
-      ProfileKind::kEthernet, ProfileKind::kIpv4, ProfileKind::kIpv6, ProfileKind::kPacketOffset,
-      ProfileKind::kPacketChunk};
-  const DetailContext context{.variant = DetailVariant::kSelection,
-                              .accessMode = AccessMode(),
-                              .named = m_strDeviceType == kNamedProfileModel};
-  for (const std::vector<std::string>& fields :
-       RowsText(RowsOf(kKindOfView[static_cast<std::size_t>(*view)]))) {
-    if (fields.front() != m_strSelProfileId)
-      continue;
-    AppendProfileDetails(m_details, ProfileDetailRows(*view, fields, context));
-  }
+  ShowClickedProfile(m_details, Lists(), m_strSelProfileId, m_strSelProfileType, m_strDeviceType,
+                     {.variant = DetailVariant::kSelection,
+                      .accessMode = AccessMode(),
+                      .named = m_strDeviceType == kNamedProfileModel});
 }
 
 void CACLStep4::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {

@@ -26,6 +26,19 @@ std::optional<framework::CDeviceRecord> PickedDevice(
   return devices[static_cast<std::size_t>(chosen)];
 }
 
+void LoadProfileTables(CListCtrl& profiles, AclOidPage page, AclMode mode, std::string_view model,
+                       AclOidTable& oids) {
+  if (mode == AclMode::kCpu)
+    SetupProfileList(profiles, false);
+  const bool known = LoadAclOids(page, mode, model, oids);
+  if (mode == AclMode::kAccess) {
+    if (known)
+      SetupProfileList(profiles, model == kNamedProfileModel);
+    else
+      RemoveColumns(profiles);
+  }
+}
+
 void SleepFor(std::chrono::milliseconds duration) {
   std::this_thread::sleep_for(duration);
 }

@@ -1,5 +1,7 @@
-// What the two modify pages share: the device box that picks the chosen
-// switch a page works on, and destroying listed rows on that switch.
+// The device box with which a page that reads one chosen switch at a time
+// picks it (the add-profile, rule profile selection and both modify pages),
+// and what the two modify pages share besides: their profile tables and
+// destroying listed rows on that switch.
 //
 // A destroy goes in a SetRequest of its own and the page then pauses (100
 // ms unless a test shortens it) to give the switch time before the next
@@ -15,7 +17,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "acl/readers/acl_oid_table.h"
+#include "acl/readers/profile_tables.h"
 #include "framework/device_page/device_record.h"
 #include "framework/feature_page/switch_io.h"
 #include "platform/ui/controls.h"
@@ -31,6 +36,13 @@ std::optional<framework::CDeviceRecord> FillDeviceBox(
 // The device picked in `box`; nothing when none is picked.
 [[nodiscard]] std::optional<framework::CDeviceRecord> PickedDevice(
     const CComboBox& box, std::span<const framework::CDeviceRecord> devices);
+
+// Loads a modify page's profile OIDs (`page`'s loader for the mode) and sets
+// up its profile list's columns: in the CPU mode three for every type; in
+// the access mode four for the model whose profiles carry names, three for
+// the other models, none for a type without tables.
+void LoadProfileTables(CListCtrl& profiles, AclOidPage page, AclMode mode, std::string_view model,
+                       AclOidTable& oids);
 
 using PauseFunction = std::function<void(std::chrono::milliseconds)>;
 inline constexpr std::chrono::milliseconds kDestroyPause{100};
