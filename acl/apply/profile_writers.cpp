@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <span>
 
+#include "acl/apply/oid_index.h"
 #include "framework/conversions/hex_bytes.h"
-#include "platform/base/decimal_text.h"
 
 namespace corvane {
 namespace {
@@ -380,8 +380,7 @@ std::optional<SetRequest> BuildProfileRequest(ProfileWriter writer, const Pendin
                                               const AclOidTable& oids,
                                               const WriterContext& context) {
   // The ID becomes the index of every cell: only a profile the model has.
-  const std::optional<int> id = row.empty() ? std::nullopt : platform::DigitsValue(row[0]);
-  if (!id || *id < 1 || *id > context.maxProfileId || (row[0].size() > 1 && row[0][0] == '0'))
+  if (row.empty() || !IsOidIndex(row[0], 1, context.maxProfileId))
     return std::nullopt;
   RequestBuilder builder(row, oids.Slots(ArrayOf(ListOf(writer))));
   if (const auto ipv4 = Ipv4OptionsOf(writer)) {
