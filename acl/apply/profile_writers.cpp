@@ -307,7 +307,7 @@ void BuildIpv4(RequestBuilder& builder, const Ipv4Options& options, std::string_
   if (builder.Text(kUseDscp) == "1")
     AddIpv4Field(builder, kUseDscp, Form::kText);
 
-  const std::string protocol = builder.Text(kUseProtoType);
+  const std::string& protocol = builder.Text(kUseProtoType);
   if (IsOneOf(protocol, {"2", "3", "4", "5", "6"}))
     AddIpv4Field(builder, kUseProtoType, Form::kText);
   if (protocol == "2" && options.icmpIgmpOptions) {
