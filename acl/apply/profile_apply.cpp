@@ -1,8 +1,5 @@
 #include "acl/apply/profile_apply.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 namespace corvane {
 namespace {
 

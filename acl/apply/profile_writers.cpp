@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <span>
 
+#include "acl/apply/oid_index.h"
 #include "framework/conversions/hex_bytes.h"
-#include "platform/base/decimal_text.h"
 
 namespace corvane {
 namespace {
@@ -307,7 +307,7 @@ void BuildIpv4(RequestBuilder& builder, const Ipv4Options& options, std::string_
   if (builder.Text(kUseDscp) == "1")
     AddIpv4Field(builder, kUseDscp, Form::kText);
 
-  const std::string protocol = builder.Text(kUseProtoType);
+  const std::string& protocol = builder.Text(kUseProtoType);
   if (IsOneOf(protocol, {"2", "3", "4", "5", "6"}))
     AddIpv4Field(builder, kUseProtoType, Form::kText);
   if (protocol == "2" && options.icmpIgmpOptions) {
@@ -380,8 +380,7 @@ std::optional<SetRequest> BuildProfileRequest(ProfileWriter writer, const Pendin
                                               const AclOidTable& oids,
                                               const WriterContext& context) {
   // The ID becomes the index of every cell: only a profile the model has.
-  const std::optional<int> id = row.empty() ? std::nullopt : platform::DigitsValue(row[0]);
-  if (!id || *id < 1 || *id > context.maxProfileId || (row[0].size() > 1 && row[0][0] == '0'))
+  if (row.empty() || !IsOidIndex(row[0], 1, context.maxProfileId))
     return std::nullopt;
   RequestBuilder builder(row, oids.Slots(ArrayOf(ListOf(writer))));
   if (const auto ipv4 = Ipv4OptionsOf(writer)) {

@@ -2,12 +2,11 @@
 
 #include <arpa/inet.h>
 
-#include <array>
 #include <cstdint>
 
+#include "acl/apply/oid_index.h"
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/port_list.h"
-#include "platform/base/decimal_text.h"
 #include "platform/base/hex.h"
 
 namespace corvane {
@@ -52,13 +51,6 @@ const std::string& Field(const RuleRow& row, int column) {
   return column >= 0 && static_cast<std::size_t>(column) < row.size() ? row[column] : kEmpty;
 }
 
-// An ID that may become an OID index: decimal digits, no leading zero,
-// within [low, high].
-bool IsIndex(const std::string& text, int low, int high) {
-  const std::optional<int> value = platform::DigitsValue(text);
-  return value && *value >= low && *value <= high && (text.size() == 1 || text[0] != '0');
-}
-
 // 32 hex digits, or IPv6 text.
 std::optional<std::string> Ipv6Bytes(const std::string& text) {
   std::string bytes(kIpv6Bytes, '\0');
@@ -77,15 +69,15 @@ std::optional<std::string> Ipv6Bytes(const std::string& text) {
   return bytes;
 }
 
-std::string HexBytes(std::string_view hex, int count) {
+// The first `count` bytes of `hex`, missing digits read as "0".
+std::vector<std::uint8_t> HexBytes(std::string_view hex, int count) {
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count), 0);
   framework::HexToBytes(hex, bytes);
-  return std::string(bytes.begin(), bytes.end());
+  return bytes;
 }
 
-template <std::size_t N>
-std::string Leading(const std::array<std::uint8_t, N>& bytes, std::size_t count) {
-  return std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count));
+std::string AsText(std::span<const std::uint8_t> bytes) {
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace
@@ -140,11 +132,12 @@ std::string PortBitmapBytes(std::string_view portList, int bytes, std::string_vi
     case static_cast<int>(framework::kBitmapBytes8): {
       const std::string hex = framework::PortListToHex(framework::ExpandPortRanges(portList),
                                                        WideRulePortBitmap(model));
-      return Leading(framework::HexToBytes8(hex), static_cast<std::size_t>(bytes));
+      const auto bitmap = framework::HexToBytes8(hex);
+      return AsText(std::span(bitmap).first(static_cast<std::size_t>(bytes)));
     }
     case static_cast<int>(framework::kBitmapBytes96): {
       const std::string hex = framework::PortListToHex32(framework::ExpandPortRanges381(portList));
-      return Leading(framework::HexToBytes96(hex), framework::kBitmapBytes96);
+      return AsText(framework::HexToBytes96(hex));
     }
     default:
       return {};
@@ -156,8 +149,8 @@ std::optional<SetRequest> BuildRuleRequest(std::span<const RuleBinding> bindings
                                            const RuleWriterContext& context) {
   const std::string& profileId = Field(row, 0);
   const std::string& accessId = Field(row, 1);
-  if (!IsIndex(profileId, 1, context.ids.maxProfileId) ||
-      !IsIndex(accessId, context.ids.minAccessId, context.ids.maxAccessId))
+  if (!IsOidIndex(profileId, 1, context.ids.maxProfileId) ||
+      !IsOidIndex(accessId, context.ids.minAccessId, context.ids.maxAccessId))
     return std::nullopt;
   const std::string index = "." + profileId + "." + accessId;
 
@@ -189,11 +182,10 @@ std::optional<SetRequest> BuildRuleRequest(std::span<const RuleBinding> bindings
         request.push_back({std::move(oid), SNMP_VALUE_IPADDRESS, text});
         break;
       case RuleValueForm::kMac:
-        request.push_back({std::move(oid), SNMP_VALUE_OCTETS,
-                           Leading(framework::HexToMac(text), framework::kMacBytes)});
+        request.push_back(framework::OctetsBinding(std::move(oid), framework::HexToMac(text)));
         break;
       case RuleValueForm::kHex:
-        request.push_back({std::move(oid), SNMP_VALUE_OCTETS, HexBytes(text, binding.bytes)});
+        request.push_back(framework::OctetsBinding(std::move(oid), HexBytes(text, binding.bytes)));
         break;
       case RuleValueForm::kIpv6: {
         auto bytes = Ipv6Bytes(text);

@@ -12,29 +12,29 @@
 // rows, and its IPv6 replace fields. Fields the rule pages stage empty on
 // some models (the IPv6 replace ToS) keep their row: an empty INTEGER is not
 // sent.
+#include <array>
+
+#include "acl/apply/rule_binding_rows.h"
 #include "acl/apply/rule_writers.h"
 
 namespace corvane {
 namespace {
 
+using namespace rule_rows;
 using F = RuleValueForm;
 using W = RuleWriterId;
 
 constexpr RuleSendWhen kAlways = RuleSendWhen::kAlways;
 constexpr RuleSendWhen kNotEmpty = RuleSendWhen::kNotEmpty;
-constexpr RuleTarget kSlot = RuleTarget::kSlot;
 
-// Byte counts of the port bitmaps (ports 1-32, 1-64, 1-128) and hex fields.
-constexpr int kPorts4 = 4;
-constexpr int kPorts8 = 8;
-constexpr int kPorts96 = 96;
+// Byte counts of hex fields.
 constexpr int kEtherTypeBytes = 2;
 constexpr int kFlowLabelBytes = 4;
 constexpr int kUserMaskBytes = 4;
 constexpr int kLongUserMaskBytes = 20;
 
 // Ethernet. Columns 9 (replace DSCP) and 13 (replace ToS) are never sent.
-constexpr RuleBinding kEthernet[] = {
+constexpr std::array<RuleBinding, 8> kEthernetFields = {{
     {2, 3, F::kText},
     {3, 4, F::kMac, kAlways},
     {4, 5, F::kMac, kAlways},
@@ -43,37 +43,18 @@ constexpr RuleBinding kEthernet[] = {
     {7, 8, F::kInteger},
     {8, 9, F::kInteger},
     {10, 13, F::kInteger, kAlways},
-    {11, 14, F::kPorts, kAlways, kPorts4},
-    {12, 15, F::kInteger, kAlways},
-    {14, 17, F::kInteger},
-};
-constexpr RuleBinding kEthernetKrt4220[] = {
-    {2, 3, F::kText},
-    {3, 4, F::kMac, kAlways},
-    {4, 5, F::kMac, kAlways},
-    {5, 6, F::kInteger},
-    {6, 7, F::kHex, kNotEmpty, kEtherTypeBytes},
-    {7, 8, F::kInteger},
-    {8, 9, F::kInteger},
-    {10, 13, F::kInteger, kAlways},
-    {11, 14, F::kPorts, kAlways, kPorts8},
-    {12, 15, F::kInteger, kAlways},
-    {14, 17, F::kInteger},
-};
+}};
+// The ports, list column 12 (the row status, as it stands) and the Rx rate.
+constexpr std::array<RuleBinding, 3> EthernetEnd(int portBytes, int statusColumn,
+                                                 int rxRateColumn) {
+  return {{{11, 14, F::kPorts, kAlways, portBytes},
+           {12, statusColumn, F::kInteger, kAlways},
+           {14, rxRateColumn, F::kInteger}}};
+}
+constexpr auto kEthernet = Join(kEthernetFields, EthernetEnd(kPorts4, 15, 17));
+constexpr auto kEthernetKrt4220 = Join(kEthernetFields, EthernetEnd(kPorts8, 15, 17));
 // KVN4520 and KVN4620 keep the row status in column 16, the Rx rate in 15.
-constexpr RuleBinding kEthernetKvn4520[] = {
-    {2, 3, F::kText},
-    {3, 4, F::kMac, kAlways},
-    {4, 5, F::kMac, kAlways},
-    {5, 6, F::kInteger},
-    {6, 7, F::kHex, kNotEmpty, kEtherTypeBytes},
-    {7, 8, F::kInteger},
-    {8, 9, F::kInteger},
-    {10, 13, F::kInteger, kAlways},
-    {11, 14, F::kPorts, kAlways, kPorts96},
-    {12, 16, F::kInteger, kAlways},
-    {14, 15, F::kInteger},
-};
+constexpr auto kEthernetKvn4520 = Join(kEthernetFields, EthernetEnd(kPorts96, 16, 15));
 
 // IPv4. Column 16 stays empty on every rule page; it goes to slot 16, which
 // the tables leave unnamed, so it never goes out. Column 21 always sends the
@@ -93,7 +74,7 @@ constexpr RuleBinding kIpv4Kvn4420[] = {
     {13, 14, F::kHex, kNotEmpty, kUserMaskBytes},
     {14, 15, F::kInteger},
     {15, 16, F::kInteger},
-    {16, 16, F::kInteger, kNotEmpty, 0, kSlot},
+    IntegerToSlot(16, 16),
     {17, 18, F::kInteger},
     {18, 19, F::kInteger},
     {19, 20, F::kInteger, kAlways},
@@ -113,7 +94,7 @@ constexpr RuleBinding kIpv4Kvn4520[] = {
     {13, 14, F::kHex, kNotEmpty, kUserMaskBytes},
     {14, 15, F::kInteger},
     {15, 16, F::kInteger},
-    {16, 16, F::kInteger, kNotEmpty, 0, kSlot},
+    IntegerToSlot(16, 16),
     {17, 18, F::kInteger},
     {18, 19, F::kInteger},
     {19, 20, F::kInteger, kAlways},
@@ -135,7 +116,7 @@ constexpr RuleBinding kIpv4Krt4220[] = {
     {13, 14, F::kHex, kNotEmpty, kUserMaskBytes},
     {14, 15, F::kInteger},
     {15, 16, F::kInteger},
-    {16, 16, F::kInteger, kNotEmpty, 0, kSlot},
+    IntegerToSlot(16, 16),
     {17, 18, F::kInteger},
     {19, 20, F::kInteger, kAlways},
     {20, 21, F::kPorts, kAlways, kPorts8},
@@ -152,7 +133,7 @@ constexpr RuleBinding kIpv4Krt4110[] = {
     {12, 13, F::kInteger},
     {14, 15, F::kInteger},
     {15, 16, F::kInteger},
-    {16, 16, F::kInteger, kNotEmpty, 0, kSlot},
+    IntegerToSlot(16, 16),
     {19, 20, F::kInteger, kAlways},
     {20, 21, F::kPorts, kAlways, kPorts8},
     {21, 22, F::kRowStatus, kAlways},
@@ -173,7 +154,7 @@ constexpr RuleBinding kIpv4Krt4210[] = {
     {13, 14, F::kHex, kNotEmpty, kLongUserMaskBytes},
     {14, 15, F::kInteger},
     {15, 16, F::kInteger},
-    {16, 16, F::kInteger, kNotEmpty, 0, kSlot},
+    IntegerToSlot(16, 16),
     {17, 18, F::kInteger},
     {18, 19, F::kInteger},
     {19, 20, F::kInteger, kAlways},
@@ -182,8 +163,9 @@ constexpr RuleBinding kIpv4Krt4210[] = {
 };
 
 // IPv6. Every INTEGER goes out only when not empty, the action and row
-// status included; addresses are 16 bytes; the ports always go out.
-constexpr RuleBinding kIpv6Kvn4420[] = {
+// status included; addresses are 16 bytes; the ports always go out. The
+// models agree up to list column 8.
+constexpr std::array<RuleBinding, 7> kIpv6Fields = {{
     {2, 3, F::kInteger},
     {3, 4, F::kHex, kNotEmpty, kFlowLabelBytes},
     {4, 5, F::kIpv6},
@@ -191,50 +173,41 @@ constexpr RuleBinding kIpv6Kvn4420[] = {
     {6, 7, F::kInteger},
     {7, 8, F::kInteger},
     {8, 9, F::kInteger},
+}};
+constexpr std::array<RuleBinding, 5> kIpv6EndKvn4420 = {{
     {9, 10, F::kInteger},
     {10, 11, F::kPorts, kAlways, kPorts4},
     {11, 12, F::kInteger},
     {12, 13, F::kInteger},
     {13, 14, F::kInteger},
-};
+}};
 // The same member on KRT4310: action, ports and row status in other columns;
 // the replace ToS goes to slot 12, which its table leaves unnamed.
-constexpr RuleBinding kIpv6Krt4310[] = {
-    {2, 3, F::kInteger},
-    {3, 4, F::kHex, kNotEmpty, kFlowLabelBytes},
-    {4, 5, F::kIpv6},
-    {5, 6, F::kIpv6},
-    {6, 7, F::kInteger},
-    {7, 8, F::kInteger},
-    {8, 9, F::kInteger},
+constexpr std::array<RuleBinding, 5> kIpv6EndKrt4310 = {{
     {9, 12, F::kInteger},
     {10, 13, F::kPorts, kAlways, kPorts4},
     {11, 15, F::kInteger},
-    {12, 12, F::kInteger, kNotEmpty, 0, kSlot},
+    IntegerToSlot(12, 12),
     {13, 14, F::kInteger},
-};
-constexpr RuleBinding kIpv6Kvn4520[] = {
-    {2, 3, F::kInteger},
-    {3, 4, F::kHex, kNotEmpty, kFlowLabelBytes},
-    {4, 5, F::kIpv6},
-    {5, 6, F::kIpv6},
-    {6, 7, F::kInteger},
-    {7, 8, F::kInteger},
-    {8, 9, F::kInteger},
+}};
+constexpr std::array<RuleBinding, 5> kIpv6EndKvn4520 = {{
     {9, 10, F::kInteger},
     {10, 11, F::kPorts, kAlways, kPorts96},
     {11, 13, F::kInteger},
-    {12, 12, F::kInteger, kNotEmpty, 0, kSlot},
+    IntegerToSlot(12, 12),
     {13, 12, F::kInteger},
-};
-// No replace DSCP (8) or replace ToS (12).
-constexpr RuleBinding kIpv6Krt4220[] = {
-    {2, 3, F::kInteger},   {3, 4, F::kHex, kNotEmpty, kFlowLabelBytes},
-    {4, 5, F::kIpv6},      {5, 6, F::kIpv6},
-    {6, 7, F::kInteger},   {7, 8, F::kInteger},
-    {9, 10, F::kInteger},  {10, 11, F::kPorts, kAlways, kPorts8},
-    {11, 12, F::kInteger}, {13, 14, F::kInteger},
-};
+}};
+// KRT4220: no replace DSCP (8) or replace ToS (12).
+constexpr std::array<RuleBinding, 4> kIpv6EndKrt4220 = {{
+    {9, 10, F::kInteger},
+    {10, 11, F::kPorts, kAlways, kPorts8},
+    {11, 12, F::kInteger},
+    {13, 14, F::kInteger},
+}};
+constexpr auto kIpv6Kvn4420 = Join(kIpv6Fields, kIpv6EndKvn4420);
+constexpr auto kIpv6Krt4310 = Join(kIpv6Fields, kIpv6EndKrt4310);
+constexpr auto kIpv6Kvn4520 = Join(kIpv6Fields, kIpv6EndKvn4520);
+constexpr auto kIpv6Krt4220 = Join(Without(kIpv6Fields, 8), kIpv6EndKrt4220);
 
 // Which table serves which writer on which model.
 struct WriterTable {

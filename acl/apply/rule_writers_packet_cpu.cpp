@@ -9,60 +9,16 @@
 // not taken from the list columns' slots: the long-form packet tables and
 // the CPU tables of KVN4520 and KVN4620 keep them in the other order.
 #include <array>
-#include <cstddef>
 
+#include "acl/apply/rule_binding_rows.h"
 #include "acl/apply/rule_writers.h"
 
 namespace corvane {
 namespace {
 
+using namespace rule_rows;
 using F = RuleValueForm;
 using When = RuleSendWhen;
-
-constexpr RuleBinding Integer(int listColumn, int column) {
-  return {listColumn, column, F::kInteger};
-}
-constexpr RuleBinding IntegerAlways(int listColumn, int column) {
-  return {listColumn, column, F::kInteger, When::kAlways};
-}
-constexpr RuleBinding Hex(int listColumn, int column, int bytes) {
-  return {listColumn, column, F::kHex, When::kNotEmpty, bytes};
-}
-constexpr RuleBinding Ports(int listColumn, int column, int bytes) {
-  return {listColumn, column, F::kPorts, When::kAlways, bytes};
-}
-constexpr RuleBinding RowStatus(int column) {
-  return {kNoListColumn, column, F::kRowStatus, When::kAlways};
-}
-
-// Port bitmap widths in bytes.
-constexpr int kPorts4 = 4;
-constexpr int kPorts8 = 8;
-constexpr int kPorts96 = 96;
-
-template <std::size_t N, std::size_t M>
-constexpr std::array<RuleBinding, N + M> Join(const std::array<RuleBinding, N>& head,
-                                              const std::array<RuleBinding, M>& tail) {
-  std::array<RuleBinding, N + M> joined{};
-  for (std::size_t i = 0; i < N; ++i)
-    joined[i] = head[i];
-  for (std::size_t i = 0; i < M; ++i)
-    joined[N + i] = tail[i];
-  return joined;
-}
-
-// `bindings` without the one that sends `listColumn`, which must be there.
-template <std::size_t N>
-constexpr std::array<RuleBinding, N - 1> Without(const std::array<RuleBinding, N>& bindings,
-                                                 int listColumn) {
-  std::array<RuleBinding, N - 1> kept{};
-  std::size_t next = 0;
-  for (const RuleBinding& binding : bindings) {
-    if (binding.listColumn != listColumn)
-      kept[next++] = binding;
-  }
-  return kept;
-}
 
 // The end of a row: the port bitmap of `portListColumn` to `portColumn`,
 // then the row status "4" to `statusColumn`.
@@ -90,8 +46,7 @@ constexpr std::array<RuleBinding, 4> kChunkContents = {Hex(3, 4, 4), Hex(5, 6, 4
 // Replace DSCP and ToS. The ToS field has no column of its own: it goes to
 // the OID of its slot, which the chunk tables leave unset, so it is never
 // sent.
-constexpr std::array<RuleBinding, 2> kChunkReplace = {
-    Integer(10, 13), {11, 11, F::kInteger, When::kNotEmpty, 0, RuleTarget::kSlot}};
+constexpr std::array<RuleBinding, 2> kChunkReplace = {Integer(10, 13), IntegerToSlot(11, 11)};
 constexpr std::array<RuleBinding, 4> kChunkActionFields = {Integer(12, 11), Integer(13, 12),
                                                            Integer(14, 20), IntegerAlways(15, 16)};
 constexpr int kChunkPortList = 17;
