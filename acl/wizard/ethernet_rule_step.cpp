@@ -137,11 +137,9 @@ constexpr std::array<int, 2> kDot1pGroup = {kDot1pEdit, kDot1pLabel};
 // A checked hex text as staged: the digits the check accepted, in upper
 // case without the blanks it allows at either end.
 std::string StagedHex(std::string_view typed) {
-  std::string hex;
-  for (const char c : typed) {
-    if (c != ' ')
-      hex += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
+  std::string hex(WithoutEndBlanks(typed));
+  for (char& c : hex)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return hex;
 }
 

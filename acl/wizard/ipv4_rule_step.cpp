@@ -243,14 +243,6 @@ std::string AddressText(const CIPAddressCtrl& control) {
   return text;
 }
 
-// The user mask as its check read it: without the blanks around it.
-std::string TrimmedText(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 bool Ticked(const CWnd& page, int box) {
   return page.IsDlgButtonChecked(box) == BST_CHECKED;
 }
@@ -518,8 +510,9 @@ void CACLAddIPv4Rule::OnAddRule() {
     const ValueFields at = ValueFieldsOf(m_strProtocol);
     if (at.first >= 0)
       fields[static_cast<std::size_t>(at.first)] = StagedNumber(m_strValue1);
+    // The user mask goes in as its check read it.
     if (at.second == kUserMaskField)
-      fields[kUserMaskField] = TrimmedText(m_strValue2);
+      fields[kUserMaskField] = WithoutEndBlanks(m_strValue2);
     else if (at.second >= 0)
       fields[static_cast<std::size_t>(at.second)] = StagedNumber(m_strValue2);
     if (m_strProtocol == kTcp)
