@@ -55,15 +55,8 @@ constexpr int kRuleProfiles = 294;
 constexpr int kTitleGroup = 357;
 
 constexpr UINT kBadMacMessage = 143;      // "Invalid MAC Address !"
-constexpr UINT kNoAccessIdMessage = 144;  // "Access ID  can not null!"
-constexpr UINT kBadPortsMessage = 145;    // "Port  is error!"
 constexpr UINT kDot1pRangeMessage = 163;  // "8021p value range is 0 to 7"
-constexpr UINT kAccessIdRangeMessage = 164;
-constexpr UINT kPriorityRangeMessage = 165;
-constexpr UINT kRxRateRangeMessage = 166;
-constexpr UINT kEtherTypeMessage = 167;  // "Invalid Ethertype value!"
-constexpr UINT kDscpRangeMessage = 168;
-constexpr UINT kTosRangeMessage = 169;
+constexpr UINT kEtherTypeMessage = 167;   // "Invalid Ethertype value!"
 
 // What an empty MAC address field gives in a rule row.
 constexpr const char* kNoMac = "00.00.00.00.00.00";
@@ -133,6 +126,15 @@ constexpr std::array<int, 3> kPortListGroup = {kPortsLabel, kPortsExample, kPort
 constexpr std::array<int, 3> kReplaceDscpGroup = {kDscpLabel, kDscpEdit, kDscpBox};
 constexpr std::array<int, 3> kReplaceTosGroup = {kTosLabel, kTosEdit, kTosBox};
 constexpr std::array<int, 2> kDot1pGroup = {kDot1pEdit, kDot1pLabel};
+constexpr std::array<int, 1> kRxRateEdit = {kRxEdit};
+constexpr RuleLimitControls kLimitControls = {.accessIdLabel = kAccessIdLabel,
+                                              .rxRateLabel = kRxLabel,
+                                              .rxRateGroup = kRxRateGroup,
+                                              .rxRateEdit = kRxRateEdit,
+                                              .portListGroup = kPortListGroup,
+                                              .replaceDscpGroup = kReplaceDscpGroup,
+                                              .replaceTosGroup = kReplaceTosGroup,
+                                              .dot1pGroup = kDot1pGroup};
 
 // A checked hex text as staged: the digits the check accepted, in upper
 // case without the blanks it allows at either end.
@@ -248,15 +250,7 @@ void CACLAddrule::ApplyModelLimits() {
   m_bPortsZero = row != nullptr && row->cpuPortsZero;
   if (row == nullptr)
     return;
-  ApplyRuleLimits(*row, m_limits);
-  SetDlgItemText(kAccessIdLabel, m_limits.accessIdLabel);
-  SetDlgItemText(kRxLabel, m_limits.rxRateLabel);
-  ApplyGroupState(*this, kRxRateGroup, row->rxRateGroup);
-  ApplyGroupState(*this, std::array{kRxEdit}, row->rxRateEdit);
-  ApplyGroupState(*this, kPortListGroup, row->portListGroup);
-  ApplyGroupState(*this, kReplaceDscpGroup, row->replaceDscpGroup);
-  ApplyGroupState(*this, kReplaceTosGroup, row->replaceTosGroup);
-  ApplyGroupState(*this, kDot1pGroup, row->dot1pGroup);
+  ApplyRuleLimitRow(*this, *row, kLimitControls, m_limits);
 }
 
 void CACLAddrule::OnPriorityCheck() {

@@ -44,14 +44,6 @@ constexpr int kRuleList = 329;
 constexpr int kCpuRuleList = 363;
 constexpr int kTitleGroup = 357;
 
-constexpr UINT kNoAccessIdMessage = 144;  // "Access ID  can not null!"
-constexpr UINT kBadPortsMessage = 145;    // "Port  is error!"
-constexpr UINT kNoPortsMessage = 146;     // "Port can not null!"
-constexpr UINT kAccessIdRangeMessage = 164;
-constexpr UINT kPriorityRangeMessage = 165;
-constexpr UINT kRxRateRangeMessage = 166;
-constexpr UINT kDscpRangeMessage = 168;
-constexpr UINT kTosRangeMessage = 169;
 constexpr UINT kClassRangeMessage = 171;
 constexpr UINT kFlowLabelMessage = 172;
 constexpr UINT kBadIpv6AddressMessage = 902;
@@ -103,6 +95,14 @@ constexpr std::array<int, 7> kAccessModeControls = {
 constexpr std::array<int, 3> kRxRateGroup = {kRxLabel, kRxEdit, kNoLimitBox};
 constexpr std::array<int, 3> kReplaceDscpGroup = {kDscpBox, kDscpEdit, kDscpLabel};
 constexpr std::array<int, 3> kReplaceTosGroup = {kTosBox, kTosEdit, kTosLabel};
+constexpr std::array<int, 1> kRxRateEdit = {kRxEdit};
+constexpr RuleLimitControls kLimitControls = {.accessIdLabel = kAccessIdLabel,
+                                              .rxRateLabel = kRxLabel,
+                                              .rxRateGroup = kRxRateGroup,
+                                              .rxRateEdit = kRxRateEdit,
+                                              .portListGroup = {},
+                                              .replaceDscpGroup = kReplaceDscpGroup,
+                                              .replaceTosGroup = kReplaceTosGroup};
 
 }  // namespace
 
@@ -204,13 +204,7 @@ void CACLAddIPv6Rule::ApplyModelLimits() {
   m_bZeroRxRateAccepted = row != nullptr && row->zeroRxRateAccepted;
   if (row == nullptr)
     return;
-  ApplyRuleLimits(*row, m_limits);
-  SetDlgItemText(kAccessIdLabel, m_limits.accessIdLabel);
-  SetDlgItemText(kRxLabel, m_limits.rxRateLabel);
-  ApplyGroupState(*this, kRxRateGroup, row->rxRateGroup);
-  ApplyGroupState(*this, std::array{kRxEdit}, row->rxRateEdit);
-  ApplyGroupState(*this, kReplaceDscpGroup, row->replaceDscpGroup);
-  ApplyGroupState(*this, kReplaceTosGroup, row->replaceTosGroup);
+  ApplyRuleLimitRow(*this, *row, kLimitControls, m_limits);
 }
 
 void CACLAddIPv6Rule::OnPriorityCheck() {

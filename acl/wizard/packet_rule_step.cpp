@@ -68,14 +68,6 @@ constexpr std::array<const char*, kWindowGridRows> kItemBoxTexts = {
 constexpr std::array<const char*, kChunkRows> kChunkBoxTexts = {"Chunk 1", "Chunk 2", "Chunk 3",
                                                                 "Chunk 4"};
 
-constexpr UINT kNoAccessIdMessage = 144;  // "Access ID  can not null!"
-constexpr UINT kBadPortsMessage = 145;    // "Port  is error!"
-constexpr UINT kNoPortsMessage = 146;     // "Port can not null!"
-constexpr UINT kAccessIdRangeMessage = 164;
-constexpr UINT kPriorityRangeMessage = 165;
-constexpr UINT kRxRateRangeMessage = 166;
-constexpr UINT kDscpRangeMessage = 168;
-constexpr UINT kTosRangeMessage = 169;
 constexpr UINT kHexContentMessage = 917;
 
 constexpr const char* kResetWindow = "00000000";

@@ -128,6 +128,20 @@ void ApplyGroupState(CWnd& page, std::span<const int> ids, GroupState state) {
   }
 }
 
+void ApplyRuleLimitRow(CWnd& page, const RuleLimitRow& row, const RuleLimitControls& controls,
+                       RuleEntryLimits& limits) {
+  ApplyRuleLimits(row, limits);
+  page.SetDlgItemText(controls.accessIdLabel, limits.accessIdLabel);
+  page.SetDlgItemText(controls.rxRateLabel, limits.rxRateLabel);
+  ApplyGroupState(page, controls.rxRateGroup, row.rxRateGroup);
+  ApplyGroupState(page, controls.rxRateEdit, row.rxRateEdit);
+  ApplyGroupState(page, controls.portListGroup, row.portListGroup);
+  ApplyGroupState(page, controls.replaceDscpGroup, row.replaceDscpGroup);
+  ApplyGroupState(page, controls.replaceTosGroup, row.replaceTosGroup);
+  ApplyGroupState(page, controls.vlanGroup, row.vlanGroup);
+  ApplyGroupState(page, controls.dot1pGroup, row.dot1pGroup);
+}
+
 bool PassesRuleChecks(std::span<const RuleCheck> checks) {
   for (const RuleCheck& check : checks) {
     if (!check.passed) {

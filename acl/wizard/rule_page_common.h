@@ -86,6 +86,35 @@ void ShowControls(CWnd& page, std::initializer_list<int> ids, bool shown);
 // disable, or keep.
 void ApplyGroupState(CWnd& page, std::span<const int> ids, GroupState state);
 
+// The messages (string ids) the rule pages' checks share.
+inline constexpr UINT kNoAccessIdMessage = 144;     // "Access ID  can not null!"
+inline constexpr UINT kBadPortsMessage = 145;       // "Port  is error!"
+inline constexpr UINT kNoPortsMessage = 146;        // "Port can not null!"
+inline constexpr UINT kAccessIdRangeMessage = 164;  // "Access ID range is error"
+inline constexpr UINT kPriorityRangeMessage = 165;
+inline constexpr UINT kRxRateRangeMessage = 166;
+inline constexpr UINT kDscpRangeMessage = 168;
+inline constexpr UINT kTosRangeMessage = 169;
+
+// The controls of a page that a model's limits row labels and shows, hides
+// or disables; a group the page lacks is empty.
+struct RuleLimitControls {
+  int accessIdLabel;
+  int rxRateLabel;
+  std::span<const int> rxRateGroup;
+  std::span<const int> rxRateEdit;
+  std::span<const int> portListGroup;
+  std::span<const int> replaceDscpGroup;
+  std::span<const int> replaceTosGroup;
+  std::span<const int> vlanGroup = {};
+  std::span<const int> dot1pGroup = {};
+};
+// Sets what `row` names in `limits`, shows the access-ID and Rx-rate labels
+// of `limits`, then applies the row's group states in the order the struct
+// names them.
+void ApplyRuleLimitRow(CWnd& page, const RuleLimitRow& row, const RuleLimitControls& controls,
+                       RuleEntryLimits& limits);
+
 // A rule page's checks in order: the first that did not pass shows its
 // message (string id, OK button) and the answer is false.
 struct RuleCheck {
