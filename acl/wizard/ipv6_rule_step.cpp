@@ -52,6 +52,8 @@ constexpr UINT kNoActionMessage = 903;
 constexpr int kRuleFields = 14;
 constexpr int kCpuRuleFields = 9;
 constexpr std::size_t kProfileTexts = 4;
+// The first field after the matched ones (RuleRowTail).
+constexpr int kTailField = 6;
 
 constexpr std::array<RuleColumn, kRuleFields> kRuleColumns = {{
     {"profileID", 50},
@@ -269,18 +271,16 @@ void CACLAddIPv6Rule::OnAddRule() {
                                      m_strFlowLabel,
                                      *Ipv6AddressHex(m_strSrcAddress),
                                      *Ipv6AddressHex(m_strDstAddress)};
-  if (AccessMode()) {
-    const bool priority = IsDlgButtonChecked(kPriorityBox) == BST_CHECKED;
-    const bool dscp = IsDlgButtonChecked(kDscpBox) == BST_CHECKED;
-    const bool tos = IsDlgButtonChecked(kTosBox) == BST_CHECKED;
-    fields.insert(
-        fields.end(),
-        {priority ? "1" : "2", StagedNumber(m_strPriority),
-         dscp ? StagedNumber(m_strReplaceDscp) : "2", AccessActionCode(m_strAction), m_strPorts,
-         "4", tos ? StagedNumber(m_strReplaceTos) : std::string(), StagedNumber(m_strRxRate)});
-  } else {
-    fields.insert(fields.end(), {CpuActionCode(m_strAction), "4", m_strPorts});
-  }
+  AppendRuleRowTail({.action = m_strAction,
+                     .ports = m_strPorts,
+                     .priorityTicked = IsDlgButtonChecked(kPriorityBox) == BST_CHECKED,
+                     .priority = m_strPriority,
+                     .replaceDscpTicked = IsDlgButtonChecked(kDscpBox) == BST_CHECKED,
+                     .replaceDscp = m_strReplaceDscp,
+                     .replaceTosTicked = IsDlgButtonChecked(kTosBox) == BST_CHECKED,
+                     .replaceTos = m_strReplaceTos,
+                     .rxRate = m_strRxRate},
+                    AccessMode(), fields);
   pending.Append(fields, sheet_.State().m_strIpv6Profile);
 }
 
@@ -296,15 +296,13 @@ void CACLAddIPv6Rule::LoadRuleRow(int row) {
   m_strFlowLabel = cell(3);
   m_strSrcAddress = cell(4);
   m_strDstAddress = cell(5);
+  const RuleRowTail tail = RuleRowTailAt(pending, row, kTailField, AccessMode());
+  m_strAction = tail.action;
+  m_strPorts = tail.ports;
   if (AccessMode()) {
-    CheckDlgButton(kPriorityBox, cell(6) == "1" ? BST_CHECKED : BST_UNCHECKED);
-    m_strPriority = cell(7);
-    m_strAction = AccessActionText(cell(9));
-    m_strRxRate = cell(13);
-    m_strPorts = cell(10);
-  } else {
-    m_strAction = CpuActionText(cell(6));
-    m_strPorts = cell(8);
+    CheckDlgButton(kPriorityBox, tail.priorityTicked ? BST_CHECKED : BST_UNCHECKED);
+    m_strPriority = tail.priority;
+    m_strRxRate = tail.rxRate;
   }
   LayoutFields(pending.ProfileAt(row, kProfileTexts));
   UpdateData(FALSE);

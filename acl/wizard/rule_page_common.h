@@ -77,6 +77,32 @@ struct PendingRules {
   [[nodiscard]] std::vector<std::string> ProfileAt(int row, std::size_t count) const;
 };
 
+// The fields an Ethernet or IPv6 rule row carries after the ones the
+// profile matches on, as the form holds them.
+struct RuleRowTail {
+  std::string action;  // the action box's text
+  std::string ports;
+  bool priorityTicked = false;
+  std::string priority;
+  bool replaceDscpTicked = false;
+  std::string replaceDscp;
+  bool replaceTosTicked = false;
+  std::string replaceTos;
+  std::string rxRate;
+};
+// Appends `tail` to a row of the mode. An access row takes the priority flag
+// ("1" ticked, "2" not), the priority, the Replace DSCP value ("2" when
+// unticked), the action code, the ports, the row status "4", the Replace ToS
+// value (empty when unticked) and the Rx rate; a CPU row the action code,
+// "4" and the ports. Numbers are staged as StagedNumber gives them.
+void AppendRuleRowTail(const RuleRowTail& tail, bool accessMode, std::vector<std::string>& fields);
+// The tail of pending row `row` (-1: all empty), its first field at `first`,
+// as a list click puts it back: the action text and the ports, and for an
+// access row the priority flag, the priority and the Rx rate. The
+// replacements are not read back.
+[[nodiscard]] RuleRowTail RuleRowTailAt(const PendingRules& pending, int row, int first,
+                                        bool accessMode);
+
 // Enables, or shows, the controls `ids` of `page`.
 void EnableControls(CWnd& page, std::span<const int> ids, bool on);
 void EnableControls(CWnd& page, std::initializer_list<int> ids, bool on);
