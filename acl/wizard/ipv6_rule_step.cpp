@@ -177,9 +177,8 @@ BOOL CACLAddIPv6Rule::OnSetActive() {
 }
 
 void CACLAddIPv6Rule::ResetRuleFields() {
-  for (std::string* field :
-       {&m_strAccessId, &m_strClass, &m_strAction, &m_strFlowLabel, &m_strPorts, &m_strPriority,
-        &m_strRxRate, &m_strSrcAddress, &m_strDstAddress})
+  for (std::string* field : {&m_strAccessId, &m_strClass, &m_strFlowLabel, &m_strPorts,
+                             &m_strPriority, &m_strRxRate, &m_strSrcAddress, &m_strDstAddress})
     field->clear();
   m_strAction = "Permit";
   CheckDlgButton(kPriorityBox, BST_UNCHECKED);

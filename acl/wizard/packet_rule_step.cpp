@@ -252,10 +252,7 @@ void CACLAddPacketRule::ApplyAccessLayout(const PacketRuleModel& model) {
       ShowControls(*this, kReplaceTosControls, false);
       break;
   }
-  if (model.reset == PacketReset::kWindow)
-    ResetWindowForm();
-  else
-    ResetItemForm();
+  ResetForm(model.reset);
 }
 
 void CACLAddPacketRule::ApplyCpuLayout(const PacketRuleModel* model) {
@@ -275,7 +272,7 @@ void CACLAddPacketRule::ApplyCpuLayout(const PacketRuleModel* model) {
   ShowControls(*this, kFirstColumnLabels, false);
   ShowControls(*this, kThirdColumnLabels, false);
   ShowGrid(*this, {0, 1, 2, 3}, kWindowGridRows, true);
-  ResetWindowForm();
+  ResetForm(PacketReset::kWindow);
 }
 
 void CACLAddPacketRule::ClearRowBoxes() {
@@ -290,29 +287,25 @@ void CACLAddPacketRule::EnableGridRow(std::size_t row, bool enabled) {
     GetDlgItem(id)->EnableWindow(enabled);
 }
 
-// Shown by the activation that calls it.
-void CACLAddPacketRule::ResetWindowForm() {
+// The window reset is shown by the activation that calls it; the item reset
+// shows the fields at once.
+void CACLAddPacketRule::ResetForm(PacketReset reset) {
   m_strAccessId.clear();
   m_strPorts.clear();
   for (auto& row : m_strWindow) {
-    for (std::string& field : row)
-      field = kResetWindow;
+    if (reset == PacketReset::kWindow) {
+      row.fill(kResetWindow);
+    } else {
+      row[1] = kResetOffset;
+      row[3] = kResetWindow;
+    }
   }
   m_strAction = "Permit";
   ClearRowBoxes();
-}
-
-void CACLAddPacketRule::ResetItemForm() {
-  m_strAccessId.clear();
-  m_strPorts.clear();
-  for (auto& row : m_strWindow) {
-    row[1] = kResetOffset;
-    row[3] = kResetWindow;
+  if (reset == PacketReset::kItem) {
+    CheckDlgButton(kPriorityBox, BST_UNCHECKED);
+    UpdateData(FALSE);
   }
-  m_strAction = "Permit";
-  ClearRowBoxes();
-  CheckDlgButton(kPriorityBox, BST_UNCHECKED);
-  UpdateData(FALSE);
 }
 
 void CACLAddPacketRule::OnWindowCheck(UINT boxId) {
