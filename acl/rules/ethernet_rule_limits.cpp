@@ -3,14 +3,12 @@
 #include <array>
 #include <span>
 
+#include "acl/rules/model_limit_rows.h"
+
 namespace corvane {
 namespace {
 
 using enum GroupState;
-
-constexpr NumberRange kRxRates{1, 156249};
-constexpr NumberRange kWideRxRates{64, 1024000};
-constexpr NumberRange kNamedRxRates{1, 15624};
 
 // KRT4110 is the same in both modes.
 constexpr RuleLimitRow kKrt4110 = {.model = "KRT4110",
@@ -127,13 +125,7 @@ constexpr std::array<RuleLimitRow, 7> kCpu = {{
 }  // namespace
 
 const RuleLimitRow* FindEthernetRuleLimits(AclMode mode, std::string_view model) {
-  const std::span<const RuleLimitRow> table =
-      mode == AclMode::kAccess ? std::span(kAccess) : std::span(kCpu);
-  for (const RuleLimitRow& row : table) {
-    if (row.model == model)
-      return &row;
-  }
-  return nullptr;
+  return FindRowOfModel(mode == AclMode::kAccess ? std::span(kAccess) : std::span(kCpu), model);
 }
 
 }  // namespace corvane

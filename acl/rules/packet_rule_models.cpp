@@ -3,11 +3,12 @@
 #include <array>
 #include <span>
 
+#include "acl/rules/model_limit_rows.h"
+
 namespace corvane {
 namespace {
 
 constexpr std::string_view kWideRxRateLabel = "Rx Rate(0 or 64-1024000)";
-constexpr NumberRange kWideRxRates{64, 1024000};
 
 // Access-profile ACL. KRT4110's layout names no Rx range; its label's range
 // (with 0) is the one the Ethernet rule page enforces for the model, so the
@@ -20,7 +21,7 @@ constexpr std::array<PacketRuleModel, 6> kAccessModels = {{
      .accessIdLabel = "Access ID(1-200)",
      .accessIds = {1, 200},
      .rxRateLabel = "Rx Rate (1-156249)",
-     .rxRates = NumberRange{1, 156249},
+     .rxRates = kRxRates,
      .reset = PacketReset::kWindow},
     {.model = "KVN4620",
      .form = PacketRuleForm::kChunk,
@@ -28,7 +29,7 @@ constexpr std::array<PacketRuleModel, 6> kAccessModels = {{
      .accessIdLabel = "Access ID(1-128)",
      .accessIds = {1, 128},
      .rxRateLabel = "Rx Rate (1-156249)",
-     .rxRates = NumberRange{1, 156249},
+     .rxRates = kRxRates,
      .priorityInRow = false,
      .reset = PacketReset::kItem},
     {.model = "KRT4220",
@@ -37,7 +38,7 @@ constexpr std::array<PacketRuleModel, 6> kAccessModels = {{
      .accessIdLabel = "Access ID(1-128)",
      .accessIds = {1, 128},
      .rxRateLabel = "Rx Rate (1-15624)",
-     .rxRates = NumberRange{1, 15624},
+     .rxRates = kNamedRxRates,
      .reset = PacketReset::kItem},
     {.model = "KRT4110",
      .form = PacketRuleForm::kItems,
@@ -95,24 +96,13 @@ RuleEntryLimits PacketRuleStartLimits() {
 }
 
 const PacketRuleModel* FindPacketRuleModel(AclMode mode, std::string_view model) {
-  const std::span<const PacketRuleModel> table =
-      mode == AclMode::kAccess ? std::span<const PacketRuleModel>(kAccessModels)
-                               : std::span<const PacketRuleModel>(kCpuModels);
-  for (const PacketRuleModel& row : table) {
-    if (row.model == model)
-      return &row;
-  }
-  return nullptr;
+  if (mode == AclMode::kAccess)
+    return FindRowOfModel(std::span(kAccessModels), model);
+  return FindRowOfModel(std::span(kCpuModels), model);
 }
 
 void ApplyPacketRuleLimits(const PacketRuleModel& row, RuleEntryLimits& limits) {
-  limits.accessIdLabel = row.accessIdLabel;
-  limits.accessIds = row.accessIds;
-  if (!row.rxRateLabel.empty())
-    limits.rxRateLabel = row.rxRateLabel;
-  if (row.rxRates)
-    limits.rxRates = *row.rxRates;
-  limits.portCount = row.portCount;
+  ApplyRowLimits(row, limits);
 }
 
 }  // namespace corvane

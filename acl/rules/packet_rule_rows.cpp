@@ -206,15 +206,12 @@ std::vector<PacketContentField> PacketContentFields(
           fields.push_back({r, c, true});
         break;
       case PacketRuleForm::kItems:
+      case PacketRuleForm::kNamedChunk:
         fields.push_back({r, kSecondColumn, false});
         fields.push_back({r, kFourthColumn, true});
         break;
       case PacketRuleForm::kChunk:
         fields.push_back({r, kSecondColumn, true});
-        break;
-      case PacketRuleForm::kNamedChunk:
-        fields.push_back({r, kSecondColumn, false});
-        fields.push_back({r, kFourthColumn, true});
         break;
     }
   }

@@ -18,14 +18,6 @@ bool IsHexDigit(char c) {
   return std::isxdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ')
-    text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ')
-    text.remove_suffix(1);
-  return text;
-}
-
 template <class Accept>
 bool EveryCharacter(std::string_view text, Accept accept) {
   for (const char c : text) {
@@ -54,12 +46,20 @@ bool IsEmptyOrInRange(std::string_view text, int min, int max) {
   return value >= min && value <= max;
 }
 
+std::string_view WithoutEndBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ')
+    text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ')
+    text.remove_suffix(1);
+  return text;
+}
+
 bool IsDecimalText(std::string_view text) {
-  return EveryCharacter(TrimBlanks(text), IsDigit);
+  return EveryCharacter(WithoutEndBlanks(text), IsDigit);
 }
 
 bool IsHexText(std::string_view text) {
-  return EveryCharacter(TrimBlanks(text), IsHexDigit);
+  return EveryCharacter(WithoutEndBlanks(text), IsHexDigit);
 }
 
 bool IsHexDigitsOnly(std::string_view text) {

@@ -23,6 +23,8 @@ namespace corvane {
 // (IsDecimalText) or a digit or A to F (IsHexText); an empty text passes.
 [[nodiscard]] bool IsDecimalText(std::string_view text);
 [[nodiscard]] bool IsHexText(std::string_view text);
+// `text` without the blanks IsDecimalText and IsHexText allow at either end.
+[[nodiscard]] std::string_view WithoutEndBlanks(std::string_view text);
 // Hex digits only, nothing else (not even blanks); an empty text passes.
 // For texts the writers send as hex bytes, where any other character would
 // go out as 0.

@@ -3,14 +3,12 @@
 #include <array>
 #include <span>
 
+#include "acl/rules/model_limit_rows.h"
+
 namespace corvane {
 namespace {
 
 using enum GroupState;
-
-constexpr NumberRange kWideRxRates{64, 1024000};
-constexpr NumberRange kRxRates{1, 156249};
-constexpr NumberRange kNamedRxRates{1, 15624};
 
 // IPv4 page, access-profile ACL. KVN4520 accepts 1 to 128, as its label
 // says and as its IPv6 page accepts.
@@ -206,22 +204,11 @@ std::span<const RuleLimitRow> TableOf(RulePage page, AclMode mode) {
 }  // namespace
 
 const RuleLimitRow* FindRuleLimits(RulePage page, AclMode mode, std::string_view model) {
-  for (const RuleLimitRow& row : TableOf(page, mode)) {
-    if (row.model == model)
-      return &row;
-  }
-  return nullptr;
+  return FindRowOfModel(TableOf(page, mode), model);
 }
 
 void ApplyRuleLimits(const RuleLimitRow& row, RuleEntryLimits& limits) {
-  if (!row.accessIdLabel.empty())
-    limits.accessIdLabel = row.accessIdLabel;
-  limits.accessIds = row.accessIds;
-  if (!row.rxRateLabel.empty())
-    limits.rxRateLabel = row.rxRateLabel;
-  if (row.rxRates)
-    limits.rxRates = *row.rxRates;
-  limits.portCount = row.portCount;
+  ApplyRowLimits(row, limits);
 }
 
 }  // namespace corvane

@@ -55,15 +55,8 @@ constexpr int kRuleProfiles = 294;
 constexpr int kTitleGroup = 357;
 
 constexpr UINT kBadMacMessage = 143;      // "Invalid MAC Address !"
-constexpr UINT kNoAccessIdMessage = 144;  // "Access ID  can not null!"
-constexpr UINT kBadPortsMessage = 145;    // "Port  is error!"
 constexpr UINT kDot1pRangeMessage = 163;  // "8021p value range is 0 to 7"
-constexpr UINT kAccessIdRangeMessage = 164;
-constexpr UINT kPriorityRangeMessage = 165;
-constexpr UINT kRxRateRangeMessage = 166;
-constexpr UINT kEtherTypeMessage = 167;  // "Invalid Ethertype value!"
-constexpr UINT kDscpRangeMessage = 168;
-constexpr UINT kTosRangeMessage = 169;
+constexpr UINT kEtherTypeMessage = 167;   // "Invalid Ethertype value!"
 
 // What an empty MAC address field gives in a rule row.
 constexpr const char* kNoMac = "00.00.00.00.00.00";
@@ -106,13 +99,8 @@ constexpr std::array<RuleColumn, 5> kProfileColumns = {{
 }};
 constexpr std::size_t kProfileTexts = kProfileColumns.size();
 
-// Where a field of a pending row sits, per mode.
-struct RowLayout {
-  int action;
-  int ports;
-};
-constexpr RowLayout kAccessRow{10, 11};
-constexpr RowLayout kCpuRow{7, 9};
+// The first field after the matched ones (RuleRowTail).
+constexpr int kTailField = 7;
 
 constexpr std::array<std::pair<int, int>, 7> kTextLimits = {{
     {kEtherTypeEdit, 4},
@@ -133,15 +121,22 @@ constexpr std::array<int, 3> kPortListGroup = {kPortsLabel, kPortsExample, kPort
 constexpr std::array<int, 3> kReplaceDscpGroup = {kDscpLabel, kDscpEdit, kDscpBox};
 constexpr std::array<int, 3> kReplaceTosGroup = {kTosLabel, kTosEdit, kTosBox};
 constexpr std::array<int, 2> kDot1pGroup = {kDot1pEdit, kDot1pLabel};
+constexpr std::array<int, 1> kRxRateEdit = {kRxEdit};
+constexpr RuleLimitControls kLimitControls = {.accessIdLabel = kAccessIdLabel,
+                                              .rxRateLabel = kRxLabel,
+                                              .rxRateGroup = kRxRateGroup,
+                                              .rxRateEdit = kRxRateEdit,
+                                              .portListGroup = kPortListGroup,
+                                              .replaceDscpGroup = kReplaceDscpGroup,
+                                              .replaceTosGroup = kReplaceTosGroup,
+                                              .dot1pGroup = kDot1pGroup};
 
 // A checked hex text as staged: the digits the check accepted, in upper
 // case without the blanks it allows at either end.
 std::string StagedHex(std::string_view typed) {
-  std::string hex;
-  for (const char c : typed) {
-    if (c != ' ')
-      hex += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
+  std::string hex(WithoutEndBlanks(typed));
+  for (char& c : hex)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return hex;
 }
 
@@ -250,15 +245,7 @@ void CACLAddrule::ApplyModelLimits() {
   m_bPortsZero = row != nullptr && row->cpuPortsZero;
   if (row == nullptr)
     return;
-  ApplyRuleLimits(*row, m_limits);
-  SetDlgItemText(kAccessIdLabel, m_limits.accessIdLabel);
-  SetDlgItemText(kRxLabel, m_limits.rxRateLabel);
-  ApplyGroupState(*this, kRxRateGroup, row->rxRateGroup);
-  ApplyGroupState(*this, std::array{kRxEdit}, row->rxRateEdit);
-  ApplyGroupState(*this, kPortListGroup, row->portListGroup);
-  ApplyGroupState(*this, kReplaceDscpGroup, row->replaceDscpGroup);
-  ApplyGroupState(*this, kReplaceTosGroup, row->replaceTosGroup);
-  ApplyGroupState(*this, kDot1pGroup, row->dot1pGroup);
+  ApplyRuleLimitRow(*this, *row, kLimitControls, m_limits);
 }
 
 void CACLAddrule::OnPriorityCheck() {
@@ -306,18 +293,16 @@ std::vector<std::string> CACLAddrule::RuleFields() const {
       m_strProfileId,           StagedNumber(m_strAccessId), m_strVlanName,
       StagedMac(m_strSrcMac),   StagedMac(m_strDstMac),      StagedNumber(m_str8021p),
       StagedHex(m_strEtherType)};
-  if (AccessMode()) {
-    const bool priority = IsDlgButtonChecked(kPriorityBox) == BST_CHECKED;
-    const bool dscp = IsDlgButtonChecked(kDscpBox) == BST_CHECKED;
-    const bool tos = IsDlgButtonChecked(kTosBox) == BST_CHECKED;
-    fields.insert(
-        fields.end(),
-        {priority ? "1" : "2", StagedNumber(m_strPriority),
-         dscp ? StagedNumber(m_strReplaceDscp) : "2", AccessActionCode(m_strAction), m_strPorts,
-         "4", tos ? StagedNumber(m_strReplaceTos) : std::string(), StagedNumber(m_strRxRate)});
-  } else {
-    fields.insert(fields.end(), {CpuActionCode(m_strAction), "4", m_strPorts});
-  }
+  AppendRuleRowTail({.action = m_strAction,
+                     .ports = m_strPorts,
+                     .priorityTicked = IsDlgButtonChecked(kPriorityBox) == BST_CHECKED,
+                     .priority = m_strPriority,
+                     .replaceDscpTicked = IsDlgButtonChecked(kDscpBox) == BST_CHECKED,
+                     .replaceDscp = m_strReplaceDscp,
+                     .replaceTosTicked = IsDlgButtonChecked(kTosBox) == BST_CHECKED,
+                     .replaceTos = m_strReplaceTos,
+                     .rxRate = m_strRxRate},
+                    AccessMode(), fields);
   return fields;
 }
 
@@ -355,24 +340,21 @@ void CACLAddrule::LoadRuleRow() {
   const int row = pending.SelectedRow();
   if (row < 0)
     return;
-  const bool access = AccessMode();
   const auto cell = [&](int column) { return pending.Cell(row, column); };
-  const RowLayout layout = access ? kAccessRow : kCpuRow;
   m_strAccessId = cell(1);
   m_strVlanName = cell(2);
   m_strSrcMac = cell(3);
   m_strDstMac = cell(4);
   m_str8021p = cell(5);
   m_strEtherType = cell(6);
-  m_strPorts = cell(layout.ports);
-  if (access) {
-    m_strAction = AccessActionText(cell(layout.action));
+  const RuleRowTail tail = RuleRowTailAt(pending, row, kTailField, AccessMode());
+  m_strAction = tail.action;
+  m_strPorts = tail.ports;
+  if (AccessMode()) {
     // The box alone: the priority edit keeps its state.
-    CheckDlgButton(kPriorityBox, cell(7) == "1" ? BST_CHECKED : BST_UNCHECKED);
-    m_strPriority = cell(8);
-    m_strRxRate = cell(14);
-  } else {
-    m_strAction = CpuActionText(cell(layout.action));
+    CheckDlgButton(kPriorityBox, tail.priorityTicked ? BST_CHECKED : BST_UNCHECKED);
+    m_strPriority = tail.priority;
+    m_strRxRate = tail.rxRate;
   }
   SetupFieldsForProfile(pending.ProfileAt(row, kProfileTexts));
   UpdateData(FALSE);

@@ -60,14 +60,6 @@ constexpr int kTosLabel = 389;
 constexpr int kTosEdit = 391;
 constexpr int kPortsExample = 397;
 
-constexpr UINT kNoAccessIdMessage = 144;     // "Access ID  can not null!"
-constexpr UINT kBadPortsMessage = 145;       // "Port  is error!"
-constexpr UINT kNoPortsMessage = 146;        // "Port can not null!"
-constexpr UINT kAccessIdRangeMessage = 164;  // "Access ID range is error"
-constexpr UINT kPriorityRangeMessage = 165;
-constexpr UINT kRxRateRangeMessage = 166;
-constexpr UINT kDscpRangeMessage = 168;
-constexpr UINT kTosRangeMessage = 169;
 constexpr UINT kReplaceDscpRangeMessage = 170;
 constexpr UINT kByteValueMessage = 173;  // "value is 0 to 255"
 constexpr UINT kPortValueMessage = 174;  // "value is 0 to 65535"
@@ -197,6 +189,14 @@ constexpr std::array<int, 3> kReplaceDscpGroup = {kDscpReplaceBox, kDscpReplaceE
                                                   kDscpReplaceLabel};
 constexpr std::array<int, 3> kReplaceTosGroup = {kTosBox, kTosEdit, kTosLabel};
 constexpr std::array<int, 2> kVlanGroup = {kVlanEdit, kVlanLabel};
+constexpr RuleLimitControls kLimitControls = {.accessIdLabel = kAccessIdLabel,
+                                              .rxRateLabel = kRxLabel,
+                                              .rxRateGroup = kRxRateGroup,
+                                              .rxRateEdit = {},
+                                              .portListGroup = kPortListGroup,
+                                              .replaceDscpGroup = kReplaceDscpGroup,
+                                              .replaceTosGroup = kReplaceTosGroup,
+                                              .vlanGroup = kVlanGroup};
 constexpr std::array<int, 3> kValue1Group = {kValue1Edit, kValue1Label, kValue1Example};
 constexpr std::array<int, 3> kValue2Group = {kValue2Edit, kValue2Label, kValue2Example};
 constexpr std::array<int, 7> kFlagGroup = {265, 266, 267, 268, 269, 270, kFlagLabel};
@@ -241,14 +241,6 @@ std::string AddressText(const CIPAddressCtrl& control) {
   char text[16];
   std::snprintf(text, sizeof text, "%d.%d.%d.%d", b[0], b[1], b[2], b[3]);
   return text;
-}
-
-// The user mask as its check read it: without the blanks around it.
-std::string TrimmedText(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 bool Ticked(const CWnd& page, int box) {
@@ -390,14 +382,7 @@ void CACLAddIPv4Rule::ApplyModelLimits() {
   m_bZeroRxRateAccepted = row != nullptr && row->zeroRxRateAccepted;
   m_bCpuPortsZero = mode == AclMode::kCpu && row != nullptr && row->cpuPortsZero;
   if (row != nullptr) {
-    ApplyRuleLimits(*row, m_limits);
-    SetDlgItemText(kAccessIdLabel, m_limits.accessIdLabel);
-    SetDlgItemText(kRxLabel, m_limits.rxRateLabel);
-    ApplyGroupState(*this, kRxRateGroup, row->rxRateGroup);
-    ApplyGroupState(*this, kPortListGroup, row->portListGroup);
-    ApplyGroupState(*this, kReplaceDscpGroup, row->replaceDscpGroup);
-    ApplyGroupState(*this, kReplaceTosGroup, row->replaceTosGroup);
-    ApplyGroupState(*this, kVlanGroup, row->vlanGroup);
+    ApplyRuleLimitRow(*this, *row, kLimitControls, m_limits);
     // The profile's own protocol: m_strProtocol keeps an earlier profile's
     // when this one names none.
     const std::string& protocol = sheet_.State().m_strIpv4Profile[kProtocol];
@@ -518,8 +503,9 @@ void CACLAddIPv4Rule::OnAddRule() {
     const ValueFields at = ValueFieldsOf(m_strProtocol);
     if (at.first >= 0)
       fields[static_cast<std::size_t>(at.first)] = StagedNumber(m_strValue1);
+    // The user mask goes in as its check read it.
     if (at.second == kUserMaskField)
-      fields[kUserMaskField] = TrimmedText(m_strValue2);
+      fields[kUserMaskField] = WithoutEndBlanks(m_strValue2);
     else if (at.second >= 0)
       fields[static_cast<std::size_t>(at.second)] = StagedNumber(m_strValue2);
     if (m_strProtocol == kTcp)

@@ -44,14 +44,6 @@ constexpr int kRuleList = 329;
 constexpr int kCpuRuleList = 363;
 constexpr int kTitleGroup = 357;
 
-constexpr UINT kNoAccessIdMessage = 144;  // "Access ID  can not null!"
-constexpr UINT kBadPortsMessage = 145;    // "Port  is error!"
-constexpr UINT kNoPortsMessage = 146;     // "Port can not null!"
-constexpr UINT kAccessIdRangeMessage = 164;
-constexpr UINT kPriorityRangeMessage = 165;
-constexpr UINT kRxRateRangeMessage = 166;
-constexpr UINT kDscpRangeMessage = 168;
-constexpr UINT kTosRangeMessage = 169;
 constexpr UINT kClassRangeMessage = 171;
 constexpr UINT kFlowLabelMessage = 172;
 constexpr UINT kBadIpv6AddressMessage = 902;
@@ -60,6 +52,8 @@ constexpr UINT kNoActionMessage = 903;
 constexpr int kRuleFields = 14;
 constexpr int kCpuRuleFields = 9;
 constexpr std::size_t kProfileTexts = 4;
+// The first field after the matched ones (RuleRowTail).
+constexpr int kTailField = 6;
 
 constexpr std::array<RuleColumn, kRuleFields> kRuleColumns = {{
     {"profileID", 50},
@@ -103,6 +97,14 @@ constexpr std::array<int, 7> kAccessModeControls = {
 constexpr std::array<int, 3> kRxRateGroup = {kRxLabel, kRxEdit, kNoLimitBox};
 constexpr std::array<int, 3> kReplaceDscpGroup = {kDscpBox, kDscpEdit, kDscpLabel};
 constexpr std::array<int, 3> kReplaceTosGroup = {kTosBox, kTosEdit, kTosLabel};
+constexpr std::array<int, 1> kRxRateEdit = {kRxEdit};
+constexpr RuleLimitControls kLimitControls = {.accessIdLabel = kAccessIdLabel,
+                                              .rxRateLabel = kRxLabel,
+                                              .rxRateGroup = kRxRateGroup,
+                                              .rxRateEdit = kRxRateEdit,
+                                              .portListGroup = {},
+                                              .replaceDscpGroup = kReplaceDscpGroup,
+                                              .replaceTosGroup = kReplaceTosGroup};
 
 }  // namespace
 
@@ -175,9 +177,8 @@ BOOL CACLAddIPv6Rule::OnSetActive() {
 }
 
 void CACLAddIPv6Rule::ResetRuleFields() {
-  for (std::string* field :
-       {&m_strAccessId, &m_strClass, &m_strAction, &m_strFlowLabel, &m_strPorts, &m_strPriority,
-        &m_strRxRate, &m_strSrcAddress, &m_strDstAddress})
+  for (std::string* field : {&m_strAccessId, &m_strClass, &m_strFlowLabel, &m_strPorts,
+                             &m_strPriority, &m_strRxRate, &m_strSrcAddress, &m_strDstAddress})
     field->clear();
   m_strAction = "Permit";
   CheckDlgButton(kPriorityBox, BST_UNCHECKED);
@@ -204,13 +205,7 @@ void CACLAddIPv6Rule::ApplyModelLimits() {
   m_bZeroRxRateAccepted = row != nullptr && row->zeroRxRateAccepted;
   if (row == nullptr)
     return;
-  ApplyRuleLimits(*row, m_limits);
-  SetDlgItemText(kAccessIdLabel, m_limits.accessIdLabel);
-  SetDlgItemText(kRxLabel, m_limits.rxRateLabel);
-  ApplyGroupState(*this, kRxRateGroup, row->rxRateGroup);
-  ApplyGroupState(*this, std::array{kRxEdit}, row->rxRateEdit);
-  ApplyGroupState(*this, kReplaceDscpGroup, row->replaceDscpGroup);
-  ApplyGroupState(*this, kReplaceTosGroup, row->replaceTosGroup);
+  ApplyRuleLimitRow(*this, *row, kLimitControls, m_limits);
 }
 
 void CACLAddIPv6Rule::OnPriorityCheck() {
@@ -275,18 +270,16 @@ void CACLAddIPv6Rule::OnAddRule() {
                                      m_strFlowLabel,
                                      *Ipv6AddressHex(m_strSrcAddress),
                                      *Ipv6AddressHex(m_strDstAddress)};
-  if (AccessMode()) {
-    const bool priority = IsDlgButtonChecked(kPriorityBox) == BST_CHECKED;
-    const bool dscp = IsDlgButtonChecked(kDscpBox) == BST_CHECKED;
-    const bool tos = IsDlgButtonChecked(kTosBox) == BST_CHECKED;
-    fields.insert(
-        fields.end(),
-        {priority ? "1" : "2", StagedNumber(m_strPriority),
-         dscp ? StagedNumber(m_strReplaceDscp) : "2", AccessActionCode(m_strAction), m_strPorts,
-         "4", tos ? StagedNumber(m_strReplaceTos) : std::string(), StagedNumber(m_strRxRate)});
-  } else {
-    fields.insert(fields.end(), {CpuActionCode(m_strAction), "4", m_strPorts});
-  }
+  AppendRuleRowTail({.action = m_strAction,
+                     .ports = m_strPorts,
+                     .priorityTicked = IsDlgButtonChecked(kPriorityBox) == BST_CHECKED,
+                     .priority = m_strPriority,
+                     .replaceDscpTicked = IsDlgButtonChecked(kDscpBox) == BST_CHECKED,
+                     .replaceDscp = m_strReplaceDscp,
+                     .replaceTosTicked = IsDlgButtonChecked(kTosBox) == BST_CHECKED,
+                     .replaceTos = m_strReplaceTos,
+                     .rxRate = m_strRxRate},
+                    AccessMode(), fields);
   pending.Append(fields, sheet_.State().m_strIpv6Profile);
 }
 
@@ -302,15 +295,13 @@ void CACLAddIPv6Rule::LoadRuleRow(int row) {
   m_strFlowLabel = cell(3);
   m_strSrcAddress = cell(4);
   m_strDstAddress = cell(5);
+  const RuleRowTail tail = RuleRowTailAt(pending, row, kTailField, AccessMode());
+  m_strAction = tail.action;
+  m_strPorts = tail.ports;
   if (AccessMode()) {
-    CheckDlgButton(kPriorityBox, cell(6) == "1" ? BST_CHECKED : BST_UNCHECKED);
-    m_strPriority = cell(7);
-    m_strAction = AccessActionText(cell(9));
-    m_strRxRate = cell(13);
-    m_strPorts = cell(10);
-  } else {
-    m_strAction = CpuActionText(cell(6));
-    m_strPorts = cell(8);
+    CheckDlgButton(kPriorityBox, tail.priorityTicked ? BST_CHECKED : BST_UNCHECKED);
+    m_strPriority = tail.priority;
+    m_strRxRate = tail.rxRate;
   }
   LayoutFields(pending.ProfileAt(row, kProfileTexts));
   UpdateData(FALSE);

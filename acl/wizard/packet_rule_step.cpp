@@ -68,14 +68,6 @@ constexpr std::array<const char*, kWindowGridRows> kItemBoxTexts = {
 constexpr std::array<const char*, kChunkRows> kChunkBoxTexts = {"Chunk 1", "Chunk 2", "Chunk 3",
                                                                 "Chunk 4"};
 
-constexpr UINT kNoAccessIdMessage = 144;  // "Access ID  can not null!"
-constexpr UINT kBadPortsMessage = 145;    // "Port  is error!"
-constexpr UINT kNoPortsMessage = 146;     // "Port can not null!"
-constexpr UINT kAccessIdRangeMessage = 164;
-constexpr UINT kPriorityRangeMessage = 165;
-constexpr UINT kRxRateRangeMessage = 166;
-constexpr UINT kDscpRangeMessage = 168;
-constexpr UINT kTosRangeMessage = 169;
 constexpr UINT kHexContentMessage = 917;
 
 constexpr const char* kResetWindow = "00000000";
@@ -260,10 +252,7 @@ void CACLAddPacketRule::ApplyAccessLayout(const PacketRuleModel& model) {
       ShowControls(*this, kReplaceTosControls, false);
       break;
   }
-  if (model.reset == PacketReset::kWindow)
-    ResetWindowForm();
-  else
-    ResetItemForm();
+  ResetForm(model.reset);
 }
 
 void CACLAddPacketRule::ApplyCpuLayout(const PacketRuleModel* model) {
@@ -283,7 +272,7 @@ void CACLAddPacketRule::ApplyCpuLayout(const PacketRuleModel* model) {
   ShowControls(*this, kFirstColumnLabels, false);
   ShowControls(*this, kThirdColumnLabels, false);
   ShowGrid(*this, {0, 1, 2, 3}, kWindowGridRows, true);
-  ResetWindowForm();
+  ResetForm(PacketReset::kWindow);
 }
 
 void CACLAddPacketRule::ClearRowBoxes() {
@@ -298,29 +287,25 @@ void CACLAddPacketRule::EnableGridRow(std::size_t row, bool enabled) {
     GetDlgItem(id)->EnableWindow(enabled);
 }
 
-// Shown by the activation that calls it.
-void CACLAddPacketRule::ResetWindowForm() {
+// The window reset is shown by the activation that calls it; the item reset
+// shows the fields at once.
+void CACLAddPacketRule::ResetForm(PacketReset reset) {
   m_strAccessId.clear();
   m_strPorts.clear();
   for (auto& row : m_strWindow) {
-    for (std::string& field : row)
-      field = kResetWindow;
+    if (reset == PacketReset::kWindow) {
+      row.fill(kResetWindow);
+    } else {
+      row[1] = kResetOffset;
+      row[3] = kResetWindow;
+    }
   }
   m_strAction = "Permit";
   ClearRowBoxes();
-}
-
-void CACLAddPacketRule::ResetItemForm() {
-  m_strAccessId.clear();
-  m_strPorts.clear();
-  for (auto& row : m_strWindow) {
-    row[1] = kResetOffset;
-    row[3] = kResetWindow;
+  if (reset == PacketReset::kItem) {
+    CheckDlgButton(kPriorityBox, BST_UNCHECKED);
+    UpdateData(FALSE);
   }
-  m_strAction = "Permit";
-  ClearRowBoxes();
-  CheckDlgButton(kPriorityBox, BST_UNCHECKED);
-  UpdateData(FALSE);
 }
 
 void CACLAddPacketRule::OnWindowCheck(UINT boxId) {

@@ -83,8 +83,8 @@ class CACLAddPacketRule : public CPropertyPage {
   void InitColumns(CListCtrl& list, PacketRuleForm form);
   void ApplyAccessLayout(const PacketRuleModel& model);
   void ApplyCpuLayout(const PacketRuleModel* model);
-  void ResetWindowForm();
-  void ResetItemForm();
+  // What the model's form puts into the fields (PacketReset).
+  void ResetForm(PacketReset reset);
   void ClearRowBoxes();
   void EnableGridRow(std::size_t row, bool enabled);
   [[nodiscard]] bool ValidateInput();

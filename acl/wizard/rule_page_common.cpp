@@ -96,6 +96,35 @@ std::vector<std::string> PendingRules::ProfileAt(int row, std::size_t count) con
   return texts;
 }
 
+void AppendRuleRowTail(const RuleRowTail& tail, bool accessMode, std::vector<std::string>& fields) {
+  if (!accessMode) {
+    fields.insert(fields.end(), {CpuActionCode(tail.action), "4", tail.ports});
+    return;
+  }
+  fields.insert(
+      fields.end(),
+      {tail.priorityTicked ? "1" : "2", StagedNumber(tail.priority),
+       tail.replaceDscpTicked ? StagedNumber(tail.replaceDscp) : "2", AccessActionCode(tail.action),
+       tail.ports, "4", tail.replaceTosTicked ? StagedNumber(tail.replaceTos) : std::string(),
+       StagedNumber(tail.rxRate)});
+}
+
+RuleRowTail RuleRowTailAt(const PendingRules& pending, int row, int first, bool accessMode) {
+  const auto cell = [&](int offset) { return pending.Cell(row, first + offset); };
+  RuleRowTail tail;
+  if (!accessMode) {
+    tail.action = CpuActionText(cell(0));
+    tail.ports = cell(2);
+    return tail;
+  }
+  tail.priorityTicked = cell(0) == "1";
+  tail.priority = cell(1);
+  tail.action = AccessActionText(cell(3));
+  tail.ports = cell(4);
+  tail.rxRate = cell(7);
+  return tail;
+}
+
 void EnableControls(CWnd& page, std::span<const int> ids, bool on) {
   for (const int id : ids)
     page.GetDlgItem(id)->EnableWindow(on);
@@ -126,6 +155,20 @@ void ApplyGroupState(CWnd& page, std::span<const int> ids, GroupState state) {
     case GroupState::kKeep:
       break;
   }
+}
+
+void ApplyRuleLimitRow(CWnd& page, const RuleLimitRow& row, const RuleLimitControls& controls,
+                       RuleEntryLimits& limits) {
+  ApplyRuleLimits(row, limits);
+  page.SetDlgItemText(controls.accessIdLabel, limits.accessIdLabel);
+  page.SetDlgItemText(controls.rxRateLabel, limits.rxRateLabel);
+  ApplyGroupState(page, controls.rxRateGroup, row.rxRateGroup);
+  ApplyGroupState(page, controls.rxRateEdit, row.rxRateEdit);
+  ApplyGroupState(page, controls.portListGroup, row.portListGroup);
+  ApplyGroupState(page, controls.replaceDscpGroup, row.replaceDscpGroup);
+  ApplyGroupState(page, controls.replaceTosGroup, row.replaceTosGroup);
+  ApplyGroupState(page, controls.vlanGroup, row.vlanGroup);
+  ApplyGroupState(page, controls.dot1pGroup, row.dot1pGroup);
 }
 
 bool PassesRuleChecks(std::span<const RuleCheck> checks) {

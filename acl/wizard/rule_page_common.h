@@ -77,6 +77,32 @@ struct PendingRules {
   [[nodiscard]] std::vector<std::string> ProfileAt(int row, std::size_t count) const;
 };
 
+// The fields an Ethernet or IPv6 rule row carries after the ones the
+// profile matches on, as the form holds them.
+struct RuleRowTail {
+  std::string action;  // the action box's text
+  std::string ports;
+  bool priorityTicked = false;
+  std::string priority;
+  bool replaceDscpTicked = false;
+  std::string replaceDscp;
+  bool replaceTosTicked = false;
+  std::string replaceTos;
+  std::string rxRate;
+};
+// Appends `tail` to a row of the mode. An access row takes the priority flag
+// ("1" ticked, "2" not), the priority, the Replace DSCP value ("2" when
+// unticked), the action code, the ports, the row status "4", the Replace ToS
+// value (empty when unticked) and the Rx rate; a CPU row the action code,
+// "4" and the ports. Numbers are staged as StagedNumber gives them.
+void AppendRuleRowTail(const RuleRowTail& tail, bool accessMode, std::vector<std::string>& fields);
+// The tail of pending row `row` (-1: all empty), its first field at `first`,
+// as a list click puts it back: the action text and the ports, and for an
+// access row the priority flag, the priority and the Rx rate. The
+// replacements are not read back.
+[[nodiscard]] RuleRowTail RuleRowTailAt(const PendingRules& pending, int row, int first,
+                                        bool accessMode);
+
 // Enables, or shows, the controls `ids` of `page`.
 void EnableControls(CWnd& page, std::span<const int> ids, bool on);
 void EnableControls(CWnd& page, std::initializer_list<int> ids, bool on);
@@ -85,6 +111,35 @@ void ShowControls(CWnd& page, std::initializer_list<int> ids, bool shown);
 // What a model's limits row does to a group of controls: show, hide,
 // disable, or keep.
 void ApplyGroupState(CWnd& page, std::span<const int> ids, GroupState state);
+
+// The messages (string ids) the rule pages' checks share.
+inline constexpr UINT kNoAccessIdMessage = 144;     // "Access ID  can not null!"
+inline constexpr UINT kBadPortsMessage = 145;       // "Port  is error!"
+inline constexpr UINT kNoPortsMessage = 146;        // "Port can not null!"
+inline constexpr UINT kAccessIdRangeMessage = 164;  // "Access ID range is error"
+inline constexpr UINT kPriorityRangeMessage = 165;
+inline constexpr UINT kRxRateRangeMessage = 166;
+inline constexpr UINT kDscpRangeMessage = 168;
+inline constexpr UINT kTosRangeMessage = 169;
+
+// The controls of a page that a model's limits row labels and shows, hides
+// or disables; a group the page lacks is empty.
+struct RuleLimitControls {
+  int accessIdLabel;
+  int rxRateLabel;
+  std::span<const int> rxRateGroup;
+  std::span<const int> rxRateEdit;
+  std::span<const int> portListGroup;
+  std::span<const int> replaceDscpGroup;
+  std::span<const int> replaceTosGroup;
+  std::span<const int> vlanGroup = {};
+  std::span<const int> dot1pGroup = {};
+};
+// Sets what `row` names in `limits`, shows the access-ID and Rx-rate labels
+// of `limits`, then applies the row's group states in the order the struct
+// names them.
+void ApplyRuleLimitRow(CWnd& page, const RuleLimitRow& row, const RuleLimitControls& controls,
+                       RuleEntryLimits& limits);
 
 // A rule page's checks in order: the first that did not pass shows its
 // message (string id, OK button) and the answer is false.

@@ -55,15 +55,19 @@ TEST(RuleHexTexts, TheLenientCheckTrimsTheStrictOneTakesDigitsOnly) {
     bool hex;
     bool digitsOnly;
     bool decimal;
+    const char* withoutEndBlanks;  // what the lenient checks read
   };
   const Case cases[] = {
-      {"FFFF", true, true, false}, {" ff ", true, false, false}, {"FG", false, false, false},
-      {"0123", true, true, true},  {"", true, true, true},       {"1 2", false, false, false},
+      {"FFFF", true, true, false, "FFFF"}, {" ff ", true, false, false, "ff"},
+      {"FG", false, false, false, "FG"},   {"0123", true, true, true, "0123"},
+      {"", true, true, true, ""},          {"1 2", false, false, false, "1 2"},
+      {"   ", true, false, true, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsHexText(c.text), c.hex) << c.text;
     EXPECT_EQ(IsHexDigitsOnly(c.text), c.digitsOnly) << c.text;
     EXPECT_EQ(IsDecimalText(c.text), c.decimal) << c.text;
+    EXPECT_EQ(WithoutEndBlanks(c.text), c.withoutEndBlanks) << c.text;
   }
 }
 

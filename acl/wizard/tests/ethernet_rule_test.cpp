@@ -8,7 +8,7 @@
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/ethernet_rule_step.h"
 #include "acl/wizard/staging_files.h"
-#include "acl/wizard/tests/acl_wizard_fixture.h"
+#include "acl/wizard/tests/rule_page_fixture.h"
 
 namespace corvane::tests {
 namespace {
@@ -34,14 +34,12 @@ constexpr int kDelete = 356;
 constexpr int kRuleList = 329;
 constexpr int kCpuRuleList = 358;
 
-using Rows = std::vector<std::vector<std::string>>;
-using Fields = std::vector<std::pair<int, std::string>>;
 using Profile = std::array<std::string, 5>;
 
 // ID 5, matching VLAN, both MAC addresses, 802.1P and the Ethernet type.
 const Profile kFullProfile = {"5", "1", "4", "1", "1"};
 
-class EthernetRulePage : public AclWizardTest {
+class EthernetRulePage : public RulePageTest {
  protected:
   // Chooses both Lab switches and `mode`, makes the first one a `model`,
   // then opens the page for `profile` as the rule profile selection page
@@ -64,22 +62,6 @@ class EthernetRulePage : public AclWizardTest {
     ASSERT_TRUE(SheetOf(run).SetActivePage(kEthernetRulePage));
     run.Pump();
     ASSERT_EQ(run.ActiveIndex(), kEthernetRulePage);
-  }
-
-  static void Type(ModalDriver& run, const Fields& fields) {
-    for (const auto& [id, text] : fields)
-      ASSERT_TRUE(run.TypeText(id, text)) << id;
-  }
-
-  static Rows Staged(StagingKind kind) {
-    auto rows = ReadStagingFile(kind);
-    EXPECT_TRUE(rows.ok());
-    Rows result;
-    if (rows) {
-      for (const StagingRow& row : rows.value())
-        result.push_back(row);
-    }
-    return result;
   }
 };
 

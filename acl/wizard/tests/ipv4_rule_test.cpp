@@ -10,7 +10,7 @@
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/ipv4_rule_step.h"
 #include "acl/wizard/staging_files.h"
-#include "acl/wizard/tests/acl_wizard_fixture.h"
+#include "acl/wizard/tests/rule_page_fixture.h"
 
 namespace corvane::tests {
 namespace {
@@ -42,8 +42,6 @@ constexpr int kReplaceDscpBox = 354;
 constexpr int kReplaceTosBox = 387;
 constexpr int kReplaceTos = 391;
 
-using Rows = std::vector<std::vector<std::string>>;
-using Fields = std::vector<std::pair<int, std::string>>;
 using Profile = std::array<std::string, 11>;
 
 // Profile texts: ID, VLAN use, address mask, DSCP use, protocol, ICMP,
@@ -64,7 +62,7 @@ constexpr Switch kKrt4210{kRouters, 0};
 constexpr Switch kKrt4310{kRouters, 1};
 constexpr Switch kUnlisted{kCases, 1};  // "kvn4620": no limits row names it
 
-class Ipv4RulePage : public AclWizardTest {
+class Ipv4RulePage : public RulePageTest {
  protected:
   // Chooses `sw` and `mode`, then opens the page for `profile` as the rule
   // profile selection page hands it on.
@@ -86,25 +84,9 @@ class Ipv4RulePage : public AclWizardTest {
     ASSERT_EQ(run.ActiveIndex(), kIpv4RulePage);
   }
 
-  static void Type(ModalDriver& run, const Fields& fields) {
-    for (const auto& [id, text] : fields)
-      ASSERT_TRUE(run.TypeText(id, text)) << id;
-  }
-
   static void Click(ModalDriver& run, const std::vector<int>& boxes) {
     for (const int id : boxes)
       ASSERT_TRUE(run.ClickButton(id)) << id;
-  }
-
-  static Rows Staged(StagingKind kind) {
-    auto rows = ReadStagingFile(kind);
-    EXPECT_TRUE(rows.ok());
-    Rows result;
-    if (rows) {
-      for (const StagingRow& row : rows.value())
-        result.push_back(row);
-    }
-    return result;
   }
 };
 

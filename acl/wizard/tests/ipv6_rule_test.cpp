@@ -8,7 +8,7 @@
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/ipv6_rule_step.h"
 #include "acl/wizard/staging_files.h"
-#include "acl/wizard/tests/acl_wizard_fixture.h"
+#include "acl/wizard/tests/rule_page_fixture.h"
 
 namespace corvane::tests {
 namespace {
@@ -25,10 +25,7 @@ constexpr int kPorts = 248;
 constexpr int kRxRate = 252;
 constexpr int kAdd = 328;
 
-using Rows = std::vector<std::vector<std::string>>;
-using Fields = std::vector<std::pair<int, std::string>>;
-
-class Ipv6RulePage : public AclWizardTest {
+class Ipv6RulePage : public RulePageTest {
  protected:
   // Chooses both Lab switches and `mode`, then opens the page for the IPv6
   // profile `profile` as the rule profile selection page hands it on.
@@ -42,22 +39,6 @@ class Ipv6RulePage : public AclWizardTest {
     ASSERT_TRUE(SheetOf(run).SetActivePage(kIpv6RulePage));
     run.Pump();
     ASSERT_EQ(run.ActiveIndex(), kIpv6RulePage);
-  }
-
-  static void Type(ModalDriver& run, const Fields& fields) {
-    for (const auto& [id, text] : fields)
-      ASSERT_TRUE(run.TypeText(id, text)) << id;
-  }
-
-  static Rows Staged(StagingKind kind) {
-    auto rows = ReadStagingFile(kind);
-    EXPECT_TRUE(rows.ok());
-    Rows result;
-    if (rows) {
-      for (const StagingRow& row : rows.value())
-        result.push_back(row);
-    }
-    return result;
   }
 };
 

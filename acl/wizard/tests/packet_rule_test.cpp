@@ -9,7 +9,7 @@
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/packet_rule_step.h"
 #include "acl/wizard/staging_files.h"
-#include "acl/wizard/tests/acl_wizard_fixture.h"
+#include "acl/wizard/tests/rule_page_fixture.h"
 
 namespace corvane::tests {
 namespace {
@@ -37,10 +37,7 @@ constexpr int kGrid[5][4] = {{308, 309, 310, 254},
                              {260, 251, 262, 263},
                              {264, 265, 266, 267}};
 
-using Rows = std::vector<std::vector<std::string>>;
-using Fields = std::vector<std::pair<int, std::string>>;
-
-class PacketRulePage : public AclWizardTest {
+class PacketRulePage : public RulePageTest {
  protected:
   // Chooses the Lab switches and a mode, then opens the page as if the first
   // chosen switch were `model`, for packet content profile "5".
@@ -66,17 +63,6 @@ class PacketRulePage : public AclWizardTest {
         continue;
       ASSERT_TRUE(run.TypeText(id, text)) << id;
     }
-  }
-
-  static Rows Staged(StagingKind kind) {
-    auto rows = ReadStagingFile(kind);
-    EXPECT_TRUE(rows.ok());
-    Rows result;
-    if (rows) {
-      for (const StagingRow& row : rows.value())
-        result.push_back(row);
-    }
-    return result;
   }
 };
 

@@ -102,6 +102,53 @@ TEST(PendingRuleList, KeepsEachRulesProfileCopyAtItsIndex) {
   EXPECT_FALSE(pending.Holds("5", "2"));
 }
 
+// The tail both ways: what a row stages after its matched fields, and what a
+// list click reads back from the same places.
+TEST(RuleRowTails, StagedThenReadBackFromTheSameFields) {
+  const RuleRowTail typed = {.action = "Mirror",
+                             .ports = "1-3",
+                             .priorityTicked = true,
+                             .priority = "5x",
+                             .replaceDscpTicked = false,
+                             .replaceDscp = "9",
+                             .replaceTosTicked = true,
+                             .replaceTos = "07",
+                             .rxRate = "064"};
+  struct Case {
+    bool access;
+    std::vector<std::string> staged;  // after the one matched field "m"
+    RuleRowTail readBack;
+  };
+  const Case cases[] = {
+      {true,
+       {"m", "1", "5", "2", "3", "1-3", "4", "7", "64"},
+       {.action = "Mirror",
+        .ports = "1-3",
+        .priorityTicked = true,
+        .priority = "5",
+        .rxRate = "64"}},
+      {false, {"m", "1", "4", "1-3"}, {.action = "Deny", .ports = "1-3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.access ? "access" : "cpu");
+    std::vector<std::string> fields = {"m"};
+    AppendRuleRowTail(typed, c.access, fields);
+    EXPECT_EQ(fields, c.staged);
+
+    CListCtrl list;
+    std::vector<RuleColumn> columns(fields.size(), RuleColumn{"", 10});
+    InitRuleList(list, columns);
+    PendingRules pending{list};
+    pending.Append(fields);
+    const RuleRowTail back = RuleRowTailAt(pending, 0, 1, c.access);
+    EXPECT_EQ(back.action, c.readBack.action);
+    EXPECT_EQ(back.ports, c.readBack.ports);
+    EXPECT_EQ(back.priorityTicked, c.readBack.priorityTicked);
+    EXPECT_EQ(back.priority, c.readBack.priority);
+    EXPECT_EQ(back.rxRate, c.readBack.rxRate);
+  }
+}
+
 // On the IPv6 page for a model without limits (the replacements stay shown).
 TEST_F(AclWizardTest, ReplaceDscpAndReplaceTosExcludeEachOther) {
   const ReplaceControls& c = kReplaceControls;
