@@ -13,6 +13,7 @@
 // UI thread. The sheet must outlive the page.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "acl/wizard/profile_definition_page.h"

@@ -1,6 +1,5 @@
 #include "acl/wizard/profile_definition_page.h"
 
-#include "acl/wizard/mask_text.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/staging_lists.h"
 #include "platform/ui/message_box.h"
@@ -73,14 +72,6 @@ bool CProfileDefinitionPage::TakeNewProfile() {
   // The ID is one the add-profile page offered; the name was typed there
   // and goes into every row.
   return !RefuseTexts({m_strProfileId, m_strProfileName});
-}
-
-std::optional<std::string> CProfileDefinitionPage::CheckedHexMask(std::string_view typed,
-                                                                  std::size_t maxDigits) const {
-  std::optional<std::string> staged = HexMaskText(typed, maxDigits);
-  if (!staged)
-    ShowMessage(kHexMaskRefusedMessage);
-  return staged;
 }
 
 bool CProfileDefinitionPage::RefuseTexts(std::initializer_list<std::string_view> texts) const {

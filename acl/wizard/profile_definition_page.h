@@ -16,7 +16,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,10 +27,6 @@
 #include "platform/ui/property_sheet.h"
 
 namespace corvane {
-
-// "A mask takes hex digits only (0-9, A-F)." Shown when a hex mask field
-// holds any other character or more digits than its field.
-inline constexpr UINT kHexMaskRefusedMessage = 904;
 
 // A column of a pending list: its title and width.
 struct PendingColumn {
@@ -84,12 +79,6 @@ class CProfileDefinitionPage : public CPropertyPage {
   // state. A name that could not go into a staging file is refused with
   // its message (false): the Add then adds nothing.
   [[nodiscard]] bool TakeNewProfile();
-
-  // The text staged for a hex mask field: `typed` when it holds at most
-  // `maxDigits` hex digits and nothing else (empty stays empty); otherwise
-  // shows kHexMaskRefusedMessage and gives nothing.
-  [[nodiscard]] std::optional<std::string> CheckedHexMask(std::string_view typed,
-                                                          std::size_t maxDigits) const;
 
   // True when one of `texts` may not go into a staging file; the message
   // has then been shown (once).
