@@ -1,7 +1,6 @@
 #include "acl/wizard/profile_definition_page.h"
 
 #include "acl/wizard/page_flow.h"
-#include "acl/wizard/staging_lists.h"
 #include "platform/ui/message_box.h"
 
 namespace corvane {
@@ -19,12 +18,6 @@ bool IsPendingProfile(const CListCtrl& list, std::string_view id) {
       return true;
   }
   return false;
-}
-
-void AppendPendingRow(CListCtrl& list, const StagingRow& fields) {
-  const int row = list.InsertItem(list.GetItemCount(), fields.empty() ? std::string() : fields[0]);
-  for (std::size_t column = 1; column < fields.size(); ++column)
-    list.SetItemText(row, static_cast<int>(column), fields[column]);
 }
 
 void DeleteSelectedRow(CListCtrl& list) {

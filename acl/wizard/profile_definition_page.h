@@ -23,6 +23,7 @@
 #include "acl/readers/profile_tables.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/staging_files.h"
+#include "acl/wizard/staging_lists.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
 
@@ -40,8 +41,6 @@ void SetupPendingList(CListCtrl& list, std::span<const PendingColumn> columns);
 
 // Whether a row of `list` has `id` as field 0, exactly.
 [[nodiscard]] bool IsPendingProfile(const CListCtrl& list, std::string_view id);
-// Appends a row holding `fields` (field k in column k).
-void AppendPendingRow(CListCtrl& list, const StagingRow& fields);
 // Removes the first selected row of `list`; nothing without a selection.
 void DeleteSelectedRow(CListCtrl& list);
 // Columns 0 to count - 1 of the first selected row of `list`; all empty
