@@ -312,15 +312,7 @@ void CACLStep5::OnAdd() {
   if (!TakeNewProfile() || IsPendingProfile(m_lstPending, m_strProfileId))
     return;
   const Ipv4RowOutcome outcome = Ipv4PendingRow(ReadForm());
-  if (outcome.refusedMessage != 0) {
-    ShowMessage(outcome.refusedMessage);
-    return;
-  }
-  for (const std::string& field : outcome.fields) {
-    if (RefuseTexts({field}))
-      return;
-  }
-  AppendPendingRow(m_lstPending, outcome.fields);
+  AppendFormRow(m_lstPending, outcome.fields, outcome.refusedMessage);
 }
 
 void CACLStep5::OnDelete() {

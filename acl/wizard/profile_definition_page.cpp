@@ -75,6 +75,19 @@ bool CProfileDefinitionPage::RefuseTexts(std::initializer_list<std::string_view>
   return false;
 }
 
+void CProfileDefinitionPage::AppendFormRow(CListCtrl& pending, const StagingRow& fields,
+                                           UINT refusedMessage) {
+  if (refusedMessage != 0) {
+    ShowMessage(refusedMessage);
+    return;
+  }
+  for (const std::string& field : fields) {
+    if (RefuseTexts({field}))
+      return;
+  }
+  AppendPendingRow(pending, fields);
+}
+
 void CProfileDefinitionPage::ShowMessage(UINT id) const {
   AfxMessageBox(id, MB_OK);
 }

@@ -83,6 +83,12 @@ class CProfileDefinitionPage : public CPropertyPage {
   // has then been shown (once).
   [[nodiscard]] bool RefuseTexts(std::initializer_list<std::string_view> texts) const;
 
+  // The end of an Add whose row a form's rules built: shows
+  // `refusedMessage` when it is not 0, or refuses a field that may not go
+  // into a staging file (RefuseTexts); otherwise appends `fields` to
+  // `pending`.
+  void AppendFormRow(CListCtrl& pending, const StagingRow& fields, UINT refusedMessage);
+
   // Shows message `id` of the string table with an OK button.
   void ShowMessage(UINT id) const;
 
