@@ -59,8 +59,8 @@ bool Has8021PColumn(AclMode mode, std::string_view model) {
 IMPLEMENT_DYNAMIC(CACLSTEP_ETH, CProfileDefinitionPage)
 
 BEGIN_MESSAGE_MAP(CACLSTEP_ETH, CProfileDefinitionPage)
-ON_BN_CLICKED(kSrcMacBox, OnSrcMacCheck)
-ON_BN_CLICKED(kDstMacBox, OnDstMacCheck)
+ON_BN_CLICKED(kSrcMacBox, OnMaskBox)
+ON_BN_CLICKED(kDstMacBox, OnMaskBox)
 ON_BN_CLICKED(kAddButton, OnAdd)
 ON_BN_CLICKED(kDeleteButton, OnDelete)
 ON_NOTIFY(NM_CLICK, kPendingList, OnProfileListClick)
@@ -121,11 +121,7 @@ void CACLSTEP_ETH::EnableMaskEdits() {
   GetDlgItem(kDstMacEdit)->EnableWindow(IsDlgButtonChecked(kDstMacBox) == BST_CHECKED);
 }
 
-void CACLSTEP_ETH::OnSrcMacCheck() {
-  EnableMaskEdits();
-}
-
-void CACLSTEP_ETH::OnDstMacCheck() {
+void CACLSTEP_ETH::OnMaskBox() {
   EnableMaskEdits();
 }
 

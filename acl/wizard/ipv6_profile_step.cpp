@@ -44,8 +44,8 @@ constexpr std::array<PendingColumn, kFields> kColumns = {{
 IMPLEMENT_DYNAMIC(CACLStep_IPV6, CProfileDefinitionPage)
 
 BEGIN_MESSAGE_MAP(CACLStep_IPV6, CProfileDefinitionPage)
-ON_BN_CLICKED(kSrcAddressBox, OnSrcAddressCheck)
-ON_BN_CLICKED(kDstAddressBox, OnDstAddressCheck)
+ON_BN_CLICKED(kSrcAddressBox, OnMaskBox)
+ON_BN_CLICKED(kDstAddressBox, OnMaskBox)
 ON_BN_CLICKED(kAddButton, OnAdd)
 ON_BN_CLICKED(kDeleteButton, OnDelete)
 ON_NOTIFY(NM_CLICK, kPendingList, OnProfileListClick)
@@ -96,11 +96,7 @@ void CACLStep_IPV6::EnableMaskEdits() {
   GetDlgItem(kDstMaskEdit)->EnableWindow(IsDlgButtonChecked(kDstAddressBox) == BST_CHECKED);
 }
 
-void CACLStep_IPV6::OnSrcAddressCheck() {
-  EnableMaskEdits();
-}
-
-void CACLStep_IPV6::OnDstAddressCheck() {
+void CACLStep_IPV6::OnMaskBox() {
   EnableMaskEdits();
 }
 

@@ -48,8 +48,8 @@ class CACLStep_IPV6 : public CProfileDefinitionPage {
   BOOL OnSetActive() override;
   LRESULT OnWizardNext() override;
 
-  void OnSrcAddressCheck();
-  void OnDstAddressCheck();
+  // A source or destination mask box: its edit follows its check.
+  void OnMaskBox();
   void OnAdd();
   void OnDelete();
   void OnProfileListClick(NMHDR* header, LRESULT* result);
