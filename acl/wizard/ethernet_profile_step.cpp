@@ -3,6 +3,7 @@
 #include <array>
 
 #include "acl/readers/acl_oid_table.h"
+#include "acl/wizard/profile_field_codes.h"
 #include "acl/wizard/title_font.h"
 #include "framework/conversions/oid_index.h"
 #include "platform/ui/ddx.h"
@@ -45,19 +46,6 @@ constexpr std::array<PendingColumn, kFields> kColumns = {{
     {"", 5},
 }};
 
-std::string OnOff(int checked) {
-  return checked ? "1" : "2";
-}
-
-// "1" no mask, "2" destination only, "3" source only, "4" both.
-std::string MaskState(bool source, bool destination) {
-  if (source && destination)
-    return "4";
-  if (destination)
-    return "2";
-  return source ? "3" : "1";
-}
-
 // Whether the first chosen switch's Ethernet profile table in `mode` has
 // the 802.1P column: the writers leave the field out where it has none.
 bool Has8021PColumn(AclMode mode, std::string_view model) {
@@ -71,8 +59,8 @@ bool Has8021PColumn(AclMode mode, std::string_view model) {
 IMPLEMENT_DYNAMIC(CACLSTEP_ETH, CProfileDefinitionPage)
 
 BEGIN_MESSAGE_MAP(CACLSTEP_ETH, CProfileDefinitionPage)
-ON_BN_CLICKED(kSrcMacBox, OnSrcMacCheck)
-ON_BN_CLICKED(kDstMacBox, OnDstMacCheck)
+ON_BN_CLICKED(kSrcMacBox, OnMaskBox)
+ON_BN_CLICKED(kDstMacBox, OnMaskBox)
 ON_BN_CLICKED(kAddButton, OnAdd)
 ON_BN_CLICKED(kDeleteButton, OnDelete)
 ON_NOTIFY(NM_CLICK, kPendingList, OnProfileListClick)
@@ -133,11 +121,7 @@ void CACLSTEP_ETH::EnableMaskEdits() {
   GetDlgItem(kDstMacEdit)->EnableWindow(IsDlgButtonChecked(kDstMacBox) == BST_CHECKED);
 }
 
-void CACLSTEP_ETH::OnSrcMacCheck() {
-  EnableMaskEdits();
-}
-
-void CACLSTEP_ETH::OnDstMacCheck() {
+void CACLSTEP_ETH::OnMaskBox() {
   EnableMaskEdits();
 }
 
@@ -152,10 +136,11 @@ void CACLSTEP_ETH::OnAdd() {
     ShowMessage(kInvalidMacMessage);
     return;
   }
-  AppendPendingRow(m_lstPending, {m_strProfileId, OnOff(m_nUseVlan), MaskState(source, destination),
-                                  source ? m_strSrcMacMask : std::string(),
-                                  destination ? m_strDstMacMask : std::string(), OnOff(m_nUse8021P),
-                                  OnOff(m_nEthernetType), "4", m_strProfileName, ""});
+  AppendPendingRow(
+      m_lstPending,
+      {m_strProfileId, OnOffCode(m_nUseVlan), MaskStateCode(source, destination),
+       source ? m_strSrcMacMask : std::string(), destination ? m_strDstMacMask : std::string(),
+       OnOffCode(m_nUse8021P), OnOffCode(m_nEthernetType), "4", m_strProfileName, ""});
 }
 
 void CACLSTEP_ETH::OnDelete() {

@@ -44,8 +44,8 @@ class CACLSTEP_ETH : public CProfileDefinitionPage {
   BOOL OnSetActive() override;
   LRESULT OnWizardNext() override;
 
-  void OnSrcMacCheck();
-  void OnDstMacCheck();
+  // A source or destination mask box: its edit follows its check.
+  void OnMaskBox();
   void OnAdd();
   void OnDelete();
   void OnProfileListClick(NMHDR* header, LRESULT* result);

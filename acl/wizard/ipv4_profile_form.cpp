@@ -1,6 +1,7 @@
 #include "acl/wizard/ipv4_profile_form.h"
 
 #include "acl/wizard/hex_mask_word.h"
+#include "acl/wizard/profile_field_codes.h"
 
 namespace corvane {
 namespace {
@@ -30,22 +31,6 @@ constexpr Ipv4SubTypeLayout kSubTypes[] = {
     {kUdpSubType, "UDP", kSubTypeGroup, kUdpShown, kUdpHidden, 4, 4},
     {kProtocolIdSubType, "Protocol ID", kSubTypeGroup, kProtocolIdShown, kProtocolIdHidden, 4, 8},
 };
-
-// Both masks of a kind: "1" none, "2" destination only, "3" source only,
-// "4" both.
-std::string MaskState(bool source, bool destination) {
-  if (source && destination)
-    return "4";
-  if (source)
-    return "3";
-  if (destination)
-    return "2";
-  return "1";
-}
-
-std::string OnOff(bool on) {
-  return on ? "1" : "2";
-}
 
 }  // namespace
 
@@ -100,19 +85,19 @@ Ipv4RowOutcome Ipv4PendingRow(const Ipv4ProfileForm& form) {
 
   StagingRow f(kIpv4PendingFields);
   f[0] = form.profileId;
-  f[1] = OnOff(form.vlan);
-  f[5] = OnOff(form.dscp);
-  f[2] = MaskState(form.sourceIpMask, form.destinationIpMask);
+  f[1] = OnOffCode(form.vlan);
+  f[5] = OnOffCode(form.dscp);
+  f[2] = MaskStateCode(form.sourceIpMask, form.destinationIpMask);
   if (form.sourceIpMask)
     f[3] = form.sourceIp;
   if (form.destinationIpMask)
     f[4] = form.destinationIp;
 
   f[6] = form.icmp ? "2" : "1";
-  f[7] = form.icmp ? MaskState(form.icmpCode, form.icmpType) : "1";
+  f[7] = form.icmp ? MaskStateCode(form.icmpCode, form.icmpType) : "1";
   if (form.igmp) {
     f[6] = "3";
-    f[8] = OnOff(form.igmpType);
+    f[8] = OnOffCode(form.igmpType);
   }
   // The port masks go in whichever protocol is checked; their state goes
   // into the TCP option (and, for UDP, into the UDP option as well).
@@ -125,18 +110,18 @@ Ipv4RowOutcome Ipv4PendingRow(const Ipv4ProfileForm& form) {
   if (form.destinationPortMask)
     f[12] = *destinationPort;
   if (portMasks)
-    f[9] = MaskState(form.sourcePortMask, form.destinationPortMask);
-  f[13] = OnOff(form.tcpFlagBits);
+    f[9] = MaskStateCode(form.sourcePortMask, form.destinationPortMask);
+  f[13] = OnOffCode(form.tcpFlagBits);
   f[14] = form.tcpFlagBits ? form.flagValueText : "0";
   if (form.udp) {
     f[6] = "5";
-    f[10] = portMasks ? MaskState(form.sourcePortMask, form.destinationPortMask) : "1";
+    f[10] = portMasks ? MaskStateCode(form.sourcePortMask, form.destinationPortMask) : "1";
   }
   if (form.protocolIdMask) {
     f[6] = "6";
     f[16] = form.sourceText;
   }
-  f[15] = OnOff(form.protocolIdMask);
+  f[15] = OnOffCode(form.protocolIdMask);
   if (form.userDefine)
     f[17] = userMask;
   f[18] = "4";

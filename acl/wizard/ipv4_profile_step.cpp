@@ -211,7 +211,6 @@ void CACLStep5::ResetForm() {
   m_strDestinationText.clear();
   m_strSourceText.clear();
   m_strFlagValue.clear();
-  m_nTcpFlagValue = 0;
 }
 
 void CACLStep5::ApplyModelControls() {
@@ -250,20 +249,20 @@ void CACLStep5::EnableByChecks() {
   }
 }
 
-void CACLStep5::ShowFlagValue() {
-  m_strFlagValue = std::to_string(m_nTcpFlagValue);
-  SetDlgItemText(kFlagValueEdit, m_strFlagValue);
-}
-
 // The value is the sum of the checked flags (what adding each flag's value
 // on checking and taking it off on unchecking gives, also after a clicked
 // row has set the boxes).
-void CACLStep5::OnFlagBox(UINT /*id*/) {
-  m_nTcpFlagValue = 0;
+void CACLStep5::ShowFlagValue() {
+  int value = 0;
   for (const TcpFlag& flag : kTcpFlags) {
     if (Checked(flag.box))
-      m_nTcpFlagValue += flag.value;
+      value += flag.value;
   }
+  m_strFlagValue = std::to_string(value);
+  SetDlgItemText(kFlagValueEdit, m_strFlagValue);
+}
+
+void CACLStep5::OnFlagBox(UINT /*id*/) {
   ShowFlagValue();
 }
 
@@ -271,7 +270,6 @@ void CACLStep5::OnCheckAll() {
   const bool all = Checked(kCheckAllBox);
   for (const TcpFlag& flag : kTcpFlags)
     Check(flag.box, all);
-  m_nTcpFlagValue = all ? kAllTcpFlags : 0;
   ShowFlagValue();
 }
 
@@ -312,15 +310,7 @@ void CACLStep5::OnAdd() {
   if (!TakeNewProfile() || IsPendingProfile(m_lstPending, m_strProfileId))
     return;
   const Ipv4RowOutcome outcome = Ipv4PendingRow(ReadForm());
-  if (outcome.refusedMessage != 0) {
-    ShowMessage(outcome.refusedMessage);
-    return;
-  }
-  for (const std::string& field : outcome.fields) {
-    if (RefuseTexts({field}))
-      return;
-  }
-  AppendPendingRow(m_lstPending, outcome.fields);
+  AppendFormRow(m_lstPending, outcome.fields, outcome.refusedMessage);
 }
 
 void CACLStep5::OnDelete() {
@@ -333,7 +323,8 @@ void CACLStep5::OnProfileListClick(NMHDR* /*header*/, LRESULT* result) {
 }
 
 // Sets the form from a pending row (without a selection every field reads
-// empty). The TCP flag value follows the boxes, not the row's text.
+// empty). The flag value edit shows the row's text until a flag box is
+// clicked.
 void CACLStep5::ShowRow(const StagingRow& row) {
   const auto cell = [&](std::size_t column) -> const std::string& { return row[column]; };
   Check(kVlanBox, cell(1) == "1");
@@ -403,11 +394,6 @@ void CACLStep5::ShowRow(const StagingRow& row) {
       Check(flag.box, false);
   }
   m_strFlagValue = cell(14);
-  m_nTcpFlagValue = 0;
-  for (const TcpFlag& flag : kTcpFlags) {
-    if (Checked(flag.box))
-      m_nTcpFlagValue += flag.value;
-  }
   if (layout != nullptr)
     ShowSubTypeControls(layout->subType);
   // The model's hidden boxes stay hidden whatever the row's sub-type shows.

@@ -34,8 +34,6 @@ class CACLStep5 : public CProfileDefinitionPage {
   // "ICMP", "IGMP", "TCP", "UDP" or "Protocol ID" once a sub-type layout
   // has been applied.
   std::string m_strSubTypeName;
-  // The sum of the checked TCP flags.
-  int m_nTcpFlagValue = 0;
   // How often the page was activated.
   int m_nActivations = 0;
 
@@ -72,6 +70,7 @@ class CACLStep5 : public CProfileDefinitionPage {
   void ApplyModelControls();
   // Enables the controls of each shown enabling box by its check.
   void EnableByChecks();
+  // Shows the sum of the checked TCP flags in the flag value edit.
   void ShowFlagValue();
   [[nodiscard]] Ipv4ProfileForm ReadForm() const;
   void ShowRow(const StagingRow& row);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "acl/wizard/mask_text.h"
+#include "acl/wizard/profile_field_codes.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_map.h"
@@ -38,26 +39,13 @@ constexpr std::array<PendingColumn, kFields> kColumns = {{
     {"", 5},
 }};
 
-std::string OnOff(int checked) {
-  return checked ? "1" : "2";
-}
-
-// "1" no mask, "2" destination only, "3" source only, "4" both.
-std::string MaskState(bool source, bool destination) {
-  if (source && destination)
-    return "4";
-  if (destination)
-    return "2";
-  return source ? "3" : "1";
-}
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CACLStep_IPV6, CProfileDefinitionPage)
 
 BEGIN_MESSAGE_MAP(CACLStep_IPV6, CProfileDefinitionPage)
-ON_BN_CLICKED(kSrcAddressBox, OnSrcAddressCheck)
-ON_BN_CLICKED(kDstAddressBox, OnDstAddressCheck)
+ON_BN_CLICKED(kSrcAddressBox, OnMaskBox)
+ON_BN_CLICKED(kDstAddressBox, OnMaskBox)
 ON_BN_CLICKED(kAddButton, OnAdd)
 ON_BN_CLICKED(kDeleteButton, OnDelete)
 ON_NOTIFY(NM_CLICK, kPendingList, OnProfileListClick)
@@ -108,11 +96,7 @@ void CACLStep_IPV6::EnableMaskEdits() {
   GetDlgItem(kDstMaskEdit)->EnableWindow(IsDlgButtonChecked(kDstAddressBox) == BST_CHECKED);
 }
 
-void CACLStep_IPV6::OnSrcAddressCheck() {
-  EnableMaskEdits();
-}
-
-void CACLStep_IPV6::OnDstAddressCheck() {
+void CACLStep_IPV6::OnMaskBox() {
   EnableMaskEdits();
 }
 
@@ -143,9 +127,9 @@ void CACLStep_IPV6::OnAdd() {
       return;
     destinationMask = std::move(*staged);
   }
-  AppendPendingRow(m_lstPending, {m_strProfileId, OnOff(m_nClass), OnOff(m_nFlowLabel),
-                                  MaskState(source, destination), sourceMask, destinationMask, "4",
-                                  m_strProfileName, ""});
+  AppendPendingRow(m_lstPending, {m_strProfileId, OnOffCode(m_nClass), OnOffCode(m_nFlowLabel),
+                                  MaskStateCode(source, destination), sourceMask, destinationMask,
+                                  "4", m_strProfileName, ""});
 }
 
 void CACLStep_IPV6::OnDelete() {

@@ -13,6 +13,7 @@
 // UI thread. The sheet must outlive the page.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "acl/wizard/profile_definition_page.h"
@@ -47,8 +48,8 @@ class CACLStep_IPV6 : public CProfileDefinitionPage {
   BOOL OnSetActive() override;
   LRESULT OnWizardNext() override;
 
-  void OnSrcAddressCheck();
-  void OnDstAddressCheck();
+  // A source or destination mask box: its edit follows its check.
+  void OnMaskBox();
   void OnAdd();
   void OnDelete();
   void OnProfileListClick(NMHDR* header, LRESULT* result);

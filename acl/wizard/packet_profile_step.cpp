@@ -162,15 +162,7 @@ void CACLStep_Packet::OnAdd() {
   form.maskWords = m_strMaskWords;
   form.chunkNumbers = m_strChunkNumbers;
   const PacketRowOutcome outcome = PacketPendingRow(shape, form);
-  if (outcome.refusedMessage != 0) {
-    ShowMessage(outcome.refusedMessage);
-    return;
-  }
-  for (const std::string& field : outcome.fields) {
-    if (RefuseTexts({field}))
-      return;
-  }
-  AppendPendingRow(list, outcome.fields);
+  AppendFormRow(list, outcome.fields, outcome.refusedMessage);
 }
 
 void CACLStep_Packet::OnDelete() {

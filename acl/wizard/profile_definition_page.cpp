@@ -1,8 +1,6 @@
 #include "acl/wizard/profile_definition_page.h"
 
-#include "acl/wizard/mask_text.h"
 #include "acl/wizard/page_flow.h"
-#include "acl/wizard/staging_lists.h"
 #include "platform/ui/message_box.h"
 
 namespace corvane {
@@ -20,12 +18,6 @@ bool IsPendingProfile(const CListCtrl& list, std::string_view id) {
       return true;
   }
   return false;
-}
-
-void AppendPendingRow(CListCtrl& list, const StagingRow& fields) {
-  const int row = list.InsertItem(list.GetItemCount(), fields.empty() ? std::string() : fields[0]);
-  for (std::size_t column = 1; column < fields.size(); ++column)
-    list.SetItemText(row, static_cast<int>(column), fields[column]);
 }
 
 void DeleteSelectedRow(CListCtrl& list) {
@@ -75,20 +67,25 @@ bool CProfileDefinitionPage::TakeNewProfile() {
   return !RefuseTexts({m_strProfileId, m_strProfileName});
 }
 
-std::optional<std::string> CProfileDefinitionPage::CheckedHexMask(std::string_view typed,
-                                                                  std::size_t maxDigits) const {
-  std::optional<std::string> staged = HexMaskText(typed, maxDigits);
-  if (!staged)
-    ShowMessage(kHexMaskRefusedMessage);
-  return staged;
-}
-
 bool CProfileDefinitionPage::RefuseTexts(std::initializer_list<std::string_view> texts) const {
   for (const std::string_view text : texts) {
     if (RefuseStagingText(sheet_, text))
       return true;
   }
   return false;
+}
+
+void CProfileDefinitionPage::AppendFormRow(CListCtrl& pending, const StagingRow& fields,
+                                           UINT refusedMessage) {
+  if (refusedMessage != 0) {
+    ShowMessage(refusedMessage);
+    return;
+  }
+  for (const std::string& field : fields) {
+    if (RefuseTexts({field}))
+      return;
+  }
+  AppendPendingRow(pending, fields);
 }
 
 void CProfileDefinitionPage::ShowMessage(UINT id) const {

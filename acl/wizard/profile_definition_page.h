@@ -16,7 +16,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,14 +23,11 @@
 #include "acl/readers/profile_tables.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/staging_files.h"
+#include "acl/wizard/staging_lists.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
 
 namespace corvane {
-
-// "A mask takes hex digits only (0-9, A-F)." Shown when a hex mask field
-// holds any other character or more digits than its field.
-inline constexpr UINT kHexMaskRefusedMessage = 904;
 
 // A column of a pending list: its title and width.
 struct PendingColumn {
@@ -45,8 +41,6 @@ void SetupPendingList(CListCtrl& list, std::span<const PendingColumn> columns);
 
 // Whether a row of `list` has `id` as field 0, exactly.
 [[nodiscard]] bool IsPendingProfile(const CListCtrl& list, std::string_view id);
-// Appends a row holding `fields` (field k in column k).
-void AppendPendingRow(CListCtrl& list, const StagingRow& fields);
 // Removes the first selected row of `list`; nothing without a selection.
 void DeleteSelectedRow(CListCtrl& list);
 // Columns 0 to count - 1 of the first selected row of `list`; all empty
@@ -85,15 +79,15 @@ class CProfileDefinitionPage : public CPropertyPage {
   // its message (false): the Add then adds nothing.
   [[nodiscard]] bool TakeNewProfile();
 
-  // The text staged for a hex mask field: `typed` when it holds at most
-  // `maxDigits` hex digits and nothing else (empty stays empty); otherwise
-  // shows kHexMaskRefusedMessage and gives nothing.
-  [[nodiscard]] std::optional<std::string> CheckedHexMask(std::string_view typed,
-                                                          std::size_t maxDigits) const;
-
   // True when one of `texts` may not go into a staging file; the message
   // has then been shown (once).
   [[nodiscard]] bool RefuseTexts(std::initializer_list<std::string_view> texts) const;
+
+  // The end of an Add whose row a form's rules built: shows
+  // `refusedMessage` when it is not 0, or refuses a field that may not go
+  // into a staging file (RefuseTexts); otherwise appends `fields` to
+  // `pending`.
+  void AppendFormRow(CListCtrl& pending, const StagingRow& fields, UINT refusedMessage);
 
   // Shows message `id` of the string table with an OK button.
   void ShowMessage(UINT id) const;

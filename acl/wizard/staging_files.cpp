@@ -37,6 +37,16 @@ constexpr std::array<StagingFile, 14> kFiles = {{
     {StagingKind::kCpuPacketRules, "ACLPacketrule.ini", 10, 10, kRules},
 }};
 
+// StagingFileOf finds a kind's file by its place in the table.
+constexpr bool InKindOrder() {
+  for (std::size_t k = 0; k < kFiles.size(); ++k) {
+    if (kFiles[k].kind != static_cast<StagingKind>(k))
+      return false;
+  }
+  return true;
+}
+static_assert(InKindOrder(), "kFiles lists the kinds in StagingKind order");
+
 bool IsControl(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte < kFirstPrintable || byte == kDelete;

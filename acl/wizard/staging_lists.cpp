@@ -26,14 +26,16 @@ std::vector<StagingRow> ListRows(const CListCtrl& list, std::size_t count) {
   return rows;
 }
 
+void AppendPendingRow(CListCtrl& list, const StagingRow& fields) {
+  const int row = list.InsertItem(list.GetItemCount(), fields.empty() ? std::string() : fields[0]);
+  for (std::size_t column = 1; column < fields.size(); ++column)
+    list.SetItemText(row, static_cast<int>(column), fields[column]);
+}
+
 void FillList(CListCtrl& list, const std::vector<StagingRow>& rows) {
   list.DeleteAllItems();
-  for (const StagingRow& fields : rows) {
-    const int row =
-        list.InsertItem(list.GetItemCount(), fields.empty() ? std::string() : fields[0]);
-    for (std::size_t column = 1; column < fields.size(); ++column)
-      list.SetItemText(row, static_cast<int>(column), fields[column]);
-  }
+  for (const StagingRow& fields : rows)
+    AppendPendingRow(list, fields);
 }
 
 bool RefuseStagingText(const CACLWizard& sheet, std::string_view text) {

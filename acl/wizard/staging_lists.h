@@ -24,8 +24,10 @@ inline constexpr UINT kStagingWriteFailedMessage = 901;
 // Columns 0 to count - 1 of every row of `list`, top to bottom; a column the
 // list lacks reads as empty.
 [[nodiscard]] std::vector<StagingRow> ListRows(const CListCtrl& list, std::size_t count);
-// Empties `list` and appends `rows` in order; a field for a column the list
-// lacks is not stored.
+// Appends a row holding `fields` (field k in column k); a field for a
+// column the list lacks is not stored.
+void AppendPendingRow(CListCtrl& list, const StagingRow& fields);
+// Empties `list` and appends `rows` in order (AppendPendingRow).
 void FillList(CListCtrl& list, const std::vector<StagingRow>& rows);
 
 // When `text` may not go into a staging file (IsStagingFieldText), shows
