@@ -183,22 +183,16 @@ const RuleArrayRow kModifyCpuRows[] = {
 
 struct ModelRow {
   std::string_view model;
-  SaveConfigurationSet save;
   // The widest access-ID range of the model's rule pages.
   int minAccessId;
   int maxAccessId;
   bool wideBitmap;
 };
 
-constexpr std::string_view kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
 const ModelRow kModelRows[] = {
-    {"KVN4420-10", {kSaveOid, "5"}, 1, 200, false},
-    {"KRT4110", {kSaveOid, "5"}, 1, 65535, true},
-    {"KRT4210", {kSaveOid, "3"}, 0, 65535, false},
-    {"KRT4310", {kSaveOid, "5"}, 1, 65535, false},
-    {"KVN4520", {kSaveOid, "5"}, 1, 128, false},
-    {"KVN4620", {"1.3.6.1.4.1.171.12.1.2.18.4.0", "3"}, 1, 128, true},
-    {"KRT4220", {kSaveOid, "5"}, 1, 128, true},
+    {"KVN4420-10", 1, 200, false}, {"KRT4110", 1, 65535, true}, {"KRT4210", 0, 65535, false},
+    {"KRT4310", 1, 65535, false},  {"KVN4520", 1, 128, false},  {"KVN4620", 1, 128, true},
+    {"KRT4220", 1, 128, true},
 };
 
 const ModelRow* FindModel(std::string_view model) {
@@ -298,10 +292,8 @@ bool LoadModifyRuleOids(AclMode mode, std::string_view model, RuleOidTable& tabl
 }
 
 std::optional<SaveConfigurationSet> RuleSaveConfigurationOf(std::string_view model) {
-  const ModelRow* row = FindModel(model);
-  if (row == nullptr)
-    return std::nullopt;
-  return row->save;
+  // The profile pages' access-mode SET, in either mode.
+  return SaveConfigurationOf(AclMode::kAccess, model);
 }
 
 std::optional<RuleIdRanges> RuleIdRangesOf(AclMode mode, std::string_view model) {
