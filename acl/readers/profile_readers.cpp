@@ -330,20 +330,11 @@ std::optional<ReaderPlan> FindReaderPlan(ReaderPage page, AclMode mode, std::str
 }
 
 ResolvedWalk ResolveWalk(const TableWalk& walk, const AclOidTable& oids) {
-  ResolvedWalk resolved;
-  for (const ColumnPosition& position : walk.positions) {
-    const std::string& oid = position.literal.empty()
-                                 ? oids.At(position.array, static_cast<std::size_t>(position.place))
-                                 : position.literal;
-    // An empty place is left out before any index is added to it: "." and
-    // an index would read as an OID of its own.
-    if (oid.empty())
-      continue;
-    resolved.oids.push_back(oid);
-    resolved.kinds.push_back(position.kind);
-    resolved.positions.push_back(&position);
-  }
-  return resolved;
+  return ResolveColumns(walk.positions, [&](const ColumnPosition& position) -> const std::string& {
+    return position.literal.empty()
+               ? oids.At(position.array, static_cast<std::size_t>(position.place))
+               : position.literal;
+  });
 }
 
 void ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
@@ -356,18 +347,14 @@ void ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
     const ResolvedWalk resolved = ResolveWalk(walk, target.oids);
     if (resolved.oids.empty())
       continue;
-    std::vector<ProfileRow> rows;
-    const framework::WalkOutcome outcome =
-        framework::WalkTable(target.ip, target.readCommunity, resolved.oids, resolved.kinds,
-                             [&](framework::WalkRow&& values) {
-                               if (stop())
-                                 return false;
-                               rows.push_back(RowOf(plan, walk, resolved, values));
-                               return true;
-                             });
+    std::vector<ProfileRow> rows =
+        WalkColumns<ProfileRow>(target.ip, target.readCommunity, resolved, stop,
+                                [&](const framework::WalkRow& values) -> std::optional<ProfileRow> {
+                                  return RowOf(plan, walk, resolved, values);
+                                });
     if (stop())
       return;
-    if (outcome.overran || rows.empty())
+    if (rows.empty())
       continue;
     if (!onTable(std::move(rows)))
       return;
