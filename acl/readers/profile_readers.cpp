@@ -223,11 +223,12 @@ ReaderPlan AccessPlan(ReaderPage page, const AccessReaderRow& row) {
 
 // The CPU readers walk the CPU tables through the page's OID table: Ethernet
 // places 0-7, IPv4 0-18, IPv6 0-6, packet content 0-6. The add-profile page
-// walks the CPU IPv6 table only for the models whose CPU loader fills it.
+// walks the CPU IPv6 table only for the models on which it offers CPU IPv6
+// profiles.
 ReaderPlan CpuPlan(ReaderPage page, std::string_view model) {
   ReaderPlan plan{.owner = "CPU ACL"};
-  const bool ipv6 = page != ReaderPage::kAddProfile || model == "KVN4420-10" ||
-                    model == "KVN4620" || model == "KRT4220";
+  const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(AclMode::kCpu, model);
+  const bool ipv6 = page != ReaderPage::kAddProfile || (extras && extras->ipv6Enabled);
   switch (page) {
     case ReaderPage::kAddProfile:
       plan.name =

@@ -109,8 +109,10 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
                             .actions = kMirrorCapitalPermit,
                             .typeText = "IPv4"};
     }
-    case RuleTable::kIpv6:
-      if (!Among(model, {"KVN4420-10", "KRT4310", "KVN4520", "KVN4620", "KRT4220"}))
+    case RuleTable::kIpv6: {
+      // The models that offer no IPv6 profiles have no IPv6 rules either.
+      const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(AclMode::kAccess, model);
+      if (!extras || !extras->ipv6Enabled)
         return std::nullopt;
       // Slot 12 is never requested: its cell stays empty.
       return RuleReaderPlan{.name = "CACLModifyRule::ReadIpv6RulesThread",
@@ -124,6 +126,7 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
                             .actionCell = 9,
                             .actions = kMirrorPermit,
                             .typeText = "IPv6"};
+    }
     case RuleTable::kPacket:
       if (model == "KRT4110") {
         // The ports (slot 16) stand in cell 17, the row status (slot 17) in
