@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/base/decimal_text.h"
+
 namespace corvane {
 namespace {
 
@@ -210,15 +212,9 @@ bool Names(const RuleArrayRow& row, std::string_view model) {
 // The last arc of an OID text; -1 when it has none.
 int LastArc(std::string_view oid) {
   const std::size_t point = oid.rfind('.');
-  if (point == std::string_view::npos || point + 1 == oid.size())
+  if (point == std::string_view::npos)
     return -1;
-  int value = 0;
-  for (const char c : oid.substr(point + 1)) {
-    if (c < '0' || c > '9' || value > 100000)
-      return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+  return platform::DigitsValue(oid.substr(point + 1)).value_or(-1);
 }
 
 }  // namespace
