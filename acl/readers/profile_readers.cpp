@@ -223,11 +223,12 @@ ReaderPlan AccessPlan(ReaderPage page, const AccessReaderRow& row) {
 
 // The CPU readers walk the CPU tables through the page's OID table: Ethernet
 // places 0-7, IPv4 0-18, IPv6 0-6, packet content 0-6. The add-profile page
-// walks the CPU IPv6 table only for the models whose CPU loader fills it.
+// walks the CPU IPv6 table only for the models on which it offers CPU IPv6
+// profiles.
 ReaderPlan CpuPlan(ReaderPage page, std::string_view model) {
   ReaderPlan plan{.owner = "CPU ACL"};
-  const bool ipv6 = page != ReaderPage::kAddProfile || model == "KVN4420-10" ||
-                    model == "KVN4620" || model == "KRT4220";
+  const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(AclMode::kCpu, model);
+  const bool ipv6 = page != ReaderPage::kAddProfile || (extras && extras->ipv6Enabled);
   switch (page) {
     case ReaderPage::kAddProfile:
       plan.name =
@@ -330,20 +331,11 @@ std::optional<ReaderPlan> FindReaderPlan(ReaderPage page, AclMode mode, std::str
 }
 
 ResolvedWalk ResolveWalk(const TableWalk& walk, const AclOidTable& oids) {
-  ResolvedWalk resolved;
-  for (const ColumnPosition& position : walk.positions) {
-    const std::string& oid = position.literal.empty()
-                                 ? oids.At(position.array, static_cast<std::size_t>(position.place))
-                                 : position.literal;
-    // An empty place is left out before any index is added to it: "." and
-    // an index would read as an OID of its own.
-    if (oid.empty())
-      continue;
-    resolved.oids.push_back(oid);
-    resolved.kinds.push_back(position.kind);
-    resolved.positions.push_back(&position);
-  }
-  return resolved;
+  return ResolveColumns(walk.positions, [&](const ColumnPosition& position) -> const std::string& {
+    return position.literal.empty()
+               ? oids.At(position.array, static_cast<std::size_t>(position.place))
+               : position.literal;
+  });
 }
 
 void ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
@@ -356,18 +348,14 @@ void ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
     const ResolvedWalk resolved = ResolveWalk(walk, target.oids);
     if (resolved.oids.empty())
       continue;
-    std::vector<ProfileRow> rows;
-    const framework::WalkOutcome outcome =
-        framework::WalkTable(target.ip, target.readCommunity, resolved.oids, resolved.kinds,
-                             [&](framework::WalkRow&& values) {
-                               if (stop())
-                                 return false;
-                               rows.push_back(RowOf(plan, walk, resolved, values));
-                               return true;
-                             });
+    std::vector<ProfileRow> rows =
+        WalkColumns<ProfileRow>(target.ip, target.readCommunity, resolved, stop,
+                                [&](const framework::WalkRow& values) -> std::optional<ProfileRow> {
+                                  return RowOf(plan, walk, resolved, values);
+                                });
     if (stop())
       return;
-    if (outcome.overran || rows.empty())
+    if (rows.empty())
       continue;
     if (!onTable(std::move(rows)))
       return;

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "acl/readers/acl_oid_table.h"
+#include "acl/readers/column_walk.h"
 #include "acl/readers/profile_tables.h"
 #include "platform/snmp/transport.h"
 #include "platform/ui/list_ctrl.h"
@@ -101,11 +102,7 @@ struct ReaderPlan {
                                                        std::string_view model);
 
 // The OIDs one table walk requests, with the positions they stand for.
-struct ResolvedWalk {
-  std::vector<std::string> oids;
-  std::vector<platform::snmp::ValueKind> kinds;
-  std::vector<const ColumnPosition*> positions;
-};
+using ResolvedWalk = ResolvedColumns<ColumnPosition>;
 [[nodiscard]] ResolvedWalk ResolveWalk(const TableWalk& walk, const AclOidTable& oids);
 
 // One profile as a reader found it.
@@ -130,7 +127,6 @@ struct ProfileReadTarget {
 void ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
                   const std::function<bool(std::vector<ProfileRow>&&)>& onTable,
                   const std::function<bool()>& stopRequested = {});
-
 
 // A page's summary list and hidden data lists. Null lists are skipped.
 struct ProfileLists {

@@ -109,8 +109,10 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
                             .actions = kMirrorCapitalPermit,
                             .typeText = "IPv4"};
     }
-    case RuleTable::kIpv6:
-      if (!Among(model, {"KVN4420-10", "KRT4310", "KVN4520", "KVN4620", "KRT4220"}))
+    case RuleTable::kIpv6: {
+      // The models that offer no IPv6 profiles have no IPv6 rules either.
+      const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(AclMode::kAccess, model);
+      if (!extras || !extras->ipv6Enabled)
         return std::nullopt;
       // Slot 12 is never requested: its cell stays empty.
       return RuleReaderPlan{.name = "CACLModifyRule::ReadIpv6RulesThread",
@@ -124,6 +126,7 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
                             .actionCell = 9,
                             .actions = kMirrorPermit,
                             .typeText = "IPv6"};
+    }
     case RuleTable::kPacket:
       if (model == "KRT4110") {
         // The ports (slot 16) stand in cell 17, the row status (slot 17) in
@@ -294,17 +297,9 @@ std::optional<RuleReaderPlan> FindRuleReaderPlan(AclMode mode, RuleTable table,
 }
 
 ResolvedRuleWalk ResolveRuleWalk(const RuleReaderPlan& plan, const RuleOidTable& oids) {
-  ResolvedRuleWalk resolved;
-  for (const RulePosition& position : plan.positions) {
-    const std::string& oid = oids.AtSlot(plan.table, static_cast<std::size_t>(position.slot));
-    // An empty slot is left out before any index is added to it.
-    if (oid.empty())
-      continue;
-    resolved.oids.push_back(oid);
-    resolved.kinds.push_back(position.kind);
-    resolved.positions.push_back(&position);
-  }
-  return resolved;
+  return ResolveColumns(plan.positions, [&](const RulePosition& position) -> const std::string& {
+    return oids.AtSlot(plan.table, static_cast<std::size_t>(position.slot));
+  });
 }
 
 void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
@@ -314,12 +309,9 @@ void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
   const ResolvedRuleWalk resolved = ResolveRuleWalk(plan, target.oids);
   if (resolved.oids.empty() || stop())
     return;
-  std::vector<ReadRuleRow> rows;
-  const framework::WalkOutcome outcome = framework::WalkTable(
-      target.ip, target.readCommunity, resolved.oids, resolved.kinds,
-      [&](framework::WalkRow&& values) {
-        if (stop())
-          return false;
+  std::vector<ReadRuleRow> rows = WalkColumns<ReadRuleRow>(
+      target.ip, target.readCommunity, resolved, stop,
+      [&](const framework::WalkRow& values) -> std::optional<ReadRuleRow> {
         ReadRuleRow row{.table = plan.table};
         row.hidden.assign(static_cast<std::size_t>(plan.hiddenWidth), std::string());
         std::string actionCode;
@@ -332,13 +324,12 @@ void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
         }
         // Exact text: profile "1" does not take the rules of "10" or "11".
         if (row.hidden[0] != target.profileId)
-          return true;
+          return std::nullopt;
         row.listed = {row.hidden[0], row.hidden[1], std::string(plan.typeText),
                       ActionTextOf(plan.actions, actionCode)};
-        rows.push_back(std::move(row));
-        return true;
+        return row;
       });
-  if (stop() || outcome.overran || rows.empty())
+  if (stop() || rows.empty())
     return;
   onRows(std::move(rows));
 }

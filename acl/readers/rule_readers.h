@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "acl/readers/column_walk.h"
 #include "acl/readers/profile_tables.h"
 #include "acl/readers/rule_tables.h"
 #include "platform/snmp/transport.h"
@@ -93,11 +94,7 @@ struct ReadRuleRow {
 };
 
 // The OIDs a plan requests from `oids`, with the positions they stand for.
-struct ResolvedRuleWalk {
-  std::vector<std::string> oids;
-  std::vector<platform::snmp::ValueKind> kinds;
-  std::vector<const RulePosition*> positions;
-};
+using ResolvedRuleWalk = ResolvedColumns<RulePosition>;
 [[nodiscard]] ResolvedRuleWalk ResolveRuleWalk(const RuleReaderPlan& plan,
                                                const RuleOidTable& oids);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/base/decimal_text.h"
+
 namespace corvane {
 namespace {
 
@@ -183,22 +185,16 @@ const RuleArrayRow kModifyCpuRows[] = {
 
 struct ModelRow {
   std::string_view model;
-  SaveConfigurationSet save;
   // The widest access-ID range of the model's rule pages.
   int minAccessId;
   int maxAccessId;
   bool wideBitmap;
 };
 
-constexpr std::string_view kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
 const ModelRow kModelRows[] = {
-    {"KVN4420-10", {kSaveOid, "5"}, 1, 200, false},
-    {"KRT4110", {kSaveOid, "5"}, 1, 65535, true},
-    {"KRT4210", {kSaveOid, "3"}, 0, 65535, false},
-    {"KRT4310", {kSaveOid, "5"}, 1, 65535, false},
-    {"KVN4520", {kSaveOid, "5"}, 1, 128, false},
-    {"KVN4620", {"1.3.6.1.4.1.171.12.1.2.18.4.0", "3"}, 1, 128, true},
-    {"KRT4220", {kSaveOid, "5"}, 1, 128, true},
+    {"KVN4420-10", 1, 200, false}, {"KRT4110", 1, 65535, true}, {"KRT4210", 0, 65535, false},
+    {"KRT4310", 1, 65535, false},  {"KVN4520", 1, 128, false},  {"KVN4620", 1, 128, true},
+    {"KRT4220", 1, 128, true},
 };
 
 const ModelRow* FindModel(std::string_view model) {
@@ -216,15 +212,9 @@ bool Names(const RuleArrayRow& row, std::string_view model) {
 // The last arc of an OID text; -1 when it has none.
 int LastArc(std::string_view oid) {
   const std::size_t point = oid.rfind('.');
-  if (point == std::string_view::npos || point + 1 == oid.size())
+  if (point == std::string_view::npos)
     return -1;
-  int value = 0;
-  for (const char c : oid.substr(point + 1)) {
-    if (c < '0' || c > '9' || value > 100000)
-      return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+  return platform::DigitsValue(oid.substr(point + 1)).value_or(-1);
 }
 
 }  // namespace
@@ -298,10 +288,8 @@ bool LoadModifyRuleOids(AclMode mode, std::string_view model, RuleOidTable& tabl
 }
 
 std::optional<SaveConfigurationSet> RuleSaveConfigurationOf(std::string_view model) {
-  const ModelRow* row = FindModel(model);
-  if (row == nullptr)
-    return std::nullopt;
-  return row->save;
+  // The profile pages' access-mode SET, in either mode.
+  return SaveConfigurationOf(AclMode::kAccess, model);
 }
 
 std::optional<RuleIdRanges> RuleIdRangesOf(AclMode mode, std::string_view model) {

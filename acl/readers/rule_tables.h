@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,7 +34,7 @@ namespace corvane {
 enum class RuleTable { kEthernet, kIpv4, kIpv6, kPacket };
 inline constexpr RuleTable kRuleTables[] = {RuleTable::kEthernet, RuleTable::kIpv4,
                                             RuleTable::kIpv6, RuleTable::kPacket};
-inline constexpr std::size_t kRuleTableCount = 4;
+inline constexpr std::size_t kRuleTableCount = std::size(kRuleTables);
 
 struct RuleOidTable {
   std::array<std::string, 15> m_strEthRuleOid;

@@ -11,7 +11,6 @@
 
 #include "acl/readers/profile_readers.h"
 #include "acl/readers/profile_tables.h"
-#include "platform/base/files.h"
 
 namespace corvane::tests {
 namespace {
@@ -122,6 +121,9 @@ std::string ReaderListing(const ReaderPlan& plan, const AclOidTable& table) {
   return out.str();
 }
 
+constexpr OidArray kOidArrays[] = {OidArray::kEthernet, OidArray::kIpv4, OidArray::kIpv6,
+                                   OidArray::kPacket, OidArray::kChunk};
+
 constexpr std::pair<AclOidPage, std::string_view> kLoaderNames[] = {
     {AclOidPage::kAddProfile, "CACLStep2"},
     {AclOidPage::kRuleProfile, "CACLStep4"},
@@ -152,8 +154,7 @@ std::string FullListing() {
     for (const auto& [page, pageName] : kLoaderNames) {
       for (const std::string_view model : kAclModels) {
         AclOidTable table;
-        for (const OidArray array : {OidArray::kEthernet, OidArray::kIpv4, OidArray::kIpv6,
-                                     OidArray::kPacket, OidArray::kChunk}) {
+        for (const OidArray array : kOidArrays) {
           for (std::string& slot : table.Slots(array))
             slot = kUnset;
         }
@@ -172,13 +173,12 @@ std::string FullListing() {
           out << "  save " << save.oid << " = " << save.value << '\n';
         }
         if (const std::optional<ReaderPage> readerPage = ReaderPageOf(page)) {
-          for (std::string& slot : table.m_strEthOid)
-            if (slot == kUnset)
-              slot.clear();
-          for (auto array : {OidArray::kIpv4, OidArray::kIpv6, OidArray::kPacket, OidArray::kChunk})
-            for (std::string& slot : table.Slots(array))
+          for (const OidArray array : kOidArrays) {
+            for (std::string& slot : table.Slots(array)) {
               if (slot == kUnset)
                 slot.clear();
+            }
+          }
           out << ReaderListing(FindReaderPlan(*readerPage, mode, model).value(), table);
         }
       }

@@ -9,6 +9,7 @@
 #include "acl/readers/free_profile_ids.h"
 #include "acl/readers/profile_readers.h"
 #include "acl/readers/profile_tables.h"
+#include "acl/readers/tests/snmp_values.h"
 #include "acl/wizard/wizard_state.h"
 #include "platform/snmp/testing/memory_agent.h"
 
@@ -19,20 +20,9 @@ using platform::snmp::MemoryAgent;
 using platform::snmp::MemorySwitch;
 using platform::snmp::ScopedTransport;
 using platform::snmp::Value;
-using platform::snmp::ValueKind;
 
 constexpr const char* kIp = "10.0.21.1";
 const std::string kAcl = "1.3.6.1.4.1.171.12.9.";
-
-Value Int(std::int64_t n) {
-  return {.kind = ValueKind::kInteger, .number = n};
-}
-Value Octets(std::string bytes) {
-  return {.kind = ValueKind::kOctetString, .bytes = std::move(bytes)};
-}
-Value Ip(std::string bytes) {
-  return {.kind = ValueKind::kIpAddress, .bytes = std::move(bytes)};
-}
 
 // One cell of a profile table: table (below 1.3.6.1.4.1.171.12.9), column,
 // profile ID, value.

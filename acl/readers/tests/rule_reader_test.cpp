@@ -11,6 +11,7 @@
 
 #include "acl/readers/rule_readers.h"
 #include "acl/readers/rule_tables.h"
+#include "acl/readers/tests/snmp_values.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -22,16 +23,8 @@ using platform::snmp::MemorySwitch;
 using platform::snmp::ParseOid;
 using platform::snmp::ScopedTransport;
 using platform::snmp::Value;
-using platform::snmp::ValueKind;
 
 constexpr const char* kIp = "10.0.25.1";
-
-Value Int(std::int64_t n) {
-  return {.kind = ValueKind::kInteger, .number = n};
-}
-Value Octets(std::string bytes) {
-  return {.kind = ValueKind::kOctetString, .bytes = std::move(bytes)};
-}
 
 // A copy of the fixture's rule (profile `from`, access ID 1) as rule
 // `profile`.`access`, with some columns changed or added.
