@@ -61,7 +61,7 @@ constexpr UINT kEtherTypeMessage = 167;   // "Invalid Ethertype value!"
 // What an empty MAC address field gives in a rule row.
 constexpr const char* kNoMac = "00.00.00.00.00.00";
 
-constexpr std::array<RuleColumn, 15> kRuleColumns = {{
+constexpr std::array<PendingColumn, 15> kRuleColumns = {{
     {"ProfileID", 50},
     {"AccessID", 50},
     {"VLAN", 80},
@@ -78,7 +78,7 @@ constexpr std::array<RuleColumn, 15> kRuleColumns = {{
     {"ToSPrecedence", 1},
     {"RxRate", 50},
 }};
-constexpr std::array<RuleColumn, 10> kCpuRuleColumns = {{
+constexpr std::array<PendingColumn, 10> kCpuRuleColumns = {{
     {"ProfileID", 80},
     {"AccessID", 110},
     {"VLAN", 110},
@@ -90,7 +90,7 @@ constexpr std::array<RuleColumn, 10> kCpuRuleColumns = {{
     {"", 50},
     {"Ruleport", 10},
 }};
-constexpr std::array<RuleColumn, 5> kProfileColumns = {{
+constexpr std::array<PendingColumn, 5> kProfileColumns = {{
     {"1", 10},
     {"2", 10},
     {"3", 10},
@@ -190,9 +190,9 @@ void CACLAddrule::DoDataExchange(CDataExchange* dx) {
 
 BOOL CACLAddrule::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-  InitRuleList(m_lstRules, kRuleColumns);
-  InitRuleList(m_lstCpuRules, kCpuRuleColumns, /*checkBoxes=*/true);
-  InitRuleList(m_lstRuleProfiles, kProfileColumns);
+  SetupPendingList(m_lstRules, kRuleColumns);
+  SetupPendingList(m_lstCpuRules, kCpuRuleColumns, /*checkBoxes=*/true);
+  SetupPendingList(m_lstRuleProfiles, kProfileColumns);
   for (const auto& [id, characters] : kTextLimits)
     static_cast<CEdit*>(GetDlgItem(id))->LimitText(characters);
   SetTitle(*this, kTitleGroup, "Add Ethernet Rule Detail", PageTitleFont<CACLAddrule>());

@@ -90,7 +90,7 @@ constexpr std::string_view kProtocolId = "6";
 constexpr int kRuleFields = 25;
 constexpr int kCpuRuleFields = 17;
 
-constexpr std::array<RuleColumn, kRuleFields> kRuleColumns = {{
+constexpr std::array<PendingColumn, kRuleFields> kRuleColumns = {{
     {"ProfileID", 40},
     {"AccessID", 40},
     {"Vlan", 50},
@@ -117,7 +117,7 @@ constexpr std::array<RuleColumn, kRuleFields> kRuleColumns = {{
     {"ACLIpRuleRxRate", 60},
     {"ReplaceTOS", 5},
 }};
-constexpr std::array<RuleColumn, kCpuRuleFields> kCpuRuleColumns = {{
+constexpr std::array<PendingColumn, kCpuRuleFields> kCpuRuleColumns = {{
     {"ProfileID", 100},
     {"AccessID", 100},
     {"Vlan", 100},
@@ -136,7 +136,7 @@ constexpr std::array<RuleColumn, kCpuRuleFields> kCpuRuleColumns = {{
     {"", 10},
     {"Port", 80},
 }};
-constexpr std::array<RuleColumn, kProfileTexts> kProfileColumns = {{
+constexpr std::array<PendingColumn, kProfileTexts> kProfileColumns = {{
     {"1", 10},
     {"2", 10},
     {"3", 10},
@@ -294,9 +294,9 @@ void CACLAddIPv4Rule::DoDataExchange(CDataExchange* dx) {
 
 BOOL CACLAddIPv4Rule::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-  InitRuleList(m_lstRules, kRuleColumns);
-  InitRuleList(m_lstCpuRules, kCpuRuleColumns);
-  InitRuleList(m_lstRuleProfiles, kProfileColumns, /*checkBoxes=*/true);
+  SetupPendingList(m_lstRules, kRuleColumns);
+  SetupPendingList(m_lstCpuRules, kCpuRuleColumns);
+  SetupPendingList(m_lstRuleProfiles, kProfileColumns, /*checkBoxes=*/true);
   for (const auto& [id, length] : kEditLengths)
     static_cast<CEdit*>(GetDlgItem(id))->LimitText(length);
   SetTitle(*this, kTitleGroup, "Add IPv4 Rule Detail", PageTitleFont<CACLAddIPv4Rule>());

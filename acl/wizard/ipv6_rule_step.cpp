@@ -55,7 +55,7 @@ constexpr std::size_t kProfileTexts = 4;
 // The first field after the matched ones (RuleRowTail).
 constexpr int kTailField = 6;
 
-constexpr std::array<RuleColumn, kRuleFields> kRuleColumns = {{
+constexpr std::array<PendingColumn, kRuleFields> kRuleColumns = {{
     {"profileID", 50},
     {"AccessID", 50},
     {"Class", 50},
@@ -71,7 +71,7 @@ constexpr std::array<RuleColumn, kRuleFields> kRuleColumns = {{
     {"", 1},
     {"RxRate", 40},
 }};
-constexpr std::array<RuleColumn, kCpuRuleFields> kCpuRuleColumns = {{
+constexpr std::array<PendingColumn, kCpuRuleFields> kCpuRuleColumns = {{
     {"profileID", 100},
     {"AccessID", 100},
     {"Class", 100},
@@ -83,7 +83,7 @@ constexpr std::array<RuleColumn, kCpuRuleFields> kCpuRuleColumns = {{
     {"Port", 100},
 }};
 
-constexpr std::array<RuleColumn, kProfileTexts> kProfileColumns = {{
+constexpr std::array<PendingColumn, kProfileTexts> kProfileColumns = {{
     {"1", 10},
     {"2", 10},
     {"3", 10},
@@ -157,9 +157,9 @@ BOOL CACLAddIPv6Rule::OnInitDialog() {
 }
 
 void CACLAddIPv6Rule::InitRuleListColumns() {
-  InitRuleList(m_lstRules, kRuleColumns);
-  InitRuleList(m_lstCpuRules, kCpuRuleColumns);
-  InitRuleList(m_lstRuleProfiles, kProfileColumns, /*checkBoxes=*/true);
+  SetupPendingList(m_lstRules, kRuleColumns);
+  SetupPendingList(m_lstCpuRules, kCpuRuleColumns);
+  SetupPendingList(m_lstRuleProfiles, kProfileColumns, /*checkBoxes=*/true);
 }
 
 BOOL CACLAddIPv6Rule::OnSetActive() {

@@ -11,6 +11,7 @@
 #include "acl/wizard/profile_details.h"
 #include "acl/wizard/rule_delete.h"
 #include "acl/wizard/rule_details.h"
+#include "acl/wizard/staging_lists.h"
 #include "acl/wizard/title_font.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
@@ -301,13 +302,8 @@ void CACLModifyRule::AddProfile(const ProfileRow& row) {
 }
 
 void CACLModifyRule::AddRule(const ReadRuleRow& row) {
-  const auto append = [](CListCtrl& list, const std::vector<std::string>& cells) {
-    const int item = list.InsertItem(list.GetItemCount(), cells.empty() ? "" : cells.front());
-    for (std::size_t c = 1; c < cells.size(); ++c)
-      list.SetItemText(item, static_cast<int>(c), cells[c]);
-  };
-  append(m_rules, row.listed);
-  append(HiddenRulesOf(row.table), row.hidden);
+  AppendPendingRow(m_rules, row.listed);
+  AppendPendingRow(HiddenRulesOf(row.table), row.hidden);
 }
 
 void CACLModifyRule::OnDeviceChange() {

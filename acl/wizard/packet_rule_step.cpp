@@ -131,10 +131,10 @@ BOOL CACLAddPacketRule::OnInitDialog() {
 // Removes the list's columns and inserts those of `form`.
 void CACLAddPacketRule::InitColumns(CListCtrl& list, PacketRuleForm form) {
   RemoveColumns(list);
-  std::vector<RuleColumn> columns;
+  std::vector<PendingColumn> columns;
   for (const PacketRuleColumn& column : PacketRuleColumns(form))
     columns.push_back({column.title, column.width});
-  InitRuleList(list, columns);
+  SetupPendingList(list, columns);
 }
 
 const PacketRuleModel* CACLAddPacketRule::Model() const {

@@ -5,13 +5,6 @@
 
 namespace corvane {
 
-void SetupPendingList(CListCtrl& list, std::span<const PendingColumn> columns) {
-  list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
-  int index = 0;
-  for (const PendingColumn& column : columns)
-    list.InsertColumn(index++, std::string(column.title), LVCFMT_LEFT, column.width);
-}
-
 bool IsPendingProfile(const CListCtrl& list, std::string_view id) {
   for (int row = 0; row < list.GetItemCount(); ++row) {
     if (list.GetItemText(row, 0) == id)

@@ -29,16 +29,6 @@
 
 namespace corvane {
 
-// A column of a pending list: its title and width.
-struct PendingColumn {
-  std::string_view title;
-  int width;
-};
-
-// Sets up `list` as a pending list: full-row selection, flat scroll bars,
-// the `columns` left-aligned in order.
-void SetupPendingList(CListCtrl& list, std::span<const PendingColumn> columns);
-
 // Whether a row of `list` has `id` as field 0, exactly.
 [[nodiscard]] bool IsPendingProfile(const CListCtrl& list, std::string_view id);
 // Removes the first selected row of `list`; nothing without a selection.

@@ -41,14 +41,6 @@ AddressUse AddressUseOf(std::string_view maskState) {
   return {false, false};
 }
 
-void InitRuleList(CListCtrl& list, std::span<const RuleColumn> columns, bool checkBoxes) {
-  list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_FLATSB |
-                        (checkBoxes ? LVS_EX_CHECKBOXES : 0));
-  int index = 0;
-  for (const RuleColumn& column : columns)
-    list.InsertColumn(index++, column.title, LVCFMT_LEFT, column.width);
-}
-
 bool PendingRules::Holds(std::string_view profileId, std::string_view accessId) const {
   for (int row = 0; row < rules.GetItemCount(); ++row) {
     if (rules.GetItemText(row, 0) == profileId && rules.GetItemText(row, 1) == accessId)
@@ -59,14 +51,9 @@ bool PendingRules::Holds(std::string_view profileId, std::string_view accessId) 
 
 void PendingRules::Append(std::span<const std::string> fields,
                           std::span<const std::string> profile) {
-  const auto fill = [](CListCtrl& list, std::span<const std::string> texts) {
-    const int row = list.InsertItem(list.GetItemCount(), texts.empty() ? "" : texts[0]);
-    for (std::size_t c = 1; c < texts.size(); ++c)
-      list.SetItemText(row, static_cast<int>(c), texts[c]);
-  };
-  fill(rules, fields);
+  AppendPendingRow(rules, StagingRow(fields.begin(), fields.end()));
   if (profiles != nullptr)
-    fill(*profiles, profile);
+    AppendPendingRow(*profiles, StagingRow(profile.begin(), profile.end()));
 }
 
 int PendingRules::SelectedRow() const {

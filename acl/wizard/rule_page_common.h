@@ -19,6 +19,7 @@
 #include "acl/rules/rule_limits.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/staging_files.h"
+#include "acl/wizard/staging_lists.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
@@ -43,15 +44,6 @@ struct AddressUse {
   bool destination = false;
 };
 [[nodiscard]] AddressUse AddressUseOf(std::string_view maskState);
-
-// A list column: title and width, left-aligned.
-struct RuleColumn {
-  const char* title;
-  int width;
-};
-// Full-row selection and flat scroll bars (plus check boxes when asked),
-// then `columns` in order.
-void InitRuleList(CListCtrl& list, std::span<const RuleColumn> columns, bool checkBoxes = false);
 
 // The list of the current mode and, beside it, the profile copies: row k of
 // `profiles` holds the profile texts rule k was entered against. A page

@@ -26,6 +26,14 @@ std::vector<StagingRow> ListRows(const CListCtrl& list, std::size_t count) {
   return rows;
 }
 
+void SetupPendingList(CListCtrl& list, std::span<const PendingColumn> columns, bool checkBoxes) {
+  list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_FLATSB |
+                        (checkBoxes ? LVS_EX_CHECKBOXES : 0));
+  int index = 0;
+  for (const PendingColumn& column : columns)
+    list.InsertColumn(index++, std::string(column.title), LVCFMT_LEFT, column.width);
+}
+
 void AppendPendingRow(CListCtrl& list, const StagingRow& fields) {
   const int row = list.InsertItem(list.GetItemCount(), fields.empty() ? std::string() : fields[0]);
   for (std::size_t column = 1; column < fields.size(); ++column)

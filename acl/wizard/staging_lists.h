@@ -6,6 +6,8 @@
 // UI thread. The lists and the sheet belong to the calling page.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,16 @@ inline constexpr UINT kStagingWriteFailedMessage = 901;
 // Columns 0 to count - 1 of every row of `list`, top to bottom; a column the
 // list lacks reads as empty.
 [[nodiscard]] std::vector<StagingRow> ListRows(const CListCtrl& list, std::size_t count);
+// A column of a page's pending list: its title and width, left-aligned.
+struct PendingColumn {
+  std::string_view title;
+  int width;
+};
+// Full-row selection and flat scroll bars (plus check boxes when asked),
+// then `columns` in order.
+void SetupPendingList(CListCtrl& list, std::span<const PendingColumn> columns,
+                      bool checkBoxes = false);
+
 // Appends a row holding `fields` (field k in column k); a field for a
 // column the list lacks is not stored.
 void AppendPendingRow(CListCtrl& list, const StagingRow& fields);

@@ -76,8 +76,9 @@ TEST(RuleRxRate, RangeOrTheModelsZero) {
 TEST(PendingRuleList, KeepsEachRulesProfileCopyAtItsIndex) {
   CListCtrl rules;
   CListCtrl copies;
-  InitRuleList(rules, std::vector<RuleColumn>{{"ProfileID", 40}, {"AccessID", 40}, {"Port", 40}});
-  InitRuleList(copies, std::vector<RuleColumn>{{"1", 10}, {"2", 10}}, /*checkBoxes=*/true);
+  SetupPendingList(rules,
+                   std::vector<PendingColumn>{{"ProfileID", 40}, {"AccessID", 40}, {"Port", 40}});
+  SetupPendingList(copies, std::vector<PendingColumn>{{"1", 10}, {"2", 10}}, /*checkBoxes=*/true);
   PendingRules pending{rules, &copies};
   for (const char* accessId : {"1", "2", "3"}) {
     pending.Append(std::vector<std::string>{"5", accessId, "1-3"},
@@ -136,8 +137,8 @@ TEST(RuleRowTails, StagedThenReadBackFromTheSameFields) {
     EXPECT_EQ(fields, c.staged);
 
     CListCtrl list;
-    std::vector<RuleColumn> columns(fields.size(), RuleColumn{"", 10});
-    InitRuleList(list, columns);
+    std::vector<PendingColumn> columns(fields.size(), PendingColumn{"", 10});
+    SetupPendingList(list, columns);
     PendingRules pending{list};
     pending.Append(fields);
     const RuleRowTail back = RuleRowTailAt(pending, 0, 1, c.access);
