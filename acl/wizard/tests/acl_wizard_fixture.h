@@ -37,6 +37,7 @@ inline constexpr LONG kLab = 5;        // two KVN4520: 10.0.5.1, 10.0.5.2
 inline constexpr LONG kSimulated = 6;  // a KVN4620 at 127.0.0.121, community read-61
 inline constexpr LONG kRouters = 7;    // a KRT4210 (10.0.7.1) and a KRT4310 (10.0.7.2)
 inline constexpr LONG kEdge = 8;       // a KVN4420-10 at 10.0.8.1
+inline constexpr LONG kSimulatedEdge = 9;  // a KVN4420-10 at 127.0.0.122, community read-91
 
 // Corvane's resources as the test registered them.
 HINSTANCE CorvaneResources();
@@ -71,10 +72,11 @@ class AclWizardTest : public ::testing::Test {
   // A fresh agent (no switches) behind the transport.
   void ResetAgent();
 
-  // Starts the simulated KVN4620 of the submap kSimulated (127.0.0.121, its
-  // communities) on a free port and sends every request to it through the
+  // Starts the simulated switch of the submap kSimulated (a KVN4620 at
+  // 127.0.0.121) or kSimulatedEdge (a KVN4420-10 at 127.0.0.122), with its
+  // communities, on a free port and sends every request to it through the
   // network; null, with a failure, when it does not start.
-  testing_switches::SimulatedSwitch* StartSimulatedSwitch();
+  testing_switches::SimulatedSwitch* StartSimulatedSwitch(LONG submap = kSimulated);
 
   // The switches the pages read: none unless a test adds them, so that an
   // address answers nothing, at once.
