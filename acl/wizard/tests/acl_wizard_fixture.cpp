@@ -171,9 +171,9 @@ testing_switches::SimulatedSwitch* AclWizardTest::StartSimulatedSwitch(LONG subm
     ADD_FAILURE() << "no free port on " << chosen->address;
     return nullptr;
   }
-  simulated_.emplace(
-      chosen->address, port, testing_switches::FixturePath(chosen->model),
-      testing_switches::SwitchOptions{.readCommunity = chosen->read, .writeCommunity = chosen->write});
+  simulated_.emplace(chosen->address, port, testing_switches::FixturePath(chosen->model),
+                     testing_switches::SwitchOptions{.readCommunity = chosen->read,
+                                                     .writeCommunity = chosen->write});
   if (!simulated_->ok()) {
     ADD_FAILURE() << simulated_->error();
     return nullptr;

@@ -37,7 +37,9 @@ inline constexpr LONG kLab = 5;        // two KVN4520: 10.0.5.1, 10.0.5.2
 inline constexpr LONG kSimulated = 6;  // a KVN4620 at 127.0.0.121, community read-61
 inline constexpr LONG kRouters = 7;    // a KRT4210 (10.0.7.1) and a KRT4310 (10.0.7.2)
 inline constexpr LONG kEdge = 8;       // a KVN4420-10 at 10.0.8.1
-inline constexpr LONG kSimulatedEdge = 9;  // a KVN4420-10 at 127.0.0.122, community read-91
+
+// A KVN4420-10 at 127.0.0.122, community read-91.
+inline constexpr LONG kSimulatedEdge = 9;
 
 // Corvane's resources as the test registered them.
 HINSTANCE CorvaneResources();

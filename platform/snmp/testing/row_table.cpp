@@ -112,7 +112,8 @@ std::vector<VarBind> NewRowCells(const RowCell& cell, std::int64_t status) {
 
 std::string TableFault(const RowTable& table) {
   if (FindColumn(table, table.statusColumn))
-    return "column " + std::to_string(table.statusColumn) + " is the status column and has a default";
+    return "column " + std::to_string(table.statusColumn) +
+           " is the status column and has a default";
   if (table.indexColumns.empty())
     return "no index column";
   for (const std::uint32_t number : table.indexColumns) {
@@ -136,8 +137,8 @@ std::optional<SetRefusal> RowSetRequest::Apply(const std::vector<VarBind>& bindi
     if (!cell)
       status = plain(bindings[i]);
     else if (!(status = refused(bindings[i].oid)))
-      status = cell->IsStatus() ? SetStatus(*cell, bindings[i].value)
-                                : SetColumn(*cell, bindings, i);
+      status =
+          cell->IsStatus() ? SetStatus(*cell, bindings[i].value) : SetColumn(*cell, bindings, i);
     if (status)
       return SetRefusal{.status = *status, .position = i};
   }
@@ -200,9 +201,9 @@ std::optional<long> RowSetRequest::SetColumn(const RowCell& cell,
     return std::nullopt;
   }
   const Oid statusOid = cell.CellOid(cell.table->statusColumn);
-  const bool statusFollows = std::any_of(bindings.begin() + static_cast<std::ptrdiff_t>(position) + 1,
-                                         bindings.end(),
-                                         [&](const VarBind& later) { return later.oid == statusOid; });
+  const bool statusFollows =
+      std::any_of(bindings.begin() + static_cast<std::ptrdiff_t>(position) + 1, bindings.end(),
+                  [&](const VarBind& later) { return later.oid == statusOid; });
   if (!statusFollows)
     return kNoSuchName;
   waiting_[statusOid].push_back(binding);

@@ -57,10 +57,10 @@ struct RowColumn {
 };
 
 struct RowTable {
-  Oid entry;                               // the columns are entry.<column>
-  std::uint32_t statusColumn = 0;          // INTEGER RowStatus
+  Oid entry;                                // the columns are entry.<column>
+  std::uint32_t statusColumn = 0;           // INTEGER RowStatus
   std::vector<std::uint32_t> indexColumns;  // in the order of the index
-  std::vector<RowColumn> columns;          // every column but the status one
+  std::vector<RowColumn> columns;           // every column but the status one
 };
 
 // One cell of a declared table: entry.column.index, the column declared and

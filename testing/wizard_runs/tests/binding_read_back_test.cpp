@@ -78,7 +78,8 @@ TEST_F(BindingReadBackTest, ABindingAppliedIsSurveyedAgainAndADeletedOneIsNot) {
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   const std::vector<testing_switches::SetRecord> log = first_->SetLog();
   ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(log[0], (testing_switches::SetRecord{std::string(kTable) + "3.10.0.0.9", "INTEGER", "6"}))
+  EXPECT_EQ(log[0],
+            (testing_switches::SetRecord{std::string(kTable) + "3.10.0.0.9", "INTEGER", "6"}))
       << "the deleted binding destroyed first";
 
   // A new run surveys the switch again. The added row went out without a
@@ -86,7 +87,8 @@ TEST_F(BindingReadBackTest, ABindingAppliedIsSurveyedAgainAndADeletedOneIsNot) {
   ui_.ExpectModal([&](ModalDriver& run) {
     ASSERT_NE(SurveyedBindingPage(run), nullptr);
     EXPECT_EQ(run.ListRows(tessmar::kBindingListId),
-              (Rows{kFixtureBindings[0], kFixtureBindings[1],
+              (Rows{kFixtureBindings[0],
+                    kFixtureBindings[1],
                     {"10.0.0.3", "001122334403", "3", "Active", "ACL"}}));
     EXPECT_TRUE(run.PressCancel());
   });
