@@ -4,6 +4,7 @@
 
 #include "acl/wizard/acl_command.h"
 #include "acl/wizard/corvane_constants.h"
+#include "acl/wizard/modify_rule_step.h"
 #include "platform/registry/registry.h"
 #include "platform/resources/resources.h"
 #include "platform/snmp/network_transport.h"
@@ -48,6 +49,21 @@ CACLWizard& SheetOf(const ModalDriver& run) {
   auto* sheet = dynamic_cast<CACLWizard*>(run.Sheet());
   EXPECT_NE(sheet, nullptr);
   return *sheet;
+}
+
+bool WaitForModifyRuleReaders(ModalDriver& run) {
+  auto* page = dynamic_cast<CACLModifyRule*>(SheetOf(run).PageAt(kModifyRulePage));
+  if (page == nullptr)
+    return false;
+  const bool done = run.WaitUntil([&] {
+    for (CACLModifyRule::Reader* reader : {&page->FirstReader(), &page->SecondReader()}) {
+      if (reader->IsRunning() || reader->HasWaitingStart())
+        return false;
+    }
+    return true;
+  });
+  run.Pump();
+  return done;
 }
 
 void AclWizardTest::SetUp() {

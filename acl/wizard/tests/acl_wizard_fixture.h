@@ -109,6 +109,11 @@ struct SentSet {
 
 // The running wizard's sheet.
 CACLWizard& SheetOf(const ModalDriver& run);
+
+// Waits (bounded) until both readers of the modify-rule page, the active
+// page, have ended with no start waiting, then delivers their rows; false
+// when they did not end.
+bool WaitForModifyRuleReaders(ModalDriver& run);
 // Page `index` of the running wizard as `Page`.
 template <class Page>
 Page& PageOf(const ModalDriver& run, AclPage index) {

@@ -66,14 +66,7 @@ class AclReadBack : public AclWizardTest {
   static CACLModifyRule& ModifyRulePage(ModalDriver& run) {
     auto& page = PageOf<CACLModifyRule>(run, kModifyRulePage);
     page.SetPause([](std::chrono::milliseconds) {});
-    EXPECT_TRUE(run.WaitUntil([&] {
-      for (CACLModifyRule::Reader* reader : {&page.FirstReader(), &page.SecondReader()}) {
-        if (reader->IsRunning() || reader->HasWaitingStart())
-          return false;
-      }
-      return true;
-    }));
-    run.Pump();
+    EXPECT_TRUE(WaitForModifyRuleReaders(run));
     return page;
   }
 
