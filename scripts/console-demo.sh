@@ -12,7 +12,7 @@
 # UDP port. In a fresh registry (build-asan/console-demo/settings, set with
 # orvex-reg) it lists the demo device types as the console's and offers them
 # to every feature, names the map's root, sets RadiusSite and the http
-# association (the system's opener, xdg-open, when there is one), runs
+# association (the desktop's opener, xdg-open, when there is one), runs
 # orvex-console-desktop, and stops the switches when the console closes.
 #   ORVEX_CONSOLE_DATA   another console data directory (default: console/demo)
 #   ORVEX_RADIUS_SITE    the RADIUS server's web page (default: a stand-in page)
@@ -79,6 +79,7 @@ HTML
 reg 'HKEY_CURRENT_USER\Software\Ambrel\OrvexNMS\Settings' RadiusSite sz \
   "${ORVEX_RADIUS_SITE:-file://$site_page}"
 # The http association: the system's opener, named by its absolute path.
+# (Not sensible-browser: Debian installs it also where no browser is behind it.)
 browser_note=
 if opener=$(command -v xdg-open); then
   reg 'HKEY_CLASSES_ROOT\http\shell\open\command' '' sz "\"$opener\" %1"
