@@ -94,7 +94,7 @@ void AclWizardTest::SetUp() {
       "<Submap ID=\"6\" Name=\"Simulated\" Type=\"3\"/>"
       "<Submap ID=\"7\" Name=\"Routers\" Type=\"3\"/>"
       "<Submap ID=\"8\" Name=\"Edge\" Type=\"3\"/>"
-      "<Submap ID=\"9\" Name=\"Simulated edge\" Type=\"3\"/>"
+      "<Submap ID=\"10\" Name=\"Simulated edge\" Type=\"3\"/>"
       "</Domain></Root></PXS></Operation>";
   data.selectedDeviceIp = "10.0.0.10";
   data.deviceLists[kBuildingA] = DeviceListXml(
@@ -113,7 +113,7 @@ void AclWizardTest::SetUp() {
   data.deviceLists[kRouters] =
       DeviceListXml({{71, "KRT4210", "10.0.7.1"}, {72, "KRT4310", "10.0.7.2"}});
   data.deviceLists[kEdge] = DeviceListXml({{81, "KVN4420-10", "10.0.8.1"}});
-  data.deviceLists[kSimulatedEdge] = DeviceListXml({{91, "KVN4420-10", "127.0.0.122"}});
+  data.deviceLists[kSimulatedEdge] = DeviceListXml({{101, "KVN4420-10", "127.0.0.122"}});
   console_.emplace(std::move(data));
   ASSERT_TRUE(console_->Registered());
 }
@@ -174,7 +174,7 @@ testing_switches::SimulatedSwitch* AclWizardTest::StartSimulatedSwitch(LONG subm
   };
   static constexpr Simulated kSwitches[] = {
       {kSimulated, "127.0.0.121", "KVN4620", "read-61", "write-61"},
-      {kSimulatedEdge, "127.0.0.122", "KVN4420-10", "read-91", "write-91"},
+      {kSimulatedEdge, "127.0.0.122", "KVN4420-10", "read-101", "write-101"},
   };
   const auto* chosen = std::find_if(std::begin(kSwitches), std::end(kSwitches),
                                     [&](const Simulated& s) { return s.submap == submap; });

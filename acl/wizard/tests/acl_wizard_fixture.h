@@ -38,8 +38,8 @@ inline constexpr LONG kSimulated = 6;  // a KVN4620 at 127.0.0.121, community re
 inline constexpr LONG kRouters = 7;    // a KRT4210 (10.0.7.1) and a KRT4310 (10.0.7.2)
 inline constexpr LONG kEdge = 8;       // a KVN4420-10 at 10.0.8.1
 
-// A KVN4420-10 at 127.0.0.122, community read-91.
-inline constexpr LONG kSimulatedEdge = 9;
+// A KVN4420-10 at 127.0.0.122, community read-101.
+inline constexpr LONG kSimulatedEdge = 10;
 
 // Corvane's resources as the test registered them.
 HINSTANCE CorvaneResources();
