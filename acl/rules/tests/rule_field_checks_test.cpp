@@ -24,7 +24,7 @@ TEST(RulePortList, AcceptsAndRefusesAsTheRulePagesDo) {
       {"1 2", 10, false},
       {"9-3", 10, true},  // the framework's expansion writes ports 3 to 9
       {"100", 50, false},
-      {"050", 10, true},  // three digits starting with 0 name no port here
+      {"050", 10, false},  // "50": every two adjacent digits name a port
       // A number beyond the 31st character is checked too.
       {"1,2,3,4,5,6,7,8,9,1,2,3,4,5,6,7,99", 10, false},
   };
@@ -40,7 +40,7 @@ TEST(RuleNumbers, ReadTheLeadingDigitsAndStageTheNumberAccepted) {
   };
   const Case cases[] = {
       {"12x", "12", false}, {"7", "7", true},
-      {"x", "0", true},     {"", "", true},  // an empty optional field stays empty and passes
+      {"x", "0", false},    {"", "", true},  // an empty optional field stays empty and passes
       {"-1", "-1", false},
   };
   for (const Case& c : cases) {

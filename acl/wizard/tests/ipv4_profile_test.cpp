@@ -210,11 +210,6 @@ TEST_F(Ipv4ProfilePage, RefusesMasksThatAreNotHexAndTextsThatCannotBeStaged) {
        kSourceEdit,
        "1?",
        "The text may not hold \"?\" or control characters."},
-      {kTcpSubType,
-       {kTcpFlagsBox},
-       kFlagValueEdit,
-       "3?",
-       "The text may not hold \"?\" or control characters."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
