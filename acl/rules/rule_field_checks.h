@@ -49,8 +49,7 @@ inline constexpr std::size_t kContentWordDigits = 8;
 // writers read a hex field from its first digit, so "800" must go in as
 // "0800"); an empty field stays empty. Nothing when what is left holds a
 // character other than a hex digit or more than `digits` of them.
-[[nodiscard]] std::optional<std::string> StagedHexField(std::string_view typed,
-                                                        std::size_t digits);
+[[nodiscard]] std::optional<std::string> StagedHexField(std::string_view typed, std::size_t digits);
 
 // The rule pages' port-list check, on the whole text; an empty text passes:
 // every character a digit, "-" or ","; every two adjacent digits, and every

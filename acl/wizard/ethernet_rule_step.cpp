@@ -279,10 +279,13 @@ bool CACLAddrule::ValidateInput() {
 }
 
 std::vector<std::string> CACLAddrule::RuleFields() const {
-  std::vector<std::string> fields = {
-      m_strProfileId,           StagedNumber(m_strAccessId), m_strVlanName,
-      StagedMac(m_strSrcMac),   StagedMac(m_strDstMac),      StagedNumber(m_str8021p),
-      *StagedHexField(m_strEtherType, kEtherTypeDigits)};
+  std::vector<std::string> fields = {m_strProfileId,
+                                     StagedNumber(m_strAccessId),
+                                     m_strVlanName,
+                                     StagedMac(m_strSrcMac),
+                                     StagedMac(m_strDstMac),
+                                     StagedNumber(m_str8021p),
+                                     *StagedHexField(m_strEtherType, kEtherTypeDigits)};
   AppendRuleRowTail({.action = m_strAction,
                      .ports = m_strPorts,
                      .priorityTicked = IsDlgButtonChecked(kPriorityBox) == BST_CHECKED,

@@ -9,9 +9,9 @@ constexpr const char* kCaptionFontFace = "Arial";
 
 void SetCaptionFont(CFont& font, CWnd& groupBox, int height) {
   if (!font.GetSafeHandle()) {
-    font.CreateFont(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_SWISS, kCaptionFontFace);
+    font.CreateFont(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                    kCaptionFontFace);
   }
   groupBox.SetFont(&font);
 }

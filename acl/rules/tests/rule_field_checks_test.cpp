@@ -49,12 +49,17 @@ TEST(RuleNumbers, ReadTheLeadingDigitsAndStageTheNumberAccepted) {
     bool inZeroToSeven;
   };
   const Case cases[] = {
-      {"12x", "12", false}, {"7", "7", true},
-      {"x", "0", false},    {"", "", true},  // an empty optional field stays empty and passes
+      {"12x", "12", false},
+      {"7", "7", true},
+      {"x", "0", false},
+      {"", "", true},  // an empty optional field stays empty and passes
       {"-1", "-1", false},
       // No number at all: refused, not read as 0.
-      {"ab", "0", false},   {"-", "0", false}, {" ", "0", false},
-      {" 5", "5", true},    {"+3", "3", true},
+      {"ab", "0", false},
+      {"-", "0", false},
+      {" ", "0", false},
+      {" 5", "5", true},
+      {"+3", "3", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StagedNumber(c.text), c.staged) << c.text;

@@ -226,7 +226,7 @@ TEST_F(Ipv4RulePage, StagesTheRulesItAddsInTheirRows) {
        kProtocolIdProfile,
        {},
        {{kAccessId, "6"}, {kValue1, "17"}, {kValue2, "ff00"}, {kPorts, "4"}},
-       {"6",    "6", "", "0.0.0.0", "0.0.0.0", "", "6", "",  "",  "", "", "", "17",
+       {"6",        "6", "", "0.0.0.0", "0.0.0.0", "", "6", "",  "",  "", "", "", "17",
         "0000FF00", "",  "", "",        "",        "", "2", "4", "4", "", "", ""}},
       {"IGMP type",
        kKvn4520,

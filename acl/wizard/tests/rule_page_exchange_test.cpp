@@ -82,8 +82,8 @@ TEST_F(RulePageExchange, TheIpv6PageOpenedAgainStagesOnlyWhatWasTypedThen) {
                  {kPorts, "1-3"}});
 
       OpenRulePage(run, kIpv6RulePage);
-      for (const int id : {kAccessId, kClass, kFlowLabel, kSource, kDestination, kPorts, kPriority,
-                           kRxRate})
+      for (const int id :
+           {kAccessId, kClass, kFlowLabel, kSource, kDestination, kPorts, kPriority, kRxRate})
         EXPECT_EQ(run.Text(id), "") << id;
       Type(run, {{kAccessId, "8"}, {kPorts, "2"}});
       ASSERT_TRUE(run.ClickButton(kIpv6Add));
