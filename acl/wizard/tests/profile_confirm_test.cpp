@@ -11,6 +11,7 @@
 #include "acl/wizard/profile_confirm_step.h"
 #include "acl/wizard/staging_files.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
+#include "platform/ui/model.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
@@ -81,6 +82,42 @@ TEST_F(ProfileConfirmPage, ListsTheStagedProfilesAndAppliesThemSwitchBySwitch) {
     EXPECT_FALSE(std::filesystem::exists("ACLIpv6.ini"));
     EXPECT_TRUE(SheetOf(run).State().m_bProfilesApplied);
     EXPECT_EQ(run.ListRows(kProfileList).size(), 2u) << "the rows stay for a second apply";
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// The page's own look and its hidden radio buttons: its titles in a bold
+// font 14 high, the detail list emptied (not hidden) on a new arrival once a
+// click has shown it, and radios 207 to 209 choosing as on the choice pages.
+TEST_F(ProfileConfirmPage, ItsTitlesDetailListAndRadiosAreItsOwn) {
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(SheetOf(run).SetActivePage(kProfileConfirmPage));
+    run.Pump();
+    for (const int group : {232, 233}) {
+      const auto font = platform::ui::FontOf(*run.Control(group));
+      ASSERT_TRUE(font) << group;
+      EXPECT_EQ(font->lfHeight, 14) << group;
+      EXPECT_EQ(font->lfWeight, FW_BOLD) << group;
+    }
+    constexpr int kDetailList = 298;
+    EXPECT_FALSE(run.IsVisible(kDetailList));
+    ASSERT_TRUE(run.ClickListCell(kProfileList, 0, 0));
+    ASSERT_TRUE(run.IsVisible(kDetailList));
+    ASSERT_FALSE(run.ListRows(kDetailList).empty());
+    ASSERT_TRUE(SheetOf(run).SetActivePage(kProfileConfirmPage));
+    run.Pump();
+    EXPECT_TRUE(run.IsVisible(kDetailList));
+    EXPECT_TRUE(run.ListRows(kDetailList).empty());
+
+    auto& page = PageOf<CACLApply>(run, kProfileConfirmPage);
+    for (const auto& [radio, choice] : {std::pair{208, 2}, std::pair{209, 3}, std::pair{207, 1}}) {
+      page.CheckDlgButton(radio, BST_CHECKED);
+      page.SendMessage(WM_COMMAND, MAKEWPARAM(radio, BN_CLICKED), 0);
+      EXPECT_EQ(page.m_nChoice, choice) << radio;
+    }
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();
