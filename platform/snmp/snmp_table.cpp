@@ -116,8 +116,7 @@ int CSnmpTable::getNext(std::string_view agentIp, std::unique_ptr<CSnmp>& row, i
   for (const auto& oid : cursor_)
     request.push_back({.oid = oid});
   auto answer = session_.Exchange(agentIp, PduType::kGetNext, request, timeoutMs);
-  const std::optional<Oid> index =
-      answer ? NextRowIndex(*answer, columns_, cursor_) : std::nullopt;
+  const std::optional<Oid> index = answer ? NextRowIndex(*answer, columns_, cursor_) : std::nullopt;
   if (!index) {
     ended_ = true;
     return kEnd;

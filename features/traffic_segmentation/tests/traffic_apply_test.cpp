@@ -193,11 +193,8 @@ TEST_F(TrafficPageTest, OnlyRowsWhoseForwardingPortsWereReadOrSetAreWritten) {
   Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 5, 5));
     const std::string everyPort = PortRows(run)[0][1];
-    EXPECT_EQ(PortRows(run), (Rows{{"1", everyPort},
-                                   {"2", ""},
-                                   {"3", ""},
-                                   {"4", everyPort},
-                                   {"5", everyPort}}));
+    EXPECT_EQ(PortRows(run),
+              (Rows{{"1", everyPort}, {"2", ""}, {"3", ""}, {"4", everyPort}, {"5", everyPort}}));
     ASSERT_TRUE(run.TypeText(kEdit, "1-3"));
     ASSERT_TRUE(run.PickCombo(kFrom, "4"));
     ASSERT_TRUE(run.PickCombo(kTo, "5"));
@@ -207,10 +204,10 @@ TEST_F(TrafficPageTest, OnlyRowsWhoseForwardingPortsWereReadOrSetAreWritten) {
   });
   const std::string row = std::string(kKrt4310Forwarding) + ".";
   const std::string allHex = framework::BytesToHex(all);
-  EXPECT_EQ(Sets(target), (Sent{{row + "1", allHex},
-                                {row + "4", "E0000000"},
-                                {row + "5", "E0000000"},
-                                {kSaveOid, "5"}}));
+  EXPECT_EQ(
+      Sets(target),
+      (Sent{
+          {row + "1", allHex}, {row + "4", "E0000000"}, {row + "5", "E0000000"}, {kSaveOid, "5"}}));
   EXPECT_EQ(target.Get(O(row + "2")), Integer(255));
   EXPECT_EQ(target.Get(O(row + "3")), std::nullopt);
   ExpectNoUiErrors();

@@ -79,8 +79,8 @@ class MessageBoxWatch {
         return;
       texts_.push_back(box->text().toStdString());
       if (!screenshots.empty()) {
-        EXPECT_TRUE(SaveScreenshot(*box, "mervel",
-                                   screenshots + "-" + std::to_string(texts_.size())));
+        EXPECT_TRUE(
+            SaveScreenshot(*box, "mervel", screenshots + "-" + std::to_string(texts_.size())));
       }
       box->button(QMessageBox::Ok)->click();
     });
@@ -289,8 +289,7 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
     EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "mervel",
                                "wizard-silent-switch"));
     QTest::mouseClick(Widget<QPushButton>(framework::kApplyButtonId), Qt::LeftButton);
-    EXPECT_EQ(TableRows(Widget<QTableView>(kStatusListId)),
-              (Rows{{kSecondIp, kSwitchModel, ""}}));
+    EXPECT_EQ(TableRows(Widget<QTableView>(kStatusListId)), (Rows{{kSecondIp, kSwitchModel, ""}}));
     EXPECT_EQ(silent.ReceivedCount(), 1) << "the read alone";
     EXPECT_FALSE(ProcessUntil([] { return false; }, kReadGivesUp));
     EXPECT_EQ(boxes.Texts(),

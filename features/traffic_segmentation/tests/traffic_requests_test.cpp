@@ -30,8 +30,7 @@ TEST(ForwardingBitmap, HasTheWidthTheModelTakes) {
 }
 
 TEST(TrafficRequests, OneRequestPerRowIndexedByItsSourcePort) {
-  const std::vector<PortMapRow> rows = {
-      {"1", "1-3"}, {"2.5", "4"}, {"3", "", false}, {"28", ""}};
+  const std::vector<PortMapRow> rows = {{"1", "1-3"}, {"2.5", "4"}, {"3", "", false}, {"28", ""}};
   const std::vector<SetRequest> krt4310 =
       TrafficRequests(*framework::FindModelRow(TrafficModels(), "KRT4310"), rows);
   const std::uint8_t ports1To3[] = {0xE0, 0, 0, 0};

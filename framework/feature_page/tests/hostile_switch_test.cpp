@@ -90,7 +90,9 @@ const HostileCase kCases[] = {
     // Numbers wider than their fields: the answers that hold one are none.
     {.answer = HostileAnswer::kWideRequestId, .walked = {}, .written = false},
     {.answer = HostileAnswer::kWideErrorIndex, .walked = {}, .written = false},
-    {.answer = HostileAnswer::kWideErrorStatus, .walked = kTable, .scalars = kScalars,
+    {.answer = HostileAnswer::kWideErrorStatus,
+     .walked = kTable,
+     .scalars = kScalars,
      .written = false},
     {.answer = HostileAnswer::kWideInteger, .walked = {}},
 };
@@ -132,8 +134,7 @@ TEST_P(HostileSwitchTest, ReadsAndWritesTakeOnlyWhatAnswersTheRequest) {
     EXPECT_EQ(rows, expected.walked);
 
     const std::array<std::string, 2> scalars = {kNameOid, kSaveOid};
-    const std::optional<WalkRow> values =
-        ReadScalars(kAddress, "public", scalars, kScalarKinds);
+    const std::optional<WalkRow> values = ReadScalars(kAddress, "public", scalars, kScalarKinds);
     EXPECT_EQ(values ? std::optional(ShownOf(*values)) : std::nullopt, expected.scalars);
   }
 

@@ -80,7 +80,9 @@ TEST(IntegerWidths, EveryNumberOfAnAnswerMustFitItsField) {
       {"request id -2^31", {.requestId = kInt32Min}, true},
       {"request id 2^31", {.requestId = kInt32MaxPlusOne}, false},
       {"request id -2^31-1", {.requestId = kInt32MinMinusOne}, false},
-      {"request id 2^32 plus one's own", {.requestId = Bytes({0x01, 0x00, 0x12, 0x34, 0x56})}, false},
+      {"request id 2^32 plus one's own",
+       {.requestId = Bytes({0x01, 0x00, 0x12, 0x34, 0x56})},
+       false},
       {"error status 2^32", {.errorStatus = kTwoTo32}, false},
       {"error status -2^32", {.errorStatus = kMinusTwoTo32}, false},
       {"error status -2^63", {.errorStatus = kMinusTwoTo63}, false},
@@ -115,8 +117,8 @@ TEST(IntegerWidths, WhatIsNotOneWellFormedElementIsNoAnswer) {
     eightLevels = Tlv(kSequence, eightLevels);
   const std::string nineLevels = Tlv(kSequence, eightLevels);
   // An inner element that runs past its parent's end.
-  const std::string overrun = Tlv(kSequence, Tlv(kSequence, Bytes({kInteger, 0x05, 0x01})) +
-                                                 Bytes({0x00, 0x00, 0x00, 0x00}));
+  const std::string overrun = Tlv(
+      kSequence, Tlv(kSequence, Bytes({kInteger, 0x05, 0x01})) + Bytes({0x00, 0x00, 0x00, 0x00}));
 
   const struct {
     const char* name;

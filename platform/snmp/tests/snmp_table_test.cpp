@@ -138,9 +138,9 @@ std::vector<std::string> RowText(const CSnmp& row, const std::vector<Oid>& colum
     instance.insert(instance.end(), index.begin(), index.end());
     std::string value;
     (void)row.getValue(static_cast<int>(i), value);
-    text.push_back(bindings[i].oid != instance               ? "mixed"
+    text.push_back(bindings[i].oid != instance                  ? "mixed"
                    : bindings[i].value.kind == ValueKind::kNull ? "-"
-                                                              : value);
+                                                                : value);
   }
   return text;
 }
@@ -308,12 +308,19 @@ TEST(SnmpTableSparseTest, ARowThatLacksAColumnIsListedWithThatCellEmpty) {
        {{1}},
        {{1}, {2}, {3}},
        {{"1", "a1", "b1", "c1"}, {"2", "a2", "-", "c2"}, {"3", "a3", "-", "c3"}}},
-      {"an empty column", {{1}, {2}}, {}, {{1}, {2}}, {{"1", "a1", "-", "c1"}, {"2", "a2", "-", "c2"}}},
+      {"an empty column",
+       {{1}, {2}},
+       {},
+       {{1}, {2}},
+       {{"1", "a1", "-", "c1"}, {"2", "a2", "-", "c2"}}},
       {"columns that share no row",
        {{1}, {4}},
        {{2}},
        {{3}},
-       {{"1", "a1", "-", "-"}, {"2", "-", "b2", "-"}, {"3", "-", "-", "c3"}, {"4", "a4", "-", "-"}}},
+       {{"1", "a1", "-", "-"},
+        {"2", "-", "b2", "-"},
+        {"3", "-", "-", "c3"},
+        {"4", "a4", "-", "-"}}},
       {"indexes of different lengths",
        {{1}, {1, 1}, {2}},
        {{1, 1}},
