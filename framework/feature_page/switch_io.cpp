@@ -33,14 +33,17 @@ bool AddBindings(CSnmp& list, const SetRequest& request) {
 }
 
 // The row's values as text; one of another kind than `kinds` expects at its
-// place stays empty. A switch that answers an INTEGER where a bitmap belongs
-// must not have the digits' bytes read as ports.
+// place (a column without a value in the row has none) stays empty and is not
+// read. A switch that answers an INTEGER where a bitmap belongs must not have
+// the digits' bytes read as ports.
 WalkRow ValuesOf(const CSnmp& row, ValueKinds kinds) {
   const auto& bindings = row.bindings();
   WalkRow values(bindings.size());
-  for (std::size_t i = 0; i < values.size() && i < kinds.size(); ++i) {
-    if (bindings[i].value.kind == kinds[i])
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i < kinds.size() && bindings[i].value.kind == kinds[i])
       (void)row.getValue(static_cast<int>(i), values[i]);
+    else
+      values.MarkNotRead(i);
   }
   return values;
 }

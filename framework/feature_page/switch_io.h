@@ -6,6 +6,7 @@
 // objects themselves are used by one thread at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -77,9 +78,28 @@ enum class SaveOutcome {
 
 // One row of a table walk (or the scalars of one read): the values in the
 // order asked, as the snmp library gives them (numbers as decimal text,
-// IpAddress as dotted text, octets raw). A value of another kind than the
-// reader expects at its place is empty, as a missing value is.
-using WalkRow = std::vector<std::string>;
+// IpAddress as dotted text, octets raw). A value the switch did not give (a
+// column without a value in the row) or gave of another kind than the reader
+// expects at its place is empty, and not read: a page writes back only what
+// it read.
+class WalkRow : public std::vector<std::string> {
+ public:
+  using std::vector<std::string>::vector;
+
+  // True when value `index` came from the switch, of the kind expected; a
+  // row built from values alone holds every one of them as read.
+  [[nodiscard]] bool IsRead(std::size_t index) const {
+    return index < size() && !(index < notRead_.size() && notRead_[index]);
+  }
+  void MarkNotRead(std::size_t index) {
+    if (notRead_.size() <= index)
+      notRead_.resize(index + 1);
+    notRead_[index] = true;
+  }
+
+ private:
+  std::vector<bool> notRead_;
+};
 
 // The kinds of value a reader expects, one per OID, in the order of its OIDs.
 // A value at a place without an expected kind counts as of another kind.

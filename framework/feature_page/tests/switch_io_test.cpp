@@ -125,11 +125,21 @@ TEST_F(SwitchIoTest, WalkHandsOverEveryRowUntilTheTableEndsOrTheCallerStops) {
   EXPECT_EQ(rowsOf("public", bad, true), 0);
 }
 
-// A value of another kind than its place expects reads as no value; so does
-// one at a place the reader gave no kind.
-TEST_F(SwitchIoTest, ValuesOfAnotherKindReadAsEmpty) {
+// Which places of each row were read, as "read" or "-".
+std::vector<std::string> ReadPlaces(const WalkRow& row) {
+  std::vector<std::string> places;
+  for (std::size_t i = 0; i < row.size(); ++i)
+    places.emplace_back(row.IsRead(i) ? "read" : "-");
+  return places;
+}
+
+// A value of another kind than its place expects reads as no value, and as
+// not read; so does one at a place the reader gave no kind, and a cell a
+// sparse table's row lacks.
+TEST_F(SwitchIoTest, ValuesOfAnotherKindOrMissingReadAsEmptyAndNotRead) {
   switch_.Put(O(std::string(kPortColumn) + ".2"), Octets("2"));
   switch_.Put(O(std::string(kStateColumn) + ".3"), Integer(255));
+  switch_.Put(O(std::string(kPortColumn) + ".4"), Integer(4));  // a row without a state
   const std::array<std::string, 2> columns = {kPortColumn, kStateColumn};
   std::vector<WalkRow> rows;
   (void)WalkTable(kIp, "public", columns, kRowKinds, [&](WalkRow&& row) {
@@ -137,11 +147,20 @@ TEST_F(SwitchIoTest, ValuesOfAnotherKindReadAsEmpty) {
     return true;
   });
   const std::string bitmap("\x00\xF0", 2);
-  EXPECT_EQ(rows, (std::vector<WalkRow>{{"1", bitmap}, {"", bitmap}, {"3", ""}}));
+  EXPECT_EQ(rows, (std::vector<WalkRow>{{"1", bitmap}, {"", bitmap}, {"3", ""}, {"4", ""}}));
+  std::vector<std::vector<std::string>> read;
+  for (const WalkRow& row : rows)
+    read.push_back(ReadPlaces(row));
+  EXPECT_EQ(read, (std::vector<std::vector<std::string>>{
+                      {"read", "read"}, {"-", "read"}, {"read", "-"}, {"read", "-"}}));
 
   const std::array<std::string, 2> scalars = {kSaveOid, std::string(kStateColumn) + ".1"};
-  EXPECT_EQ(ReadScalars(kIp, "public", scalars, kRowKinds), (WalkRow{"0", bitmap}));
-  EXPECT_EQ(ReadScalars(kIp, "public", scalars, std::span(kRowKinds).first(1)), (WalkRow{"0", ""}));
+  const auto both = ReadScalars(kIp, "public", scalars, kRowKinds);
+  EXPECT_EQ(both, (WalkRow{"0", bitmap}));
+  EXPECT_EQ(ReadPlaces(both.value()), (std::vector<std::string>{"read", "read"}));
+  const auto first = ReadScalars(kIp, "public", scalars, std::span(kRowKinds).first(1));
+  EXPECT_EQ(first, (WalkRow{"0", ""}));
+  EXPECT_EQ(ReadPlaces(first.value()), (std::vector<std::string>{"read", "-"}));
 }
 
 // A switch that keeps finding one more row: the walk stops at the bound and
