@@ -2,9 +2,10 @@
 //
 // A ReaderPlan says what one reader of a page walks for one model and mode:
 // its tables in order, per table the column positions (a place of the page's
-// ACL OID table or a literal OID), each position's text format, value kind
-// and hidden-list column, the column that holds the profile name (KRT4220)
-// and the owner text of its summary rows. FindReaderPlan gives the plan of
+// ACL OID table or a literal OID), each position's text format and
+// hidden-list column, the column that holds the profile name (KRT4220) and
+// the owner text of its summary rows. Each column is requested with the
+// value kind its table holds on the model (column_kinds.h). FindReaderPlan gives the plan of
 // (page, mode, model); a model without OIDs has none and reads nothing.
 //
 // A place the page's table leaves empty is not requested and its hidden
@@ -81,7 +82,6 @@ struct ColumnPosition {
   std::string literal;
   int hiddenColumn = 0;
   ValueFormat format = ValueFormat::kPlain;
-  platform::snmp::ValueKind kind = platform::snmp::ValueKind::kInteger;
 };
 
 struct TableWalk {
@@ -93,6 +93,7 @@ struct TableWalk {
 
 struct ReaderPlan {
   std::string name;  // the reader's name, e.g. "CACLStep2::ReadProfilesThread_KRT4220"
+  std::string model;
   std::vector<TableWalk> walks;
   std::string owner;      // "ACL" or "CPU ACL"
   bool nameCell = false;  // summary rows carry the profile name (four cells)
@@ -101,13 +102,17 @@ struct ReaderPlan {
 [[nodiscard]] std::optional<ReaderPlan> FindReaderPlan(ReaderPage page, AclMode mode,
                                                        std::string_view model);
 
-// The OIDs one table walk requests, with the positions they stand for.
+// The OIDs one table walk of `model` requests, with their kinds and the
+// positions they stand for.
 using ResolvedWalk = ResolvedColumns<ColumnPosition>;
-[[nodiscard]] ResolvedWalk ResolveWalk(const TableWalk& walk, const AclOidTable& oids);
+[[nodiscard]] ResolvedWalk ResolveWalk(const TableWalk& walk, const AclOidTable& oids,
+                                       std::string_view model);
 
 // One profile as a reader found it.
 struct ProfileRow {
   ProfileKind kind = ProfileKind::kEthernet;
+  std::string index;  // its index in the switch's table
+
   std::vector<std::string> hidden;   // the hidden row; [0] the profile ID
   std::vector<std::string> summary;  // ID, type, [name,] owner
 
