@@ -11,6 +11,7 @@
 #include "acl/wizard/profile_confirm_step.h"
 #include "acl/wizard/staging_files.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
+#include "acl/wizard/tests/unanswered_sets.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
@@ -83,6 +84,127 @@ TEST_F(ProfileConfirmPage, ListsTheStagedProfilesAndAppliesThemSwitchBySwitch) {
     EXPECT_EQ(run.ListRows(kProfileList).size(), 2u) << "the rows stay for a second apply";
     EXPECT_TRUE(run.PressCancel());
   });
+  ExpectNoUiErrors();
+}
+
+class ProfileApplyRun : public AclWizardTest {};
+
+// "Apply to Switch" in each mode, on a model with named profiles, with a
+// staged file of a type the model has no table for, and with one row among
+// several that the switch leaves unanswered: what the switch received, what
+// it holds afterwards, and the status shown.
+TEST_F(ProfileApplyRun, WritesEachModesProfilesAndFailsASwitchWithARowUnsentOrUnanswered) {
+  const std::string p = "1.3.6.1.4.1.171.12.9.";
+  const StagingRow ethernet = {"5", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2",
+                               "4", "",  ""};
+  const auto withId = [](StagingRow row, std::string id) {
+    row[0] = std::move(id);
+    return row;
+  };
+  StagingRow named = withId(ethernet, "2");
+  named[8] = "lab";
+  // The Ethernet writer's columns 2 to 8 of a profile.
+  const auto ethernetCells = [&](const std::string& table, const std::string& id) {
+    std::vector<std::string> cells;
+    for (int column = 2; column <= 8; ++column)
+      cells.push_back(p + table + "." + std::to_string(column) + "." + id);
+    return cells;
+  };
+  const auto join = [](std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (auto& part : parts)
+      all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const std::string save = "1.3.6.1.4.1.171.12.1.2.6.0";
+  const struct {
+    const char* name;
+    SwitchOfModel sw;
+    LONG submap;
+    int row;  // of the device page's list
+    int mode;
+    std::vector<std::pair<StagingKind, std::vector<StagingRow>>> staged;
+    std::vector<std::string> unanswered;
+    std::string status;
+    std::vector<std::string> sets;
+    std::vector<std::string> heldAfter;    // objects the switch holds afterwards
+    std::vector<std::string> absentAfter;  // objects it must not
+  } cases[] = {
+      {"KVN4420-10, CPU mode",
+       {"10.0.8.1", "KVN4420-10", "write-81", "read-81"},
+       kEdge,
+       0,
+       kCpuProfileMode,
+       {{StagingKind::kEthernetProfiles, {withId(ethernet, "4")}}},
+       {},
+       "Success",
+       join({ethernetCells("4.1.1", "4"), {save}}),
+       {p + "4.1.1.8.4"},
+       {}},
+      {"KRT4220: the profile's name after its row status",
+       {"10.0.9.1", "KRT4220", "write-91", "read-91"},
+       kNamed,
+       0,
+       kAccessProfileMode,
+       {{StagingKind::kEthernetProfiles, {named}}},
+       {},
+       "Succeed",
+       join({ethernetCells("2.1.1", "2"), {p + "2.1.1.11.2", save}}),
+       {p + "2.1.1.11.2"},
+       {}},
+      {"KRT4110 with an IPv6 file it has no table for",
+       {"10.0.4.4", "KRT4110", "write-44", "read-44"},
+       kCases,
+       3,
+       kAccessProfileMode,
+       {{StagingKind::kEthernetProfiles, {ethernet}},
+        {StagingKind::kIpv6Profiles, {{"6", "1", "2", "1", "", "", "4", "", ""}}}},
+       {},
+       "Fail",
+       ethernetCells("2.1.1", "5"),
+       {p + "2.1.1.8.5"},
+       {p + "2.4.1.7.6"}},
+      {"KVN4420-10: the second of three profiles unanswered",
+       {"10.0.8.1", "KVN4420-10", "write-81", "read-81"},
+       kEdge,
+       0,
+       kAccessProfileMode,
+       {{StagingKind::kEthernetProfiles,
+         {withId(ethernet, "5"), withId(ethernet, "6"), withId(ethernet, "7")}}},
+       {p + "2.1.1.8.6"},
+       "Fail",
+       join({ethernetCells("2.1.1", "5"), ethernetCells("2.1.1", "7")}),
+       {p + "2.1.1.8.5", p + "2.1.1.8.7"},
+       {p + "2.1.1.8.6"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetAgent();
+    Load({c.sw});
+    auto unanswered = std::make_shared<UnansweredSets>(agent_, c.unanswered);
+    transport_.reset();
+    transport_.emplace(unanswered);
+    ASSERT_TRUE(DeleteProfileStagingFiles());
+    for (const auto& [kind, rows] : c.staged)
+      ASSERT_TRUE(WriteStagingFile(kind, rows));
+    Run(c.submap, [&](ModalDriver& run) {
+      ASSERT_TRUE(run.ClickListCheckBox(kList, c.row));
+      ASSERT_TRUE(run.PressNext());
+      ASSERT_TRUE(run.ClickButton(c.mode == kAccessProfileMode ? kChoiceRadio1 : kChoiceRadio2));
+      ASSERT_TRUE(run.PressNext());
+      ASSERT_TRUE(SheetOf(run).SetActivePage(kProfileConfirmPage));
+      run.Pump();
+      ASSERT_TRUE(run.ClickButton(kApplyButton));
+      EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{c.sw.ip, c.sw.model, c.status}}));
+      EXPECT_TRUE(run.PressCancel());
+    });
+    const MemorySwitch& sw = *agent_->Find(c.sw.ip);
+    EXPECT_EQ(SetOids(sw), c.sets);
+    for (const std::string& held : c.heldAfter)
+      EXPECT_TRUE(sw.Get(platform::snmp::ParseOid(held).value())) << held;
+    for (const std::string& absent : c.absentAfter)
+      EXPECT_FALSE(sw.Get(platform::snmp::ParseOid(absent).value())) << absent;
+  }
   ExpectNoUiErrors();
 }
 
