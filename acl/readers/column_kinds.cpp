@@ -96,24 +96,25 @@ std::optional<ValueKind> AclColumnKind(std::string_view model, std::string_view 
   return std::nullopt;
 }
 
+ValueKind SetBindingKind(const framework::SetBinding& binding) {
+  switch (binding.type) {
+    case SNMP_VALUE_INTEGER:
+      return ValueKind::kInteger;
+    case SNMP_VALUE_OCTETS:
+      return ValueKind::kOctetString;
+    case SNMP_VALUE_IPADDRESS:
+      return ValueKind::kIpAddress;
+    default:
+      return ValueKind::kNull;
+  }
+}
+
 bool AclRequestFitsColumns(std::string_view model, const framework::SetRequest& request,
                            std::string_view index) {
   return std::all_of(request.begin(), request.end(), [&](const framework::SetBinding& binding) {
     const std::string_view oid = binding.oid;
-    if (!oid.ends_with(index))
-      return false;
-    const std::optional<ValueKind> kind =
-        AclColumnKind(model, oid.substr(0, oid.size() - index.size()));
-    switch (binding.type) {
-      case SNMP_VALUE_INTEGER:
-        return kind == ValueKind::kInteger;
-      case SNMP_VALUE_OCTETS:
-        return kind == ValueKind::kOctetString;
-      case SNMP_VALUE_IPADDRESS:
-        return kind == ValueKind::kIpAddress;
-      default:
-        return false;
-    }
+    return oid.ends_with(index) && AclColumnKind(model, oid.substr(0, oid.size() - index.size())) ==
+                                       SetBindingKind(binding);
   });
 }
 

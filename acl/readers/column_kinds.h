@@ -26,6 +26,10 @@ namespace corvane {
 [[nodiscard]] std::optional<platform::snmp::ValueKind> AclColumnKind(std::string_view model,
                                                                      std::string_view columnOid);
 
+// The kind of value a SET binding gives its object; kNull for a binding
+// type the library does not send.
+[[nodiscard]] platform::snmp::ValueKind SetBindingKind(const framework::SetBinding& binding);
+
 // True when every binding of `request`, each a column OID followed by
 // `index` (".5" or ".5.3"), gives its column a value of the kind the column
 // holds on `model`.

@@ -4,6 +4,8 @@
 // switch and holds values of the kind asked or sent. A column the fixture
 // lacks ends a walk at once (no rows listed); a value of another kind reads
 // as empty.
+#include "acl/readers/column_kinds.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,25 +67,12 @@ void ExpectOnSwitch(std::string_view model, const std::string& column, ValueKind
       << who << " on " << model << ": " << column << " holds another kind";
 }
 
-ValueKind KindOfBinding(const framework::SetBinding& binding) {
-  switch (binding.type) {
-    case SNMP_VALUE_INTEGER:
-      return ValueKind::kInteger;
-    case SNMP_VALUE_OCTETS:
-      return ValueKind::kOctetString;
-    case SNMP_VALUE_IPADDRESS:
-      return ValueKind::kIpAddress;
-    default:
-      return ValueKind::kNull;
-  }
-}
-
 void ExpectRequestOnSwitch(std::string_view model, const framework::SetRequest& request,
                            std::string_view index, const std::string& who) {
   for (const framework::SetBinding& binding : request) {
     ASSERT_TRUE(binding.oid.ends_with(index)) << who << ": " << binding.oid;
     ExpectOnSwitch(model, binding.oid.substr(0, binding.oid.size() - index.size()),
-                   KindOfBinding(binding), who);
+                   SetBindingKind(binding), who);
   }
 }
 

@@ -11,7 +11,7 @@
 #include "acl/wizard/profile_confirm_step.h"
 #include "acl/wizard/staging_files.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
-#include "acl/wizard/tests/unanswered_sets.h"
+#include "acl/wizard/tests/confirm_page_run.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
@@ -87,7 +87,7 @@ TEST_F(ProfileConfirmPage, ListsTheStagedProfilesAndAppliesThemSwitchBySwitch) {
   ExpectNoUiErrors();
 }
 
-class ProfileApplyRun : public AclWizardTest {};
+class ProfileApplyRun : public ConfirmPageRun {};
 
 // "Apply to Switch" in each mode, on a model with named profiles, with a
 // staged file of a type the model has no table for, and with one row among
@@ -110,26 +110,8 @@ TEST_F(ProfileApplyRun, WritesEachModesProfilesAndFailsASwitchWithARowUnsentOrUn
       cells.push_back(p + table + "." + std::to_string(column) + "." + id);
     return cells;
   };
-  const auto join = [](std::vector<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (auto& part : parts)
-      all.insert(all.end(), part.begin(), part.end());
-    return all;
-  };
   const std::string save = "1.3.6.1.4.1.171.12.1.2.6.0";
-  const struct {
-    const char* name;
-    SwitchOfModel sw;
-    LONG submap;
-    int row;  // of the device page's list
-    int mode;
-    std::vector<std::pair<StagingKind, std::vector<StagingRow>>> staged;
-    std::vector<std::string> unanswered;
-    std::string status;
-    std::vector<std::string> sets;
-    std::vector<std::string> heldAfter;    // objects the switch holds afterwards
-    std::vector<std::string> absentAfter;  // objects it must not
-  } cases[] = {
+  const ApplyCase cases[] = {
       {"KVN4420-10, CPU mode",
        {"10.0.8.1", "KVN4420-10", "write-81", "read-81"},
        kEdge,
@@ -138,7 +120,7 @@ TEST_F(ProfileApplyRun, WritesEachModesProfilesAndFailsASwitchWithARowUnsentOrUn
        {{StagingKind::kEthernetProfiles, {withId(ethernet, "4")}}},
        {},
        "Success",
-       join({ethernetCells("4.1.1", "4"), {save}}),
+       Joined({ethernetCells("4.1.1", "4"), {save}}),
        {p + "4.1.1.8.4"},
        {}},
       {"KRT4220: the profile's name after its row status",
@@ -149,7 +131,7 @@ TEST_F(ProfileApplyRun, WritesEachModesProfilesAndFailsASwitchWithARowUnsentOrUn
        {{StagingKind::kEthernetProfiles, {named}}},
        {},
        "Succeed",
-       join({ethernetCells("2.1.1", "2"), {p + "2.1.1.11.2", save}}),
+       Joined({ethernetCells("2.1.1", "2"), {p + "2.1.1.11.2", save}}),
        {p + "2.1.1.11.2"},
        {}},
       {"KRT4110 with an IPv6 file it has no table for",
@@ -173,38 +155,12 @@ TEST_F(ProfileApplyRun, WritesEachModesProfilesAndFailsASwitchWithARowUnsentOrUn
          {withId(ethernet, "5"), withId(ethernet, "6"), withId(ethernet, "7")}}},
        {p + "2.1.1.8.6"},
        "Fail",
-       join({ethernetCells("2.1.1", "5"), ethernetCells("2.1.1", "7")}),
+       Joined({ethernetCells("2.1.1", "5"), ethernetCells("2.1.1", "7")}),
        {p + "2.1.1.8.5", p + "2.1.1.8.7"},
        {p + "2.1.1.8.6"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetAgent();
-    Load({c.sw});
-    auto unanswered = std::make_shared<UnansweredSets>(agent_, c.unanswered);
-    transport_.reset();
-    transport_.emplace(unanswered);
-    ASSERT_TRUE(DeleteProfileStagingFiles());
-    for (const auto& [kind, rows] : c.staged)
-      ASSERT_TRUE(WriteStagingFile(kind, rows));
-    Run(c.submap, [&](ModalDriver& run) {
-      ASSERT_TRUE(run.ClickListCheckBox(kList, c.row));
-      ASSERT_TRUE(run.PressNext());
-      ASSERT_TRUE(run.ClickButton(c.mode == kAccessProfileMode ? kChoiceRadio1 : kChoiceRadio2));
-      ASSERT_TRUE(run.PressNext());
-      ASSERT_TRUE(SheetOf(run).SetActivePage(kProfileConfirmPage));
-      run.Pump();
-      ASSERT_TRUE(run.ClickButton(kApplyButton));
-      EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{c.sw.ip, c.sw.model, c.status}}));
-      EXPECT_TRUE(run.PressCancel());
-    });
-    const MemorySwitch& sw = *agent_->Find(c.sw.ip);
-    EXPECT_EQ(SetOids(sw), c.sets);
-    for (const std::string& held : c.heldAfter)
-      EXPECT_TRUE(sw.Get(platform::snmp::ParseOid(held).value())) << held;
-    for (const std::string& absent : c.absentAfter)
-      EXPECT_FALSE(sw.Get(platform::snmp::ParseOid(absent).value())) << absent;
-  }
+  for (const ApplyCase& c : cases)
+    ExpectApply(c, kProfileConfirmPage);
   ExpectNoUiErrors();
 }
 

@@ -14,7 +14,7 @@
 #include "acl/wizard/rule_confirm_step.h"
 #include "acl/wizard/staging_files.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
-#include "acl/wizard/tests/unanswered_sets.h"
+#include "acl/wizard/tests/confirm_page_run.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
@@ -36,7 +36,7 @@ std::vector<std::string> SetOids(const MemorySwitch& sw) {
   return oids;
 }
 
-class RuleApplyPage : public AclWizardTest {};
+class RuleApplyPage : public ConfirmPageRun {};
 
 TEST_F(RuleApplyPage, WritesTheStagedRulesSwitchBySwitchAndSavesOnlyWhereAllWereTaken) {
   RuleOidTable oids;
@@ -126,27 +126,11 @@ TEST_F(RuleApplyPage, WritesEachModesRulesAndFailsASwitchWithARowUnsentOrUnanswe
       cells.push_back(r + "1.1." + std::to_string(column) + "." + index);
     return cells;
   };
-  const auto join = [](std::vector<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (auto& part : parts)
-      all.insert(all.end(), part.begin(), part.end());
-    return all;
-  };
-  const struct {
-    const char* name;
-    SwitchOfModel sw;
-    LONG submap;
-    int mode;
-    std::vector<std::pair<StagingKind, std::vector<StagingRow>>> staged;
-    std::vector<std::string> unanswered;
-    std::string status;
-    std::vector<std::string> sets;
-    std::vector<std::string> heldAfter;    // objects the switch holds afterwards
-    std::vector<std::string> absentAfter;  // objects it must not
-  } cases[] = {
+  const ApplyCase cases[] = {
       {"KVN4420-10, CPU mode: an Ethernet and an IPv4 rule",
        {"10.0.8.1", "KVN4420-10", "write-81", "read-81"},
        kEdge,
+       0,
        kCpuProfileMode,
        {{StagingKind::kCpuEthernetRules, {cpuEthernet}}, {StagingKind::kCpuIpv4Rules, {cpuIpv4}}},
        {},
@@ -158,6 +142,7 @@ TEST_F(RuleApplyPage, WritesEachModesRulesAndFailsASwitchWithARowUnsentOrUnanswe
       {"KRT4220: a chunk rule",
        {"10.0.9.1", "KRT4220", "write-91", "read-91"},
        kNamed,
+       0,
        kAccessProfileMode,
        {{StagingKind::kPacketRulesIndexForm,
          {{"5", "9", "", "", "", "", "", "", "ABCD", "00000000", "10", "", "2", "", "500", "2", "4",
@@ -171,6 +156,7 @@ TEST_F(RuleApplyPage, WritesEachModesRulesAndFailsASwitchWithARowUnsentOrUnanswe
       {"KVN4520, CPU mode: a CPU IPv6 rule it has no table for",
        {"10.0.5.1", "KVN4520", "write-51", "read-51"},
        kLab,
+       0,
        kCpuProfileMode,
        {{StagingKind::kCpuEthernetRules, {cpuEthernet}},
         {StagingKind::kCpuIpv6Rules, {{"3", "7", "1", "", "", "", "2", "4", "1-3"}}}},
@@ -182,42 +168,17 @@ TEST_F(RuleApplyPage, WritesEachModesRulesAndFailsASwitchWithARowUnsentOrUnanswe
       {"KVN4420-10: the second of three rules unanswered",
        {"10.0.8.1", "KVN4420-10", "write-81", "read-81"},
        kEdge,
+       0,
        kAccessProfileMode,
        {{StagingKind::kEthernetRules, {ethernetRule("1"), ethernetRule("2"), ethernetRule("3")}}},
        {r + "1.1.15.1.2"},
        "Fail",
-       join({ethernetCells("1.1"), ethernetCells("1.3")}),
+       Joined({ethernetCells("1.1"), ethernetCells("1.3")}),
        {r + "1.1.15.1.1", r + "1.1.15.1.3"},
        {r + "1.1.15.1.2"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetAgent();
-    Load({c.sw});
-    auto unanswered = std::make_shared<UnansweredSets>(agent_, c.unanswered);
-    transport_.reset();
-    transport_.emplace(unanswered);
-    ASSERT_TRUE(DeleteRuleStagingFiles());
-    for (const auto& [kind, rows] : c.staged)
-      ASSERT_TRUE(WriteStagingFile(kind, rows));
-    Run(c.submap, [&](ModalDriver& run) {
-      ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
-      ASSERT_TRUE(run.PressNext());
-      ASSERT_TRUE(run.ClickButton(c.mode == kAccessProfileMode ? kChoiceRadio1 : kChoiceRadio2));
-      ASSERT_TRUE(run.PressNext());
-      ASSERT_TRUE(SheetOf(run).SetActivePage(kRuleConfirmPage));
-      run.Pump();
-      ASSERT_TRUE(run.ClickButton(kApplyButton));
-      EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{c.sw.ip, c.sw.model, c.status}}));
-      EXPECT_TRUE(run.PressCancel());
-    });
-    const MemorySwitch& sw = *agent_->Find(c.sw.ip);
-    EXPECT_EQ(SetOids(sw), c.sets);
-    for (const std::string& held : c.heldAfter)
-      EXPECT_TRUE(sw.Get(platform::snmp::ParseOid(held).value())) << held;
-    for (const std::string& absent : c.absentAfter)
-      EXPECT_FALSE(sw.Get(platform::snmp::ParseOid(absent).value())) << absent;
-  }
+  for (const ApplyCase& c : cases)
+    ExpectApply(c, kRuleConfirmPage);
   ExpectNoUiErrors();
 }
 
