@@ -12,13 +12,13 @@
 // column stays empty; the other positions keep their columns. A table whose
 // places are all empty is not walked.
 //
-// The engine (ReadProfiles) walks each table with framework::WalkTable and
-// gives its rows once the walk has ended; a walk the switch never ends
-// (overran) gives no rows. Thread form: ProfileListReader
-// (profile_list_reader.h), or a page's own queued reader, on a snapshot of
-// address, community and OID table taken when the run starts. Synchronous
-// form: ReadProfilesInto, which fills a page's lists on the calling (UI)
-// thread.
+// The engine (ReadProfiles) walks each table with framework::WalkIndexedTable
+// (each row keeps the index the switch gave it) and gives its rows once the
+// walk has ended; a walk the switch never ends (overran) gives no rows.
+// Thread form: ProfileListReader (profile_list_reader.h), or a page's own
+// queued reader, on a snapshot of address, community and OID table taken
+// when the run starts. Synchronous form: ReadProfilesInto, which fills a
+// page's lists on the calling (UI) thread.
 //
 // Any thread for the plan lookups and ReadProfiles; ProfileLists and
 // ReadProfilesInto on the UI thread.

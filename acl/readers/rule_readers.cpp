@@ -54,14 +54,9 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
   const RuleCellFormat ports = kvn4520 ? F::kPortRanges32 : F::kPorts4;
   switch (table) {
     case RuleTable::kEthernet: {
-      std::vector<RulePosition> positions =
-          Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {},
-                    {{2, F::kPlain},
-                     {3, F::kHex6},
-                     {4, F::kHex6},
-                     {6, F::kHex2},
-                     {10, F::kActionText},
-                     {11, ports}});
+      std::vector<RulePosition> positions = Positions(
+          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {},
+          {{3, F::kHex6}, {4, F::kHex6}, {6, F::kHex2}, {10, F::kActionText}, {11, ports}});
       if (kvn4520)
         std::erase_if(positions, [](const RulePosition& p) { return p.slot == 13; });
       return RuleReaderPlan{.name = kvn4520 ? "CACLModifyRule::ReadEthernetRulesThread_KVN4520"
