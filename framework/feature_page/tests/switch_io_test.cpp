@@ -83,6 +83,19 @@ TEST_F(SwitchIoTest, WriterFailsWithoutAnAnswerOrWithABindingTheLibraryRefusesOr
   EXPECT_FALSE(SaveSwitchConfiguration(kIp, "private", kSaveOid, "5"));
 }
 
+TEST_F(SwitchIoTest, DeliverTellsARefusalFromNoAnswer) {
+  const SetRequest request = {IntegerBinding(kSaveOid, "5")};
+  SwitchWriter writer(kIp, "private");
+  EXPECT_EQ(writer.Deliver(request), SetOutcome::kTaken);
+  EXPECT_FALSE(writer.Failed());
+  switch_.Refuse(O(kSaveOid));
+  EXPECT_EQ(writer.Deliver(request), SetOutcome::kRefused);
+  EXPECT_TRUE(writer.Failed());
+  SwitchWriter readOnly(kIp, "public");  // not the write community: dropped
+  EXPECT_EQ(readOnly.Deliver(request), SetOutcome::kNoAnswer);
+  EXPECT_EQ(readOnly.Deliver({}), SetOutcome::kNoAnswer) << "nothing could be sent";
+}
+
 TEST_F(SwitchIoTest, SaveSendsTheSaveValueAsInteger) {
   EXPECT_TRUE(SaveSwitchConfiguration(kIp, "private", kSaveOid, "5"));
   ASSERT_EQ(switch_.SetLog().size(), 1u);
@@ -114,6 +127,22 @@ TEST_F(SwitchIoTest, WalkHandsOverEveryRowUntilTheTableEndsOrTheCallerStops) {
   EXPECT_FALSE(walk.overran);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[2], (WalkRow{"3", std::string("\x00\xF0", 2)}));
+
+  // The same walk with each row's index: the arcs after the columns.
+  std::vector<std::string> indexes;
+  (void)WalkIndexedTable(kIp, "public", columns, kRowKinds, [&](IndexedWalkRow&& row) {
+    indexes.push_back(row.index);
+    return true;
+  });
+  EXPECT_EQ(indexes, (std::vector<std::string>{"1", "2", "3"}));
+  switch_.Put(O(std::string(kPortColumn) + ".7.300"), Integer(7));
+  switch_.Put(O(std::string(kStateColumn) + ".7.300"), Octets("x"));
+  indexes.clear();
+  (void)WalkIndexedTable(kIp, "public", columns, kRowKinds, [&](IndexedWalkRow&& row) {
+    indexes.push_back(row.index);
+    return true;
+  });
+  EXPECT_EQ(indexes.back(), "7.300") << "an index of several arcs";
 
   const auto rowsOf = [&](std::string_view community, std::span<const std::string> asked,
                           bool goOn) {
