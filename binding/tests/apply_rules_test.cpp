@@ -81,17 +81,20 @@ TEST(BindingRules, PortGlobalAndSaveValues) {
       {"KRT4310",
        {"4", "Enabled(Loose)", "Disabled"},
        {framework::IntegerBinding(state + "4", "4"), framework::IntegerBinding(zeroIp + "4", "2")}},
-      {"KRT4210",
-       {"5", "Other", "Enabled"},
-       {framework::IntegerBinding("1.3.6.1.4.1.171.11.64.1.2.7.1.1.2.5", "1"),
-        framework::IntegerBinding(krtZeroIp + "5", "2")}},
+      // A state the page cannot name is the switch's to keep.
+      {"KRT4210", {"5", "Other", "Enabled"}, {framework::IntegerBinding(krtZeroIp + "5", "2")}},
       // No zero-IP column: the state alone.
       {"KVN4520", {"6", "Disabled", ""}, {framework::IntegerBinding(state + "6", "3")}},
+      // A setting not read from the switch is not written.
+      {"KRT4310", {"7", "", "Enabled"}, {framework::IntegerBinding(zeroIp + "7", "1")}},
+      {"KRT4310", {"8", "Disabled", ""}, {framework::IntegerBinding(state + "8", "3")}},
   };
   for (const PortCase& c : ports) {
     EXPECT_EQ(PortRequest(c.port, PortModel(c.model)), c.request) << c.model << " " << c.port.port;
   }
   EXPECT_EQ(PortRequest({"x", "Enabled", "Enabled"}, PortModel("KRT4310")), std::nullopt);
+  EXPECT_EQ(PortRequest({"9", "", ""}, PortModel("KRT4310")), std::nullopt) << "nothing read";
+  EXPECT_EQ(PortRequest({"9", "Other", ""}, PortModel("KRT4310")), std::nullopt);
 
   const GlobalBoxes boxes{.trapLog = "Enabled", .aclMode = "Enabled", .dhcpSnoop = "Enabled"};
   EXPECT_EQ(GlobalRequest(boxes, Model("KVN4620")),
@@ -101,6 +104,10 @@ TEST(BindingRules, PortGlobalAndSaveValues) {
   EXPECT_EQ(GlobalRequest({"Disabled", "Disabled", ""}, Model("KVN4520")),
             (framework::SetRequest{framework::IntegerBinding("1.3.6.1.4.1.171.12.23.1.2.0", "3"),
                                    framework::IntegerBinding("1.3.6.1.4.1.171.12.23.1.1.0", "3")}));
+  // A box that shows nothing (not read, not chosen) writes nothing.
+  EXPECT_EQ(GlobalRequest({"", "", "Enabled"}, Model("KRT4220")),
+            (framework::SetRequest{framework::IntegerBinding("1.3.6.1.4.1.171.12.23.1.4.0", "1")}));
+  EXPECT_EQ(GlobalRequest({}, Model("KVN4420-10")), framework::SetRequest());
 
   struct SaveCase {
     const char* text;

@@ -69,7 +69,8 @@ class TessmarWizardTest : public ::testing::Test {
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& model);
 
   // From the device page (the console's device chosen) on to page `index`
-  // with Next, Auto Scan kept. False (after a failure) when a step failed.
+  // with Next, Auto Scan kept, waiting on the binding table page until it
+  // has read the switch's table. False (after a failure) when a step failed.
   [[nodiscard]] static bool NextTo(ModalDriver& run, int index);
 
   std::shared_ptr<platform::snmp::MemoryAgent> agent_ =
