@@ -51,7 +51,7 @@ std::string Joined(std::string_view column, const std::string& index) {
 bool IsWritableRow(const BindingEntry& row, const BindingModel& model) {
   const int bitmapPorts = model.bitmapBytes * kPortsPerByte;
   return Ipv4Index(row.ip) && MacToSend(row.mac) && !row.port.empty() &&
-         framework::IsValidPortList(TrimmedPortText(row.port), bitmapPorts) &&
+         framework::IsValidPortList(row.port, bitmapPorts) &&
          (!model.WritesMode() || row.mode == kArp || row.mode == kAcl);
 }
 

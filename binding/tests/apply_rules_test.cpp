@@ -6,6 +6,7 @@
 #include "binding/apply_requests.h"
 #include "binding/binding_writer.h"
 #include "binding/ip_text.h"
+#include "binding/value_texts.h"
 #include "framework/feature_page/model_table.h"
 
 namespace tessmar {
@@ -63,6 +64,53 @@ TEST(BindingRules, TheMacIsSentAsTypedOnceBlanksAroundItAreGone) {
   EXPECT_EQ(MacToSend("0011AABBCCDG"), std::nullopt);
   EXPECT_EQ(MacToSend("0011AABBCCD"), std::nullopt);
   EXPECT_EQ(MacToSend("00:11:AA:BB:CC:DD"), std::nullopt);
+}
+
+// What ">>" and Restore take as a binding entry (on a switch of 28 ports),
+// and what Apply creates on a switch.
+TEST(BindingRules, OnlyWholeEntriesAreTakenOrCreated) {
+  const BindingEntry valid = {"10.0.0.7", "0011AABBCCDD", "1,3-5", "", "ARP"};
+  struct Case {
+    const char* what;
+    BindingEntry entry;
+    bool taken;           // IsValidBindingEntry on 28 ports
+    bool createdOnNarrow; // IsWritableRow on a 4-byte model writing modes (KVN4520)
+  };
+  const auto with = [&](auto change) {
+    BindingEntry entry = valid;
+    change(entry);
+    return entry;
+  };
+  const Case cases[] = {
+      {"valid", valid, true, true},
+      {"negative port", with([](BindingEntry& e) { e.port = "-5"; }), false, false},
+      {"port beyond every count", with([](BindingEntry& e) { e.port = "2147483647"; }), false,
+       false},
+      {"port 0", with([](BindingEntry& e) { e.port = "0"; }), false, false},
+      {"ports not read", with([](BindingEntry& e) { e.port = ""; }), false, false},
+      {"port 29 of 28, within a bitmap", with([](BindingEntry& e) { e.port = "29"; }), false, true},
+      {"port 40, beyond a 4-byte bitmap", with([](BindingEntry& e) { e.port = "40"; }), false,
+       false},
+      {"MAC of 5 bytes", with([](BindingEntry& e) { e.mac = "0011AABBCC"; }), false, false},
+      {"MAC of 7 bytes", with([](BindingEntry& e) { e.mac = "0011AABBCCDDEE"; }), false, false},
+      {"MAC not read", with([](BindingEntry& e) { e.mac = ""; }), false, false},
+      {"no address", with([](BindingEntry& e) { e.ip = ""; }), false, false},
+      {"mode not read", with([](BindingEntry& e) { e.mode = ""; }), true, false},
+  };
+  const BindingModel& fourRecords = Model("KVN4520");
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsValidBindingEntry(c.entry, 28), c.taken) << c.what;
+    EXPECT_EQ(IsWritableRow(c.entry, fourRecords), c.createdOnNarrow) << c.what;
+  }
+  EXPECT_FALSE(IsValidBindingEntry(valid, 0)) << "no port is a switch's while the count is unknown";
+}
+
+TEST(BindingRules, AMacIsSixBytes) {
+  EXPECT_EQ(MacText(std::string("\x00\x11\xAA\xBB\xCC\xDD", 6)), "0011AABBCCDD");
+  EXPECT_EQ(MacText(std::string("\x00\x11\xAA\xBB\xCC", 5)), "");
+  EXPECT_EQ(MacText(std::string("\x00\x11\xAA\xBB\xCC\xDD\xEE", 7)), "");
+  EXPECT_EQ(BitmapPortList(std::string("\x80", 1), 4), "1") << "a short bitmap has no more ports";
+  EXPECT_EQ(BitmapPortList(std::string(4, '\0'), 4), "0");
 }
 
 TEST(BindingRules, PortGlobalAndSaveValues) {
