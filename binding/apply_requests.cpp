@@ -106,8 +106,8 @@ std::optional<framework::SetRequest> PortRequest(const PortTessmarSetting& port,
   const std::string index = std::to_string(*number);
   framework::SetRequest request;
   if (!port.state.empty() && port.state != kStateOther) {
-    request.push_back(
-        framework::IntegerBinding(Joined(portModel.stateColumn, index), PortStateValue(port.state)));
+    request.push_back(framework::IntegerBinding(Joined(portModel.stateColumn, index),
+                                                PortStateValue(port.state)));
   }
   // A model without a zero-IP column gets its state alone.
   if (!portModel.zeroIpColumn.empty() && !port.zeroIp.empty()) {

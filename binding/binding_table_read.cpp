@@ -71,7 +71,8 @@ BindingCells CellsOf(const CSnmp& row, const Columns& columns, const Oid& index)
 // is no IPv4 address.
 std::optional<std::string> IndexAddress(const Oid& index) {
   if (index.size() != kAddressArcs ||
-      std::any_of(index.begin(), index.end(), [](std::uint32_t arc) { return arc > kHighestOctet; }))
+      std::any_of(index.begin(), index.end(),
+                  [](std::uint32_t arc) { return arc > kHighestOctet; }))
     return std::nullopt;
   return platform::snmp::FormatOid(index);
 }

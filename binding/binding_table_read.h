@@ -53,8 +53,7 @@ struct BindingTableRead {
 // Walks the binding table of the switch at `ip` with `community` as `model`
 // has it. `stopRequested` is asked before each row; once it answers true the
 // read ends, incomplete.
-[[nodiscard]] BindingTableRead ReadBindingTable(const std::string& ip,
-                                                std::string_view community,
+[[nodiscard]] BindingTableRead ReadBindingTable(const std::string& ip, std::string_view community,
                                                 const BindingModel& model,
                                                 const std::function<bool()>& stopRequested);
 

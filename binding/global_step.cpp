@@ -9,8 +9,8 @@
 #include "framework/feature_page/model_table.h"
 #include "framework/feature_page/reader_slots.h"
 #include "platform/resources/resources.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/message_box.h"
 
 namespace tessmar {
 namespace {
@@ -238,11 +238,12 @@ void CTessmarSTEP4::StartBindingTableReader() {
   if (m_bindingReader.IsRunning() && !m_bindingReader.Stop())
     return;
   const BindingModel& model = *m_pModel;
-  bindingReading_ = m_bindingReader.Start(
-      Target(BindingColumns(model)), [&model](const framework::ReadTarget& target,
-                                              platform::ui::ReaderContext<BindingTableRead>& context) {
-        return ReadBindingTableThread(target, model, context);
-      });
+  bindingReading_ =
+      m_bindingReader.Start(Target(BindingColumns(model)),
+                            [&model](const framework::ReadTarget& target,
+                                     platform::ui::ReaderContext<BindingTableRead>& context) {
+                              return ReadBindingTableThread(target, model, context);
+                            });
   if (bindingReading_)
     GetDlgItem(kApplyId)->EnableWindow(FALSE);
 }
@@ -299,11 +300,10 @@ void CTessmarSTEP4::OnApplyToSwitch() {
     for (const BindingEntry& row : changes.toWrite)
       AppendBindingEntry(m_rowsToWrite, row);
     const std::vector<PortWrite> ports = PortWrites(PortRows(), *m_pPortModel);
-    const framework::SetRequest globals =
-        GlobalRequest({.trapLog = m_trapBox.GetWindowText(),
-                       .aclMode = m_aclBox.GetWindowText(),
-                       .dhcpSnoop = m_dhcpBox.GetWindowText()},
-                      *m_pModel);
+    const framework::SetRequest globals = GlobalRequest({.trapLog = m_trapBox.GetWindowText(),
+                                                         .aclMode = m_aclBox.GetWindowText(),
+                                                         .dhcpSnoop = m_dhcpBox.GetWindowText()},
+                                                        *m_pModel);
     plan = {.removals = changes.toRemove.size(),
             .entries = changes.toWrite.size(),
             .ports = ports.size(),
@@ -324,9 +324,9 @@ void CTessmarSTEP4::OnApplyToSwitch() {
     sheet_.m_bApplied = true;
     m_progress.ShowWindow(SW_HIDE);
   }
-  AfxMessageBox(ApplyReport(plan, stop ? &*stop : nullptr,
-                            [this](UINT id) { return ModuleString(id); }),
-                MB_OK | (stop ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
+  AfxMessageBox(
+      ApplyReport(plan, stop ? &*stop : nullptr, [this](UINT id) { return ModuleString(id); }),
+      MB_OK | (stop ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
 }
 
 std::optional<ApplyStop> CTessmarSTEP4::DeleteSwitchBindings() {

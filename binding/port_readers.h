@@ -24,7 +24,7 @@ inline constexpr const char* kSecurityOther = "other";
 
 // One row of the port list (PortTessmarSetting), as shown.
 struct PortTessmarSetting {
-  std::string port;    // as the switch returned it
+  std::string port;  // as the switch returned it
   // "Enabled", "Enabled(Strict)", "Enabled(Loose)", "Disabled" or "Other";
   // empty when the switch did not give it
   std::string state;

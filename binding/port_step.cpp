@@ -262,7 +262,7 @@ void CTessmarSTEP34::OnPortListClick(NMHDR*, LRESULT* result) {
   if (rows.size() == 1) {
     const std::string state = m_portList.GetItemText(rows.front(), kPortColumnState);
     // A state not read selects nothing.
-    m_stateBox.SetCurSel(state.empty()                                ? kNoEntry
+    m_stateBox.SetCurSel(state.empty()                               ? kNoEntry
                          : state == kEnabledText || state == kStrict ? kEnabledEntry
                          : state == kStateDisabled                   ? kDisabledEntry
                                                                      : kOtherEntry);

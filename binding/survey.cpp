@@ -189,7 +189,7 @@ DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<Surve
     Pause(kJoinPause);
     std::vector<ScannedEntry> scanned =
         autoScan ? JoinAutoScan(forwarding, arp, stopRequested)
-              : JoinRangeScan(arp, forwarding, target.fromIp, target.toIp, stopRequested);
+                 : JoinRangeScan(arp, forwarding, target.fromIp, target.toIp, stopRequested);
     if (!context.Post(std::move(scanned)))
       return framework::kReaderDone;
   }

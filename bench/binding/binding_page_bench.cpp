@@ -57,11 +57,16 @@ void AddHosts(platform::snmp::MemorySwitch& target, int count) {
     target.Put(*platform::snmp::ParseOid(oid), std::move(value));
   };
   for (int i = 0; i < count; ++i) {
-    const std::string mac = {0x00, 0x22, static_cast<char>(i >> 24), static_cast<char>(i >> 16),
-                             static_cast<char>(i >> 8), static_cast<char>(i)};
+    const std::string mac = {0x00,
+                             0x22,
+                             static_cast<char>(i >> 24),
+                             static_cast<char>(i >> 16),
+                             static_cast<char>(i >> 8),
+                             static_cast<char>(i)};
     const std::string address = {10, 100, static_cast<char>(i >> 8), static_cast<char>(i)};
     put("1.3.6.1.2.1.17.4.3.1.1" + Arcs(mac), {.kind = ValueKind::kOctetString, .bytes = mac});
-    put("1.3.6.1.2.1.17.4.3.1.2" + Arcs(mac), {.kind = ValueKind::kInteger, .number = 1 + i % kPorts});
+    put("1.3.6.1.2.1.17.4.3.1.2" + Arcs(mac),
+        {.kind = ValueKind::kInteger, .number = 1 + i % kPorts});
     put("1.3.6.1.2.1.17.4.3.1.3" + Arcs(mac), {.kind = ValueKind::kInteger, .number = 3});
     put("1.3.6.1.2.1.4.22.1.2.1" + Arcs(address), {.kind = ValueKind::kOctetString, .bytes = mac});
     put("1.3.6.1.2.1.4.22.1.3.1" + Arcs(address),
@@ -74,9 +79,9 @@ double Since(Clock::time_point start) {
 }
 
 void Report(const char* what, double ms, bool targeted) {
-  std::printf("%-46s %10.1f ms%s\n", what, ms,
-              targeted ? (ms < kTargetMs ? "   (target 500 ms: met)" : "   (target 500 ms: MISSED)")
-                       : "");
+  std::printf(
+      "%-46s %10.1f ms%s\n", what, ms,
+      targeted ? (ms < kTargetMs ? "   (target 500 ms: met)" : "   (target 500 ms: MISSED)") : "");
 }
 
 class BindingPageBench : public TessmarWizardTest {
@@ -110,8 +115,8 @@ TEST_F(BindingPageBench, TransferNextAndCancel) {
     ASSERT_TRUE(OpenBindingPage(run));
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); },
-                              kSurveyLimit));
+    ASSERT_TRUE(
+        run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }, kSurveyLimit));
     surveyMs = Since(start);
     ASSERT_GE(page->m_scannedList.GetItemCount(), g_rows);
     ASSERT_EQ(page->m_nPortCount, kPorts);
@@ -154,7 +159,8 @@ TEST_F(BindingPageBench, TransferNextAndCancel) {
     char mac[16];
     std::snprintf(mac, sizeof mac, "0022%08X", static_cast<unsigned>(i));
     forwarding.push_back({mac, std::to_string(1 + i % kPorts), kMacLearned});
-    arp.push_back({mac, "10.100." + std::to_string(i >> 8 & 0xFF) + "." + std::to_string(i & 0xFF)});
+    arp.push_back(
+        {mac, "10.100." + std::to_string(i >> 8 & 0xFF) + "." + std::to_string(i & 0xFF)});
   }
   const auto join = Clock::now();
   const std::vector<ScannedEntry> joined = JoinAutoScan(forwarding, arp, [] { return false; });

@@ -73,8 +73,8 @@ TEST(BindingRules, OnlyWholeEntriesAreTakenOrCreated) {
   struct Case {
     const char* what;
     BindingEntry entry;
-    bool taken;           // IsValidBindingEntry on 28 ports
-    bool createdOnNarrow; // IsWritableRow on a 4-byte model writing modes (KVN4520)
+    bool taken;            // IsValidBindingEntry on 28 ports
+    bool createdOnNarrow;  // IsWritableRow on a 4-byte model writing modes (KVN4520)
   };
   const auto with = [&](auto change) {
     BindingEntry entry = valid;

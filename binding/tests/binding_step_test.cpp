@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "binding/pause.h"
-#include "binding/tests/bending_transport.h"
 #include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
 
@@ -323,24 +322,10 @@ TEST_F(BindingPageTest, ClosingDoesNotWaitForAHeldSurvey) {
 // the table's end shows nothing and says so.
 namespace hostile {
 
-using platform::snmp::PduType;
-using platform::snmp::Request;
-using platform::snmp::Response;
-
 constexpr const char* kTable = "1.3.6.1.4.1.171.12.23.4.1.1.";
 
-// The binding table's walk answers its first `rows` requests, then too late.
 BendingTransport::Rule TableLateAfter(int rows) {
-  const platform::snmp::Oid ipColumn = *platform::snmp::ParseOid(std::string(kTable) + "1");
-  auto answered = std::make_shared<std::atomic<int>>(0);
-  return [answered, rows, ipColumn](const Request& request, std::optional<Response> answer) {
-    const bool walksTable = request.type == PduType::kGetNext && !request.bindings.empty() &&
-                            (request.bindings[0].oid == ipColumn ||
-                             platform::snmp::IsBelow(request.bindings[0].oid, ipColumn));
-    if (walksTable && answered->fetch_add(1) >= rows)
-      return std::optional<Response>();
-    return answer;
-  };
+  return WalkLateAfter(std::string(kTable) + "1", rows);
 }
 
 void Put(platform::snmp::MemorySwitch& target, const std::string& cell,
@@ -348,22 +333,14 @@ void Put(platform::snmp::MemorySwitch& target, const std::string& cell,
   target.Put(*platform::snmp::ParseOid(kTable + cell), std::move(value));
 }
 
-platform::snmp::Value Octets(std::string bytes) {
-  return {.kind = platform::snmp::ValueKind::kOctetString, .bytes = std::move(bytes)};
-}
-
-platform::snmp::Value Address(std::string bytes) {
-  return {.kind = platform::snmp::ValueKind::kIpAddress, .bytes = std::move(bytes)};
-}
-
-// A whole row (IP column, MAC, ports) at `index`.
+// A whole row (IP column, MAC, ports, status, mode) at `index`.
 void PutRow(platform::snmp::MemorySwitch& target, const std::string& index,
             const std::string& address) {
   Put(target, "1." + index, Address(address));
   Put(target, "2." + index, Octets("\x00\x11\x22\x33\x44\x55"));
   Put(target, "4." + index, Octets("\x01\0\0\0"));
-  Put(target, "5." + index, {.kind = platform::snmp::ValueKind::kInteger, .number = 2});
-  Put(target, "6." + index, {.kind = platform::snmp::ValueKind::kInteger, .number = 2});
+  Put(target, "5." + index, Integer(2));
+  Put(target, "6." + index, Integer(2));
 }
 
 }  // namespace hostile
@@ -383,7 +360,8 @@ Rows WithCell(Rows rows, std::size_t row, std::size_t column, const char* text) 
   return rows;
 }
 
-const std::string kReadFailed = "The switch's binding table could not be read. Press Refresh to read it again.";
+const std::string kReadFailed =
+    "The switch's binding table could not be read. Press Refresh to read it again.";
 
 const TableCase kTableCases[] = {
     {"Honest", {}, {}, kSwitchBindings, CTessmarSTEP3::TableRead::kRead, {}},
@@ -417,16 +395,14 @@ const TableCase kTableCases[] = {
      {}},
     {"MacOfFiveBytes",
      [](platform::snmp::MemorySwitch& s) {
-       hostile::Put(s, "2.10.0.0.2", hostile::Octets("\x00\x11\x22\x33\x44"));
+       hostile::Put(s, "2.10.0.0.2", Octets("\x00\x11\x22\x33\x44"));
      },
      {},
      WithCell(kSwitchBindings, 1, kBindingMac, ""),
      CTessmarSTEP3::TableRead::kRead,
      {}},
     {"PortsOfAnotherKind",
-     [](platform::snmp::MemorySwitch& s) {
-       hostile::Put(s, "4.10.0.0.2", {.kind = platform::snmp::ValueKind::kInteger, .number = 96});
-     },
+     [](platform::snmp::MemorySwitch& s) { hostile::Put(s, "4.10.0.0.2", Integer(96)); },
      {},
      WithCell(kSwitchBindings, 1, kBindingPort, ""),
      CTessmarSTEP3::TableRead::kRead,
@@ -440,9 +416,8 @@ TEST_P(TableHostileTest, ShowsOnlyRowsOfTheTableReadToItsEnd) {
   UseModel("KRT4310");
   if (c.prepare)
     c.prepare(*switch_);
-  const auto bending = std::make_shared<BendingTransport>(agent_);
+  const auto bending = AnswerThroughBending();
   bending->Bend(c.rule);
-  transport_.emplace(bending);
   Run(kLab, [&](ModalDriver& run) {
     CTessmarSTEP3* page = OpenBindingPage(run, kManually);
     ASSERT_NE(page, nullptr);
@@ -454,17 +429,14 @@ TEST_P(TableHostileTest, ShowsOnlyRowsOfTheTableReadToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileAnswers, TableHostileTest, ::testing::ValuesIn(kTableCases),
-                         [](const ::testing::TestParamInfo<TableCase>& param) {
-                           return std::string(param.param.name);
-                         });
+                         &CaseName<TableCase>);
 
 // A table not read keeps the page and writes no "bind.ini"; Refresh (also
 // in Manually) reads it again and keeps the rows the person added meanwhile.
 TEST_F(BindingPageTest, ATableNotReadKeepsThePageUntilRefreshReadsIt) {
   UseModel("KRT4310");
-  const auto bending = std::make_shared<BendingTransport>(agent_);
+  const auto bending = AnswerThroughBending();
   bending->Bend(hostile::TableLateAfter(1));
-  transport_.emplace(bending);
   Run(kLab, [&](ModalDriver& run) {
     CTessmarSTEP3* page = OpenBindingPage(run, kManually);
     ASSERT_NE(page, nullptr);
@@ -524,9 +496,8 @@ TEST_F(BindingPageTest, NextWaitsForTheTableBeingRead) {
 TEST_F(BindingPageTest, TransferLeavesOutRowsThatAreNoEntries) {
   UseModel("KRT4310");
   switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.4.22.1.2.1.10.0.0.5"),
-               hostile::Octets("\x00\x11\x22\x33\x44"));
-  switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.2.0.17.34.51.68.4"),
-               {.kind = platform::snmp::ValueKind::kInteger, .number = -5});
+               Octets("\x00\x11\x22\x33\x44"));
+  switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.2.0.17.34.51.68.4"), Integer(-5));
   Run(kLab, [&](ModalDriver& run) {
     ASSERT_NE(OpenBindingPage(run, kScanMode, "10.0.0.1", "10.0.0.10"), nullptr);
     EXPECT_EQ(run.ListRows(kScannedListId)[3], Scanned("", "", "10.0.0.5", ""));

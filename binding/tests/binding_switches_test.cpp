@@ -114,7 +114,7 @@ TEST(BindingRowToASilentSwitch, GoesOutOnceAndIsNotWritten) {
   std::unique_ptr<CSnmpClass> session;
 
   EXPECT_FALSE(WriteBindingRow({"10.0.0.5", "001122334455", "1,3-5", "", "ARP"},
-                              {kSilentAddress, "private", "public", "KRT4220"}, *model, session));
+                               {kSilentAddress, "private", "public", "KRT4220"}, *model, session));
 
   EXPECT_TRUE(silent.WaitForReceived(1, std::chrono::milliseconds(1000)));
   EXPECT_EQ(silent.ReceivedCount(), 1) << "no retry";

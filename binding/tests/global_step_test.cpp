@@ -6,15 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <ostream>
 
 #include "binding/pause.h"
 #include "binding/port_step.h"
-#include "binding/tests/bending_transport.h"
 #include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
 #include "testing/switches/simulated_switch.h"
@@ -363,48 +362,11 @@ TEST_F(GlobalPageTest, AnUnlistedTypeGetsNothing) {
 namespace hostile {
 
 using platform::snmp::PduType;
-using platform::snmp::Request;
-using platform::snmp::Response;
 using Rule = BendingTransport::Rule;
-
-const platform::snmp::Oid kBindingIpColumn = *platform::snmp::ParseOid(std::string(kTable) + "1");
-
-// No answer to requests of `type`.
-Rule Unanswered(PduType type) {
-  return [type](const Request& request, std::optional<Response> answer) {
-    return request.type == type ? std::nullopt : answer;
-  };
-}
-
-// GET answers naming the asked objects in reverse order.
-Rule ReorderedGets() {
-  return [](const Request& request, std::optional<Response> answer) {
-    if (answer && request.type == PduType::kGet)
-      std::reverse(answer->bindings.begin(), answer->bindings.end());
-    return answer;
-  };
-}
-
-// The binding table walk answers its first `rows` requests, then too late.
-Rule TableLateAfter(int rows) {
-  auto answered = std::make_shared<std::atomic<int>>(0);
-  return [answered, rows](const Request& request, std::optional<Response> answer) {
-    const bool walksTable = request.type == PduType::kGetNext && !request.bindings.empty() &&
-                            (request.bindings[0].oid == kBindingIpColumn ||
-                             platform::snmp::IsBelow(request.bindings[0].oid, kBindingIpColumn));
-    if (walksTable && answered->fetch_add(1) >= rows)
-      return std::optional<Response>();
-    return answer;
-  };
-}
 
 void Put(platform::snmp::MemorySwitch& target, const std::string& oid,
          platform::snmp::Value value) {
   target.Put(*platform::snmp::ParseOid(oid), std::move(value));
-}
-
-platform::snmp::Value Octets(std::string bytes) {
-  return {.kind = platform::snmp::ValueKind::kOctetString, .bytes = std::move(bytes)};
 }
 
 const std::string kPortState = "1.3.6.1.4.1.171.12.23.3.2.1.2.";
@@ -416,11 +378,11 @@ using SwitchChange = std::function<void(platform::snmp::MemorySwitch&)>;
 
 struct HostileCase {
   const char* name;
-  SwitchChange prepare;      // the switch's objects before the run
-  SwitchChange atGlobal;     // and once the global page is to be shown
-  hostile::Rule rule;        // its answers from the global page on
-  bool fileAsRead;           // "bind.ini" as the binding table page saved it
-  Texts bindingSets;                                            // the binding table's SETs
+  SwitchChange prepare;   // the switch's objects before the run
+  SwitchChange atGlobal;  // and once the global page is to be shown
+  hostile::Rule rule;     // its answers from the global page on
+  bool fileAsRead;        // "bind.ini" as the binding table page saved it
+  Texts bindingSets;      // the binding table's SETs
   std::size_t portSets;
   Texts notSent;  // port SETs that must not go out
   Texts globalSets;
@@ -441,7 +403,7 @@ const HostileCase kHostileCases[] = {
     {"TableLate",
      {},
      {},
-     hostile::TableLateAfter(1),
+     WalkLateAfter(kTable + std::string("1"), 1),
      false,
      {},
      0,
@@ -451,21 +413,11 @@ const HostileCase kHostileCases[] = {
      "The switch's binding table could not be read, so nothing was written. Press Back, then "
      "Next, to read it again."},
     // Global settings not answered as asked: neither shown nor written.
-    {"GlobalsReordered",
-     {},
-     {},
-     hostile::ReorderedGets(),
-     false,
-     kChangedRows,
-     56,
-     {},
-     {},
-     true,
-     kApplied},
+    {"GlobalsReordered", {}, {}, ReorderedGets(), false, kChangedRows, 56, {}, {}, true, kApplied},
     {"GlobalsUnanswered",
      {},
      {},
-     hostile::Unanswered(hostile::PduType::kGet),
+     Unanswered(hostile::PduType::kGet),
      false,
      kChangedRows,
      56,
@@ -477,7 +429,7 @@ const HostileCase kHostileCases[] = {
     {"WritesUnanswered",
      {},
      {},
-     hostile::Unanswered(hostile::PduType::kSet),
+     Unanswered(hostile::PduType::kSet),
      false,
      {"T.3.10.0.0.2=6"},
      0,
@@ -506,11 +458,9 @@ const HostileCase kHostileCases[] = {
     // that row's MAC and ports.
     {"RowOfAnotherAddress",
      [](platform::snmp::MemorySwitch& s) {
-       hostile::Put(s, kTable + std::string("1.10.0.0.5"),
-                    {.kind = platform::snmp::ValueKind::kIpAddress,
-                     .bytes = std::string("\x0A\0\0\x01", 4)});
-       hostile::Put(s, kTable + std::string("2.10.0.0.5"), hostile::Octets("\x00\x11\x22\x33\x44\x55"));
-       hostile::Put(s, kTable + std::string("4.10.0.0.5"), hostile::Octets("\x01\0\0\0"));
+       hostile::Put(s, kTable + std::string("1.10.0.0.5"), Address(std::string("\x0A\0\0\x01", 4)));
+       hostile::Put(s, kTable + std::string("2.10.0.0.5"), Octets("\x00\x11\x22\x33\x44\x55"));
+       hostile::Put(s, kTable + std::string("4.10.0.0.5"), Octets("\x01\0\0\0"));
      },
      {},
      {},
@@ -525,8 +475,8 @@ const HostileCase kHostileCases[] = {
     // read, so not written; the rest of both ports is.
     {"PortCellsOfAnotherKind",
      [](platform::snmp::MemorySwitch& s) {
-       hostile::Put(s, hostile::kPortState + "2", hostile::Octets("2"));
-       hostile::Put(s, hostile::kPortZeroIp + "3", hostile::Octets("1"));
+       hostile::Put(s, hostile::kPortState + "2", Octets("2"));
+       hostile::Put(s, hostile::kPortZeroIp + "3", Octets("1"));
      },
      {},
      {},
@@ -542,11 +492,10 @@ const HostileCase kHostileCases[] = {
     // neither destroyed nor created again on no port.
     {"PortsNotReadOnTheTablePage",
      [](platform::snmp::MemorySwitch& s) {
-       hostile::Put(s, kTable + std::string("4.10.0.0.2"),
-                    {.kind = platform::snmp::ValueKind::kInteger, .number = 96});
+       hostile::Put(s, kTable + std::string("4.10.0.0.2"), Integer(96));
      },
      [](platform::snmp::MemorySwitch& s) {
-       hostile::Put(s, kTable + std::string("4.10.0.0.2"), hostile::Octets("\x60\0\0\0"));
+       hostile::Put(s, kTable + std::string("4.10.0.0.2"), Octets("\x60\0\0\0"));
      },
      {},
      true,
@@ -566,8 +515,7 @@ TEST_P(HostileApplyTest, SendsOnlyWhatWasReadOrChosenAndSaysWhatWasNot) {
   UseModel("KVN4420-10");
   if (c.prepare)
     c.prepare(*switch_);
-  const auto bending = std::make_shared<BendingTransport>(agent_);
-  transport_.emplace(bending);
+  const auto bending = AnswerThroughBending();
   const std::vector<BindingEntry> changed = {{"10.0.0.1", "001122334401", "1", "", ""},
                                              {"10.0.0.2", "001122334402", "2", "", ""}};
   Run(kLab, [&](ModalDriver& run) {
@@ -607,9 +555,7 @@ TEST_P(HostileApplyTest, SendsOnlyWhatWasReadOrChosenAndSaysWhatWasNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileAnswers, HostileApplyTest, ::testing::ValuesIn(kHostileCases),
-                         [](const ::testing::TestParamInfo<HostileCase>& param) {
-                           return std::string(param.param.name);
-                         });
+                         &CaseName<HostileCase>);
 
 // KVN4620 offers no zero-IP setting (its box is disabled and empty): an
 // Update over a range leaves the ports' zero IP as read, and Apply writes
@@ -648,11 +594,10 @@ TEST_F(GlobalPageTest, ASettingThePageCannotEditKeepsTheSwitchsValue) {
 // picks is written, the others are not.
 TEST_F(GlobalPageTest, AGlobalSettingNotReadIsWrittenOnlyOncePicked) {
   UseModel("KRT4220");
-  const auto bending = std::make_shared<BendingTransport>(agent_);
-  transport_.emplace(bending);
+  const auto bending = AnswerThroughBending();
   Run(kLab, [&](ModalDriver& run) {
     ASSERT_NE(OpenGlobalPage(run, std::nullopt,
-                             [&] { bending->Bend(hostile::Unanswered(hostile::PduType::kGet)); }),
+                             [&] { bending->Bend(Unanswered(hostile::PduType::kGet)); }),
               nullptr);
     EXPECT_EQ(run.Text(kTrapBoxId), "");
     EXPECT_EQ(run.Text(kAclBoxId), "");

@@ -116,6 +116,12 @@ platform::snmp::MemorySwitch& TessmarWizardTest::AddSwitch(const std::string& ip
   return added;
 }
 
+std::shared_ptr<BendingTransport> TessmarWizardTest::AnswerThroughBending() {
+  const auto bending = std::make_shared<BendingTransport>(agent_);
+  transport_.emplace(bending);
+  return bending;
+}
+
 bool TessmarWizardTest::NextTo(ModalDriver& run, int index) {
   while (run.ActiveIndex() < index) {
     const int before = run.ActiveIndex();
