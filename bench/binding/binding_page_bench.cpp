@@ -19,6 +19,7 @@
 #include "binding/pause.h"
 #include "binding/survey.h"
 #include "binding/tests/tessmar_fixture.h"
+#include "platform/snmp/snmp.h"
 
 namespace tessmar::tests {
 namespace {
@@ -180,8 +181,10 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--rows") == 0)
       tessmar::tests::g_rows = std::atoi(argv[i + 1]);
   }
-  if (tessmar::tests::g_rows <= 0 || tessmar::tests::g_rows > 65535) {
-    std::fprintf(stderr, "binding_page_bench: --rows takes 1 to 65535\n");
+  // A walk takes at most kMaxWalkRows rows, the fixture's own among them.
+  constexpr int kMostRows = static_cast<int>(platform::snmp::kMaxWalkRows) - 1000;
+  if (tessmar::tests::g_rows <= 0 || tessmar::tests::g_rows > kMostRows) {
+    std::fprintf(stderr, "binding_page_bench: --rows takes 1 to %d\n", kMostRows);
     return 2;
   }
   return RUN_ALL_TESTS();
