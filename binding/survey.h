@@ -1,9 +1,10 @@
 // What the binding table page learns of its switch: the forwarding and ARP
-// tables joined into scanned entries, the switch's binding table, its number
-// of ports and the host names of scanned addresses. The conversions and
-// joins are plain functions; the reader functions run them on the page's
-// scan slot (SurveyThread) and auxiliary slot (CountPortsThread,
-// ResolveDnsThread) and post what they found.
+// tables joined into scanned entries, the switch's binding table (read as
+// binding_table_read.h reads it), its number of ports and the host names of
+// scanned addresses. The conversions and joins are plain functions; the
+// reader functions run them on the page's scan slot (SurveyThread) and
+// auxiliary slot (CountPortsThread, ResolveDnsThread) and post what they
+// found.
 //
 // Reader functions run on reader threads and see only their inputs and
 // context; the rest is thread-safe.
