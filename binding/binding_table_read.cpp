@@ -29,17 +29,23 @@ struct Columns {
   std::vector<ValueKind> kinds;
 };
 
-// A row's index: the arcs after the column of its first binding that lies
-// in one of the columns.
+// A row's index: the smallest of the indexes (the arcs after their column)
+// of the row's bindings that lie in one of the columns; a binding of a
+// column without a value in this row lies past it.
 std::optional<Oid> RowIndex(const CSnmp& row, const Columns& columns) {
+  std::optional<Oid> smallest;
   for (const platform::snmp::VarBind& binding : row.bindings()) {
     for (const Oid& column : columns.oids) {
-      if (platform::snmp::IsBelow(binding.oid, column))
-        return Oid(binding.oid.begin() + static_cast<std::ptrdiff_t>(column.size()),
-                   binding.oid.end());
+      if (!platform::snmp::IsBelow(binding.oid, column))
+        continue;
+      Oid index(binding.oid.begin() + static_cast<std::ptrdiff_t>(column.size()),
+                binding.oid.end());
+      if (!smallest || index < *smallest)
+        smallest = std::move(index);
+      break;
     }
   }
-  return std::nullopt;
+  return smallest;
 }
 
 bool NamesCell(const platform::snmp::VarBind& binding, const Oid& column, const Oid& index) {
