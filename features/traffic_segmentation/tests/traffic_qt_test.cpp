@@ -68,15 +68,20 @@ void ExpectOnlyTheWizardShows() {
 }
 
 // Answers every message box that shows while it lives with its OK button,
-// and keeps the boxes' texts.
+// and keeps the boxes' texts; a picture of each is saved first as
+// "<screenshots>-<n>" when `screenshots` is given.
 class MessageBoxWatch {
  public:
-  MessageBoxWatch() {
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+  explicit MessageBoxWatch(std::string screenshots = {}) {
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, screenshots] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box)
         return;
       texts_.push_back(box->text().toStdString());
+      if (!screenshots.empty()) {
+        EXPECT_TRUE(
+            SaveScreenshot(*box, "mervel", screenshots + "-" + std::to_string(texts_.size())));
+      }
       box->button(QMessageBox::Ok)->click();
     });
     timer_.start(kPollMs);
@@ -247,7 +252,8 @@ TEST_F(TrafficQtTest, TheKeyboardAloneRunsTheWizard) {
 // The first visit reads the first switch and the user types ports; the
 // second visit reads a switch that never answers. Meanwhile, and after the
 // read gives up, the page shows nothing of the first switch (no rows, no
-// port numbers to choose) and no message: the entry still holds the typed
+// port numbers to choose) and no message but the one Apply gives while the
+// read waits: nothing is written then. The entry still holds the typed
 // ports, which the page put back itself. Then the page works again.
 TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
   const std::uint16_t port = testing_switches::FreeSwitchPort({kFirstIp, kSecondIp});
@@ -259,7 +265,7 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
   ASSERT_TRUE(silent.ok());
   // Longer than a request waits for its answer.
   constexpr auto kReadGivesUp = std::chrono::milliseconds(4500);
-  const MessageBoxWatch boxes;
+  const MessageBoxWatch boxes("message-apply-while-reading");
 
   DriveNextRun([&] {
     auto* devices = Widget<QTableView>(framework::kDeviceListId);
@@ -282,8 +288,13 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
     EXPECT_EQ(from->count(), 0);
     EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "mervel",
                                "wizard-silent-switch"));
+    QTest::mouseClick(Widget<QPushButton>(framework::kApplyButtonId), Qt::LeftButton);
+    EXPECT_EQ(TableRows(Widget<QTableView>(kStatusListId)), (Rows{{kSecondIp, kSwitchModel, ""}}));
+    EXPECT_EQ(silent.ReceivedCount(), 1) << "the read alone";
     EXPECT_FALSE(ProcessUntil([] { return false; }, kReadGivesUp));
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{}) << "no message box";
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"The switch is still being read: nothing was written. "
+                                       "Apply again when the reading has ended."});
     EXPECT_EQ(portList->model()->rowCount(), 0);
     EXPECT_EQ(from->count(), 0);
     EXPECT_EQ(Widget<QLineEdit>(kPortEditId)->text(), "25-28");
