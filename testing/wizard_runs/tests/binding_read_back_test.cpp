@@ -62,7 +62,8 @@ class BindingReadBackTest : public PlugInOnSwitchesTest {
 
 TEST_F(BindingReadBackTest, ABindingAppliedIsSurveyedAgainAndADeletedOneIsNot) {
   ASSERT_TRUE(StartSwitches({}));
-  // 10.0.0.3 (port 3) from the survey joins the table; 10.0.0.9 leaves it.
+  // 10.0.0.3 (port 3) from the survey joins the table as an ARP binding;
+  // 10.0.0.9 leaves it.
   ui_.ExpectModal([&](ModalDriver& run) {
     ASSERT_NE(SurveyedBindingPage(run), nullptr);
     ASSERT_EQ(run.ListRows(tessmar::kBindingListId), kFixtureBindings);
@@ -71,6 +72,9 @@ TEST_F(BindingReadBackTest, ABindingAppliedIsSurveyedAgainAndADeletedOneIsNot) {
     ASSERT_EQ(scanned[2][tessmar::kScannedIp], "10.0.0.3");
     ASSERT_TRUE(run.ClickListCheckBox(tessmar::kScannedListId, 2));
     ASSERT_TRUE(run.ClickButton(tessmar::kTransferId));
+    ASSERT_TRUE(run.ClickListCell(tessmar::kBindingListId, 3, 0));
+    ASSERT_TRUE(run.PickCombo(tessmar::kEditorModeId, "ARP"));
+    ASSERT_TRUE(run.ClickButton(tessmar::kEntryUpdateId));
     ASSERT_TRUE(run.ClickListCell(tessmar::kBindingListId, 2, 0));
     ASSERT_TRUE(run.ClickButton(tessmar::kDeleteId));
     ApplyFromGlobalPage(run);
@@ -82,14 +86,14 @@ TEST_F(BindingReadBackTest, ABindingAppliedIsSurveyedAgainAndADeletedOneIsNot) {
             (testing_switches::SetRecord{std::string(kTable) + "3.10.0.0.9", "INTEGER", "6"}))
       << "the deleted binding destroyed first";
 
-  // A new run surveys the switch again. The added row went out without a
-  // mode, as ACL (2); its status is what the switch gives a new row.
+  // A new run surveys the switch again; the added row's status is what the
+  // switch gives a new row.
   ui_.ExpectModal([&](ModalDriver& run) {
     ASSERT_NE(SurveyedBindingPage(run), nullptr);
     EXPECT_EQ(run.ListRows(tessmar::kBindingListId),
               (Rows{kFixtureBindings[0],
                     kFixtureBindings[1],
-                    {"10.0.0.3", "001122334403", "3", "Active", "ACL"}}));
+                    {"10.0.0.3", "001122334403", "3", "Active", "ARP"}}));
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
