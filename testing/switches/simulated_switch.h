@@ -14,9 +14,14 @@
 //            answers it before our back-end sees a SET); a value of another
 //            kind (OCTET STRING fits "octets" and "string" objects): badValue;
 //            a refused OID: badValue and the value stays; otherwise the value
-//            is replaced. A refused or mistyped binding does not keep the other
-//            bindings of the same request from being applied (the pages send
-//            one binding a request).
+//            is replaced. Cells of the fixture's tables follow the row rule
+//            of platform/snmp/testing/row_table.h, as in the in-memory agent:
+//            rows are created and destroyed through their status column. A
+//            refused or mistyped binding does not keep the other bindings of
+//            the same request from being applied (the pages send one row a
+//            request). A GET of a table cell that does not exist answers its
+//            column's default (snmpd asks the back-end the same for a GET as
+//            for a SET); GETNEXT never shows one.
 // Requests with another community than the read (GET, GETNEXT) or write
 // (also reads) community, or from outside 127.0.0.0/8, get no answer; a SET
 // with the read community is answered noSuchName.

@@ -43,7 +43,8 @@ const FixtureLoad& FixtureOf(std::string_view model) {
 }
 
 // The kind the model's switch holds below `column`: that of its objects
-// there, or, for a table without rows, the kind it creates cells with.
+// there, or, for a table without rows, the kind its declaration gives the
+// column.
 std::optional<ValueKind> SwitchKind(std::string_view model, const std::string& column) {
   const FixtureLoad& fixture = FixtureOf(model);
   const Oid oid = platform::snmp::ParseOid(column).value();
@@ -52,9 +53,15 @@ std::optional<ValueKind> SwitchKind(std::string_view model, const std::string& c
       [](const platform::snmp::VarBind& object, const Oid& o) { return object.oid < o; });
   if (below != fixture.objects.end() && platform::snmp::IsBelow(below->oid, oid))
     return below->value.kind;
-  for (const platform::snmp::CreatableColumn& creatable : fixture.creatable) {
-    if (creatable.column == oid)
-      return creatable.kind;
+  for (const platform::snmp::RowTable& table : fixture.tables) {
+    if (oid.size() != table.entry.size() + 1 || !platform::snmp::IsBelow(oid, table.entry))
+      continue;
+    if (oid.back() == table.statusColumn)
+      return ValueKind::kInteger;
+    for (const platform::snmp::RowColumn& declared : table.columns) {
+      if (declared.number == oid.back())
+        return declared.initial.kind;
+    }
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include "acl/wizard/acl_command.h"
 #include "acl/wizard/corvane_constants.h"
+#include "acl/wizard/modify_rule_step.h"
 #include "platform/registry/registry.h"
 #include "platform/resources/resources.h"
 #include "platform/snmp/network_transport.h"
@@ -50,6 +51,21 @@ CACLWizard& SheetOf(const ModalDriver& run) {
   return *sheet;
 }
 
+bool WaitForModifyRuleReaders(ModalDriver& run) {
+  auto* page = dynamic_cast<CACLModifyRule*>(SheetOf(run).PageAt(kModifyRulePage));
+  if (page == nullptr)
+    return false;
+  const bool done = run.WaitUntil([&] {
+    for (CACLModifyRule::Reader* reader : {&page->FirstReader(), &page->SecondReader()}) {
+      if (reader->IsRunning() || reader->HasWaitingStart())
+        return false;
+    }
+    return true;
+  });
+  run.Pump();
+  return done;
+}
+
 void AclWizardTest::SetUp() {
   transport_.emplace(agent_);
   platform::registry::SetSettingsDirectory(settings_.Path());
@@ -80,6 +96,7 @@ void AclWizardTest::SetUp() {
       "<Submap ID=\"7\" Name=\"Routers\" Type=\"3\"/>"
       "<Submap ID=\"8\" Name=\"Edge\" Type=\"3\"/>"
       "<Submap ID=\"9\" Name=\"Named\" Type=\"3\"/>"
+      "<Submap ID=\"10\" Name=\"Simulated edge\" Type=\"3\"/>"
       "</Domain></Root></PXS></Operation>";
   data.selectedDeviceIp = "10.0.0.10";
   data.deviceLists[kBuildingA] = DeviceListXml(
@@ -99,6 +116,7 @@ void AclWizardTest::SetUp() {
       DeviceListXml({{71, "KRT4210", "10.0.7.1"}, {72, "KRT4310", "10.0.7.2"}});
   data.deviceLists[kEdge] = DeviceListXml({{81, "KVN4420-10", "10.0.8.1"}});
   data.deviceLists[kNamed] = DeviceListXml({{91, "KRT4220", "10.0.9.1"}});
+  data.deviceLists[kSimulatedEdge] = DeviceListXml({{101, "KVN4420-10", "127.0.0.122"}});
   console_.emplace(std::move(data));
   ASSERT_TRUE(console_->Registered());
 }
@@ -149,16 +167,32 @@ void AclWizardTest::ResetAgent() {
   transport_.emplace(agent_);
 }
 
-testing_switches::SimulatedSwitch* AclWizardTest::StartSimulatedSwitch() {
-  constexpr const char* kAddress = "127.0.0.121";
-  const std::uint16_t port = testing_switches::FreeSwitchPort({kAddress});
-  if (port == 0) {
-    ADD_FAILURE() << "no free port on " << kAddress;
+testing_switches::SimulatedSwitch* AclWizardTest::StartSimulatedSwitch(LONG submap) {
+  struct Simulated {
+    LONG submap;
+    const char* address;
+    const char* model;
+    const char* read;
+    const char* write;
+  };
+  static constexpr Simulated kSwitches[] = {
+      {kSimulated, "127.0.0.121", "KVN4620", "read-61", "write-61"},
+      {kSimulatedEdge, "127.0.0.122", "KVN4420-10", "read-101", "write-101"},
+  };
+  const auto* chosen = std::find_if(std::begin(kSwitches), std::end(kSwitches),
+                                    [&](const Simulated& s) { return s.submap == submap; });
+  if (chosen == std::end(kSwitches)) {
+    ADD_FAILURE() << "submap " << submap << " holds no simulated switch";
     return nullptr;
   }
-  simulated_.emplace(
-      kAddress, port, testing_switches::FixturePath("KVN4620"),
-      testing_switches::SwitchOptions{.readCommunity = "read-61", .writeCommunity = "write-61"});
+  const std::uint16_t port = testing_switches::FreeSwitchPort({chosen->address});
+  if (port == 0) {
+    ADD_FAILURE() << "no free port on " << chosen->address;
+    return nullptr;
+  }
+  simulated_.emplace(chosen->address, port, testing_switches::FixturePath(chosen->model),
+                     testing_switches::SwitchOptions{.readCommunity = chosen->read,
+                                                     .writeCommunity = chosen->write});
   if (!simulated_->ok()) {
     ADD_FAILURE() << simulated_->error();
     return nullptr;

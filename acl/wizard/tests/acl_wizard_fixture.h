@@ -39,6 +39,9 @@ inline constexpr LONG kRouters = 7;    // a KRT4210 (10.0.7.1) and a KRT4310 (10
 inline constexpr LONG kEdge = 8;       // a KVN4420-10 at 10.0.8.1
 inline constexpr LONG kNamed = 9;      // a KRT4220 at 10.0.9.1
 
+// A KVN4420-10 at 127.0.0.122, community read-101.
+inline constexpr LONG kSimulatedEdge = 10;
+
 // Corvane's resources as the test registered them.
 HINSTANCE CorvaneResources();
 
@@ -72,10 +75,11 @@ class AclWizardTest : public ::testing::Test {
   // A fresh agent (no switches) behind the transport.
   void ResetAgent();
 
-  // Starts the simulated KVN4620 of the submap kSimulated (127.0.0.121, its
-  // communities) on a free port and sends every request to it through the
+  // Starts the simulated switch of the submap kSimulated (a KVN4620 at
+  // 127.0.0.121) or kSimulatedEdge (a KVN4420-10 at 127.0.0.122), with its
+  // communities, on a free port and sends every request to it through the
   // network; null, with a failure, when it does not start.
-  testing_switches::SimulatedSwitch* StartSimulatedSwitch();
+  testing_switches::SimulatedSwitch* StartSimulatedSwitch(LONG submap = kSimulated);
 
   // The switches the pages read: none unless a test adds them, so that an
   // address answers nothing, at once.
@@ -106,6 +110,11 @@ struct SentSet {
 
 // The running wizard's sheet.
 CACLWizard& SheetOf(const ModalDriver& run);
+
+// Waits (bounded) until both readers of the modify-rule page, the active
+// page, have ended with no start waiting, then delivers their rows; false
+// when they did not end.
+bool WaitForModifyRuleReaders(ModalDriver& run);
 // Page `index` of the running wizard as `Page`.
 template <class Page>
 Page& PageOf(const ModalDriver& run, AclPage index) {

@@ -83,18 +83,7 @@ class ModifyRulePage : public AclWizardTest {
     return PageOf<CACLModifyRule>(run, kModifyRulePage);
   }
 
-  static bool WaitForReaders(ModalDriver& run) {
-    CACLModifyRule& page = Page(run);
-    const bool done = run.WaitUntil([&] {
-      for (CACLModifyRule::Reader* reader : {&page.FirstReader(), &page.SecondReader()}) {
-        if (reader->IsRunning() || reader->HasWaitingStart())
-          return false;
-      }
-      return true;
-    });
-    run.Pump();
-    return done;
-  }
+  static bool WaitForReaders(ModalDriver& run) { return WaitForModifyRuleReaders(run); }
 
   // Clicks the profile `id` of type `type` and waits for its rules.
   static void ClickProfile(ModalDriver& run, const std::string& id, const std::string& type) {

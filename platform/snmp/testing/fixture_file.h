@@ -15,7 +15,20 @@
 // Fields are separated by one or more spaces or tabs. Objects may come in any
 // order; an OID given twice is an error.
 //
-// A table column whose rows a manager may create (row status createAndGo):
+// A table whose rows a manager creates and destroys through a row status
+// column (row_table.h gives the rule both agents keep for it):
+//   <entry oid> table index <column> [<column> ...] status <column>
+//                                                ...9.2.2.1 table index 1 status 19
+//   <entry oid>.<column> default <type> <value>  ...9.2.2.1.4 default ipaddress 0.0.0.0
+// One default line for every column but the status one: the value a new row
+// gets there. The index columns, in the order of the index, take their kind
+// from their defaults (integer: one index number; ipaddress: four; octets:
+// one a byte of the default). Every object below the entry must be a cell
+// <entry>.<column>.<index> of a declared column with an index of that shape,
+// and every row must hold its status cell.
+//
+// A loose column whose cells SETs may add one by one, outside any row (for
+// small hand-written fixtures):
 //   <column oid> creatable <type>                ...37.1.1.1.4 creatable integer
 // A SET of an absent object below that column, with a value of that type,
 // creates it.
@@ -24,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/snmp/testing/row_table.h"
 #include "platform/snmp/transport.h"
 
 namespace platform::snmp {
@@ -37,6 +51,7 @@ struct CreatableColumn {
 struct FixtureLoad {
   std::vector<VarBind> objects;            // in OID order
   std::vector<CreatableColumn> creatable;  // in file order
+  std::vector<RowTable> tables;            // in file order
   std::string error;                       // empty on success, else "<path>:<line>: <what>"
 };
 

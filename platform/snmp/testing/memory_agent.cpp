@@ -28,6 +28,8 @@ bool MemorySwitch::Load(const std::string& path) {
     objects_.insert_or_assign(std::move(object.oid), std::move(object.value));
   for (auto& column : load.creatable)
     creatable_.push_back(std::move(column));
+  for (auto& table : load.tables)
+    tables_.push_back(std::move(table));
   return true;
 }
 
@@ -112,28 +114,38 @@ Response MemorySwitch::AnswerGetNext(const Request& request) const {
   return answer;
 }
 
+std::optional<long> MemorySwitch::SetPlainObject(std::map<Oid, Value>& objects,
+                                                 const VarBind& binding) const {
+  const auto found = objects.find(binding.oid);
+  const bool creates =
+      found == objects.end() && IsCreatable(creatable_, binding.oid, binding.value.kind);
+  if (found == objects.end() && !creates)
+    return kNoSuchName;
+  if (const auto refused = refused_.find(binding.oid); refused != refused_.end())
+    return refused->second;
+  if (!creates && found->second.kind != binding.value.kind)
+    return kBadValue;
+  objects.insert_or_assign(binding.oid, binding.value);
+  return std::nullopt;
+}
+
 Response MemorySwitch::AnswerSet(const Request& request) {
-  std::optional<Response> refusal;
-  for (std::size_t i = 0; i < request.bindings.size() && !refusal; ++i) {
-    const VarBind& binding = request.bindings[i];
-    const auto found = objects_.find(binding.oid);
-    const auto refused = refused_.find(binding.oid);
-    const bool creates =
-        found == objects_.end() && IsCreatable(creatable_, binding.oid, binding.value.kind);
-    if (found == objects_.end() && !creates)
-      refusal = ErrorAnswer(request, kNoSuchName, i);
-    else if (refused != refused_.end())
-      refusal = ErrorAnswer(request, refused->second, i);
-    else if (!creates && found->second.kind != binding.value.kind)
-      refusal = ErrorAnswer(request, kBadValue, i);
-  }
-  for (const VarBind& binding : request.bindings) {
+  // All or nothing: the request works on a copy, kept only when every
+  // binding was taken.
+  std::map<Oid, Value> objects = objects_;
+  RowSetRequest rows(objects, tables_);
+  const std::optional<SetRefusal> refusal = rows.Apply(
+      request.bindings,
+      [&](const Oid& oid) -> std::optional<long> {
+        const auto refused = refused_.find(oid);
+        return refused == refused_.end() ? std::nullopt : std::optional(refused->second);
+      },
+      [&](const VarBind& binding) { return SetPlainObject(objects, binding); });
+  for (const VarBind& binding : request.bindings)
     setLog_.push_back({.binding = binding, .applied = !refusal});
-    if (!refusal)
-      objects_.insert_or_assign(binding.oid, binding.value);
-  }
   if (refusal)
-    return *refusal;
+    return ErrorAnswer(request, refusal->status, refusal->position);
+  objects_ = std::move(objects);
   return {.bindings = request.bindings};
 }
 

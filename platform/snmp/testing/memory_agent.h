@@ -6,7 +6,9 @@
 //   GET      every OID must exist, else noSuchName with its index.
 //   GETNEXT  the first object after each OID; none left: noSuchName.
 //   SET      every OID must exist (noSuchName) with a value of its kind
-//            (badValue); a refused OID answers its chosen status. All or
+//            (badValue); a refused OID answers its chosen status. Cells of
+//            the fixture's tables follow the row rule of row_table.h (rows
+//            created and destroyed through their status column). All or
 //            nothing: one refused binding sets none.
 // Requests with a community other than the switch's read (GET, GETNEXT) or
 // write (SET, also allowed to read) community are dropped, as agents do.
@@ -64,11 +66,16 @@ class MemorySwitch {
   [[nodiscard]] Response AnswerGet(const Request& request) const;
   [[nodiscard]] Response AnswerGetNext(const Request& request) const;
   [[nodiscard]] Response AnswerSet(const Request& request);
+  // A SET of an object outside the tables on `objects`: nothing, or the
+  // error status.
+  [[nodiscard]] std::optional<long> SetPlainObject(std::map<Oid, Value>& objects,
+                                                   const VarBind& binding) const;
 
   mutable std::mutex mutex_;
   std::map<Oid, Value> objects_;
   std::map<Oid, long> refused_;
   std::vector<CreatableColumn> creatable_;
+  std::vector<RowTable> tables_;
   std::vector<ReceivedSet> setLog_;
   std::string read_ = "public";
   std::string write_ = "private";

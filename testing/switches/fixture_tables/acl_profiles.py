@@ -2,16 +2,17 @@
 its older tables below ENTERPRISE.12.9.1) and the CPU profile tables below
 ENTERPRISE.12.9.4, indexed by the profile ID. Each model holds every profile
 type it has; KRT4220's profiles carry names; the IPv6 table of KRT4310 and
-every CPU packet content table are left empty. The columns of every table are
-creatable (but the IPv4 address masks: the back-end creates no IpAddress
-cells), for the pages that add profiles."""
+every CPU packet content table are left empty. Every table's rows are created
+and destroyed through its row status column (a new row's columns hold zeros),
+for the pages that add and delete profiles."""
 
 from dataclasses import dataclass
 
-from fixture_tables.common import ENTERPRISE
+from fixture_tables.common import ENTERPRISE, row_table_lines, zero_default
 
 ACL = ENTERPRISE + ".12.9"
 ROW_ACTIVE = 1
+INDEX = (1,)  # the profile ID
 
 # Column kinds that are not INTEGER, by table kind: {column: (kind, bytes)}.
 OCTET_COLUMNS = {
@@ -100,21 +101,24 @@ def value(table, column, profile):
     return "integer %d" % column
 
 
-def creatable_kind(table, column):
-    """The kind a new row's cell is created with; None: the back-end creates
-    no cells of that kind (IpAddress)."""
+def column_default(table, column):
+    """The value a new row gets in `column`."""
     if column in ADDRESS_COLUMNS.get(table.kind, ()):
-        return None
+        return zero_default("ipaddress")
     if column == NAME_COLUMN.get(table.kind) and column > 9:
-        return "octets"
-    return "octets" if column in OCTET_COLUMNS[table.kind] else "integer"
+        return zero_default("octets")
+    if column in OCTET_COLUMNS[table.kind]:
+        return zero_default("octets", OCTET_COLUMNS[table.kind][column])
+    return zero_default("integer")
 
 
 def table_lines(table):
+    status = ROW_STATUS[table.kind]
     lines = ["# %s profiles %s at %s." % (table.kind, ", ".join(map(str, table.ids)) or "none",
                                           table.entry)]
-    lines += ["%s.%d creatable %s" % (table.entry, column, creatable_kind(table, column))
-              for column in table.columns if creatable_kind(table, column)]
+    lines += row_table_lines(table.entry, INDEX, status,
+                             {column: column_default(table, column)
+                              for column in table.columns if column != status})
     for column in table.columns:
         lines += ["%s.%d.%d %s" % (table.entry, column, profile, value(table, column, profile))
                   for profile in table.ids]

@@ -5,16 +5,18 @@ holds one rule, access ID 1, of the profile of its type in acl_profiles
 (Ethernet 1, IPv4 3, IPv6 4, packet content 5; CPU Ethernet 1, IPv4 2,
 IPv6 3, packet content 4); the CPU IPv6 table of a model no CPU IPv6 rule
 is written to holds none. A table has the columns its model's rule writers
-and readers name; every one is creatable but the IpAddress columns (the
-back-end creates no IpAddress cells), so that the rule writers can add rows."""
+and readers name; its rows are created and destroyed through its row status
+column (a new row's columns hold zeros), so that the rule writers can add
+rows and the modify-rule page delete them."""
 
 from dataclasses import dataclass
 
-from fixture_tables.common import ENTERPRISE, bitmap
+from fixture_tables.common import ENTERPRISE, bitmap, row_table_lines, zero_default
 
 ACL = ENTERPRISE + ".12.9"
 ROW_ACTIVE = 1
 ACCESS_ID = 1
+INDEX = (1, 2)  # the profile ID, the access ID
 RULE_PORTS = (1, 2, 3)
 
 
@@ -161,10 +163,13 @@ def value(table, column):
     return "integer %d" % column
 
 
-def creatable_kind(table, column):
+def column_default(table, column):
+    """The value a new row gets in `column`."""
     if column in table.addresses:
-        return None
-    return "octets" if column in table.octets else "integer"
+        return zero_default("ipaddress")
+    if column in table.octets:
+        return zero_default("octets", table.octets[column])
+    return zero_default("integer")
 
 
 def table_lines(table):
@@ -173,8 +178,9 @@ def table_lines(table):
         lines = ["# %s rule %s at %s." % (table.kind, index, table.entry)]
     else:
         lines = ["# %s rules at %s: none." % (table.kind, table.entry)]
-    lines += ["%s.%d creatable %s" % (table.entry, column, creatable_kind(table, column))
-              for column in table.columns if creatable_kind(table, column)]
+    lines += row_table_lines(table.entry, INDEX, table.row_status,
+                             {column: column_default(table, column)
+                              for column in table.columns if column != table.row_status})
     if table.holds_rule:
         lines += ["%s.%d.%s %s" % (table.entry, column, index, value(table, column))
                   for column in table.columns]

@@ -52,3 +52,25 @@ def vlan_name_lines():
     lines = ["# VLAN names (static VLAN table, name column); %s padded with zero bytes." % padded]
     lines += ["%s.%d %s" % (VLAN_STATIC_NAME, vid, vlan_name_value(vid)) for vid in sorted(VLANS)]
     return lines
+
+
+def zero_default(kind, width=0):
+    """The default a new row gets in a column of `kind` ("integer",
+    "ipaddress", "octets" `width` bytes wide): zero, or zero bytes."""
+    if kind == "ipaddress":
+        return "ipaddress 0.0.0.0"
+    if kind == "octets":
+        return ("octets " + "00" * width).rstrip()
+    return "integer 0"
+
+
+def row_table_lines(entry, index, status, defaults):
+    """The declaration of a table whose rows are created and destroyed through
+    its status column: `index` the index columns in the order of the index,
+    `defaults` {column: "type value"} the value a new row gets in every other
+    column (index columns included: their type gives the index's shape)."""
+    lines = ["# Rows are created and destroyed through column %d; index: column%s %s."
+             % (status, "s" if len(index) > 1 else "", ", ".join(map(str, index))),
+             "%s table index %s status %d" % (entry, " ".join(map(str, index)), status)]
+    lines += ["%s.%d default %s" % (entry, column, defaults[column]) for column in sorted(defaults)]
+    return lines

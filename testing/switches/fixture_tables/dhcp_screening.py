@@ -4,13 +4,14 @@ disabled), the trap/log state (1 enabled, 2 disabled) and log suppress
 duration (1, 2, 3 for 1, 5, 30 minutes) scalars, and the DHCP offer filter
 table indexed by server IP (4 numbers) and client MAC (6 numbers), with the
 columns server IP (IpAddress), client MAC (6 octets), port map (4 octets,
-ports 1-32; port 1 is the most significant bit) and row status. The page
-creates filter rows (port map and row status, createAndGo), so those two
-columns are creatable."""
+ports 1-32; port 1 is the most significant bit) and row status, through
+which the page creates (createAndGo, with the port map) and destroys filter
+rows."""
 
 from dataclasses import dataclass
 
-from fixture_tables.common import ENTERPRISE, SAVE_CONFIG, bitmap, port_list
+from fixture_tables.common import (ENTERPRISE, SAVE_CONFIG, bitmap, port_list, row_table_lines,
+                                   zero_default)
 
 SCREENING = ENTERPRISE + ".12.37.1"
 FILTER_ENTRY = SCREENING + ".1.1"  # 1 server IP, 2 client MAC, 3 port map, 4 row status
@@ -22,6 +23,7 @@ ENABLED, DISABLED = 1, 2
 ONE_MINUTE = 1
 ROW_ACTIVE = 1
 PORT_MAP_BYTES = 4
+MAC_BYTES = 6
 
 
 @dataclass(frozen=True)
@@ -69,9 +71,10 @@ def screening_lines(model):
         "%s integer %d" % (TRAP_LOG_STATE, DISABLED),
         "# DHCP offer filter: %s."
         % "; ".join("%s %s ports %s" % (ip, mac, port_list(ports)) for ip, mac, ports in FILTERS),
-        "%s.3 creatable octets" % FILTER_ENTRY,
-        "%s.4 creatable integer" % FILTER_ENTRY,
     ]
+    lines += row_table_lines(FILTER_ENTRY, (1, 2), 4,
+                             {1: zero_default("ipaddress"), 2: zero_default("octets", MAC_BYTES),
+                              3: zero_default("octets", PORT_MAP_BYTES)})
     for column, render in (
         (1, lambda ip, mac, ports: "ipaddress " + ip),
         (2, lambda ip, mac, ports: "octets " + mac),

@@ -3,12 +3,13 @@
 INTEGER: 2 RADIUS, 1 local); the port table (.3.1.1, index = the port: column 1
 the port, column 2 its state, 1 enabled, 2 disabled); the local MAC database
 (.4.1.1, index = the MAC's six bytes: column 1 the MAC, column 2 the VLAN
-name, column 3 the row status), whose rows the page creates; and the VLAN
-static name table the page offers names from."""
+name, column 3 the row status), whose rows the page creates and destroys; and
+the VLAN static name table the page offers names from."""
 
 from dataclasses import dataclass
 
-from fixture_tables.common import ENTERPRISE, SAVE_CONFIG, VLANS, vlan_name_lines, vlan_name_value
+from fixture_tables.common import (ENTERPRISE, SAVE_CONFIG, VLANS, row_table_lines,
+                                   vlan_name_lines, vlan_name_value, zero_default)
 
 MAC_AUTH = ENTERPRISE + ".12.35"
 ADMIN_STATE = MAC_AUTH + ".1.1.0"
@@ -22,6 +23,7 @@ PORT_ENABLED = 1
 PORT_DISABLED = 2
 PORT_OTHER = 3
 ROW_ACTIVE = 1
+MAC_BYTES = 6
 # The local database: MAC (12 hex digits) -> VLAN id; the VLAN's name is
 # given as the static name table gives it (padded with zero bytes or not).
 DATABASE = {
@@ -73,11 +75,8 @@ def mac_auth_lines(model):
             "%s.2.%s %s" % (DATABASE_ENTRY, index, vlan_name_value(vid)),
             "%s.3.%s integer %d" % (DATABASE_ENTRY, index, ROW_ACTIVE),
         ]
-    lines += [
-        "# The page creates database rows (VLAN name, row status 4).",
-        "%s.2 creatable octets" % DATABASE_ENTRY,
-        "%s.3 creatable integer" % DATABASE_ENTRY,
-    ]
+    lines += row_table_lines(DATABASE_ENTRY, (1,), 3,
+                             {1: zero_default("octets", MAC_BYTES), 2: zero_default("octets")})
     return lines + vlan_name_lines()
 
 

@@ -4,10 +4,12 @@ table and the ARP table the binding survey joins, the switch's binding table
 model keeps, its global binding settings, and the save objects Apply to
 Switch writes.
 
-The binding table's MAC, ports, row state and (four-record models) mode
-columns are creatable, so that Apply to Switch's createAndGo rows land."""
+The binding table's rows are created and destroyed through its row state
+column, so that Apply to Switch's createAndGo rows land and its destroyed
+rows go; a new row is an active binding of mode ARP until told otherwise."""
 
-from fixture_tables.common import ENTERPRISE, SAVE_CONFIG, SAVE_CONFIG_WIDE, bitmap
+from fixture_tables.common import (ENTERPRISE, SAVE_CONFIG, SAVE_CONFIG_WIDE, bitmap,
+                                   row_table_lines, zero_default)
 
 FORWARDING_ENTRY = "1.3.6.1.2.1.17.4.3.1"  # .1 address, .2 port, .3 status
 ARP_ENTRY = "1.3.6.1.2.1.4.22.1"  # .2 physical address, .3 network address; index ifIndex.IP
@@ -68,6 +70,9 @@ BINDINGS = [
     ("10.0.0.9", "0011223344FF", [4], 2, 1),
 ]
 ROW_ACTIVE = 1
+# A new row's status (reads Active) and mode (reads ARP).
+NEW_STATUS, NEW_MODE = 2, 1
+MAC_BYTES = 6
 
 
 def octets_of_mac(mac):
@@ -115,14 +120,13 @@ def binding_lines(model):
             objects[(columns["mode"], ip)] = "integer %d" % mode
     for (column, ip) in sorted(objects, key=lambda k: (k[0], [int(p) for p in k[1].split(".")])):
         lines.append("%s.%d.%s %s" % (BINDING_ENTRY, column, ip, objects[(column, ip)]))
-    if model not in NO_WRITE_SET:
-        lines.append("# Rows Apply to Switch creates.")
-        lines.append("%s.2 creatable octets" % BINDING_ENTRY)
-        lines.append("%s.%d creatable octets" % (BINDING_ENTRY, columns["ports"]))
-        lines.append("%s.%d creatable integer" % (BINDING_ENTRY, columns["state"]))
-        if model in FOUR_RECORDS:
-            lines.append("%s.%d creatable integer" % (BINDING_ENTRY, columns["mode"]))
-    return lines
+    defaults = {1: zero_default("ipaddress"), 2: zero_default("octets", MAC_BYTES),
+                columns["ports"]: zero_default("octets", width)}
+    if "status" in columns and columns["status"] != columns["state"]:
+        defaults[columns["status"]] = "integer %d" % NEW_STATUS
+    if "mode" in columns:
+        defaults[columns["mode"]] = "integer %d" % NEW_MODE
+    return lines + row_table_lines(BINDING_ENTRY, (1,), columns["state"], defaults)
 
 
 def global_oids(model):
