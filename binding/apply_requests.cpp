@@ -1,5 +1,6 @@
 #include "binding/apply_requests.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -48,11 +49,22 @@ std::string Joined(std::string_view column, const std::string& index) {
 
 }  // namespace
 
-bool IsWritableRow(const BindingEntry& row, const BindingModel& model) {
+namespace {
+
+bool IsWritableButForMode(const BindingEntry& row, const BindingModel& model) {
   const int bitmapPorts = model.bitmapBytes * kPortsPerByte;
   return Ipv4Index(row.ip) && MacToSend(row.mac) && !row.port.empty() &&
-         framework::IsValidPortList(row.port, bitmapPorts) &&
-         (!model.WritesMode() || row.mode == kArp || row.mode == kAcl);
+         framework::IsValidPortList(row.port, bitmapPorts);
+}
+
+bool HasWritableMode(const BindingEntry& row, const BindingModel& model) {
+  return !model.WritesMode() || row.mode == kArp || row.mode == kAcl;
+}
+
+}  // namespace
+
+bool IsWritableRow(const BindingEntry& row, const BindingModel& model) {
+  return IsWritableButForMode(row, model) && HasWritableMode(row, model);
 }
 
 BindingChanges CompareBindingTables(const std::vector<BindingEntry>& fileRows,
@@ -68,9 +80,17 @@ BindingChanges CompareBindingTables(const std::vector<BindingEntry>& fileRows,
   std::unordered_set<std::string> fileIps;
   for (const BindingEntry& file : fileRows) {
     fileIps.insert(file.ip);
-    if (!IsWritableRow(file, model))
-      continue;
     const auto sameIp = switchRowsOf.find(file.ip);
+    if (!IsWritableRow(file, model)) {
+      const bool held = sameIp != switchRowsOf.end() &&
+                        std::any_of(sameIp->second.begin(), sameIp->second.end(),
+                                    [&](std::size_t at) {
+                                      return SameBinding(switchRows[at], file, model);
+                                    });
+      if (!held && IsWritableButForMode(file, model))
+        changes.withoutMode.push_back(Copied(file));
+      continue;
+    }
     if (sameIp == switchRowsOf.end()) {
       changes.toWrite.push_back(Copied(file));
       continue;

@@ -21,6 +21,9 @@ namespace tessmar {
 struct BindingChanges {
   std::vector<BindingEntry> toRemove;  // switch rows, in the order found
   std::vector<BindingEntry> toWrite;   // file rows, in file order
+  // File rows that would change the switch and are whole but for their mode
+  // (">>" copies entries without one): Apply must not leave them out unsaid.
+  std::vector<BindingEntry> withoutMode;
   friend bool operator==(const BindingChanges&, const BindingChanges&) = default;
 };
 
@@ -38,8 +41,10 @@ struct BindingChanges {
 // written and the switch row removed; a file row whose IP the switch lacks
 // is written; a switch row whose IP no file row has is removed. A file row
 // that is not writable (IsWritableRow) is left alone: it is not written and
-// the switch row of its IP stays. A model without a write set neither
-// writes nor removes any row. Linear in the rows.
+// the switch row of its IP stays; one that is whole but for its mode and
+// that the switch does not hold as it stands is also listed in
+// `withoutMode`. A model without a write set neither writes nor removes any
+// row. Linear in the rows.
 [[nodiscard]] BindingChanges CompareBindingTables(const std::vector<BindingEntry>& fileRows,
                                                   const std::vector<BindingEntry>& switchRows,
                                                   const BindingModel& model);

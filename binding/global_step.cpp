@@ -287,12 +287,22 @@ void CTessmarSTEP4::OnApplyToSwitch() {
     AfxMessageBox(ModuleString(kTableNotReadMessage), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
+  const BindingChanges changes =
+      CompareBindingTables(TableRows(m_fileTable), TableRows(m_switchTable), *m_pModel);
+  // A binding the switch cannot take without a mode is the person's to
+  // finish: nothing goes out until it has one.
+  if (!changes.withoutMode.empty()) {
+    std::string addresses;
+    for (const BindingEntry& row : changes.withoutMode)
+      addresses += (addresses.empty() ? "" : ", ") + row.ip;
+    AfxMessageBox(ModuleString(kBindingsWithoutModeMessage) + addresses + ".",
+                  MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   std::optional<ApplyStop> stop;
   ApplyPlan plan;
   {
     const CWaitCursor wait;
-    const BindingChanges changes =
-        CompareBindingTables(TableRows(m_fileTable), TableRows(m_switchTable), *m_pModel);
     m_rowsToRemove.DeleteAllItems();
     m_rowsToWrite.DeleteAllItems();
     for (const BindingEntry& row : changes.toRemove)

@@ -65,6 +65,7 @@ inline constexpr int kPortTableId = 1013;
 
 // Messages of the string table.
 inline constexpr UINT kTableNotReadMessage = 168;
+inline constexpr UINT kBindingsWithoutModeMessage = 180;
 
 using GlobalSlot = platform::ui::ReaderSlot<framework::ReadTarget, GlobalBoxes>;
 using BindingTableSlot = platform::ui::ReaderSlot<framework::ReadTarget, BindingTableRead>;

@@ -105,6 +105,33 @@ TEST(BindingRules, OnlyWholeEntriesAreTakenOrCreated) {
   EXPECT_FALSE(IsValidBindingEntry(valid, 0)) << "no port is a switch's while the count is unknown";
 }
 
+// A file row that cannot be created is left alone; one that lacks only its
+// mode, where the model writes one, is also named unless the switch holds
+// the row as it stands.
+TEST(BindingRules, RowsLackingOnlyAModeAreNamedUnlessTheSwitchHoldsThem) {
+  const std::vector<BindingEntry> switchRows = {{"10.0.0.1", "001122334401", "1", "", ""},
+                                                {"10.0.0.2", "001122334402", "2", "", "ARP"}};
+  const std::vector<BindingEntry> fileRows = {
+      {"10.0.0.1", "001122334401", "1", "", ""},     // as held: its mode was not read
+      {"10.0.0.2", "001122334402", "2-3", "", ""},   // changed, no mode
+      {"10.0.0.5", "001122334405", "5", "", ""},     // new, no mode
+      {"10.0.0.6", "001122334406", "", "", ""},      // ports not read: left alone
+      {"10.0.0.7", "001122334407", "7", "", "ACL"},  // whole
+  };
+  const BindingChanges four = CompareBindingTables(fileRows, switchRows, Model("KRT4220"));
+  std::vector<std::string> named;
+  for (const BindingEntry& row : four.withoutMode)
+    named.push_back(row.ip);
+  EXPECT_EQ(named, (std::vector<std::string>{"10.0.0.2", "10.0.0.5"}));
+  ASSERT_EQ(four.toWrite.size(), 1u);
+  EXPECT_EQ(four.toWrite[0].ip, "10.0.0.7");
+  EXPECT_TRUE(four.toRemove.empty());
+
+  const BindingChanges three = CompareBindingTables(fileRows, switchRows, Model("KVN4420-10"));
+  EXPECT_TRUE(three.withoutMode.empty()) << "a model that writes no mode needs none";
+  EXPECT_EQ(three.toWrite.size(), 3u);
+}
+
 TEST(BindingRules, AMacIsSixBytes) {
   EXPECT_EQ(MacText(std::string("\x00\x11\xAA\xBB\xCC\xDD", 6)), "0011AABBCCDD");
   EXPECT_EQ(MacText(std::string("\x00\x11\xAA\xBB\xCC", 5)), "");

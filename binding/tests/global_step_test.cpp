@@ -319,6 +319,26 @@ INSTANTIATE_TEST_SUITE_P(Models, ModeAndWriteSetTest,
                            return ModelName(param.param);
                          });
 
+// Entries copied by ">>" have no mode; a model that writes one cannot take
+// them, so Apply sends nothing at all and names them. The switch's own rows
+// as read (with their modes) need nothing and stop nothing.
+TEST_F(GlobalPageTest, ABindingWithoutAModeStopsApplyBeforeAnythingIsSent) {
+  UseModel("KRT4220");
+  const std::vector<BindingEntry> file = {{"10.0.0.1", "001122334401", "1", "", "ARP"},
+                                          {"10.0.0.2", "001122334402", "2-3", "", "ACL"},
+                                          {"10.0.0.7", "0011223344AA", "5-6", "", ""},
+                                          {"10.0.0.8", "0011223344BB", "7", "", ""}};
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenGlobalPage(run, file), nullptr);
+    EXPECT_EQ(Apply(run, false), Texts{});
+    ASSERT_FALSE(ui_.MessageTexts().empty());
+    EXPECT_EQ(ui_.MessageTexts().back(),
+              "Nothing was written: these bindings have no mode. Press Back to the binding table, "
+              "select each one, choose its Mode and press Update: 10.0.0.7, 10.0.0.8.");
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
 // Apply compares with the switch's whole table: it waits for the reader.
 // (The binding table page's read goes through first: its three rows, the
 // end of the walk and the look past the last row.)
