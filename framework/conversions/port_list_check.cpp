@@ -14,10 +14,17 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// A port number within 1..portCount, or nothing.
+// Whether a number the user wrote as `digits` stays within the port count. A
+// number written with one digit is not compared with it: ports 1 to 9 are
+// taken on any switch, also on one whose port count was never read (0).
+bool WithinPortCount(std::string_view digits, int value, int portCount) {
+  return digits.size() == 1 || value <= portCount;
+}
+
+// A port number (from 1, within the port count as above), or nothing.
 std::optional<int> PortNumber(std::string_view text, int portCount) {
   const std::optional<int> value = platform::DigitsValue(text);
-  if (!value || *value < 1 || *value > portCount)
+  if (!value || *value < 1 || !WithinPortCount(text, *value, portCount))
     return std::nullopt;
   return value;
 }
@@ -45,7 +52,8 @@ bool IsTypablePortList(std::string_view text, int portCount) {
     std::size_t end = at;
     while (end < text.size() && IsDigit(text[end]))
       ++end;
-    if (*platform::DigitsValue(text.substr(at, end - at)) > portCount)
+    const std::string_view number = text.substr(at, end - at);
+    if (!WithinPortCount(number, *platform::DigitsValue(number), portCount))
       return false;
     at = end;
   }

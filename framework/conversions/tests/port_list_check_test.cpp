@@ -42,8 +42,32 @@ TEST(PortListCheck, TypingRefusesOnlyWhatTypingCannotMend) {
       {"1 ", 28, false, false},
       {"1;2", 28, false, false},
       {"1-19", 19, true, true},  // ALL with 10 to 19 ports
-      {"1", 0, false, false},    // nothing read: no port exists
       {"99999999999999999999", 28, false, false},
+  };
+  for (const CheckCase& c : cases) {
+    EXPECT_EQ(IsTypablePortList(c.text, c.portCount), c.typable)
+        << '"' << c.text << "\" of " << c.portCount;
+    EXPECT_EQ(IsValidPortList(c.text, c.portCount), c.valid)
+        << '"' << c.text << "\" of " << c.portCount;
+  }
+}
+
+// A number written with one digit is never compared with the port count;
+// two digits and more always are, also with a leading zero.
+TEST(PortListCheck, SingleDigitsAreNotComparedWithThePortCount) {
+  const CheckCase cases[] = {
+      {"9", 8, true, true},  // above the count, but one digit
+      {"1-9", 8, true, true},
+      {"9,3", 8, true, true},
+      {"10", 8, false, false},
+      {"1-10", 8, false, false},
+      {"09", 8, false, false},  // two digits: compared
+      {"1", 0, true, true},     // the switch gave no port count
+      {"3-7,9", 0, true, true},
+      {"10", 0, false, false},
+      {"01", 0, false, false},
+      {"0", 0, true, false},  // still no port: ports count from 1
+      {"9-3", 0, true, false},
   };
   for (const CheckCase& c : cases) {
     EXPECT_EQ(IsTypablePortList(c.text, c.portCount), c.typable)
