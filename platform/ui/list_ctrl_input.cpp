@@ -76,6 +76,11 @@ void CListCtrl::OnKey(UINT virtualKey) {
   key.wVKey = static_cast<WORD>(virtualKey);
   NotifyParent(key, LVN_KEYDOWN);
   if (virtualKey == VK_SPACE) {
+    // After the page heard the key, as list views do: the row with the focus
+    // frame becomes the selected row (the frame alone selects nothing).
+    const int focused = GetNextItem(-1, LVNI_FOCUSED);
+    if (focused >= 0 && data_->rows[static_cast<std::size_t>(focused)].enabled)
+      SelectByPress(focused, 0);
     ToggleFocusedCheck();
     return;
   }

@@ -44,8 +44,9 @@ bool PressKey(CWnd& target, UINT virtualKey);
 
 // The user moved the keyboard focus to `target` (Tab, Shift+Tab): it gets
 // the focus. A list without a focused row then focuses its first selected
-// row, else its first row (selecting it in a single-selection list), so that
-// the focus frame and the keys have a row the user sees.
+// row, else its first row, so that the focus frame and the keys have a row
+// the user sees; no row is selected by it (a press, the arrows or the space
+// bar select).
 void TakeKeyboardFocus(CWnd& target);
 
 // The push button Enter presses in the dialog or property sheet `window`
