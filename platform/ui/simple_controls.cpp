@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/front_end.h"
 #include "platform/ui/window_state.h"
 
 using platform::ui::WindowKind;
@@ -189,6 +190,7 @@ void CProgressCtrl::SetRange32(int lower, int upper) {
   lower_ = lower;
   upper_ = upper;
   position_ = std::clamp(position_, std::min(lower_, upper_), std::max(lower_, upper_));
+  platform::ui::NoteDrawnChange();
 }
 
 void CProgressCtrl::GetRange(int& lower, int& upper) const {
@@ -197,8 +199,10 @@ void CProgressCtrl::GetRange(int& lower, int& upper) const {
 }
 
 int CProgressCtrl::SetPos(int position) {
-  return std::exchange(position_,
-                       std::clamp(position, std::min(lower_, upper_), std::max(lower_, upper_)));
+  const int previous = std::exchange(
+      position_, std::clamp(position, std::min(lower_, upper_), std::max(lower_, upper_)));
+  platform::ui::NoteDrawnChange();
+  return previous;
 }
 
 int CProgressCtrl::GetPos() const {
@@ -212,7 +216,9 @@ int CProgressCtrl::SetStep(int step) {
 int CProgressCtrl::StepIt() {
   // Past the end the bar starts over from the beginning.
   const int next = position_ + step_;
-  return std::exchange(position_, next > upper_ ? lower_ : next);
+  const int previous = std::exchange(position_, next > upper_ ? lower_ : next);
+  platform::ui::NoteDrawnChange();
+  return previous;
 }
 
 int CProgressCtrl::OffsetPos(int delta) {

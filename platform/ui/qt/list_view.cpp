@@ -286,9 +286,11 @@ class ListView : public ControlView {
     int left = 0;
     for (int c = 0; c < column; ++c)
       left += list->GetColumnWidth(c);
-    PressMouse(*list->GetHeaderCtrl(),
-               CPoint(left + list->GetColumnWidth(column) / 2, list->HeaderHeight() / 2));
-    SettleAfterInput();
+    const CPoint middle(left + list->GetColumnWidth(column) / 2, list->HeaderHeight() / 2);
+    HandleUserInput([&] {
+      if (CWnd::FromHandle(handle))
+        PressMouse(*list->GetHeaderCtrl(), middle);
+    });
   }
 
   // Whether a screen press at `x` in the cell lands on its check box.

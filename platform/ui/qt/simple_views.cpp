@@ -1,5 +1,5 @@
 // Views of the simple controls: labels, icons, group boxes, buttons, edits,
-// combo boxes, progress bars and address fields.
+// combo boxes and progress bars; address boxes have a file of their own.
 #include "platform/ui/qt/simple_views.h"
 
 #include <QAbstractButton>
@@ -15,6 +15,7 @@
 #include <QStyle>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/qt/address_view.h"
 #include "platform/ui/qt/control_view.h"
 #include "platform/ui/qt/group_frame.h"
 
@@ -22,14 +23,15 @@ namespace platform::ui::qt {
 namespace {
 
 // Hands the user's action to the control of `handle` (when it still exists
-// and is of the kind expected), with the focus on it; then settles.
+// and is of the kind expected), with the focus on it, as one user input.
 template <class Control, class Action>
 void ActOn(HWND handle, Action action) {
-  if (auto* model = dynamic_cast<Control*>(CWnd::FromHandle(handle))) {
-    model->SetFocus();
-    action(*model);
-  }
-  SettleAfterInput();
+  HandleUserInput([&] {
+    if (auto* model = dynamic_cast<Control*>(CWnd::FromHandle(handle))) {
+      model->SetFocus();
+      action(*model);
+    }
+  });
 }
 
 // Sets a widget's value only when it differs: no repaint, no lost cursor.
@@ -257,36 +259,6 @@ class ProgressView : public ControlView {
   }
 };
 
-// The dotted address is handed over when the user finishes the field
-// (Enter or leaving it): the control normalises partial addresses.
-class AddressView : public ControlView {
- public:
-  AddressView(CWnd& control, QWidget* parent) : ControlView(control, new QLineEdit(parent)) {
-    const HWND handle = control.m_hWnd;
-    auto* edit = static_cast<QLineEdit*>(Widget());
-    QObject::connect(edit, &QLineEdit::editingFinished, edit, [handle, edit] {
-      ActOn<CIPAddressCtrl>(handle, [edit](CIPAddressCtrl& model) {
-        if (Shown(model) != edit->text())
-          (void)model.Type(edit->text().toStdString());
-      });
-    });
-  }
-
- protected:
-  void SyncContent(CWnd& control, const DialogMetrics&) override {
-    auto& edit = *static_cast<QLineEdit*>(Widget());
-    auto* model = dynamic_cast<CIPAddressCtrl*>(&control);
-    if (model && !edit.hasFocus())
-      Assign(edit, &QLineEdit::text, &QLineEdit::setText, Shown(*model));
-  }
-
- private:
-  // A blank address shows as an empty field rather than its bare dots.
-  static QString Shown(const CIPAddressCtrl& model) {
-    return model.IsBlank() ? QString() : TextOf(model);
-  }
-};
-
 }  // namespace
 
 std::unique_ptr<ControlView> MakeSimpleView(CWnd& control, QWidget* parent) {
@@ -312,7 +284,7 @@ std::unique_ptr<ControlView> MakeSimpleView(CWnd& control, QWidget* parent) {
     case WindowKind::kProgress:
       return std::make_unique<ProgressView>(control, parent);
     case WindowKind::kIpAddress:
-      return std::make_unique<AddressView>(control, parent);
+      return MakeAddressView(control, parent);
     default:
       return nullptr;
   }

@@ -81,7 +81,7 @@ void WindowView::FollowFocus() {
   const auto found = controls_.find(focus->m_hWnd);
   if (found == controls_.end())
     return;
-  QWidget* widget = found->second->Widget();
+  QWidget* widget = found->second->FocusWidget();
   if (widget && widget->isVisible() && widget->isEnabled() && !widget->hasFocus())
     widget->setFocus();
 }
@@ -212,11 +212,16 @@ void RunWindow::PressDialogKey(UINT virtualKey) {
   CWnd* window = CWnd::FromHandle(hwnd_);
   if (!window || (runEnded_ && runEnded_()))
     return;
-  CWnd* focus = CWnd::GetFocus();
-  const bool focusInside = focus && focus->m_hWnd && focus->GetTopLevelParent() == window &&
-                           focus->IsWindowVisible() && focus->IsWindowEnabled();
-  PressKey(focusInside ? *focus : *window, virtualKey);
-  SettleAfterInput();
+  const HWND handle = hwnd_;
+  HandleUserInput([handle, virtualKey] {
+    CWnd* target = CWnd::FromHandle(handle);
+    if (!target)
+      return;
+    CWnd* focus = CWnd::GetFocus();
+    const bool focusInside = focus && focus->m_hWnd && focus->GetTopLevelParent() == target &&
+                             focus->IsWindowVisible() && focus->IsWindowEnabled();
+    PressKey(focusInside ? *focus : *target, virtualKey);
+  });
 }
 
 void RunWindow::keyPressEvent(QKeyEvent* event) {

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 #include <thread>
 
 #include "platform/ui/afx.h"
@@ -102,14 +103,6 @@ TEST_F(QtFrontEndTest, ControlsShowTheModelAndTheUsersInputReachesItsHandlers) {
     QTest::keyClicks(number, "4x");
     EXPECT_EQ(number->text(), "4") << "the number field refused the letter";
 
-    auto* address = Find<QLineEdit>(ids::kAddress);
-    ASSERT_NE(address, nullptr);
-    EXPECT_EQ(address->text(), "") << "a blank address";
-    QTest::keyClicks(address, "10.0.300.1");
-    QTest::keyClick(address, Qt::Key_Return);
-    EXPECT_EQ(dialog.GetDlgItem(ids::kAddress)->GetWindowText(), "10.0..1")
-        << "the address takes the fields it can";
-
     dialog.events.clear();
     QTest::keyClick(combo, Qt::Key_Down);
     EXPECT_EQ(dialog.m_combo.GetCurSel(), combo->currentIndex());
@@ -172,6 +165,76 @@ TEST_F(QtFrontEndTest, ControlsShowTheModelAndTheUsersInputReachesItsHandlers) {
     EXPECT_TRUE(combo->hasFocus()) << "and the focus page code sets is the user's";
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Escape cancels";
+}
+
+// Real keys typed at the window go where the keyboard focus is.
+void TypeKeys(const QString& keys) {
+  QWindow* window = QApplication::activeModalWidget()->windowHandle();
+  for (const QChar key : keys)
+    QTest::keyClick(window, key.toLatin1());
+}
+
+QLineEdit* AddressField(int field) {
+  QWidget* box = FindWidget("ctl-" + std::to_string(ids::kAddress));
+  return box ? box->findChild<QLineEdit*>(QStringLiteral("field-%1").arg(field)) : nullptr;
+}
+
+// The address box as the platform's control: four fields of digits, "." and
+// a full field move on, the focus follows the control's caret and stays
+// where the user puts it, Tab and Shift+Tab leave the box from any field,
+// and a field above 255 becomes 255 with the control's message.
+TEST_F(QtFrontEndTest, AnAddressBoxTakesTypingFieldByField) {
+  ControlsDialog dialog;
+  QStringList messages;
+  DriveNextRun([&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+    auto& address = *dynamic_cast<CIPAddressCtrl*>(dialog.GetDlgItem(ids::kAddress));
+    for (int field = 0; field < 4; ++field) {
+      ASSERT_NE(AddressField(field), nullptr);
+      EXPECT_EQ(AddressField(field)->text(), "") << "a blank box shows no dots to type after";
+    }
+    address.SetFieldFocus(0);
+    frontEnd_.Settle();
+    ASSERT_TRUE(AddressField(0)->hasFocus()) << "the field the page names takes the caret";
+    TypeKeys("192.1681.1");
+    EXPECT_EQ(address.GetWindowText(), "192.168.1.1");
+    EXPECT_TRUE(AddressField(3)->hasFocus());
+
+    // A click enters a field with its text selected: typing replaces it.
+    QTest::mouseClick(AddressField(1), Qt::LeftButton);
+    EXPECT_TRUE(AddressField(1)->hasFocus());
+    EXPECT_EQ(address.CaretField(), 1);
+    TypeKeys("10");
+    EXPECT_EQ(address.GetWindowText(), "192.10.1.1");
+    QTest::keyClick(QApplication::activeModalWidget()->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(CWnd::GetFocus(), &dialog.m_edit) << "Tab leaves the box for the next tab stop";
+    EXPECT_EQ(AddressField(1)->text(), "10");
+
+    QTest::mouseClick(AddressField(2), Qt::LeftButton);
+    QTest::keyClick(QApplication::activeModalWidget()->windowHandle(), Qt::Key_Backtab);
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(ids::kRadio1))
+        << "Shift+Tab leaves the box too, for the tab stop before it";
+
+    WhenModalShows("message-box", [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      messages << box->windowTitle() << box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(AddressField(3), Qt::LeftButton);
+    TypeKeys("300");
+    EXPECT_EQ(AddressField(3)->text(), "255");
+    EXPECT_EQ(address.GetWindowText(), "192.10.1.255");
+    // The box gone (and the window active again, as a window manager makes
+    // it), the field to correct has the focus.
+    QApplication::activeModalWidget()->activateWindow();
+    EXPECT_TRUE(ProcessUntil([] { return AddressField(3)->hasFocus(); }));
+    EXPECT_EQ(AddressField(3)->selectedText(), "255") << "selected to type again";
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(messages, (QStringList{
+                          "Error",
+                          "300 is not a valid entry. Please specify a value between 0 and 255."}));
 }
 
 // A list or tree takes the keys its control knows, but Tab and Shift+Tab
