@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <set>
 
 #include "platform/ui/dialog.h"
@@ -23,6 +24,20 @@ bool IsWindowKind(const CWnd& window) {
   const WindowKind kind = window.UiKind();
   return kind == WindowKind::kDialog || kind == WindowKind::kPropertyPage ||
          kind == WindowKind::kPropertySheet;
+}
+
+// The room the largest page of `sheet` takes, by the pages' templates (those
+// of pages not created yet too), in each page's own font.
+QSize LargestPage(const CPropertySheet& sheet) {
+  QSize largest;
+  for (int i = 0; i < sheet.GetPageCount(); ++i) {
+    const CPropertyPage& page = *sheet.GetPage(i);
+    if (const std::optional<TemplateFrame> frame = FrameOfTemplate(page)) {
+      const QFont font = frame->font ? FontFromDescription(*frame->font) : DialogFont(page);
+      largest = largest.expandedTo(DialogMetrics(font).MapSize(frame->width, frame->height));
+    }
+  }
+  return largest;
 }
 
 QString TemplateName(const CWnd& window, const char* prefix) {
@@ -154,7 +169,6 @@ void RunWindow::SyncSheet(CWnd& window) {
     if (font() != pageFont)
       setFont(pageFont);
   }
-  QSize area;
   for (int i = 0; i < sheet->GetPageCount(); ++i) {
     CPropertyPage* page = sheet->GetPage(i);
     if (!page->m_hWnd || pageViews_.count(page->m_hWnd))
@@ -172,7 +186,6 @@ void RunWindow::SyncSheet(CWnd& window) {
     }
     if (it->first == activePage_)
       activeView = view;
-    area = area.expandedTo(view->size());
     ++it;
   }
   // The current page shows and takes the focus before the others hide: a
@@ -185,8 +198,10 @@ void RunWindow::SyncSheet(CWnd& window) {
     if (view != activeView)
       view->hide();
   }
-  if (pageArea_->size() != area)
-    pageArea_->setFixedSize(area);
+  if (!pageAreaSized_) {
+    pageArea_->setFixedSize(LargestPage(*sheet));
+    pageAreaSized_ = true;
+  }
 
   const DialogMetrics metrics(font());
   for (const int id : kSheetButtonOrder) {

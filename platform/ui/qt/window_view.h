@@ -78,6 +78,8 @@ class RunWindow : public QDialog {
   std::map<HWND, WindowView*> pageViews_;
   std::map<HWND, std::unique_ptr<ControlView>> buttons_;
   HWND activePage_ = nullptr;
+  // A sheet takes the size of its largest page once, as it opens.
+  bool pageAreaSized_ = false;
   std::function<bool()> runEnded_;
 };
 

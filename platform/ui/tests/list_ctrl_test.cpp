@@ -274,6 +274,9 @@ TEST_F(ListTest, HeaderPressesAreColumnClicks) {
 
   HDITEM item;
   item.mask = HDI_FORMAT;
+  ASSERT_TRUE(header->GetItem(2, &item));
+  EXPECT_EQ(item.fmt, HDF_CENTER | HDF_STRING) << "the header item takes its column's alignment";
+  EXPECT_EQ(list().GetColumnFormat(2), LVCFMT_CENTER);
   ASSERT_TRUE(header->GetItem(1, &item));
   item.fmt = HDF_LEFT | HDF_STRING | HDF_IMAGE;
   ASSERT_TRUE(header->SetItem(1, &item));

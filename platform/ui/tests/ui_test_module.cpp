@@ -49,6 +49,8 @@ std::string PagesScript() {
     script += "CAPTION \"" + std::string(captions[i]) + "\"\n";
     script += "CONTROL EDIT " + std::to_string(kPageEdit) + " \"\" 10 10 80 12 TABSTOP\nEND\n";
   }
+  script += "DIALOG " + std::to_string(kLargePage) + " 0 0 280 160\nCAPTION \"Large page\"\n";
+  script += "CONTROL EDIT " + std::to_string(kPageEdit) + " \"\" 10 10 80 12 TABSTOP\nEND\n";
   return script;
 }
 

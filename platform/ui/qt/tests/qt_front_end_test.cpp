@@ -11,6 +11,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +25,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
+#include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/ui/afx.h"
@@ -121,6 +127,21 @@ TEST_F(QtFrontEndTest, ControlsShowTheModelAndTheUsersInputReachesItsHandlers) {
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->model()->rowCount(), 2);
     EXPECT_EQ(Cell(table, 1, 1), "core-2");
+    // Cells and headings are drawn with their column's alignment.
+    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter,
+                                        Qt::AlignRight};
+    for (int column = 0; column < 4; ++column) {
+      const auto drawn = [&](const QVariant& role) {
+        return Qt::Alignment(role.toInt()) & Qt::AlignHorizontal_Mask;
+      };
+      EXPECT_EQ(drawn(table->model()->data(table->model()->index(1, column),
+                                           Qt::TextAlignmentRole)),
+                alignments[column])
+          << "column " << column;
+      EXPECT_EQ(drawn(table->model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)),
+                alignments[column])
+          << "heading " << column;
+    }
     EXPECT_EQ(table->model()->data(table->model()->index(1, 0), Qt::CheckStateRole), Qt::Checked);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CheckBoxSpot(table, 0));
     EXPECT_EQ(dialog.m_list.GetCheckbox(0, 0), 1) << "a press on the box toggles it";
@@ -326,12 +347,16 @@ TEST_F(QtFrontEndTest, MessageBoxesShowTheTextAndButtonsAndAnswerTheButtonPresse
   AskingDialog dialog;
   QString shownText;
   QStringList shownButtons;
+  bool arrowOverTheBox = false;
   DriveNextRun([&] {
     WhenModalShows("message-box", [&] {
       QWidget* box = QApplication::activeModalWidget();
       auto* asBox = qobject_cast<QMessageBox*>(box);
       ASSERT_NE(asBox, nullptr);
       shownText = asBox->text();
+      // The handler waits for the user's answer: the box takes it.
+      arrowOverTheBox = QApplication::overrideCursor() &&
+                        QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
       for (auto* button : box->findChildren<QPushButton*>())
         shownButtons << button->objectName();
       QTest::mouseClick(FindWidget("box-" + std::to_string(IDNO), box), Qt::LeftButton);
@@ -343,8 +368,125 @@ TEST_F(QtFrontEndTest, MessageBoxesShowTheTextAndButtonsAndAnswerTheButtonPresse
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Escape";
   EXPECT_EQ(shownText, "Save the settings?");
+  EXPECT_TRUE(arrowOverTheBox);
   shownButtons.sort();
   EXPECT_EQ(shownButtons, (QStringList{"box-2", "box-6", "box-7"}));
+}
+
+// A short text does not cut the box's title off: the bar has room for the
+// title in a bold face beside the window's icon and three buttons.
+TEST_F(QtFrontEndTest, AMessageBoxIsAtLeastAsWideAsItsTitle) {
+  const QString caption = QStringLiteral("Orvex Network Management Console");
+  int boxWidth = 0;
+  WhenModalShows("message-box", [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    boxWidth = box->width();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(frontEnd_.ShowMessageBox({nullptr, "Done.", caption.toStdString(), MB_OK}), IDOK);
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  const int barItem = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  EXPECT_GE(boxWidth, QFontMetrics(titleFont).horizontalAdvance(caption) + 4 * barItem);
+}
+
+// A dialog whose Apply holds the UI thread about 2 s, moving its progress
+// bar step by step, as an Apply to switches does; `eachStep` runs after every
+// step, still inside the handler.
+class SlowDialog : public CDialog {
+ public:
+  SlowDialog() : CDialog(ids::kControlsDialog) {}
+  static constexpr int kSteps = 8;
+  static constexpr auto kStepTime = std::chrono::milliseconds(250);
+  std::function<void(int step)> eachStep;
+  int applied = 0;
+  std::vector<std::string> clicks;
+
+ protected:
+  void OnApply() {
+    ++applied;
+    auto* bar = static_cast<CProgressCtrl*>(GetDlgItem(ids::kProgress));
+    bar->ShowWindow(SW_SHOW);
+    bar->SetRange(0, kSteps);
+    for (int step = 1; step <= kSteps; ++step) {
+      std::this_thread::sleep_for(kStepTime);  // a request to a switch
+      bar->SetPos(step);
+      eachStep(step);
+    }
+  }
+  void OnCheck() { clicks.push_back("check"); }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SlowDialog, CDialog)
+ON_BN_CLICKED(ids::kButton, OnApply)
+ON_BN_CLICKED(ids::kCheck, OnCheck)
+END_MESSAGE_MAP()
+
+// What the screen shows of `widget` (from what its window has drawn).
+QImage Drawn(QWidget& widget) {
+  QWidget* window = widget.window();
+  const QRect where(widget.mapTo(window, QPoint(0, 0)), widget.size());
+  return window->screen()
+      ->grabWindow(window->winId(), where.x(), where.y(), where.width(), where.height())
+      .toImage();
+}
+
+// While a long handler runs, the wait cursor shows and the progress bar is
+// drawn as it moves; a click and a key the user made meanwhile are dropped,
+// not replayed once the handler returns.
+TEST_F(QtFrontEndTest, ALongHandlerShowsItsProgressAndDropsInputMadeMeanwhile) {
+  SlowDialog dialog;
+  std::vector<int> barValues;
+  std::vector<QImage> barPictures;
+  bool waitCursor = true;
+  DriveNextRun([&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+    auto* bar = Find<QProgressBar>(ids::kProgress);
+    auto* check = Find<QCheckBox>(ids::kCheck);
+    auto* edit = Find<QLineEdit>(ids::kEdit);
+    ASSERT_NE(bar, nullptr);
+    const QString editText = edit->text();
+    dialog.eachStep = [&](int step) {
+      barValues.push_back(bar->value());
+      barPictures.push_back(Drawn(*bar));
+      const QCursor* cursor = QApplication::overrideCursor();
+      waitCursor = waitCursor && cursor && cursor->shape() == Qt::WaitCursor;
+      if (step == 2) {
+        // The user clicks the check box and types into the edit meanwhile:
+        // the window system queues both.
+        const QPointF middle = QRectF(check->rect()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+          QCoreApplication::postEvent(check, new QMouseEvent(type, middle, check->mapToGlobal(middle),
+                                                             Qt::LeftButton,
+                                                             type == QEvent::MouseButtonPress
+                                                                 ? Qt::LeftButton
+                                                                 : Qt::NoButton,
+                                                             Qt::NoModifier));
+        }
+        QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_X,
+                                                        Qt::NoModifier, QStringLiteral("x")));
+      }
+    };
+    QTest::mouseClick(Find<QPushButton>(ids::kButton), Qt::LeftButton);
+    EXPECT_EQ(dialog.applied, 1);
+    QTest::qWait(100);  // the loop runs again: nothing made meanwhile comes back
+    EXPECT_EQ(dialog.clicks, std::vector<std::string>{}) << "the click made meanwhile";
+    EXPECT_EQ(dialog.IsDlgButtonChecked(ids::kCheck), BST_UNCHECKED);
+    EXPECT_EQ(edit->text().toStdString(), editText.toStdString()) << "the key made meanwhile";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(dialog.clicks, std::vector<std::string>{"check"}) << "input after it counts";
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  ASSERT_EQ(barValues.size(), static_cast<std::size_t>(SlowDialog::kSteps));
+  EXPECT_EQ(barValues.front(), 1) << "the widget follows the bar during the handler";
+  EXPECT_EQ(barValues.back(), SlowDialog::kSteps);
+  int changesDrawn = 0;
+  for (std::size_t i = 1; i < barPictures.size(); ++i)
+    changesDrawn += barPictures[i] != barPictures[i - 1] ? 1 : 0;
+  EXPECT_GT(changesDrawn, 0) << "the bar is drawn as it moves";
+  EXPECT_TRUE(waitCursor);
 }
 
 // Pages that ask for the usual wizard buttons.
@@ -394,6 +536,34 @@ TEST_F(QtFrontEndTest, WizardShowsTheActivePageWithTheButtonsTheModelEnables) {
     QTest::mouseClick(button(ID_WIZFINISH), Qt::LeftButton);
   });
   EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+}
+
+// A wizard takes the size of its largest page as it opens, also while a
+// smaller page shows, and keeps it from page to page.
+TEST_F(QtFrontEndTest, AWizardTakesItsLargestPagesSizeOnceAsItOpens) {
+  WizardPage small(ids::kPageIds[0], PSWIZB_NEXT);
+  WizardPage large(ids::kLargePage, PSWIZB_BACK | PSWIZB_FINISH);
+  CPropertySheet sheet("Wizard");
+  sheet.AddPage(&small);
+  sheet.AddPage(&large);
+  sheet.SetWizardMode();
+  DriveNextRun([&] {
+    QWidget* top = QApplication::activeModalWidget();
+    QWidget* pages = FindWidget("pages");
+    ASSERT_NE(pages, nullptr);
+    const QSize opened = pages->size();
+    const QSize window = top->size();
+    EXPECT_EQ(FindWidget("page-306"), nullptr) << "the large page is not created yet";
+    QTest::mouseClick(Find<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
+    QWidget* largeView = FindWidget("page-306");
+    ASSERT_NE(largeView, nullptr);
+    EXPECT_EQ(opened, largeView->size()) << "room for the large page from the start";
+    EXPECT_EQ(pages->size(), opened);
+    QTest::mouseClick(Find<QPushButton>(ID_WIZBACK), Qt::LeftButton);
+    EXPECT_EQ(pages->size(), opened);
+    EXPECT_EQ(top->size(), window) << "the window never grows or shrinks";
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 // Enter presses the button drawn as the default one: in a dialog its default
