@@ -13,12 +13,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <chrono>
 #include <string>
@@ -40,6 +38,7 @@ namespace {
 
 using platform::ui::qt::tests::DriveNextRun;
 using platform::ui::qt::tests::FindWidget;
+using platform::ui::qt::tests::MessageBoxWatch;
 using platform::ui::qt::tests::ProcessUntil;
 using platform::ui::qt::tests::SaveScreenshot;
 using Rows = std::vector<std::vector<std::string>>;
@@ -66,28 +65,6 @@ void ExpectOnlyTheWizardShows() {
   }
   EXPECT_EQ(shown, QStringList{"sheet"});
 }
-
-// Answers every message box that shows while it lives with its OK button,
-// and keeps the boxes' texts.
-class MessageBoxWatch {
- public:
-  MessageBoxWatch() {
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box)
-        return;
-      texts_.push_back(box->text().toStdString());
-      box->button(QMessageBox::Ok)->click();
-    });
-    timer_.start(kPollMs);
-  }
-  [[nodiscard]] const std::vector<std::string>& Texts() const { return texts_; }
-
- private:
-  static constexpr int kPollMs = 20;
-  QTimer timer_;
-  std::vector<std::string> texts_;
-};
 
 // The check boxes of the device list as the widgets show them.
 std::vector<bool> ShownChecks(QTableView* table) {

@@ -41,6 +41,7 @@ using platform::ui::tests::ControlsDialog;
 using qt::tests::DriveNextRun;
 using qt::tests::FindWidget;
 using qt::tests::ProcessUntil;
+using qt::tests::TypeKeys;
 using qt::tests::WhenModalShows;
 namespace ids = platform::ui::tests;
 
@@ -186,13 +187,6 @@ TEST_F(QtFrontEndTest, ControlsShowTheModelAndTheUsersInputReachesItsHandlers) {
     EXPECT_TRUE(combo->hasFocus()) << "and the focus page code sets is the user's";
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Escape cancels";
-}
-
-// Real keys typed at the window go where the keyboard focus is.
-void TypeKeys(const QString& keys) {
-  QWindow* window = QApplication::activeModalWidget()->windowHandle();
-  for (const QChar key : keys)
-    QTest::keyClick(window, key.toLatin1());
 }
 
 QLineEdit* AddressField(int field) {

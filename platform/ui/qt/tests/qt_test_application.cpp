@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <thread>
 
@@ -92,6 +95,29 @@ void DriveNextRun(std::function<void()> steps) {
     }
   });
 }
+
+void TypeKeys(const QString& keys) {
+  QWidget* top = QApplication::activeModalWidget();
+  if (!top) {
+    ADD_FAILURE() << "no window to type into";
+    return;
+  }
+  for (const QChar key : keys)
+    QTest::keyClick(top->windowHandle(), key.toLatin1());
+}
+
+MessageBoxWatch::MessageBoxWatch() : timer_(std::make_unique<QTimer>()) {
+  QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+      return;
+    texts_.push_back(box->text().toStdString());
+    box->button(QMessageBox::Ok)->click();
+  });
+  timer_->start(kPollMs);
+}
+
+MessageBoxWatch::~MessageBoxWatch() = default;
 
 void WhenModalShows(const std::string& objectName, std::function<void()> action,
                     std::chrono::milliseconds timeout) {

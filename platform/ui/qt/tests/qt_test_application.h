@@ -7,8 +7,12 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+class QString;
+class QTimer;
 class QWidget;
 
 namespace platform::ui::qt::tests {
@@ -30,6 +34,27 @@ void DriveNextRun(std::function<void()> steps);
 // "message-box"); gives up after `timeout`.
 void WhenModalShows(const std::string& objectName, std::function<void()> action,
                     std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// Types `keys` as a keyboard does: each key to the window with the keyboard
+// (the top modal window), which hands it to its focused widget.
+void TypeKeys(const QString& keys);
+
+// Answers every message box that shows while it lives with its OK button
+// (polling every kPollMs), and keeps the boxes' texts.
+class MessageBoxWatch {
+ public:
+  MessageBoxWatch();
+  ~MessageBoxWatch();
+  MessageBoxWatch(const MessageBoxWatch&) = delete;
+  MessageBoxWatch& operator=(const MessageBoxWatch&) = delete;
+  [[nodiscard]] const std::vector<std::string>& Texts() const { return texts_; }
+  void Clear() { texts_.clear(); }
+
+ private:
+  static constexpr int kPollMs = 20;
+  std::unique_ptr<QTimer> timer_;
+  std::vector<std::string> texts_;
+};
 
 // Where pictures of windows go: $ORVEX_SCREENSHOT_DIR/<deliverable>, else
 // <build folder>/artifacts/screenshots/<deliverable>; created on demand.
