@@ -96,6 +96,18 @@ class GroupView : public ControlView {
   }
 };
 
+// A check box or radio button that takes a click anywhere in its control's
+// rectangle, as the template's rectangle does (Qt's own take it on the box
+// and the text only).
+template <class Button>
+class WholeRectButton : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  bool hitButton(const QPoint& point) const override { return this->rect().contains(point); }
+};
+
 // Push buttons, check boxes and radio buttons: a click presses the control's
 // middle; the control decides what the press does to its check state.
 class ButtonView : public ControlView {
@@ -272,9 +284,9 @@ std::unique_ptr<ControlView> MakeSimpleView(CWnd& control, QWidget* parent) {
     case WindowKind::kButton:
       return std::make_unique<ButtonView>(control, new QPushButton(parent));
     case WindowKind::kCheckBox:
-      return std::make_unique<ButtonView>(control, new QCheckBox(parent));
+      return std::make_unique<ButtonView>(control, new WholeRectButton<QCheckBox>(parent));
     case WindowKind::kRadio:
-      return std::make_unique<ButtonView>(control, new QRadioButton(parent));
+      return std::make_unique<ButtonView>(control, new WholeRectButton<QRadioButton>(parent));
     case WindowKind::kEdit:
       if (control.GetStyle() & ES_MULTILINE)
         return std::make_unique<MultilineEditView>(control, parent);
