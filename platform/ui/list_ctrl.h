@@ -16,8 +16,9 @@
 //   the row and sends NM_RCLICK; a double press sends NM_DBLCLK. A press below
 //   the last row clears the selection. A press on the header sends
 //   LVN_COLUMNCLICK. A key goes to the parent as LVN_KEYDOWN; then up/down
-//   move the selection and the focus, and the space bar selects the focused
-//   row (alone) and toggles its check box in a list with LVS_EX_CHECKBOXES
+//   move the selection and the focus. The space bar first selects the
+//   focused row (alone), so that the page acts on the row with the frame,
+//   and afterwards toggles its check box in a list with LVS_EX_CHECKBOXES
 //   (other lists leave their check boxes to the page).
 // - Every change of a row's selection, focus or check state, by the user or
 //   by code, sends LVN_ITEMCHANGED (uChanged LVIF_STATE, old/new state).

@@ -74,13 +74,16 @@ void CListCtrl::ColumnClick(int column) {
 void CListCtrl::OnKey(UINT virtualKey) {
   NMLVKEYDOWN key;
   key.wVKey = static_cast<WORD>(virtualKey);
-  NotifyParent(key, LVN_KEYDOWN);
+  // The space bar acts on the row with the focus frame: it becomes the
+  // selected row before the page hears the key (the frame alone, as Tab
+  // leaves it, selects nothing), as a press on it would.
   if (virtualKey == VK_SPACE) {
-    // After the page heard the key, as list views do: the row with the focus
-    // frame becomes the selected row (the frame alone selects nothing).
     const int focused = GetNextItem(-1, LVNI_FOCUSED);
     if (focused >= 0 && data_->rows[static_cast<std::size_t>(focused)].enabled)
       SelectByPress(focused, 0);
+  }
+  NotifyParent(key, LVN_KEYDOWN);
+  if (virtualKey == VK_SPACE) {
     ToggleFocusedCheck();
     return;
   }

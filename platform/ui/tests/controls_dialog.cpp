@@ -87,6 +87,7 @@ void ControlsDialog::OnColumnClick(NMHDR* header, LRESULT*) {
 
 void ControlsDialog::OnListKey(NMHDR* header, LRESULT*) {
   lastKey = static_cast<NMLVKEYDOWN*>(header)->wVKey;
+  selectedAtKey = m_list.GetNextItem(-1, LVNI_SELECTED);
   events.push_back("list key " + std::to_string(lastKey));
 }
 

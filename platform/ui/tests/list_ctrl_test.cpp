@@ -217,7 +217,7 @@ TEST_F(ListTest, TheSpaceBarTogglesTheFocusedRowOfACheckBoxList) {
 
 // Tabbing into a list gives the keys a row: the selected one, else the first.
 // It selects nothing (the list is single-selection): the page chose no row.
-// The space bar then selects the framed row, after the page heard the key.
+// The space bar then selects the framed row before the page hears the key.
 TEST_F(ListTest, TheKeyboardFocusGivesTheListAFocusedRow) {
   struct Case {
     const char* what;
@@ -248,7 +248,7 @@ TEST_F(ListTest, TheKeyboardFocusGivesTheListAFocusedRow) {
   dialog_.events.clear();
   ASSERT_TRUE(PressKey(list(), VK_SPACE));
   EXPECT_EQ(dialog_.events.front(), "list key 32");
-  EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), 0) << "the space bar selects the framed row";
+  EXPECT_EQ(dialog_.selectedAtKey, 0) << "the page hears the space bar on the framed row";
 }
 
 TEST_F(ListTest, KeysMoveTheSelection) {

@@ -27,6 +27,7 @@
 
 #include "binding/binding_step.h"
 #include "binding/device_step.h"
+#include "binding/port_step.h"
 #include "binding/survey_mode_step.h"
 #include "framework/device_page/traffic_dev_sel.h"
 #include "platform/snmp/testing/memory_agent.h"
@@ -241,6 +242,11 @@ void StageBinding(PageInputTest&) {
   EXPECT_NE(testing_support::ReadFile("bind.ini").find("192.168.1.7?0011AABBCCDD?1?"),
             std::string::npos)
       << testing_support::ReadFile("bind.ini");
+  // The next page's port table, whose columns are centred.
+  auto* ports = Widget<QTableView>(tessmar::kPortListId);
+  ASSERT_NE(ports, nullptr);
+  EXPECT_TRUE(ProcessUntil([&] { return ports->model()->rowCount() > 0; }));
+  EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "tessmar", "wizard-port-page"));
 }
 
 // The rule as listed, as staged for the confirmation page and as written to
@@ -430,7 +436,12 @@ TEST_P(DeviceListTabTest, TabFramesARowAndSelectsNone) {
     EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(),
                                std::string("typed-input"),
                                std::string(page.deliverable) + "-device-list-tab"));
-    if (page.chooseSecond) {
+    if (!page.chooseSecond) {
+      // The space bar selects the framed row and the page checks it.
+      QTest::keyClick(QApplication::activeModalWidget()->windowHandle(), Qt::Key_Space);
+      EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 0);
+      EXPECT_EQ(ShownChecks(devices), (std::vector<bool>{true, false}));
+    } else {
       // On to the binding table page: its survey reads the chosen switch.
       Press(ID_WIZNEXT);
       Press(ID_WIZNEXT);

@@ -234,6 +234,7 @@ TEST_F(QtFrontEndTest, AnAddressBoxTakesTypingFieldByField) {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       ASSERT_NE(box, nullptr);
       messages << box->windowTitle() << box->text();
+      EXPECT_TRUE(qt::tests::SaveScreenshot(*box, "window-layer", "address-field-range"));
       box->button(QMessageBox::Ok)->click();
     });
     QTest::mouseClick(AddressField(3), Qt::LeftButton);
@@ -375,6 +376,7 @@ TEST_F(QtFrontEndTest, AMessageBoxIsAtLeastAsWideAsItsTitle) {
   WhenModalShows("message-box", [&] {
     QWidget* box = QApplication::activeModalWidget();
     boxWidth = box->width();
+    EXPECT_TRUE(qt::tests::SaveScreenshot(*box, "window-layer", "message-box-long-title"));
     QTest::keyClick(box, Qt::Key_Escape);
   });
   EXPECT_EQ(frontEnd_.ShowMessageBox({nullptr, "Done.", caption.toStdString(), MB_OK}), IDOK);
