@@ -15,6 +15,16 @@ struct CheckCase {
   bool valid;    // accepted at Update
 };
 
+template <std::size_t N>
+void ExpectChecks(const CheckCase (&cases)[N]) {
+  for (const CheckCase& c : cases) {
+    EXPECT_EQ(IsTypablePortList(c.text, c.portCount), c.typable)
+        << '"' << c.text << "\" of " << c.portCount;
+    EXPECT_EQ(IsValidPortList(c.text, c.portCount), c.valid)
+        << '"' << c.text << "\" of " << c.portCount;
+  }
+}
+
 TEST(PortListCheck, TypingRefusesOnlyWhatTypingCannotMend) {
   const CheckCase cases[] = {
       {"", 28, true, true},
@@ -44,12 +54,7 @@ TEST(PortListCheck, TypingRefusesOnlyWhatTypingCannotMend) {
       {"1-19", 19, true, true},  // ALL with 10 to 19 ports
       {"99999999999999999999", 28, false, false},
   };
-  for (const CheckCase& c : cases) {
-    EXPECT_EQ(IsTypablePortList(c.text, c.portCount), c.typable)
-        << '"' << c.text << "\" of " << c.portCount;
-    EXPECT_EQ(IsValidPortList(c.text, c.portCount), c.valid)
-        << '"' << c.text << "\" of " << c.portCount;
-  }
+  ExpectChecks(cases);
 }
 
 // A number written with one digit is never compared with the port count;
@@ -69,12 +74,7 @@ TEST(PortListCheck, SingleDigitsAreNotComparedWithThePortCount) {
       {"0", 0, true, false},  // still no port: ports count from 1
       {"9-3", 0, true, false},
   };
-  for (const CheckCase& c : cases) {
-    EXPECT_EQ(IsTypablePortList(c.text, c.portCount), c.typable)
-        << '"' << c.text << "\" of " << c.portCount;
-    EXPECT_EQ(IsValidPortList(c.text, c.portCount), c.valid)
-        << '"' << c.text << "\" of " << c.portCount;
-  }
+  ExpectChecks(cases);
 }
 
 TEST(PortListCheck, HasNoLengthLimit) {

@@ -43,10 +43,13 @@ namespace {
 
 using platform::ui::qt::ControlOfWidget;
 using platform::ui::qt::tests::DriveNextRun;
+using platform::ui::qt::tests::FindControl;
 using platform::ui::qt::tests::FindWidget;
 using platform::ui::qt::tests::MessageBoxWatch;
 using platform::ui::qt::tests::ProcessUntil;
 using platform::ui::qt::tests::SaveScreenshot;
+using platform::ui::qt::tests::ShownChecks;
+using platform::ui::qt::tests::TableRows;
 using platform::ui::qt::tests::TypeKeys;
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -72,11 +75,6 @@ QWidget* Control(int id) {
   return FindWidget("ctl-" + std::to_string(id));
 }
 
-template <class T>
-T* Widget(int id) {
-  return qobject_cast<T*>(Control(id));
-}
-
 // The model's control behind control `id`'s widget.
 template <class T>
 T* Model(int id) {
@@ -94,27 +92,16 @@ void Click(QWidget* widget) {
 }
 
 void Press(int buttonId) {
-  Click(Widget<QPushButton>(buttonId));
+  Click(FindControl<QPushButton>(buttonId));
 }
 
 QString Caption() {
   return QApplication::activeModalWidget()->windowTitle();
 }
 
-Rows TableRows(QTableView* table) {
-  Rows rows;
-  const QAbstractItemModel& model = *table->model();
-  for (int r = 0; r < model.rowCount(); ++r) {
-    std::vector<std::string>& row = rows.emplace_back();
-    for (int c = 0; c < model.columnCount(); ++c)
-      row.push_back(model.data(model.index(r, c)).toString().toStdString());
-  }
-  return rows;
-}
-
 // The first row of table `id` whose leading cells are `cells`; -1 when none.
 int RowOf(int id, const std::vector<std::string>& cells) {
-  const Rows rows = TableRows(Widget<QTableView>(id));
+  const Rows rows = TableRows(FindControl<QTableView>(id));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     if (std::equal(cells.begin(), cells.end(), rows[r].begin()))
       return static_cast<int>(r);
@@ -123,7 +110,7 @@ int RowOf(int id, const std::vector<std::string>& cells) {
 }
 
 void ClickCell(int tableId, int row, int column) {
-  auto* table = Widget<QTableView>(tableId);
+  auto* table = FindControl<QTableView>(tableId);
   ASSERT_NE(table, nullptr);
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                     table->visualRect(table->model()->index(row, column)).center());
@@ -197,21 +184,21 @@ std::string AddressText(int box) {
 
 void OpenScanMode() {
   Press(ID_WIZNEXT);
-  Click(Widget<QRadioButton>(tessmar::kScanModeId));
+  Click(FindControl<QRadioButton>(tessmar::kScanModeId));
 }
 
 void OpenBindingEditor() {
   Press(ID_WIZNEXT);
-  Click(Widget<QRadioButton>(tessmar::kManuallyId));
+  Click(FindControl<QRadioButton>(tessmar::kManuallyId));
   Press(ID_WIZNEXT);
   ASSERT_EQ(Caption(), kBindingCaption);
 }
 
 void OpenIpv4RulePage() {
   Press(ID_WIZNEXT);
-  Click(Widget<QRadioButton>(kAclModeAccess));
+  Click(FindControl<QRadioButton>(kAclModeAccess));
   Press(ID_WIZNEXT);
-  Click(Widget<QRadioButton>(kAclCreateRule));
+  Click(FindControl<QRadioButton>(kAclCreateRule));
   Press(ID_WIZNEXT);
   // The fixture's IPv4 profile 3 matches on the source address and DSCP.
   const int profile = RowOf(kAclProfileList, {"3", "IPv4"});
@@ -219,7 +206,7 @@ void OpenIpv4RulePage() {
   ClickCell(kAclProfileList, profile, 0);
   Press(ID_WIZNEXT);
   ASSERT_EQ(Caption(), kAclRuleCaption);
-  Click(Widget<QLineEdit>(kAclAccessId));
+  Click(FindControl<QLineEdit>(kAclAccessId));
   TypeKeys("5");
 }
 
@@ -233,7 +220,7 @@ void StageScanRange(const char* from, const char* to) {
 }
 
 void StageBinding(PageInputTest&) {
-  Click(Widget<QLineEdit>(tessmar::kEditorPortId));
+  Click(FindControl<QLineEdit>(tessmar::kEditorPortId));
   TypeKeys("1");
   Press(tessmar::kAddId);
   // Beside the bindings the switch holds already.
@@ -243,7 +230,7 @@ void StageBinding(PageInputTest&) {
             std::string::npos)
       << testing_support::ReadFile("bind.ini");
   // The next page's port table, whose columns are centred.
-  auto* ports = Widget<QTableView>(tessmar::kPortListId);
+  auto* ports = FindControl<QTableView>(tessmar::kPortListId);
   ASSERT_NE(ports, nullptr);
   EXPECT_TRUE(ProcessUntil([&] { return ports->model()->rowCount() > 0; }));
   EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "tessmar", "wizard-port-page"));
@@ -255,10 +242,10 @@ void StageBinding(PageInputTest&) {
 void StageIpv4Rule(PageInputTest& test) {
   EXPECT_TRUE(Model<CIPAddressCtrl>(kAclDestination)->IsBlank());
   EXPECT_EQ(AddressField(kAclDestination, 0)->text(), "") << "a blank box shows blank fields";
-  Click(Widget<QLineEdit>(kAclPorts));
+  Click(FindControl<QLineEdit>(kAclPorts));
   TypeKeys("1");
   Press(kAclAdd);
-  const Rows rules = TableRows(Widget<QTableView>(kAclRuleList));
+  const Rows rules = TableRows(FindControl<QTableView>(kAclRuleList));
   ASSERT_EQ(rules.size(), 1u);
   EXPECT_EQ((std::vector<std::string>(rules[0].begin() + 3, rules[0].begin() + 6)),
             (std::vector<std::string>{"10.0.0.5", "0.0.0.0", "10"}));
@@ -390,19 +377,10 @@ class DeviceListTabTest : public QtWizardTest, public ::testing::WithParamInterf
   DeviceListTabTest() : QtWizardTest(GetParam().deliverable, GetParam().model) {}
 };
 
-std::vector<bool> ShownChecks(QTableView* table) {
-  std::vector<bool> checks;
-  for (int row = 0; row < table->model()->rowCount(); ++row) {
-    checks.push_back(table->model()->data(table->model()->index(row, 0), Qt::CheckStateRole) ==
-                     Qt::Checked);
-  }
-  return checks;
-}
-
 // The submap's node of the map tree, clicked: the list is filled again and
 // no row of it is focused or selected.
 void ClickSubmapNode(int treeId) {
-  auto* tree = Widget<QTreeWidget>(treeId);
+  auto* tree = FindControl<QTreeWidget>(treeId);
   ASSERT_NE(tree, nullptr);
   const QList<QTreeWidgetItem*> found = tree->findItems("Lab", Qt::MatchRecursive);
   ASSERT_EQ(found.size(), 1);
@@ -413,7 +391,7 @@ TEST_P(DeviceListTabTest, TabFramesARowAndSelectsNone) {
   const ListCase& page = GetParam();
   DriveNextRun([&] {
     ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
-    auto* devices = Widget<QTableView>(page.list);
+    auto* devices = FindControl<QTableView>(page.list);
     ASSERT_NE(devices, nullptr);
     ASSERT_TRUE(ProcessUntil([&] { return devices->model()->rowCount() == 2; }));
     if (page.chooseSecond)

@@ -47,7 +47,7 @@ namespace ids = platform::ui::tests;
 
 template <class T>
 T* Find(int id) {
-  return qobject_cast<T*>(FindWidget("ctl-" + std::to_string(id)));
+  return qt::tests::FindControl<T>(id);
 }
 
 // The text of a cell of a list's table.

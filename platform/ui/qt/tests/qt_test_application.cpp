@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -104,6 +106,25 @@ void TypeKeys(const QString& keys) {
   }
   for (const QChar key : keys)
     QTest::keyClick(top->windowHandle(), key.toLatin1());
+}
+
+std::vector<std::vector<std::string>> TableRows(QTableView* table) {
+  std::vector<std::vector<std::string>> rows;
+  const QAbstractItemModel& model = *table->model();
+  for (int r = 0; r < model.rowCount(); ++r) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (int c = 0; c < model.columnCount(); ++c)
+      row.push_back(model.data(model.index(r, c)).toString().toStdString());
+  }
+  return rows;
+}
+
+std::vector<bool> ShownChecks(QTableView* table) {
+  std::vector<bool> checks;
+  const QAbstractItemModel& model = *table->model();
+  for (int row = 0; row < model.rowCount(); ++row)
+    checks.push_back(model.data(model.index(row, 0), Qt::CheckStateRole) == Qt::Checked);
+  return checks;
 }
 
 MessageBoxWatch::MessageBoxWatch() : timer_(std::make_unique<QTimer>()) {

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <QWidget>
+
 class QString;
+class QTableView;
 class QTimer;
-class QWidget;
 
 namespace platform::ui::qt::tests {
 
@@ -24,6 +26,13 @@ bool ProcessUntil(const std::function<bool()>& done,
 // The child widget of the top modal window (or of `root`) with this object
 // name, e.g. "ctl-212"; null when there is none.
 QWidget* FindWidget(const std::string& objectName, QWidget* root = nullptr);
+
+// The widget of the control with id `id` (object name "ctl-<id>") in the top
+// modal window, as a `T`; null when there is none or it is no `T`.
+template <class T>
+T* FindControl(int id) {
+  return qobject_cast<T*>(FindWidget("ctl-" + std::to_string(id)));
+}
 
 // Runs `steps` from Qt's event loop as soon as it runs again (inside the
 // modal run that the caller starts next), then presses Escape on every modal
@@ -38,6 +47,11 @@ void WhenModalShows(const std::string& objectName, std::function<void()> action,
 // Types `keys` as a keyboard does: each key to the window with the keyboard
 // (the top modal window), which hands it to its focused widget.
 void TypeKeys(const QString& keys);
+
+// The texts of a list's table as shown, row by row.
+std::vector<std::vector<std::string>> TableRows(QTableView* table);
+// The check boxes of a list's column 0 as shown.
+std::vector<bool> ShownChecks(QTableView* table);
 
 // Answers every message box that shows while it lives with its OK button
 // (polling every kPollMs), and keeps the boxes' texts.
