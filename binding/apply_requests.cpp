@@ -1,8 +1,11 @@
 #include "binding/apply_requests.h"
 
-#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "binding/binding_writer.h"
 #include "binding/ip_text.h"
+#include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/table_readers.h"
 #include "platform/base/decimal_text.h"
 
@@ -12,6 +15,9 @@ namespace {
 constexpr const char* kEnabled = "Enabled";
 constexpr const char* kDisabled = "Disabled";
 constexpr const char* kDestroy = "6";
+constexpr const char* kArp = "ARP";
+constexpr const char* kAcl = "ACL";
+constexpr int kPortsPerByte = 8;
 
 BindingEntry Copied(const BindingEntry& row) {
   return {row.ip, row.mac, row.port, {}, row.mode};
@@ -42,34 +48,43 @@ std::string Joined(std::string_view column, const std::string& index) {
 
 }  // namespace
 
+bool IsWritableRow(const BindingEntry& row, const BindingModel& model) {
+  const int bitmapPorts = model.bitmapBytes * kPortsPerByte;
+  return Ipv4Index(row.ip) && MacToSend(row.mac) && !row.port.empty() &&
+         framework::IsValidPortList(row.port, bitmapPorts) &&
+         (!model.WritesMode() || row.mode == kArp || row.mode == kAcl);
+}
+
 BindingChanges CompareBindingTables(const std::vector<BindingEntry>& fileRows,
                                     const std::vector<BindingEntry>& switchRows,
                                     const BindingModel& model) {
   BindingChanges changes;
   if (model.writeSet == WriteSet::kNone)
     return changes;
+  // The switch's rows of each IP, in table order.
+  std::unordered_map<std::string, std::vector<std::size_t>> switchRowsOf;
+  for (std::size_t at = 0; at < switchRows.size(); ++at)
+    switchRowsOf[switchRows[at].ip].push_back(at);
+  std::unordered_set<std::string> fileIps;
   for (const BindingEntry& file : fileRows) {
-    bool onSwitch = false;
-    bool sameIp = false;
-    for (const BindingEntry& row : switchRows) {
-      if (row.ip != file.ip)
-        continue;
-      sameIp = true;
-      if (SameBinding(row, file, model)) {
-        onSwitch = true;
-        break;
-      }
+    fileIps.insert(file.ip);
+    if (!IsWritableRow(file, model))
+      continue;
+    const auto sameIp = switchRowsOf.find(file.ip);
+    if (sameIp == switchRowsOf.end()) {
       changes.toWrite.push_back(Copied(file));
-      changes.toRemove.push_back(Copied(row));
+      continue;
     }
-    if (!onSwitch && !sameIp)
+    for (const std::size_t at : sameIp->second) {
+      if (SameBinding(switchRows[at], file, model))
+        break;
       changes.toWrite.push_back(Copied(file));
+      changes.toRemove.push_back(Copied(switchRows[at]));
+    }
   }
   for (const BindingEntry& row : switchRows) {
-    if (std::none_of(fileRows.begin(), fileRows.end(),
-                     [&](const BindingEntry& file) { return file.ip == row.ip; })) {
+    if (!fileIps.contains(row.ip))
       changes.toRemove.push_back(Copied(row));
-    }
   }
   return changes;
 }
@@ -89,28 +104,46 @@ std::optional<framework::SetRequest> PortRequest(const PortTessmarSetting& port,
   if (!number)
     return std::nullopt;
   const std::string index = std::to_string(*number);
-  framework::SetRequest request = {
-      framework::IntegerBinding(Joined(portModel.stateColumn, index), PortStateValue(port.state))};
+  framework::SetRequest request;
+  if (!port.state.empty() && port.state != kStateOther) {
+    request.push_back(framework::IntegerBinding(Joined(portModel.stateColumn, index),
+                                                PortStateValue(port.state)));
+  }
   // A model without a zero-IP column gets its state alone.
-  if (!portModel.zeroIpColumn.empty()) {
+  if (!portModel.zeroIpColumn.empty() && !port.zeroIp.empty()) {
     const int enabled = platform::DecimalPrefixValue(portModel.zeroIpEnabledValue);
     request.push_back(framework::IntegerBinding(Joined(portModel.zeroIpColumn, index),
                                                 Switched(port.zeroIp, enabled)));
   }
+  if (request.empty())
+    return std::nullopt;
   return request;
 }
 
-framework::SetRequest GlobalRequest(const GlobalBoxes& boxes, const BindingModel& model) {
-  framework::SetRequest request = {
-      framework::IntegerBinding(std::string(model.firstGlobal), Switched(boxes.trapLog, 2))};
-  request.push_back(
-      model.second == SecondGlobal::kDhcpSnoop
-          ? framework::IntegerBinding(std::string(model.secondGlobal), Switched(boxes.dhcpSnoop, 1))
-          : framework::IntegerBinding(std::string(model.secondGlobal), Switched(boxes.aclMode, 2)));
-  if (!model.thirdGlobal.empty()) {
-    request.push_back(
-        framework::IntegerBinding(std::string(model.thirdGlobal), Switched(boxes.dhcpSnoop, 1)));
+std::vector<PortWrite> PortWrites(const std::vector<PortTessmarSetting>& ports,
+                                  const PortBindingModel& portModel) {
+  std::vector<PortWrite> writes;
+  for (const PortTessmarSetting& port : ports) {
+    if (std::optional<framework::SetRequest> request = PortRequest(port, portModel))
+      writes.push_back({port.port, std::move(*request)});
   }
+  return writes;
+}
+
+framework::SetRequest GlobalRequest(const GlobalBoxes& boxes, const BindingModel& model) {
+  framework::SetRequest request;
+  // A setting is written from its box only when the box shows one.
+  const auto add = [&request](std::string_view oid, const std::string& text, int enabled) {
+    if (!text.empty())
+      request.push_back(framework::IntegerBinding(std::string(oid), Switched(text, enabled)));
+  };
+  add(model.firstGlobal, boxes.trapLog, 2);
+  if (model.second == SecondGlobal::kDhcpSnoop)
+    add(model.secondGlobal, boxes.dhcpSnoop, 1);
+  else
+    add(model.secondGlobal, boxes.aclMode, 2);
+  if (!model.thirdGlobal.empty())
+    add(model.thirdGlobal, boxes.dhcpSnoop, 1);
   return request;
 }
 
@@ -134,16 +167,21 @@ std::vector<std::string> GlobalOids(const BindingModel& model) {
 }
 
 GlobalBoxes GlobalBoxesOf(const framework::WalkRow& values, const BindingModel& model) {
-  auto shown = [](bool enabled) { return std::string(enabled ? kEnabled : kDisabled); };
-  GlobalBoxes boxes{
-      .trapLog = shown(framework::ValueAt(values, 0) == "2"), .aclMode = {}, .dhcpSnoop = {}};
-  const std::string& second = framework::ValueAt(values, 1);
+  // Value `at` as its box shows it: "Enabled" for `enabled`, nothing when
+  // the switch did not give it.
+  const auto shown = [&values](std::size_t at, std::string_view enabled) {
+    const std::string& value = framework::ValueAt(values, at);
+    if (value.empty())
+      return std::string();
+    return std::string(value == enabled ? kEnabled : kDisabled);
+  };
+  GlobalBoxes boxes{.trapLog = shown(0, "2"), .aclMode = {}, .dhcpSnoop = {}};
   if (model.second == SecondGlobal::kDhcpSnoop)
-    boxes.dhcpSnoop = shown(second == "1");
+    boxes.dhcpSnoop = shown(1, "1");
   else
-    boxes.aclMode = shown(second == "2");
+    boxes.aclMode = shown(1, "2");
   if (!model.thirdGlobal.empty())
-    boxes.dhcpSnoop = shown(framework::ValueAt(values, 2) == "1");
+    boxes.dhcpSnoop = shown(2, "1");
   return boxes;
 }
 

@@ -24,13 +24,22 @@ struct BindingChanges {
   friend bool operator==(const BindingChanges&, const BindingChanges&) = default;
 };
 
+// True when `row` can be created as it stands on a switch of `model`: its
+// IP is an address (Ipv4Index), its MAC 12 hexadecimal digits (MacToSend),
+// its ports a port list of ports the model's bitmap holds (a row whose ports
+// could not be read has none) and, where the model writes a mode, its mode
+// "ARP" or "ACL".
+[[nodiscard]] bool IsWritableRow(const BindingEntry& row, const BindingModel& model);
+
 // Compares the rows of "bind.ini" with the switch's rows by IP address
 // (text), port text and, where the model writes a mode, mode text; the MAC
 // travels with a row but is not compared, and the copied rows carry no
 // status. A file row whose IP the switch has with other ports (or mode) is
 // written and the switch row removed; a file row whose IP the switch lacks
-// is written; a switch row whose IP no file row has is removed. A model
-// without a write set neither writes nor removes any row.
+// is written; a switch row whose IP no file row has is removed. A file row
+// that is not writable (IsWritableRow) is left alone: it is not written and
+// the switch row of its IP stays. A model without a write set neither
+// writes nor removes any row. Linear in the rows.
 [[nodiscard]] BindingChanges CompareBindingTables(const std::vector<BindingEntry>& fileRows,
                                                   const std::vector<BindingEntry>& switchRows,
                                                   const BindingModel& model);
@@ -41,18 +50,33 @@ struct BindingChanges {
                                                                   const BindingModel& model);
 
 // One port's request: its binding state and, where the model has a zero-IP
-// column, its zero-IP setting; nothing for a port ID that is not a number.
+// column, its zero-IP setting. A setting whose text is empty (not read from
+// the switch) or "Other" (a state the switch holds that the page cannot
+// name) is left out: the switch keeps it. Nothing for a port ID that is not
+// a number, or when neither setting is left.
 [[nodiscard]] std::optional<framework::SetRequest> PortRequest(const PortTessmarSetting& port,
                                                                const PortBindingModel& portModel);
 
-// The texts of the global settings' boxes.
+// The port requests of `ports`, in their order: a port with nothing to write
+// (PortRequest) has none.
+struct PortWrite {
+  std::string port;
+  framework::SetRequest request;
+  friend bool operator==(const PortWrite&, const PortWrite&) = default;
+};
+[[nodiscard]] std::vector<PortWrite> PortWrites(const std::vector<PortTessmarSetting>& ports,
+                                                const PortBindingModel& portModel);
+
+// The texts of the global settings' boxes; an empty text is a setting that
+// was neither read from the switch nor chosen.
 struct GlobalBoxes {
   std::string trapLog;
   std::string aclMode;
   std::string dhcpSnoop;
 };
 // The global settings' request: Trap / Log, the second global (from its
-// box, in its encoding) and the third where the model has one.
+// box, in its encoding) and the third where the model has one, each only
+// when its box has a text; empty when none has.
 [[nodiscard]] framework::SetRequest GlobalRequest(const GlobalBoxes& boxes,
                                                   const BindingModel& model);
 
@@ -60,7 +84,8 @@ struct GlobalBoxes {
 [[nodiscard]] std::string SaveValue(const std::string& saveText, const BindingModel& model);
 
 // The global settings' values as the boxes show them ("Enabled" or
-// "Disabled"): the first, second and third value read from the switch.
+// "Disabled"): the first, second and third value read from the switch; a
+// value not read (empty) shows nothing.
 [[nodiscard]] GlobalBoxes GlobalBoxesOf(const framework::WalkRow& values,
                                         const BindingModel& model);
 // The OIDs the global settings' reader asks, in order.

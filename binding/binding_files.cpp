@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "binding/ip_text.h"
+#include "framework/conversions/port_list_check.h"
 #include "framework/rows_file/rows_file.h"
 #include "platform/base/hex.h"
 
@@ -12,9 +14,6 @@ namespace {
 
 constexpr std::size_t kFieldCount = 5;
 constexpr std::size_t kMacDigits = 12;
-constexpr int kIpParts = 4;
-constexpr int kHighestOctet = 255;
-constexpr std::size_t kMostOctetDigits = 3;
 constexpr std::string_view kIniExtension = ".ini";
 constexpr std::string_view kStatuses[] = {"", "Active", "InActive"};
 constexpr std::string_view kModes[] = {"", "ARP", "ACL"};
@@ -31,50 +30,10 @@ std::vector<std::string_view> TerminatedPieces(std::string_view row, std::string
   return pieces;
 }
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-  });
-}
-
-bool IsDottedIpv4(std::string_view text) {
-  for (int part = 0; part < kIpParts; ++part) {
-    const std::size_t dot = text.find('.');
-    const bool last = part == kIpParts - 1;
-    if (last != (dot == std::string_view::npos))
-      return false;
-    const std::string_view digits = text.substr(0, dot);
-    if (!AllDigits(digits) || digits.size() > kMostOctetDigits ||
-        std::stoi(std::string(digits)) > kHighestOctet) {
-      return false;
-    }
-    if (!last)
-      text.remove_prefix(dot + 1);
-  }
-  return true;
-}
-
 bool IsMac(std::string_view text) {
   return text.size() == kMacDigits && std::all_of(text.begin(), text.end(), [](char c) {
            return platform::HexDigitValue(c) >= 0;
          });
-}
-
-// Items joined by ",", each a number or a range "a-b".
-bool IsPortList(std::string_view text) {
-  for (;;) {
-    const std::size_t comma = text.find(',');
-    const std::string_view item = text.substr(0, comma);
-    const std::size_t dash = item.find('-');
-    const bool valid = dash == std::string_view::npos
-                           ? AllDigits(item)
-                           : AllDigits(item.substr(0, dash)) && AllDigits(item.substr(dash + 1));
-    if (!valid)
-      return false;
-    if (comma == std::string_view::npos)
-      return true;
-    text.remove_prefix(comma + 1);
-  }
 }
 
 template <std::size_t N>
@@ -134,9 +93,10 @@ BindingEntry SplitBackupRow(std::string_view row) {
           std::string(pieces[pieces.size() - 2]), std::string(pieces.back())};
 }
 
-bool IsValidBindingEntry(const BindingEntry& entry) {
-  return IsDottedIpv4(entry.ip) && IsMac(entry.mac) && IsPortList(entry.port) &&
-         OneOf(entry.status, kStatuses) && OneOf(entry.mode, kModes);
+bool IsValidBindingEntry(const BindingEntry& entry, int portCount) {
+  return Ipv4Index(entry.ip) && IsMac(entry.mac) && !entry.port.empty() &&
+         framework::IsValidPortList(entry.port, portCount) && OneOf(entry.status, kStatuses) &&
+         OneOf(entry.mode, kModes);
 }
 
 platform::Result<std::string> BindIniPath() {
@@ -180,14 +140,14 @@ platform::Result<void> WriteBackup(const std::string& path,
                                   framework::RowsFileWrite::kKeepOtherSections);
 }
 
-platform::Result<RestoredBackup> ReadBackup(const std::string& path) {
+platform::Result<RestoredBackup> ReadBackup(const std::string& path, int portCount) {
   const platform::Result<std::vector<std::string>> rows = framework::ReadRowsFile(path);
   if (!rows)
     return rows.error();
   RestoredBackup restored;
   for (const std::string& row : *rows) {
     BindingEntry entry = SplitBackupRow(row);
-    if (IsValidBindingEntry(entry))
+    if (IsValidBindingEntry(entry, portCount))
       restored.entries.push_back(std::move(entry));
     else
       ++restored.skipped;

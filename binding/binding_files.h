@@ -60,11 +60,12 @@ inline constexpr std::string_view kBackupSeparator = ",";
 // of fewer fields is split as SplitBindingRow splits it.
 [[nodiscard]] BindingEntry SplitBackupRow(std::string_view row);
 
-// True when the IP is dotted IPv4 (four decimal parts 0-255), the MAC is 12
-// hexadecimal digits, the Port is a port list (numbers and ranges "a-b"
-// joined by ","), the Status is empty, "Active" or "InActive" and the Mode
-// empty, "ARP" or "ACL".
-[[nodiscard]] bool IsValidBindingEntry(const BindingEntry& entry);
+// True when the IP is an address the wizard binds (Ipv4Index), the MAC is 12
+// hexadecimal digits, the Port a port list of the switch's ports (numbers
+// and ranges "a-b" joined by ",", each from 1 to `portCount`; no port is
+// valid while the count is 0, not known), the Status is empty, "Active" or
+// "InActive" and the Mode empty, "ARP" or "ACL".
+[[nodiscard]] bool IsValidBindingEntry(const BindingEntry& entry, int portCount);
 
 // "bind.ini" of the current directory.
 [[nodiscard]] platform::Result<std::string> BindIniPath();
@@ -87,8 +88,8 @@ struct RestoredBackup {
   int skipped = 0;                    // rows left out as not valid
 };
 
-// The backup at `path`: its valid rows and how many were left out. A missing
-// file gives no rows.
-[[nodiscard]] platform::Result<RestoredBackup> ReadBackup(const std::string& path);
+// The backup at `path`: its rows valid on a switch of `portCount` ports and
+// how many were left out. A missing file gives no rows.
+[[nodiscard]] platform::Result<RestoredBackup> ReadBackup(const std::string& path, int portCount);
 
 }  // namespace tessmar

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <unordered_set>
 
 #include "binding/binding_writer.h"
 #include "binding/ip_text.h"
@@ -111,14 +112,20 @@ CTessmarSTEP3::CTessmarSTEP3(CTessmarWIZARD& sheet, const CTessmarSTEP1& deviceP
       sheet_(sheet),
       devicePage_(devicePage),
       m_scanReader([this](const SurveyRow& row) { AddSurveyRow(row); },
-                   [this](DWORD) { surveying_ = false; }),
+                   [this](DWORD) {
+                     surveying_ = false;
+                     // A run that ended without its table read did not read it.
+                     if (bindingTable_ == TableRead::kReading)
+                       BindingTableFailed();
+                   }),
       m_auxReader([this](const AuxRow& row) { AddAuxRow(row); },
                   [this](DWORD) {
                     auxRunning_ = false;
-                    // Host names done (or the port count): DNS may run again.
+                    // Host names done (or the port count): DNS may run again
+                    // where the mode offers it.
                     m_dnsProgress.ShowWindow(SW_HIDE);
                     if (CWnd* dns = GetDlgItem(kDnsId))
-                      dns->EnableWindow(TRUE);
+                      dns->EnableWindow(sheet_.Shared().SurveyMode != kManually);
                     if (CWnd* stop = GetDlgItem(kStopId))
                       stop->EnableWindow(FALSE);
                   }) {
@@ -243,10 +250,17 @@ void CTessmarSTEP3::StartScan() {
 // A run still reading (another switch, another mode) is stopped first: its
 // rows must not reach the lists emptied for this one.
 void CTessmarSTEP3::StartSurvey() {
-  if (!m_pModel)
+  if (!m_pModel) {
+    bindingTable_ = TableRead::kNone;
     return;
-  if (m_scanReader.IsRunning() && !m_scanReader.Stop())
+  }
+  const bool readsTable = sheet_.Shared().SurveyMode == kManually || !m_bRefreshOnly;
+  if (m_scanReader.IsRunning() && !m_scanReader.Stop()) {
+    surveying_ = false;
+    if (readsTable)
+      BindingTableFailed();
     return;
+  }
   surveying_ = m_scanReader.Start({.ip = m_switch.ip,
                                    .readCommunity = m_switch.readCommunity,
                                    .surveyMode = sheet_.Shared().SurveyMode,
@@ -255,6 +269,8 @@ void CTessmarSTEP3::StartSurvey() {
                                    .refreshOnly = m_bRefreshOnly,
                                    .model = m_pModel},
                                   &SurveyThread);
+  if (readsTable)
+    bindingTable_ = surveying_ ? TableRead::kReading : TableRead::kFailed;
 }
 
 void CTessmarSTEP3::StartCountPortsThread() {
@@ -269,20 +285,51 @@ void CTessmarSTEP3::StartCountPortsThread() {
 }
 
 void CTessmarSTEP3::AddSurveyRow(const SurveyRow& row) {
-  if (const auto* binding = std::get_if<BindingEntry>(&row)) {
-    AppendBindingRow(*binding);
+  if (const auto* read = std::get_if<BindingTableRead>(&row))
+    AddSwitchBindings(*read);
+  else
+    AddScannedRows(std::get<std::vector<ScannedEntry>>(row));
+}
+
+void CTessmarSTEP3::AddScannedRows(const std::vector<ScannedEntry>& rows) {
+  for (const ScannedEntry& scanned : rows) {
+    const int at = m_scannedList.InsertItem(m_scannedList.GetItemCount(), std::string());
+    m_scannedList.SetCheck(at, FALSE);
+    m_scannedList.SetItemText(at, kScannedMac, scanned.mac);
+    m_scannedList.SetItemText(at, kScannedPort, scanned.port);
+    m_scannedList.SetItemText(at, kScannedIp, scanned.ip);
+    m_scannedList.SetItemText(at, kScannedName, scanned.name);
+    m_scannedList.SetItemText(at, kScannedMacType, scanned.macType);
+    if (!scanned.enabled)
+      m_scannedList.SetEnabled(at, FALSE);
+  }
+}
+
+// The switch's rows join the list, but for addresses it already holds (rows
+// the person added or kept while an earlier read had failed). A read that
+// did not reach the table's end shows nothing of it.
+void CTessmarSTEP3::AddSwitchBindings(const BindingTableRead& read) {
+  if (!read.complete) {
+    BindingTableFailed();
+    AfxMessageBox(ModuleString(kTableReadFailedMessage), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  const ScannedEntry& scanned = std::get<ScannedEntry>(row);
-  const int at = m_scannedList.InsertItem(m_scannedList.GetItemCount(), std::string());
-  m_scannedList.SetCheck(at, FALSE);
-  m_scannedList.SetItemText(at, kScannedMac, scanned.mac);
-  m_scannedList.SetItemText(at, kScannedPort, scanned.port);
-  m_scannedList.SetItemText(at, kScannedIp, scanned.ip);
-  m_scannedList.SetItemText(at, kScannedName, scanned.name);
-  m_scannedList.SetItemText(at, kScannedMacType, scanned.macType);
-  if (!scanned.enabled)
-    m_scannedList.SetEnabled(at, FALSE);
+  std::unordered_set<std::string> listed = BindingIps();
+  for (const BindingEntry& entry : read.rows) {
+    if (listed.insert(entry.ip).second)
+      AppendBindingRow(entry);
+  }
+  bindingTable_ = TableRead::kRead;
+  // Refresh is the survey modes' own again.
+  if (sheet_.Shared().SurveyMode == kManually)
+    GetDlgItem(kSurveyRefreshId)->EnableWindow(FALSE);
+}
+
+// Refresh reads the table again, also in Manually.
+void CTessmarSTEP3::BindingTableFailed() {
+  bindingTable_ = TableRead::kFailed;
+  if (CWnd* refresh = GetDlgItem(kSurveyRefreshId))
+    refresh->EnableWindow(TRUE);
 }
 
 void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {
@@ -337,32 +384,43 @@ bool CTessmarSTEP3::ScannedRowUsable(int row) const {
   return Ipv4Index(m_scannedList.GetItemText(row, kScannedIp)).has_value();
 }
 
-bool CTessmarSTEP3::HasBindingIp(const std::string& ip, int rowsToSearch) const {
-  for (int row = 0; row < rowsToSearch; ++row) {
-    if (m_bindingList.GetItemText(row, kBindingIp) == ip)
-      return true;
-  }
-  return false;
+std::unordered_set<std::string> CTessmarSTEP3::BindingIps() const {
+  std::unordered_set<std::string> ips;
+  for (int row = 0; row < m_bindingList.GetItemCount(); ++row)
+    ips.insert(m_bindingList.GetItemText(row, kBindingIp));
+  return ips;
 }
 
+// Rows whose address, MAC or port (the port-list rules and the switch's
+// port count) is no binding entry's are left out and counted; an address the
+// list holds already is left out silently, as before.
 void CTessmarSTEP3::OnTransfer() {
   int checked = 0;
+  int invalid = 0;
+  // Also the rows this click adds: each IP once.
+  std::unordered_set<std::string> listed = BindingIps();
   for (int row = 0; row < m_scannedList.GetItemCount(); ++row) {
     if (!m_scannedList.GetCheck(row))
       continue;
     ++checked;
-    const std::string ip = m_scannedList.GetItemText(row, kScannedIp);
-    // Also the rows this click added: each IP once.
-    if (!Ipv4Index(ip) || HasBindingIp(ip, m_bindingList.GetItemCount()))
+    const BindingEntry entry{.ip = m_scannedList.GetItemText(row, kScannedIp),
+                             .mac = m_scannedList.GetItemText(row, kScannedMac),
+                             .port = m_scannedList.GetItemText(row, kScannedPort),
+                             .status = {},
+                             .mode = {}};
+    if (listed.contains(entry.ip))
       continue;
-    AppendBindingRow({.ip = ip,
-                      .mac = m_scannedList.GetItemText(row, kScannedMac),
-                      .port = m_scannedList.GetItemText(row, kScannedPort),
-                      .status = {},
-                      .mode = {}});
+    if (!IsValidBindingEntry(entry, m_nPortCount)) {
+      ++invalid;
+      continue;
+    }
+    listed.insert(entry.ip);
+    AppendBindingRow(entry);
   }
   if (checked == 0)
     AfxMessageBox(ModuleString(kSelectItemMessage), MB_OK);
+  else if (invalid > 0)
+    AfxMessageBox(std::to_string(invalid) + ModuleString(kTransferSkippedMessage), MB_OK);
 }
 
 bool CTessmarSTEP3::EditorMacValid() {
@@ -388,7 +446,7 @@ bool CTessmarSTEP3::EditorPorts(std::string& ports) {
 
 void CTessmarSTEP3::OnAdd() {
   const std::string ip = m_editorIp.GetWindowText();
-  if (HasBindingIp(ip, m_bindingList.GetItemCount()))
+  if (BindingIps().contains(ip))
     return;
   if (!EditorMacValid())
     return;
@@ -529,7 +587,8 @@ void CTessmarSTEP3::OnBindingColumnClick(NMHDR* header, LRESULT* result) {
   bindingSortColumn_ = reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem;
   bindingAscending_ = !bindingAscending_;
   SortList(m_bindingList, bindingSortColumn_, bindingAscending_, bindingSortColumn_ == kBindingIp);
-  editRow_ = -1;
+  // The selected row has moved with its entry: Update goes on with it.
+  editRow_ = m_bindingList.GetNextItem(-1, LVNI_SELECTED);
 }
 
 void CTessmarSTEP3::OnResolveNames() {
@@ -563,10 +622,12 @@ void CTessmarSTEP3::OnStop() {
   m_dnsProgress.ShowWindow(SW_HIDE);
 }
 
+// The binding list is left alone, unless the switch's table has not been
+// read to its end yet: then the survey reads it (again).
 void CTessmarSTEP3::OnRefresh() {
   m_workList.DeleteAllItems();
   m_scannedList.DeleteAllItems();
-  m_bRefreshOnly = true;
+  m_bRefreshOnly = bindingTable_ == TableRead::kRead;
   StartSurvey();
 }
 
@@ -587,7 +648,8 @@ void CTessmarSTEP3::OnRestore() {
   dialog.m_ofn.lpstrInitialDir = CurrentDirectory();
   if (dialog.DoModal() != IDOK)
     return;
-  const platform::Result<RestoredBackup> restored = ReadBackup(BackupPath(dialog.GetPathName()));
+  const platform::Result<RestoredBackup> restored =
+      ReadBackup(BackupPath(dialog.GetPathName()), m_nPortCount);
   if (!restored) {
     AfxMessageBox(ModuleString(kBackupReadFailedMessage) + restored.error().text, MB_OK);
     return;
@@ -601,6 +663,14 @@ void CTessmarSTEP3::OnRestore() {
 }
 
 LRESULT CTessmarSTEP3::OnWizardNext() {
+  // Apply to Switch destroys the switch's rows the file lacks: without the
+  // switch's whole table in the list, the file would lack them.
+  if (bindingTable_ == TableRead::kReading || bindingTable_ == TableRead::kFailed) {
+    AfxMessageBox(ModuleString(bindingTable_ == TableRead::kReading ? kTableStillReadMessage
+                                                                    : kTableReadFailedMessage),
+                  MB_OK | MB_ICONEXCLAMATION);
+    return kStay;
+  }
   // The next pages and Apply to Switch take the bindings from the file:
   // going on without it would write what an older file says.
   if (const platform::Result<void> saved = SaveBindIni(BindingRows()); !saved) {

@@ -6,6 +6,13 @@
 // binding list in a file of the user's; DNS resolves host names (auxiliary
 // slot, which also counts the switch's ports). Next writes "bind.ini".
 //
+// The switch's binding table: the page knows whether its read reached the
+// table's end. Until it has, Next stays on the page and says why (a
+// "bind.ini" without the switch's rows would have Apply destroy them): the
+// read is still running, or it failed, which the page also says when it
+// happens; Refresh then reads the table again (in Manually too) and adds the
+// rows whose address the list lacks.
+//
 // Readers: a survey start while one runs stops the old run first, so that
 // its rows never reach the lists; the slots are stopped (waiting at most
 // 3000 ms each) when the page goes.
@@ -14,6 +21,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "binding/binding_files.h"
@@ -82,6 +90,9 @@ inline constexpr UINT kRestoreSkippedMessage = 160;
 inline constexpr UINT kBindIniFailedMessage = 162;
 inline constexpr UINT kBackupFailedMessage = 163;
 inline constexpr UINT kBackupReadFailedMessage = 164;
+inline constexpr UINT kTransferSkippedMessage = 165;
+inline constexpr UINT kTableReadFailedMessage = 166;
+inline constexpr UINT kTableStillReadMessage = 167;
 
 class CTessmarSTEP3 : public CPropertyPage {
   DECLARE_DYNAMIC(CTessmarSTEP3)
@@ -128,6 +139,14 @@ class CTessmarSTEP3 : public CPropertyPage {
   // row has reached the page.
   [[nodiscard]] bool IsSurveying() const { return surveying_; }
   [[nodiscard]] bool IsAuxRunning() const { return auxRunning_; }
+  // How far the switch's binding table has been read.
+  enum class TableRead {
+    kNone,     // nothing to read (no survey yet, or a model without columns)
+    kReading,  // a survey is reading it
+    kRead,     // read to its end: its rows are in the binding list
+    kFailed,   // the read did not reach the end: none of its rows are shown
+  };
+  [[nodiscard]] TableRead BindingTableState() const { return bindingTable_; }
   // The binding list as it stands, top to bottom.
   [[nodiscard]] std::vector<BindingEntry> BindingRows() const;
   // The scanned list as it stands (checks not included).
@@ -176,12 +195,16 @@ class CTessmarSTEP3 : public CPropertyPage {
   void StartSurvey();
   void StartCountPortsThread();
   void AddSurveyRow(const SurveyRow& row);
+  void AddScannedRows(const std::vector<ScannedEntry>& rows);
+  void AddSwitchBindings(const BindingTableRead& read);
+  void BindingTableFailed();
   void AddAuxRow(const AuxRow& row);
   void AppendBindingRow(const BindingEntry& entry);
   void InsertBindingRow(int at, const BindingEntry& entry);
   void ToggleScannedCheck(int row);
   [[nodiscard]] bool ScannedRowUsable(int row) const;
-  [[nodiscard]] bool HasBindingIp(const std::string& ip, int rowsToSearch) const;
+  // The addresses of the binding list.
+  [[nodiscard]] std::unordered_set<std::string> BindingIps() const;
   // The port text the editor stands for ("1-<count>" with All Ports); false
   // after telling the user why it is not a port list.
   [[nodiscard]] bool EditorPorts(std::string& ports);
@@ -203,6 +226,7 @@ class CTessmarSTEP3 : public CPropertyPage {
   int editRow_ = -1;
   bool surveying_ = false;
   bool auxRunning_ = false;
+  TableRead bindingTable_ = TableRead::kNone;
   // Last: stopped before the members their handlers touch go.
   SurveySlot m_scanReader;
   AuxSlot m_auxReader;

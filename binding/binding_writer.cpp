@@ -112,8 +112,7 @@ bool WriteBindingRow(const BindingEntry& row, const ChosenSwitch& target, const 
   variables[2].m_strValue = kCreateAndGo;
   if (four)
     variables[3].m_strValue = row.mode == "ARP" ? "1" : "2";
-  (void)session->SendSnmp(kTzPduSetRequest);
-  return true;
+  return session->SendSnmp(kTzPduSetRequest) == 0;
 }
 
 }  // namespace tessmar

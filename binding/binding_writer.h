@@ -28,11 +28,12 @@ namespace tessmar {
 [[nodiscard]] std::optional<std::string> MacToSend(std::string_view text);
 
 // Creates `row` on `target`'s switch: deletes `session` (the previous row's),
-// then builds, fills and sends a new one, which stays in `session`. False,
-// and nothing sent, for a model without a write set, a row whose IP or MAC
-// is not usable or whose OIDs would not fit their records. The switch's
-// answer is not looked at: a row sent counts as written.
-bool WriteBindingRow(const BindingEntry& row, const ChosenSwitch& target, const BindingModel& model,
-                     std::unique_ptr<CSnmpClass>& session);
+// then builds, fills and sends a new one, which stays in `session`. True
+// when the switch took the row (answered the request without error). False
+// when it did not answer, answered with an error or named other objects, and
+// also, with nothing sent, for a model without a write set, a row whose IP or
+// MAC is not usable or whose OIDs would not fit their records.
+[[nodiscard]] bool WriteBindingRow(const BindingEntry& row, const ChosenSwitch& target,
+                                   const BindingModel& model, std::unique_ptr<CSnmpClass>& session);
 
 }  // namespace tessmar

@@ -5,11 +5,12 @@
 #include "binding/binding_writer.h"
 #include "binding/pause.h"
 #include "binding/port_ini.h"
-#include "binding/survey.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
 #include "framework/feature_page/reader_slots.h"
+#include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/message_box.h"
 
 namespace tessmar {
 namespace {
@@ -45,21 +46,23 @@ void Select(CComboBox& box, const std::string& text) {
   box.SetCurSel(box.FindStringExact(-1, text));
 }
 
-// The global settings as the switch holds them; every box shows "Disabled"
-// when it did not answer.
+// The global settings as the switch holds them; nothing when it did not
+// answer them (the boxes then show no entry, and nothing is written from
+// them unless the person picks one).
 DWORD ReadGlobalSettingsThread(const framework::ReadTarget& target, const BindingModel& model,
                                platform::ui::ReaderContext<GlobalBoxes>& context) {
-  const std::optional<framework::WalkRow> values = framework::ReadScalars(target, kGlobalKinds);
-  (void)context.Post(GlobalBoxesOf(values.value_or(framework::WalkRow()), model));
+  (void)framework::PostScalarRow(
+      target, kGlobalKinds, context,
+      [&model](const framework::WalkRow& values) { return GlobalBoxesOf(values, model); });
   return 1;
 }
 
 DWORD ReadBindingTableThread(const framework::ReadTarget& target, const BindingModel& model,
-                             platform::ui::ReaderContext<BindingEntry>& context) {
-  const std::vector<platform::snmp::ValueKind> kinds = BindingColumnKinds(model);
-  return framework::PostTableRows(
-      target, kinds, context,
-      [&model](const framework::WalkRow& values) { return BindingEntryOf(values, model); });
+                             platform::ui::ReaderContext<BindingTableRead>& context) {
+  BindingTableRead read = ReadBindingTable(target.ip, target.readCommunity, model,
+                                           [&context] { return context.StopRequested(); });
+  (void)context.Post(std::move(read));
+  return framework::kReaderDone;
 }
 
 }  // namespace
@@ -85,7 +88,7 @@ CTessmarSTEP4::CTessmarSTEP4(CTessmarWIZARD& sheet, const CTessmarSTEP1& deviceP
       devicePage_(devicePage),
       m_globalReader([this](const GlobalBoxes& boxes) { ShowGlobals(boxes); },
                      [this](DWORD) { globalReading_ = false; }),
-      m_bindingReader([this](const BindingEntry& row) { AppendBindingEntry(m_switchTable, row); },
+      m_bindingReader([this](const BindingTableRead& read) { ShowSwitchTable(read); },
                       [this](DWORD) {
                         bindingReading_ = false;
                         // The switch's table is complete: Apply may compare with it.
@@ -214,6 +217,9 @@ framework::ReadTarget CTessmarSTEP4::Target(std::vector<std::string> oids) const
 void CTessmarSTEP4::StartGlobalSettingsReader() {
   if (!m_pModel || m_globalReader.IsRunning())
     return;
+  // What another visit read, or another switch, is not what this read says.
+  for (CComboBox* box : {&m_trapBox, &m_aclBox, &m_dhcpBox})
+    box->SetCurSel(-1);
   const BindingModel& model = *m_pModel;
   globalReading_ = m_globalReader.Start(
       Target(GlobalOids(model)), [&model](const framework::ReadTarget& target,
@@ -226,26 +232,32 @@ void CTessmarSTEP4::StartGlobalSettingsReader() {
 // emptied for this one.
 void CTessmarSTEP4::StartBindingTableReader() {
   m_switchTable.DeleteAllItems();
+  switchTableRead_ = false;
   if (!m_pModel)
     return;
   if (m_bindingReader.IsRunning() && !m_bindingReader.Stop())
     return;
   const BindingModel& model = *m_pModel;
-  bindingReading_ = m_bindingReader.Start(
-      Target(BindingColumns(model)), [&model](const framework::ReadTarget& target,
-                                              platform::ui::ReaderContext<BindingEntry>& context) {
-        return ReadBindingTableThread(target, model, context);
-      });
+  bindingReading_ =
+      m_bindingReader.Start(Target(BindingColumns(model)),
+                            [&model](const framework::ReadTarget& target,
+                                     platform::ui::ReaderContext<BindingTableRead>& context) {
+                              return ReadBindingTableThread(target, model, context);
+                            });
   if (bindingReading_)
     GetDlgItem(kApplyId)->EnableWindow(FALSE);
 }
 
 void CTessmarSTEP4::ShowGlobals(const GlobalBoxes& boxes) {
   Select(m_trapBox, boxes.trapLog);
-  if (!boxes.aclMode.empty())
-    Select(m_aclBox, boxes.aclMode);
-  if (!boxes.dhcpSnoop.empty())
-    Select(m_dhcpBox, boxes.dhcpSnoop);
+  Select(m_aclBox, boxes.aclMode);
+  Select(m_dhcpBox, boxes.dhcpSnoop);
+}
+
+void CTessmarSTEP4::ShowSwitchTable(const BindingTableRead& read) {
+  for (const BindingEntry& row : read.rows)
+    AppendBindingEntry(m_switchTable, row);
+  switchTableRead_ = read.complete;
 }
 
 std::vector<BindingEntry> CTessmarSTEP4::TableRows(const CListCtrl& table) {
@@ -270,29 +282,54 @@ void CTessmarSTEP4::OnApplyToSwitch() {
   // A switch whose model is unknown gets nothing, not even the save.
   if (!m_pModel || !m_pPortModel)
     return;
-  const CWaitCursor wait;
-  const BindingChanges changes =
-      CompareBindingTables(TableRows(m_fileTable), TableRows(m_switchTable), *m_pModel);
-  m_rowsToRemove.DeleteAllItems();
-  m_rowsToWrite.DeleteAllItems();
-  for (const BindingEntry& row : changes.toRemove)
-    AppendBindingEntry(m_rowsToRemove, row);
-  for (const BindingEntry& row : changes.toWrite)
-    AppendBindingEntry(m_rowsToWrite, row);
-  m_progress.ShowWindow(SW_SHOW);
-  m_progress.SetRange32(0, kProgressEnd);
-  m_progress.SetPos(0);
-  m_progress.SetStep(1);
-  DeleteSwitchBindings();
-  WriteBindingTable();
-  WritePortSettings();
-  WriteGlobalSettings();
-  SaveConfiguration();
-  sheet_.m_bApplied = true;
-  m_progress.ShowWindow(SW_HIDE);
+  // Rows missing from a table not read to its end would be destroyed.
+  if (!switchTableRead_) {
+    AfxMessageBox(ModuleString(kTableNotReadMessage), MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  std::optional<ApplyStop> stop;
+  ApplyPlan plan;
+  {
+    const CWaitCursor wait;
+    const BindingChanges changes =
+        CompareBindingTables(TableRows(m_fileTable), TableRows(m_switchTable), *m_pModel);
+    m_rowsToRemove.DeleteAllItems();
+    m_rowsToWrite.DeleteAllItems();
+    for (const BindingEntry& row : changes.toRemove)
+      AppendBindingEntry(m_rowsToRemove, row);
+    for (const BindingEntry& row : changes.toWrite)
+      AppendBindingEntry(m_rowsToWrite, row);
+    const std::vector<PortWrite> ports = PortWrites(PortRows(), *m_pPortModel);
+    const framework::SetRequest globals = GlobalRequest({.trapLog = m_trapBox.GetWindowText(),
+                                                         .aclMode = m_aclBox.GetWindowText(),
+                                                         .dhcpSnoop = m_dhcpBox.GetWindowText()},
+                                                        *m_pModel);
+    plan = {.removals = changes.toRemove.size(),
+            .entries = changes.toWrite.size(),
+            .ports = ports.size(),
+            .globals = !globals.empty()};
+    m_progress.ShowWindow(SW_SHOW);
+    m_progress.SetRange32(0, kProgressEnd);
+    m_progress.SetPos(0);
+    m_progress.SetStep(1);
+    stop = DeleteSwitchBindings();
+    if (!stop)
+      stop = WriteBindingTable();
+    if (!stop)
+      stop = WritePortSettings(ports);
+    if (!stop)
+      stop = WriteGlobalSettings(globals);
+    if (!stop)
+      stop = SaveConfiguration();
+    sheet_.m_bApplied = true;
+    m_progress.ShowWindow(SW_HIDE);
+  }
+  AfxMessageBox(
+      ApplyReport(plan, stop ? &*stop : nullptr, [this](UINT id) { return ModuleString(id); }),
+      MB_OK | (stop ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
 }
 
-void CTessmarSTEP4::DeleteSwitchBindings() {
+std::optional<ApplyStop> CTessmarSTEP4::DeleteSwitchBindings() {
   const std::vector<BindingEntry> rows = TableRows(m_rowsToRemove);
   framework::SwitchWriter writer(m_switch.ip, m_switch.writeCommunity);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -300,45 +337,56 @@ void CTessmarSTEP4::DeleteSwitchBindings() {
     const std::optional<framework::SetRequest> request = DestroyRequest(rows[i], *m_pModel);
     if (!request)
       continue;
-    (void)writer.Send(*request);  // a row the switch keeps is not reported
+    if (!writer.Send(*request))
+      return ApplyStop{.step = ApplyStep::kRemove, .at = i, .item = rows[i].ip};
     Pause(kAfterDestroy);
   }
+  return std::nullopt;
 }
 
-void CTessmarSTEP4::WriteBindingTable() {
+std::optional<ApplyStop> CTessmarSTEP4::WriteBindingTable() {
   const std::vector<BindingEntry> rows = TableRows(m_rowsToWrite);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     m_progress.SetPos(Progress(kDestroyedAt, kWrittenAt - kDestroyedAt, i + 1, rows.size()));
-    if (WriteBindingRow(rows[i], m_switch, *m_pModel, m_pSession))
-      Pause(kAfterCreate);
+    if (!WriteBindingRow(rows[i], m_switch, *m_pModel, m_pSession))
+      return ApplyStop{.step = ApplyStep::kCreate, .at = i, .item = rows[i].ip};
+    Pause(kAfterCreate);
   }
+  return std::nullopt;
 }
 
-void CTessmarSTEP4::WritePortSettings() {
-  const std::vector<PortTessmarSetting> rows = PortRows();
+std::optional<ApplyStop> CTessmarSTEP4::WritePortSettings(const std::vector<PortWrite>& ports) {
   framework::SwitchWriter writer(m_switch.ip, m_switch.writeCommunity);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    m_progress.SetPos(Progress(kWrittenAt, kPortsAt - kWrittenAt, i + 1, rows.size()));
-    if (const std::optional<framework::SetRequest> request = PortRequest(rows[i], *m_pPortModel))
-      (void)writer.Send(*request);
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    m_progress.SetPos(Progress(kWrittenAt, kPortsAt - kWrittenAt, i + 1, ports.size()));
+    if (!writer.Send(ports[i].request))
+      return ApplyStop{.step = ApplyStep::kPorts, .at = i, .item = ports[i].port};
   }
+  return std::nullopt;
 }
 
-void CTessmarSTEP4::WriteGlobalSettings() {
+std::optional<ApplyStop> CTessmarSTEP4::WriteGlobalSettings(const framework::SetRequest& request) {
+  if (request.empty())
+    return std::nullopt;  // no setting read or chosen: the switch keeps its own
   framework::SwitchWriter writer(m_switch.ip, m_switch.writeCommunity);
-  const GlobalBoxes boxes{.trapLog = m_trapBox.GetWindowText(),
-                          .aclMode = m_aclBox.GetWindowText(),
-                          .dhcpSnoop = m_dhcpBox.GetWindowText()};
-  if (writer.Send(GlobalRequest(boxes, *m_pModel)))
-    m_progress.SetPos(kGlobalsAt);
+  if (!writer.Send(request))
+    return ApplyStop{.step = ApplyStep::kGlobals, .at = 0, .item = {}};
+  m_progress.SetPos(kGlobalsAt);
+  return std::nullopt;
 }
 
-void CTessmarSTEP4::SaveConfiguration() {
-  if (framework::SaveSwitchConfiguration(m_switch.ip, m_switch.writeCommunity,
-                                         std::string(m_pModel->saveOid),
-                                         SaveValue(m_saveBox.GetWindowText(), *m_pModel))) {
-    m_progress.SetPos(kSavedAt);
+std::optional<ApplyStop> CTessmarSTEP4::SaveConfiguration() {
+  if (!framework::SaveSwitchConfiguration(m_switch.ip, m_switch.writeCommunity,
+                                          std::string(m_pModel->saveOid),
+                                          SaveValue(m_saveBox.GetWindowText(), *m_pModel))) {
+    return ApplyStop{.step = ApplyStep::kSave, .at = 0, .item = {}};
   }
+  m_progress.SetPos(kSavedAt);
+  return std::nullopt;
+}
+
+std::string CTessmarSTEP4::ModuleString(UINT id) const {
+  return platform::resources::FindString(sheet_.Context().resources, id).value_or(std::string());
 }
 
 BOOL CTessmarSTEP4::OnWizardFinish() {

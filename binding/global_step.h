@@ -5,8 +5,13 @@
 // switch's binding tables (destroys, then creates through TzSnmp), every
 // port's settings, the global settings and the save request, on the UI
 // thread with the wait cursor; it is disabled while the binding table is
-// still being read. "Configure Next Device" goes back to the device page
-// with every choice kept; Finish closes the wizard.
+// still being read, and writes nothing (saying so) when that read did not
+// reach the table's end. It stops at the first request the switch does not
+// accept and tells the person what was not written, or that everything was
+// (apply_report.h). A global setting the switch did not give shows no entry
+// and is written only once the person picks one. "Configure Next Device"
+// goes back to the device page with every choice kept; Finish closes the
+// wizard.
 //
 // A device type the tables do not list reads nothing and Apply sends
 // nothing for it, not even the save.
@@ -15,12 +20,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "binding/apply_report.h"
 #include "binding/apply_requests.h"
 #include "binding/binding_files.h"
 #include "binding/binding_models.h"
+#include "binding/binding_table_read.h"
 #include "binding/device_step.h"
 #include "binding/port_models.h"
 #include "binding/port_readers.h"
@@ -55,8 +63,11 @@ inline constexpr int kFileTableId = 241;
 inline constexpr int kSwitchTableId = 240;
 inline constexpr int kPortTableId = 1013;
 
+// Messages of the string table.
+inline constexpr UINT kTableNotReadMessage = 168;
+
 using GlobalSlot = platform::ui::ReaderSlot<framework::ReadTarget, GlobalBoxes>;
-using BindingTableSlot = platform::ui::ReaderSlot<framework::ReadTarget, BindingEntry>;
+using BindingTableSlot = platform::ui::ReaderSlot<framework::ReadTarget, BindingTableRead>;
 
 class CTessmarSTEP4 : public CPropertyPage {
   DECLARE_DYNAMIC(CTessmarSTEP4)
@@ -90,6 +101,8 @@ class CTessmarSTEP4 : public CPropertyPage {
 
   // True from a reader's start until its last row has reached the page.
   [[nodiscard]] bool IsReading() const;
+  // True once the switch's binding table was read to its end.
+  [[nodiscard]] bool SwitchTableRead() const { return switchTableRead_; }
   [[nodiscard]] static std::vector<BindingEntry> TableRows(const CListCtrl& table);
   [[nodiscard]] std::vector<PortTessmarSetting> PortRows() const;
 
@@ -120,18 +133,23 @@ class CTessmarSTEP4 : public CPropertyPage {
   void StartGlobalSettingsReader();
   void StartBindingTableReader();
   void ShowGlobals(const GlobalBoxes& boxes);
-  void DeleteSwitchBindings();
-  void WriteBindingTable();
-  void WritePortSettings();
-  void WriteGlobalSettings();
-  void SaveConfiguration();
+  void ShowSwitchTable(const BindingTableRead& read);
+  // The steps of Apply to Switch: each sends its requests in order and
+  // gives where the switch stopped it, if it did.
+  [[nodiscard]] std::optional<ApplyStop> DeleteSwitchBindings();
+  [[nodiscard]] std::optional<ApplyStop> WriteBindingTable();
+  [[nodiscard]] std::optional<ApplyStop> WritePortSettings(const std::vector<PortWrite>& ports);
+  [[nodiscard]] std::optional<ApplyStop> WriteGlobalSettings(const framework::SetRequest& request);
+  [[nodiscard]] std::optional<ApplyStop> SaveConfiguration();
   [[nodiscard]] framework::ReadTarget Target(std::vector<std::string> oids) const;
+  [[nodiscard]] std::string ModuleString(UINT id) const;
 
   CTessmarWIZARD& sheet_;
   const CTessmarSTEP1& devicePage_;
   CFont captionFont_;
   bool globalReading_ = false;
   bool bindingReading_ = false;
+  bool switchTableRead_ = false;
   // Last: stopped before the members their handlers touch go.
   GlobalSlot m_globalReader;
   BindingTableSlot m_bindingReader;

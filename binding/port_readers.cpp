@@ -19,6 +19,8 @@ constexpr platform::snmp::ValueKind kPortStateKinds[] = {kInteger, kInteger, kIn
 constexpr platform::snmp::ValueKind kPortSecurityKinds[] = {kInteger, kInteger};
 
 std::string StateText(const std::string& value, const PortBindingModel& model) {
+  if (value.empty())
+    return std::string();  // not read: nothing to show, nothing to write back
   if (value == kBindingEnabled)
     return std::string(model.enabledText);
   if (value == kBindingDisabled)
@@ -45,9 +47,9 @@ PortTessmarSetting PortSettingOf(const framework::WalkRow& values, const PortBin
   PortTessmarSetting row{.port = framework::ValueAt(values, kPort),
                          .state = StateText(framework::ValueAt(values, kState), model),
                          .zeroIp = {}};
-  if (values.size() > kZeroIp) {
-    row.zeroIp = values[kZeroIp] == model.zeroIpEnabledValue ? kEnabledText : kDisabledText;
-  }
+  const std::string& zeroIp = framework::ValueAt(values, kZeroIp);
+  if (!model.zeroIpColumn.empty() && !zeroIp.empty())
+    row.zeroIp = zeroIp == model.zeroIpEnabledValue ? kEnabledText : kDisabledText;
   return row;
 }
 

@@ -24,9 +24,13 @@ inline constexpr const char* kSecurityOther = "other";
 
 // One row of the port list (PortTessmarSetting), as shown.
 struct PortTessmarSetting {
-  std::string port;    // as the switch returned it
-  std::string state;   // "Enabled", "Enabled(Strict)", "Enabled(Loose)", "Disabled" or "Other"
-  std::string zeroIp;  // "Enabled", "Disabled", or empty without a zero-IP column
+  std::string port;  // as the switch returned it
+  // "Enabled", "Enabled(Strict)", "Enabled(Loose)", "Disabled" or "Other";
+  // empty when the switch did not give it
+  std::string state;
+  // "Enabled", "Disabled", or empty without a zero-IP column or when the
+  // switch did not give it
+  std::string zeroIp;
 
   friend bool operator==(const PortTessmarSetting&, const PortTessmarSetting&) = default;
 };
@@ -47,7 +51,8 @@ using PortSecuritySlot = platform::ui::ReaderSlot<framework::ReadTarget, PortSec
 [[nodiscard]] std::vector<std::string> PortStateOids(const PortBindingModel& model);
 [[nodiscard]] std::vector<std::string> PortSecurityOids(const PortBindingModel& model);
 
-// The row of a walked port binding row, read as `model` reads it.
+// The row of a walked port binding row, read as `model` reads it; a value
+// the switch did not give (or gave in another kind) is an empty text.
 [[nodiscard]] PortTessmarSetting PortSettingOf(const framework::WalkRow& values,
                                                const PortBindingModel& model);
 [[nodiscard]] PortSecurityState PortSecurityOf(const framework::WalkRow& values);

@@ -261,9 +261,11 @@ void CTessmarSTEP34::OnPortListClick(NMHDR*, LRESULT* result) {
   const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
   if (rows.size() == 1) {
     const std::string state = m_portList.GetItemText(rows.front(), kPortColumnState);
-    m_stateBox.SetCurSel(state == kEnabledText || state == kStrict ? kEnabledEntry
-                         : state == kStateDisabled                 ? kDisabledEntry
-                                                                   : kOtherEntry);
+    // A state not read selects nothing.
+    m_stateBox.SetCurSel(state.empty()                               ? kNoEntry
+                         : state == kEnabledText || state == kStrict ? kEnabledEntry
+                         : state == kStateDisabled                   ? kDisabledEntry
+                                                                     : kOtherEntry);
     const std::string zeroIp = m_portList.GetItemText(rows.front(), kPortColumnZeroIp);
     m_zeroIpBox.SetCurSel(zeroIp == kEnabledText    ? kEnabledEntry
                           : zeroIp == kDisabledText ? kDisabledEntry
@@ -279,18 +281,22 @@ void CTessmarSTEP34::OnPortListClick(NMHDR*, LRESULT* result) {
   }
 }
 
+// A box without an entry, and the zero-IP box of a model that offers no
+// zero-IP setting, change nothing: the rows keep what was read from the
+// switch, and Apply writes back only that.
 void CTessmarSTEP34::OnUpdate() {
   const std::string state = m_stateBox.GetWindowText();
-  const std::string zeroIp = m_zeroIpBox.GetWindowText();
-  if (m_fromPort.GetWindowText().empty() && m_toPort.GetWindowText().empty()) {
-    for (const int row : framework::SelectedRows(m_portList)) {
+  const std::string zeroIp = m_zeroIpBox.IsWindowEnabled() ? m_zeroIpBox.GetWindowText() : "";
+  const std::vector<int> rows =
+      m_fromPort.GetWindowText().empty() && m_toPort.GetWindowText().empty()
+          ? framework::SelectedRows(m_portList)
+          // Rows are found by their own port numbers, whatever their positions.
+          : framework::RowsOfRange(m_portList, m_fromPort, m_toPort);
+  for (const int row : rows) {
+    if (!state.empty())
       m_portList.SetItemText(row, kPortColumnState, state);
+    if (!zeroIp.empty())
       m_portList.SetItemText(row, kPortColumnZeroIp, zeroIp);
-    }
-  } else {
-    // Rows are found by their own port numbers, whatever their positions.
-    framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
-                               {{kPortColumnState, state}, {kPortColumnZeroIp, zeroIp}});
   }
   RefuseSecurityEnabledPorts();
 }

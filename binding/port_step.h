@@ -5,6 +5,10 @@
 // state; Update refuses binding on ports whose port security is enabled (a
 // switch refuses both on one port); Next saves the list as "port.ini".
 //
+// A cell the switch did not give stays empty, and Apply writes nothing from
+// it. Update changes nothing from a box without an entry, nor zero IP on a
+// model whose zero-IP box is disabled: those cells keep what was read.
+//
 // Readers: each has its own slot and starts unless it still reads the same
 // switch (its list is then left to it); a run of another switch is stopped
 // first. A list is emptied when its reader starts. The slots are stopped

@@ -1,13 +1,14 @@
 #include "binding/survey.h"
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "binding/ip_text.h"
 #include "binding/pause.h"
 #include "binding/shared_state.h"
-#include "framework/conversions/port_list.h"
+#include "binding/value_texts.h"
 #include "framework/feature_page/table_readers.h"
 #include "platform/net/winsock.h"
 
@@ -26,24 +27,10 @@ constexpr ValueKind kForwardingKinds[] = {ValueKind::kOctetString, ValueKind::kI
 constexpr ValueKind kArpKinds[] = {ValueKind::kOctetString, ValueKind::kIpAddress};
 constexpr ValueKind kPortIdKinds[] = {ValueKind::kInteger};
 
-constexpr std::size_t kMacBytes = 6;
 constexpr std::chrono::milliseconds kJoinPause{300};
 constexpr int kWholeProgress = 100;
-
-// Values of the binding table's status and mode columns.
-constexpr std::string_view kInactiveValue = "1";
-constexpr std::string_view kArpValue = "1";
-
-std::string HexOf(const std::string& bytes, std::size_t width) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (std::size_t at = 0; at < width; ++at) {
-    const auto byte = at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0u;
-    text.push_back(kDigits[byte >> 4]);
-    text.push_back(kDigits[byte & 0xF]);
-  }
-  return text;
-}
+// How many entries a join handles between two looks at its stop check.
+constexpr std::size_t kStopCheckEvery = 1024;
 
 std::string MacTypeOf(const std::string& status) {
   if (status == "3")
@@ -54,6 +41,19 @@ std::string MacTypeOf(const std::string& status) {
     return kMacManagement;
   return kMacInvalid;
 }
+
+// True every kStopCheckEvery calls when the join must end.
+class JoinStop {
+ public:
+  explicit JoinStop(const StopCheck& stopRequested) : stopRequested_(stopRequested) {}
+  [[nodiscard]] bool Now() {
+    return ++count_ % kStopCheckEvery == 0 && stopRequested_ && stopRequested_();
+  }
+
+ private:
+  const StopCheck& stopRequested_;
+  std::size_t count_ = 0;
+};
 
 // Walks `columns`; the rows of a walk that overran are not the table's.
 template <class Row, class RowOf>
@@ -84,25 +84,6 @@ std::vector<ArpEntry> WalkArp(const SurveyTarget& target,
   return WalkRows<ArpEntry>(target, ArpColumns(), kArpKinds, context, &ArpOf);
 }
 
-template <class Rows>
-bool PostAll(Rows rows, platform::ui::ReaderContext<SurveyRow>& context) {
-  for (auto& row : rows) {
-    if (!context.Post(std::move(row)))
-      return false;
-  }
-  return true;
-}
-
-void PostBindingTable(const SurveyTarget& target, platform::ui::ReaderContext<SurveyRow>& context) {
-  const BindingModel& model = *target.model;
-  const std::vector<platform::snmp::ValueKind> kinds = BindingColumnKinds(model);
-  (void)PostAll(WalkRows<BindingEntry>(target, BindingColumns(model), kinds, context,
-                                       [&model](const framework::WalkRow& values) {
-                                         return BindingEntryOf(values, model);
-                                       }),
-                context);
-}
-
 }  // namespace
 
 std::vector<std::string> ForwardingColumns() {
@@ -123,34 +104,31 @@ ArpEntry ArpOf(const framework::WalkRow& values) {
   return {.mac = MacText(framework::ValueAt(values, 0)), .ip = framework::ValueAt(values, 1)};
 }
 
-std::string MacText(const std::string& bytes) {
-  return HexOf(bytes, kMacBytes);
-}
-
-std::string BitmapPortList(const std::string& bytes, int widthBytes) {
-  return framework::PortBitmapToRangeList(HexOf(bytes, static_cast<std::size_t>(widthBytes))).text;
-}
-
 std::vector<ScannedEntry> JoinAutoScan(const std::vector<ForwardingEntry>& forwarding,
-                                       const std::vector<ArpEntry>& arp) {
+                                       const std::vector<ArpEntry>& arp,
+                                       const StopCheck& stopRequested) {
+  JoinStop stop(stopRequested);
   std::vector<ScannedEntry> scanned;
+  // The first scanned row of each MAC, by MAC.
+  std::unordered_map<std::string, std::size_t> rowOfMac;
   for (const ForwardingEntry& entry : forwarding) {
-    if (entry.macType != kMacSelf)
-      scanned.push_back({.mac = entry.mac, .port = entry.port, .macType = entry.macType});
+    if (stop.Now())
+      return {};
+    if (entry.macType == kMacSelf)
+      continue;
+    if (!entry.mac.empty())
+      rowOfMac.try_emplace(entry.mac, scanned.size());
+    scanned.push_back({.mac = entry.mac, .port = entry.port, .macType = entry.macType});
   }
   // The first IP the walk gave a MAC wins; later ones are dropped.
-  std::vector<ArpEntry> work;
+  std::unordered_set<std::string> joined;
   for (const ArpEntry& entry : arp) {
-    if (std::none_of(work.begin(), work.end(),
-                     [&](const ArpEntry& kept) { return kept.mac == entry.mac; })) {
-      work.push_back(entry);
-    }
-  }
-  for (const ArpEntry& entry : work) {
-    const auto row = std::find_if(scanned.begin(), scanned.end(),
-                                  [&](const ScannedEntry& s) { return s.mac == entry.mac; });
-    if (row != scanned.end())
-      row->ip = entry.ip;
+    if (stop.Now())
+      return {};
+    if (entry.mac.empty() || !joined.insert(entry.mac).second)
+      continue;
+    if (const auto row = rowOfMac.find(entry.mac); row != rowOfMac.end())
+      scanned[row->second].ip = entry.ip;
   }
   for (ScannedEntry& row : scanned)
     row.enabled = Ipv4Index(row.ip).has_value();
@@ -159,85 +137,67 @@ std::vector<ScannedEntry> JoinAutoScan(const std::vector<ForwardingEntry>& forwa
 
 std::vector<ScannedEntry> JoinRangeScan(const std::vector<ArpEntry>& arp,
                                         const std::vector<ForwardingEntry>& forwarding,
-                                        const std::string& fromIp, const std::string& toIp) {
+                                        const std::string& fromIp, const std::string& toIp,
+                                        const StopCheck& stopRequested) {
+  JoinStop stop(stopRequested);
   const std::uint32_t low = IpTextToNumber(fromIp);
   const std::uint32_t high = IpTextToNumber(toIp);
   std::vector<ScannedEntry> scanned;
+  std::unordered_set<std::string> listed;
   for (const ArpEntry& entry : arp) {
+    if (stop.Now())
+      return {};
     const std::uint32_t number = IpTextToNumber(entry.ip);
     if (number < low || number > high)
       continue;
-    if (std::any_of(scanned.begin(), scanned.end(),
-                    [&](const ScannedEntry& s) { return s.mac == entry.mac; })) {
+    if (!entry.mac.empty() && !listed.insert(entry.mac).second)
       continue;
-    }
     scanned.push_back({.mac = entry.mac, .ip = entry.ip});
   }
   // The scanned row of a MAC takes the port of its first forwarding entry.
+  std::unordered_map<std::string, std::string> portOfMac;
+  for (const ForwardingEntry& entry : forwarding) {
+    if (stop.Now())
+      return {};
+    if (entry.macType != kMacSelf && !entry.mac.empty())
+      portOfMac.try_emplace(entry.mac, entry.port);
+  }
   for (ScannedEntry& row : scanned) {
-    const auto found = std::find_if(
-        forwarding.begin(), forwarding.end(),
-        [&](const ForwardingEntry& f) { return f.macType != kMacSelf && f.mac == row.mac; });
-    if (found != forwarding.end())
-      row.port = found->port;
+    if (const auto port = portOfMac.find(row.mac); port != portOfMac.end())
+      row.port = port->second;
   }
   return scanned;
-}
-
-std::vector<std::string> BindingColumns(const BindingModel& model) {
-  std::vector<std::string> columns = {std::string(model.ipColumn), std::string(model.macColumn),
-                                      std::string(model.portsColumn)};
-  if (!model.statusColumn.empty())
-    columns.emplace_back(model.statusColumn);
-  if (!model.modeColumn.empty())
-    columns.emplace_back(model.modeColumn);
-  return columns;
-}
-
-std::vector<ValueKind> BindingColumnKinds(const BindingModel& model) {
-  std::vector<ValueKind> kinds = {ValueKind::kIpAddress, ValueKind::kOctetString,
-                                  ValueKind::kOctetString};
-  kinds.resize(BindingColumns(model).size(), ValueKind::kInteger);
-  return kinds;
-}
-
-BindingEntry BindingEntryOf(const framework::WalkRow& values, const BindingModel& model) {
-  BindingEntry entry{.ip = framework::ValueAt(values, 0),
-                     .mac = MacText(framework::ValueAt(values, 1)),
-                     .port = BitmapPortList(framework::ValueAt(values, 2), model.bitmapBytes),
-                     .status = {},
-                     .mode = {}};
-  std::size_t next = 3;
-  if (!model.statusColumn.empty())
-    entry.status = framework::ValueAt(values, next++) == kInactiveValue ? "InActive" : "Active";
-  if (!model.modeColumn.empty())
-    entry.mode = framework::ValueAt(values, next) == kArpValue ? "ARP" : "ACL";
-  return entry;
 }
 
 DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<SurveyRow>& context) {
   if (!target.model)
     return framework::kReaderDone;
-  std::vector<ScannedEntry> scanned;
-  if (target.surveyMode == kAutoScan) {
-    const std::vector<ForwardingEntry> forwarding = WalkForwarding(target, context);
-    const std::vector<ArpEntry> arp = WalkArp(target, context);
+  const StopCheck stopRequested = [&context] { return context.StopRequested(); };
+  if (target.surveyMode == kAutoScan || target.surveyMode == kScanMode) {
+    const bool autoScan = target.surveyMode == kAutoScan;
+    std::vector<ForwardingEntry> forwarding;
+    std::vector<ArpEntry> arp;
+    if (autoScan) {
+      forwarding = WalkForwarding(target, context);
+      arp = WalkArp(target, context);
+    } else {
+      arp = WalkArp(target, context);
+      forwarding = WalkForwarding(target, context);
+    }
     if (context.StopRequested())
       return framework::kReaderDone;
     Pause(kJoinPause);
-    scanned = JoinAutoScan(forwarding, arp);
-  } else if (target.surveyMode == kScanMode) {
-    const std::vector<ArpEntry> arp = WalkArp(target, context);
-    const std::vector<ForwardingEntry> forwarding = WalkForwarding(target, context);
-    if (context.StopRequested())
+    std::vector<ScannedEntry> scanned =
+        autoScan ? JoinAutoScan(forwarding, arp, stopRequested)
+                 : JoinRangeScan(arp, forwarding, target.fromIp, target.toIp, stopRequested);
+    if (!context.Post(std::move(scanned)))
       return framework::kReaderDone;
-    Pause(kJoinPause);
-    scanned = JoinRangeScan(arp, forwarding, target.fromIp, target.toIp);
   }
-  if (!PostAll(std::move(scanned), context))
-    return framework::kReaderDone;
-  if (target.surveyMode == kManually || !target.refreshOnly)
-    PostBindingTable(target, context);
+  if (target.surveyMode == kManually || !target.refreshOnly) {
+    BindingTableRead read =
+        ReadBindingTable(target.ip, target.readCommunity, *target.model, stopRequested);
+    (void)context.Post(std::move(read));
+  }
   return framework::kReaderDone;
 }
 

@@ -1,21 +1,24 @@
 // What the binding table page learns of its switch: the forwarding and ARP
-// tables joined into scanned entries, the switch's binding table, its number
-// of ports and the host names of scanned addresses. The conversions and
-// joins are plain functions; the reader functions run them on the page's
-// scan slot (SurveyThread) and auxiliary slot (CountPortsThread,
-// ResolveDnsThread) and post what they found.
+// tables joined into scanned entries, the switch's binding table (read as
+// binding_table_read.h reads it), its number of ports and the host names of
+// scanned addresses. The conversions and joins are plain functions; the
+// reader functions run them on the page's scan slot (SurveyThread) and
+// auxiliary slot (CountPortsThread, ResolveDnsThread) and post what they
+// found.
 //
 // Reader functions run on reader threads and see only their inputs and
 // context; the rest is thread-safe.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "binding/binding_files.h"
 #include "binding/binding_models.h"
+#include "binding/binding_table_read.h"
 #include "framework/feature_page/switch_io.h"
 #include "platform/ui/reader_slot.h"
 
@@ -58,32 +61,21 @@ struct ArpEntry {
 [[nodiscard]] ForwardingEntry ForwardingOf(const framework::WalkRow& values);
 [[nodiscard]] ArpEntry ArpOf(const framework::WalkRow& values);
 
-// 12 upper-case hexadecimal digits of a 6-byte address; a shorter value
-// reads zero-padded, a longer one cut to 6 bytes.
-[[nodiscard]] std::string MacText(const std::string& bytes);
-// Port-list text of a port bitmap of `widthBytes` bytes (zero-padded or
-// cut to that width); "0" for no port.
-[[nodiscard]] std::string BitmapPortList(const std::string& bytes, int widthBytes);
+// Asked now and then while a join runs: true ends it at once, with no rows.
+using StopCheck = std::function<bool()>;
 
 // Auto Scan: every forwarding entry but the switch's own, each with the IP
 // of the first ARP entry of its MAC; a row without a usable IP is disabled.
+// An entry without a MAC (one of other than 6 bytes) joins nothing.
 [[nodiscard]] std::vector<ScannedEntry> JoinAutoScan(const std::vector<ForwardingEntry>& forwarding,
-                                                     const std::vector<ArpEntry>& arp);
+                                                     const std::vector<ArpEntry>& arp,
+                                                     const StopCheck& stopRequested);
 // Scan Mode: the ARP entries from `fromIp` to `toIp` (both included, as
 // IpTextToNumber orders them), one per MAC, each with the port of the first
 // forwarding entry of its MAC (other than the switch's own) or none.
 [[nodiscard]] std::vector<ScannedEntry> JoinRangeScan(
     const std::vector<ArpEntry>& arp, const std::vector<ForwardingEntry>& forwarding,
-    const std::string& fromIp, const std::string& toIp);
-
-// The binding table's columns `model` has, in the order BindingEntryOf reads
-// them, and their value kinds.
-[[nodiscard]] std::vector<std::string> BindingColumns(const BindingModel& model);
-[[nodiscard]] std::vector<platform::snmp::ValueKind> BindingColumnKinds(const BindingModel& model);
-// A walked binding row read as `model` keeps it: a column the model lacks
-// gives an empty cell.
-[[nodiscard]] BindingEntry BindingEntryOf(const framework::WalkRow& values,
-                                          const BindingModel& model);
+    const std::string& fromIp, const std::string& toIp, const StopCheck& stopRequested);
 
 // What a survey reads: the switch, the mode and range in force when it
 // started, whether the binding table is left alone (Refresh), and the model
@@ -98,13 +90,17 @@ struct SurveyTarget {
   const BindingModel* model = nullptr;
 };
 
-using SurveyRow = std::variant<ScannedEntry, BindingEntry>;
+// What a survey posts: the scanned entries, all at once, then the binding
+// table as read.
+using SurveyRow = std::variant<std::vector<ScannedEntry>, BindingTableRead>;
 using SurveySlot = platform::ui::ReaderSlot<SurveyTarget, SurveyRow>;
 
 // The survey of the target's mode: Auto Scan and Scan Mode post their
 // scanned rows (after the walks and a pause of 300 ms), then, unless
-// refreshOnly, the binding rows; Manually posts the binding rows only. A
-// walk that fails counts as an empty table.
+// refreshOnly, the binding table read; Manually posts the binding table read
+// only. A forwarding or ARP walk that fails counts as an empty table; the
+// binding table read says itself whether it is complete. A stopped run
+// posts nothing more.
 DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<SurveyRow>& context);
 
 // The auxiliary slot's work: the port count, or host names.

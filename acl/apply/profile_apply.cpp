@@ -1,5 +1,7 @@
 #include "acl/apply/profile_apply.h"
 
+#include "acl/apply/unwritten_rows.h"
+
 namespace corvane {
 namespace {
 
@@ -80,6 +82,8 @@ std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
   }
   const WriterContext context{.model = model, .maxProfileId = extras->maxProfileId};
   const int total = TotalRows(mode, model, lists);
+  const bool unwritten =
+      HoldsUnwrittenRows(writers, lists, [](ProfileWriter w) { return ListOf(w); });
   const int deviceCount = static_cast<int>(devices.size());
   // The CPU bar never goes back; the access bar starts again at each writer.
   int rowsDone = 0;
@@ -99,7 +103,7 @@ std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
       if (mode == AclMode::kCpu)
         rowsDone += static_cast<int>(rows.size());
     }
-    if (writer.Failed()) {
+    if (writer.Failed() || unwritten) {
       statuses.emplace_back(kStatusFail);
       continue;
     }

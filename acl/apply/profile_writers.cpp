@@ -6,6 +6,7 @@
 #include <span>
 
 #include "acl/apply/oid_index.h"
+#include "acl/readers/column_kinds.h"
 #include "framework/conversions/hex_bytes.h"
 
 namespace corvane {
@@ -391,7 +392,12 @@ std::optional<SetRequest> BuildProfileRequest(ProfileWriter writer, const Pendin
         builder.Add(spec.listColumn, spec.slot, spec.form);
     }
   }
-  return builder.Take();
+  SetRequest request = builder.Take();
+  // A value of another kind than its column holds would be refused, or
+  // worse, taken as something else: such a row is not sent.
+  if (!AclRequestFitsColumns(context.model, request, "." + row[0]))
+    return std::nullopt;
+  return request;
 }
 
 }  // namespace corvane

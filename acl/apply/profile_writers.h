@@ -50,8 +50,9 @@ struct WriterContext {
 
 // The bindings of `row`, in the order the switch expects them. A binding
 // whose slot the model's table leaves empty is left out. Nothing when the
-// row's profile ID is not a decimal number from 1 to context.maxProfileId:
-// such a row must not be sent, and fails its switch.
+// row's profile ID is not a decimal number from 1 to context.maxProfileId,
+// or a value is not of the kind its column holds on the model
+// (column_kinds.h): such a row must not be sent, and fails its switch.
 [[nodiscard]] std::optional<framework::SetRequest> BuildProfileRequest(
     ProfileWriter writer, const PendingRow& row, const AclOidTable& oids,
     const WriterContext& context);

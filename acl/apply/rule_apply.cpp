@@ -1,5 +1,7 @@
 #include "acl/apply/rule_apply.h"
 
+#include "acl/apply/unwritten_rows.h"
+
 namespace corvane {
 namespace {
 
@@ -49,6 +51,8 @@ std::vector<std::string> ApplyRules(AclMode mode, std::string_view model,
 
   const RuleWriterContext context{.model = model, .ids = *ids};
   const int total = TotalRows(mode, writers, lists);
+  const bool unwritten =
+      HoldsUnwrittenRows(writers, lists, [](RuleWriterId w) { return ListOf(w); });
   const int deviceCount = static_cast<int>(devices.size());
   std::vector<std::string> statuses;
   int cpuRowsDone = 0;  // never reset: the bar of a CPU apply runs over every switch
@@ -70,7 +74,7 @@ std::vector<std::string> ApplyRules(AclMode mode, std::string_view model,
       if (mode == AclMode::kCpu && list != RuleTable::kPacket)
         cpuRowsDone += static_cast<int>(rows.size());
     }
-    if (writer.Failed()) {
+    if (writer.Failed() || unwritten) {
       statuses.emplace_back(kStatusFail);
       continue;
     }

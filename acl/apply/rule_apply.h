@@ -42,8 +42,10 @@ using RuleRequestBuilder = std::function<std::optional<framework::SetRequest>(
 // writers write; in CPU mode rows done runs on over the writers and the
 // switches (never reset, the packet rows never added) and the total is the
 // rows of all four lists. A model without writers sends nothing, not even
-// the save, and every switch shows kStatusFail. `build` stands in for the
-// writers' own tables (tests).
+// the save, and every switch shows kStatusFail. Rows of a list no writer of
+// the model writes (CPU IPv6 rules on a model without a CPU IPv6 table) are
+// never sent: every switch then shows kStatusFail and is asked no save. `build`
+// stands in for the writers' own tables (tests).
 [[nodiscard]] std::vector<std::string> ApplyRules(AclMode mode, std::string_view model,
                                                   const PendingRuleLists& lists,
                                                   std::span<const ApplyTarget> devices,

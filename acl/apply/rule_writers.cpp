@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "acl/apply/oid_index.h"
+#include "acl/readers/column_kinds.h"
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/port_list.h"
 #include "platform/base/hex.h"
@@ -149,8 +149,7 @@ std::optional<SetRequest> BuildRuleRequest(std::span<const RuleBinding> bindings
                                            const RuleWriterContext& context) {
   const std::string& profileId = Field(row, 0);
   const std::string& accessId = Field(row, 1);
-  if (!IsOidIndex(profileId, 1, context.ids.maxProfileId) ||
-      !IsOidIndex(accessId, context.ids.minAccessId, context.ids.maxAccessId))
+  if (!IsRuleIndex(context.ids, profileId, accessId))
     return std::nullopt;
   const std::string index = "." + profileId + "." + accessId;
 
@@ -206,8 +205,14 @@ std::optional<SetRequest> BuildRuleRequest(std::span<const RuleBinding> bindings
 std::optional<SetRequest> BuildRuleRequest(RuleWriterId writer, const RuleRow& row,
                                            const RuleOidTable& oids,
                                            const RuleWriterContext& context) {
-  return BuildRuleRequest(RuleBindingsOf(writer, context.model), ListOf(writer), row, oids,
-                          context);
+  std::optional<SetRequest> request =
+      BuildRuleRequest(RuleBindingsOf(writer, context.model), ListOf(writer), row, oids, context);
+  // A value of another kind than its column holds would be refused, or
+  // worse, taken as something else: such a row is not sent.
+  if (request &&
+      !AclRequestFitsColumns(context.model, *request, "." + Field(row, 0) + "." + Field(row, 1)))
+    return std::nullopt;
+  return request;
 }
 
 }  // namespace corvane

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "acl/apply/rule_id_ranges.h"
 #include "acl/readers/rule_tables.h"
 #include "framework/feature_page/switch_io.h"
 
@@ -129,7 +130,8 @@ struct RuleWriterContext {
 [[nodiscard]] std::optional<framework::SetRequest> BuildRuleRequest(
     std::span<const RuleBinding> bindings, RuleTable list, const RuleRow& row,
     const RuleOidTable& oids, const RuleWriterContext& context);
-// The same for a writer's own table for context.model.
+// The same for a writer's own table for context.model; nothing also when a
+// value is not of the kind its column holds on the model (column_kinds.h).
 [[nodiscard]] std::optional<framework::SetRequest> BuildRuleRequest(
     RuleWriterId writer, const RuleRow& row, const RuleOidTable& oids,
     const RuleWriterContext& context);

@@ -1,8 +1,8 @@
 // The ACL OID table of a page: per profile kind, the column OIDs (without
 // index) the page's readers, writers and deletes address, slot k of an array
 // at index k-1. A cell is the slot's OID, a point and the profile ID. Slots
-// start empty; a loader (profile_tables.h) sets only the slots its model's
-// tables name and leaves the others as they were.
+// start empty; a loader (profile_tables.h) empties them all and sets only the
+// slots its model's tables name.
 //
 // A plain value: copy it to hand it to another thread.
 #pragma once

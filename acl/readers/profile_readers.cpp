@@ -11,8 +11,6 @@
 namespace corvane {
 namespace {
 
-using platform::snmp::ValueKind;
-
 constexpr std::string_view kChunkPrefix = "1.3.6.1.4.1.171.12.9.2.8.1";
 constexpr std::string_view kOffsetPrefix = "1.3.6.1.4.1.171.12.9.2.3.1";
 
@@ -51,16 +49,6 @@ ValueFormat FormatOf(ProfileKind kind, int column) {
       return column >= 1 && column <= 5 ? ValueFormat::kHex16 : ValueFormat::kPlain;
   }
   return ValueFormat::kPlain;
-}
-
-// The kind of value a column holds: masks and names are octet strings, the
-// IPv4 address masks IpAddress, everything else an INTEGER.
-ValueKind KindOf(ProfileKind kind, int column, int nameColumn) {
-  if (column == nameColumn || FormatOf(kind, column) != ValueFormat::kPlain)
-    return ValueKind::kOctetString;
-  if (kind == ProfileKind::kIpv4 && (column == 3 || column == 4))
-    return ValueKind::kIpAddress;
-  return ValueKind::kInteger;
 }
 
 // KRT4220's name columns, by hidden column.
@@ -103,8 +91,7 @@ TableWalk PageWalk(ProfileKind kind, std::string_view places, bool named, int wi
     walk.positions.push_back({.array = ArrayOf(kind),
                               .place = place,
                               .hiddenColumn = place,
-                              .format = FormatOf(kind, place),
-                              .kind = KindOf(kind, place, walk.nameColumn)});
+                              .format = FormatOf(kind, place)});
   }
   walk.hiddenWidth = std::max(width, walk.positions.back().hiddenColumn + 1);
   return walk;
@@ -119,8 +106,7 @@ TableWalk LiteralWalk(ProfileKind kind, std::string_view prefix, std::string_vie
     const int position = static_cast<int>(walk.positions.size());
     walk.positions.push_back({.literal = std::string(prefix) + "." + std::to_string(column),
                               .hiddenColumn = position,
-                              .format = FormatOf(kind, position),
-                              .kind = KindOf(kind, position, walk.nameColumn)});
+                              .format = FormatOf(kind, position)});
   }
   walk.hiddenWidth = static_cast<int>(walk.positions.size());
   return walk;
@@ -188,15 +174,11 @@ std::string_view PageClassOf(ReaderPage page) {
   return {};
 }
 
-bool IsModel(std::string_view model) {
-  return std::find(std::begin(kAclModels), std::end(kAclModels), model) != std::end(kAclModels);
-}
-
 ReaderPlan AccessPlan(ReaderPage page, const AccessReaderRow& row) {
   const std::size_t pageIndex = static_cast<std::size_t>(page);
   std::string model(row.model);
   std::replace(model.begin(), model.end(), '-', '_');
-  ReaderPlan plan{.owner = "ACL", .nameCell = row.named};
+  ReaderPlan plan{.model = std::string(row.model), .owner = "ACL", .nameCell = row.named};
   plan.name = std::string(PageClassOf(page)) +
               (page == ReaderPage::kRuleProfile ? "::ReadProfiles_" : "::ReadProfilesThread_") +
               model;
@@ -226,7 +208,7 @@ ReaderPlan AccessPlan(ReaderPage page, const AccessReaderRow& row) {
 // walks the CPU IPv6 table only for the models on which it offers CPU IPv6
 // profiles.
 ReaderPlan CpuPlan(ReaderPage page, std::string_view model) {
-  ReaderPlan plan{.owner = "CPU ACL"};
+  ReaderPlan plan{.model = std::string(model), .owner = "CPU ACL"};
   const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(AclMode::kCpu, model);
   const bool ipv6 = page != ReaderPage::kAddProfile || (extras && extras->ipv6Enabled);
   switch (page) {
@@ -249,8 +231,8 @@ ReaderPlan CpuPlan(ReaderPage page, std::string_view model) {
 }
 
 ProfileRow RowOf(const ReaderPlan& plan, const TableWalk& walk, const ResolvedWalk& resolved,
-                 const framework::WalkRow& values) {
-  ProfileRow row{.kind = walk.kind};
+                 const std::string& index, const framework::WalkRow& values) {
+  ProfileRow row{.kind = walk.kind, .index = index};
   row.hidden.resize(static_cast<std::size_t>(walk.hiddenWidth));
   for (std::size_t i = 0; i < resolved.positions.size(); ++i) {
     const ColumnPosition& position = *resolved.positions[i];
@@ -319,7 +301,7 @@ std::string FormatValue(const std::string& value, ValueFormat format) {
 
 std::optional<ReaderPlan> FindReaderPlan(ReaderPage page, AclMode mode, std::string_view model) {
   if (mode == AclMode::kCpu) {
-    if (!IsModel(model))
+    if (!IsAclModel(model))
       return std::nullopt;
     return CpuPlan(page, model);
   }
@@ -330,12 +312,13 @@ std::optional<ReaderPlan> FindReaderPlan(ReaderPage page, AclMode mode, std::str
   return std::nullopt;
 }
 
-ResolvedWalk ResolveWalk(const TableWalk& walk, const AclOidTable& oids) {
-  return ResolveColumns(walk.positions, [&](const ColumnPosition& position) -> const std::string& {
-    return position.literal.empty()
-               ? oids.At(position.array, static_cast<std::size_t>(position.place))
-               : position.literal;
-  });
+ResolvedWalk ResolveWalk(const TableWalk& walk, const AclOidTable& oids, std::string_view model) {
+  return ResolveColumns(
+      walk.positions, model, [&](const ColumnPosition& position) -> const std::string& {
+        return position.literal.empty()
+                   ? oids.At(position.array, static_cast<std::size_t>(position.place))
+                   : position.literal;
+      });
 }
 
 void ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
@@ -345,13 +328,14 @@ void ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
   for (const TableWalk& walk : plan.walks) {
     if (stop())
       return;
-    const ResolvedWalk resolved = ResolveWalk(walk, target.oids);
+    const ResolvedWalk resolved = ResolveWalk(walk, target.oids, plan.model);
     if (resolved.oids.empty())
       continue;
     std::vector<ProfileRow> rows =
         WalkColumns<ProfileRow>(target.ip, target.readCommunity, resolved, stop,
-                                [&](const framework::WalkRow& values) -> std::optional<ProfileRow> {
-                                  return RowOf(plan, walk, resolved, values);
+                                [&](const std::string& index,
+                                    const framework::WalkRow& values) -> std::optional<ProfileRow> {
+                                  return RowOf(plan, walk, resolved, index, values);
                                 });
     if (stop())
       return;

@@ -2,22 +2,23 @@
 //
 // A ReaderPlan says what one reader of a page walks for one model and mode:
 // its tables in order, per table the column positions (a place of the page's
-// ACL OID table or a literal OID), each position's text format, value kind
-// and hidden-list column, the column that holds the profile name (KRT4220)
-// and the owner text of its summary rows. FindReaderPlan gives the plan of
+// ACL OID table or a literal OID), each position's text format and
+// hidden-list column, the column that holds the profile name (KRT4220) and
+// the owner text of its summary rows. Each column is requested with the
+// value kind its table holds on the model (column_kinds.h). FindReaderPlan gives the plan of
 // (page, mode, model); a model without OIDs has none and reads nothing.
 //
 // A place the page's table leaves empty is not requested and its hidden
 // column stays empty; the other positions keep their columns. A table whose
 // places are all empty is not walked.
 //
-// The engine (ReadProfiles) walks each table with framework::WalkTable and
-// gives its rows once the walk has ended; a walk the switch never ends
-// (overran) gives no rows. Thread form: ProfileListReader
-// (profile_list_reader.h), or a page's own queued reader, on a snapshot of
-// address, community and OID table taken when the run starts. Synchronous
-// form: ReadProfilesInto, which fills a page's lists on the calling (UI)
-// thread.
+// The engine (ReadProfiles) walks each table with framework::WalkIndexedTable
+// (each row keeps the index the switch gave it) and gives its rows once the
+// walk has ended; a walk the switch never ends (overran) gives no rows.
+// Thread form: ProfileListReader (profile_list_reader.h), or a page's own
+// queued reader, on a snapshot of address, community and OID table taken
+// when the run starts. Synchronous form: ReadProfilesInto, which fills a
+// page's lists on the calling (UI) thread.
 //
 // Any thread for the plan lookups and ReadProfiles; ProfileLists and
 // ReadProfilesInto on the UI thread.
@@ -81,7 +82,6 @@ struct ColumnPosition {
   std::string literal;
   int hiddenColumn = 0;
   ValueFormat format = ValueFormat::kPlain;
-  platform::snmp::ValueKind kind = platform::snmp::ValueKind::kInteger;
 };
 
 struct TableWalk {
@@ -93,6 +93,7 @@ struct TableWalk {
 
 struct ReaderPlan {
   std::string name;  // the reader's name, e.g. "CACLStep2::ReadProfilesThread_KRT4220"
+  std::string model;
   std::vector<TableWalk> walks;
   std::string owner;      // "ACL" or "CPU ACL"
   bool nameCell = false;  // summary rows carry the profile name (four cells)
@@ -101,13 +102,17 @@ struct ReaderPlan {
 [[nodiscard]] std::optional<ReaderPlan> FindReaderPlan(ReaderPage page, AclMode mode,
                                                        std::string_view model);
 
-// The OIDs one table walk requests, with the positions they stand for.
+// The OIDs one table walk of `model` requests, with their kinds and the
+// positions they stand for.
 using ResolvedWalk = ResolvedColumns<ColumnPosition>;
-[[nodiscard]] ResolvedWalk ResolveWalk(const TableWalk& walk, const AclOidTable& oids);
+[[nodiscard]] ResolvedWalk ResolveWalk(const TableWalk& walk, const AclOidTable& oids,
+                                       std::string_view model);
 
 // One profile as a reader found it.
 struct ProfileRow {
   ProfileKind kind = ProfileKind::kEthernet;
+  std::string index;  // its index in the switch's table
+
   std::vector<std::string> hidden;   // the hidden row; [0] the profile ID
   std::vector<std::string> summary;  // ID, type, [name,] owner
 

@@ -221,7 +221,12 @@ void Apply(const SlotPattern& pattern, std::string_view model, AclOidTable& tabl
 
 }  // namespace
 
+bool IsAclModel(std::string_view model) {
+  return std::find(std::begin(kAclModels), std::end(kAclModels), model) != std::end(kAclModels);
+}
+
 bool LoadAclOids(AclOidPage page, AclMode mode, std::string_view model, AclOidTable& table) {
+  table = {};
   const LoaderRow* row = FindModel(mode == AclMode::kAccess ? kAccessLoaders : kCpuLoaders, model);
   if (!row)
     return false;

@@ -19,6 +19,9 @@ namespace corvane {
 // The seven models the ACL wizard works on.
 inline constexpr std::string_view kAclModels[] = {"KVN4420-10", "KRT4110", "KRT4210", "KRT4310",
                                                   "KVN4520",    "KVN4620", "KRT4220"};
+// True for one of the seven models, exactly.
+[[nodiscard]] bool IsAclModel(std::string_view model);
+
 // The model whose profiles carry a name.
 inline constexpr std::string_view kNamedProfileModel = "KRT4220";
 
@@ -36,9 +39,10 @@ inline constexpr AclOidPage kAclOidPages[] = {AclOidPage::kAddProfile, AclOidPag
 
 enum class AclMode { kAccess, kCpu };
 
-// The loader of `page` in `mode`: sets the slots of `table` that the
-// model's tables name, keeps every other slot. False (nothing changed) for a
-// model no row names.
+// The loader of `page` in `mode`: empties `table`, then sets the slots the
+// model's tables name; every other slot stays empty, whatever an earlier
+// load of another model or mode put there. False (the table left empty) for
+// a model no row names.
 bool LoadAclOids(AclOidPage page, AclMode mode, std::string_view model, AclOidTable& table);
 
 // What the add-profile page sets up per model besides its OIDs.

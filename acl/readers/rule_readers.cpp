@@ -10,7 +10,6 @@
 namespace corvane {
 namespace {
 
-using platform::snmp::ValueKind;
 using F = RuleCellFormat;
 
 constexpr ReadActionTexts kMirrorCapitalPermit{"Permit", "mirror", "deny"};
@@ -22,16 +21,15 @@ bool Among(std::string_view model, std::initializer_list<std::string_view> model
   return std::find(models.begin(), models.end(), model) != models.end();
 }
 
-// The format and value kind of a cell; cells not named are plain INTEGER.
+// The format of a cell; cells not named are plain.
 struct CellFormat {
   int cell;
   RuleCellFormat format;
-  ValueKind kind;
 };
 
 // Positions `slots` in order, each filling the cell of the same number
-// unless `moved` names another; `formats` gives the cells' formats and
-// kinds (plain INTEGER otherwise).
+// unless `moved` names another; `formats` gives the cells' formats (plain
+// otherwise).
 std::vector<RulePosition> Positions(std::initializer_list<int> slots,
                                     std::initializer_list<std::pair<int, int>> moved,
                                     std::initializer_list<CellFormat> formats) {
@@ -43,33 +41,22 @@ std::vector<RulePosition> Positions(std::initializer_list<int> slots,
         position.cell = to;
     }
     for (const CellFormat& format : formats) {
-      if (format.cell == position.cell) {
+      if (format.cell == position.cell)
         position.format = format.format;
-        position.kind = format.kind;
-      }
     }
     positions.push_back(position);
   }
   return positions;
 }
 
-constexpr ValueKind kOctets = ValueKind::kOctetString;
-constexpr ValueKind kInteger = ValueKind::kInteger;
-constexpr ValueKind kIp = ValueKind::kIpAddress;
-
 std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model) {
   const bool kvn4520 = model == "KVN4520";
   const RuleCellFormat ports = kvn4520 ? F::kPortRanges32 : F::kPorts4;
   switch (table) {
     case RuleTable::kEthernet: {
-      std::vector<RulePosition> positions =
-          Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {},
-                    {{2, F::kPlain, kOctets},
-                     {3, F::kHex6, kOctets},
-                     {4, F::kHex6, kOctets},
-                     {6, F::kHex2, kOctets},
-                     {10, F::kActionText, kInteger},
-                     {11, ports, kOctets}});
+      std::vector<RulePosition> positions = Positions(
+          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {},
+          {{3, F::kHex6}, {4, F::kHex6}, {6, F::kHex2}, {10, F::kActionText}, {11, ports}});
       if (kvn4520)
         std::erase_if(positions, [](const RulePosition& p) { return p.slot == 13; });
       return RuleReaderPlan{.name = kvn4520 ? "CACLModifyRule::ReadEthernetRulesThread_KVN4520"
@@ -87,17 +74,10 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
         if (kvn4520 && (slot == 2 || slot == 7 || slot == 8 || slot == 22 || slot == 24))
           continue;
         RulePosition p{.slot = slot, .cell = slot};
-        // KRT4110's filler slots repeat column 3, an octet string.
-        const bool filler = model == "KRT4110" && (slot == 7 || slot == 8 || slot == 17 ||
-                                                   slot == 18 || slot == 22 || slot == 24);
-        if (slot == 2 || filler)
-          p.kind = kOctets;
-        else if (slot == 3 || slot == 4)
-          p.kind = kIp;
-        else if (slot == 13)
-          p = {slot, slot, F::kHex4, kOctets};
+        if (slot == 13)
+          p.format = F::kHex4;
         else if (slot == 20)
-          p = {slot, slot, ports, kOctets};
+          p.format = ports;
         positions.push_back(p);
       }
       return RuleReaderPlan{.name = kvn4520 ? "CACLModifyRule::ReadIpv4RulesThread_KVN4520"
@@ -115,17 +95,15 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
       if (!extras || !extras->ipv6Enabled)
         return std::nullopt;
       // Slot 12 is never requested: its cell stays empty.
-      return RuleReaderPlan{.name = "CACLModifyRule::ReadIpv6RulesThread",
-                            .table = table,
-                            .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}, {},
-                                                   {{3, F::kHex4, kOctets},
-                                                    {4, F::kHex16, kOctets},
-                                                    {5, F::kHex16, kOctets},
-                                                    {10, F::kPorts4, kOctets}}),
-                            .hiddenWidth = 14,
-                            .actionCell = 9,
-                            .actions = kMirrorPermit,
-                            .typeText = "IPv6"};
+      return RuleReaderPlan{
+          .name = "CACLModifyRule::ReadIpv6RulesThread",
+          .table = table,
+          .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}, {},
+                                 {{3, F::kHex4}, {4, F::kHex16}, {5, F::kHex16}, {10, F::kPorts4}}),
+          .hiddenWidth = 14,
+          .actionCell = 9,
+          .actions = kMirrorPermit,
+          .typeText = "IPv6"};
     }
     case RuleTable::kPacket:
       if (model == "KRT4110") {
@@ -136,12 +114,12 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
             .table = table,
             .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
                                    {{16, 17}, {17, 16}},
-                                   {{3, F::kHex4, kOctets},
-                                    {5, F::kHex4, kOctets},
-                                    {7, F::kHex4, kOctets},
-                                    {9, F::kHex4, kOctets},
-                                    {11, F::kHex4, kOctets},
-                                    {17, F::kPorts4, kOctets}}),
+                                   {{3, F::kHex4},
+                                    {5, F::kHex4},
+                                    {7, F::kHex4},
+                                    {9, F::kHex4},
+                                    {11, F::kHex4},
+                                    {17, F::kPorts4}}),
             .hiddenWidth = 18,
             .actionCell = 15,
             .actions = kPermitOrDeny,
@@ -152,13 +130,9 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
         return RuleReaderPlan{
             .name = "CACLModifyRule::ReadChunkRulesThread",
             .table = table,
-            .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17},
-                                   {{16, 17}, {17, 16}},
-                                   {{3, F::kHex4, kOctets},
-                                    {5, F::kHex4, kOctets},
-                                    {7, F::kHex4, kOctets},
-                                    {9, F::kHex4, kOctets},
-                                    {17, F::kPorts8, kOctets}}),
+            .positions = Positions(
+                {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17}, {{16, 17}, {17, 16}},
+                {{3, F::kHex4}, {5, F::kHex4}, {7, F::kHex4}, {9, F::kHex4}, {17, F::kPorts8}}),
             .hiddenWidth = 18,
             .actionCell = 15,
             .actions = kPermitOrDeny,
@@ -169,12 +143,12 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
             .name = "CACLModifyRule::ReadOffsetWindowRulesThread",
             .table = table,
             .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {},
-                                   {{2, F::kHex16, kOctets},
-                                    {3, F::kHex16, kOctets},
-                                    {4, F::kHex16, kOctets},
-                                    {5, F::kHex16, kOctets},
-                                    {6, F::kHex16, kOctets},
-                                    {13, F::kPorts4, kOctets}}),
+                                   {{2, F::kHex16},
+                                    {3, F::kHex16},
+                                    {4, F::kHex16},
+                                    {5, F::kHex16},
+                                    {6, F::kHex16},
+                                    {13, F::kPorts4}}),
             .hiddenWidth = 18,
             .actionCell = 11,
             .actions = kPermitOrDeny,
@@ -188,53 +162,46 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
 RuleReaderPlan CpuPlan(RuleTable table) {
   switch (table) {
     case RuleTable::kEthernet:
-      return {.name = "CACLModifyRule::ReadCpuEthernetRulesThread",
-              .table = table,
-              .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {},
-                                     {{2, F::kPlain, kOctets},
-                                      {3, F::kHex6, kOctets},
-                                      {4, F::kHex6, kOctets},
-                                      {6, F::kHex2, kOctets},
-                                      {7, F::kActionText, kInteger},
-                                      {9, F::kPorts4, kOctets}}),
-              .hiddenWidth = 10,
-              .actionCell = 7,
-              .actions = kMirrorCapitalPermit,
-              .typeText = "Ethernet"};
+      return {
+          .name = "CACLModifyRule::ReadCpuEthernetRulesThread",
+          .table = table,
+          .positions = Positions(
+              {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {},
+              {{3, F::kHex6}, {4, F::kHex6}, {6, F::kHex2}, {7, F::kActionText}, {9, F::kPorts4}}),
+          .hiddenWidth = 10,
+          .actionCell = 7,
+          .actions = kMirrorCapitalPermit,
+          .typeText = "Ethernet"};
     case RuleTable::kIpv4:
       return {.name = "CACLModifyRule::ReadCpuIpv4RulesThread",
               .table = table,
               .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, {},
-                                     {{2, F::kPlain, kOctets},
-                                      {3, F::kPlain, kIp},
-                                      {4, F::kPlain, kIp},
-                                      {13, F::kHex4, kOctets},
-                                      {14, F::kActionText, kInteger},
-                                      {16, F::kPorts4, kOctets}}),
+                                     {{13, F::kHex4}, {14, F::kActionText}, {16, F::kPorts4}}),
               .hiddenWidth = 17,
               .actionCell = 14,
               .actions = kCapitalPermitOrDeny,
               .typeText = "IPv4"};
     case RuleTable::kIpv6:
-      return {.name = "CACLModifyRule::ReadCpuIpv6RulesThread",
-              .table = table,
-              .positions = Positions(
-                  {0, 1, 2, 3, 4, 5, 6, 7, 8}, {},
-                  {{4, F::kHex16, kOctets}, {5, F::kHex16, kOctets}, {8, F::kPorts4, kOctets}}),
-              .hiddenWidth = 9,
-              .actionCell = 6,
-              .actions = kPermitOrDeny,
-              .typeText = "IPv6"};
+      // The flow label is 4 bytes, as the CPU IPv6 writer sends it.
+      return {
+          .name = "CACLModifyRule::ReadCpuIpv6RulesThread",
+          .table = table,
+          .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8}, {},
+                                 {{3, F::kHex4}, {4, F::kHex16}, {5, F::kHex16}, {8, F::kPorts4}}),
+          .hiddenWidth = 9,
+          .actionCell = 6,
+          .actions = kPermitOrDeny,
+          .typeText = "IPv6"};
     case RuleTable::kPacket:
       return {.name = "CACLModifyRule::ReadCpuPacketRulesThread",
               .table = table,
               .positions = Positions({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {},
-                                     {{2, F::kHex16, kOctets},
-                                      {3, F::kHex16, kOctets},
-                                      {4, F::kHex16, kOctets},
-                                      {5, F::kHex16, kOctets},
-                                      {6, F::kHex16, kOctets},
-                                      {9, F::kPorts4, kOctets}}),
+                                     {{2, F::kHex16},
+                                      {3, F::kHex16},
+                                      {4, F::kHex16},
+                                      {5, F::kHex16},
+                                      {6, F::kHex16},
+                                      {9, F::kPorts4}}),
               .hiddenWidth = 10,
               .actionCell = 7,
               .actions = kPermitOrDeny,
@@ -289,17 +256,20 @@ std::string ActionTextOf(const ReadActionTexts& texts, std::string_view code) {
 std::optional<RuleReaderPlan> FindRuleReaderPlan(AclMode mode, RuleTable table,
                                                  std::string_view model) {
   // Only the seven ACL models have rule tables.
-  if (!RuleIdRangesOf(mode, model).has_value())
+  if (!IsAclModel(model))
     return std::nullopt;
-  if (mode == AclMode::kCpu)
-    return CpuPlan(table);
-  return AccessPlan(table, model);
+  std::optional<RuleReaderPlan> plan =
+      mode == AclMode::kCpu ? std::optional(CpuPlan(table)) : AccessPlan(table, model);
+  if (plan)
+    plan->model = std::string(model);
+  return plan;
 }
 
 ResolvedRuleWalk ResolveRuleWalk(const RuleReaderPlan& plan, const RuleOidTable& oids) {
-  return ResolveColumns(plan.positions, [&](const RulePosition& position) -> const std::string& {
-    return oids.AtSlot(plan.table, static_cast<std::size_t>(position.slot));
-  });
+  return ResolveColumns(plan.positions, plan.model,
+                        [&](const RulePosition& position) -> const std::string& {
+                          return oids.AtSlot(plan.table, static_cast<std::size_t>(position.slot));
+                        });
 }
 
 void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
@@ -311,8 +281,9 @@ void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
     return;
   std::vector<ReadRuleRow> rows = WalkColumns<ReadRuleRow>(
       target.ip, target.readCommunity, resolved, stop,
-      [&](const framework::WalkRow& values) -> std::optional<ReadRuleRow> {
-        ReadRuleRow row{.table = plan.table};
+      [&](const std::string& index,
+          const framework::WalkRow& values) -> std::optional<ReadRuleRow> {
+        ReadRuleRow row{.table = plan.table, .index = index};
         row.hidden.assign(static_cast<std::size_t>(plan.hiddenWidth), std::string());
         std::string actionCode;
         for (std::size_t b = 0; b < values.size() && b < resolved.positions.size(); ++b) {

@@ -3,9 +3,10 @@
 //
 // A RuleReaderPlan says what one reader walks for one (mode, rule table,
 // model): the slots of the page's rule OID table it requests, in order, and
-// per slot the cell of the hidden rule row it fills, the cell's text format
-// and the value kind the column holds; the cell of the action code and the
-// texts the rule list shows for it; the rule list's type text. The slots
+// per slot the cell of the hidden rule row it fills and the cell's text
+// format; the cell of the action code and the texts the rule list shows for
+// it; the rule list's type text. Each column is requested with the value
+// kind its table holds on the model (column_kinds.h). The slots
 // are those LoadModifyRuleOids sets (rule_tables.h). A slot the loaded table
 // leaves empty is not requested (its cell stays empty); a model
 // without OIDs has no plan and reads nothing, the CPU readers included.
@@ -28,7 +29,6 @@
 #include "acl/readers/column_walk.h"
 #include "acl/readers/profile_tables.h"
 #include "acl/readers/rule_tables.h"
-#include "platform/snmp/transport.h"
 
 namespace corvane {
 
@@ -56,11 +56,11 @@ struct RulePosition {
   int slot = 0;  // of the page's rule OID array
   int cell = 0;  // of the hidden rule row
   RuleCellFormat format = RuleCellFormat::kPlain;
-  platform::snmp::ValueKind kind = platform::snmp::ValueKind::kInteger;
 };
 
 struct RuleReaderPlan {
   std::string name;  // e.g. "CACLModifyRule::ReadEthernetRulesThread_KVN4520"
+  std::string model;
   RuleTable table = RuleTable::kEthernet;
   std::vector<RulePosition> positions;
   int hiddenWidth = 0;  // cells of a hidden row
@@ -87,13 +87,15 @@ struct RuleReadTarget {
 // One rule of the clicked profile.
 struct ReadRuleRow {
   RuleTable table = RuleTable::kEthernet;
+  std::string index;                // its index in the switch's table: "profile.access"
   std::vector<std::string> listed;  // profile ID, access ID, type text, action text
   std::vector<std::string> hidden;  // the hidden rule row
 
   friend bool operator==(const ReadRuleRow&, const ReadRuleRow&) = default;
 };
 
-// The OIDs a plan requests from `oids`, with the positions they stand for.
+// The OIDs a plan requests from `oids`, with their kinds and the positions
+// they stand for.
 using ResolvedRuleWalk = ResolvedColumns<RulePosition>;
 [[nodiscard]] ResolvedRuleWalk ResolveRuleWalk(const RuleReaderPlan& plan,
                                                const RuleOidTable& oids);

@@ -8,9 +8,11 @@
 namespace corvane {
 namespace {
 
-// A slot's column number; the two markers below are no column.
-constexpr int kUnset = 0;   // the table leaves the slot as it was
-constexpr int kEmpty = -1;  // the table sets the slot to the empty text
+// A slot's column number, or one of two markers that name no column (the
+// slot stays empty): kUnset where the model's table has nothing for the
+// slot, kEmpty where it sets the slot to the empty text on purpose.
+constexpr int kUnset = 0;
+constexpr int kEmpty = -1;
 
 constexpr std::string_view kTablePrefix = "1.3.6.1.4.1.171.12.9.";
 
@@ -183,18 +185,15 @@ const RuleArrayRow kModifyCpuRows[] = {
     {kCpuSwapped, RuleTable::kPacket, "5.3.1", {1, 2, 3, 4, 5, 6, 7, 8, 10, 9}},
 };
 
+// The models whose rule port bitmaps are 16 hex digits (ports 1-64).
 struct ModelRow {
   std::string_view model;
-  // The widest access-ID range of the model's rule pages.
-  int minAccessId;
-  int maxAccessId;
   bool wideBitmap;
 };
 
 const ModelRow kModelRows[] = {
-    {"KVN4420-10", 1, 200, false}, {"KRT4110", 1, 65535, true}, {"KRT4210", 0, 65535, false},
-    {"KRT4310", 1, 65535, false},  {"KVN4520", 1, 128, false},  {"KVN4620", 1, 128, true},
-    {"KRT4220", 1, 128, true},
+    {"KVN4420-10", false}, {"KRT4110", true}, {"KRT4210", false}, {"KRT4310", false},
+    {"KVN4520", false},    {"KVN4620", true}, {"KRT4220", true},
 };
 
 const ModelRow* FindModel(std::string_view model) {
@@ -255,6 +254,7 @@ const std::string& RuleOidTable::OfColumn(RuleTable table, int column) const {
 namespace {
 
 bool LoadRows(std::span<const RuleArrayRow> rows, std::string_view model, RuleOidTable& table) {
+  table = {};
   if (FindModel(model) == nullptr)
     return false;
   for (const RuleArrayRow& row : rows) {
@@ -263,9 +263,7 @@ bool LoadRows(std::span<const RuleArrayRow> rows, std::string_view model, RuleOi
     const std::span<std::string> slots = table.Slots(row.table);
     std::size_t slot = 0;
     for (const int column : row.columns) {
-      if (column == kEmpty)
-        slots[slot].clear();
-      else if (column != kUnset)
+      if (column != kUnset && column != kEmpty)
         slots[slot] =
             std::string(kTablePrefix) + std::string(row.tableOid) + "." + std::to_string(column);
       ++slot;
@@ -290,16 +288,6 @@ bool LoadModifyRuleOids(AclMode mode, std::string_view model, RuleOidTable& tabl
 std::optional<SaveConfigurationSet> RuleSaveConfigurationOf(std::string_view model) {
   // The profile pages' access-mode SET, in either mode.
   return SaveConfigurationOf(AclMode::kAccess, model);
-}
-
-std::optional<RuleIdRanges> RuleIdRangesOf(AclMode mode, std::string_view model) {
-  const ModelRow* row = FindModel(model);
-  const auto extras = AddProfileExtrasOf(mode, model);
-  if (row == nullptr || !extras)
-    return std::nullopt;
-  return RuleIdRanges{.maxProfileId = extras->maxProfileId,
-                      .minAccessId = row->minAccessId,
-                      .maxAccessId = row->maxAccessId};
 }
 
 bool WideRulePortBitmap(std::string_view model) {

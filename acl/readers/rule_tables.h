@@ -7,11 +7,11 @@
 // table column that receives field k of a staging row (list column k of the
 // page's hidden list); a cell is the slot's OID, a point, the profile ID, a
 // point and the access ID. In CPU mode the same four arrays hold the CPU rule
-// tables. Slots start empty; LoadRuleOids sets only the slots its model's
-// tables name and keeps every other one as it was.
+// tables. A load empties every slot, then sets the slots its model's tables
+// name; the others stay empty, whatever an earlier load put there.
 //
 // Models are compared exactly (case and blanks count); a type no row names
-// gets nothing: no OIDs, no save SET, no ID ranges.
+// gets nothing: no OIDs, no save SET.
 //
 // Any thread: constant data and pure functions; RuleOidTable is a plain
 // value.
@@ -53,32 +53,20 @@ struct RuleOidTable {
   friend bool operator==(const RuleOidTable&, const RuleOidTable&) = default;
 };
 
-// Sets the slots of `table` that `model`'s rule tables name in `mode`, keeps
-// every other slot. False (nothing changed) for a model no row names.
+// Empties `table` and sets the slots that `model`'s rule tables name in
+// `mode`. False (the table left empty) for a model no row names.
 bool LoadRuleOids(AclMode mode, std::string_view model, RuleOidTable& table);
 
 // The modify-rule page's loader: the same tables, the slots its rule readers
 // and rule detail views use (slot k fills cell k of a hidden rule row, up
-// to the readers' own moves). Keeps the slots its model's rows leave unset,
-// as LoadRuleOids does. False for a model no row names.
+// to the readers' own moves). Empties the table first, as LoadRuleOids
+// does. False for a model no row names.
 bool LoadModifyRuleOids(AclMode mode, std::string_view model, RuleOidTable& table);
 
 // The SET that asks a switch to save its configuration after a rule apply;
 // alike in both modes (it differs from the profile page's on KVN4620 in CPU
 // mode).
 [[nodiscard]] std::optional<SaveConfigurationSet> RuleSaveConfigurationOf(std::string_view model);
-
-// The IDs a staged rule may carry before they become an OID index: the
-// profile IDs the model's tables hold and the widest access-ID range the
-// model's rule pages accept.
-struct RuleIdRanges {
-  int maxProfileId = 0;  // profile IDs run from 1
-  int minAccessId = 1;
-  int maxAccessId = 0;
-
-  friend bool operator==(const RuleIdRanges&, const RuleIdRanges&) = default;
-};
-[[nodiscard]] std::optional<RuleIdRanges> RuleIdRangesOf(AclMode mode, std::string_view model);
 
 // True when `model`'s rule port bitmaps are 16 hex digits (ports 1-64)
 // before they become bytes; 8 digits (ports 1-32) otherwise.

@@ -1,6 +1,7 @@
 #include "acl/rules/packet_rule_rows.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "acl/rules/rule_field_checks.h"
 
@@ -91,25 +92,49 @@ constexpr std::array<PacketRuleColumn, kCpuFields> kCpuColumns = {{
 
 constexpr std::string_view kRowStatus = "4";
 
+// A content word as staged: the switch is sent it as 4 bytes read from its
+// first digit, so it is padded on the left, and an empty word is the word 0
+// (a window's later words keep their places). A text that is no hex word,
+// which the page refuses before, stays as typed.
+std::string ContentWord(const std::string& typed) {
+  const std::optional<std::string> word = StagedHexField(typed, kContentWordDigits);
+  if (!word)
+    return typed;
+  return word->empty() ? std::string(kContentWordDigits, '0') : *word;
+}
+
+// The grid as the row takes it: the fields the switch is sent as hex bytes
+// as ContentWord stages them, the others as typed.
+WindowGrid StagedGrid(PacketRuleForm form, const PacketRuleInput& input) {
+  WindowGrid grid = input.grid;
+  for (const PacketContentField& field : PacketContentFields(form, input.rowTicked)) {
+    if (field.sentAsHexBytes)
+      grid[field.row][field.column] = ContentWord(grid[field.row][field.column]);
+  }
+  return grid;
+}
+
 // The five window cells.
-std::array<std::string, kWindowGridRows> WindowCells(const PacketRuleInput& input) {
+std::array<std::string, kWindowGridRows> WindowCells(const PacketRuleInput& input,
+                                                     const WindowGrid& grid) {
   std::array<std::string, kWindowGridRows> cells;
   for (std::size_t r = 0; r < kWindowGridRows; ++r) {
     if (!input.rowTicked[r])
       continue;
-    for (const std::string& part : input.grid[r])
+    for (const std::string& part : grid[r])
       cells[r] += part;
   }
   return cells;
 }
 
 // The item or chunk pairs in columns 2 to 11 of an index-form row.
-void SetPairs(const PacketRuleModel& model, const PacketRuleInput& input, PacketRuleRow& row) {
+void SetPairs(const PacketRuleModel& model, const PacketRuleInput& input, const WindowGrid& grid,
+              PacketRuleRow& row) {
   const std::size_t pairs = model.form == PacketRuleForm::kItems ? kWindowGridRows : kChunkRows;
   for (std::size_t k = 0; k < pairs; ++k) {
     if (!input.rowTicked[k])
       continue;
-    const auto& fields = input.grid[k];
+    const auto& fields = grid[k];
     std::string& first = row[2 + 2 * k];
     std::string& second = row[3 + 2 * k];
     if (model.form == PacketRuleForm::kChunk) {
@@ -150,10 +175,11 @@ PacketRuleRow MakePacketRuleRow(const PacketRuleModel& model, const PacketRuleIn
   const std::string priorityFlag = input.priorityTicked ? "1" : "2";
   const std::string priority = input.priorityTicked ? StagedNumber(input.priority) : "";
   const std::string& action = input.actionCode;
+  const WindowGrid grid = StagedGrid(model.form, input);
   switch (model.form) {
     case PacketRuleForm::kCpu:
     case PacketRuleForm::kWindow: {
-      const auto cells = WindowCells(input);
+      const auto cells = WindowCells(input, grid);
       std::copy(cells.begin(), cells.end(), row.begin() + 2);
       if (model.form == PacketRuleForm::kCpu) {
         row[7] = action;
@@ -173,7 +199,7 @@ PacketRuleRow MakePacketRuleRow(const PacketRuleModel& model, const PacketRuleIn
     case PacketRuleForm::kChunk:
     case PacketRuleForm::kNamedChunk:
     case PacketRuleForm::kItems:
-      SetPairs(model, input, row);
+      SetPairs(model, input, grid, row);
       if (model.form == PacketRuleForm::kNamedChunk) {
         row[10] = input.replaceDscpTicked ? StagedNumber(input.replaceDscp) : "";
         row[11] = input.replaceTosTicked ? StagedNumber(input.replaceTos) : "";

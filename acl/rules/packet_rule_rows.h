@@ -56,9 +56,11 @@ struct PacketRuleColumn {
 [[nodiscard]] std::span<const PacketRuleColumn> PacketRuleColumns(PacketRuleForm form);
 
 // The row `model` makes of `input`. A window cell is the four fields of its
-// grid row joined when the row's box is ticked, else empty (nothing pads a
-// shorter text); an item or chunk pair is filled only when its box is
-// ticked.
+// grid row joined when the row's box is ticked, else empty; an item or chunk
+// pair is filled only when its box is ticked. The fields the switch is sent
+// as hex bytes (PacketContentFields) go in trimmed, in upper case and padded
+// on the left to kContentWordDigits, an empty one as the word 0: a short
+// word would move every digit after it.
 [[nodiscard]] PacketRuleRow MakePacketRuleRow(const PacketRuleModel& model,
                                               const PacketRuleInput& input);
 

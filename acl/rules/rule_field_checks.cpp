@@ -35,6 +35,15 @@ int TypedNumber(std::string_view text) {
   return platform::DecimalPrefixValue(text);
 }
 
+bool StartsWithNumber(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+    ++at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+    ++at;
+  return at < text.size() && IsDigit(text[at]);
+}
+
 std::string StagedNumber(std::string_view text) {
   return text.empty() ? std::string() : std::to_string(TypedNumber(text));
 }
@@ -42,6 +51,8 @@ std::string StagedNumber(std::string_view text) {
 bool IsEmptyOrInRange(std::string_view text, int min, int max) {
   if (text.empty())
     return true;
+  if (!StartsWithNumber(text))
+    return false;
   const int value = TypedNumber(text);
   return value >= min && value <= max;
 }
@@ -66,28 +77,38 @@ bool IsHexDigitsOnly(std::string_view text) {
   return EveryCharacter(text, IsHexDigit);
 }
 
+std::optional<std::string> StagedHexField(std::string_view typed, std::size_t digits) {
+  const std::string_view hex = WithoutEndBlanks(typed);
+  if (hex.size() > digits || !IsHexDigitsOnly(hex))
+    return std::nullopt;
+  if (hex.empty())
+    return std::string();
+  std::string staged(digits - hex.size(), '0');
+  for (const char c : hex)
+    staged.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  return staged;
+}
+
 bool IsRulePortList(std::string_view text, int portCount) {
   if (!EveryCharacter(text, [](char c) { return IsDigit(c) || c == '-' || c == ','; }))
     return false;
-  for (std::size_t at = 0; at < text.size();) {
-    if (!IsDigit(text[at])) {
-      if (text[at] == '-' && at + 1 < text.size() && text[at + 1] == '-')
-        return false;
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < text.size() && IsDigit(text[end]))
-      ++end;
-    const std::size_t length = end - at;
-    const std::string_view run = text.substr(at, length);
-    // Two-digit runs, and three-digit runs not starting with 0, name ports.
-    if ((length == 2 || (length == 3 && run.front() != '0')) &&
-        platform::DecimalPrefixValue(run) > portCount)
+  const auto digitsAt = [&](std::size_t from, std::size_t count) {
+    return from + count <= text.size() && EveryCharacter(text.substr(from, count), IsDigit);
+  };
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '-' && at + 1 < text.size() && text[at + 1] == '-')
       return false;
-    if (length == 1 && at > 0 && text[at - 1] == '-' && end < text.size() && text[end] == '-')
+    // Every two adjacent digits, and every three whose first is 1 to 9,
+    // name a port: wherever they stand in a run.
+    if (digitsAt(at, 2) && platform::DecimalPrefixValue(text.substr(at, 2)) > portCount)
       return false;
-    at = end;
+    if (digitsAt(at, 3) && text[at] != '0' &&
+        platform::DecimalPrefixValue(text.substr(at, 3)) > portCount)
+      return false;
+    const bool singleDigitBetweenDashes = at > 0 && text[at - 1] == '-' && digitsAt(at, 1) &&
+                                          at + 1 < text.size() && text[at + 1] == '-';
+    if (singleDigitBetweenDashes)
+      return false;
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_details.h"
 #include "acl/wizard/profile_list_view.h"
+#include "acl/wizard/staging_lists.h"
 #include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
 #include "framework/device_page/device_sort.h"
@@ -308,6 +309,10 @@ LRESULT CACLStep2::OnWizardNext() {
       AfxMessageBox(kNoProfileNameMessage, MB_OK);
       return Go(sheet_, kStayMove);
     }
+    // The name goes into every row the definition page stages: refused here,
+    // where it is typed, rather than at each Add there.
+    if (RefuseStagingText(sheet_, m_strProfileName))
+      return Go(sheet_, kStayMove);
     state.m_strNewProfileName = m_strProfileName;
   }
   if (m_strChosenProfileId.empty()) {

@@ -1,6 +1,5 @@
 #include "acl/wizard/ethernet_rule_step.h"
 
-#include <cctype>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -131,15 +130,6 @@ constexpr RuleLimitControls kLimitControls = {.accessIdLabel = kAccessIdLabel,
                                               .replaceTosGroup = kReplaceTosGroup,
                                               .dot1pGroup = kDot1pGroup};
 
-// A checked hex text as staged: the digits the check accepted, in upper
-// case without the blanks it allows at either end.
-std::string StagedHex(std::string_view typed) {
-  std::string hex(WithoutEndBlanks(typed));
-  for (char& c : hex)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return hex;
-}
-
 // A checked MAC address as staged: its upper-case hex digits; an empty
 // field gives the row's "no address".
 std::string StagedMac(const std::string& typed) {
@@ -261,7 +251,7 @@ void CACLAddrule::OnReplaceTosCheck() {
 }
 
 void CACLAddrule::OnPortsChange() {
-  CheckTypedPorts(*this, m_strPorts, m_limits.portCount);
+  CheckTypedPorts(*this, kPortsEdit, m_strPorts, m_limits.portCount);
 }
 
 // The checks read the members whether or not their controls are shown or
@@ -279,7 +269,7 @@ bool CACLAddrule::ValidateInput() {
       {IsEmptyOrInRange(m_strPriority, 0, 7), kPriorityRangeMessage},
       {IsAcceptedRxRate(m_strRxRate, m_limits.rxRates, m_bZeroRxRateAccepted), kRxRateRangeMessage},
       {macAccepted(m_strSrcMac), kBadMacMessage},
-      {IsHexText(m_strEtherType), kEtherTypeMessage},
+      {StagedHexField(m_strEtherType, kEtherTypeDigits).has_value(), kEtherTypeMessage},
       {IsRulePortList(m_strPorts, m_limits.portCount), kBadPortsMessage},
       {IsEmptyOrInRange(m_strReplaceDscp, 0, 63), kDscpRangeMessage},
       {IsEmptyOrInRange(m_strReplaceTos, 0, 7), kTosRangeMessage},
@@ -289,10 +279,13 @@ bool CACLAddrule::ValidateInput() {
 }
 
 std::vector<std::string> CACLAddrule::RuleFields() const {
-  std::vector<std::string> fields = {
-      m_strProfileId,           StagedNumber(m_strAccessId), m_strVlanName,
-      StagedMac(m_strSrcMac),   StagedMac(m_strDstMac),      StagedNumber(m_str8021p),
-      StagedHex(m_strEtherType)};
+  std::vector<std::string> fields = {m_strProfileId,
+                                     StagedNumber(m_strAccessId),
+                                     m_strVlanName,
+                                     StagedMac(m_strSrcMac),
+                                     StagedMac(m_strDstMac),
+                                     StagedNumber(m_str8021p),
+                                     *StagedHexField(m_strEtherType, kEtherTypeDigits)};
   AppendRuleRowTail({.action = m_strAction,
                      .ports = m_strPorts,
                      .priorityTicked = IsDlgButtonChecked(kPriorityBox) == BST_CHECKED,

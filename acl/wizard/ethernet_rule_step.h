@@ -89,7 +89,8 @@ class CACLAddrule : public CPropertyPage {
   void SetupFieldsForProfile(std::span<const std::string> profile);
   void ApplyModelLimits();
   [[nodiscard]] bool ValidateInput();
-  // The rule row of the mode for the form as it stands.
+  // The rule row of the mode for the form as it stands, once ValidateInput
+  // has passed it.
   [[nodiscard]] std::vector<std::string> RuleFields() const;
   // Shows the selected pending rule of the mode in the form.
   void LoadRuleRow();

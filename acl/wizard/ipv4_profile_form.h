@@ -129,7 +129,7 @@ struct Ipv4ProfileForm {
   std::string sourceText;       // edit 283
   std::string destinationText;  // edit 284
   bool tcpFlagBits = false;
-  std::string flagValueText;  // edit 353
+  std::string flagValueText;  // the sum of the checked flags, in decimal
   bool protocolIdMask = false;
   bool userDefine = false;
   std::array<std::string, 4> wideMaskTexts;  // edits 392-395

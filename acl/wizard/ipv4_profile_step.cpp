@@ -252,13 +252,17 @@ void CACLStep5::EnableByChecks() {
 // The value is the sum of the checked flags (what adding each flag's value
 // on checking and taking it off on unchecking gives, also after a clicked
 // row has set the boxes).
-void CACLStep5::ShowFlagValue() {
+int CACLStep5::CheckedFlagSum() const {
   int value = 0;
   for (const TcpFlag& flag : kTcpFlags) {
     if (Checked(flag.box))
       value += flag.value;
   }
-  m_strFlagValue = std::to_string(value);
+  return value;
+}
+
+void CACLStep5::ShowFlagValue() {
+  m_strFlagValue = std::to_string(CheckedFlagSum());
   SetDlgItemText(kFlagValueEdit, m_strFlagValue);
 }
 
@@ -296,7 +300,9 @@ Ipv4ProfileForm CACLStep5::ReadForm() const {
   form.sourceText = m_strSourceText;
   form.destinationText = m_strDestinationText;
   form.tcpFlagBits = Checked(kTcpFlagsBox);
-  form.flagValueText = m_strFlagValue;
+  // The boxes are the flags: with none clicked since the form was cleared the
+  // edit is empty, and the switch takes no empty mask.
+  form.flagValueText = std::to_string(CheckedFlagSum());
   form.protocolIdMask = Checked(kProtocolIdBox);
   form.userDefine = Checked(kUserDefineBox);
   form.wideMaskTexts = m_strWideMask;

@@ -70,7 +70,9 @@ class CACLStep5 : public CProfileDefinitionPage {
   void ApplyModelControls();
   // Enables the controls of each shown enabling box by its check.
   void EnableByChecks();
-  // Shows the sum of the checked TCP flags in the flag value edit.
+  // The sum of the checked TCP flags' values (0 when none is checked).
+  [[nodiscard]] int CheckedFlagSum() const;
+  // Shows CheckedFlagSum in the flag value edit.
   void ShowFlagValue();
   [[nodiscard]] Ipv4ProfileForm ReadForm() const;
   void ShowRow(const StagingRow& row);

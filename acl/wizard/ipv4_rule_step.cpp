@@ -430,7 +430,7 @@ void CACLAddIPv4Rule::OnReplaceTosCheck() {
 }
 
 void CACLAddIPv4Rule::OnChangePorts() {
-  CheckTypedPorts(*this, m_strPorts, m_limits.portCount);
+  CheckTypedPorts(*this, kPortsEdit, m_strPorts, m_limits.portCount);
 }
 
 bool CACLAddIPv4Rule::ValidateRule() {
@@ -441,7 +441,7 @@ bool CACLAddIPv4Rule::ValidateRule() {
   bool secondPassed = true;
   UINT secondMessage = valueMessage;
   if (m_strProtocol == kProtocolId) {
-    secondPassed = IsHexText(m_strValue2);
+    secondPassed = StagedHexField(m_strValue2, kUserMaskDigits).has_value();
     secondMessage = kUserMaskMessage;
   } else if (wide || narrow) {
     secondPassed = IsDecimalText(m_strValue2) && IsEmptyOrInRange(m_strValue2, 0, valueMax);
@@ -503,9 +503,9 @@ void CACLAddIPv4Rule::OnAddRule() {
     const ValueFields at = ValueFieldsOf(m_strProtocol);
     if (at.first >= 0)
       fields[static_cast<std::size_t>(at.first)] = StagedNumber(m_strValue1);
-    // The user mask goes in as its check read it.
+    // The user mask goes in as the number typed, with all its digits.
     if (at.second == kUserMaskField)
-      fields[kUserMaskField] = WithoutEndBlanks(m_strValue2);
+      fields[kUserMaskField] = *StagedHexField(m_strValue2, kUserMaskDigits);
     else if (at.second >= 0)
       fields[static_cast<std::size_t>(at.second)] = StagedNumber(m_strValue2);
     if (m_strProtocol == kTcp)

@@ -225,7 +225,7 @@ void CACLAddIPv6Rule::OnReplaceTosCheck() {
 }
 
 void CACLAddIPv6Rule::OnChangePorts() {
-  CheckTypedPorts(*this, m_strPorts, m_limits.portCount);
+  CheckTypedPorts(*this, kPortsEdit, m_strPorts, m_limits.portCount);
 }
 
 bool CACLAddIPv6Rule::ValidateRule() {
@@ -236,7 +236,7 @@ bool CACLAddIPv6Rule::ValidateRule() {
       {IsEmptyOrInRange(m_strClass, 0, 255), kClassRangeMessage},
       {IsEmptyOrInRange(m_strPriority, 0, 7), kPriorityRangeMessage},
       {IsAcceptedRxRate(m_strRxRate, m_limits.rxRates, m_bZeroRxRateAccepted), kRxRateRangeMessage},
-      {IsHexText(m_strFlowLabel), kFlowLabelMessage},
+      {StagedHexField(m_strFlowLabel, kFlowLabelDigits).has_value(), kFlowLabelMessage},
       {IsRulePortList(m_strPorts, m_limits.portCount), kBadPortsMessage},
       {IsEmptyOrInRange(m_strReplaceDscp, 0, 63), kDscpRangeMessage},
       {IsEmptyOrInRange(m_strReplaceTos, 0, 7), kTosRangeMessage},
@@ -267,7 +267,7 @@ void CACLAddIPv6Rule::OnAddRule() {
   std::vector<std::string> fields = {m_strProfileId,
                                      accessId,
                                      StagedNumber(m_strClass),
-                                     m_strFlowLabel,
+                                     *StagedHexField(m_strFlowLabel, kFlowLabelDigits),
                                      *Ipv6AddressHex(m_strSrcAddress),
                                      *Ipv6AddressHex(m_strDstAddress)};
   AppendRuleRowTail({.action = m_strAction,

@@ -1,6 +1,7 @@
 #include "acl/wizard/mode_step.h"
 
 #include "acl/wizard/page_flow.h"
+#include "acl/wizard/staging_lists.h"
 #include "acl/wizard/title_font.h"
 
 namespace corvane {
@@ -30,6 +31,8 @@ BOOL CACLStep1::OnSetActive() {
 }
 
 LRESULT CACLStep1::OnWizardNext() {
+  if (m_nChoice != State().m_nAclMode && !ClearStagingForModeChange())
+    return Go(Sheet(), kStayMove);
   State().m_nAclMode = m_nChoice;
   return Go(Sheet(), kDefaultMove);
 }

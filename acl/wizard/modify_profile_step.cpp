@@ -121,6 +121,7 @@ ProfileLists CACLModifyProfile::Lists() {
 void CACLModifyProfile::StartReader() {
   const AclMode mode = AccessMode() ? AclMode::kAccess : AclMode::kCpu;
   Lists().Clear();
+  indexes_.Clear();
   m_details.DeleteAllItems();
   std::optional<ReaderPlan> plan =
       FindReaderPlan(ReaderPage::kModifyProfile, mode, m_strDeviceType);
@@ -133,8 +134,9 @@ void CACLModifyProfile::StartReader() {
 
 void CACLModifyProfile::AddRow(const ProfileRow& row) {
   Lists().Add(row);
-  // Every row carries its own item data, by which the sort finds it.
-  m_profiles.SetItemData(m_profiles.GetItemCount() - 1, ++nextItemData_);
+  // Every row carries its own item data, by which the sort and the delete
+  // find it.
+  indexes_.Tag(m_profiles, m_profiles.GetItemCount() - 1, row.index);
 }
 
 void CACLModifyProfile::OnDeviceChanged() {
@@ -170,8 +172,13 @@ void CACLModifyProfile::OnColumnClickProfileList(NMHDR* header, LRESULT* result)
 }
 
 std::optional<framework::SetRequest> CACLModifyProfile::DeleteRequestOf(int row) const {
-  return ProfileDeleteRequest(m_oids, m_profiles.GetItemText(row, 1),
-                              m_profiles.GetItemText(row, 0));
+  const std::string type = m_profiles.GetItemText(row, 1);
+  const std::string id = m_profiles.GetItemText(row, 0);
+  const std::string index = indexes_.Of(m_profiles, row);
+  const std::optional<AddProfileExtras> extras =
+      AddProfileExtrasOf(AccessMode() ? AclMode::kAccess : AclMode::kCpu, m_strDeviceType);
+  return ProfileDeleteRequest(m_oids, {.typeText = type, .id = id, .index = index},
+                              extras ? extras->maxProfileId : 0);
 }
 
 void CACLModifyProfile::OnDeleteProfile() {

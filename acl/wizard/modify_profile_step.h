@@ -4,7 +4,10 @@
 // row is clicked, and destroys profiles on the switch: the selected row
 // ("Delete") or every listed row ("Delete All"), each in a SetRequest of its
 // own with a pause after it. A row leaves the list only when the switch
-// took its destroy; with no row selected Delete sends nothing.
+// took its destroy; with no row selected Delete sends nothing, nor does it
+// for a row whose ID is not the index the switch gave the row or lies
+// outside the model's IDs; Delete All ends at a destroy the switch does not
+// answer.
 //
 // Each activation (also in passing) rebuilds the device box, loads the
 // model's OIDs for the mode and reads the switch into emptied lists; a
@@ -93,12 +96,13 @@ class CACLModifyProfile : public CPropertyPage {
   void StartReader();
   void AddRow(const ProfileRow& row);
   void ShowProfileDetails();
-  // The destroy of profile-list row `row`; nothing when its type or ID
-  // addresses no object.
+  // The destroy of profile-list row `row`; nothing when its type, ID or
+  // index addresses no object of its own.
   [[nodiscard]] std::optional<framework::SetRequest> DeleteRequestOf(int row) const;
 
   CACLWizard& sheet_;
-  DWORD_PTR nextItemData_ = 0;
+  // The index each listed profile had in the switch's table.
+  ListedIndexes indexes_;
   PauseFunction pause_;
   ProfileListReader reader_;  // last: stopped before the rest goes
 };

@@ -227,6 +227,7 @@ void CACLModifyRule::ClearRules() {
   m_rules.DeleteAllItems();
   m_ruleDetails.DeleteAllItems();
   m_nRuleItem = -1;
+  ruleIndexes_.Clear();
   for (CListCtrl CACLModifyRule::*list : kRuleLists)
     (this->*list).DeleteAllItems();
 }
@@ -303,6 +304,7 @@ void CACLModifyRule::AddProfile(const ProfileRow& row) {
 
 void CACLModifyRule::AddRule(const ReadRuleRow& row) {
   AppendPendingRow(m_rules, row.listed);
+  ruleIndexes_.Tag(m_rules, m_rules.GetItemCount() - 1, row.index);
   AppendPendingRow(HiddenRulesOf(row.table), row.hidden);
 }
 
@@ -378,8 +380,10 @@ std::optional<framework::SetRequest> CACLModifyRule::DeleteRequestOf(int row) co
   const std::string profileId = m_rules.GetItemText(row, 0);
   const std::string accessId = m_rules.GetItemText(row, 1);
   const std::string typeText = m_rules.GetItemText(row, 2);
-  return RuleDeleteRequest(Mode(), m_strDeviceType, m_ruleOids,
-                           {.profileId = profileId, .accessId = accessId, .typeText = typeText});
+  const std::string index = ruleIndexes_.Of(m_rules, row);
+  return RuleDeleteRequest(
+      Mode(), m_strDeviceType, m_ruleOids,
+      {.profileId = profileId, .accessId = accessId, .typeText = typeText, .index = index});
 }
 
 DestroyTarget CACLModifyRule::Target() const {

@@ -4,7 +4,10 @@
 // shows the rule's fields. "Delete" destroys the selected rule on the
 // switch, "Delete All" every listed rule, each in a SetRequest of its own
 // with a pause after it; a rule leaves the list only when the switch took
-// its destroy, and with no rule selected Delete sends nothing.
+// its destroy, and with no rule selected Delete sends nothing, nor does it
+// for a rule whose IDs are not the index the switch gave its row or lie
+// outside the model's ranges. Delete All ends at a destroy the switch does
+// not answer.
 //
 // Two background readers do the reading, one job at a time each: the first
 // the access mode's profiles and its Ethernet, IPv4 and IPv6 rules, the
@@ -137,6 +140,8 @@ class CACLModifyRule : public CPropertyPage {
 
   CACLWizard& sheet_;
   DWORD_PTR nextItemData_ = 0;
+  // The index each listed rule had in the switch's table.
+  ListedIndexes ruleIndexes_;
   // The newest profile read and rule read; rows of older ones are dropped.
   unsigned profileRead_ = 0;
   unsigned ruleRead_ = 0;

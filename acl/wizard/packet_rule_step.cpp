@@ -328,7 +328,7 @@ void CACLAddPacketRule::OnReplaceTosCheck() {
 }
 
 void CACLAddPacketRule::OnPortsChange() {
-  CheckTypedPorts(*this, m_strPorts, m_limits.portCount);
+  CheckTypedPorts(*this, kPortsEdit, m_strPorts, m_limits.portCount);
 }
 
 bool CACLAddPacketRule::ValidateInput() {
@@ -347,9 +347,9 @@ bool CACLAddPacketRule::ValidateInput() {
   return PassesRuleChecks(checks) && ValidateContent();
 }
 
-// The grid fields the row carries: bytes for the switch must be hex digits
-// (any other character would go out as 0 without a word); the rest goes into
-// the staging file as typed.
+// The grid fields the row carries: bytes for the switch must be a hex word
+// (blanks around it aside; any other character would go out as 0 without a
+// word); the rest goes into the staging file as typed.
 bool CACLAddPacketRule::ValidateContent() {
   const PacketRuleModel* model = Model();
   if (model == nullptr)
@@ -358,7 +358,7 @@ bool CACLAddPacketRule::ValidateContent() {
   for (const PacketContentField& field : PacketContentFields(model->form, input.rowTicked)) {
     const std::string& text = m_strWindow[field.row][field.column];
     if (field.sentAsHexBytes) {
-      if (!IsHexDigitsOnly(text)) {
+      if (!StagedHexField(text, kContentWordDigits)) {
         AfxMessageBox(kHexContentMessage, MB_OK);
         return false;
       }

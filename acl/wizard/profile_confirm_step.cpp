@@ -39,11 +39,14 @@ int IdOf(const PendingRow& row) {
   return row.empty() ? 0 : platform::DecimalPrefixValue(row[0]);
 }
 
+// The titles of this page are drawn smaller than the other pages'.
+constexpr int kTitleHeight = 14;
+
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CACLApply, CPropertyPage)
+IMPLEMENT_DYNAMIC(CACLApply, CACLChoicePage)
 
-BEGIN_MESSAGE_MAP(CACLApply, CPropertyPage)
+BEGIN_MESSAGE_MAP(CACLApply, CACLChoicePage)
 ON_BN_CLICKED(kApplyButton, OnApplyToSwitch)
 ON_BN_CLICKED(kCreateRulesButton, OnCreateRules)
 ON_BN_CLICKED(kConfigureNextButton, OnConfigureNextDevice)
@@ -51,14 +54,12 @@ ON_NOTIFY(NM_CLICK, kProfileList, OnClickProfileList)
 ON_NOTIFY(LVN_COLUMNCLICK, kProfileList, OnColumnClickProfileList)
 END_MESSAGE_MAP()
 
-CACLApply::CACLApply(CACLWizard& sheet) : CPropertyPage(kProfileConfirmPageDialog), sheet_(sheet) {
-  SetTemplateInstance(sheet.Context().resources);
-}
+CACLApply::CACLApply(CACLWizard& sheet) : CACLChoicePage(kProfileConfirmPageDialog, sheet) {}
 
 CACLApply::~CACLApply() = default;
 
 void CACLApply::DoDataExchange(CDataExchange* dx) {
-  CPropertyPage::DoDataExchange(dx);
+  CACLChoicePage::DoDataExchange(dx);
   DDX_Control(dx, kDeviceStatusList, m_deviceStatus);
   DDX_Control(dx, kProfileList, m_profiles);
   DDX_Control(dx, kDetailList, m_details);
@@ -66,7 +67,7 @@ void CACLApply::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CACLApply::OnInitDialog() {
-  CPropertyPage::OnInitDialog();
+  CACLChoicePage::OnInitDialog();
   constexpr DWORD kStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
   SetupDeviceStatusList(m_deviceStatus);
   m_profiles.SetExtendedStyle(kStyle);
@@ -75,16 +76,16 @@ BOOL CACLApply::OnInitDialog() {
   m_details.InsertColumn(1, "   ", LVCFMT_LEFT, 110);
   m_progress.ShowWindow(SW_HIDE);
   CFont& font = PageTitleFont<CACLApply>();
-  SetTitle(*this, kSwitchGroup, "All Selected Switch", font);
-  SetTitle(*this, kProfileGroup, "Profile List", font);
+  SetTitle(*this, kSwitchGroup, "All Selected Switch", font, kTitleHeight);
+  SetTitle(*this, kProfileGroup, "Profile List", font, kTitleHeight);
   return TRUE;
 }
 
 BOOL CACLApply::OnSetActive() {
-  sheet_.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
-  m_nAclMode = sheet_.State().m_nAclMode;
+  Sheet().SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+  m_nAclMode = State().m_nAclMode;
+  // The detail list is emptied, not hidden: it shows from the first click on.
   m_details.DeleteAllItems();
-  m_details.ShowWindow(SW_HIDE);
   LoadSelectedDevices();
   m_profiles.DeleteAllItems();
   SetupProfileList(m_profiles, Named());
@@ -92,7 +93,7 @@ BOOL CACLApply::OnSetActive() {
   auto pending = ReadPendingProfiles(Mode(), m_strDeviceType);
   m_pending = pending ? std::move(*pending) : PendingLists{};
   FillProfileList();
-  return CPropertyPage::OnSetActive();
+  return CACLChoicePage::OnSetActive();
 }
 
 bool CACLApply::Named() const {
@@ -100,7 +101,7 @@ bool CACLApply::Named() const {
 }
 
 void CACLApply::LoadSelectedDevices() {
-  m_strDeviceType = FillDeviceStatusList(m_deviceStatus, sheet_.Devices());
+  m_strDeviceType = FillDeviceStatusList(m_deviceStatus, Sheet().Devices());
 }
 
 void CACLApply::FillProfileList() {
@@ -171,33 +172,33 @@ void CACLApply::OnApplyToSwitch() {
   m_progress.ShowWindow(SW_SHOW);
   ShowDeviceStatuses(
       m_deviceStatus,
-      ApplyProfiles(Mode(), m_strDeviceType, m_pending, ApplyTargetsOf(sheet_.Devices()),
+      ApplyProfiles(Mode(), m_strDeviceType, m_pending, ApplyTargetsOf(Sheet().Devices()),
                     [this](int position) { m_progress.SetPos(position); }));
   (void)DeleteProfileStagingFiles();
-  sheet_.State().MarkProfilesApplied();
+  State().MarkProfilesApplied();
   m_progress.ShowWindow(SW_HIDE);
 }
 
 void CACLApply::OnCreateRules() {
-  (void)Go(sheet_, JumpTo(kRuleProfilePage));
+  (void)Go(Sheet(), JumpTo(kRuleProfilePage));
 }
 
 void CACLApply::OnConfigureNextDevice() {
-  (void)Go(sheet_, kConfigureNextDevice);
+  (void)Go(Sheet(), kConfigureNextDevice);
 }
 
 LRESULT CACLApply::OnWizardBack() {
-  return Go(sheet_, ProfileConfirmationBack(sheet_.State().m_nProfileType));
+  return Go(Sheet(), ProfileConfirmationBack(State().m_nProfileType));
 }
 
 BOOL CACLApply::OnWizardFinish() {
   (void)DeleteProfileStagingFiles();
-  return CPropertyPage::OnWizardFinish();
+  return CACLChoicePage::OnWizardFinish();
 }
 
 void CACLApply::OnCancel() {
   (void)DeleteProfileStagingFiles();
-  CPropertyPage::OnCancel();
+  CACLChoicePage::OnCancel();
 }
 
 }  // namespace corvane

@@ -13,6 +13,7 @@
 
 #include "acl/apply/profile_apply.h"
 #include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/choice_page.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
@@ -21,7 +22,9 @@ namespace corvane {
 
 inline constexpr UINT kProfileConfirmPageDialog = 215;
 
-class CACLApply : public CPropertyPage {
+// Its hidden radio buttons 207 to 209 ("Add Ethernet rule", "Add IPv4 rule",
+// "Add IPv6 rule") take the choice page's handlers, which set m_nChoice.
+class CACLApply : public CACLChoicePage {
   DECLARE_DYNAMIC(CACLApply)
 
  public:
@@ -66,8 +69,6 @@ class CACLApply : public CPropertyPage {
   void LoadSelectedDevices();
   void FillProfileList();
   void ShowProfileDetails();
-
-  CACLWizard& sheet_;
 };
 
 }  // namespace corvane

@@ -1,8 +1,9 @@
 #include "acl/wizard/profile_delete.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
+
+#include "acl/apply/oid_index.h"
 
 namespace corvane {
 namespace {
@@ -24,35 +25,34 @@ constexpr std::array<RowStatusPlace, 4> kRowStatusPlaces = {{
 
 }  // namespace
 
-bool IsIndexNumber(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::optional<std::string> ProfileRowStatusOid(const AclOidTable& oids, std::string_view typeText,
-                                               std::string_view id) {
-  // The ID comes from the switch: only a plain number may extend the OID.
-  if (!IsIndexNumber(id))
+std::optional<std::string> ProfileRowStatusOid(const AclOidTable& oids,
+                                               const ListedProfile& profile, int maxProfileId) {
+  // The ID comes from the switch: only the row's own index, a profile the
+  // model has, may extend the OID.
+  if (!IsOidIndex(profile.id, 1, maxProfileId) || profile.id != profile.index)
     return std::nullopt;
   for (const RowStatusPlace& place : kRowStatusPlaces) {
-    if (place.typeText != typeText)
+    if (place.typeText != profile.typeText)
       continue;
     const std::string& column = oids.At(place.array, place.place);
     if (column.empty())
       return std::nullopt;
-    return column + "." + std::string(id);
+    return column + "." + std::string(profile.id);
   }
   return std::nullopt;
 }
 
 std::optional<framework::SetRequest> ProfileDeleteRequest(const AclOidTable& oids,
-                                                          std::string_view typeText,
-                                                          std::string_view id) {
-  std::optional<std::string> oid = ProfileRowStatusOid(oids, typeText, id);
+                                                          const ListedProfile& profile,
+                                                          int maxProfileId) {
+  std::optional<std::string> oid = ProfileRowStatusOid(oids, profile, maxProfileId);
   if (!oid)
     return std::nullopt;
-  return framework::SetRequest{
-      framework::IntegerBinding(std::move(*oid), std::string(kDestroyRowStatus))};
+  return DestroyRequest(std::move(*oid));
+}
+
+framework::SetRequest DestroyRequest(std::string oid) {
+  return {framework::IntegerBinding(std::move(oid), std::string(kDestroyRowStatus))};
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #include "acl/wizard/profile_list_view.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -53,13 +54,18 @@ void RemoveColumns(CListCtrl& list) {
 }
 
 void SetupProfileList(CListCtrl& list, bool named) {
+  struct Column {
+    const char* title;  // strings 152 to 155 of the string table
+    int width;
+  };
+  static constexpr Column kPlain[] = {{"ProfileID", 80}, {"ProfileType", 110}, {"Owner", 110}};
+  static constexpr Column kNamed[] = {
+      {"ProfileID", 80}, {"ProfileType", 90}, {"ProfileName", 90}, {"Owner", 60}};
   RemoveColumns(list);
-  int column = 0;
-  list.InsertColumn(column++, "ProfileID", LVCFMT_LEFT, 80);
-  list.InsertColumn(column++, "ProfileType", LVCFMT_LEFT, 100);
-  if (named)
-    list.InsertColumn(column++, "ProfileName", LVCFMT_LEFT, 100);
-  list.InsertColumn(column, "Owner", LVCFMT_LEFT, 80);
+  list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_FLATSB);
+  int index = 0;
+  for (const Column& column : named ? std::span<const Column>(kNamed) : kPlain)
+    list.InsertColumn(index++, column.title, LVCFMT_LEFT, column.width);
 }
 
 void AppendProfileDetails(CListCtrl& details, const std::vector<DetailRow>& rows) {

@@ -31,8 +31,10 @@ struct ClickedRow {
 // Removes every column of `list` (its rows keep their texts).
 void RemoveColumns(CListCtrl& list);
 
-// Replaces the columns of a profile list: "ProfileID", "ProfileType", with
-// `named` also "ProfileName", and "Owner". The rows are left as they are.
+// Replaces the columns of a profile list: "ProfileID" 80, "ProfileType" 110
+// and "Owner" 110, or with `named` "ProfileID" 80, "ProfileType" 90,
+// "ProfileName" 90 and "Owner" 60; sets its styles (full-row selection,
+// check boxes, flat scroll bars). The rows are left as they are.
 void SetupProfileList(CListCtrl& list, bool named);
 
 // Appends `rows` to `details`: labels in red, values in black on the window

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "acl/apply/rule_id_ranges.h"
 #include "acl/wizard/profile_delete.h"
 
 namespace corvane {
@@ -55,8 +56,11 @@ bool Names(const RowStatusPlace& place, std::string_view model) {
 
 std::optional<std::string> RuleRowStatusOid(AclMode mode, std::string_view model,
                                             const RuleOidTable& oids, const RuleAddress& rule) {
-  // The IDs come from the switch: only plain numbers may extend the OID.
-  if (!IsIndexNumber(rule.profileId) || !IsIndexNumber(rule.accessId))
+  // The IDs come from the switch: only the row's own index, within the
+  // model's ranges, may extend the OID.
+  const std::optional<RuleIdRanges> ranges = RuleIdRangesOf(mode, model);
+  if (!ranges || !IsRuleIndex(*ranges, rule.profileId, rule.accessId) ||
+      rule.index != std::string(rule.profileId) + "." + std::string(rule.accessId))
     return std::nullopt;
   for (const RowStatusPlace& place : kRowStatusPlaces) {
     if (place.mode != mode || place.typeText != rule.typeText || !Names(place, model))
@@ -76,8 +80,7 @@ std::optional<framework::SetRequest> RuleDeleteRequest(AclMode mode, std::string
   std::optional<std::string> oid = RuleRowStatusOid(mode, model, oids, rule);
   if (!oid)
     return std::nullopt;
-  return framework::SetRequest{
-      framework::IntegerBinding(std::move(*oid), std::string(kDestroyRowStatus))};
+  return DestroyRequest(std::move(*oid));
 }
 
 }  // namespace corvane

@@ -143,11 +143,17 @@ const View kViews[] = {
 };
 
 // The protocol rows of an IPv4 view by the protocol code: the protocol's
-// label with "Enabled", then its fields.
+// label with "Enabled", then its fields. The modify-rule page shows a hex
+// field read from the switch after "0x".
+struct ProtocolField {
+  std::string_view label;
+  std::size_t column;
+  bool readAsHex = false;
+};
 struct ProtocolRows {
   std::string_view code;
   std::string_view label;
-  std::initializer_list<std::pair<std::string_view, std::size_t>> fields;
+  std::initializer_list<ProtocolField> fields;
   bool cpuOnly = false;
 };
 const ProtocolRows kProtocols[] = {
@@ -155,7 +161,7 @@ const ProtocolRows kProtocols[] = {
     {"3", "IGMP", {{"type", 7}}},
     {"4", "TCP", {{"Soruce Port", 9}, {"Destination Port", 10}, {"FlagBit", 11}}},
     {"5", "UDP", {{"Soruce Port", 9}, {"Destination Port", 10}}},
-    {"6", "ProtocolID", {{"ProtoID", 12}, {"UserMask", 13}}, true},
+    {"6", "ProtocolID", {{"ProtoID", 12}, {"UserMask", 13, true}}, true},
 };
 
 // Access mode: which view a type text opens, and on which models (none
@@ -206,7 +212,7 @@ void Add(std::vector<DetailRow>& rows, std::string_view label, std::string value
 }
 
 void AddLine(std::vector<DetailRow>& rows, const Line& line, const PendingRow& row,
-             bool cpuProtocols) {
+             bool cpuProtocols, bool read) {
   const std::string& value = At(row, line.column);
   switch (line.source) {
     case Source::kColumn:
@@ -229,8 +235,8 @@ void AddLine(std::vector<DetailRow>& rows, const Line& line, const PendingRow& r
         if (protocol.code != value || (protocol.cpuOnly && !cpuProtocols))
           continue;
         Add(rows, protocol.label, "Enabled");
-        for (const auto& [label, column] : protocol.fields)
-          Add(rows, label, At(row, column));
+        for (const ProtocolField& field : protocol.fields)
+          Add(rows, field.label, (read && field.readAsHex ? "0x" : "") + At(row, field.column));
       }
       return;
   }
@@ -275,7 +281,7 @@ std::vector<DetailRow> RuleDetailRows(RuleDetailPage page, RuleDetailView view,
     Add(block, "Access ID", At(row, 1));
     Add(block, "Profile Type", std::string(typeLiteral));
     for (const Line& line : lines)
-      AddLine(block, line, row, spec.cpuProtocols);
+      AddLine(block, line, row, spec.cpuProtocols, read);
     // A later rule's block goes above the earlier ones.
     shown.insert(shown.begin(), block.begin(), block.end());
   }

@@ -169,25 +169,25 @@ bool PassesRuleChecks(std::span<const RuleCheck> checks) {
 }
 
 bool IsAcceptedRxRate(std::string_view text, NumberRange rates, bool zeroAccepted) {
-  return IsEmptyOrInRange(text, rates.min, rates.max) || (zeroAccepted && TypedNumber(text) == 0);
+  return IsEmptyOrInRange(text, rates.min, rates.max) ||
+         (zeroAccepted && StartsWithNumber(text) && TypedNumber(text) == 0);
 }
 
-void CheckTypedPorts(CWnd& page, std::string& ports, int portCount) {
-  // Showing the shortened text changes the edit again; that change is the
-  // page's own, not a keystroke, so it is not checked: one keystroke costs
-  // one character. UI thread only.
-  static bool showingOwnText = false;
-  if (showingOwnText)
+void CheckTypedPorts(CWnd& page, int portsEdit, std::string& ports, int portCount) {
+  std::string typed;
+  page.GetDlgItemText(portsEdit, typed);
+  if (typed == ports)
     return;
-  page.UpdateData(TRUE);
-  if (IsRulePortList(ports, portCount))
+  if (IsRulePortList(typed, portCount)) {
+    ports = typed;
     return;
+  }
   AfxMessageBox(kTypedPortMessage, MB_OK);
-  // The check refuses a non-empty text only.
-  ports.pop_back();
-  showingOwnText = true;
-  page.UpdateData(FALSE);
-  showingOwnText = false;
+  // The check refuses a non-empty text only. The shorter text is the page's
+  // own from here on: its change notification leaves it alone.
+  typed.pop_back();
+  ports = typed;
+  page.SetDlgItemText(portsEdit, ports);
 }
 
 void FollowPriorityBox(CWnd& page, int box, int edit) {

@@ -146,12 +146,15 @@ struct RuleCheck {
 
 // "Input port error!": shown while typing a port list the check refuses.
 inline constexpr UINT kTypedPortMessage = 161;
-// The ports edit's change notification: reads the fields; when `ports` is
-// not a port list for `portCount`, shows message kTypedPortMessage and
-// removes its last character, then shows the fields again. The change
-// notification that showing the shorter text causes is not checked again:
-// one keystroke removes at most one character.
-void CheckTypedPorts(CWnd& page, std::string& ports, int portCount);
+// The change notification of the ports edit `portsEdit`, whose member is
+// `ports`. It reads that edit alone and writes `ports` alone, so it may run
+// in the middle of the page's own data exchange (which sets the edit's
+// text) without taking the other controls' old texts into their members.
+// A text equal to `ports` is the page's own (its data exchange, a reset, a
+// clicked row) and is not checked. Typed text that is not a port list for
+// `portCount` shows message kTypedPortMessage and loses its last
+// character: one keystroke removes at most one character.
+void CheckTypedPorts(CWnd& page, int portsEdit, std::string& ports, int portCount);
 
 // The priority box: its edit is usable while the box is ticked.
 void FollowPriorityBox(CWnd& page, int box, int edit);

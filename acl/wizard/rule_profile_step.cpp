@@ -1,7 +1,5 @@
 #include "acl/wizard/rule_profile_step.h"
 
-#include <array>
-
 #include "acl/readers/profile_tables.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_details.h"
@@ -25,16 +23,6 @@ constexpr int kDetailList = 276;
 constexpr UINT kNoProfileMessage = 142;    // "Have not profile,can not add rule!..."
 constexpr UINT kDetailsTitleString = 156;  // "ACL Profile Details"
 constexpr UINT kFirstEthernetTitle = 131;  // 131-140: the Ethernet data list's titles
-
-// The profile list's columns: string id and width; the name column only
-// for the model whose profiles carry names, in the access mode.
-struct SummaryColumn {
-  UINT title;
-  int width;
-};
-constexpr std::array<SummaryColumn, 3> kPlainColumns = {{{152, 80}, {153, 110}, {155, 110}}};
-constexpr std::array<SummaryColumn, 4> kNamedColumns = {
-    {{152, 80}, {153, 90}, {154, 90}, {155, 60}}};
 
 // The cells of a data list's row handed on (the widest list's, IPv4).
 constexpr int kMostDataColumns = 22;
@@ -79,10 +67,8 @@ void CACLStep4::DoDataExchange(CDataExchange* dx) {
 
 BOOL CACLStep4::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-  constexpr DWORD kListStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
-  m_profiles.SetExtendedStyle(kListStyle);
-  m_details.SetExtendedStyle(kListStyle);
-  SetupProfileList(false);
+  m_details.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
+  SetupProfileList(m_profiles, false);
   m_details.InsertColumn(
       0,
       platform::resources::FindString(sheet_.Context().resources, kDetailsTitleString)
@@ -115,20 +101,6 @@ void CACLStep4::SetupDataLists() {
   SetupHiddenProfileLists(Lists(), {}, sheet_.Context().resources, kFirstEthernetTitle);
 }
 
-void CACLStep4::SetupProfileList(bool named) {
-  RemoveColumns(m_profiles);
-  const std::span<const SummaryColumn> columns =
-      named ? std::span<const SummaryColumn>(kNamedColumns) : kPlainColumns;
-  int index = 0;
-  for (const SummaryColumn& column : columns) {
-    m_profiles.InsertColumn(
-        index++,
-        platform::resources::FindString(sheet_.Context().resources, column.title)
-            .value_or(std::string()),
-        LVCFMT_LEFT, column.width);
-  }
-}
-
 ProfileLists CACLStep4::Lists() {
   return {&m_profiles, &m_ethernetRows,     &m_ipv4Rows,
           &m_ipv6Rows, &m_packetOffsetRows, &m_packetChunkRows};
@@ -142,12 +114,12 @@ CListCtrl& CACLStep4::RowsOf(ProfileKind kind) {
 void CACLStep4::ReadProfiles() {
   const AclMode mode = AccessMode() ? AclMode::kAccess : AclMode::kCpu;
   if (mode == AclMode::kCpu)
-    SetupProfileList(false);
+    SetupProfileList(m_profiles, false);
   std::optional<ReaderPlan> plan = FindReaderPlan(ReaderPage::kRuleProfile, mode, m_strDeviceType);
   if (!plan)
     return;
   if (mode == AclMode::kAccess)
-    SetupProfileList(m_strDeviceType == kNamedProfileModel);
+    SetupProfileList(m_profiles, m_strDeviceType == kNamedProfileModel);
   (void)LoadAclOids(AclOidPage::kRuleProfile, mode, m_strDeviceType, m_oids);
   // The page waits for the switch here, as the user chose: the rows are
   // complete when Next can be pressed.

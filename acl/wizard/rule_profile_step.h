@@ -75,7 +75,6 @@ class CACLStep4 : public CPropertyPage {
   [[nodiscard]] CListCtrl& RowsOf(ProfileKind kind);
   void FillDeviceCombo();
   void SetupDataLists();
-  void SetupProfileList(bool named);
   // Loads the model's tables for the mode and reads the switch into the
   // lists; a model the tables do not list reads nothing and keeps the rows.
   void ReadProfiles();

@@ -62,6 +62,16 @@ bool StagePendingList(const CACLWizard& sheet, StagingKind kind, const CListCtrl
   return false;
 }
 
+bool ClearStagingForModeChange() {
+  // Both kinds are removed even when the first fails.
+  const bool profiles = DeleteProfileStagingFiles();
+  const bool rules = DeleteRuleStagingFiles();
+  if (profiles && rules)
+    return true;
+  AfxMessageBox(kStagingClearFailedMessage, MB_OK);
+  return false;
+}
+
 platform::Result<void> LoadStagedList(StagingKind kind, CListCtrl& target) {
   platform::Result<std::vector<StagingRow>> rows = ReadStagingFile(kind);
   if (!rows) {

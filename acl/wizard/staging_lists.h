@@ -22,6 +22,8 @@ namespace corvane {
 inline constexpr UINT kStagingTextRefusedMessage = 900;
 // "The entries could not be handed on to the confirmation page: " and the reason.
 inline constexpr UINT kStagingWriteFailedMessage = 901;
+// "The entries staged in the other ACL mode could not be removed."
+inline constexpr UINT kStagingClearFailedMessage = 918;
 
 // Columns 0 to count - 1 of every row of `list`, top to bottom; a column the
 // list lacks reads as empty.
@@ -53,6 +55,14 @@ void FillList(CListCtrl& list, const std::vector<StagingRow>& rows);
 // page stays, so no confirmation page reads a file older than the list.
 [[nodiscard]] bool StagePendingList(const CACLWizard& sheet, StagingKind kind,
                                     const CListCtrl& pending);
+
+// The mode page's Next when the ACL mode changes: every staging file goes.
+// What they hold was staged in the mode left (the profile files and the
+// packet rule file serve both modes, and the new mode's own rule files went
+// when that mode was left), so none of it may reach a switch in the other.
+// When a file cannot be removed it shows message kStagingClearFailedMessage
+// and answers false: the mode page then stays, in the mode it had.
+[[nodiscard]] bool ClearStagingForModeChange();
 
 // A confirmation page's activation: `target` holds the rows of the file of
 // `kind` (none when it is missing). A file that exists but cannot be read

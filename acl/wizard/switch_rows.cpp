@@ -43,13 +43,22 @@ void SleepFor(std::chrono::milliseconds duration) {
   std::this_thread::sleep_for(duration);
 }
 
-bool SendDestroy(const DestroyTarget& target, const std::optional<framework::SetRequest>& request) {
+DestroyOutcome SendDestroy(const DestroyTarget& target,
+                           const std::optional<framework::SetRequest>& request) {
   if (!request)
-    return false;
+    return DestroyOutcome::kNoRequest;
   framework::SwitchWriter writer(target.ip, target.writeCommunity);
-  const bool taken = writer.Send(*request);
+  const framework::SetOutcome outcome = writer.Deliver(*request);
   target.pause(kDestroyPause);
-  return taken;
+  switch (outcome) {
+    case framework::SetOutcome::kTaken:
+      return DestroyOutcome::kTaken;
+    case framework::SetOutcome::kRefused:
+      return DestroyOutcome::kRefused;
+    case framework::SetOutcome::kNoAnswer:
+      return DestroyOutcome::kNoAnswer;
+  }
+  return DestroyOutcome::kNoAnswer;
 }
 
 void DeleteSelectedRow(CListCtrl& list, CListCtrl& details, const DestroyTarget& target,
@@ -60,7 +69,7 @@ void DeleteSelectedRow(CListCtrl& list, CListCtrl& details, const DestroyTarget&
   if (row < 0)
     return;
   CWaitCursor wait;
-  if (!SendDestroy(target, requestOf(row)))
+  if (SendDestroy(target, requestOf(row)) != DestroyOutcome::kTaken)
     return;
   list.DeleteItem(row);
   details.DeleteAllItems();
@@ -71,12 +80,25 @@ void DeleteEveryRow(CListCtrl& list, CListCtrl& details, const DestroyTarget& ta
   CWaitCursor wait;
   int row = 0;
   while (row < list.GetItemCount()) {
-    if (SendDestroy(target, requestOf(row)))
+    const DestroyOutcome outcome = SendDestroy(target, requestOf(row));
+    if (outcome == DestroyOutcome::kNoAnswer)
+      break;
+    if (outcome == DestroyOutcome::kTaken)
       list.DeleteItem(row);
     else
       ++row;
   }
   details.DeleteAllItems();
+}
+
+void ListedIndexes::Tag(CListCtrl& list, int row, std::string index) {
+  list.SetItemData(row, ++next_);
+  indexes_[next_] = std::move(index);
+}
+
+std::string ListedIndexes::Of(const CListCtrl& list, int row) const {
+  const auto found = indexes_.find(list.GetItemData(row));
+  return found == indexes_.end() ? std::string() : found->second;
 }
 
 }  // namespace corvane

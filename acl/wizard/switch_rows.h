@@ -7,13 +7,16 @@
 // ms unless a test shortens it) to give the switch time before the next
 // request. A row leaves its list only when the switch took its destroy; a
 // refused or unanswered one keeps its row, so the list never shows a switch
-// without an object it still holds.
+// without an object it still holds. A switch that does not answer a destroy
+// ends Delete All there: it keeps that row and the rest, rather than the
+// page waiting out a time-out for every row.
 //
 // UI thread.
 #pragma once
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,9 +59,11 @@ struct DestroyTarget {
   PauseFunction pause;
 };
 
-// Sends `request` to the target's switch, then pauses; true when the switch
-// took it. Nothing is sent (nor paused) without a request.
-bool SendDestroy(const DestroyTarget& target, const std::optional<framework::SetRequest>& request);
+// Sends `request` to the target's switch, then pauses, and tells how it
+// went. Nothing is sent (nor paused) without a request: kNoRequest.
+enum class DestroyOutcome { kTaken, kRefused, kNoAnswer, kNoRequest };
+DestroyOutcome SendDestroy(const DestroyTarget& target,
+                           const std::optional<framework::SetRequest>& request);
 
 // The destroy request of row `row` of a list; nothing when the row addresses
 // no object the switch can hold.
@@ -70,8 +75,25 @@ void DeleteSelectedRow(CListCtrl& list, CListCtrl& details, const DestroyTarget&
                        const RowRequest& requestOf);
 
 // Delete All: destroys every row of `list`, first to last, each in a request
-// of its own; drops the rows the switch took and empties `details`.
+// of its own, until a destroy goes unanswered; drops the rows the switch
+// took and empties `details`.
 void DeleteEveryRow(CListCtrl& list, CListCtrl& details, const DestroyTarget& target,
                     const RowRequest& requestOf);
+
+// The index each row of a list had in the switch's table, kept by the row's
+// item data, which the list's sort keeps with the row.
+class ListedIndexes {
+ public:
+  // Gives row `row` of `list` item data of its own and records `index` for it.
+  void Tag(CListCtrl& list, int row, std::string index);
+  // The index recorded for row `row` of `list`; empty when none was.
+  [[nodiscard]] std::string Of(const CListCtrl& list, int row) const;
+  // Forgets every index (the list was emptied).
+  void Clear() { indexes_.clear(); }
+
+ private:
+  DWORD_PTR next_ = 0;
+  std::map<DWORD_PTR, std::string> indexes_;
+};
 
 }  // namespace corvane

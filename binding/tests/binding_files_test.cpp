@@ -16,6 +16,9 @@ namespace {
 
 using Entries = std::vector<BindingEntry>;
 
+// The switch the tables are restored on.
+constexpr int kPorts = 28;
+
 const BindingEntry kOnePort = {"10.0.0.5", "0011AABBCCDD", "3", "Active", "ARP"};
 const BindingEntry kPortList = {"10.0.0.6", "00aabbccddee", "1,3-5,8", "InActive", "ACL"};
 const BindingEntry kNoStatus = {"192.168.1.20", "001122334455", "1-28", "", ""};
@@ -52,7 +55,7 @@ TEST_F(BindingFilesTest, TablesComeBackAsTheyWereWritten) {
       ASSERT_TRUE(WriteBackup(backup, entries).ok()) << c.what;
     }
     EXPECT_EQ(LoadBindIni().value(), c.writes.back()) << c.what;
-    const auto restored = ReadBackup(backup);
+    const auto restored = ReadBackup(backup, kPorts);
     ASSERT_TRUE(restored.ok()) << c.what;
     EXPECT_EQ(restored->entries, c.writes.back()) << c.what;
     EXPECT_EQ(restored->skipped, 0) << c.what;
@@ -97,9 +100,11 @@ TEST_F(BindingFilesTest, RowsSplitAsTheirFilesSay) {
     EXPECT_EQ(SplitBackupRow(c.row), c.entry) << c.row;
 }
 
+// Also the ports the switch (of 28 ports) does not have, and the address
+// no binding has.
 TEST_F(BindingFilesTest, RestoreLeavesOutRowsThatAreNotValidEntries) {
   const std::string path = dir_.Write("crafted.ini",
-                                      "[Section1]\nItem1=9\n"
+                                      "[Section1]\nItem1=13\n"
                                       "[0]\n0=10.0.0.5,0011AABBCCDD,3,Active,ARP,\n"
                                       "[1]\n1=10.0.0.256,0011AABBCCDD,3,Active,ARP,\n"
                                       "[2]\n2=10.0.0.7,0011AABBCCD,3,Active,ARP,\n"
@@ -108,13 +113,19 @@ TEST_F(BindingFilesTest, RestoreLeavesOutRowsThatAreNotValidEntries) {
                                       "[5]\n5=10.0.0.10,0011AABBCCDD,3,,arp,\n"
                                       "[6]\n6=10.0.0.11,0011AABBCCDD,1-,Active,ARP,\n"
                                       "[7]\n7=10.0.0.12,00-11-AA-BB-CC-DD,3,Active,ARP,\n"
-                                      "[8]\n8=10.0.0.13,0011aabbccdd,2-4,,,\n");
-  const auto restored = ReadBackup(path);
+                                      "[8]\n8=10.0.0.13,0011aabbccdd,2-4,,,\n"
+                                      "[9]\n9=10.0.0.14,0011AABBCCDD,40,,,\n"
+                                      "[10]\n10=10.0.0.15,0011AABBCCDD,0,,,\n"
+                                      "[11]\n11=10.0.0.16,0011AABBCCDD,1-28,29,,,\n"
+                                      "[12]\n12=0.0.0.0,0011AABBCCDD,1,,,\n");
+  const auto restored = ReadBackup(path, kPorts);
   ASSERT_TRUE(restored.ok());
   EXPECT_EQ(restored->entries, (Entries{{"10.0.0.5", "0011AABBCCDD", "3", "Active", "ARP"},
                                         {"10.0.0.13", "0011aabbccdd", "2-4", "", ""}}));
-  EXPECT_EQ(restored->skipped, 7);
-  EXPECT_EQ(ReadBackup(dir_.Path() + "/missing.ini")->entries, Entries()) << "no file, no rows";
+  EXPECT_EQ(restored->skipped, 11);
+  EXPECT_EQ(ReadBackup(path, 0)->entries, Entries()) << "ports cannot be checked on no ports";
+  EXPECT_EQ(ReadBackup(dir_.Path() + "/missing.ini", kPorts)->entries, Entries())
+      << "no file, no rows";
 }
 
 TEST_F(BindingFilesTest, ABackupPathGetsIniUnlessItHoldsItAnywhere) {

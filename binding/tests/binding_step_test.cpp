@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <ostream>
 #include <thread>
 
@@ -310,6 +312,228 @@ TEST_F(BindingPageTest, ClosingDoesNotWaitForAHeldSurvey) {
     seen = switch_->RequestCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+}
+
+// The switch's binding table as the page shows it when the switch answers
+// badly (Manually: the table alone is read). Rows are indexed by their
+// address: a row whose IP column names another (10.0.0.1 at index
+// 10.0.0.0, before the genuine row) or whose index is no address is no row
+// of the table; a cell not read is an empty cell; a walk that did not reach
+// the table's end shows nothing and says so.
+namespace hostile {
+
+constexpr const char* kTable = "1.3.6.1.4.1.171.12.23.4.1.1.";
+
+BendingTransport::Rule TableLateAfter(int rows) {
+  return WalkLateAfter(std::string(kTable) + "1", rows);
+}
+
+void Put(platform::snmp::MemorySwitch& target, const std::string& cell,
+         platform::snmp::Value value) {
+  target.Put(*platform::snmp::ParseOid(kTable + cell), std::move(value));
+}
+
+// A whole row (IP column, MAC, ports, status, mode) at `index`.
+void PutRow(platform::snmp::MemorySwitch& target, const std::string& index,
+            const std::string& address) {
+  Put(target, "1." + index, Address(address));
+  Put(target, "2." + index, Octets("\x00\x11\x22\x33\x44\x55"));
+  Put(target, "4." + index, Octets("\x01\0\0\0"));
+  Put(target, "5." + index, Integer(2));
+  Put(target, "6." + index, Integer(2));
+}
+
+}  // namespace hostile
+
+struct TableCase {
+  const char* name;
+  std::function<void(platform::snmp::MemorySwitch&)> prepare;
+  BendingTransport::Rule rule;
+  Rows shown;
+  CTessmarSTEP3::TableRead state;
+  std::vector<std::string> messages;
+  friend void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
+};
+
+Rows WithCell(Rows rows, std::size_t row, std::size_t column, const char* text) {
+  rows[row][column] = text;
+  return rows;
+}
+
+const std::string kReadFailed =
+    "The switch's binding table could not be read. Press Refresh to read it again.";
+
+const TableCase kTableCases[] = {
+    {"Honest", {}, {}, kSwitchBindings, CTessmarSTEP3::TableRead::kRead, {}},
+    {"LateAfterTheFirstRow",
+     {},
+     hostile::TableLateAfter(1),
+     {},
+     CTessmarSTEP3::TableRead::kFailed,
+     {kReadFailed}},
+    {"NeverAnswered",
+     {},
+     hostile::TableLateAfter(0),
+     {},
+     CTessmarSTEP3::TableRead::kFailed,
+     {kReadFailed}},
+    {"RowOfAnotherAddress",
+     [](platform::snmp::MemorySwitch& s) {
+       hostile::PutRow(s, "10.0.0.0", std::string("\x0A\0\0\x01", 4));
+     },
+     {},
+     kSwitchBindings,
+     CTessmarSTEP3::TableRead::kRead,
+     {}},
+    {"IndexNoAddress",
+     [](platform::snmp::MemorySwitch& s) {
+       hostile::PutRow(s, "10.0.0.5.1", std::string("\x0A\0\0\x05", 4));
+     },
+     {},
+     kSwitchBindings,
+     CTessmarSTEP3::TableRead::kRead,
+     {}},
+    {"MacOfFiveBytes",
+     [](platform::snmp::MemorySwitch& s) {
+       hostile::Put(s, "2.10.0.0.2", Octets("\x00\x11\x22\x33\x44"));
+     },
+     {},
+     WithCell(kSwitchBindings, 1, kBindingMac, ""),
+     CTessmarSTEP3::TableRead::kRead,
+     {}},
+    {"PortsOfAnotherKind",
+     [](platform::snmp::MemorySwitch& s) { hostile::Put(s, "4.10.0.0.2", Integer(96)); },
+     {},
+     WithCell(kSwitchBindings, 1, kBindingPort, ""),
+     CTessmarSTEP3::TableRead::kRead,
+     {}},
+};
+
+class TableHostileTest : public BindingPageTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(TableHostileTest, ShowsOnlyRowsOfTheTableReadToItsEnd) {
+  const TableCase& c = GetParam();
+  UseModel("KRT4310");
+  if (c.prepare)
+    c.prepare(*switch_);
+  const auto bending = AnswerThroughBending();
+  bending->Bend(c.rule);
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(run.ListRows(kBindingListId), c.shown);
+    EXPECT_EQ(page->BindingTableState(), c.state);
+    EXPECT_EQ(ui_.MessageTexts(), c.messages);
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileAnswers, TableHostileTest, ::testing::ValuesIn(kTableCases),
+                         &CaseName<TableCase>);
+
+// A table not read keeps the page and writes no "bind.ini"; Refresh (also
+// in Manually) reads it again and keeps the rows the person added meanwhile.
+TEST_F(BindingPageTest, ATableNotReadKeepsThePageUntilRefreshReadsIt) {
+  UseModel("KRT4310");
+  const auto bending = AnswerThroughBending();
+  bending->Bend(hostile::TableLateAfter(1));
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.7"));
+    ASSERT_TRUE(run.TypeText(kEditorMacId, "0011AABBCCDD"));
+    ASSERT_TRUE(run.TypeText(kEditorPortId, "5"));
+    ASSERT_TRUE(run.ClickButton(kAddId));
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(run.ActiveIndex(), kBindingPage);
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kReadFailed, kReadFailed}));
+
+    bending->Bend({});
+    ASSERT_TRUE(run.ClickButton(kSurveyRefreshId));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+    EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kRead);
+    Rows expected = {{"10.0.0.7", "0011AABBCCDD", "5", "", ""}};
+    expected.insert(expected.end(), kSwitchBindings.begin(), kSwitchBindings.end());
+    EXPECT_EQ(run.ListRows(kBindingListId), expected);
+    EXPECT_FALSE(run.IsEnabled(kSurveyRefreshId)) << "Manually offers no Refresh once read";
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(run.ActiveIndex(), kPortPage);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  const platform::Result<std::vector<BindingEntry>> written = LoadBindIni();
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->size(), 4u);
+}
+
+// Next while the table is still being read says so and stays; no
+// "bind.ini" is written until the table is in.
+TEST_F(BindingPageTest, NextWaitsForTheTableBeingRead) {
+  UseModel("KRT4310");
+  const auto hold = std::make_shared<HoldingTransport>(agent_, "1.3.6.1.4.1.171.12.23.4.1.1.1", 1);
+  transport_.emplace(hold);
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually, nullptr, nullptr, false);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(hold->WaitUntilHeld());
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(run.ActiveIndex(), kBindingPage);
+    EXPECT_EQ(ui_.MessageTexts(),
+              (std::vector<std::string>{"The switch's binding table is still being read. Press "
+                                        "Next again once it has been read."}));
+    EXPECT_TRUE(LoadBindIni()->empty()) << "no file yet";
+    hold->Open();
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(run.ActiveIndex(), kPortPage);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(LoadBindIni()->size(), kSwitchBindings.size());
+}
+
+// ">>" leaves out the checked rows that are no binding entries, and says how
+// many: 10.0.0.5 (an ARP MAC of 5 bytes, no forwarding port) and 10.0.0.10
+// (its forwarding port -5); 10.0.0.1 and 10.0.0.2 are in the table already.
+TEST_F(BindingPageTest, TransferLeavesOutRowsThatAreNoEntries) {
+  UseModel("KRT4310");
+  switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.4.22.1.2.1.10.0.0.5"),
+               Octets("\x00\x11\x22\x33\x44"));
+  switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.2.0.17.34.51.68.4"), Integer(-5));
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kScanMode, "10.0.0.1", "10.0.0.10"), nullptr);
+    EXPECT_EQ(run.ListRows(kScannedListId)[3], Scanned("", "", "10.0.0.5", ""));
+    EXPECT_EQ(run.ListRows(kScannedListId)[4], Scanned("001122334404", "-5", "10.0.0.10", ""));
+    ASSERT_TRUE(run.ClickButton(kSelectAllId));
+    ASSERT_TRUE(run.ClickButton(kTransferId));
+    Rows expected = kSwitchBindings;
+    expected.push_back({"10.0.0.3", "001122334403", "3", "", ""});
+    EXPECT_EQ(run.ListRows(kBindingListId), expected);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ui_.MessageTexts(),
+            (std::vector<std::string>{
+                "2 checked row(s) are not valid IP-MAC-port binding entries and were left out."}));
+}
+
+// Manually offers no DNS, also once the port count has ended; a header
+// click keeps the selected row the one Update changes.
+TEST_F(BindingPageTest, ManuallyKeepsDnsOffAndUpdateFollowsASortedRow) {
+  UseModel("KRT4310");
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->m_nPortCount, 28) << "the port count has ended";
+    EXPECT_FALSE(run.IsEnabled(kDnsId));
+
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 0, 0));  // 10.0.0.1
+    ASSERT_TRUE(run.ClickHeader(kBindingListId, kBindingIp));
+    ASSERT_TRUE(run.ClickHeader(kBindingListId, kBindingIp));  // descending: 10.0.0.1 last
+    ASSERT_TRUE(run.TypeText(kEditorPortId, "7"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId).back(),
+              (std::vector<std::string>{"10.0.0.1", "001122334401", "7", "Active", "ARP"}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_TRUE(ui_.MessageTexts().empty()) << "no \"Please select item!\"";
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class BindingOnSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
 // MAC's two addresses, a forwarding entry without an address greyed; the
 // binding table with its 8-byte bitmaps. Apply to Switch, with its pauses
 // kept, then destroys and creates the row whose mode the user changed and
-// writes the ports, the globals and the save.
+// writes the ports, the globals and the save, and says it did.
 TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
   ASSERT_TRUE(StartSwitches({}));
   std::chrono::steady_clock::duration applying{};
@@ -73,6 +73,9 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(run.ClickButton(kApplyId));
     applying = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(ui_.MessageTexts(),
+              (std::vector<std::string>{
+                  "The binding configuration was written to the switch and saved."}));
     EXPECT_TRUE(run.PressFinish());
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
@@ -96,9 +99,9 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
   EXPECT_GE(applying, std::chrono::milliseconds(1100)) << "a destroy and a created row paused";
 }
 
-// A binding row sent to a switch that never answers goes out once and counts
-// as written: Apply goes on, and nothing is reported.
-TEST(BindingRowToASilentSwitch, GoesOutOnceAndCountsAsWritten) {
+// A binding row sent to a switch that never answers goes out once and does
+// not count as written: Apply stops there and says so.
+TEST(BindingRowToASilentSwitch, GoesOutOnceAndIsNotWritten) {
   constexpr const char* kSilentAddress = "127.0.0.63";
   const std::uint16_t port = testing_switches::FreeSwitchPort({kSilentAddress});
   ASSERT_NE(port, 0);
@@ -110,8 +113,8 @@ TEST(BindingRowToASilentSwitch, GoesOutOnceAndCountsAsWritten) {
   ASSERT_NE(model, nullptr);
   std::unique_ptr<CSnmpClass> session;
 
-  EXPECT_TRUE(WriteBindingRow({"10.0.0.5", "001122334455", "1,3-5", "", "ARP"},
-                              {kSilentAddress, "private", "public", "KRT4220"}, *model, session));
+  EXPECT_FALSE(WriteBindingRow({"10.0.0.5", "001122334455", "1,3-5", "", "ARP"},
+                               {kSilentAddress, "private", "public", "KRT4220"}, *model, session));
 
   EXPECT_TRUE(silent.WaitForReceived(1, std::chrono::milliseconds(1000)));
   EXPECT_EQ(silent.ReceivedCount(), 1) << "no retry";

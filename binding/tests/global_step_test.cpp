@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <mutex>
 #include <ostream>
 
@@ -68,9 +71,11 @@ class GlobalPageTest : public TessmarWizardTest {
   }
 
   // On to the global page with "bind.ini" holding `bindings` (written over
-  // what the binding page saved), both readers done.
+  // what the binding page saved), both readers done; `beforeShown` runs
+  // just before the page is shown.
   static CTessmarSTEP4* OpenGlobalPage(ModalDriver& run,
-                                       const std::optional<std::vector<BindingEntry>>& bindings) {
+                                       const std::optional<std::vector<BindingEntry>>& bindings,
+                                       const std::function<void()>& beforeShown = {}) {
     if (!NextTo(run, kPortPage))
       return nullptr;
     auto* portPage = dynamic_cast<CTessmarSTEP34*>(run.ActivePage());
@@ -78,6 +83,8 @@ class GlobalPageTest : public TessmarWizardTest {
     if (bindings) {
       EXPECT_TRUE(SaveBindIni(*bindings));
     }
+    if (beforeShown)
+      beforeShown();
     if (!run.PressNext())
       return nullptr;
     auto* page = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
@@ -88,8 +95,9 @@ class GlobalPageTest : public TessmarWizardTest {
     return page;
   }
 
-  // Applies and gives the SET log of the apply, and its pauses.
-  Texts Apply(ModalDriver& run) {
+  // Applies and gives the SET log of the apply (every SET the switch
+  // received, taken or not), and its pauses.
+  Texts Apply(ModalDriver& run, bool allTaken = true) {
     const std::size_t before = switch_->SetLog().size();
     {
       const std::lock_guard lock(g_pausesMutex);
@@ -100,7 +108,9 @@ class GlobalPageTest : public TessmarWizardTest {
     Texts log;
     const std::vector<platform::snmp::ReceivedSet> sets = switch_->SetLog();
     for (std::size_t i = before; i < sets.size(); ++i) {
-      EXPECT_TRUE(sets[i].applied) << Shown(sets[i]);
+      if (allTaken) {
+        EXPECT_TRUE(sets[i].applied) << Shown(sets[i]);
+      }
       log.push_back(Shown(sets[i]));
     }
     return log;
@@ -310,9 +320,11 @@ INSTANTIATE_TEST_SUITE_P(Models, ModeAndWriteSetTest,
                          });
 
 // Apply compares with the switch's whole table: it waits for the reader.
+// (The binding table page's read goes through first: its three rows, the
+// end of the walk and the look past the last row.)
 TEST_F(GlobalPageTest, ApplyIsOfferedOnceTheSwitchsTableIsRead) {
   UseModel("KRT4220");
-  const auto hold = std::make_shared<HoldingTransport>(agent_, "1.3.6.1.4.1.171.12.23.4.1.1.1", 0);
+  const auto hold = std::make_shared<HoldingTransport>(agent_, "1.3.6.1.4.1.171.12.23.4.1.1.1", 5);
   transport_.emplace(hold);
   Run(kLab, [&](ModalDriver& run) {
     ASSERT_TRUE(NextTo(run, kGlobalPage));
@@ -337,6 +349,263 @@ TEST_F(GlobalPageTest, AnUnlistedTypeGetsNothing) {
   Run(kLab, [&](ModalDriver& run) {
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
     EXPECT_TRUE(Apply(run).empty());
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+// A switch that answers badly, as a table: what Apply sends of the person's
+// table ("bind.ini": 10.0.0.1 kept, 10.0.0.2 on port 2 alone, 10.0.0.9
+// gone; or the table as the binding table page read it), and what it then
+// says. Apply sends only what was read or chosen, never on a table it did
+// not read to the end, and stops at the first request the switch does not
+// accept.
+namespace hostile {
+
+using platform::snmp::PduType;
+using Rule = BendingTransport::Rule;
+
+void Put(platform::snmp::MemorySwitch& target, const std::string& oid,
+         platform::snmp::Value value) {
+  target.Put(*platform::snmp::ParseOid(oid), std::move(value));
+}
+
+const std::string kPortState = "1.3.6.1.4.1.171.12.23.3.2.1.2.";
+const std::string kPortZeroIp = "1.3.6.1.4.1.171.12.23.3.2.1.3.";
+
+}  // namespace hostile
+
+using SwitchChange = std::function<void(platform::snmp::MemorySwitch&)>;
+
+struct HostileCase {
+  const char* name;
+  SwitchChange prepare;   // the switch's objects before the run
+  SwitchChange atGlobal;  // and once the global page is to be shown
+  hostile::Rule rule;     // its answers from the global page on
+  bool fileAsRead;        // "bind.ini" as the binding table page saved it
+  Texts bindingSets;      // the binding table's SETs
+  std::size_t portSets;
+  Texts notSent;  // port SETs that must not go out
+  Texts globalSets;
+  bool saved;
+  const char* message;
+  friend void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const Texts kChangedRows = {"T.3.10.0.0.2=6", "T.3.10.0.0.9=6", "T.2.10.0.0.2=001122334402",
+                            "T.4.10.0.0.2=40000000", "T.3.10.0.0.2=4"};
+const Texts kGlobalSets = {"1.3.6.1.4.1.171.12.23.1.1.0=2", "1.3.6.1.4.1.171.12.23.1.4.0=2"};
+constexpr const char* kSaveSet = "1.3.6.1.4.1.171.12.1.2.6.0=5";
+constexpr const char* kApplied = "The binding configuration was written to the switch and saved.";
+
+const HostileCase kHostileCases[] = {
+    {"Honest", {}, {}, {}, false, kChangedRows, 56, {}, kGlobalSets, true, kApplied},
+    // The switch's table answered too late after its first row: not read.
+    {"TableLate",
+     {},
+     {},
+     WalkLateAfter(kTable + std::string("1"), 1),
+     false,
+     {},
+     0,
+     {},
+     {},
+     false,
+     "The switch's binding table could not be read, so nothing was written. Press Back, then "
+     "Next, to read it again."},
+    // Global settings not answered as asked: neither shown nor written.
+    {"GlobalsReordered", {}, {}, ReorderedGets(), false, kChangedRows, 56, {}, {}, true, kApplied},
+    {"GlobalsUnanswered",
+     {},
+     {},
+     Unanswered(hostile::PduType::kGet),
+     false,
+     kChangedRows,
+     56,
+     {},
+     {},
+     true,
+     kApplied},
+    // Reads answered, writes not: the first destroy goes out, then nothing.
+    {"WritesUnanswered",
+     {},
+     {},
+     Unanswered(hostile::PduType::kSet),
+     false,
+     {"T.3.10.0.0.2=6"},
+     0,
+     {},
+     {},
+     false,
+     "Apply to Switch stopped: the switch did not accept the removal of binding 10.0.0.2. Not "
+     "written: 1 binding removal(s), 1 binding entry(ies), 28 port setting(s), the global "
+     "settings, the configuration save."},
+    {"CreateRefused",
+     [](platform::snmp::MemorySwitch& s) {
+       s.Refuse(*platform::snmp::ParseOid(kTable + std::string("2.10.0.0.2")));
+     },
+     {},
+     {},
+     false,
+     kChangedRows,
+     0,
+     {},
+     {},
+     false,
+     "Apply to Switch stopped: the switch did not accept binding 10.0.0.2. Not written: 28 port "
+     "setting(s), the global settings, the configuration save."},
+    // A row at 10.0.0.5 whose IP column says 10.0.0.1 is no row of the
+    // table: the genuine 10.0.0.1 is not destroyed nor created again with
+    // that row's MAC and ports.
+    {"RowOfAnotherAddress",
+     [](platform::snmp::MemorySwitch& s) {
+       hostile::Put(s, kTable + std::string("1.10.0.0.5"), Address(std::string("\x0A\0\0\x01", 4)));
+       hostile::Put(s, kTable + std::string("2.10.0.0.5"), Octets("\x00\x11\x22\x33\x44\x55"));
+       hostile::Put(s, kTable + std::string("4.10.0.0.5"), Octets("\x01\0\0\0"));
+     },
+     {},
+     {},
+     true,
+     {},
+     56,
+     {},
+     kGlobalSets,
+     true,
+     kApplied},
+    // Port 2's state and port 3's zero IP answered as OCTET STRINGs: not
+    // read, so not written; the rest of both ports is.
+    {"PortCellsOfAnotherKind",
+     [](platform::snmp::MemorySwitch& s) {
+       hostile::Put(s, hostile::kPortState + "2", Octets("2"));
+       hostile::Put(s, hostile::kPortZeroIp + "3", Octets("1"));
+     },
+     {},
+     {},
+     false,
+     kChangedRows,
+     54,
+     {hostile::kPortState + "2=3", hostile::kPortZeroIp + "3=2"},
+     kGlobalSets,
+     true,
+     kApplied},
+    // The binding table page could not read 10.0.0.2's ports (an INTEGER
+    // where its bitmap belongs); the global page then reads them: the row is
+    // neither destroyed nor created again on no port.
+    {"PortsNotReadOnTheTablePage",
+     [](platform::snmp::MemorySwitch& s) {
+       hostile::Put(s, kTable + std::string("4.10.0.0.2"), Integer(96));
+     },
+     [](platform::snmp::MemorySwitch& s) {
+       hostile::Put(s, kTable + std::string("4.10.0.0.2"), Octets("\x60\0\0\0"));
+     },
+     {},
+     true,
+     {},
+     56,
+     {},
+     kGlobalSets,
+     true,
+     kApplied},
+};
+
+class HostileApplyTest : public GlobalPageTest,
+                         public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileApplyTest, SendsOnlyWhatWasReadOrChosenAndSaysWhatWasNot) {
+  const HostileCase& c = GetParam();
+  UseModel("KVN4420-10");
+  if (c.prepare)
+    c.prepare(*switch_);
+  const auto bending = AnswerThroughBending();
+  const std::vector<BindingEntry> changed = {{"10.0.0.1", "001122334401", "1", "", ""},
+                                             {"10.0.0.2", "001122334402", "2", "", ""}};
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenGlobalPage(run, c.fileAsRead ? std::nullopt : std::optional(changed),
+                             [&] {
+                               if (c.atGlobal)
+                                 c.atGlobal(*switch_);
+                               bending->Bend(c.rule);
+                             }),
+              nullptr);
+    const Texts log = Apply(run, false);
+    Texts bindings;
+    Texts globals;
+    std::size_t ports = 0;
+    std::size_t saves = 0;
+    for (const std::string& set : log) {
+      if (set.starts_with("T."))
+        bindings.push_back(set);
+      else if (set.starts_with("1.3.6.1.4.1.171.12.23.3.2.1."))
+        ++ports;
+      else if (set == kSaveSet)
+        ++saves;
+      else
+        globals.push_back(set);
+    }
+    EXPECT_EQ(bindings, c.bindingSets);
+    EXPECT_EQ(ports, c.portSets);
+    for (const std::string& notSent : c.notSent)
+      EXPECT_EQ(std::count(log.begin(), log.end(), notSent), 0) << notSent;
+    EXPECT_EQ(globals, c.globalSets);
+    EXPECT_EQ(saves, c.saved ? 1u : 0u);
+    ASSERT_FALSE(ui_.MessageTexts().empty());
+    EXPECT_EQ(ui_.MessageTexts().back(), c.message);
+    EXPECT_FALSE(run.IsVisible(kApplyProgressId));
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileAnswers, HostileApplyTest, ::testing::ValuesIn(kHostileCases),
+                         &CaseName<HostileCase>);
+
+// KVN4620 offers no zero-IP setting (its box is disabled and empty): an
+// Update over a range leaves the ports' zero IP as read, and Apply writes
+// back what the switch holds (enabled on ports 3 and 4).
+TEST_F(GlobalPageTest, ASettingThePageCannotEditKeepsTheSwitchsValue) {
+  UseModel("KVN4620");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_TRUE(NextTo(run, kPortPage));
+    auto* portPage = dynamic_cast<CTessmarSTEP34*>(run.ActivePage());
+    ASSERT_TRUE(portPage && run.WaitUntil([&] { return !portPage->IsReading(); }));
+    EXPECT_FALSE(run.IsEnabled(kZeroIpId));
+    EXPECT_EQ(run.Text(kZeroIpId), "");
+    ASSERT_TRUE(run.PickCombo(kFromPortId, "1"));
+    ASSERT_TRUE(run.PickCombo(kToPortId, "5"));
+    ASSERT_TRUE(run.PickCombo(kBindingStateId, "Disabled"));
+    ASSERT_TRUE(run.ClickButton(kPortUpdateId));
+    Texts zeroIp;
+    for (const auto& row : run.ListRows(kPortListId))
+      zeroIp.push_back(row[2]);
+    EXPECT_EQ(Texts(zeroIp.begin(), zeroIp.begin() + 5),
+              (Texts{"Disabled", "Disabled", "Enabled", "Enabled", "Disabled"}));
+    ASSERT_TRUE(run.PressNext());
+    auto* page = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
+    ASSERT_TRUE(page && run.WaitUntil([&] { return !page->IsReading(); }));
+    const Texts log = Apply(run);
+    for (int port = 1; port <= 5; ++port) {
+      const std::string sent = "1.3.6.1.4.1.171.12.23.3.2.1.3." + std::to_string(port) + "=" +
+                               (port == 3 || port == 4 ? "1" : "2");
+      EXPECT_EQ(std::count(log.begin(), log.end(), sent), 1) << sent;
+    }
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+// A global setting the switch did not give shows no entry; one the person
+// picks is written, the others are not.
+TEST_F(GlobalPageTest, AGlobalSettingNotReadIsWrittenOnlyOncePicked) {
+  UseModel("KRT4220");
+  const auto bending = AnswerThroughBending();
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt,
+                             [&] { bending->Bend(Unanswered(hostile::PduType::kGet)); }),
+              nullptr);
+    EXPECT_EQ(run.Text(kTrapBoxId), "");
+    EXPECT_EQ(run.Text(kAclBoxId), "");
+    EXPECT_EQ(run.Text(kDhcpBoxId), "");
+    ASSERT_TRUE(run.PickCombo(kAclBoxId, "Enabled"));
+    const Texts log = Apply(run);
+    EXPECT_EQ(Texts(log.end() - 2, log.end()),
+              (Texts{"1.3.6.1.4.1.171.12.23.1.2.0=2", "1.3.6.1.4.1.171.12.1.2.6.0=5"}));
     EXPECT_TRUE(run.PressCancel());
   });
 }

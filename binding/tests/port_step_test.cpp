@@ -110,7 +110,8 @@ TEST_F(PortPageTest, ClicksAndSelectionsChooseTheRowsUpdateChanges) {
 }
 
 // A switch that answers a state with an OCTET STRING "2" has not said
-// "enabled": the port reads as Other, and a port security state so answered
+// "enabled": the port's state is not read (shown empty, never written back),
+// and a port security state so answered
 // (port 5; ports 2 and 5 have port security enabled) does not make the
 // refusal take the port.
 TEST_F(PortPageTest, AStateOfAnotherValueKindIsNotTakenForEnabled) {
@@ -122,7 +123,7 @@ TEST_F(PortPageTest, AStateOfAnotherValueKindIsNotTakenForEnabled) {
   lab_->Put(*platform::snmp::ParseOid(PortSecurityOids(*model)[1] + ".5"), octets2);
   Run(kLab, [&](ModalDriver& run) {
     ASSERT_NE(OpenPortPage(run), nullptr);
-    EXPECT_EQ(run.ListRows(kPortListId)[1], (Texts{"2", "Other", "Disabled"}));
+    EXPECT_EQ(run.ListRows(kPortListId)[1], (Texts{"2", "", "Disabled"}));
     ASSERT_TRUE(run.PickCombo(kFromPortId, "2"));
     ASSERT_TRUE(run.PickCombo(kToPortId, "5"));
     ASSERT_TRUE(run.PickCombo(kBindingStateId, "Enabled(Strict)"));

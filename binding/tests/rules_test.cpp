@@ -1,10 +1,11 @@
-// The wizard's pure rules: when the binding table page surveys again, and
-// dotted addresses as numbers.
+// The wizard's pure rules: when the binding table page surveys again,
+// dotted addresses as numbers, and the survey's joins.
 #include <gtest/gtest.h>
 
 #include "binding/ip_text.h"
 #include "binding/rescan_rule.h"
 #include "binding/shared_state.h"
+#include "binding/survey.h"
 
 namespace tessmar {
 namespace {
@@ -70,6 +71,31 @@ TEST(IpTextToNumber, OrdersAddressesMostSignificantOctetFirst) {
   for (const Case& c : cases)
     EXPECT_EQ(IpTextToNumber(c.text), c.number) << c.text;
   EXPECT_LT(IpTextToNumber("9.255.255.255"), IpTextToNumber("10.0.0.0")) << "not text order";
+}
+
+// The joins of a survey: a MAC that could not be read joins nothing, and a
+// join asked to stop ends at once with no rows.
+TEST(SurveyJoins, JoinByMacAndStopWhenAsked) {
+  const std::vector<ForwardingEntry> forwarding = {
+      {"001122334401", "1", kMacLearned}, {"", "2", kMacLearned}, {"0011223344FF", "3", kMacSelf}};
+  const std::vector<ArpEntry> arp = {
+      {"001122334401", "10.0.0.1"}, {"001122334401", "10.0.0.9"}, {"", "10.0.0.2"}};
+  const std::vector<ScannedEntry> joined = JoinAutoScan(forwarding, arp, {});
+  ASSERT_EQ(joined.size(), 2u) << "the switch's own entry left out";
+  EXPECT_EQ(joined[0].ip, "10.0.0.1") << "the first address of a MAC";
+  EXPECT_EQ(joined[1].ip, "") << "no MAC, no address";
+  EXPECT_FALSE(joined[1].enabled);
+
+  const std::vector<ScannedEntry> ranged =
+      JoinRangeScan(arp, forwarding, "10.0.0.1", "10.0.0.2", {});
+  ASSERT_EQ(ranged.size(), 2u);
+  EXPECT_EQ(ranged[0].port, "1");
+  EXPECT_EQ(ranged[1].port, "") << "no MAC, no port";
+
+  // Many rows, and a stop asked before the join.
+  std::vector<ForwardingEntry> many(5000, {"", "1", kMacLearned});
+  EXPECT_TRUE(JoinAutoScan(many, arp, [] { return true; }).empty());
+  EXPECT_TRUE(JoinRangeScan({}, many, "10.0.0.1", "10.0.0.2", [] { return true; }).empty());
 }
 
 }  // namespace

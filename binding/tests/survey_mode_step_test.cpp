@@ -13,7 +13,14 @@ CTessmarWIZARD& Sheet(ModalDriver& run) {
   return *dynamic_cast<CTessmarWIZARD*>(run.Sheet());
 }
 
-class SurveyModePageTest : public TessmarWizardTest {};
+// The console's device answers: the binding table page reads its table.
+class SurveyModePageTest : public TessmarWizardTest {
+ protected:
+  void SetUp() override {
+    TessmarWizardTest::SetUp();
+    AddSwitch("10.0.0.1", "KVN4420-10");
+  }
+};
 
 TEST_F(SurveyModePageTest, EveryRunStartsInAutoScanAndAClickChangesTheModeAtOnce) {
   state_.SurveyMode = kScanMode;  // as a run before left it

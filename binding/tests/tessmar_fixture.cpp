@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "binding/binding_step.h"
 #include "binding/tessmar_commands.h"
 #include "platform/registry/registry.h"
 #include "platform/resources/resources.h"
@@ -115,9 +116,23 @@ platform::snmp::MemorySwitch& TessmarWizardTest::AddSwitch(const std::string& ip
   return added;
 }
 
+std::shared_ptr<BendingTransport> TessmarWizardTest::AnswerThroughBending() {
+  const auto bending = std::make_shared<BendingTransport>(agent_);
+  transport_.emplace(bending);
+  return bending;
+}
+
 bool TessmarWizardTest::NextTo(ModalDriver& run, int index) {
   while (run.ActiveIndex() < index) {
     const int before = run.ActiveIndex();
+    // The binding table page goes on once it has the switch's table.
+    if (const auto* page = dynamic_cast<const CTessmarSTEP3*>(run.ActivePage())) {
+      if (!run.WaitUntil(
+              [&] { return page->BindingTableState() != CTessmarSTEP3::TableRead::kReading; })) {
+        ADD_FAILURE() << "the binding table page still reads the switch's table";
+        return false;
+      }
+    }
     if (!run.PressNext() || run.ActiveIndex() != before + 1) {
       ADD_FAILURE() << "Next from page " << before << " did not move on";
       return false;

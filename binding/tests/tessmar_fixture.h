@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "binding/shared_state.h"
+#include "binding/tests/bending_transport.h"
 #include "console/services/console_services.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "platform/ui/testing/scripted_front_end.h"
@@ -38,6 +39,12 @@ struct TestDevice {
 
 // Tree path of a submap of the test map (root "0", domain "Campus").
 [[nodiscard]] std::vector<std::string> SubmapPath(const std::string& submap);
+
+// The test name of a case of a table whose rows have a `name`.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
+  return param.param.name;
+}
 
 // Offers `type` to the binding wizard with `value` ("" offers nothing).
 void OfferType(const std::string& type, const std::string& value);
@@ -65,11 +72,16 @@ class TessmarWizardTest : public ::testing::Test {
   // Replaces submap `id`'s devices.
   void ServeDevices(LONG id, const std::vector<TestDevice>& devices);
 
+  // From now on the switches answer through a BendingTransport, which the
+  // test bends.
+  std::shared_ptr<BendingTransport> AnswerThroughBending();
+
   // A switch at `ip` serving the simulated switches' fixture of `model`.
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& model);
 
   // From the device page (the console's device chosen) on to page `index`
-  // with Next, Auto Scan kept. False (after a failure) when a step failed.
+  // with Next, Auto Scan kept, waiting on the binding table page until it
+  // has read the switch's table. False (after a failure) when a step failed.
   [[nodiscard]] static bool NextTo(ModalDriver& run, int index);
 
   std::shared_ptr<platform::snmp::MemoryAgent> agent_ =

@@ -14,7 +14,14 @@ CTessmarWIZARD& Sheet(ModalDriver& run) {
   return *dynamic_cast<CTessmarWIZARD*>(run.Sheet());
 }
 
-class WizardFlowTest : public TessmarWizardTest {};
+// The console's device answers: the binding table page reads its table.
+class WizardFlowTest : public TessmarWizardTest {
+ protected:
+  void SetUp() override {
+    TessmarWizardTest::SetUp();
+    AddSwitch("10.0.0.1", "KVN4420-10");
+  }
+};
 
 TEST_F(WizardFlowTest, TheBindingTablePageSurveysAgainOnlyWhenTheRuleSays) {
   Run(kLab, [&](ModalDriver& run) {

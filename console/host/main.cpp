@@ -6,12 +6,17 @@
 //                                                run a command (NAME: ProgID or menu text)
 //
 // DIR is a console data directory (map, device lists, selection); it defaults
-// to the demo directory shipped with the sources. Settings (the registry)
-// live in $ORVEX_SETTINGS_DIR.
+// to the demo directory shipped with the sources. ID is a submap ID, a whole
+// number that fits a LONG; anything else is refused with exit status 2, as
+// is a command line of another shape. Settings (the registry) live in
+// $ORVEX_SETTINGS_DIR.
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "console/host/plugin_catalog.h"
@@ -25,6 +30,17 @@ void Usage() {
                "usage: orvex-console [--data DIR] register FOLDER\n"
                "       orvex-console [--data DIR] commands\n"
                "       orvex-console [--data DIR] run NAME [--submap ID]\n");
+}
+
+// The submap ID `text` names: optional "-", then decimal digits, the whole
+// text, within the LONG range. Nothing otherwise.
+std::optional<LONG> SubmapId(const std::string& text) {
+  LONG id = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, id);
+  if (error != std::errc() || stop != end)
+    return std::nullopt;
+  return id;
 }
 
 int Register(const std::string& folder) {
@@ -79,7 +95,15 @@ int main(int argc, char** argv) {
     if (args[i] == "--data" && i + 1 < args.size()) {
       dataDir = args[++i];
     } else if (args[i] == "--submap" && i + 1 < args.size()) {
-      submap = std::stol(args[++i]);
+      submap = SubmapId(args[++i]);
+      if (!submap) {
+        std::fprintf(stderr,
+                     "orvex-console: --submap takes a submap ID, a whole number from %d to %d, "
+                     "not \"%s\"\n",
+                     std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(),
+                     args[i].c_str());
+        return 2;
+      }
     } else {
       words.push_back(args[i]);
     }

@@ -19,12 +19,14 @@ constexpr std::size_t kReadBytes32 = 32;
 
 PortMapRow PortMapRowOf8(const framework::WalkRow& values, bool wide) {
   const std::string hex = framework::BytesToHex(ValueAt(values, kBitmapValue), kReadBytes8);
-  return {ValueAt(values, kSourcePortValue), framework::PortMapToList(hex, wide)};
+  return {ValueAt(values, kSourcePortValue), framework::PortMapToList(hex, wide),
+          values.IsRead(kBitmapValue)};
 }
 
 PortMapRow PortMapRowOf32(const framework::WalkRow& values) {
   const std::string hex = framework::BytesToHex(ValueAt(values, kBitmapValue), kReadBytes32);
-  return {ValueAt(values, kSourcePortValue), framework::PortMapToList32(hex)};
+  return {ValueAt(values, kSourcePortValue), framework::PortMapToList32(hex),
+          values.IsRead(kBitmapValue)};
 }
 
 DWORD ReadPortMapThread8(const PortMapInputs& inputs, PortMapContext& context) {

@@ -21,6 +21,10 @@ struct PortMapInputs {
 struct PortMapRow {
   std::string sourcePort;       // the source port as decimal text
   std::string forwardingPorts;  // port-list text of its forwarding ports
+  // The forwarding ports are the switch's (its bitmap was read) or the
+  // person's. Without either they read as none, and the row is never
+  // written: the switch keeps what it holds.
+  bool forwardingKnown = true;
 
   friend bool operator==(const PortMapRow&, const PortMapRow&) = default;
 };
@@ -31,7 +35,8 @@ using PortMapContext = platform::ui::ReaderContext<PortMapRow>;
 // The row of a walked table row (source port, bitmap). The 8-byte form
 // reads the first 8 bytes of the bitmap (ports 1-64 when `wide`, else
 // 1-32), the 32-byte form the first 32 (ports 1-256); a shorter bitmap
-// reads as if padded with zero bytes.
+// reads as if padded with zero bytes. A bitmap the row lacks or that is no
+// OCTET STRING reads as no ports and leaves the forwarding ports unknown.
 [[nodiscard]] PortMapRow PortMapRowOf8(const framework::WalkRow& values, bool wide);
 [[nodiscard]] PortMapRow PortMapRowOf32(const framework::WalkRow& values);
 

@@ -18,6 +18,9 @@ constexpr UINT kDeviceNameTitle = 115;
 constexpr UINT kStatusTitle = 125;
 constexpr UINT kSourcePortTitle = 126;
 constexpr UINT kForwardingPortsTitle = 127;
+// Item data of a port list row whose forwarding ports the switch gave or the
+// user set: only such a row is written.
+constexpr DWORD_PTR kForwardingKnown = 1;
 constexpr int kSourcePortWidth = 60;
 constexpr int kForwardingPortsWidth = 400;
 constexpr framework::ListColumn kPortColumns[] = {
@@ -72,6 +75,7 @@ BOOL CTrafficApply::OnInitDialog() {
 
 void CTrafficApply::SupersedeReaders() {
   framework::SupersedeAll(m_reader);
+  readPending_ = false;  // nothing of the run reaches the page any more
 }
 
 void CTrafficApply::SelectModelOids() {
@@ -120,6 +124,7 @@ void CTrafficApply::StartReader(PortMapReader reader) {
     return;  // the running reader goes on; a restart is not queued
   runningReader_ = reader;
   lastForwardingPorts_.clear();
+  readPending_ = true;
   // The 32-byte reader lists the source ports it reads; the 8-byte reader
   // numbers From and To by its rows.
   BeginPortRead(wide32 ? framework::PortNumbering::kListToLastPort
@@ -129,10 +134,12 @@ void CTrafficApply::StartReader(PortMapReader reader) {
 void CTrafficApply::AddPortRow(const PortMapRow& row) {
   const int at = AddReadPort(row.sourcePort);
   m_portList.SetItemText(at, kPortColumnForwarding, row.forwardingPorts);
+  m_portList.SetItemData(at, row.forwardingKnown ? kForwardingKnown : 0);
   lastForwardingPorts_ = row.forwardingPorts;
 }
 
 void CTrafficApply::FinishRead() {
+  readPending_ = false;
   FinishPortRead();
   // The 32-byte reader leaves the last row's forwarding ports in the entry.
   if (runningReader_ == PortMapReader::kBitmap32)
@@ -150,8 +157,9 @@ void CTrafficApply::OnUpdate() {
     ShowMessage(kPortRangeErrorMessage);
     return;
   }
-  framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
-                             {{kPortColumnForwarding, m_strPorts}});
+  for (const int row : framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
+                                                  {{kPortColumnForwarding, m_strPorts}}))
+    m_portList.SetItemData(row, kForwardingKnown);
 }
 
 void CTrafficApply::OnAllPorts() {
@@ -172,12 +180,18 @@ std::vector<PortMapRow> CTrafficApply::PortRows() const {
   std::vector<PortMapRow> rows;
   for (int row = 0; row < m_portList.GetItemCount(); ++row) {
     rows.push_back({m_portList.GetItemText(row, kPortColumnSource),
-                    m_portList.GetItemText(row, kPortColumnForwarding)});
+                    m_portList.GetItemText(row, kPortColumnForwarding),
+                    m_portList.GetItemData(row) == kForwardingKnown});
   }
   return rows;
 }
 
 void CTrafficApply::OnApplyToSwitch() {
+  // The rows are not the switch's until its read has ended.
+  if (IsReading()) {
+    ShowMessage(kStillReadingMessage);
+    return;
+  }
   UpdateData(TRUE);
   std::vector<framework::SetRequest> requests;
   if (m_pModel)

@@ -2,8 +2,9 @@
 // Mervel wizard. It reads the segmentation table of the current switch
 // (each source port with the ports it may forward to) into the port list,
 // lets the user give a range of source ports new forwarding ports, and
-// writes every row to each chosen switch, then saves the switches that took
-// them all.
+// writes every row whose forwarding ports it read or the user set to each
+// chosen switch, then saves the switches that took them all. While the
+// reader runs, Apply writes nothing and says so.
 //
 // UI thread. The record store (the sheet) must outlive the page. The one
 // reader slot is shared by both readers, so neither starts while the other
@@ -38,6 +39,8 @@ inline constexpr int kPortColumnForwarding = 1;
 // Messages of the string table.
 inline constexpr UINT kPortInputErrorMessage = 120;  // "Port input error,please input again!"
 inline constexpr UINT kPortRangeErrorMessage = 128;  // "Port range error!"
+// Apply while the switch is still being read.
+inline constexpr UINT kStillReadingMessage = 129;
 
 class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
@@ -59,8 +62,8 @@ class CTrafficApply : public framework::CPortRangePage {
   // The port-list text of the edit.
   std::string m_strPorts;
 
-  // True while the reader runs.
-  [[nodiscard]] bool IsReading() const { return m_reader.IsRunning(); }
+  // True while the reader runs, and until what it read has reached the page.
+  [[nodiscard]] bool IsReading() const { return m_reader.IsRunning() || readPending_; }
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -87,12 +90,15 @@ class CTrafficApply : public framework::CPortRangePage {
   void ForgetModel();
   void AddPortRow(const PortMapRow& row);
   void FinishRead();
-  // The port list as it stands, top to bottom.
+  // The port list as it stands, top to bottom, each row's forwarding ports
+  // known or not as its item data says.
   [[nodiscard]] std::vector<PortMapRow> PortRows() const;
 
   // The reader of the current run and the forwarding ports of its last row.
   PortMapReader runningReader_ = PortMapReader::kNone;
   std::string lastForwardingPorts_;
+  // A run started and its end has not reached the page yet.
+  bool readPending_ = false;
   // Last: stopped before the members its handlers touch go.
   PortMapSlot m_reader;
 };

@@ -38,6 +38,8 @@ std::vector<framework::SetRequest> TrafficRequests(const TrafficModel& model,
                                                    std::span<const PortMapRow> rows) {
   std::vector<framework::SetRequest> requests;
   for (const PortMapRow& row : rows) {
+    if (!row.forwardingKnown)
+      continue;  // the switch keeps what it holds
     requests.push_back(framework::PortRowRequest(row.sourcePort, [&](const std::string& index) {
       return framework::SetRequest{
           framework::OctetsBinding(framework::InstanceOid(model.forwardingPortsColumn, index),

@@ -21,10 +21,11 @@ namespace mervel {
 [[nodiscard]] std::vector<std::uint8_t> ForwardingBitmap(std::string_view portList,
                                                          std::size_t bitmapBytes);
 
-// One request per row for `model` (which has OIDs): the forwarding-ports
-// column indexed by the row's source port, as OCTET STRING of the row's
-// forwarding ports in the model's width. A source port that is no port
-// number gives the empty request (never sent; the switch fails).
+// One request per row for `model` (which has OIDs), in order: the
+// forwarding-ports column indexed by the row's source port, as OCTET STRING
+// of the row's forwarding ports in the model's width. A row whose forwarding
+// ports are not known (neither read nor set) gives none. A source port that
+// is no port number gives the empty request (never sent; the switch fails).
 [[nodiscard]] std::vector<framework::SetRequest> TrafficRequests(const TrafficModel& model,
                                                                  std::span<const PortMapRow> rows);
 

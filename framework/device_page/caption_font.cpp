@@ -3,16 +3,15 @@
 namespace framework {
 namespace {
 
-constexpr int kCaptionFontHeight = 16;
 constexpr const char* kCaptionFontFace = "Arial";
 
 }  // namespace
 
-void SetCaptionFont(CFont& font, CWnd& groupBox) {
+void SetCaptionFont(CFont& font, CWnd& groupBox, int height) {
   if (!font.GetSafeHandle()) {
-    font.CreateFont(kCaptionFontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_SWISS, kCaptionFontFace);
+    font.CreateFont(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                    kCaptionFontFace);
   }
   groupBox.SetFont(&font);
 }

@@ -8,7 +8,11 @@
 
 namespace framework {
 
-// `font` must outlive `groupBox`'s use of it (the page keeps it).
-void SetCaptionFont(CFont& font, CWnd& groupBox);
+inline constexpr int kCaptionFontHeight = 16;
+
+// `font` must outlive `groupBox`'s use of it (the page keeps it). A page
+// whose titles are drawn at another height names it; the height counts only
+// when `font` is made.
+void SetCaptionFont(CFont& font, CWnd& groupBox, int height = kCaptionFontHeight);
 
 }  // namespace framework

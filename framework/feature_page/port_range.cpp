@@ -90,12 +90,14 @@ void ClearPortRange(CListCtrl& ports, CComboBox& from, CComboBox& to) {
   to.ResetContent();
 }
 
-void SetCellsOfRange(CListCtrl& ports, const CComboBox& from, const CComboBox& to,
-                     std::initializer_list<RangeCell> cells) {
-  for (const int row : RowsOfRange(ports, from, to)) {
+std::vector<int> SetCellsOfRange(CListCtrl& ports, const CComboBox& from, const CComboBox& to,
+                                 std::initializer_list<RangeCell> cells) {
+  std::vector<int> rows = RowsOfRange(ports, from, to);
+  for (const int row : rows) {
     for (const RangeCell& cell : cells)
       ports.SetItemText(row, cell.column, cell.text);
   }
+  return rows;
 }
 
 void ShowCellInCombo(CComboBox& combo, const CListCtrl& ports, int row, int column) {

@@ -47,9 +47,10 @@ struct RangeCell {
   std::string text;
 };
 
-// Update: every row of RowsOfRange(ports, from, to) gets `cells`.
-void SetCellsOfRange(CListCtrl& ports, const CComboBox& from, const CComboBox& to,
-                     std::initializer_list<RangeCell> cells);
+// Update: every row of RowsOfRange(ports, from, to) gets `cells`. Returns
+// those rows.
+std::vector<int> SetCellsOfRange(CListCtrl& ports, const CComboBox& from, const CComboBox& to,
+                                 std::initializer_list<RangeCell> cells);
 
 // A click on one row shows its setting: `combo` selects its first entry
 // that begins with the text of cell (`row`, `column`) (not case-sensitive;

@@ -1,5 +1,6 @@
 #include "framework/feature_page/switch_io.h"
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -33,14 +34,17 @@ bool AddBindings(CSnmp& list, const SetRequest& request) {
 }
 
 // The row's values as text; one of another kind than `kinds` expects at its
-// place stays empty. A switch that answers an INTEGER where a bitmap belongs
-// must not have the digits' bytes read as ports.
+// place (a column without a value in the row has none) stays empty and is not
+// read. A switch that answers an INTEGER where a bitmap belongs must not have
+// the digits' bytes read as ports.
 WalkRow ValuesOf(const CSnmp& row, ValueKinds kinds) {
   const auto& bindings = row.bindings();
   WalkRow values(bindings.size());
-  for (std::size_t i = 0; i < values.size() && i < kinds.size(); ++i) {
-    if (bindings[i].value.kind == kinds[i])
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i < kinds.size() && bindings[i].value.kind == kinds[i])
       (void)row.getValue(static_cast<int>(i), values[i]);
+    else
+      values.MarkNotRead(i);
   }
   return values;
 }
@@ -74,15 +78,21 @@ SwitchWriter::SwitchWriter(std::string agentIp, std::string_view writeCommunity)
   session_.setCommunity(writeCommunity);
 }
 
-bool SwitchWriter::Send(const SetRequest& request) {
+SetOutcome SwitchWriter::Deliver(const SetRequest& request) {
   session_.clearVarBindList();
   std::unique_ptr<CSnmp> response;
   // An empty request stands for one whose values could not be encoded.
   if (!request.empty() && AddBindings(session_, request))
     (void)session_.send(agentIp_, response, kSnmpTimeoutMs);
-  const bool ok = Succeeded(response);
-  failed_ = failed_ || !ok;
-  return ok;
+  const SetOutcome outcome = !response             ? SetOutcome::kNoAnswer
+                             : Succeeded(response) ? SetOutcome::kTaken
+                                                   : SetOutcome::kRefused;
+  failed_ = failed_ || outcome != SetOutcome::kTaken;
+  return outcome;
+}
+
+bool SwitchWriter::Send(const SetRequest& request) {
+  return Deliver(request) == SetOutcome::kTaken;
 }
 
 SaveOutcome RequestConfigurationSave(const std::string& agentIp, std::string_view writeCommunity,
@@ -107,16 +117,29 @@ bool SaveSwitchConfiguration(const std::string& agentIp, std::string_view writeC
 WalkOutcome WalkTable(const std::string& agentIp, std::string_view community,
                       std::span<const std::string> columns, ValueKinds kinds,
                       const std::function<bool(WalkRow&&)>& onRow) {
+  return WalkIndexedTable(agentIp, community, columns, kinds,
+                          [&](IndexedWalkRow&& row) { return onRow(std::move(row.values)); });
+}
+
+WalkOutcome WalkIndexedTable(const std::string& agentIp, std::string_view community,
+                             std::span<const std::string> columns, ValueKinds kinds,
+                             const std::function<bool(IndexedWalkRow&&)>& onRow) {
   WalkOutcome outcome;
   CSnmpV1 session;
-  if (!OpenReadSession(session, SNMP_TYPE_GETNEXT, community, columns))
+  if (columns.empty() || !OpenReadSession(session, SNMP_TYPE_GETNEXT, community, columns))
     return outcome;
+  // Every binding of a row lies below its column with one index (the walker
+  // checks it), so the first binding tells the row's index.
+  const std::size_t columnArcs = platform::snmp::ParseOid(columns.front()).value().size();
   CSnmpTable table(session);
   std::unique_ptr<CSnmp> row;
   // The walker ends the loop after kMaxWalkRows rows at the latest.
   while (table.getNext(agentIp, row, kSnmpTimeoutMs) == 0 && row) {
     ++outcome.rows;
-    if (!onRow(ValuesOf(*row, kinds)))
+    const platform::snmp::Oid& first = row->bindings().front().oid;
+    const platform::snmp::Oid index(first.begin() + static_cast<std::ptrdiff_t>(columnArcs),
+                                    first.end());
+    if (!onRow({platform::snmp::FormatOid(index), ValuesOf(*row, kinds)}))
       break;
   }
   outcome.overran = table.overran();

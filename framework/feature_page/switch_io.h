@@ -6,6 +6,7 @@
 // objects themselves are used by one thread at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -36,16 +37,23 @@ using SetRequest = std::vector<SetBinding>;
 [[nodiscard]] SetBinding IntegerBinding(std::string oid, std::string decimalText);
 [[nodiscard]] SetBinding OctetsBinding(std::string oid, std::span<const std::uint8_t> bytes);
 
+// How one SetRequest went.
+enum class SetOutcome {
+  kTaken,     // answered with error status 0, naming the asked objects in order
+  kRefused,   // answered with an error status
+  kNoAnswer,  // no usable answer, or nothing could be sent (a refused binding,
+              // an empty request)
+};
+
 // Writes to one switch with its write community (a session of type 3).
 class SwitchWriter {
  public:
   SwitchWriter(std::string agentIp, std::string_view writeCommunity);
 
-  // Sends one SetRequest. True when the switch answered with error status 0
-  // and the request's OIDs in order; otherwise (no answer, an error status,
-  // an answer naming other objects, a binding the library refused or an
-  // empty request, so that nothing went out) false, and the switch counts as
-  // failed.
+  // Sends one SetRequest and tells how it went; anything but kTaken counts
+  // the switch as failed.
+  SetOutcome Deliver(const SetRequest& request);
+  // The same, true for SetOutcome::kTaken only.
   bool Send(const SetRequest& request);
   // True once a Send failed.
   [[nodiscard]] bool Failed() const { return failed_; }
@@ -77,9 +85,28 @@ enum class SaveOutcome {
 
 // One row of a table walk (or the scalars of one read): the values in the
 // order asked, as the snmp library gives them (numbers as decimal text,
-// IpAddress as dotted text, octets raw). A value of another kind than the
-// reader expects at its place is empty, as a missing value is.
-using WalkRow = std::vector<std::string>;
+// IpAddress as dotted text, octets raw). A value the switch did not give (a
+// column without a value in the row) or gave of another kind than the reader
+// expects at its place is empty, and not read: a page writes back only what
+// it read.
+class WalkRow : public std::vector<std::string> {
+ public:
+  using std::vector<std::string>::vector;
+
+  // True when value `index` came from the switch, of the kind expected; a
+  // row built from values alone holds every one of them as read.
+  [[nodiscard]] bool IsRead(std::size_t index) const {
+    return index < size() && !(index < notRead_.size() && notRead_[index]);
+  }
+  void MarkNotRead(std::size_t index) {
+    if (notRead_.size() <= index)
+      notRead_.resize(index + 1);
+    notRead_[index] = true;
+  }
+
+ private:
+  std::vector<bool> notRead_;
+};
 
 // The kinds of value a reader expects, one per OID, in the order of its OIDs.
 // A value at a place without an expected kind counts as of another kind.
@@ -99,6 +126,19 @@ struct WalkOutcome {
 [[nodiscard]] WalkOutcome WalkTable(const std::string& agentIp, std::string_view community,
                                     std::span<const std::string> columns, ValueKinds kinds,
                                     const std::function<bool(WalkRow&&)>& onRow);
+
+// A walk row with the index its objects carry: the arcs after their column,
+// as dotted text ("5.3" for the row of profile 5, access ID 3). The library
+// takes a row only when every column carries the same index.
+struct IndexedWalkRow {
+  std::string index;
+  WalkRow values;
+};
+
+// WalkTable, handing each row over with its index.
+[[nodiscard]] WalkOutcome WalkIndexedTable(const std::string& agentIp, std::string_view community,
+                                           std::span<const std::string> columns, ValueKinds kinds,
+                                           const std::function<bool(IndexedWalkRow&&)>& onRow);
 
 // Reads scalars (OIDs ending ".0") in one GetRequest; their values follow
 // `kinds`. Nothing when the switch did not answer them (no answer, an error

@@ -1,6 +1,7 @@
 #include "framework/rows_file/rows_file.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/base/decimal_text.h"
 #include "platform/ini/ini.h"
@@ -58,10 +59,20 @@ platform::Result<void> WriteRowsFile(const std::string& path, std::span<const st
   platform::Result<platform::ini::IniDocument> document = StartingDocument(path, how);
   if (!document)
     return document.error();
-  document->SetValue(kRowCountSection, kRowCountKey, std::to_string(rows.size()));
+  // A new document holds no section yet: each is appended without a search,
+  // so that a table of many rows is written in time linear in its rows.
+  const bool fresh = how == RowsFileWrite::kReplaceFile;
+  const auto set = [&document, fresh](std::string_view section, std::string_view key,
+                                      std::string_view value) {
+    if (fresh)
+      document->AppendSection(section, key, value);
+    else
+      document->SetValue(section, key, value);
+  };
+  set(kRowCountSection, kRowCountKey, std::to_string(rows.size()));
   for (std::size_t n = 0; n < rows.size(); ++n) {
     const std::string name = std::to_string(n);
-    document->SetValue(name, name, rows[n]);
+    set(name, name, rows[n]);
   }
   if (!platform::ini::ReplaceTextFile(path, document->Text()))
     return platform::Error{"cannot write " + path};
@@ -85,10 +96,18 @@ platform::Result<std::vector<std::string>> ReadRowsFile(const std::string& path)
     return platform::Error{path + " claims " + std::to_string(count) + " rows, more than " +
                            std::to_string(kMaxRowsFileRows)};
   }
+  // Row n is key n of section n: the document's keys are looked up in one
+  // pass, not section by section, so that reading is linear in the rows.
+  std::unordered_map<std::string, std::string> rowValues;
+  for (platform::ini::IniDocument::Entry& entry : document.Entries()) {
+    if (entry.section == entry.key)
+      rowValues.try_emplace(std::move(entry.key), std::move(entry.value));
+  }
   std::vector<std::string> rows;
+  rows.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int n = 0; n < count; ++n) {
-    const std::string name = std::to_string(n);
-    rows.push_back(document.Value(name, name).value_or(std::string()));
+    const auto found = rowValues.find(std::to_string(n));
+    rows.push_back(found == rowValues.end() ? std::string() : found->second);
   }
   return rows;
 }

@@ -1,6 +1,7 @@
 #include "platform/ini/ini_document.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace platform::ini {
 namespace {
@@ -157,6 +158,29 @@ std::optional<std::string> IniDocument::Value(std::string_view section,
     return std::nullopt;
   }
   return std::string(Unquote(WrittenValue(lines_[at].text)));
+}
+
+std::vector<IniDocument::Entry> IniDocument::Entries() const {
+  std::vector<Entry> entries;
+  std::unordered_set<std::string> seen;  // section names, in lower case
+  const std::string* section = nullptr;  // the current section, when Value looks in it
+  for (const Line& line : lines_) {
+    if (line.kind == Kind::kSection) {
+      std::string lower = line.name;
+      std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
+      section = seen.insert(std::move(lower)).second ? &line.name : nullptr;
+    } else if (line.kind == Kind::kKey && section) {
+      entries.push_back({*section, line.name, std::string(Unquote(WrittenValue(line.text)))});
+    }
+  }
+  return entries;
+}
+
+bool IniDocument::AppendSection(std::string_view section, std::string_view key,
+                                std::string_view value) {
+  lines_.push_back(Classify("[" + std::string(section) + "]"));
+  lines_.push_back(Classify(std::string(key) + "=" + std::string(value)));
+  return true;
 }
 
 bool IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {

@@ -27,8 +27,23 @@ class IniDocument {
   [[nodiscard]] std::optional<std::string> Value(std::string_view section,
                                                  std::string_view key) const;
 
+  // One key of the document as Value finds it.
+  struct Entry {
+    std::string section;
+    std::string key;
+    std::string value;  // trimmed and unquoted
+  };
+  // In one pass, in file order: every key of every section Value looks in
+  // (the first section of each name; keys before any section are in none).
+  // A key named twice in a section is listed twice; Value takes the first.
+  [[nodiscard]] std::vector<Entry> Entries() const;
+
   // Each edit returns true when it changed the document.
   bool SetValue(std::string_view section, std::string_view key, std::string_view value);
+  // Adds section `section` holding `key`=`value` at the end without looking
+  // for one of that name: for a writer that knows the document holds none
+  // (it keeps many sections linear to write). Always true.
+  bool AppendSection(std::string_view section, std::string_view key, std::string_view value);
   bool RemoveKey(std::string_view section, std::string_view key);
   bool RemoveSection(std::string_view section);
 

@@ -2,8 +2,10 @@
 // file adds what the layer promises beyond that: one datagram per request,
 // request ids nobody can guess (the library counts them up), kept sockets
 // emptied before they are used again, answers only from the agent's own
-// address and port, a library that reads and writes no files and prints
-// nothing, and threads that wait for their answers side by side.
+// address and port, no answer holding a number wider than its 32-bit field
+// (the library would keep its low bits), a library that reads and writes no
+// files and prints nothing, and threads that wait for their answers side by
+// side.
 //
 // The packaged library is built without its own locking, and even the
 // single-session calls touch process-wide state (request-id counters,
@@ -28,9 +30,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <string_view>
 
 #include "platform/base/random_bytes.h"
+#include "platform/snmp/integer_widths.h"
 #include "platform/snmp/netsnmp_pdu.h"
 #include "platform/snmp/text_fields.h"
 
@@ -52,6 +57,8 @@ constexpr std::uint32_t kRequestIdMask = 0x7FFFFFFF;
 // The most stale datagrams dropped before a request: a flood must not keep
 // the exchange from ever sending.
 constexpr int kMaxStaleDatagrams = 256;
+// The largest UDP datagram.
+constexpr std::size_t kMaxDatagram = 65535;
 
 std::mutex g_libraryMutex;
 std::once_flag g_initialised;
@@ -125,10 +132,24 @@ void DropWaitingDatagrams(int socket) {
   }
 }
 
+// True when the datagram waiting first on `socket` (left there for the
+// library to read) holds no number wider than its field
+// (IntegersFitTheirTypes).
+bool WaitingDatagramFits(int socket) {
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kMaxDatagram);
+  const ssize_t size = ::recv(socket, buffer.get(), kMaxDatagram, MSG_PEEK | MSG_DONTWAIT);
+  return size > 0 &&
+         IntegersFitTheirTypes(std::string_view(buffer.get(), static_cast<std::size_t>(size)));
+}
+
 // What the library's callback fills in for the waiting thread.
 struct PendingExchange {
   sockaddr_in agent{};
+  // Whether the datagram the library reads now passed IntegersFitTheirTypes.
+  bool datagramFits = false;
   std::optional<Response> answer;
+  // The agent's answer came with a number wider than its field: no answer.
+  bool malformed = false;
 };
 
 bool CameFrom(const netsnmp_pdu& pdu, const sockaddr_in& agent) {
@@ -152,6 +173,12 @@ int OnMessage(int operation, netsnmp_session* /*session*/, int /*requestId*/, ne
     return 1;
   if (pdu->command != SNMP_MSG_RESPONSE || !CameFrom(*pdu, pending->agent))
     return 0;
+  // The library has matched the request id on its low 32 bits; a wider one,
+  // or any other number too wide, makes the message no answer at all.
+  if (!pending->datagramFits) {
+    pending->malformed = true;
+    return 1;
+  }
   pending->answer = ResponseOf(*pdu);
   return 1;
 }
@@ -211,8 +238,10 @@ class Session {
     return true;
   }
 
-  // Lets the library read the datagram waiting on the session's socket.
-  void ReadOne() {
+  // Lets the library read the datagram waiting on the session's socket,
+  // checked first for numbers wider than their fields.
+  void ReadOne(PendingExchange& pending) {
+    pending.datagramFits = WaitingDatagramFits(socket_);
     netsnmp_large_fd_set ready;
     netsnmp_large_fd_set_init(&ready, std::max(socket_ + 1, FD_SETSIZE));
     NETSNMP_LARGE_FD_SET(socket_, &ready);
@@ -269,7 +298,7 @@ std::optional<Response> NetworkTransport::Exchange(const std::string& agentIp,
   Session session(FormatIpv4(*address), pending.agent, request.community);
   if (!session.Send(request, *requestId, pending))
     return std::nullopt;
-  while (!pending.answer) {
+  while (!pending.answer && !pending.malformed) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0)
       return std::nullopt;
@@ -278,8 +307,11 @@ std::optional<Response> NetworkTransport::Exchange(const std::string& agentIp,
     if (ready < 0 && errno != EINTR)
       return std::nullopt;
     if (ready > 0)
-      session.ReadOne();
+      session.ReadOne(pending);
   }
+  // A session whose agent answered with a malformed message is not kept.
+  if (pending.malformed)
+    return std::nullopt;
   session.MarkAnswered();
   return std::move(pending.answer);
 }

@@ -3,6 +3,9 @@
 // AgentPort() unless the transport was made for another port); the
 // request goes out once (no retries) with a random request id, and the
 // answer is taken only from that address and port with this request's id.
+// An answer holding a number wider than its 32-bit field (request id, error
+// status, error index, a value: IntegersFitTheirTypes) is no answer: the
+// exchange ends without one at once.
 // A session whose request was answered stays open for the next exchange
 // with the same agent and community (a few are kept per process); one that
 // timed out is closed. Whatever waits on a kept session's socket when its

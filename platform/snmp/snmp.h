@@ -13,9 +13,9 @@
 //
 // What counts as an answer: a GetRequest's or SetRequest's answer must name
 // the asked OIDs, in the asked order, else it is no answer at all (the agent
-// answered something else); a walk takes only rows whose bindings all carry
-// one index (see CSnmpTable). The values' kinds are the caller's to check
-// (bindings()).
+// answered something else); a walk puts each value in the row its index
+// names, and a column without a value in a row gets none (see CSnmpTable).
+// The values' kinds are the caller's to check (bindings()).
 //
 // Ownership: responses and rows are handed over as std::unique_ptr; OID texts
 // and values are copied into the caller's strings.
@@ -133,9 +133,15 @@ class CSnmpV1 : public CSnmp {
   friend class CSnmpTable;
 };
 
-// Walks the session's type-4 columns, one row per getNext. With a session of
-// type 0 the first getNext is one GetRequest of the bindings as they stand
-// (scalar read) and the next one ends the walk.
+// Walks the session's type-4 columns, one row per getNext, as net-snmp's
+// snmptable does: each GETNEXT carries every column from the last row, and
+// the row an answer gives is the smallest index among the columns' answers
+// that are still in their column. A column whose answer lies past that index
+// has no value in that row and goes on from where it stands; a column whose
+// answer left it has ended. So a sparse table reads whole, and no value is
+// ever shown in another row than its own. With a session of type 0 the first
+// getNext is one GetRequest of the bindings as they stand (scalar read) and
+// the next one ends the walk.
 class CSnmpTable {
  public:
   // `maxRows`: the most rows the walk takes (tests walk shorter bounds).
@@ -144,10 +150,12 @@ class CSnmpTable {
   CSnmpTable(const CSnmpTable&) = delete;
   CSnmpTable& operator=(const CSnmpTable&) = delete;
 
-  // 0 and the next row, one binding per column in the order added; non-zero
-  // (row null) at the end of the walk: a binding that left its column, an
-  // OID that did not increase, bindings whose indexes (the arcs after their
-  // column) differ, an error status, no answer within `timeoutMs`, or a row
+  // 0 and the next row, one binding per column in the order added; a column
+  // without a value in the row has a binding naming its instance in the row
+  // (the column, then the row's index) with a NULL value. Non-zero (row null)
+  // at the end of the walk: every column has ended, or an answer that is no
+  // next row (a binding whose OID is not past the one asked, another number
+  // of bindings, an error status), no answer within `timeoutMs`, or a row
   // beyond `maxRows` (overran()). After the end, every further call is
   // non-zero without sending anything.
   int getNext(std::string_view agentIp, std::unique_ptr<CSnmp>& row, int timeoutMs);

@@ -1,16 +1,25 @@
-// Table walks: one GETNEXT per row carrying every column, each binding's OID
-// the previous row's (RFC 1157, section 4.1.3), so the columns advance
-// together. A walk ends for good at the first answer that is not a next row,
-// and after kMaxWalkRows rows: an agent that keeps finding a next row (a bug,
-// or an attack) must not keep a reader walking and filling memory forever.
+// Table walks: one GETNEXT per row carrying every column, as net-snmp's
+// snmptable walks. Each answer gives one row: the smallest index among the
+// columns' answers that are still in their column. A column whose answer lies
+// past that row has no value in it (a sparse column, a row it lacks); a
+// column whose answer left it has ended. Every column is then asked again
+// from that row (RFC 1157, section 4.1.3), so a column that ran ahead goes on
+// from where it stands and no value is ever shown in another row than its
+// own. A walk ends for good when every column has ended or at the first
+// answer that is not a next row, and after kMaxWalkRows rows: an agent that
+// keeps finding a next row (a bug, or an attack) must not keep a reader
+// walking and filling memory forever.
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "platform/snmp/snmp.h"
 
 using platform::snmp::IsBelow;
+using platform::snmp::Oid;
 using platform::snmp::PduType;
 using platform::snmp::Response;
+using platform::snmp::VarBind;
 
 namespace {
 
@@ -18,29 +27,55 @@ constexpr int kRow = 0;
 constexpr int kEnd = 1;
 
 // The arcs of `oid` after `column`: the index of the table row it names.
-std::span<const std::uint32_t> IndexOf(const platform::snmp::Oid& oid,
-                                       const platform::snmp::Oid& column) {
+std::span<const std::uint32_t> IndexOf(const Oid& oid, const Oid& column) {
   return std::span(oid).subspan(column.size());
 }
 
-// True when every binding of `response` stays in its column, lies past the
-// cursor and names the same index as the first: anything else means the
-// table has ended (or the agent is confused, which must not make the walk
-// loop). A row whose columns name different indexes (a sparse column, a
-// misaligned agent) would show one table row's values as another's.
-bool IsNextRow(const Response& response, const std::vector<platform::snmp::Oid>& columns,
-               const std::vector<platform::snmp::Oid>& cursor) {
+Oid Instance(const Oid& column, std::span<const std::uint32_t> index) {
+  Oid oid = column;
+  oid.insert(oid.end(), index.begin(), index.end());
+  return oid;
+}
+
+// The index of the row `response` gives: the smallest among the bindings
+// still in their columns. Nothing when every column has ended, or when the
+// answer is no next row at all (an error status, another number of bindings,
+// a binding that is not past what was asked): an agent that answers so must
+// not make the walk loop.
+std::optional<Oid> NextRowIndex(const Response& response, const std::vector<Oid>& columns,
+                                const std::vector<Oid>& cursor) {
   if (response.errorStatus != platform::snmp::kNoError ||
       response.bindings.size() != columns.size())
-    return false;
+    return std::nullopt;
+  std::optional<Oid> row;
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    const auto& oid = response.bindings[i].oid;
-    if (!IsBelow(oid, columns[i]) || !(cursor[i] < oid) ||
-        !std::ranges::equal(IndexOf(oid, columns[i]),
-                            IndexOf(response.bindings[0].oid, columns[0])))
-      return false;
+    const Oid& oid = response.bindings[i].oid;
+    if (!(cursor[i] < oid))
+      return std::nullopt;
+    if (!IsBelow(oid, columns[i]))
+      continue;  // the column has ended
+    const auto index = IndexOf(oid, columns[i]);
+    if (!row || std::ranges::lexicographical_compare(index, *row))
+      row = Oid(index.begin(), index.end());
   }
-  return true;
+  return row;
+}
+
+// One binding per column: its answer where it names row `index`, else the
+// column's instance in that row without a value.
+std::vector<VarBind> RowOf(std::vector<VarBind> answered, const std::vector<Oid>& columns,
+                           const Oid& index) {
+  std::vector<VarBind> row;
+  row.reserve(columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    VarBind& binding = answered[i];
+    if (IsBelow(binding.oid, columns[i]) &&
+        std::ranges::equal(IndexOf(binding.oid, columns[i]), index))
+      row.push_back(std::move(binding));
+    else
+      row.push_back({.oid = Instance(columns[i], index)});
+  }
+  return row;
 }
 
 }  // namespace
@@ -81,7 +116,8 @@ int CSnmpTable::getNext(std::string_view agentIp, std::unique_ptr<CSnmp>& row, i
   for (const auto& oid : cursor_)
     request.push_back({.oid = oid});
   auto answer = session_.Exchange(agentIp, PduType::kGetNext, request, timeoutMs);
-  if (!answer || !IsNextRow(*answer, columns_, cursor_)) {
+  const std::optional<Oid> index = answer ? NextRowIndex(*answer, columns_, cursor_) : std::nullopt;
+  if (!index) {
     ended_ = true;
     return kEnd;
   }
@@ -92,7 +128,8 @@ int CSnmpTable::getNext(std::string_view agentIp, std::unique_ptr<CSnmp>& row, i
   }
   ++rows_;
   for (std::size_t i = 0; i < cursor_.size(); ++i)
-    cursor_[i] = answer->bindings[i].oid;
+    cursor_[i] = Instance(columns_[i], *index);
+  answer->bindings = RowOf(std::move(answer->bindings), columns_, *index);
   row = CSnmp::FromResponse(std::move(*answer));
   return kRow;
 }

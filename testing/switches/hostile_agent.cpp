@@ -31,6 +31,8 @@ constexpr auto kCountCheck = std::chrono::milliseconds(5);
 constexpr std::int64_t kWrongKindNumber = 255;
 // How forged values differ from the real ones.
 constexpr std::int64_t kForgedOffset = 1000;
+// What the wide answers add to a number: its low 32 bits stay as they were.
+constexpr std::int64_t kWideOffset = std::int64_t{1} << 32;
 
 // `oid` with its last arc one higher.
 Oid NextSibling(Oid oid) {
@@ -89,6 +91,14 @@ const char* NameOf(HostileAnswer answer) {
       return "an extra binding";
     case HostileAnswer::kQueuedNextId:
       return "queued answer with the next request id";
+    case HostileAnswer::kWideRequestId:
+      return "wide request id";
+    case HostileAnswer::kWideErrorIndex:
+      return "wide error index";
+    case HostileAnswer::kWideErrorStatus:
+      return "wide error status";
+    case HostileAnswer::kWideInteger:
+      return "wide INTEGER";
   }
   return "?";
 }
@@ -148,7 +158,7 @@ void HostileAgent::Serve() {
       requestIds_.push_back(message->requestId);
     }
     ++requestCounts_.at(static_cast<std::size_t>(message->request.type));
-    const auto send = [&](std::int32_t id, const Response& response) {
+    const auto send = [&](std::int64_t id, const Response& response) {
       const std::string datagram = EncodeResponse(id, message->request.community, response);
       (void)::sendto(socket_.get(), datagram.data(), datagram.size(), 0,
                      reinterpret_cast<const sockaddr*>(&peer), peerLength);
@@ -156,7 +166,9 @@ void HostileAgent::Serve() {
     const auto answer = Answer(message->request);
     if (!answer)
       continue;
-    send(message->requestId, *answer);
+    send(answer_ == HostileAnswer::kWideRequestId ? message->requestId + kWideOffset
+                                                  : message->requestId,
+         *answer);
     if (answer_ != HostileAnswer::kQueuedNextId ||
         message->requestId == std::numeric_limits<std::int32_t>::max())
       continue;
@@ -249,8 +261,24 @@ Response HostileAgent::Bend(const Request& request, Response answer) {
       if (IsGetOrSet(request.type) && !answer.bindings.empty())
         answer.bindings.push_back(answer.bindings.front());
       break;
+    case HostileAnswer::kWideErrorIndex:
+      answer.errorIndex += kWideOffset;
+      break;
+    case HostileAnswer::kWideErrorStatus:
+      if (request.type == PduType::kSet)
+        answer.errorStatus += kWideOffset;
+      break;
+    case HostileAnswer::kWideInteger:
+      if (request.type == PduType::kSet)
+        break;
+      for (VarBind& binding : answer.bindings) {
+        if (binding.value.kind == ValueKind::kInteger)
+          binding.value.number += kWideOffset;
+      }
+      break;
     case HostileAnswer::kHonest:
     case HostileAnswer::kQueuedNextId:
+    case HostileAnswer::kWideRequestId:
       break;
   }
   return answer;

@@ -50,6 +50,16 @@ enum class HostileAnswer {
   // same objects otherwise), its values changed (INTEGER plus 1000, bytes
   // inverted).
   kQueuedNextId,
+  // Numbers wider than the 32 bits SNMP v1 gives them, each 2^32 more than
+  // the honest one, so that their low 32 bits are the honest answer's:
+  // every answer's request id,
+  kWideRequestId,
+  // every answer's error index,
+  kWideErrorIndex,
+  // SET: the error status (a refusal whose low 32 bits read as success),
+  kWideErrorStatus,
+  // GET, GETNEXT: every INTEGER value (port 3 as 2^32+3).
+  kWideInteger,
 };
 
 // The answer's name, for test messages ("endless column").

@@ -319,7 +319,7 @@ std::optional<RequestMessage> DecodeRequest(std::string_view datagram) {
           .type = *type, .community = std::string(*community), .bindings = std::move(*bindings)}};
 }
 
-std::string EncodeResponse(std::int32_t requestId, std::string_view community,
+std::string EncodeResponse(std::int64_t requestId, std::string_view community,
                            const platform::snmp::Response& response) {
   std::string list;
   for (const auto& binding : response.bindings)

@@ -28,8 +28,10 @@ struct RequestMessage {
 [[nodiscard]] std::optional<RequestMessage> DecodeRequest(std::string_view datagram);
 
 // The GetResponse datagram of `response` for request `requestId`, with
-// `community`. Every binding is written as it stands (kNull as NULL).
-[[nodiscard]] std::string EncodeResponse(std::int32_t requestId, std::string_view community,
+// `community`. Every binding is written as it stands (kNull as NULL); the
+// numbers (request id, error status and index, values) in as many bytes as
+// they take, also beyond the 32 bits SNMP v1 gives them.
+[[nodiscard]] std::string EncodeResponse(std::int64_t requestId, std::string_view community,
                                          const platform::snmp::Response& response);
 
 }  // namespace testing_switches

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/snmp/testing/memory_agent.h"
@@ -115,6 +116,111 @@ TEST_F(ProfileApplyTest, AModelWithoutWritersOrABadProfileIdSendsNoSave) {
   EXPECT_EQ(Apply(AclMode::kAccess, "KVN4520", lists, {{kFirst, "private"}}),
             (std::vector<std::string>{"Fail"}));
   EXPECT_EQ(device.SetLog().size(), 7u) << "the good row is written, no save";
+}
+
+// Which writer writes which list, per model and mode, in order: a writer
+// of another model sends columns the switch does not have, or leaves out
+// ones it needs.
+TEST(ProfileWritersOfModels, EachModelAndModeHasItsWritersInOrder) {
+  using W = ProfileWriter;
+  struct Case {
+    AclMode mode;
+    std::string_view model;
+    std::vector<ProfileWriter> writers;
+  };
+  const std::vector<ProfileWriter> cpuWithIpv6 = {W::kCpuEthernet, W::kCpuIpv4,
+                                                  W::kIpv6ClassAndFlow, W::kOffsetPacket};
+  const std::vector<ProfileWriter> cpuWithoutIpv6 = {W::kCpuEthernet, W::kCpuIpv4,
+                                                     W::kOffsetPacket};
+  const Case cases[] = {
+      {AclMode::kAccess, "KVN4420-10", {W::kEthernet, W::kIpv4Full, W::kIpv6, W::kChunkPacket}},
+      {AclMode::kAccess, "KRT4110", {W::kEthernet, W::kIpv4Krt4110, W::kOffsetPacket}},
+      {AclMode::kAccess, "KRT4210", {W::kEthernet, W::kIpv4Krt4210, W::kOffsetPacket}},
+      {AclMode::kAccess, "KRT4310", {W::kEthernet, W::kIpv4Krt4210, W::kIpv6, W::kOffsetPacket}},
+      {AclMode::kAccess, "KVN4520", {W::kEthernet, W::kIpv4Kvn4520, W::kIpv6}},
+      {AclMode::kAccess,
+       "KVN4620",
+       {W::kEthernet, W::kIpv4Kvn4520, W::kIpv6ClassAndFlow, W::kChunkPacket}},
+      {AclMode::kAccess,
+       "KRT4220",
+       {W::kEthernetKrt4220, W::kIpv4Krt4220, W::kIpv6Krt4220, W::kChunkPacketKrt4220}},
+      {AclMode::kCpu, "KVN4420-10", cpuWithIpv6},
+      {AclMode::kCpu, "KVN4620", cpuWithIpv6},
+      {AclMode::kCpu, "KRT4220", cpuWithIpv6},
+      {AclMode::kCpu, "KRT4110", cpuWithoutIpv6},
+      {AclMode::kCpu, "KRT4210", cpuWithoutIpv6},
+      {AclMode::kCpu, "KRT4310", cpuWithoutIpv6},
+      {AclMode::kCpu, "KVN4520", cpuWithoutIpv6},
+      {AclMode::kAccess, "KVN-4420", {}},
+      {AclMode::kCpu, "kvn4620", {}},
+  };
+  for (const Case& c : cases) {
+    const auto writers = WritersOf(c.mode, c.model);
+    EXPECT_EQ(std::vector<ProfileWriter>(writers.begin(), writers.end()), c.writers)
+        << c.model << (c.mode == AclMode::kAccess ? " access" : " CPU");
+  }
+}
+
+// The bar's total is the rows of the lists the mode and model write from:
+// the chunk list for the chunk-form models in the access mode, the offset
+// list otherwise, and the IPv6 list even where no writer takes it.
+TEST_F(ProfileApplyTest, TheBarCountsTheListsOfTheModelsForm) {
+  struct Case {
+    const char* what;
+    AclMode mode;
+    const char* model;
+    ProfileList packet;
+    std::vector<int> positions;
+  };
+  const Case cases[] = {
+      {"chunk form", AclMode::kAccess, "KVN4420-10", ProfileList::kChunkPacket, {50, 50}},
+      {"chunk form, named", AclMode::kAccess, "KRT4220", ProfileList::kChunkPacket, {50, 50}},
+      {"offset form", AclMode::kAccess, "KRT4110", ProfileList::kOffsetPacket, {50, 50}},
+      {"CPU: the offset list", AclMode::kCpu, "KVN4420-10", ProfileList::kOffsetPacket, {50, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    agent_ = std::make_shared<MemoryAgent>();
+    platform::snmp::ScopedTransport transport(agent_);
+    Add(kFirst, c.model);
+    PendingLists lists;
+    lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {{"1", "1", "3", "", "", "1"}};
+    lists[static_cast<std::size_t>(c.packet)] = {{"1"}};
+    (void)Apply(c.mode, c.model, lists, {{kFirst, "private"}});
+    EXPECT_EQ(progress_, c.positions);
+  }
+}
+
+// Pending rows of a list no writer of the model takes (a leftover IPv6 file
+// on a model without IPv6 profiles) are never sent: the other rows go out,
+// but no switch is saved or shows success.
+TEST_F(ProfileApplyTest, RowsNoWriterOfTheModelTakesFailEverySwitchWithoutASave) {
+  struct Case {
+    AclMode mode;
+    const char* model;
+    ProfileList unwritten;
+  };
+  const Case cases[] = {
+      {AclMode::kAccess, "KRT4110", ProfileList::kIpv6},
+      {AclMode::kCpu, "KVN4520", ProfileList::kIpv6},
+      {AclMode::kAccess, "KVN4520", ProfileList::kOffsetPacket},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    agent_ = std::make_shared<MemoryAgent>();
+    platform::snmp::ScopedTransport transport(agent_);
+    const MemorySwitch& first = Add(kFirst, c.model);
+    PendingLists lists;
+    PendingRow ethernet = kEthernetRow;
+    ethernet[0] = "1";
+    lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {ethernet};
+    lists[static_cast<std::size_t>(c.unwritten)] = {{"1", "1", "2", "1", "", "", "4"}};
+    EXPECT_EQ(Apply(c.mode, c.model, lists, {{kFirst, "private"}}),
+              (std::vector<std::string>{"Fail"}));
+    const auto log = Oids(first);
+    EXPECT_FALSE(log.empty()) << "the Ethernet row goes out";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "1.3.6.1.4.1.171.12.1.2.6.0"), 0) << "no save";
+  }
 }
 
 TEST_F(ProfileApplyTest, TheCpuBarNeverGoesBackAcrossWritersAndSwitches) {

@@ -76,6 +76,9 @@ TEST_F(RuleApplyTest, ProgressPositions) {
     PendingRuleLists lists;
     int switches;
     std::vector<int> positions;
+    // Rows of a list the model does not write are never sent: no switch
+    // may show success then.
+    const char* status = "Succeed";
   };
   const Case cases[] = {
       {"each access writer counts from 0",
@@ -96,7 +99,8 @@ TEST_F(RuleApplyTest, ProgressPositions) {
        "KRT4110",
        Lists(1, 0, 5, 0),
        1,
-       {100}},
+       {100},
+       "Fail"},
       {"the CPU bar runs on over writers and switches",
        AclMode::kCpu,
        "KRT4110",
@@ -108,7 +112,8 @@ TEST_F(RuleApplyTest, ProgressPositions) {
        "KRT4110",
        Lists(2, 0, 1, 0),
        1,
-       {33, 66}},
+       {33, 66},
+       "Fail"},
       {"CPU packet rows are never added to the rows done",
        AclMode::kCpu,
        "KVN4420-10",
@@ -131,7 +136,7 @@ TEST_F(RuleApplyTest, ProgressPositions) {
     devices.resize(static_cast<std::size_t>(c.switches));
     const auto statuses = Apply(c.mode, c.model, c.lists, devices);
     EXPECT_EQ(progress_, c.positions) << c.what;
-    EXPECT_EQ(statuses, std::vector<std::string>(devices.size(), "Succeed")) << c.what;
+    EXPECT_EQ(statuses, std::vector<std::string>(devices.size(), c.status)) << c.what;
   }
 }
 
@@ -146,6 +151,34 @@ TEST_F(RuleApplyTest, ARefusedRowFailsItsSwitchAndSkipsItsSaveOnly) {
   EXPECT_EQ(platform::snmp::FormatOid(first.SetLog().back().binding.oid),
             "1.3.6.1.4.1.171.12.1.2.6.0");
   EXPECT_EQ(second.RequestCount(), 3) << "every row is still sent; no save";
+}
+
+// Rows of a list no writer of the model writes (a CPU IPv6 file on a model
+// without a CPU IPv6 table, a leftover file of another model): the other
+// rows go out, but no switch is saved or shows success.
+TEST_F(RuleApplyTest, RowsNoWriterOfTheModelTakesFailEverySwitchWithoutASave) {
+  struct Case {
+    AclMode mode;
+    const char* model;
+    PendingRuleLists lists;
+  };
+  const Case cases[] = {
+      {AclMode::kCpu, "KVN4520", Lists(1, 0, 1, 0)},
+      {AclMode::kCpu, "KRT4310", Lists(1, 0, 2, 0)},
+      {AclMode::kAccess, "KRT4110", Lists(1, 0, 1, 0)},
+      {AclMode::kAccess, "KVN4520", Lists(1, 0, 0, 1)},
+  };
+  for (const Case& c : cases) {
+    const std::string first = NextIp();
+    const std::string second = NextIp();
+    const MemorySwitch& one = Add(first, c.model);
+    const MemorySwitch& two = Add(second, c.model);
+    EXPECT_EQ(Apply(c.mode, c.model, c.lists, {{first, "private"}, {second, "private"}}),
+              (std::vector<std::string>{"Fail", "Fail"}))
+        << c.model;
+    EXPECT_EQ(one.SetLog().size(), 1u) << c.model << ": the Ethernet row alone, no save";
+    EXPECT_EQ(two.SetLog().size(), 1u) << c.model;
+  }
 }
 
 TEST_F(RuleApplyTest, ARowThatCannotBeBuiltIsNotSentAndFailsItsSwitch) {

@@ -16,8 +16,6 @@ namespace corvane::tests {
 namespace {
 
 constexpr std::string_view kAclBase = "1.3.6.1.4.1.171.12.9.";
-// An unset slot, told apart from one a loader set to empty text.
-constexpr std::string_view kUnset = "?";
 
 // "1.3.6.1.4.1.171.12.9.2.1.1.7" -> {"2.1.1", 7}.
 std::pair<std::string, int> Split(std::string_view oid) {
@@ -68,7 +66,7 @@ std::string SlotsListing(const AclOidTable& table) {
     std::vector<std::pair<int, std::string>> set;
     const auto slots = table.Slots(array);
     for (std::size_t s = 0; s < slots.size(); ++s) {
-      if (slots[s] != kUnset)
+      if (!slots[s].empty())
         set.emplace_back(static_cast<int>(s + 1), slots[s]);
     }
     if (!set.empty())
@@ -103,7 +101,7 @@ std::string ReaderListing(const ReaderPlan& plan, const AclOidTable& table) {
   out << "  reader " << plan.name << " owner \"" << plan.owner << "\""
       << (plan.nameCell ? " named" : "") << '\n';
   for (const TableWalk& walk : plan.walks) {
-    const ResolvedWalk resolved = ResolveWalk(walk, table);
+    const ResolvedWalk resolved = ResolveWalk(walk, table, plan.model);
     std::vector<std::pair<int, std::string>> entries;
     std::ostringstream formats;
     for (std::size_t i = 0; i < resolved.oids.size(); ++i) {
@@ -120,9 +118,6 @@ std::string ReaderListing(const ReaderPlan& plan, const AclOidTable& table) {
   }
   return out.str();
 }
-
-constexpr OidArray kOidArrays[] = {OidArray::kEthernet, OidArray::kIpv4, OidArray::kIpv6,
-                                   OidArray::kPacket, OidArray::kChunk};
 
 constexpr std::pair<AclOidPage, std::string_view> kLoaderNames[] = {
     {AclOidPage::kAddProfile, "CACLStep2"},
@@ -154,10 +149,6 @@ std::string FullListing() {
     for (const auto& [page, pageName] : kLoaderNames) {
       for (const std::string_view model : kAclModels) {
         AclOidTable table;
-        for (const OidArray array : kOidArrays) {
-          for (std::string& slot : table.Slots(array))
-            slot = kUnset;
-        }
         EXPECT_TRUE(LoadAclOids(page, mode, model, table)) << model;
         out << (mode == AclMode::kAccess ? "access " : "cpu ") << pageName << ' ' << model << '\n'
             << SlotsListing(table);
@@ -173,12 +164,6 @@ std::string FullListing() {
           out << "  save " << save.oid << " = " << save.value << '\n';
         }
         if (const std::optional<ReaderPage> readerPage = ReaderPageOf(page)) {
-          for (const OidArray array : kOidArrays) {
-            for (std::string& slot : table.Slots(array)) {
-              if (slot == kUnset)
-                slot.clear();
-            }
-          }
           out << ReaderListing(FindReaderPlan(*readerPage, mode, model).value(), table);
         }
       }
@@ -208,13 +193,12 @@ TEST(ProfileCatalogueTest, TypesOtherThanTheSevenModelsLoadNothing) {
   for (const std::string_view type : {"kvn4620", "KVN4620 ", "KVN-4420", "KVN-4410", "KVN-4510",
                                       "KRT-4110", "KRT-4210", "KRT-4220", "KRT-4310", ""}) {
     for (const AclMode mode : {AclMode::kAccess, AclMode::kCpu}) {
-      AclOidTable table;
-      table.m_strEthOid[0] = "kept";
-      for (const AclOidPage page : kAclOidPages)
+      for (const AclOidPage page : kAclOidPages) {
+        AclOidTable table;
+        table.m_strEthOid[0] = "1.3.6.1.4.1.171.12.9.2.1.1.1";  // an earlier load's
         EXPECT_FALSE(LoadAclOids(page, mode, type, table)) << '"' << type << '"';
-      AclOidTable expected;
-      expected.m_strEthOid[0] = "kept";
-      EXPECT_EQ(table, expected) << '"' << type << '"';
+        EXPECT_EQ(table, AclOidTable{}) << '"' << type << '"';
+      }
       EXPECT_FALSE(AddProfileExtrasOf(mode, type).has_value());
       EXPECT_FALSE(SaveConfigurationOf(mode, type).has_value());
       EXPECT_FALSE(FindReaderPlan(ReaderPage::kModifyProfile, mode, type).has_value());
@@ -222,27 +206,29 @@ TEST(ProfileCatalogueTest, TypesOtherThanTheSevenModelsLoadNothing) {
   }
 }
 
-// The CPU tables are narrower: a CPU load after an access load on the same
-// page keeps the access OIDs beyond them.
-TEST(ProfileCatalogueTest, CpuLoadKeepsSlotsBeyondTheCpuTables) {
-  struct Case {
-    std::string_view model;
-    std::string_view ethernet9, ethernet10, ipv4Slot20, ipv6Slot8;
-  } const cases[] = {
-      {"KVN4420-10", "1.3.6.1.4.1.171.12.9.2.1.1.9", "1.3.6.1.4.1.171.12.9.2.1.1.10",
-       "1.3.6.1.4.1.171.12.9.2.2.1.20", "1.3.6.1.4.1.171.12.9.2.4.1.8"},
-      {"KRT4220", "1.3.6.1.4.1.171.12.9.2.1.1.11", "1.3.6.1.4.1.171.12.9.2.1.1.10",
-       "1.3.6.1.4.1.171.12.9.2.2.1.23", "1.3.6.1.4.1.171.12.9.2.4.1.10"},
-  };
-  for (const Case& c : cases) {
-    AclOidTable table;
-    ASSERT_TRUE(LoadAclOids(AclOidPage::kAddProfile, AclMode::kAccess, c.model, table));
-    ASSERT_TRUE(LoadAclOids(AclOidPage::kAddProfile, AclMode::kCpu, c.model, table));
-    EXPECT_EQ(table.m_strEthOid[0], "1.3.6.1.4.1.171.12.9.4.1.1.1") << c.model;
-    EXPECT_EQ(table.m_strEthOid[8], c.ethernet9) << c.model;
-    EXPECT_EQ(table.m_strEthOid[9], c.ethernet10) << c.model;
-    EXPECT_EQ(table.m_strIpv4Oid[19], c.ipv4Slot20) << c.model;
-    EXPECT_EQ(table.m_strIpv6Oid[7], c.ipv6Slot8) << c.model;
+// A page's table is loaded again on every activation, with whatever model
+// and mode the wizard then has: what one load leaves must never show through
+// the next (a place the second model's table leaves empty would else be
+// walked with the first model's column, and the walk of that table fail).
+TEST(ProfileCatalogueTest, EveryLoadStartsFromAnEmptyTable) {
+  std::vector<std::string_view> types(std::begin(kAclModels), std::end(kAclModels));
+  types.push_back("KVN-4420");
+  for (const AclOidPage page : kAclOidPages) {
+    for (const AclMode firstMode : {AclMode::kAccess, AclMode::kCpu}) {
+      for (const AclMode secondMode : {AclMode::kAccess, AclMode::kCpu}) {
+        for (const std::string_view first : types) {
+          for (const std::string_view second : types) {
+            AclOidTable fresh;
+            (void)LoadAclOids(page, secondMode, second, fresh);
+            AclOidTable reused;
+            (void)LoadAclOids(page, firstMode, first, reused);
+            (void)LoadAclOids(page, secondMode, second, reused);
+            EXPECT_EQ(reused, fresh)
+                << first << " then " << second << ", page " << static_cast<int>(page);
+          }
+        }
+      }
+    }
   }
 }
 

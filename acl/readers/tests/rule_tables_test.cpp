@@ -54,14 +54,36 @@ TEST(RuleTablesTest, EachSlotNamesTheColumnItStandsFor) {
   }
 }
 
-TEST(RuleTablesTest, SlotsTheTableDoesNotNameKeepTheirTextAndEmptyOnesAreCleared) {
+// The tables are loaded again on every apply and every activation of the
+// modify-rule page, with whatever model and mode the wizard then has: what
+// one load leaves must never show through the next (KRT4210's older tables
+// would else be walked with another model's columns, and give no rules).
+TEST(RuleTablesTest, EveryLoadStartsFromAnEmptyTable) {
+  std::vector<std::string_view> types(std::begin(kAclModels), std::end(kAclModels));
+  types.push_back("KVN-4420");
+  for (const auto load : {&LoadRuleOids, &LoadModifyRuleOids}) {
+    for (const AclMode firstMode : {AclMode::kAccess, AclMode::kCpu}) {
+      for (const AclMode secondMode : {AclMode::kAccess, AclMode::kCpu}) {
+        for (const std::string_view first : types) {
+          for (const std::string_view second : types) {
+            RuleOidTable fresh;
+            (void)load(secondMode, second, fresh);
+            RuleOidTable reused;
+            (void)load(firstMode, first, reused);
+            (void)load(secondMode, second, reused);
+            EXPECT_EQ(reused, fresh) << first << " then " << second;
+          }
+        }
+      }
+    }
+  }
+  // Slots a model's table sets to the empty text are empty after another
+  // model's load too.
   RuleOidTable table;
-  table.m_strIpv4RuleOid[2] = "earlier";
-  table.m_strIpv4RuleOid[16] = "earlier";
-  table.m_strIpv6RuleOid[0] = "earlier";
+  ASSERT_TRUE(LoadRuleOids(AclMode::kAccess, "KVN4420-10", table));
   ASSERT_TRUE(LoadRuleOids(AclMode::kAccess, "KVN4520", table));
-  EXPECT_EQ(table.m_strIpv4RuleOid[2], "");          // set to the empty text
-  EXPECT_EQ(table.m_strIpv4RuleOid[16], "earlier");  // never set
+  EXPECT_EQ(table.m_strIpv4RuleOid[2], "");
+  EXPECT_EQ(table.m_strIpv4RuleOid[16], "");
   EXPECT_EQ(table.m_strIpv6RuleOid[0], "1.3.6.1.4.1.171.12.9.3.4.1.1");
 }
 
@@ -82,7 +104,6 @@ TEST(RuleTablesTest, UnknownModelsGetNothing) {
     EXPECT_FALSE(LoadRuleOids(AclMode::kCpu, model, table)) << model;
     EXPECT_EQ(table, RuleOidTable{});
     EXPECT_FALSE(RuleSaveConfigurationOf(model)) << model;
-    EXPECT_FALSE(RuleIdRangesOf(AclMode::kAccess, model)) << model;
   }
 }
 

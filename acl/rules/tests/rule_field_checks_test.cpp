@@ -24,7 +24,17 @@ TEST(RulePortList, AcceptsAndRefusesAsTheRulePagesDo) {
       {"1 2", 10, false},
       {"9-3", 10, true},  // the framework's expansion writes ports 3 to 9
       {"100", 50, false},
-      {"050", 10, true},  // three digits starting with 0 name no port here
+      {"050", 10, false},  // "50": every two adjacent digits name a port
+      // The window slides along runs of any length: on a 24-port switch
+      // "0025" names port 25, "050" port 50 and "1000" port 100.
+      {"0025", 24, false},
+      {"1000", 24, false},
+      {"2400", 24, false},  // "40"
+      {"0024", 24, true},
+      {"024", 24, true},  // three digits starting with 0 are the two after it
+      {"1-0024", 24, true},
+      {"100-101", 128, true},
+      {"100-129", 128, false},
       // A number beyond the 31st character is checked too.
       {"1,2,3,4,5,6,7,8,9,1,2,3,4,5,6,7,99", 10, false},
   };
@@ -39,9 +49,17 @@ TEST(RuleNumbers, ReadTheLeadingDigitsAndStageTheNumberAccepted) {
     bool inZeroToSeven;
   };
   const Case cases[] = {
-      {"12x", "12", false}, {"7", "7", true},
-      {"x", "0", true},     {"", "", true},  // an empty optional field stays empty and passes
+      {"12x", "12", false},
+      {"7", "7", true},
+      {"x", "0", false},
+      {"", "", true},  // an empty optional field stays empty and passes
       {"-1", "-1", false},
+      // No number at all: refused, not read as 0.
+      {"ab", "0", false},
+      {"-", "0", false},
+      {" ", "0", false},
+      {" 5", "5", true},
+      {"+3", "3", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StagedNumber(c.text), c.staged) << c.text;
@@ -69,6 +87,33 @@ TEST(RuleHexTexts, TheLenientCheckTrimsTheStrictOneTakesDigitsOnly) {
     EXPECT_EQ(IsDecimalText(c.text), c.decimal) << c.text;
     EXPECT_EQ(WithoutEndBlanks(c.text), c.withoutEndBlanks) << c.text;
   }
+}
+
+// A hex field is the number typed: padded on the left to the field's digits,
+// after the blanks around it, in upper case; an empty field stays empty.
+TEST(RuleHexFields, StagedWithAllTheFieldsDigits) {
+  struct Case {
+    std::string_view text;
+    std::size_t digits;
+    std::optional<std::string> staged;
+  };
+  const Case cases[] = {
+      {"800", kEtherTypeDigits, "0800"},
+      {"88b5", kEtherTypeDigits, "88B5"},
+      {"FF", kUserMaskDigits, "000000FF"},
+      {"1", kFlowLabelDigits, "00000001"},
+      {" FF", kFlowLabelDigits, "000000FF"},
+      {"ab ", kContentWordDigits, "000000AB"},
+      {"", kContentWordDigits, ""},
+      {"   ", kContentWordDigits, ""},
+      {"FFFFFFFF", kUserMaskDigits, "FFFFFFFF"},
+      {"1FFFFFFFF", kUserMaskDigits, std::nullopt},  // more digits than the field has
+      {"F F", kUserMaskDigits, std::nullopt},
+      {"0x1F", kUserMaskDigits, std::nullopt},
+      {"FG", kEtherTypeDigits, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StagedHexField(c.text, c.digits), c.staged) << "\"" << c.text << "\"";
 }
 
 TEST(RuleIpv6Address, StagesThirtyTwoHexDigits) {

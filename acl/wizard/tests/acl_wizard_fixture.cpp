@@ -56,11 +56,12 @@ void AclWizardTest::SetUp() {
   ASSERT_EQ(platform::xml::RegisterDomClass(), S_OK);
   ASSERT_TRUE(CorvaneResources());
   inWorkDir_.emplace(workDir_.Path());
-  // The registry serves these types in its own letter case; KRT4220 has an
+  // The registry serves these types in its own letter case; KRT4120 has an
   // empty value and so is not served.
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4110", "ACLExe", "KRT4110");
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\kvn4620", "ACLExe", "KVN4620");
-  SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4220", "ACLExe", "");
+  SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4120", "ACLExe", "");
+  SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4220", "ACLExe", "KRT4220");
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KVN4520", "ACLExe", "KVN4520");
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4210", "ACLExe", "KRT4210");
   SetText(HKEY_CURRENT_USER, std::string(kFeatureRegistry) + "\\KRT4310", "ACLExe", "KRT4310");
@@ -78,6 +79,7 @@ void AclWizardTest::SetUp() {
       "<Submap ID=\"6\" Name=\"Simulated\" Type=\"3\"/>"
       "<Submap ID=\"7\" Name=\"Routers\" Type=\"3\"/>"
       "<Submap ID=\"8\" Name=\"Edge\" Type=\"3\"/>"
+      "<Submap ID=\"9\" Name=\"Named\" Type=\"3\"/>"
       "</Domain></Root></PXS></Operation>";
   data.selectedDeviceIp = "10.0.0.10";
   data.deviceLists[kBuildingA] = DeviceListXml(
@@ -88,7 +90,7 @@ void AclWizardTest::SetUp() {
   data.deviceLists[kBig] = DeviceListXml(big);
   data.deviceLists[kCases] = DeviceListXml({{41, "KVN4620", "10.0.4.1"},
                                             {42, "kvn4620", "10.0.4.2"},
-                                            {43, "KRT4220", "10.0.4.3"},
+                                            {43, "KRT4120", "10.0.4.3"},
                                             {44, "KRT4110", "10.0.4.4"}});
   data.deviceLists[kLab] =
       DeviceListXml({{51, "KVN4520", "10.0.5.1"}, {52, "KVN4520", "10.0.5.2"}});
@@ -96,6 +98,7 @@ void AclWizardTest::SetUp() {
   data.deviceLists[kRouters] =
       DeviceListXml({{71, "KRT4210", "10.0.7.1"}, {72, "KRT4310", "10.0.7.2"}});
   data.deviceLists[kEdge] = DeviceListXml({{81, "KVN4420-10", "10.0.8.1"}});
+  data.deviceLists[kNamed] = DeviceListXml({{91, "KRT4220", "10.0.9.1"}});
   console_.emplace(std::move(data));
   ASSERT_TRUE(console_->Registered());
 }

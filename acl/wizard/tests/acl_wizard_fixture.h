@@ -32,11 +32,12 @@ inline constexpr int kList = 202;
 // Submaps of the test map (root "0", domain "Campus").
 inline constexpr LONG kBuildingA = 2;  // three KRT4110, 10.0.0.10 selected in the console
 inline constexpr LONG kBig = 3;        // twelve KRT4110
-inline constexpr LONG kCases = 4;      // KVN4620, kvn4620, KRT4220 (not served), KRT4110
+inline constexpr LONG kCases = 4;      // KVN4620, kvn4620, KRT4120 (not served), KRT4110
 inline constexpr LONG kLab = 5;        // two KVN4520: 10.0.5.1, 10.0.5.2
 inline constexpr LONG kSimulated = 6;  // a KVN4620 at 127.0.0.121, community read-61
 inline constexpr LONG kRouters = 7;    // a KRT4210 (10.0.7.1) and a KRT4310 (10.0.7.2)
 inline constexpr LONG kEdge = 8;       // a KVN4420-10 at 10.0.8.1
+inline constexpr LONG kNamed = 9;      // a KRT4220 at 10.0.9.1
 
 // Corvane's resources as the test registered them.
 HINSTANCE CorvaneResources();

@@ -129,6 +129,49 @@ TEST_F(AddProfilePage, ListsTheSwitchsProfilesOffersTheFreeIdsAndStoresTheChoice
   ExpectNoUiErrors();
 }
 
+// KRT4220 names its profiles: the name is refused on this page when it is
+// empty or cannot go into a staging file, with the message the definition
+// pages give for such a text, and handed on otherwise.
+TEST_F(AddProfilePage, TheProfileNameIsCheckedWhereItIsTyped) {
+  struct Case {
+    const char* name;
+    const char* message;  // null: none, the Ethernet definition page opens
+  };
+  const Case cases[] = {
+      {"", "Please input Profilename!"},
+      {"web?1", "The text may not hold \"?\" or control characters."},
+      {"web\t1", "The text may not hold \"?\" or control characters."},
+      {"web", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run(kLab, [&](ModalDriver& run) {
+      OpenPage(run, kAccessProfileMode);
+      SheetOf(run).m_records[0].m_strDeviceType = "KRT4220";
+      ASSERT_TRUE(SheetOf(run).SetActivePage(kAddProfilePage));
+      run.Pump();
+      ASSERT_TRUE(run.IsVisible(kNameEdit));
+      ASSERT_TRUE(run.PickCombo(kIdBox, "2"));
+      ASSERT_TRUE(run.TypeText(kNameEdit, c.name));
+      if (c.message != nullptr)
+        ui_.QueueAnswer(IDOK);
+      ASSERT_TRUE(run.PressNext());
+      if (c.message != nullptr) {
+        EXPECT_EQ(run.ActiveIndex(), kAddProfilePage);
+        ASSERT_FALSE(ui_.MessageBoxes().empty());
+        EXPECT_EQ(ui_.MessageBoxes().back().text, c.message);
+        EXPECT_EQ(SheetOf(run).State().m_strNewProfileName, "");
+      } else {
+        EXPECT_EQ(run.ActiveIndex(), kEthernetProfilePage);
+        EXPECT_EQ(SheetOf(run).State().m_strNewProfileName, "web");
+      }
+      EXPECT_TRUE(run.PressCancel());
+    });
+    ui_.ClearMessageBoxes();
+  }
+  ExpectNoUiErrors();
+}
+
 // The first switch's walk is held while the user picks the second switch:
 // the lists show the second switch's rows only, read once the first reader
 // has ended.

@@ -167,13 +167,14 @@ TEST_F(EthernetRulePage, StagesTheRulesItAddsAsTheirFilesHoldThem) {
     Rows staged;
   };
   const Case cases[] = {
-      // Numbers as accepted, MACs as upper-case hex digits, an empty MAC as
-      // its dotted zeros, Rx rate 0 on KRT4110, a range out of order, and the
-      // same access ID again dropped without a word.
+      // Numbers as accepted, MACs and the Ethernet type as upper-case hex
+      // digits, an empty MAC as its dotted zeros, Rx rate 0 on KRT4110, a
+      // range out of order, and the same access ID again dropped without a
+      // word.
       {"KRT4110",
        kAccessProfileMode,
        kFullProfile,
-       {{{{kAccessId, "12x"},
+       {{{{kAccessId, "012"},
           {kVlan, "v10"},
           {kSrcMac, "00a0c9ff0203"},
           {kDot1p, "5"},
@@ -234,7 +235,8 @@ TEST_F(EthernetRulePage, StagesTheRulesItAddsAsTheirFilesHoldThem) {
        {{"5", "100", "default", "00.00.00.00.00.00", "0000000000FF", "", "", "1", "4", "1-3"},
         {"5", "1", "default", "00.00.00.00.00.00", "0000000000FF", "", "", "2", "4", "1-3"}}},
       // KRT4210 hides the port list in CPU mode: every rule gets port "0".
-      // A disabled field is still read.
+      // A disabled field is still read; a short Ethernet type is the number
+      // typed, with its four digits.
       {"KRT4210",
        kCpuProfileMode,
        {"9", "2", "3", "2", "1"},
@@ -244,7 +246,7 @@ TEST_F(EthernetRulePage, StagesTheRulesItAddsAsTheirFilesHoldThem) {
          false,
          false}},
        StagingKind::kCpuEthernetRules,
-       {{"9", "65535", "default", "001122334455", "00.00.00.00.00.00", "", "800", "2", "4", "0"}}},
+       {{"9", "65535", "default", "001122334455", "00.00.00.00.00.00", "", "0800", "2", "4", "0"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);

@@ -2,9 +2,11 @@
 // sub-type and model, the TCP flags, the rows it stages (read back by the
 // confirmation page), the masks it refuses, and what lasts between
 // activations.
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "acl/readers/profile_tables.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/ipv4_profile_step.h"
 #include "acl/wizard/profile_confirm_step.h"
@@ -210,11 +212,6 @@ TEST_F(Ipv4ProfilePage, RefusesMasksThatAreNotHexAndTextsThatCannotBeStaged) {
        kSourceEdit,
        "1?",
        "The text may not hold \"?\" or control characters."},
-      {kTcpSubType,
-       {kTcpFlagsBox},
-       kFlagValueEdit,
-       "3?",
-       "The text may not hold \"?\" or control characters."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -300,6 +297,40 @@ TEST_F(Ipv4ProfilePage, WhatAnActivationClearsAndWhatItKeeps) {
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();
+}
+
+// "TCP Flag Bits" ticked and no flag clicked: the row carries the sum of the
+// boxes, 0, and the switch is sent it. The flag value edit only shows that
+// sum: nothing typed there could go anywhere.
+TEST_F(Ipv4ProfilePage, TcpFlagBitsWithoutAFlagStageZeroForTheSwitch) {
+  constexpr const char* kSwitch = "10.0.5.1";
+  Load({{kSwitch, "KVN4520", "write-51", "read-51"}});
+  AclOidTable oids;
+  ASSERT_TRUE(LoadAclOids(AclOidPage::kProfileConfirm, AclMode::kAccess, "KVN4520", oids));
+  // Field 14, TCPFlagBitMask, goes to slot 15.
+  const std::string flagMaskOid = oids.At(OidArray::kIpv4, 14) + ".5";
+  Run(kLab, [&](ModalDriver& run) {
+    OpenPage(run, kAccessProfileMode, kTcpSubType, "5");
+    Click(run, {kTcpBox, kTcpFlagsBox});
+    EXPECT_EQ(run.Text(kFlagValueEdit), "");
+    EXPECT_FALSE(run.TypeText(kFlagValueEdit, "3"));
+    Click(run, {kAddButton});
+    ASSERT_EQ(PendingRows(run).size(), 1u);
+    EXPECT_EQ(PendingRows(run)[0][13], "1");
+    EXPECT_EQ(PendingRows(run)[0][14], "0");
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+    ASSERT_TRUE(run.ClickButton(350));  // "Apply to Switch"
+    EXPECT_EQ(run.ListRows(367), (Rows{{kSwitch, "KVN4520", "Succeed"}}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  std::vector<std::int64_t> sent;
+  for (const auto& set : agent_->Find(kSwitch)->SetLog()) {
+    if (platform::snmp::FormatOid(set.binding.oid) == flagMaskOid)
+      sent.push_back(set.binding.value.number);
+  }
+  EXPECT_EQ(sent, std::vector<std::int64_t>{0}) << flagMaskOid;
+  ASSERT_EQ(ui_.Errors().size(), 1u) << "the flag value edit took no typing";
 }
 
 }  // namespace

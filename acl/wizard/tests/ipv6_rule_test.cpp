@@ -120,7 +120,7 @@ TEST_F(Ipv6RulePage, StagesTheRulesItAddsInBothModes) {
     EXPECT_EQ(run.ActiveIndex(), kRuleConfirmPage);
     EXPECT_EQ(SheetOf(run).State().m_nRuleType, kIpv6RuleType);
     EXPECT_EQ(Staged(StagingKind::kIpv6Rules),
-              (Rows{{"5", "12", "3", "ff", "FE800000000000000000000000000001",
+              (Rows{{"5", "12", "3", "000000FF", "FE800000000000000000000000000001",
                      "20010DB8000000000000000000000002", "1", "5", "2", "3", "1-3", "4", "", "100"},
                     {"5", "13", "", "", "", "", "2", "5", "2", "1", "9-3", "4", "", ""}}));
     EXPECT_TRUE(run.PressCancel());

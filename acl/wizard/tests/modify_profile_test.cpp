@@ -3,12 +3,14 @@
 // Delete All send (one destroy per request, the row status as INTEGER 6),
 // refused destroys keeping their rows, and Delete without a selected row.
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/modify_profile_step.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
+#include "acl/wizard/tests/unanswered_sets.h"
 #include "framework/feature_page/testing/gated_transport.h"
 
 namespace corvane::tests {
@@ -162,6 +164,107 @@ TEST_F(ModifyProfilePage, RefusedDestroysKeepTheirRows) {
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"3", "IPv4", "ACL"}}));
     EXPECT_TRUE(run.PressCancel());
   });
+  ExpectNoUiErrors();
+}
+
+// A switch whose profile rows disagree with their own index: row 2 of the
+// Ethernet table says it is profile 1, and an IPv4 row sits at an index no
+// KVN4420-10 profile has (its IDs run 1 to 200). A destroy built from such a
+// row's ID would reach another row, or none the model has: Delete sends
+// nothing for them, Delete All passes them by, and they stay listed.
+TEST_F(ModifyProfilePage, DeletesNothingForARowWhoseIdIsNotItsIndexOrNotTheModels) {
+  Load({kEdgeSwitch});
+  MemorySwitch& sw = *agent_->Find(kEdgeSwitch.ip);
+  const std::string p = kProfiles;
+  const auto oid = [](const std::string& text) { return platform::snmp::ParseOid(text).value(); };
+  sw.Put(oid(p + "1.1.1.2"), {.kind = platform::snmp::ValueKind::kInteger, .number = 1});
+  constexpr std::int64_t kBeyond = 4294967295;
+  for (int column = 1; column <= 22; ++column) {
+    const std::string cell = p + "2.1." + std::to_string(column);
+    platform::snmp::Value value = sw.Get(oid(cell + ".3")).value();
+    if (column == 1)
+      value.number = kBeyond;
+    sw.Put(oid(cell + "." + std::to_string(kBeyond)), value);
+  }
+  Run(kEdge, [&](ModalDriver& run) {
+    OpenPage(run, 1);
+    ASSERT_EQ(run.ListRows(kSummaryList), (Rows{{"1", "Ethernet", "ACL"},
+                                                {"1", "Ethernet", "ACL"},
+                                                {"3", "IPv4", "ACL"},
+                                                {"4294967295", "IPv4", "ACL"},
+                                                {"4", "IPv6", "ACL"},
+                                                {"5", "Packet Content", "ACL"}}));
+    for (const int row : {1, 3}) {
+      ASSERT_TRUE(run.ClickListCell(kSummaryList, row, 0));
+      ASSERT_TRUE(run.ClickButton(kDeleteButton));
+    }
+    EXPECT_TRUE(sw.SetLog().empty());
+    EXPECT_EQ(run.ListRows(kSummaryList).size(), 6u);
+
+    ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+    EXPECT_EQ(
+        SentSets(sw),
+        (std::vector<SentSet>{
+            {p + "1.1.8.1", 6}, {p + "2.1.19.3", 6}, {p + "4.1.7.4", 6}, {p + "8.1.14.5", 6}}));
+    EXPECT_EQ(run.ListRows(kSummaryList),
+              (Rows{{"1", "Ethernet", "ACL"}, {"4294967295", "IPv4", "ACL"}}));
+
+    // Read again: the rows passed by are still on the switch, untouched.
+    ASSERT_TRUE(run.PickCombo(kDeviceBox, kEdgeSwitch.ip));
+    ASSERT_TRUE(WaitForReader(run, PageOf<CACLModifyProfile>(run, kModifyProfilePage)));
+    EXPECT_GE(RowOf(run, "4294967295", "IPv4"), 0);
+    EXPECT_EQ(sw.Get(oid(p + "1.1.8.2"))->number, 1) << "row 2 still active";
+    EXPECT_EQ(sw.Get(oid(p + "2.1.19." + std::to_string(kBeyond)))->number, 1);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// A switch that takes the first destroys and then answers no more: Delete
+// keeps the unanswered row, and Delete All ends at the first destroy that
+// goes unanswered, keeping that row and every later one unsent.
+TEST_F(ModifyProfilePage, DeleteAllEndsAtTheFirstDestroyTheSwitchDoesNotAnswer) {
+  const std::string p = kProfiles;
+  const struct {
+    const char* name;
+    std::vector<std::string> unanswered;
+    std::vector<SentSet> taken;
+    Rows left;
+  } kCases[] = {
+      {"the IPv4 profile's destroy goes unanswered",
+       {p + "2.1.19.3"},
+       {{p + "1.1.8.1", 6}, {p + "1.1.8.2", 6}},
+       {{"3", "IPv4", "ACL"}, {"4", "IPv6", "ACL"}, {"5", "Packet Content", "ACL"}}},
+      {"no destroy is answered",
+       {p + "1.1.8.1", p + "1.1.8.2", p + "2.1.19.3", p + "4.1.7.4", p + "8.1.14.5"},
+       {},
+       {{"1", "Ethernet", "ACL"},
+        {"2", "Ethernet", "ACL"},
+        {"3", "IPv4", "ACL"},
+        {"4", "IPv6", "ACL"},
+        {"5", "Packet Content", "ACL"}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ResetAgent();
+    Load({kEdgeSwitch});
+    auto unanswered = std::make_shared<UnansweredSets>(agent_, c.unanswered);
+    transport_.reset();
+    transport_.emplace(unanswered);
+    Run(kEdge, [&](ModalDriver& run) {
+      OpenPage(run, 1);
+      ASSERT_TRUE(run.ClickListCell(kSummaryList, RowOf(run, "3", "IPv4"), 0));
+      ASSERT_TRUE(run.ClickButton(kDeleteButton));
+      EXPECT_EQ(unanswered->Swallowed(), 1);
+      EXPECT_GE(RowOf(run, "3", "IPv4"), 0) << "an unanswered destroy keeps its row";
+
+      ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+      EXPECT_EQ(unanswered->Swallowed(), 2) << "Delete All ends at its first unanswered destroy";
+      EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)), c.taken);
+      EXPECT_EQ(run.ListRows(kSummaryList), c.left);
+      EXPECT_TRUE(run.PressCancel());
+    });
+  }
   ExpectNoUiErrors();
 }
 

@@ -5,6 +5,7 @@
 // as INTEGER 6), refused destroys keeping their rows, Delete without a
 // selected rule, and reads of a switch the user has left.
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "acl/wizard/modify_profile_step.h"
 #include "acl/wizard/modify_rule_step.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
+#include "acl/wizard/tests/unanswered_sets.h"
 #include "framework/feature_page/testing/gated_transport.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -40,6 +42,7 @@ constexpr SwitchOfModel kKvn4620 = {"10.0.4.1", "KVN4620", "write-41", "read-41"
 constexpr SwitchOfModel kKrt4110 = {"10.0.4.4", "KRT4110", "write-44", "read-44"};
 constexpr SwitchOfModel kKrt4210 = {"10.0.7.1", "KRT4210", "write-71", "read-71"};
 constexpr SwitchOfModel kKrt4310 = {"10.0.7.2", "KRT4310", "write-72", "read-72"};
+constexpr SwitchOfModel kKrt4220 = {"10.0.9.1", "KRT4220", "write-91", "read-91"};
 
 // A switch of a submap and its row in the device page's list.
 struct Placed {
@@ -103,7 +106,7 @@ class ModifyRulePage : public AclWizardTest {
 
   // Copies rule `profile`.1 of the table under `entry` (a column prefix) as
   // rule `profile`.`access`.
-  void CopyRule(const std::string& ip, const std::string& entry, int profile, int access) {
+  void CopyRule(const std::string& ip, const std::string& entry, int profile, std::int64_t access) {
     MemorySwitch& sw = *agent_->Find(ip);
     for (int column = 1; column <= 40; ++column) {
       const std::string base = entry + "." + std::to_string(column) + "." + std::to_string(profile);
@@ -206,14 +209,20 @@ TEST_F(ModifyRulePage, ListsTheProfilesAndTheClickedProfilesRulesWithTheirDetail
        "IPv4",
        {{"3", "1", "IPv4", "deny"}},
        {{"Profile ID", "3"}, {"Access ID", "1"}, {"Profile Type", "IPv4"}, {"Action", "deny"}}},
-      {"KVN4620 CPU IPv6",
+      {"KVN4620 CPU IPv6: the flow label as its 4 bytes",
        kKvn4620InCases,
        kCpuProfileMode,
        "Modify CPU rule",
        "3",
        "IPv6",
        {{"3", "1", "IPv6", "deny"}},
-       {{"Profile ID", "3"}, {"Access ID", "1"}, {"Profile Type", "IPv6"}, {"Action", "deny"}}},
+       {{"Profile ID", "3"},
+        {"Access ID", "1"},
+        {"Profile Type", "IPv6"},
+        {"Action", "deny"},
+        {"ports", "1,2,3"},
+        {"IPv6 class", "3"},
+        {"IPv6 Flow Label", "04040404"}}},
       {"KVN4420-10 CPU IPv4: the reader's action text",
        kOnEdge,
        kCpuProfileMode,
@@ -339,6 +348,106 @@ TEST_F(ModifyRulePage, DeletesTheSelectedOrEveryRuleEachAloneAndKeepsRefusedOnes
   ExpectNoUiErrors();
 }
 
+// Rules whose IDs disagree with their row's index or lie beyond the model's
+// ranges (KVN4420-10: access IDs 1 to 200): rule 3.2 whose access-ID column
+// says 1, and rule 3.4294967295. Delete sends nothing for them, Delete All
+// passes them by, and they stay listed and on the switch.
+TEST_F(ModifyRulePage, DeletesNothingForARuleWhoseIdsAreNotItsIndexOrNotTheModels) {
+  Load({kEdgeSwitch});
+  const std::string ipv4 = std::string(kRules) + "2.1";
+  CopyRule(kEdgeSwitch.ip, ipv4, 3, 2);
+  CopyRule(kEdgeSwitch.ip, ipv4, 3, 4294967295);
+  MemorySwitch& sw = *agent_->Find(kEdgeSwitch.ip);
+  const auto oid = [](const std::string& text) { return platform::snmp::ParseOid(text).value(); };
+  sw.Put(oid(ipv4 + ".2.3.2"), {.kind = platform::snmp::ValueKind::kInteger, .number = 1});
+  Run(kEdge, [&](ModalDriver& run) {
+    OpenPage(run, {0}, kAccessProfileMode);
+    ClickProfile(run, "3", "IPv4");
+    ASSERT_EQ(run.ListRows(kRuleList), (Rows{{"3", "1", "IPv4", "deny"},
+                                             {"3", "1", "IPv4", "deny"},
+                                             {"3", "4294967295", "IPv4", "deny"}}));
+    for (const int row : {1, 2}) {
+      ASSERT_TRUE(run.ClickListCell(kRuleList, row, 0));
+      ASSERT_TRUE(run.ClickButton(kDeleteButton));
+    }
+    EXPECT_TRUE(sw.SetLog().empty());
+
+    ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+    EXPECT_EQ(SentSets(sw), (std::vector<SentSet>{{ipv4 + ".22.3.1", 6}}));
+    EXPECT_EQ(run.ListRows(kRuleList),
+              (Rows{{"3", "1", "IPv4", "deny"}, {"3", "4294967295", "IPv4", "deny"}}));
+    EXPECT_EQ(sw.Get(oid(ipv4 + ".22.3.2"))->number, 1) << "rule 3.2 still active";
+    EXPECT_EQ(sw.Get(oid(ipv4 + ".22.3.4294967295"))->number, 1);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// Profile 3 holds three IPv4 rules and the switch leaves the second's
+// destroy unanswered: Delete All takes the first, ends at the second and
+// sends nothing for the third, which stays listed with the second.
+TEST_F(ModifyRulePage, DeleteAllEndsAtTheFirstDestroyTheSwitchDoesNotAnswer) {
+  Load({kEdgeSwitch});
+  const std::string ipv4 = std::string(kRules) + "2.1";
+  CopyRule(kEdgeSwitch.ip, ipv4, 3, 2);
+  CopyRule(kEdgeSwitch.ip, ipv4, 3, 3);
+  auto unanswered =
+      std::make_shared<UnansweredSets>(agent_, std::vector<std::string>{ipv4 + ".22.3.2"});
+  transport_.reset();
+  transport_.emplace(unanswered);
+  Run(kEdge, [&](ModalDriver& run) {
+    OpenPage(run, {0}, kAccessProfileMode);
+    ClickProfile(run, "3", "IPv4");
+    ASSERT_EQ(run.ListRows(kRuleList).size(), 3u);
+    ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+    EXPECT_EQ(unanswered->Swallowed(), 1);
+    EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)),
+              (std::vector<SentSet>{{ipv4 + ".22.3.1", 6}}));
+    EXPECT_EQ(run.ListRows(kRuleList),
+              (Rows{{"3", "2", "IPv4", "deny"}, {"3", "3", "IPv4", "deny"}}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// The page is visited with a KRT4220, then, after the user chose a KVN4620
+// on the device page, again: nothing of the first model's tables may show
+// through, and every profile and rule of the second switch is listed.
+TEST_F(ModifyRulePage, AVisitWithASecondModelListsAllItsRows) {
+  Load({kKrt4220, kKvn4620});
+  Run(kNamed, [&](ModalDriver& run) {
+    OpenPage(run, {0}, kAccessProfileMode);
+    EXPECT_EQ(run.ListColumnTitles(kSummaryList),
+              (std::vector<std::string>{"ProfileID", "ProfileType", "ProfileName", "Owner"}));
+    ASSERT_EQ(run.ListRows(kSummaryList).size(), 5u);
+    ClickProfile(run, "1", "Ethernet");
+    ASSERT_EQ(run.ListRows(kRuleList).size(), 1u);
+
+    for (int back = 0; back < 3; ++back)
+      ASSERT_TRUE(run.PressBack());
+    ASSERT_EQ(run.ActiveIndex(), kDevicePage);
+    ASSERT_TRUE(run.ClickTreeItem(kTree, {"0", "Campus", "Cases"}));
+    ChoosePage(run, {kKvn4620InCases.row}, kAccessProfileMode);
+    ASSERT_TRUE(WaitForReaders(run));
+    EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"1", "Ethernet", "ACL"},
+                                                {"2", "Ethernet", "ACL"},
+                                                {"3", "IPv4", "ACL"},
+                                                {"4", "IPv6", "ACL"},
+                                                {"5", "Packet Content", "ACL"}}));
+    const struct {
+      const char* id;
+      const char* type;
+    } kProfiles[] = {{"1", "Ethernet"}, {"3", "IPv4"}, {"4", "IPv6"}, {"5", "Packet Content"}};
+    for (const auto& profile : kProfiles) {
+      ClickProfile(run, profile.id, profile.type);
+      EXPECT_EQ(run.ListRows(kRuleList), (Rows{{profile.id, "1", profile.type, "deny"}}))
+          << profile.type;
+    }
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
 // The first switch's rule read is held while the user picks the second
 // switch: its rules never reach the list, and Delete All then addresses
 // only the rules read from the second switch.
@@ -396,10 +505,11 @@ TEST_F(ModifyRulePage, ClosingWhileAReaderWaitsReturns) {
   ExpectNoUiErrors();
 }
 
-// A KVN4620 on loopback: the page reads its profiles and rules through the
-// network; one rule deleted here and every profile deleted on the
-// modify-profile page leave exactly one destroy per row in its SET log.
-TEST_F(ModifyRulePage, DeletesOnASimulatedSwitch) {
+// A KVN4620 on loopback: the page reads its profiles and its Ethernet, IPv4
+// and IPv6 rules through the network; one rule deleted here and every
+// profile deleted on the modify-profile page leave exactly one destroy per
+// row in its SET log.
+TEST_F(ModifyRulePage, ListsAndDeletesOnASimulatedSwitch) {
   testing_switches::SimulatedSwitch* sw = StartSimulatedSwitch();
   ASSERT_NE(sw, nullptr);
   Run(kSimulated, [&](ModalDriver& run) {
@@ -409,6 +519,10 @@ TEST_F(ModifyRulePage, DeletesOnASimulatedSwitch) {
                                                 {"3", "IPv4", "ACL"},
                                                 {"4", "IPv6", "ACL"},
                                                 {"5", "Packet Content", "ACL"}}));
+    ClickProfile(run, "1", "Ethernet");
+    EXPECT_EQ(run.ListRows(kRuleList), (Rows{{"1", "1", "Ethernet", "deny"}}));
+    ClickProfile(run, "3", "IPv4");
+    EXPECT_EQ(run.ListRows(kRuleList), (Rows{{"3", "1", "IPv4", "deny"}}));
     ClickProfile(run, "4", "IPv6");
     ASSERT_EQ(run.ListRows(kRuleList), (Rows{{"4", "1", "IPv6", "deny"}}));
     ASSERT_TRUE(run.ClickListCell(kRuleList, 0, 0));

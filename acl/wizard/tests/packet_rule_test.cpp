@@ -147,23 +147,25 @@ TEST_F(PacketRulePage, StagesTheRowsOfEachForm) {
   constexpr int C = kCpuProfileMode;
   const Case cases[] = {
       // Chunks: only the second ticked; the priority box cleared gives "2";
-      // a number staged as the number the check read.
+      // a number staged as the number the check read; content in upper case.
       {"KVN4420-10",
        A,
        {kRowBox[1]},
        {{kAccessId, "12"}, {kPorts, "1-3"}, {kGrid[1][1], "0000ffff"}, {kRxRate, "100x"}},
        "Permit",
        StagingKind::kPacketRulesIndexForm,
-       {{"5", "12", "", "", "1", "0000ffff", "", "", "", "", "", "", "2", "", "100", "2", "4",
+       {{"5", "12", "", "", "1", "0000FFFF", "", "", "", "", "", "", "2", "", "100", "2", "4",
          "1-3"}}},
-      // KVN4620 rows never carry a priority.
+      // KVN4620 rows never carry a priority; a short chunk value is the
+      // number typed, with its eight digits.
       {"KVN4620",
        A,
        {kPriorityBox, kRowBox[0]},
        {{kAccessId, "128"}, {kPorts, "49,50"}, {kPriority, "3"}, {kGrid[0][1], "AB"}},
        "Deny",
        StagingKind::kPacketRulesIndexForm,
-       {{"5", "128", "1", "AB", "", "", "", "", "", "", "", "", "", "", "", "1", "4", "49,50"}}},
+       {{"5", "128", "1", "000000AB", "", "", "", "", "", "", "", "", "", "", "", "1", "4",
+         "49,50"}}},
       // Items: offset and value pairs, the fifth in columns 10 and 11; Rx 0.
       {"KRT4110",
        A,
@@ -178,8 +180,8 @@ TEST_F(PacketRulePage, StagesTheRowsOfEachForm) {
         {kRxRate, "0"}},
        "Permit",
        StagingKind::kPacketRulesIndexForm,
-       {{"5", "65535", "12", "0800FFFF", "", "", "", "", "", "", "70", "AA", "1", "7", "0", "2",
-         "4", "26"}}},
+       {{"5", "65535", "12", "0800FFFF", "", "", "", "", "", "", "70", "000000AA", "1", "7", "0",
+         "2", "4", "26"}}},
       // KRT4220: the typed value, the hidden content as the reset left it,
       // the replacements.
       {"KRT4220",
@@ -190,7 +192,7 @@ TEST_F(PacketRulePage, StagesTheRowsOfEachForm) {
        StagingKind::kPacketRulesIndexForm,
        {{"5", "9", "", "", "", "", "", "", "ABCD", "00000000", "10", "", "2", "", "500", "2", "4",
          "1"}}},
-      // Windows: the four edits joined, a shorter text not padded.
+      // Windows: the four edits joined, a short word padded in its place.
       {"KRT4210",
        A,
        {kRowBox[1], kPriorityBox, kDscpBox},
@@ -204,8 +206,8 @@ TEST_F(PacketRulePage, StagesTheRowsOfEachForm) {
         {kDscp, "63"}},
        "Deny",
        StagingKind::kPacketRulesWindowForm,
-       {{"5", "300", "", "00112233445566778899AABBCCDD", "", "", "", "1", "7", "1", "63", "1", "4",
-         "1-26"}}},
+       {{"5", "300", "", "00112233445566778899AABB0000CCDD", "", "", "", "1", "7", "1", "63", "1",
+         "4", "1-26"}}},
       // CPU: the ports hidden on KRT4310, every rule's port list "0".
       {"KRT4310",
        C,

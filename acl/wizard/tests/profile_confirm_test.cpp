@@ -11,6 +11,8 @@
 #include "acl/wizard/profile_confirm_step.h"
 #include "acl/wizard/staging_files.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
+#include "platform/ui/model.h"
+#include "acl/wizard/tests/confirm_page_run.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
@@ -83,6 +85,119 @@ TEST_F(ProfileConfirmPage, ListsTheStagedProfilesAndAppliesThemSwitchBySwitch) {
     EXPECT_EQ(run.ListRows(kProfileList).size(), 2u) << "the rows stay for a second apply";
     EXPECT_TRUE(run.PressCancel());
   });
+  ExpectNoUiErrors();
+}
+
+// The page's own look and its hidden radio buttons: its titles in a bold
+// font 14 high, the detail list emptied (not hidden) on a new arrival once a
+// click has shown it, and radios 207 to 209 choosing as on the choice pages.
+TEST_F(ProfileConfirmPage, ItsTitlesDetailListAndRadiosAreItsOwn) {
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(SheetOf(run).SetActivePage(kProfileConfirmPage));
+    run.Pump();
+    for (const int group : {232, 233}) {
+      const auto font = platform::ui::FontOf(*run.Control(group));
+      ASSERT_TRUE(font) << group;
+      EXPECT_EQ(font->lfHeight, 14) << group;
+      EXPECT_EQ(font->lfWeight, FW_BOLD) << group;
+    }
+    constexpr int kDetailList = 298;
+    EXPECT_FALSE(run.IsVisible(kDetailList));
+    ASSERT_TRUE(run.ClickListCell(kProfileList, 0, 0));
+    ASSERT_TRUE(run.IsVisible(kDetailList));
+    ASSERT_FALSE(run.ListRows(kDetailList).empty());
+    ASSERT_TRUE(SheetOf(run).SetActivePage(kProfileConfirmPage));
+    run.Pump();
+    EXPECT_TRUE(run.IsVisible(kDetailList));
+    EXPECT_TRUE(run.ListRows(kDetailList).empty());
+
+    auto& page = PageOf<CACLApply>(run, kProfileConfirmPage);
+    for (const auto& [radio, choice] : {std::pair{208, 2}, std::pair{209, 3}, std::pair{207, 1}}) {
+      page.CheckDlgButton(radio, BST_CHECKED);
+      page.SendMessage(WM_COMMAND, MAKEWPARAM(radio, BN_CLICKED), 0);
+      EXPECT_EQ(page.m_nChoice, choice) << radio;
+    }
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+class ProfileApplyRun : public ConfirmPageRun {};
+
+// "Apply to Switch" in each mode, on a model with named profiles, with a
+// staged file of a type the model has no table for, and with one row among
+// several that the switch leaves unanswered: what the switch received, what
+// it holds afterwards, and the status shown.
+TEST_F(ProfileApplyRun, WritesEachModesProfilesAndFailsASwitchWithARowUnsentOrUnanswered) {
+  const std::string p = "1.3.6.1.4.1.171.12.9.";
+  const StagingRow ethernet = {"5", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2",
+                               "4", "",  ""};
+  const auto withId = [](StagingRow row, std::string id) {
+    row[0] = std::move(id);
+    return row;
+  };
+  StagingRow named = withId(ethernet, "2");
+  named[8] = "lab";
+  // The Ethernet writer's columns 2 to 8 of a profile.
+  const auto ethernetCells = [&](const std::string& table, const std::string& id) {
+    std::vector<std::string> cells;
+    for (int column = 2; column <= 8; ++column)
+      cells.push_back(p + table + "." + std::to_string(column) + "." + id);
+    return cells;
+  };
+  const std::string save = "1.3.6.1.4.1.171.12.1.2.6.0";
+  const ApplyCase cases[] = {
+      {"KVN4420-10, CPU mode",
+       {"10.0.8.1", "KVN4420-10", "write-81", "read-81"},
+       kEdge,
+       0,
+       kCpuProfileMode,
+       {{StagingKind::kEthernetProfiles, {withId(ethernet, "4")}}},
+       {},
+       "Success",
+       Joined({ethernetCells("4.1.1", "4"), {save}}),
+       {p + "4.1.1.8.4"},
+       {}},
+      {"KRT4220: the profile's name after its row status",
+       {"10.0.9.1", "KRT4220", "write-91", "read-91"},
+       kNamed,
+       0,
+       kAccessProfileMode,
+       {{StagingKind::kEthernetProfiles, {named}}},
+       {},
+       "Succeed",
+       Joined({ethernetCells("2.1.1", "2"), {p + "2.1.1.11.2", save}}),
+       {p + "2.1.1.11.2"},
+       {}},
+      {"KRT4110 with an IPv6 file it has no table for",
+       {"10.0.4.4", "KRT4110", "write-44", "read-44"},
+       kCases,
+       3,
+       kAccessProfileMode,
+       {{StagingKind::kEthernetProfiles, {ethernet}},
+        {StagingKind::kIpv6Profiles, {{"6", "1", "2", "1", "", "", "4", "", ""}}}},
+       {},
+       "Fail",
+       ethernetCells("2.1.1", "5"),
+       {p + "2.1.1.8.5"},
+       {p + "2.4.1.7.6"}},
+      {"KVN4420-10: the second of three profiles unanswered",
+       {"10.0.8.1", "KVN4420-10", "write-81", "read-81"},
+       kEdge,
+       0,
+       kAccessProfileMode,
+       {{StagingKind::kEthernetProfiles,
+         {withId(ethernet, "5"), withId(ethernet, "6"), withId(ethernet, "7")}}},
+       {p + "2.1.1.8.6"},
+       "Fail",
+       Joined({ethernetCells("2.1.1", "5"), ethernetCells("2.1.1", "7")}),
+       {p + "2.1.1.8.5", p + "2.1.1.8.7"},
+       {p + "2.1.1.8.6"}},
+  };
+  for (const ApplyCase& c : cases)
+    ExpectApply(c, kProfileConfirmPage);
   ExpectNoUiErrors();
 }
 

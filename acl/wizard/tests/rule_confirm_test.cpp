@@ -56,8 +56,6 @@ TEST_F(RuleConfirmPage, ListsTheModelsRulesByProfileIdAndShowsAClickedRule) {
                                std::vector<StagingRow>{Row(14, {{0, "4"}, {1, "1"}, {9, "1"}})}));
   ASSERT_TRUE(WriteStagingFile(StagingKind::kPacketRulesIndexForm,
                                std::vector<StagingRow>{Row(18, {{0, "1"}, {1, "1"}})}));
-  ASSERT_TRUE(WriteStagingFile(StagingKind::kCpuEthernetRules,
-                               std::vector<StagingRow>{Row(10, {{0, "9"}, {1, "2"}, {7, "3"}})}));
   Run(kLab, [&](ModalDriver& run) {
     Arrive(run, kChoiceRadio1);
     EXPECT_EQ(run.Text(kRuleGroup), "Rule");
@@ -81,7 +79,9 @@ TEST_F(RuleConfirmPage, ListsTheModelsRulesByProfileIdAndShowsAClickedRule) {
     EXPECT_EQ(details[10], (std::vector<std::string>{"Profile ID", "10"}));
     EXPECT_EQ(details[13], (std::vector<std::string>{"VLAN", "20"}));
 
-    // Back to the device page and here again in the CPU mode.
+    // Back to the device page and here again in the CPU mode: what was
+    // staged in the access mode is gone, the packet rule file the two modes
+    // share among it.
     ASSERT_TRUE(run.ClickButton(kConfigureNextButton));
     EXPECT_EQ(run.ActiveIndex(), kDevicePage);
     ASSERT_TRUE(run.PressNext());
@@ -90,6 +90,14 @@ TEST_F(RuleConfirmPage, ListsTheModelsRulesByProfileIdAndShowsAClickedRule) {
     ASSERT_TRUE(SheetOf(run).SetActivePage(kRuleConfirmPage));
     run.Pump();
     EXPECT_EQ(run.Text(kRuleGroup), "CPU Rule");
+    EXPECT_TRUE(run.ListRows(kRuleList).empty());
+    // Rules staged in the CPU mode are listed.
+    ASSERT_TRUE(WriteStagingFile(StagingKind::kCpuPacketRules,
+                                 std::vector<StagingRow>{Row(10, {{0, "1"}, {1, "1"}})}));
+    ASSERT_TRUE(WriteStagingFile(StagingKind::kCpuEthernetRules,
+                                 std::vector<StagingRow>{Row(10, {{0, "9"}, {1, "2"}, {7, "3"}})}));
+    ASSERT_TRUE(SheetOf(run).SetActivePage(kRuleConfirmPage));
+    run.Pump();
     EXPECT_EQ(run.ListRows(kRuleList),
               (Rows{{"1", "1", "Packet content", "deny"}, {"9", "2", "Ethernet", "3"}}));
     EXPECT_FALSE(run.IsVisible(kDetailList)) << "hidden at every arrival";

@@ -218,8 +218,8 @@ TEST(RuleDetailRows, EachViewShowsItsRowsAndReadsCodesItsWay) {
 }
 
 // On the modify-rule page the views show the rows a reader left: the type
-// texts of the packet content views differ, and a CPU IPv4 rule's action is
-// the reader's text as it stands.
+// texts of the packet content views differ, a CPU IPv4 rule's action is the
+// reader's text as it stands, and its user mask shows after "0x".
 TEST(RuleDetailRows, TheModifyRulePageShowsTheReadersTexts) {
   const struct {
     const char* name;
@@ -233,6 +233,11 @@ TEST(RuleDetailRows, TheModifyRulePageShowsTheReadersTexts) {
        RuleList::kCpuIpv4,
        Row(17, {{1, "1"}, {14, "Permit"}, {16, "1-3"}}),
        {{2, {"Profile Type", "IPv4"}}, {3, {"Action", "Permit"}}, {4, {"ports", "1-3"}}}},
+      {"cpu ipv4 protocol id",
+       RuleDetailView::kCpuIpv4,
+       RuleList::kCpuIpv4,
+       Row(17, {{1, "1"}, {6, "6"}, {12, "17"}, {13, "FF"}}),
+       {{8, {"ProtocolID", "Enabled"}}, {9, {"ProtoID", "17"}}, {10, {"UserMask", "0xFF"}}}},
       {"content items",
        RuleDetailView::kPacketItems,
        RuleList::kPacket,

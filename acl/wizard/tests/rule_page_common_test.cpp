@@ -64,7 +64,7 @@ TEST(RuleRxRate, RangeOrTheModelsZero) {
       {
           {"", false, true},        {"64", false, true}, {"1024000", false, true},
           {"63", true, false},      {"0", false, false}, {"0", true, true},
-          {"x", true, true},  // no leading digit reads as 0
+          {"x", true, false},  // no number: not the 0 the model takes
           {"1024001", true, false},
       };
   for (const Case& c : cases) {

@@ -23,7 +23,19 @@ TEST(PortMapRows, ReadTheFirstBytesOfTheBitmapAsTheModelShowsThem) {
   map32[31] = '\x01';
   map32[32] = '\xFF';  // beyond the 32 bytes read
   EXPECT_EQ(PortMapRowOf32(WalkRow{"28", map32}), (PortMapRow{"28", "1,256"}));
-  EXPECT_EQ(PortMapRowOf32(WalkRow{"4"}), (PortMapRow{"4", ""})) << "a missing bitmap";
+  EXPECT_EQ(PortMapRowOf32(WalkRow{"28", ""}), (PortMapRow{"28", ""})) << "an empty bitmap";
+}
+
+// A bitmap the row lacks, or that came of another kind, shows no ports and
+// leaves the row's forwarding ports unknown: the row is not written back.
+TEST(PortMapRows, ABitmapNotReadLeavesTheForwardingPortsUnknown) {
+  WalkRow otherKind{"2", ""};
+  otherKind.MarkNotRead(1);
+  for (const WalkRow& values : {WalkRow{"4"}, otherKind}) {
+    const std::string& port = values[0];
+    EXPECT_EQ(PortMapRowOf8(values, false), (PortMapRow{port, "", false}));
+    EXPECT_EQ(PortMapRowOf32(values), (PortMapRow{port, "", false}));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // status column, the progress bar and the bytes on the wire.
 #include "features/traffic_segmentation/tests/traffic_page_fixture.h"
 #include "framework/conversions/hex_bytes.h"
+#include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/gdi.h"
 
 namespace mervel::testing_page {
@@ -175,6 +176,65 @@ TEST_F(TrafficPageTest, EveryRowIsWrittenOnceWhenTheLastSourcePortExceedsTheRowC
   EXPECT_EQ(sent[26].first, "1.3.6.1.4.1.171.11.70.1.2.14.1.1.2.27");
   EXPECT_EQ(sent[27].first, "1.3.6.1.4.1.171.11.70.1.2.14.1.1.2.30");
   EXPECT_EQ(sent[28].first, kSaveOid);
+  ExpectNoUiErrors();
+}
+
+// A row whose bitmap was not read (a row the sparse table lacks it in, or an
+// INTEGER in its place) shows no forwarding ports and is never written; a
+// row the user updated is, and so is every row read. Read again, the switch
+// holds what it held in the rows that were not written.
+TEST_F(TrafficPageTest, OnlyRowsWhoseForwardingPortsWereReadOrSetAreWritten) {
+  using framework::testing_page::Integer;
+  using framework::testing_page::O;
+  const std::string all = FullTable(1, 4).front().bitmap;
+  auto& target = AddSwitch("10.2.0.1", "KRT4310", {{1, all}, {2, all}, {4, all}, {5, all}});
+  target.Put(O(std::string(kKrt4310Forwarding) + ".2"), Integer(255));
+  target.Put(O(std::string(kKrt4310Source) + ".3"), Integer(3));  // no bitmap
+  Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 5, 5));
+    const std::string everyPort = PortRows(run)[0][1];
+    EXPECT_EQ(PortRows(run),
+              (Rows{{"1", everyPort}, {"2", ""}, {"3", ""}, {"4", everyPort}, {"5", everyPort}}));
+    ASSERT_TRUE(run.TypeText(kEdit, "1-3"));
+    ASSERT_TRUE(run.PickCombo(kFrom, "4"));
+    ASSERT_TRUE(run.PickCombo(kTo, "5"));
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  const std::string row = std::string(kKrt4310Forwarding) + ".";
+  const std::string allHex = framework::BytesToHex(all);
+  EXPECT_EQ(
+      Sets(target),
+      (Sent{
+          {row + "1", allHex}, {row + "4", "E0000000"}, {row + "5", "E0000000"}, {kSaveOid, "5"}}));
+  EXPECT_EQ(target.Get(O(row + "2")), Integer(255));
+  EXPECT_EQ(target.Get(O(row + "3")), std::nullopt);
+  ExpectNoUiErrors();
+}
+
+// While the read runs, the rows are not the switch's yet: Apply writes
+// nothing and says so. Once the read has ended, Apply writes.
+TEST_F(TrafficPageTest, ApplyDuringTheReadWritesNothingAndSaysSo) {
+  const auto& target = AddSwitch("10.2.0.1", "KRT4310", FullTable(3, 4));
+  const auto gate = std::make_shared<framework::testing_page::GatedTransport>(agent_, "10.2.0.1");
+  const platform::snmp::ScopedTransport gated(gate);
+  Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(gate->WaitUntilHeld());
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReading}));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{""}));
+    EXPECT_FALSE(run.IsVisible(kProgress));
+    EXPECT_TRUE(Sets(target).empty());
+
+    gate->Open();
+    ASSERT_TRUE(WaitForRead(run, page, 3, 3));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  gate->Open();
+  EXPECT_EQ(Sets(target), FullTableWrites(3));
+  EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReading}));
   ExpectNoUiErrors();
 }
 

@@ -100,19 +100,29 @@ struct PageCase {
 
 const PageCase kCases[] = {
     {HostileAnswer::kHonest, OwnPortRows(kPorts), "Succeed", WithSave(kOwnPortWrites)},
-    // Row 2 came with row 3's bitmap: the table ends before it.
-    {HostileAnswer::kMisalignedColumns, OwnPortRows(1), "Succeed", {Write(1, "80000000"), kSave}},
-    // INTEGER bitmaps are no bitmaps: no forwarding ports, as for a missing one.
-    {HostileAnswer::kWrongValueKind,
-     {{"1", ""}, {"2", ""}, {"3", ""}},
+    // Row 2 came with row 3's bitmap: each bitmap stays in its own row, so
+    // rows 2 and 3 have none. A bitmap that was not read is never written.
+    {HostileAnswer::kMisalignedColumns,
+     {{"1", "1"}, {"2", ""}, {"3", ""}},
      "Succeed",
-     {Write(1, "00000000"), Write(2, "00000000"), Write(3, "00000000"), kSave}},
+     {Write(1, "80000000"), kSave}},
+    // INTEGER bitmaps are no bitmaps: no forwarding ports shown, none written.
+    {HostileAnswer::kWrongValueKind, {{"1", ""}, {"2", ""}, {"3", ""}}, "Succeed", {kSave}},
     // SET answers that do not echo the request: every row is still sent, the
     // switch fails and is not told to save.
     {HostileAnswer::kOtherOids, OwnPortRows(kPorts), "Fail", kOwnPortWrites},
     {HostileAnswer::kNoBindings, OwnPortRows(kPorts), "Fail", kOwnPortWrites},
     {HostileAnswer::kExtraBinding, OwnPortRows(kPorts), "Fail", kOwnPortWrites},
     {HostileAnswer::kQueuedNextId, OwnPortRows(kPorts), "Succeed", WithSave(kOwnPortWrites)},
+    // Numbers wider than their fields make an answer none: nothing is read,
+    // and the save request is not answered.
+    {HostileAnswer::kWideRequestId, {}, "Fail", {kSave}},
+    {HostileAnswer::kWideErrorIndex, {}, "Fail", {kSave}},
+    // SETs refused with an error status whose low 32 bits read as success:
+    // the switch fails and is not told to save.
+    {HostileAnswer::kWideErrorStatus, OwnPortRows(kPorts), "Fail", kOwnPortWrites},
+    // Source ports of 2^32 + p are no ports: nothing is read.
+    {HostileAnswer::kWideInteger, {}, "Succeed", {kSave}},
 };
 
 class TrafficHostileTest : public TrafficOnLoopbackTest,
@@ -139,24 +149,54 @@ INSTANTIATE_TEST_SUITE_P(HostileAnswers, TrafficHostileTest, ::testing::ValuesIn
                            return name;
                          });
 
+// Bitmaps answered as INTEGERs are not read, so those rows are not written;
+// the rows the user gives forwarding ports are, and the switch, read again,
+// holds them and still holds the others as they were.
+TEST_F(TrafficOnLoopbackTest, ARowWhoseBitmapWasNotReadIsWrittenOnlyOnceTheUserSetsIt) {
+  Start(HostileAnswer::kWrongValueKind);
+  Run({Record(kAddress, kModel)}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, kPorts, kPorts));
+    ASSERT_TRUE(run.TypeText(kEdit, "1-3"));
+    ASSERT_TRUE(run.PickCombo(kFrom, "2"));
+    ASSERT_TRUE(run.PickCombo(kTo, "3"));
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  EXPECT_EQ(Sets(agent_->objects()), (Sent{Write(2, "E0000000"), Write(3, "E0000000"), kSave}));
+  const auto bitmapOf = [&](int port) {
+    return agent_->objects()
+        .Get(*platform::snmp::ParseOid(std::string(kForwarding) + "." + std::to_string(port)))
+        .value_or(platform::snmp::Value{})
+        .bytes;
+  };
+  EXPECT_EQ(bitmapOf(1), Bytes({0x80, 0, 0, 0}));
+  EXPECT_EQ(bitmapOf(2), Bytes({0xE0, 0, 0, 0}));
+  EXPECT_EQ(bitmapOf(3), Bytes({0xE0, 0, 0, 0}));
+  ExpectNoUiErrors();
+}
+
 // A switch that never ends its table: while the walk goes on nothing of it is
-// shown or written; once it passes the bound it counts as failed, and the
-// page stays as for a switch that does not answer.
+// shown, and Apply writes nothing and says so; once the walk passes the bound
+// it counts as failed, and the page stays as for a switch that does not
+// answer.
 TEST_F(TrafficOnLoopbackTest, AnEndlessTableIsNeverShownNorWrittenBack) {
   Start(HostileAnswer::kEndlessColumn);
   const int walkRequests = static_cast<int>(platform::snmp::kMaxWalkRows) + 1;
   Run({Record(kAddress, kModel)}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForWalkRequests(2 * kPorts));
     ASSERT_TRUE(run.ClickButton(kApply));
-    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReading}));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{""}));
 
     ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }, kLongWalkLimit));
     ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
     EXPECT_TRUE(PortRows(run).empty());
     EXPECT_EQ(page.m_nPortCount, 0);
     EXPECT_TRUE(run.ComboEntries(kFrom).empty());
   });
-  EXPECT_EQ(Sets(agent_->objects()), (Sent{kSave, kSave})) << "the save requests alone";
+  EXPECT_EQ(Sets(agent_->objects()), (Sent{kSave})) << "the save request alone, after the read";
   EXPECT_EQ(agent_->RequestCount(PduType::kGetNext), walkRequests);
   ExpectNoUiErrors();
 }

@@ -57,8 +57,8 @@ platform::snmp::MemorySwitch& TrafficPageTest::AddSwitch(const std::string& ip,
 bool TrafficPageTest::WaitForRead(ModalDriver& run, const CTrafficApply& page, std::size_t rows,
                                   int portCount) {
   return run.WaitUntil([&] {
-    return run.ListRows(kPortList).size() == rows && page.m_nPortCount == portCount &&
-           run.ComboEntries(kFrom).size() == rows;
+    return !page.IsReading() && run.ListRows(kPortList).size() == rows &&
+           page.m_nPortCount == portCount && run.ComboEntries(kFrom).size() == rows;
   });
 }
 

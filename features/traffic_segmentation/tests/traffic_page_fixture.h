@@ -27,6 +27,9 @@ inline constexpr int kProgress = framework::kProgressBarId;
 
 inline constexpr const char* kPortInputError = "Port input error,please input again!";
 inline constexpr const char* kPortRangeError = "Port range error!";
+inline constexpr const char* kStillReading =
+    "The switch is still being read: nothing was written. Apply again when the reading has "
+    "ended.";
 
 using framework::testing_page::Bytes;
 using framework::testing_page::Numbers;
@@ -59,8 +62,8 @@ class TrafficPageTest
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& deviceType,
                                           const std::vector<TableRow>& rows);
 
-  // Waits (bounded) until the reader has filled `rows` rows and set the
-  // port count to `portCount`.
+  // Waits (bounded) until the read has ended with `rows` rows and the port
+  // count `portCount`.
   static bool WaitForRead(ModalDriver& run, const CTrafficApply& page, std::size_t rows,
                           int portCount);
 };

@@ -200,7 +200,8 @@ TEST_F(TrafficQtTest, TheKeyboardAloneRunsTheWizard) {
 // The first visit reads the first switch and the user types ports; the
 // second visit reads a switch that never answers. Meanwhile, and after the
 // read gives up, the page shows nothing of the first switch (no rows, no
-// port numbers to choose) and no message: the entry still holds the typed
+// port numbers to choose) and no message but the one Apply gives while the
+// read waits: nothing is written then. The entry still holds the typed
 // ports, which the page put back itself. Then the page works again.
 TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
   const std::uint16_t port = testing_switches::FreeSwitchPort({kFirstIp, kSecondIp});
@@ -212,7 +213,7 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
   ASSERT_TRUE(silent.ok());
   // Longer than a request waits for its answer.
   constexpr auto kReadGivesUp = std::chrono::milliseconds(4500);
-  const MessageBoxWatch boxes;
+  const MessageBoxWatch boxes("mervel", "message-apply-while-reading");
 
   DriveNextRun([&] {
     auto* devices = FindControl<QTableView>(framework::kDeviceListId);
@@ -235,8 +236,13 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
     EXPECT_EQ(from->count(), 0);
     EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "mervel",
                                "wizard-silent-switch"));
+    QTest::mouseClick(FindControl<QPushButton>(framework::kApplyButtonId), Qt::LeftButton);
+    EXPECT_EQ(TableRows(FindControl<QTableView>(kStatusListId)), (Rows{{kSecondIp, kSwitchModel, ""}}));
+    EXPECT_EQ(silent.ReceivedCount(), 1) << "the read alone";
     EXPECT_FALSE(ProcessUntil([] { return false; }, kReadGivesUp));
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{}) << "no message box";
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"The switch is still being read: nothing was written. "
+                                       "Apply again when the reading has ended."});
     EXPECT_EQ(portList->model()->rowCount(), 0);
     EXPECT_EQ(from->count(), 0);
     EXPECT_EQ(FindControl<QLineEdit>(kPortEditId)->text(), "25-28");

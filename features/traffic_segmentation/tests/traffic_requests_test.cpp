@@ -30,7 +30,7 @@ TEST(ForwardingBitmap, HasTheWidthTheModelTakes) {
 }
 
 TEST(TrafficRequests, OneRequestPerRowIndexedByItsSourcePort) {
-  const std::vector<PortMapRow> rows = {{"1", "1-3"}, {"2.5", "4"}, {"28", ""}};
+  const std::vector<PortMapRow> rows = {{"1", "1-3"}, {"2.5", "4"}, {"3", "", false}, {"28", ""}};
   const std::vector<SetRequest> krt4310 =
       TrafficRequests(*framework::FindModelRow(TrafficModels(), "KRT4310"), rows);
   const std::uint8_t ports1To3[] = {0xE0, 0, 0, 0};
@@ -39,6 +39,7 @@ TEST(TrafficRequests, OneRequestPerRowIndexedByItsSourcePort) {
             (std::vector<SetRequest>{
                 {framework::OctetsBinding("1.3.6.1.4.1.171.11.69.1.2.13.1.1.2.1", ports1To3)},
                 {},  // "2.5" is no port number: not sent, and the switch fails
+                // Port 3's forwarding ports are unknown: nothing for it.
                 {framework::OctetsBinding("1.3.6.1.4.1.171.11.69.1.2.13.1.1.2.28", none)},
             }));
 

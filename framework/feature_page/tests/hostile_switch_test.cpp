@@ -41,14 +41,25 @@ std::string MapOf(int port) {
   return std::string(1, static_cast<char>(0x80 >> (port - 1)));
 }
 
-WalkRow Row(int port) {
+// What a row holds as the test shows it: each value, or kNotRead.
+using Shown = std::vector<std::string>;
+constexpr const char* kNotRead = "(not read)";
+
+Shown ShownOf(const WalkRow& row) {
+  Shown shown;
+  for (std::size_t i = 0; i < row.size(); ++i)
+    shown.push_back(row.IsRead(i) ? row[i] : kNotRead);
+  return shown;
+}
+
+Shown Row(int port) {
   return {std::to_string(port), MapOf(port)};
 }
 
 struct HostileCase {
   HostileAnswer answer;
-  std::vector<WalkRow> walked;
-  std::optional<WalkRow> scalars;
+  std::vector<Shown> walked;
+  std::optional<Shown> scalars;
   bool written = true;
 
   friend void PrintTo(const HostileCase& c, std::ostream* out) {
@@ -56,16 +67,19 @@ struct HostileCase {
   }
 };
 
-const WalkRow kScalars = {"core-1", "0"};
-const std::vector<WalkRow> kTable = {Row(1), Row(2), Row(3)};
+const Shown kScalars = {"core-1", "0"};
+const std::vector<Shown> kTable = {Row(1), Row(2), Row(3)};
 
 const HostileCase kCases[] = {
     {.answer = HostileAnswer::kHonest, .walked = kTable, .scalars = kScalars},
-    // Row 2 came with row 3's bitmap: the walk ends before it.
-    {.answer = HostileAnswer::kMisalignedColumns, .walked = {Row(1)}, .scalars = kScalars},
+    // Row 2 came with row 3's bitmap: each value stays in its own row, and a
+    // row whose bitmap ran ahead has none.
+    {.answer = HostileAnswer::kMisalignedColumns,
+     .walked = {Row(1), {"2", kNotRead}, {"3", kNotRead}},
+     .scalars = kScalars},
     {.answer = HostileAnswer::kWrongValueKind,
-     .walked = {{"1", ""}, {"2", ""}, {"3", ""}},
-     .scalars = WalkRow{"", "0"}},
+     .walked = {{"1", kNotRead}, {"2", kNotRead}, {"3", kNotRead}},
+     .scalars = Shown{kNotRead, "0"}},
     {.answer = HostileAnswer::kOtherOids, .walked = kTable, .written = false},
     {.answer = HostileAnswer::kReordered, .walked = kTable, .written = false},
     {.answer = HostileAnswer::kNoBindings, .walked = kTable, .written = false},
@@ -73,6 +87,14 @@ const HostileCase kCases[] = {
     // Every read twice: the forged answer waiting for the second is never
     // taken.
     {.answer = HostileAnswer::kQueuedNextId, .walked = kTable, .scalars = kScalars},
+    // Numbers wider than their fields: the answers that hold one are none.
+    {.answer = HostileAnswer::kWideRequestId, .walked = {}, .written = false},
+    {.answer = HostileAnswer::kWideErrorIndex, .walked = {}, .written = false},
+    {.answer = HostileAnswer::kWideErrorStatus,
+     .walked = kTable,
+     .scalars = kScalars,
+     .written = false},
+    {.answer = HostileAnswer::kWideInteger, .walked = {}},
 };
 
 class HostileSwitchTest : public ::testing::TestWithParam<HostileCase> {
@@ -103,16 +125,17 @@ TEST_P(HostileSwitchTest, ReadsAndWritesTakeOnlyWhatAnswersTheRequest) {
   const HostileCase& expected = GetParam();
   for (int read = 0; read < 2; ++read) {
     const std::array<std::string, 2> columns = {kPortColumn, kMapColumn};
-    std::vector<WalkRow> rows;
+    std::vector<Shown> rows;
     const WalkOutcome walk = WalkTable(kAddress, "public", columns, kRowKinds, [&](WalkRow&& row) {
-      rows.push_back(std::move(row));
+      rows.push_back(ShownOf(row));
       return true;
     });
     EXPECT_FALSE(walk.overran);
     EXPECT_EQ(rows, expected.walked);
 
     const std::array<std::string, 2> scalars = {kNameOid, kSaveOid};
-    EXPECT_EQ(ReadScalars(kAddress, "public", scalars, kScalarKinds), expected.scalars);
+    const std::optional<WalkRow> values = ReadScalars(kAddress, "public", scalars, kScalarKinds);
+    EXPECT_EQ(values ? std::optional(ShownOf(*values)) : std::nullopt, expected.scalars);
   }
 
   // Two bindings, so that their order shows.

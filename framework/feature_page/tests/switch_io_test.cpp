@@ -83,6 +83,19 @@ TEST_F(SwitchIoTest, WriterFailsWithoutAnAnswerOrWithABindingTheLibraryRefusesOr
   EXPECT_FALSE(SaveSwitchConfiguration(kIp, "private", kSaveOid, "5"));
 }
 
+TEST_F(SwitchIoTest, DeliverTellsARefusalFromNoAnswer) {
+  const SetRequest request = {IntegerBinding(kSaveOid, "5")};
+  SwitchWriter writer(kIp, "private");
+  EXPECT_EQ(writer.Deliver(request), SetOutcome::kTaken);
+  EXPECT_FALSE(writer.Failed());
+  switch_.Refuse(O(kSaveOid));
+  EXPECT_EQ(writer.Deliver(request), SetOutcome::kRefused);
+  EXPECT_TRUE(writer.Failed());
+  SwitchWriter readOnly(kIp, "public");  // not the write community: dropped
+  EXPECT_EQ(readOnly.Deliver(request), SetOutcome::kNoAnswer);
+  EXPECT_EQ(readOnly.Deliver({}), SetOutcome::kNoAnswer) << "nothing could be sent";
+}
+
 TEST_F(SwitchIoTest, SaveSendsTheSaveValueAsInteger) {
   EXPECT_TRUE(SaveSwitchConfiguration(kIp, "private", kSaveOid, "5"));
   ASSERT_EQ(switch_.SetLog().size(), 1u);
@@ -115,6 +128,22 @@ TEST_F(SwitchIoTest, WalkHandsOverEveryRowUntilTheTableEndsOrTheCallerStops) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[2], (WalkRow{"3", std::string("\x00\xF0", 2)}));
 
+  // The same walk with each row's index: the arcs after the columns.
+  std::vector<std::string> indexes;
+  (void)WalkIndexedTable(kIp, "public", columns, kRowKinds, [&](IndexedWalkRow&& row) {
+    indexes.push_back(row.index);
+    return true;
+  });
+  EXPECT_EQ(indexes, (std::vector<std::string>{"1", "2", "3"}));
+  switch_.Put(O(std::string(kPortColumn) + ".7.300"), Integer(7));
+  switch_.Put(O(std::string(kStateColumn) + ".7.300"), Octets("x"));
+  indexes.clear();
+  (void)WalkIndexedTable(kIp, "public", columns, kRowKinds, [&](IndexedWalkRow&& row) {
+    indexes.push_back(row.index);
+    return true;
+  });
+  EXPECT_EQ(indexes.back(), "7.300") << "an index of several arcs";
+
   const auto rowsOf = [&](std::string_view community, std::span<const std::string> asked,
                           bool goOn) {
     return WalkTable(kIp, community, asked, kRowKinds, [&](WalkRow&&) { return goOn; }).rows;
@@ -125,11 +154,21 @@ TEST_F(SwitchIoTest, WalkHandsOverEveryRowUntilTheTableEndsOrTheCallerStops) {
   EXPECT_EQ(rowsOf("public", bad, true), 0);
 }
 
-// A value of another kind than its place expects reads as no value; so does
-// one at a place the reader gave no kind.
-TEST_F(SwitchIoTest, ValuesOfAnotherKindReadAsEmpty) {
+// Which places of each row were read, as "read" or "-".
+std::vector<std::string> ReadPlaces(const WalkRow& row) {
+  std::vector<std::string> places;
+  for (std::size_t i = 0; i < row.size(); ++i)
+    places.emplace_back(row.IsRead(i) ? "read" : "-");
+  return places;
+}
+
+// A value of another kind than its place expects reads as no value, and as
+// not read; so does one at a place the reader gave no kind, and a cell a
+// sparse table's row lacks.
+TEST_F(SwitchIoTest, ValuesOfAnotherKindOrMissingReadAsEmptyAndNotRead) {
   switch_.Put(O(std::string(kPortColumn) + ".2"), Octets("2"));
   switch_.Put(O(std::string(kStateColumn) + ".3"), Integer(255));
+  switch_.Put(O(std::string(kPortColumn) + ".4"), Integer(4));  // a row without a state
   const std::array<std::string, 2> columns = {kPortColumn, kStateColumn};
   std::vector<WalkRow> rows;
   (void)WalkTable(kIp, "public", columns, kRowKinds, [&](WalkRow&& row) {
@@ -137,11 +176,20 @@ TEST_F(SwitchIoTest, ValuesOfAnotherKindReadAsEmpty) {
     return true;
   });
   const std::string bitmap("\x00\xF0", 2);
-  EXPECT_EQ(rows, (std::vector<WalkRow>{{"1", bitmap}, {"", bitmap}, {"3", ""}}));
+  EXPECT_EQ(rows, (std::vector<WalkRow>{{"1", bitmap}, {"", bitmap}, {"3", ""}, {"4", ""}}));
+  std::vector<std::vector<std::string>> read;
+  for (const WalkRow& row : rows)
+    read.push_back(ReadPlaces(row));
+  EXPECT_EQ(read, (std::vector<std::vector<std::string>>{
+                      {"read", "read"}, {"-", "read"}, {"read", "-"}, {"read", "-"}}));
 
   const std::array<std::string, 2> scalars = {kSaveOid, std::string(kStateColumn) + ".1"};
-  EXPECT_EQ(ReadScalars(kIp, "public", scalars, kRowKinds), (WalkRow{"0", bitmap}));
-  EXPECT_EQ(ReadScalars(kIp, "public", scalars, std::span(kRowKinds).first(1)), (WalkRow{"0", ""}));
+  const auto both = ReadScalars(kIp, "public", scalars, kRowKinds);
+  EXPECT_EQ(both, (WalkRow{"0", bitmap}));
+  EXPECT_EQ(ReadPlaces(both.value()), (std::vector<std::string>{"read", "read"}));
+  const auto first = ReadScalars(kIp, "public", scalars, std::span(kRowKinds).first(1));
+  EXPECT_EQ(first, (WalkRow{"0", ""}));
+  EXPECT_EQ(ReadPlaces(first.value()), (std::vector<std::string>{"read", "-"}));
 }
 
 // A switch that keeps finding one more row: the walk stops at the bound and

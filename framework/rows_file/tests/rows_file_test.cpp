@@ -67,6 +67,9 @@ TEST_F(RowsFileTest, CountsAndMissingRowsReadAsTheLayoutSays) {
       {"[section1]\nitem1=1x\n[0]\n0= b? \n", {"b?"}},   // names ignore case; leading number
       {"[Section1]\nItem1=-3\n", {}},
       {"[Section1]\nItem1=none\n[0]\n0=a?\n", {}},
+      // The first section and the first key of a name count, as the profile
+      // functions take them.
+      {"1=x?\n[Section1]\nItem1=2\n[0]\n0=first?\n0=second?\n[1]\n[0]\n1=y?\n", {"first?", ""}},
   };
   for (const auto& c : cases) {
     dir_.Write("rows.ini", c.text);

@@ -209,6 +209,56 @@ TEST_F(NetworkTransportTest, RequestIdsDoNotFollowEachOther) {
   }
 }
 
+// Numbers wider than their 32-bit fields, whose low 32 bits are the honest
+// answer's: the library would take them for it. Each row says which of a
+// GET, a GETNEXT and a SET of one INTEGER object is answered; the others
+// end at once without an answer, and the SET reaches the switch all the same.
+TEST_F(NetworkTransportTest, AnAnswerWithANumberWiderThanItsFieldIsNone) {
+  using testing_switches::HostileAnswer;
+  const Oid kSave{1, 3, 6, 1, 4, 1, 171, 12, 1, 2, 6, 0};
+  const struct {
+    HostileAnswer answer;
+    bool get, getNext, set;
+  } cases[] = {
+      {HostileAnswer::kHonest, true, true, true},
+      {HostileAnswer::kWideRequestId, false, false, false},
+      {HostileAnswer::kWideErrorIndex, false, false, false},
+      {HostileAnswer::kWideErrorStatus, true, true, false},
+      {HostileAnswer::kWideInteger, false, false, true},
+  };
+  for (const auto& c : cases) {
+    const char* name = testing_switches::NameOf(c.answer);
+    testing_switches::HostileAgent agent(kAgent, port_, c.answer);
+    ASSERT_TRUE(agent.ok());
+    agent.objects().Put(kSave, {.kind = ValueKind::kInteger, .number = 3});
+    const auto exchange = [&](PduType type, Oid oid, Value value) {
+      return transport_.Exchange(kAgent,
+                                 {.type = type,
+                                  .community = type == PduType::kSet ? "private" : "public",
+                                  .bindings = {{.oid = std::move(oid), .value = std::move(value)}}},
+                                 kTimeout);
+    };
+    const auto get = exchange(PduType::kGet, kSave, {});
+    const auto getNext = exchange(PduType::kGetNext, {1, 3, 6, 1, 4, 1, 171, 12}, {});
+    const auto set = exchange(PduType::kSet, kSave, {.kind = ValueKind::kInteger, .number = 5});
+    EXPECT_EQ(get.has_value(), c.get) << name;
+    EXPECT_EQ(getNext.has_value(), c.getNext) << name;
+    EXPECT_EQ(set.has_value(), c.set) << name;
+    const std::vector<VarBind> read = {{kSave, {.kind = ValueKind::kInteger, .number = 3}}};
+    if (get) {
+      EXPECT_EQ(get->bindings, read) << name;
+    }
+    if (getNext) {
+      EXPECT_EQ(getNext->bindings, read) << name;
+    }
+    if (set) {
+      EXPECT_EQ(set->errorStatus, kNoError) << name;
+    }
+    ASSERT_EQ(agent.objects().SetLog().size(), 1u) << name;
+    EXPECT_EQ(agent.RequestCount(PduType::kSet), 1) << name << ": sent once, never again";
+  }
+}
+
 // The fake agents' own encoder, read back by the library.
 TEST_F(NetworkTransportTest, EveryValueKindOfTheFakeAgentReadsBack) {
   testing_switches::HostileAgent agent(kAgent, port_, testing_switches::HostileAnswer::kHonest);

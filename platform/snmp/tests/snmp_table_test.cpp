@@ -76,8 +76,12 @@ struct EndCase {
 };
 
 TEST_F(SnmpTableScriptTest, WalkEndsForGoodAtTheFirstAnswerThatIsNoNextRow) {
-  Response leftColumn = Row(3);
-  leftColumn.bindings[1].oid = Append(Oid{1, 3, 6, 1, 4, 1, 171, 14, 1, 1, 3}, 1);
+  const Oid kAfterTable{1, 3, 6, 1, 4, 1, 171, 14, 1, 1, 3, 1};
+  Response everyColumnLeft = Row(3);
+  everyColumnLeft.bindings[0].oid = Append(kMapColumn, 1);
+  everyColumnLeft.bindings[1].oid = kAfterTable;
+  Response beforeItsCursor = Row(3);
+  beforeItsCursor.bindings[1].oid = Append(kPortColumn, 9);  // lies before map.2
   Response sameOid = Row(2);
   Response backwards = Row(1);
   Response oneColumnBack = Row(3);
@@ -89,17 +93,17 @@ TEST_F(SnmpTableScriptTest, WalkEndsForGoodAtTheFirstAnswerThatIsNoNextRow) {
   errorStatus.errorIndex = 1;
   Response missingBinding = Row(3);
   missingBinding.bindings.pop_back();
-  Response misaligned = Row(3);
-  misaligned.bindings[1].oid = Append(kMapColumn, 4);  // row 3's port with row 4's map
-  Response longerIndex = Row(3);
-  longerIndex.bindings[1].oid = Append(Append(kMapColumn, 3), 1);
 
   const EndCase cases[] = {
-      {"binding left its column", leftColumn},   {"OID did not increase", sameOid},
-      {"OID went backwards", backwards},         {"one column went backwards", oneColumnBack},
-      {"the column itself", columnItself},       {"error status", errorStatus},
-      {"a binding missing", missingBinding},     {"no answer", std::nullopt},
-      {"columns of different rows", misaligned}, {"an index of another length", longerIndex},
+      {"every column left", everyColumnLeft},
+      {"a binding before what was asked", beforeItsCursor},
+      {"OID did not increase", sameOid},
+      {"OID went backwards", backwards},
+      {"one column went backwards", oneColumnBack},
+      {"the column itself", columnItself},
+      {"error status", errorStatus},
+      {"a binding missing", missingBinding},
+      {"no answer", std::nullopt},
   };
   for (const auto& c : cases) {
     auto transport = std::make_shared<ScriptedTransport>();
@@ -116,6 +120,68 @@ TEST_F(SnmpTableScriptTest, WalkEndsForGoodAtTheFirstAnswerThatIsNoNextRow) {
     EXPECT_EQ(walk.row, nullptr) << c.name;
     EXPECT_EQ(transport->requests().size(), 2u) << c.name;
   }
+}
+
+// A row's values and where they come from, as text: the row's index (the
+// arcs after the first column), then per column its value or "-" when the
+// column has none in the row. A binding that does not name its column's
+// instance in the row shows as "mixed".
+std::vector<std::string> RowText(const CSnmp& row, const std::vector<Oid>& columns) {
+  const auto& bindings = row.bindings();
+  if (bindings.size() != columns.size() || !IsBelow(bindings[0].oid, columns[0]))
+    return {"mixed"};
+  const Oid index(bindings[0].oid.begin() + static_cast<std::ptrdiff_t>(columns[0].size()),
+                  bindings[0].oid.end());
+  std::vector<std::string> text = {FormatOid(index)};
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    Oid instance = columns[i];
+    instance.insert(instance.end(), index.begin(), index.end());
+    std::string value;
+    (void)row.getValue(static_cast<int>(i), value);
+    text.push_back(bindings[i].oid != instance                  ? "mixed"
+                   : bindings[i].value.kind == ValueKind::kNull ? "-"
+                                                                : value);
+  }
+  return text;
+}
+
+using RowTexts = std::vector<std::vector<std::string>>;
+
+// Columns that run ahead of each other: every row holds only the values of
+// its own index, and the next request asks every column from that row.
+TEST_F(SnmpTableScriptTest, ColumnsThatRunAheadNeverMixRows) {
+  const auto answer = [](std::uint32_t port, std::uint32_t map) {
+    return Response{.bindings = {{Append(kPortColumn, port), Integer(port)},
+                                 {Append(kMapColumn, map), Integer(100 + map)}}};
+  };
+  transport_->Then(answer(1, 1));
+  transport_->Then(answer(2, 4));
+  transport_->Then(answer(3, 4));
+  transport_->Then(answer(5, 4));
+  transport_->Then(answer(5, 5));
+  transport_->Then(Response{.bindings = {{Append(kMapColumn, 1), Integer(0)},
+                                         {{1, 3, 6, 1, 4, 1, 171, 15, 0}, Integer(0)}}});
+  Walk walk;
+  RowTexts rows;
+  while (walk.Next() == 0)
+    rows.push_back(RowText(*walk.row, {kPortColumn, kMapColumn}));
+  EXPECT_EQ(rows, (RowTexts{{"1", "1", "101"},
+                            {"2", "2", "-"},
+                            {"3", "3", "-"},
+                            {"4", "-", "104"},
+                            {"5", "5", "105"}}));
+  // Where each request asked both columns from: the columns themselves, then
+  // each row's index.
+  std::vector<Oid> askedFrom;
+  for (const Request& request : transport_->requests()) {
+    ASSERT_EQ(request.bindings.size(), 2u);
+    const Oid& port = request.bindings[0].oid;
+    const Oid& map = request.bindings[1].oid;
+    const Oid index(port.begin() + static_cast<std::ptrdiff_t>(kPortColumn.size()), port.end());
+    EXPECT_EQ(Oid(map.begin() + static_cast<std::ptrdiff_t>(kMapColumn.size()), map.end()), index);
+    askedFrom.push_back(index);
+  }
+  EXPECT_EQ(askedFrom, (std::vector<Oid>{{}, {1}, {2}, {3}, {4}, {5}}));
 }
 
 // A walk takes at most its bound of rows; an agent that answers one more has
@@ -209,6 +275,88 @@ TEST_F(SnmpTableAgentTest, WalkReadsEveryRowAndStopsAfterTheTable) {
   ASSERT_EQ(maps.size(), 3u);
   EXPECT_EQ(maps[2], std::string("\x80\0\0\x03", 4));
   EXPECT_EQ(switch_.RequestCount(), 4);
+}
+
+// Sparse tables, walked whole: a row that lacks a column is listed with
+// that cell empty, and the rows after it follow.
+TEST(SnmpTableSparseTest, ARowThatLacksAColumnIsListedWithThatCellEmpty) {
+  const Oid kA{1, 3, 6, 1, 4, 1, 171, 20, 1, 1};
+  const Oid kB{1, 3, 6, 1, 4, 1, 171, 20, 1, 2};
+  const Oid kC{1, 3, 6, 1, 4, 1, 171, 20, 1, 3};
+  using Indexes = std::vector<Oid>;
+  const struct {
+    const char* name;
+    Indexes a, b, c;
+    RowTexts rows;
+  } cases[] = {
+      {"rules 1.1 to 1.5, 1.3 without its last column",
+       {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}},
+       {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}},
+       {{1, 1}, {1, 2}, {1, 4}, {1, 5}},
+       {{"1.1", "a1.1", "b1.1", "c1.1"},
+        {"1.2", "a1.2", "b1.2", "c1.2"},
+        {"1.3", "a1.3", "b1.3", "-"},
+        {"1.4", "a1.4", "b1.4", "c1.4"},
+        {"1.5", "a1.5", "b1.5", "c1.5"}}},
+      {"a row without its first column",
+       {{1}, {3}},
+       {{1}, {2}, {3}},
+       {{1}, {2}, {3}},
+       {{"1", "a1", "b1", "c1"}, {"2", "-", "b2", "c2"}, {"3", "a3", "b3", "c3"}}},
+      {"a column that ends early",
+       {{1}, {2}, {3}},
+       {{1}},
+       {{1}, {2}, {3}},
+       {{"1", "a1", "b1", "c1"}, {"2", "a2", "-", "c2"}, {"3", "a3", "-", "c3"}}},
+      {"an empty column",
+       {{1}, {2}},
+       {},
+       {{1}, {2}},
+       {{"1", "a1", "-", "c1"}, {"2", "a2", "-", "c2"}}},
+      {"columns that share no row",
+       {{1}, {4}},
+       {{2}},
+       {{3}},
+       {{"1", "a1", "-", "-"},
+        {"2", "-", "b2", "-"},
+        {"3", "-", "-", "c3"},
+        {"4", "a4", "-", "-"}}},
+      {"indexes of different lengths",
+       {{1}, {1, 1}, {2}},
+       {{1, 1}},
+       {{1}, {2}},
+       {{"1", "a1", "-", "c1"}, {"1.1", "a1.1", "b1.1", "-"}, {"2", "a2", "-", "c2"}}},
+  };
+  for (const auto& c : cases) {
+    auto agent = std::make_shared<MemoryAgent>();
+    ScopedTransport scoped(agent);
+    MemorySwitch& target = agent->AddSwitch(kAgent);
+    const auto put = [&](const Oid& column, const Indexes& indexes, const char* prefix) {
+      for (const Oid& index : indexes) {
+        Oid oid = column;
+        oid.insert(oid.end(), index.begin(), index.end());
+        target.Put(oid, {.kind = ValueKind::kOctetString, .bytes = prefix + FormatOid(index)});
+      }
+    };
+    put(kA, c.a, "a");
+    put(kB, c.b, "b");
+    put(kC, c.c, "c");
+    target.Put({1, 3, 6, 1, 4, 1, 171, 21, 0}, Integer(0));  // the next table
+
+    CSnmpV1 session(0);
+    ASSERT_EQ(session.setType(SNMP_TYPE_GETNEXT), 0);
+    session.setCommunity("public");
+    for (const Oid& column : {kA, kB, kC})
+      ASSERT_EQ(session.addValue(FormatOid(column), SNMP_VALUE_COLUMN, nullptr), 0);
+    CSnmpTable table(session);
+    RowTexts rows;
+    std::unique_ptr<CSnmp> row;
+    while (table.getNext(kAgent, row, kTimeoutMs) == 0)
+      rows.push_back(RowText(*row, {kA, kB, kC}));
+    EXPECT_EQ(rows, c.rows) << c.name;
+    EXPECT_FALSE(table.overran()) << c.name;
+    EXPECT_EQ(target.RequestCount(), static_cast<int>(c.rows.size()) + 1) << c.name;
+  }
 }
 
 TEST_F(SnmpTableAgentTest, NoSuchNamePastTheLastObjectEndsTheWalk) {

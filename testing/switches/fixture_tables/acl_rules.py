@@ -3,7 +3,8 @@ older tables below ENTERPRISE.12.9.2) and the CPU rule tables below
 ENTERPRISE.12.9.5, indexed by the profile ID and the access ID. Each table
 holds one rule, access ID 1, of the profile of its type in acl_profiles
 (Ethernet 1, IPv4 3, IPv6 4, packet content 5; CPU Ethernet 1, IPv4 2,
-IPv6 3, packet content 4). A table has the columns its model's rule writers
+IPv6 3, packet content 4); the CPU IPv6 table of a model no CPU IPv6 rule
+is written to holds none. A table has the columns its model's rule writers
 and readers name; every one is creatable but the IpAddress columns (the
 back-end creates no IpAddress cells), so that the rule writers can add rows."""
 
@@ -26,6 +27,7 @@ class RuleTable:
     octets: dict     # {column: bytes}
     addresses: tuple = ()
     row_status: int = 0
+    holds_rule: bool = True
 
 
 def named(*slots):
@@ -62,7 +64,7 @@ ETH_KVN = named(*range(1, 11), 13, 14, 16, 15)
 ETH_OLD = named(*range(1, 11), 13, 14, 15)
 IPV4_COLUMNS = named(*range(1, 17), *range(18, 26))
 IPV4_KVN = named(1, 2, 4, 5, 6, 7, *range(10, 17), 18, 19, 20, 21, 23, 22)
-IPV4_KVN4620 = IPV4_KVN + (27, 28)  # the modify-rule page reads columns 27, 28 too
+IPV4_KVN4620 = named(*IPV4_KVN, 3, 27, 28)  # the modify-rule page reads columns 3, 27, 28 too
 IPV4_OLD = named(*range(1, 17), *range(18, 23))
 IPV6_COLUMNS = named(*range(1, 13), 14)
 IPV6_KVN = named(*range(1, 12), 13, 12)
@@ -124,9 +126,10 @@ def cpu_tables(model):
                   {3: 0, 14: 4, (16 if swap else 17): eth_ipv4}, (4, 5),
                   row_status=17 if swap else 16),
     ]
-    if v6:
-        tables.append(RuleTable("cpu ipv6", CPU + ".4.1", named(*range(1, 10)), 3,
-                                {4: 4, 5: 16, 6: 16, 9: v6}, row_status=8))
+    # The modify-rule page reads the CPU IPv6 rules of every model.
+    tables.append(RuleTable("cpu ipv6", CPU + ".4.1", named(*range(1, 10)), 3,
+                            {4: 4, 5: 16, 6: 16, 9: v6 or 4}, row_status=8,
+                            holds_rule=v6 > 0))
     tables.append(RuleTable("cpu packet", CPU + ".3.1", named(*range(1, 11)), 4,
                             {3: 16, 4: 16, 5: 16, 6: 16, 7: 16, (9 if swap else 10): packet},
                             row_status=10 if swap else 9))
@@ -166,11 +169,15 @@ def creatable_kind(table, column):
 
 def table_lines(table):
     index = "%d.%d" % (table.profile, ACCESS_ID)
-    lines = ["# %s rule %s at %s." % (table.kind, index, table.entry)]
+    if table.holds_rule:
+        lines = ["# %s rule %s at %s." % (table.kind, index, table.entry)]
+    else:
+        lines = ["# %s rules at %s: none." % (table.kind, table.entry)]
     lines += ["%s.%d creatable %s" % (table.entry, column, creatable_kind(table, column))
               for column in table.columns if creatable_kind(table, column)]
-    lines += ["%s.%d.%s %s" % (table.entry, column, index, value(table, column))
-              for column in table.columns]
+    if table.holds_rule:
+        lines += ["%s.%d.%s %s" % (table.entry, column, index, value(table, column))
+                  for column in table.columns]
     return lines
 
 

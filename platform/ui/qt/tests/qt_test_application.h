@@ -54,10 +54,11 @@ std::vector<std::vector<std::string>> TableRows(QTableView* table);
 std::vector<bool> ShownChecks(QTableView* table);
 
 // Answers every message box that shows while it lives with its OK button
-// (polling every kPollMs), and keeps the boxes' texts.
+// (polling every kPollMs), and keeps the boxes' texts; with `screenshots`
+// given, a picture of each is saved first as <deliverable>/<screenshots>-<n>.
 class MessageBoxWatch {
  public:
-  MessageBoxWatch();
+  explicit MessageBoxWatch(std::string deliverable = {}, std::string screenshots = {});
   ~MessageBoxWatch();
   MessageBoxWatch(const MessageBoxWatch&) = delete;
   MessageBoxWatch& operator=(const MessageBoxWatch&) = delete;
