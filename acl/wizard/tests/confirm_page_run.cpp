@@ -28,13 +28,14 @@ void ConfirmPageRun::ExpectApply(const ApplyCase& c, AclPage page) {
   transport_.emplace(std::make_shared<UnansweredSets>(agent_, c.unanswered));
   ASSERT_TRUE(DeleteProfileStagingFiles());
   ASSERT_TRUE(DeleteRuleStagingFiles());
-  for (const auto& [kind, rows] : c.staged)
-    ASSERT_TRUE(WriteStagingFile(kind, rows));
   Run(c.submap, [&](ModalDriver& run) {
     ASSERT_TRUE(run.ClickListCheckBox(kList, c.row));
     ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(run.ClickButton(c.mode == kAccessProfileMode ? kChoiceRadio1 : kChoiceRadio2));
     ASSERT_TRUE(run.PressNext());
+    // Staged once the mode is chosen: a change of mode empties the files.
+    for (const auto& [kind, rows] : c.staged)
+      ASSERT_TRUE(WriteStagingFile(kind, rows));
     ASSERT_TRUE(SheetOf(run).SetActivePage(page));
     run.Pump();
     ASSERT_TRUE(run.ClickButton(kApplyButton));

@@ -33,8 +33,8 @@ struct ApplyCase {
 
 class ConfirmPageRun : public AclWizardTest {
  protected:
-  // Stages the case's files (the staging files emptied first), chooses the
-  // switch and the mode, opens confirmation page `page` and applies.
+  // Chooses the switch and the mode, stages the case's files (the staging
+  // files emptied first), opens confirmation page `page` and applies.
   void ExpectApply(const ApplyCase& c, AclPage page);
 };
 
