@@ -18,4 +18,9 @@ namespace framework {
 // No length limit.
 [[nodiscard]] bool IsValidPortList(std::string_view text, int portCount);
 
+// A port list that was not typed (read from a switch or a file): as
+// IsValidPortList, but every number, one of a single digit too, from 1 to
+// `portCount`; so none while the port count is 0, not known.
+[[nodiscard]] bool IsPortListWithin(std::string_view text, int portCount);
+
 }  // namespace framework

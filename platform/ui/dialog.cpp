@@ -31,8 +31,7 @@ std::string CDialog::TemplateCaption() const {
 namespace platform::ui {
 
 std::optional<TemplateFrame> FrameOfTemplate(const CDialog& dialog) {
-  const auto* found =
-      resources::FindDialogTemplate(dialog.TemplateInstance(), dialog.TemplateId());
+  const auto* found = resources::FindDialogTemplate(dialog.TemplateInstance(), dialog.TemplateId());
   if (!found)
     return std::nullopt;
   return TemplateFrame{DialogUnitsToPixelsX(found->width), DialogUnitsToPixelsY(found->height),

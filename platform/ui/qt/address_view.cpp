@@ -56,9 +56,8 @@ class AddressView : public ControlView {
       edit->setFocusPolicy(Qt::ClickFocus);
       edit->installEventFilter(&keys_);
       QObject::connect(edit, &QLineEdit::textEdited, edit, [handle, field](const QString& text) {
-        Act(handle, [&](CIPAddressCtrl& model) {
-          (void)model.TypeInField(field, text.toStdString());
-        });
+        Act(handle,
+            [&](CIPAddressCtrl& model) { (void)model.TypeInField(field, text.toStdString()); });
       });
       row->addWidget(edit, 1);
       fields_[static_cast<std::size_t>(field)] = edit;

@@ -34,8 +34,7 @@ bool IsUserInput(const QEvent& event) {
 
 }  // namespace
 
-HandlerRuns::HandlerRuns(std::function<void()> bringInStep)
-    : bringInStep_(std::move(bringInStep)) {
+HandlerRuns::HandlerRuns(std::function<void()> bringInStep) : bringInStep_(std::move(bringInStep)) {
   if (qApp)
     qApp->installEventFilter(this);
 }

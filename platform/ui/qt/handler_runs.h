@@ -61,7 +61,7 @@ class HandlerRuns : public QObject {
  private:
   using Clock = std::chrono::steady_clock;
   struct Level {
-    bool handler;            // false: a window for the user
+    bool handler;             // false: a window for the user
     Clock::time_point since;  // a handler: when it last took the thread
   };
 

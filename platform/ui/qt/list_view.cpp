@@ -242,8 +242,8 @@ class ListTable : public QTableView {
                             .adjusted(1, 1, -2, -2);
     QPainter painter(viewport());
     // White on the selection's colour, the selection's colour on white.
-    QPen pen(palette().color(rows_.IsSelected(row) ? QPalette::HighlightedText
-                                                   : QPalette::Highlight));
+    QPen pen(
+        palette().color(rows_.IsSelected(row) ? QPalette::HighlightedText : QPalette::Highlight));
     pen.setDashPattern({2, 2});
     painter.setPen(pen);
     painter.drawRect(frame);

@@ -205,9 +205,9 @@ TEST_F(ControlsTest, AnAddressBoxMovesTheCaretAsThePlatformControlDoes) {
   EXPECT_EQ(address.CaretField(), 3) << "the field to correct keeps the caret";
   EXPECT_TRUE(address.TypeInField(1, ""));
   EXPECT_EQ(address.GetWindowText(), "10..0.255");
-  EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{
-                                    "256 is not a valid entry. Please specify a value between 0 "
-                                    "and 255."}));
+  EXPECT_EQ(ui_.MessageTexts(),
+            (std::vector<std::string>{"256 is not a valid entry. Please specify a value between 0 "
+                                      "and 255."}));
   EXPECT_EQ(ui_.MessageBoxes()[0].caption, "Error");
 
   address.SetFieldFocus(9);

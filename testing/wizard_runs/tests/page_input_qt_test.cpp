@@ -57,17 +57,17 @@ constexpr const char* kRangeMessage =
     "300 is not a valid entry. Please specify a value between 0 and 255.";
 
 // The ACL wizard's controls the table uses (Corvane's templates).
-constexpr int kAclModeAccess = 207;       // mode page: access profiles
-constexpr int kAclCreateRule = 208;       // operation page: create rules
-constexpr int kAclProfileList = 210;      // rule profile page's profiles
-constexpr int kAclAccessId = 246;         // IPv4 rule page
+constexpr int kAclModeAccess = 207;   // mode page: access profiles
+constexpr int kAclCreateRule = 208;   // operation page: create rules
+constexpr int kAclProfileList = 210;  // rule profile page's profiles
+constexpr int kAclAccessId = 246;     // IPv4 rule page
 constexpr int kAclPorts = 248;
 constexpr int kAclSource = 281;
 constexpr int kAclDestination = 282;
 constexpr int kAclDscp = 341;
 constexpr int kAclAdd = 343;
 constexpr int kAclRuleList = 210;
-constexpr int kAclApplyToSwitch = 350;    // rule confirmation page
+constexpr int kAclApplyToSwitch = 350;  // rule confirmation page
 constexpr const char* kAclRuleCaption = "Add Rule: Rule Detail";
 constexpr const char* kBindingCaption = "Tessmar-Binding Table Generation";
 
@@ -260,8 +260,8 @@ void StageIpv4Rule(PageInputTest& test) {
     const platform::snmp::Value& value = set.binding.value;
     sourceWritten = sourceWritten || (value.kind == platform::snmp::ValueKind::kIpAddress &&
                                       value.bytes == std::string("\x0a\x00\x00\x05", 4));
-    dscpWritten = dscpWritten ||
-                  (value.kind == platform::snmp::ValueKind::kInteger && value.number == 10);
+    dscpWritten =
+        dscpWritten || (value.kind == platform::snmp::ValueKind::kInteger && value.number == 10);
   }
   EXPECT_TRUE(sourceWritten) << "the source address as typed";
   EXPECT_TRUE(dscpWritten) << "the DSCP as typed";
@@ -411,8 +411,7 @@ TEST_P(DeviceListTabTest, TabFramesARowAndSelectsNone) {
               QVariant(QApplication::palette().brush(QPalette::Highlight)))
         << "none drawn selected";
     EXPECT_EQ(ShownChecks(devices), checks);
-    EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(),
-                               std::string("typed-input"),
+    EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), std::string("typed-input"),
                                std::string(page.deliverable) + "-device-list-tab"));
     if (!page.chooseSecond) {
       // The space bar selects the framed row and the page checks it.

@@ -11,16 +11,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QImage>
-#include <QMouseEvent>
-#include <QScreen>
-#include <QStyle>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -135,9 +135,9 @@ TEST_F(QtFrontEndTest, ControlsShowTheModelAndTheUsersInputReachesItsHandlers) {
       const auto drawn = [&](const QVariant& role) {
         return Qt::Alignment(role.toInt()) & Qt::AlignHorizontal_Mask;
       };
-      EXPECT_EQ(drawn(table->model()->data(table->model()->index(1, column),
-                                           Qt::TextAlignmentRole)),
-                alignments[column])
+      EXPECT_EQ(
+          drawn(table->model()->data(table->model()->index(1, column), Qt::TextAlignmentRole)),
+          alignments[column])
           << "column " << column;
       EXPECT_EQ(drawn(table->model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)),
                 alignments[column])
@@ -248,9 +248,9 @@ TEST_F(QtFrontEndTest, AnAddressBoxTakesTypingFieldByField) {
     EXPECT_EQ(AddressField(3)->selectedText(), "255") << "selected to type again";
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  EXPECT_EQ(messages, (QStringList{
-                          "Error",
-                          "300 is not a valid entry. Please specify a value between 0 and 255."}));
+  EXPECT_EQ(messages,
+            (QStringList{"Error",
+                         "300 is not a valid entry. Please specify a value between 0 and 255."}));
 }
 
 // A list or tree takes the keys its control knows, but Tab and Shift+Tab
@@ -453,15 +453,14 @@ TEST_F(QtFrontEndTest, ALongHandlerShowsItsProgressAndDropsInputMadeMeanwhile) {
         // the window system queues both.
         const QPointF middle = QRectF(check->rect()).center();
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-          QCoreApplication::postEvent(check, new QMouseEvent(type, middle, check->mapToGlobal(middle),
-                                                             Qt::LeftButton,
-                                                             type == QEvent::MouseButtonPress
-                                                                 ? Qt::LeftButton
-                                                                 : Qt::NoButton,
-                                                             Qt::NoModifier));
+          QCoreApplication::postEvent(
+              check,
+              new QMouseEvent(type, middle, check->mapToGlobal(middle), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier));
         }
-        QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_X,
-                                                        Qt::NoModifier, QStringLiteral("x")));
+        QCoreApplication::postEvent(
+            edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
       }
     };
     QTest::mouseClick(Find<QPushButton>(ids::kButton), Qt::LeftButton);

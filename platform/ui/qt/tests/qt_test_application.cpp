@@ -129,20 +129,19 @@ std::vector<bool> ShownChecks(QTableView* table) {
 
 MessageBoxWatch::MessageBoxWatch(std::string deliverable, std::string screenshots)
     : timer_(std::make_unique<QTimer>()) {
-  QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(),
-                   [this, deliverable = std::move(deliverable),
-                    screenshots = std::move(screenshots)] {
-                     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                     if (!box)
-                       return;
-                     texts_.push_back(box->text().toStdString());
-                     if (!screenshots.empty()) {
-                       EXPECT_TRUE(SaveScreenshot(*box, deliverable,
-                                                  screenshots + "-" +
-                                                      std::to_string(texts_.size())));
-                     }
-                     box->button(QMessageBox::Ok)->click();
-                   });
+  QObject::connect(
+      timer_.get(), &QTimer::timeout, timer_.get(),
+      [this, deliverable = std::move(deliverable), screenshots = std::move(screenshots)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+          return;
+        texts_.push_back(box->text().toStdString());
+        if (!screenshots.empty()) {
+          EXPECT_TRUE(
+              SaveScreenshot(*box, deliverable, screenshots + "-" + std::to_string(texts_.size())));
+        }
+        box->button(QMessageBox::Ok)->click();
+      });
   timer_->start(kPollMs);
 }
 

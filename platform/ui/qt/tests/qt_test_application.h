@@ -4,14 +4,13 @@
 // platform_ui_qt_test_support; nothing to call.
 #pragma once
 
+#include <QWidget>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QWidget>
 
 class QString;
 class QTableView;
