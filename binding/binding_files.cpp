@@ -95,7 +95,7 @@ BindingEntry SplitBackupRow(std::string_view row) {
 
 bool IsValidBindingEntry(const BindingEntry& entry, int portCount) {
   return Ipv4Index(entry.ip) && IsMac(entry.mac) && !entry.port.empty() &&
-         framework::IsValidPortList(entry.port, portCount) && OneOf(entry.status, kStatuses) &&
+         framework::IsPortListWithin(entry.port, portCount) && OneOf(entry.status, kStatuses) &&
          OneOf(entry.mode, kModes);
 }
 

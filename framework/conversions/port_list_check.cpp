@@ -14,21 +14,47 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// A port number within 1..portCount, or nothing.
-std::optional<int> PortNumber(std::string_view text, int portCount) {
+// Whether single digits are compared with the port count.
+enum class OneDigit { kNotCompared, kCompared };
+
+// Whether a number written as `digits` stays within the port count. A number
+// the user typed with one digit is not compared with it: ports 1 to 9 are
+// taken on any switch, also on one whose port count was never read (0).
+bool WithinPortCount(std::string_view digits, int value, int portCount, OneDigit oneDigit) {
+  return (digits.size() == 1 && oneDigit == OneDigit::kNotCompared) || value <= portCount;
+}
+
+// A port number (from 1, within the port count as above), or nothing.
+std::optional<int> PortNumber(std::string_view text, int portCount, OneDigit oneDigit) {
   const std::optional<int> value = platform::DigitsValue(text);
-  if (!value || *value < 1 || *value > portCount)
+  if (!value || *value < 1 || !WithinPortCount(text, *value, portCount, oneDigit))
     return std::nullopt;
   return value;
 }
 
-bool IsValidEntry(std::string_view entry, int portCount) {
+bool IsValidEntry(std::string_view entry, int portCount, OneDigit oneDigit) {
   const std::size_t mark = entry.find(kRangeMark);
   if (mark == std::string_view::npos)
-    return PortNumber(entry, portCount).has_value();
-  const std::optional<int> first = PortNumber(entry.substr(0, mark), portCount);
-  const std::optional<int> last = PortNumber(entry.substr(mark + 1), portCount);
+    return PortNumber(entry, portCount, oneDigit).has_value();
+  const std::optional<int> first = PortNumber(entry.substr(0, mark), portCount, oneDigit);
+  const std::optional<int> last = PortNumber(entry.substr(mark + 1), portCount, oneDigit);
   return first && last && *first <= *last;
+}
+
+bool IsPortList(std::string_view text, int portCount, OneDigit oneDigit) {
+  if (text.empty())
+    return true;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find(kEntrySeparator, start);
+    const std::string_view entry =
+        text.substr(start, end == std::string_view::npos ? end : end - start);
+    if (!IsValidEntry(entry, portCount, oneDigit))
+      return false;
+    if (end == std::string_view::npos)
+      return true;
+    start = end + 1;
+  }
 }
 
 }  // namespace
@@ -45,7 +71,8 @@ bool IsTypablePortList(std::string_view text, int portCount) {
     std::size_t end = at;
     while (end < text.size() && IsDigit(text[end]))
       ++end;
-    if (*platform::DigitsValue(text.substr(at, end - at)) > portCount)
+    const std::string_view number = text.substr(at, end - at);
+    if (!WithinPortCount(number, *platform::DigitsValue(number), portCount, OneDigit::kNotCompared))
       return false;
     at = end;
   }
@@ -53,19 +80,11 @@ bool IsTypablePortList(std::string_view text, int portCount) {
 }
 
 bool IsValidPortList(std::string_view text, int portCount) {
-  if (text.empty())
-    return true;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find(kEntrySeparator, start);
-    const std::string_view entry =
-        text.substr(start, end == std::string_view::npos ? end : end - start);
-    if (!IsValidEntry(entry, portCount))
-      return false;
-    if (end == std::string_view::npos)
-      return true;
-    start = end + 1;
-  }
+  return IsPortList(text, portCount, OneDigit::kNotCompared);
+}
+
+bool IsPortListWithin(std::string_view text, int portCount) {
+  return IsPortList(text, portCount, OneDigit::kCompared);
 }
 
 }  // namespace framework

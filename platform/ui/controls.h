@@ -153,11 +153,25 @@ constexpr DWORD MAKEIPADDRESS(BYTE b1, BYTE b2, BYTE b3, BYTE b4) {
          (static_cast<DWORD>(b3) << 8) | static_cast<DWORD>(b4);
 }
 
-// Four address fields; a field may be blank. The window text is the dotted
-// form with blank fields empty ("10..0.1").
+// The IP address control: four fields of at most three digits; a field may
+// be blank. For the user's typing it keeps the rules of the platform's own
+// control:
+// - a field takes digits only; its third digit completes it and moves the
+//   caret to the next field; "." moves the caret to the next field too, except
+//   the "." typed right after a completed field moved it, which does nothing
+//   (so "192.168.1.1" typed straight through fills the four fields);
+// - a field completed above 255 becomes 255, a message box says that the
+//   field takes 0 to 255, and the caret stays in that field;
+// - a field the caret moves into shows its text selected (front ends), so
+//   that typing replaces it.
+// The window text is the dotted form with blank fields empty ("10..0.1");
+// a blank box has an empty text. Text set by code (SetWindowText) is read as
+// a dotted address whose fields that are no number from 0 to 255 stay blank.
 class CIPAddressCtrl : public CWnd {
   DECLARE_DYNAMIC(CIPAddressCtrl)
  public:
+  static constexpr int kFieldCount = 4;
+
   void SetAddress(BYTE b1, BYTE b2, BYTE b3, BYTE b4);
   void SetAddress(DWORD address);
   // The number of non-blank fields; blank fields read as 0.
@@ -165,19 +179,44 @@ class CIPAddressCtrl : public CWnd {
   int GetAddress(DWORD& address) const;
   void ClearAddress();
   BOOL IsBlank() const;
+  // Gives the control the keyboard focus with the caret in field `field`
+  // (0 to 3; a higher number: the first blank field, else the first field).
   void SetFieldFocus(WORD field);
   platform::ui::WindowKind UiKind() const override;
 
-  // The user types a dotted address (fields over 255 or not numbers are left
-  // blank); sends IPN_FIELDCHANGED and EN_CHANGE. FALSE when the text has
-  // more than four fields.
-  bool Type(const std::string& dotted);
+  // For front ends: the field with the caret (0 to 3) and what field
+  // `field` shows (empty when blank).
+  [[nodiscard]] int CaretField() const { return caret_; }
+  [[nodiscard]] std::string FieldText(int field) const;
+
+  // The user's input, field by field (a front end with a widget per field):
+  // - PlaceCaret: the user put the caret into field `field` (a click, Tab).
+  // - TypeInField: the user's keystroke left field `field` holding `text`;
+  //   the rules above apply, then IPN_FIELDCHANGED (when the field's value
+  //   changed) and EN_CHANGE go to the parent. FALSE, and nothing changes,
+  //   for a text that is not at most three digits or a field out of range.
+  // - TypeSeparator: the user typed "." in field `field`.
+  void PlaceCaret(int field);
+  bool TypeInField(int field, const std::string& text);
+  void TypeSeparator(int field);
+  // The user empties the box and types `text` into it from its first field,
+  // key by key, under the rules above (a front end without field widgets:
+  // the scripted one). FALSE, and nothing changes, for a character other
+  // than a digit or "." or for more than four fields.
+  bool Type(const std::string& text);
 
  protected:
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  int fields_[4] = {-1, -1, -1, -1};  // -1: blank
+  void ShowFields();
+  void TypeKey(char key);
+
+  int fields_[kFieldCount] = {-1, -1, -1, -1};  // -1: blank
+  int caret_ = 0;
+  // The caret moved on because the field before was completed: the next
+  // "." is the person's habit, not a move.
+  bool afterCompletedField_ = false;
 };
 
 inline constexpr UINT HDI_WIDTH = 0x0001;

@@ -4,6 +4,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog_builder.h"
 #include "platform/ui/front_end.h"
+#include "platform/ui/model.h"
 #include "platform/ui/resource_handle.h"
 #include "platform/ui/window_state.h"
 
@@ -26,6 +27,18 @@ std::string CDialog::TemplateCaption() const {
   const auto* found = platform::resources::FindDialogTemplate(templateInstance_, templateId_);
   return found ? found->caption : std::string();
 }
+
+namespace platform::ui {
+
+std::optional<TemplateFrame> FrameOfTemplate(const CDialog& dialog) {
+  const auto* found = resources::FindDialogTemplate(dialog.TemplateInstance(), dialog.TemplateId());
+  if (!found)
+    return std::nullopt;
+  return TemplateFrame{DialogUnitsToPixelsX(found->width), DialogUnitsToPixelsY(found->height),
+                       TemplateFont(*found)};
+}
+
+}  // namespace platform::ui
 
 BOOL CDialog::CreateFromTemplate(CWnd* parent, DWORD style) {
   if (m_hWnd)

@@ -103,22 +103,26 @@ int DialogUnitsToPixelsY(int units) {
   return units * kBaseUnitY / kEighths;
 }
 
+std::optional<LOGFONT> TemplateFont(const resources::DialogTemplate& dialogTemplate) {
+  if (dialogTemplate.fontPointSize <= 0)
+    return std::nullopt;
+  constexpr int kPixelsPerInch = 96;
+  constexpr int kPointsPerInch = 72;
+  LOGFONT font;
+  font.lfHeight = -(dialogTemplate.fontPointSize * kPixelsPerInch / kPointsPerInch);
+  font.lfWeight = FW_NORMAL;
+  std::strncpy(font.lfFaceName, dialogTemplate.fontFace.c_str(), LF_FACESIZE - 1);
+  return font;
+}
+
 void BuildFromTemplate(CWnd& dialog, const resources::DialogTemplate& dialogTemplate, CWnd* parent,
                        DWORD style) {
   const CRect rect = PixelRect(parent ? 0 : dialogTemplate.x, parent ? 0 : dialogTemplate.y,
                                dialogTemplate.width, dialogTemplate.height);
   CreateWindowObject(dialog, parent, 0, style, rect, dialogTemplate.caption);
+  // The template font is recorded for front ends; there is no font object.
   WindowState& dialogState = WindowAccess::State(dialog);
-  if (dialogTemplate.fontPointSize > 0) {
-    // The template font is recorded for front ends; there is no font object.
-    constexpr int kPixelsPerInch = 96;
-    constexpr int kPointsPerInch = 72;
-    LOGFONT font;
-    font.lfHeight = -(dialogTemplate.fontPointSize * kPixelsPerInch / kPointsPerInch);
-    font.lfWeight = FW_NORMAL;
-    std::strncpy(font.lfFaceName, dialogTemplate.fontFace.c_str(), LF_FACESIZE - 1);
-    dialogState.fontDescription = font;
-  }
+  dialogState.fontDescription = TemplateFont(dialogTemplate);
   for (const resources::ControlTemplate& control : dialogTemplate.controls) {
     for (const KindRow& row : kKindRows) {
       if (row.kind != control.kind)

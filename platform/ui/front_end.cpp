@@ -77,6 +77,10 @@ void ReportUiError(const std::string& text) {
   CurrentFrontEnd().ReportError(text);
 }
 
+void NoteDrawnChange() {
+  CurrentFrontEnd().DrawnStateChanged();
+}
+
 void ModalState::Run(CWnd& window, const std::string& what) {
   if (!ended_) {
     const ModalRun run(

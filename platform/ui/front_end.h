@@ -83,6 +83,11 @@ class FrontEnd {
   // Base: reports that nothing can show it and answers Cancel.
   virtual std::optional<std::string> ShowFileDialog(const FileDialogRequest& dialog);
   virtual void ReportError(const std::string& text);  // base: standard error
+  // Something drawn changed: a progress bar's range or position, a window's
+  // text, a list cell's text. Base: nothing. A front end that brings its
+  // windows in step between the user's inputs draws such changes while page
+  // code handling an input still runs (a long Apply).
+  virtual void DrawnStateChanged() {}
 };
 
 // Installs `frontEnd` (not owned; null restores the built-in one, which
@@ -92,5 +97,7 @@ FrontEnd* SetFrontEnd(FrontEnd* frontEnd);
 FrontEnd& CurrentFrontEnd();
 // Reports a fault to the current front end.
 void ReportUiError(const std::string& text);
+// Tells the current front end that something drawn changed (DrawnStateChanged).
+void NoteDrawnChange();
 
 }  // namespace platform::ui

@@ -86,11 +86,10 @@ void TakeKeyboardFocus(CWnd& target) {
   auto* list = dynamic_cast<CListCtrl*>(&target);
   if (!list || list->GetItemCount() == 0 || list->GetNextItem(-1, LVNI_FOCUSED) >= 0)
     return;
+  // The frame only: the selection stays what the user and the page made it.
   const int selected = list->GetNextItem(-1, LVNI_SELECTED);
   const int row = selected >= 0 ? selected : 0;
-  const bool single = (list->GetStyle() & LVS_SINGLESEL) != 0;
-  const UINT state = single ? LVIS_FOCUSED | LVIS_SELECTED : LVIS_FOCUSED;
-  list->SetItemState(row, state, state);
+  list->SetItemState(row, LVIS_FOCUSED, LVIS_FOCUSED);
   list->EnsureVisible(row, FALSE);
 }
 

@@ -58,8 +58,9 @@ int CListCtrl::InsertColumn(int column, const std::string& heading, int format, 
   Data& d = *data_;
   const int at = std::min(column, static_cast<int>(d.columns.size()));
   const std::size_t cellsBefore = d.CellCount();
-  d.columns.insert(d.columns.begin() + at,
-                   Column{heading, format, width < 0 ? kDefaultColumnWidth : width});
+  Column inserted{heading, format, width < 0 ? kDefaultColumnWidth : width};
+  inserted.headerFormat = (format & LVCFMT_JUSTIFYMASK) | HDF_STRING;
+  d.columns.insert(d.columns.begin() + at, inserted);
   if (d.CellCount() > cellsBefore) {
     for (Row& row : d.rows)
       row.cells.insert(row.cells.begin() + at, Cell());
@@ -124,6 +125,12 @@ std::string CListCtrl::GetColumnHeading(int column) const {
   return column >= 0 && column < GetColumns()
              ? data_->columns[static_cast<std::size_t>(column)].heading
              : std::string();
+}
+
+int CListCtrl::GetColumnFormat(int column) const {
+  return column >= 0 && column < GetColumns()
+             ? data_->columns[static_cast<std::size_t>(column)].format
+             : LVCFMT_LEFT;
 }
 
 // ---- styles, images and colours ---------------------------------------------------------

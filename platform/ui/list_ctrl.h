@@ -16,9 +16,10 @@
 //   the row and sends NM_RCLICK; a double press sends NM_DBLCLK. A press below
 //   the last row clears the selection. A press on the header sends
 //   LVN_COLUMNCLICK. A key goes to the parent as LVN_KEYDOWN; then up/down
-//   move the selection and the focus, and the space bar toggles the check box
-//   of the focused row in a list with LVS_EX_CHECKBOXES (other lists leave
-//   their check boxes to the page).
+//   move the selection and the focus. The space bar first selects the
+//   focused row (alone), so that the page acts on the row with the frame,
+//   and afterwards toggles its check box in a list with LVS_EX_CHECKBOXES
+//   (other lists leave their check boxes to the page).
 // - Every change of a row's selection, focus or check state, by the user or
 //   by code, sends LVN_ITEMCHANGED (uChanged LVIF_STATE, old/new state).
 #pragma once
@@ -53,6 +54,7 @@ inline constexpr DWORD LVS_EX_FLATSB = 0x0100;
 inline constexpr int LVCFMT_LEFT = 0x0000;
 inline constexpr int LVCFMT_RIGHT = 0x0001;
 inline constexpr int LVCFMT_CENTER = 0x0002;
+inline constexpr int LVCFMT_JUSTIFYMASK = 0x0003;
 inline constexpr int LVSCW_AUTOSIZE = -1;
 inline constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
 
@@ -112,7 +114,9 @@ class CListCtrl : public CWnd {
 
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) override;
 
-  // Columns.
+  // Columns. `format` aligns the column's cells and its heading
+  // (LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER; the header item takes the
+  // same alignment, HDF_LEFT, HDF_RIGHT or HDF_CENTER).
   int InsertColumn(int column, const std::string& heading, int format = LVCFMT_LEFT, int width = -1,
                    int subItem = -1);
   BOOL DeleteColumn(int column);
@@ -125,6 +129,8 @@ class CListCtrl : public CWnd {
   void SetColumnMasked(int column, bool masked);
   bool IsColumnMasked(int column) const;
   std::string GetColumnHeading(int column) const;
+  // The column's format as inserted (LVCFMT_LEFT for a column that does not exist).
+  int GetColumnFormat(int column) const;
 
   // Rows. `item` past the end appends; a negative `item` fails (-1).
   int InsertItem(int item, const std::string& text);

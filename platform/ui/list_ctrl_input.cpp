@@ -74,6 +74,14 @@ void CListCtrl::ColumnClick(int column) {
 void CListCtrl::OnKey(UINT virtualKey) {
   NMLVKEYDOWN key;
   key.wVKey = static_cast<WORD>(virtualKey);
+  // The space bar acts on the row with the focus frame: it becomes the
+  // selected row before the page hears the key (the frame alone, as Tab
+  // leaves it, selects nothing), as a press on it would.
+  if (virtualKey == VK_SPACE) {
+    const int focused = GetNextItem(-1, LVNI_FOCUSED);
+    if (focused >= 0 && data_->rows[static_cast<std::size_t>(focused)].enabled)
+      SelectByPress(focused, 0);
+  }
   NotifyParent(key, LVN_KEYDOWN);
   if (virtualKey == VK_SPACE) {
     ToggleFocusedCheck();

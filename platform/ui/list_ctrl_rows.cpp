@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/front_end.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/list_ctrl_data.h"
 #include "platform/ui/text_compare.h"
@@ -89,6 +90,7 @@ BOOL CListCtrl::SetItemText(int item, int subItem, const std::string& text) {
   if (!cell)
     return FALSE;
   cell->text = text;
+  platform::ui::NoteDrawnChange();
   return TRUE;
 }
 

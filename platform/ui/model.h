@@ -8,6 +8,8 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/wnd.h"
 
+class CDialog;
+
 namespace platform::ui {
 
 // The children of a window in creation order (for a running sheet: its
@@ -15,6 +17,17 @@ namespace platform::ui {
 std::vector<CWnd*> ChildrenOf(const CWnd& window);
 // The description of the font set on the window, if any.
 std::optional<LOGFONT> FontOf(const CWnd& window);
+
+// What the template of a dialog or page gives its window, known before the
+// window is created (a wizard sheet takes its size from its largest page as
+// it opens): the client size in pixels and the font (nothing without a FONT
+// line). Nothing when the template is missing.
+struct TemplateFrame {
+  int width = 0;
+  int height = 0;
+  std::optional<LOGFONT> font;
+};
+std::optional<TemplateFrame> FrameOfTemplate(const CDialog& dialog);
 
 enum class MouseButton { kLeft, kRight };
 
@@ -44,8 +57,9 @@ bool PressKey(CWnd& target, UINT virtualKey);
 
 // The user moved the keyboard focus to `target` (Tab, Shift+Tab): it gets
 // the focus. A list without a focused row then focuses its first selected
-// row, else its first row (selecting it in a single-selection list), so that
-// the focus frame and the keys have a row the user sees.
+// row, else its first row, so that the focus frame and the keys have a row
+// the user sees; no row is selected by it (a press, the arrows or the space
+// bar select).
 void TakeKeyboardFocus(CWnd& target);
 
 // The push button Enter presses in the dialog or property sheet `window`

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/front_end.h"
 #include "platform/ui/window_state.h"
 
 using platform::ui::WindowKind;
@@ -187,6 +190,7 @@ void CProgressCtrl::SetRange32(int lower, int upper) {
   lower_ = lower;
   upper_ = upper;
   position_ = std::clamp(position_, std::min(lower_, upper_), std::max(lower_, upper_));
+  platform::ui::NoteDrawnChange();
 }
 
 void CProgressCtrl::GetRange(int& lower, int& upper) const {
@@ -195,8 +199,10 @@ void CProgressCtrl::GetRange(int& lower, int& upper) const {
 }
 
 int CProgressCtrl::SetPos(int position) {
-  return std::exchange(position_,
-                       std::clamp(position, std::min(lower_, upper_), std::max(lower_, upper_)));
+  const int previous = std::exchange(
+      position_, std::clamp(position, std::min(lower_, upper_), std::max(lower_, upper_)));
+  platform::ui::NoteDrawnChange();
+  return previous;
 }
 
 int CProgressCtrl::GetPos() const {
@@ -210,7 +216,9 @@ int CProgressCtrl::SetStep(int step) {
 int CProgressCtrl::StepIt() {
   // Past the end the bar starts over from the beginning.
   const int next = position_ + step_;
-  return std::exchange(position_, next > upper_ ? lower_ : next);
+  const int previous = std::exchange(position_, next > upper_ ? lower_ : next);
+  platform::ui::NoteDrawnChange();
+  return previous;
 }
 
 int CProgressCtrl::OffsetPos(int delta) {
@@ -228,28 +236,44 @@ IMPLEMENT_DYNAMIC(CIPAddressCtrl, CWnd)
 namespace {
 
 constexpr int kBlankField = -1;
-constexpr int kFieldCount = 4;
+constexpr int kFieldCount = CIPAddressCtrl::kFieldCount;
 constexpr int kFieldMax = 255;
+constexpr std::size_t kFieldDigits = 3;
+constexpr char kFieldSeparator = '.';
+constexpr const char* kRangeCaption = "Error";
+
+// The message of a field completed above 255, in the words of the platform's
+// own control.
+std::string FieldRangeMessage(int typed) {
+  return std::to_string(typed) + " is not a valid entry. Please specify a value between 0 and " +
+         std::to_string(kFieldMax) + ".";
+}
+
+bool IsDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 std::string DottedText(const int (&fields)[kFieldCount]) {
+  if (std::all_of(std::begin(fields), std::end(fields), [](int f) { return f == kBlankField; }))
+    return std::string();
   std::string text;
   for (int i = 0; i < kFieldCount; ++i) {
     if (i)
-      text += '.';
+      text += kFieldSeparator;
     if (fields[i] != kBlankField)
       text += std::to_string(fields[i]);
   }
   return text;
 }
 
-// Splits a dotted text into fields; false for more than four fields.
+// Splits a dotted text set by code into fields; false for more than four.
 bool ParseDotted(std::string_view text, int (&fields)[kFieldCount]) {
   std::fill(std::begin(fields), std::end(fields), kBlankField);
   if (text.empty())
     return true;
   int index = 0;
   while (true) {
-    const auto dot = text.find('.');
+    const auto dot = text.find(kFieldSeparator);
     const std::string_view field = text.substr(0, dot);
     if (index == kFieldCount)
       return false;
@@ -268,10 +292,15 @@ bool ParseDotted(std::string_view text, int (&fields)[kFieldCount]) {
 
 }  // namespace
 
+void CIPAddressCtrl::ShowFields() {
+  platform::ui::WindowAccess::State(*this).text = DottedText(fields_);
+}
+
 void CIPAddressCtrl::SetAddress(BYTE b1, BYTE b2, BYTE b3, BYTE b4) {
   const int fields[kFieldCount] = {b1, b2, b3, b4};
   std::copy(std::begin(fields), std::end(fields), fields_);
-  platform::ui::WindowAccess::State(*this).text = DottedText(fields_);
+  afterCompletedField_ = false;
+  ShowFields();
 }
 
 void CIPAddressCtrl::SetAddress(DWORD address) {
@@ -298,7 +327,8 @@ int CIPAddressCtrl::GetAddress(DWORD& address) const {
 
 void CIPAddressCtrl::ClearAddress() {
   std::fill(std::begin(fields_), std::end(fields_), kBlankField);
-  platform::ui::WindowAccess::State(*this).text = DottedText(fields_);
+  afterCompletedField_ = false;
+  ShowFields();
 }
 
 BOOL CIPAddressCtrl::IsBlank() const {
@@ -307,27 +337,87 @@ BOOL CIPAddressCtrl::IsBlank() const {
              : FALSE;
 }
 
-void CIPAddressCtrl::SetFieldFocus(WORD) {}
+void CIPAddressCtrl::SetFieldFocus(WORD field) {
+  int caret = field;
+  if (caret >= kFieldCount) {
+    const auto* blank = std::find(std::begin(fields_), std::end(fields_), kBlankField);
+    caret = blank == std::end(fields_) ? 0 : static_cast<int>(blank - std::begin(fields_));
+  }
+  SetFocus();
+  PlaceCaret(caret);
+}
 
 WindowKind CIPAddressCtrl::UiKind() const {
   return WindowKind::kIpAddress;
 }
 
-bool CIPAddressCtrl::Type(const std::string& dotted) {
-  int fields[kFieldCount];
-  if (!ParseDotted(dotted, fields))
+std::string CIPAddressCtrl::FieldText(int field) const {
+  if (field < 0 || field >= kFieldCount || fields_[field] == kBlankField)
+    return std::string();
+  return std::to_string(fields_[field]);
+}
+
+void CIPAddressCtrl::PlaceCaret(int field) {
+  caret_ = std::clamp(field, 0, kFieldCount - 1);
+  afterCompletedField_ = false;
+}
+
+bool CIPAddressCtrl::TypeInField(int field, const std::string& text) {
+  if (field < 0 || field >= kFieldCount || text.size() > kFieldDigits ||
+      !std::all_of(text.begin(), text.end(), IsDigit)) {
     return false;
-  for (int i = 0; i < kFieldCount; ++i) {
-    if (fields[i] == fields_[i])
-      continue;
-    fields_[i] = fields[i];
+  }
+  PlaceCaret(field);
+  const bool completed = text.size() == kFieldDigits;
+  const int typed = text.empty() ? kBlankField : std::stoi(text);
+  const bool outOfRange = typed > kFieldMax;
+  const int value = outOfRange ? kFieldMax : typed;
+  if (value != fields_[field]) {
+    fields_[field] = value;
+    ShowFields();
     NMIPADDRESS change;
-    change.iField = i;
-    change.iValue = fields[i];
+    change.iField = field;
+    change.iValue = value;
     NotifyParent(change, IPN_FIELDCHANGED);
   }
-  platform::ui::WindowAccess::State(*this).text = DottedText(fields_);
   NotifyParentCommand(EN_CHANGE);
+  if (outOfRange) {
+    MessageBox(FieldRangeMessage(typed), kRangeCaption, MB_OK | MB_ICONEXCLAMATION);
+    return true;
+  }
+  if (completed && field + 1 < kFieldCount) {
+    caret_ = field + 1;
+    afterCompletedField_ = true;
+  }
+  return true;
+}
+
+void CIPAddressCtrl::TypeSeparator(int field) {
+  const bool habit = afterCompletedField_ && field == caret_;
+  PlaceCaret(field);
+  if (!habit && field + 1 < kFieldCount)
+    caret_ = field + 1;
+}
+
+void CIPAddressCtrl::TypeKey(char key) {
+  if (key == kFieldSeparator)
+    TypeSeparator(caret_);
+  else
+    (void)TypeInField(caret_, FieldText(caret_) + key);
+}
+
+bool CIPAddressCtrl::Type(const std::string& text) {
+  const auto separators = std::count(text.begin(), text.end(), kFieldSeparator);
+  if (separators >= kFieldCount || !std::all_of(text.begin(), text.end(), [](char c) {
+        return IsDigit(c) || c == kFieldSeparator;
+      })) {
+    return false;
+  }
+  std::fill(std::begin(fields_), std::end(fields_), kBlankField);
+  ShowFields();
+  SetFieldFocus(0);
+  for (const char key : text)
+    TypeKey(key);
   return true;
 }
 
@@ -338,6 +428,7 @@ LRESULT CIPAddressCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam
   if (!ParseDotted(lParam ? platform::ui::TextOf(lParam) : "", fields))
     return FALSE;
   std::copy(std::begin(fields), std::end(fields), fields_);
-  platform::ui::WindowAccess::State(*this).text = DottedText(fields_);
+  afterCompletedField_ = false;
+  ShowFields();
   return TRUE;
 }

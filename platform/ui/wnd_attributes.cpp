@@ -5,6 +5,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/front_end.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_state.h"
@@ -12,6 +13,7 @@
 
 void CWnd::SetWindowText(const std::string& text) {
   SendMessage(WM_SETTEXT, 0, platform::ui::ToLParam(text.c_str()));
+  platform::ui::NoteDrawnChange();
 }
 
 std::string CWnd::GetWindowText() const {

@@ -48,6 +48,9 @@ constexpr FeatureModule kFeatureModules[] = {
     // The binding wizard: one switch, and Apply to Switch on its last page.
     {"Tessmar", "Tessmar.so", MakeGuid("{8B76B537-A232-491C-AD04-8AA0CE71EF4B}"), "TessmarExe",
      "Global Parameter Settings"},
+    // The ACL wizard (its rule page's caption).
+    {"Corvane", "Corvane.so", MakeGuid("{6E0B0993-B31A-45E4-A308-7DBDA91F9D43}"), "ACLExe",
+     "Add Rule: Rule Detail"},
 };
 
 // The most pages a wizard has.

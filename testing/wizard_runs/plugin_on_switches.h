@@ -30,8 +30,9 @@ struct PlugInUnderTest {
 };
 
 // The plug-in module named `deliverable` ("Mervel", "Solvane", "Wentar",
-// "MAC", "Ondrel", "Kastrin", "Velloc", or the binding wizard "Tessmar",
-// whose page is its last) on switches of `model`.
+// "MAC", "Ondrel", "Kastrin", "Velloc", the binding wizard "Tessmar", whose
+// page is its last, or the ACL wizard "Corvane", whose page is its IPv4 rule
+// page) on switches of `model`.
 // An unknown name fails the test and gives a row without module.
 [[nodiscard]] PlugInUnderTest FeaturePlugIn(std::string_view deliverable, const char* model);
 

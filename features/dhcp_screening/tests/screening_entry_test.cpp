@@ -99,7 +99,6 @@ TEST_F(ScreeningEntryTest, AddChecksTheServerTheMacAndThePortsInThatOrder) {
       {"", "00A0C9010203", "1", kInvalidIpMessage},
       {"", "bad", "", kInvalidIpMessage},
       {"10..0.1", "00A0C9010203", "1", kInvalidIpMessage},
-      {"10.0.0.300", "00A0C9010203", "1", kInvalidIpMessage},
       {"10.0.0.1", "", "1", kInvalidMacMessage},
       {"10.0.0.1", "00A0C901020", "1", kInvalidMacMessage},
       {"10.0.0.1", "00A0C901020G", "", kInvalidMacMessage},
@@ -127,6 +126,15 @@ TEST_F(ScreeningEntryTest, AddChecksTheServerTheMacAndThePortsInThatOrder) {
       }
       EXPECT_EQ(run.ListRows(kFilterList), expected);
     }
+    // The box itself turns a field above 255 into 255, with its message:
+    // the page takes what the box then shows.
+    ui_.ClearMessageBoxes();
+    ASSERT_TRUE(AddFilter(run, "10.0.0.300", "00A0C9010203", "1"));
+    EXPECT_EQ(ui_.MessageTexts(),
+              (std::vector<std::string>{
+                  "300 is not a valid entry. Please specify a value between 0 and 255."}));
+    expected.push_back({"10.0.0.255", "00A0C9010203", "1"});
+    EXPECT_EQ(run.ListRows(kFilterList), expected);
   });
 }
 

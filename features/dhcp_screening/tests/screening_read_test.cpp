@@ -172,15 +172,19 @@ TEST_F(ScreeningPageTest, EachActivationReadsAgainAndAModelWithoutOidsReadsNothi
   ExpectNoUiErrors();
 }
 
-TEST_F(ScreeningPageTest, AFailedPortWalkLeavesNoPortsAndRefusesEveryFilterPort) {
-  // The switch answers nothing at all: no ports, no filters.
+TEST_F(ScreeningPageTest, AFailedPortWalkLeavesNoPortsAndRefusesEveryTwoDigitFilterPort) {
+  // The switch answers nothing at all: no ports, no filters. With no port
+  // count a port of two digits is refused; one digit is never compared.
   AddSwitch("10.1.0.1", "KVN4420-10", {}).SetSilent(true);
   Run({Record("10.1.0.1", "KVN4420-10")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 0, 0));
     EXPECT_EQ(run.Text(kFrom), "");
-    ASSERT_TRUE(AddFilter(run, "10.0.0.1", "00A0C9010203", "1"));
+    ASSERT_TRUE(AddFilter(run, "10.0.0.1", "00A0C9010203", "10"));
     EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kInputPortError}));
     EXPECT_TRUE(run.ListRows(kFilterList).empty());
+    ASSERT_TRUE(AddFilter(run, "10.0.0.1", "00A0C9010203", "1"));
+    EXPECT_EQ(run.ListRows(kFilterList),
+              (std::vector<std::vector<std::string>>{{"10.0.0.1", "00A0C9010203", "1"}}));
   });
   ExpectNoUiErrors();
 }

@@ -13,12 +13,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <chrono>
 #include <string>
@@ -39,9 +37,12 @@ namespace mervel {
 namespace {
 
 using platform::ui::qt::tests::DriveNextRun;
-using platform::ui::qt::tests::FindWidget;
+using platform::ui::qt::tests::FindControl;
+using platform::ui::qt::tests::MessageBoxWatch;
 using platform::ui::qt::tests::ProcessUntil;
 using platform::ui::qt::tests::SaveScreenshot;
+using platform::ui::qt::tests::ShownChecks;
+using platform::ui::qt::tests::TableRows;
 using Rows = std::vector<std::vector<std::string>>;
 
 using krt4210_run::kModel;
@@ -50,11 +51,6 @@ using krt4210_run::SaveRecord;
 using krt4210_run::WrittenRows;
 
 constexpr const char* kSwitchModel = kModel;
-
-template <class T>
-T* Widget(int id) {
-  return qobject_cast<T*>(FindWidget("ctl-" + std::to_string(id)));
-}
 
 // The windows on screen: the wizard, and a message box while one is up;
 // never a window the wizard did not open.
@@ -67,59 +63,11 @@ void ExpectOnlyTheWizardShows() {
   EXPECT_EQ(shown, QStringList{"sheet"});
 }
 
-// Answers every message box that shows while it lives with its OK button,
-// and keeps the boxes' texts; a picture of each is saved first as
-// "<screenshots>-<n>" when `screenshots` is given.
-class MessageBoxWatch {
- public:
-  explicit MessageBoxWatch(std::string screenshots = {}) {
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, screenshots] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box)
-        return;
-      texts_.push_back(box->text().toStdString());
-      if (!screenshots.empty()) {
-        EXPECT_TRUE(
-            SaveScreenshot(*box, "mervel", screenshots + "-" + std::to_string(texts_.size())));
-      }
-      box->button(QMessageBox::Ok)->click();
-    });
-    timer_.start(kPollMs);
-  }
-  [[nodiscard]] const std::vector<std::string>& Texts() const { return texts_; }
-
- private:
-  static constexpr int kPollMs = 20;
-  QTimer timer_;
-  std::vector<std::string> texts_;
-};
-
-// The check boxes of the device list as the widgets show them.
-std::vector<bool> ShownChecks(QTableView* table) {
-  std::vector<bool> checks;
-  for (int row = 0; row < table->model()->rowCount(); ++row) {
-    checks.push_back(table->model()->data(table->model()->index(row, 0), Qt::CheckStateRole) ==
-                     Qt::Checked);
-  }
-  return checks;
-}
-
 // A click on the check box of a row of the device list.
 void ClickCheckBox(QTableView* table, int row) {
   const QRect cell = table->visualRect(table->model()->index(row, 0));
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                     QPoint(cell.left() + 6, cell.center().y()));
-}
-
-Rows TableRows(QTableView* table) {
-  Rows rows;
-  const QAbstractItemModel& model = *table->model();
-  for (int r = 0; r < model.rowCount(); ++r) {
-    std::vector<std::string>& row = rows.emplace_back();
-    for (int c = 0; c < model.columnCount(); ++c)
-      row.push_back(model.data(model.index(r, c)).toString().toStdString());
-  }
-  return rows;
 }
 
 // The shared end-to-end fixture, with the Qt front end over its scripted one
@@ -137,7 +85,7 @@ TEST_F(TrafficQtTest, ClickingThroughTheWizardWritesBothSwitchesAsTheScriptedRun
   Rows status;
   int progress = -1;
   DriveNextRun([&] {
-    auto* devices = Widget<QTableView>(framework::kDeviceListId);
+    auto* devices = FindControl<QTableView>(framework::kDeviceListId);
     ASSERT_NE(devices, nullptr);
     ASSERT_TRUE(ProcessUntil([&] { return devices->model()->rowCount() == 2; }));
     const QRect secondRow = devices->visualRect(devices->model()->index(1, 0));
@@ -147,11 +95,11 @@ TEST_F(TrafficQtTest, ClickingThroughTheWizardWritesBothSwitchesAsTheScriptedRun
       EXPECT_EQ(devices->model()->data(devices->model()->index(row, 0), Qt::CheckStateRole),
                 Qt::Checked);
     EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "mervel", "wizard-device-page"));
-    QTest::mouseClick(Widget<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
 
-    auto* ports = Widget<QTableView>(framework::kPortListId);
-    auto* from = Widget<QComboBox>(kFromPortId);
-    auto* to = Widget<QComboBox>(kToPortId);
+    auto* ports = FindControl<QTableView>(framework::kPortListId);
+    auto* from = FindControl<QComboBox>(kFromPortId);
+    auto* to = FindControl<QComboBox>(kToPortId);
     ASSERT_NE(ports, nullptr);
     ASSERT_NE(from, nullptr);
     ASSERT_NE(to, nullptr);
@@ -162,13 +110,13 @@ TEST_F(TrafficQtTest, ClickingThroughTheWizardWritesBothSwitchesAsTheScriptedRun
     QTest::keyClicks(to, "6");
     EXPECT_EQ(from->currentText(), "3");
     EXPECT_EQ(to->currentText(), "6");
-    QTest::keyClicks(Widget<QLineEdit>(kPortEditId), "1-4,28");
-    QTest::mouseClick(Widget<QPushButton>(framework::kUpdateButtonId), Qt::LeftButton);
-    QTest::mouseClick(Widget<QPushButton>(framework::kApplyButtonId), Qt::LeftButton);
-    status = TableRows(Widget<QTableView>(kStatusListId));
-    progress = Widget<QProgressBar>(framework::kProgressBarId)->value();
+    QTest::keyClicks(FindControl<QLineEdit>(kPortEditId), "1-4,28");
+    QTest::mouseClick(FindControl<QPushButton>(framework::kUpdateButtonId), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(framework::kApplyButtonId), Qt::LeftButton);
+    status = TableRows(FindControl<QTableView>(kStatusListId));
+    progress = FindControl<QProgressBar>(framework::kProgressBarId)->value();
     EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "mervel", "wizard-applied"));
-    QTest::mouseClick(Widget<QPushButton>(ID_WIZFINISH), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(ID_WIZFINISH), Qt::LeftButton);
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   for (const std::string& error : frontEnd_.Errors())
@@ -192,12 +140,12 @@ TEST_F(TrafficQtTest, TheKeyboardAloneRunsTheWizard) {
   Rows ports;
   DriveNextRun([&] {
     ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
-    auto* devices = Widget<QTableView>(framework::kDeviceListId);
+    auto* devices = FindControl<QTableView>(framework::kDeviceListId);
     ASSERT_TRUE(ProcessUntil([&] { return devices->model()->rowCount() == 2; }));
     EXPECT_EQ(ShownChecks(devices), (std::vector<bool>{true, false})) << "the console's device";
     ExpectOnlyTheWizardShows();
 
-    auto* tree = Widget<QTreeWidget>(framework::kMapTreeId);
+    auto* tree = FindControl<QTreeWidget>(framework::kMapTreeId);
     tree->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tree, Qt::Key_Tab);
     ASSERT_TRUE(devices->hasFocus());
@@ -206,24 +154,24 @@ TEST_F(TrafficQtTest, TheKeyboardAloneRunsTheWizard) {
     EXPECT_EQ(ShownChecks(devices), (std::vector<bool>{true, true})) << "the row with the frame";
     EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "mervel",
                                "wizard-device-page-keyboard"));
-    EXPECT_TRUE(Widget<QPushButton>(ID_WIZNEXT)->isDefault());
+    EXPECT_TRUE(FindControl<QPushButton>(ID_WIZNEXT)->isDefault());
     QTest::keyClick(devices, Qt::Key_Return);
 
-    auto* portList = Widget<QTableView>(framework::kPortListId);
+    auto* portList = FindControl<QTableView>(framework::kPortListId);
     ASSERT_NE(portList, nullptr) << "Next";
-    auto* from = Widget<QComboBox>(kFromPortId);
+    auto* from = FindControl<QComboBox>(kFromPortId);
     ASSERT_TRUE(ProcessUntil([&] { return portList->model()->rowCount() == 28 && from->count() == 28; }));
-    EXPECT_EQ(TableRows(Widget<QTableView>(kStatusListId)).size(), 2u);
-    auto* entry = Widget<QLineEdit>(kPortEditId);
+    EXPECT_EQ(TableRows(FindControl<QTableView>(kStatusListId)).size(), 2u);
+    auto* entry = FindControl<QLineEdit>(kPortEditId);
     QTest::keyClicks(entry, "1-4");
-    auto* update = Widget<QPushButton>(framework::kUpdateButtonId);
+    auto* update = FindControl<QPushButton>(framework::kUpdateButtonId);
     update->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(update->isDefault()) << "the focused push button";
     QTest::keyClick(update, Qt::Key_Return);
     ports = TableRows(portList);
     ExpectOnlyTheWizardShows();
     entry->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(Widget<QPushButton>(ID_WIZFINISH)->isDefault());
+    EXPECT_TRUE(FindControl<QPushButton>(ID_WIZFINISH)->isDefault());
     QTest::keyClick(entry, Qt::Key_Return);
     EXPECT_TRUE(frontEnd_.TopWindow()->RunEnded()) << "Finish";
   });
@@ -237,7 +185,7 @@ TEST_F(TrafficQtTest, TheKeyboardAloneRunsTheWizard) {
     DriveNextRun([&] {
       ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
       if (onFeaturePage)
-        QTest::mouseClick(Widget<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
+        QTest::mouseClick(FindControl<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
       QWidget* focus = QApplication::focusWidget();
       ASSERT_NE(focus, nullptr);
       QTest::keyClick(focus, Qt::Key_Escape);
@@ -265,31 +213,31 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
   ASSERT_TRUE(silent.ok());
   // Longer than a request waits for its answer.
   constexpr auto kReadGivesUp = std::chrono::milliseconds(4500);
-  const MessageBoxWatch boxes("message-apply-while-reading");
+  const MessageBoxWatch boxes("mervel", "message-apply-while-reading");
 
   DriveNextRun([&] {
-    auto* devices = Widget<QTableView>(framework::kDeviceListId);
+    auto* devices = FindControl<QTableView>(framework::kDeviceListId);
     ASSERT_TRUE(ProcessUntil([&] { return devices->model()->rowCount() == 2; }));
-    QTest::mouseClick(Widget<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
-    auto* portList = Widget<QTableView>(framework::kPortListId);
-    auto* from = Widget<QComboBox>(kFromPortId);
+    QTest::mouseClick(FindControl<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
+    auto* portList = FindControl<QTableView>(framework::kPortListId);
+    auto* from = FindControl<QComboBox>(kFromPortId);
     ASSERT_TRUE(ProcessUntil([&] { return portList->model()->rowCount() == 28 && from->count() == 28; }));
-    QTest::keyClicks(Widget<QLineEdit>(kPortEditId), "25-28");
+    QTest::keyClicks(FindControl<QLineEdit>(kPortEditId), "25-28");
 
-    QTest::mouseClick(Widget<QPushButton>(ID_WIZBACK), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(ID_WIZBACK), Qt::LeftButton);
     ClickCheckBox(devices, 0);
     ClickCheckBox(devices, 1);
     ASSERT_EQ(ShownChecks(devices), (std::vector<bool>{false, true}));
-    QTest::mouseClick(Widget<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
-    EXPECT_EQ(TableRows(Widget<QTableView>(kStatusListId)),
+    QTest::mouseClick(FindControl<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
+    EXPECT_EQ(TableRows(FindControl<QTableView>(kStatusListId)),
               (Rows{{kSecondIp, kSwitchModel, ""}}));
     ASSERT_TRUE(silent.WaitForReceived(1, std::chrono::seconds(10)));
     EXPECT_EQ(portList->model()->rowCount(), 0);
     EXPECT_EQ(from->count(), 0);
     EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "mervel",
                                "wizard-silent-switch"));
-    QTest::mouseClick(Widget<QPushButton>(framework::kApplyButtonId), Qt::LeftButton);
-    EXPECT_EQ(TableRows(Widget<QTableView>(kStatusListId)), (Rows{{kSecondIp, kSwitchModel, ""}}));
+    QTest::mouseClick(FindControl<QPushButton>(framework::kApplyButtonId), Qt::LeftButton);
+    EXPECT_EQ(TableRows(FindControl<QTableView>(kStatusListId)), (Rows{{kSecondIp, kSwitchModel, ""}}));
     EXPECT_EQ(silent.ReceivedCount(), 1) << "the read alone";
     EXPECT_FALSE(ProcessUntil([] { return false; }, kReadGivesUp));
     EXPECT_EQ(boxes.Texts(),
@@ -297,17 +245,17 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
                                        "Apply again when the reading has ended."});
     EXPECT_EQ(portList->model()->rowCount(), 0);
     EXPECT_EQ(from->count(), 0);
-    EXPECT_EQ(Widget<QLineEdit>(kPortEditId)->text(), "25-28");
+    EXPECT_EQ(FindControl<QLineEdit>(kPortEditId)->text(), "25-28");
     ExpectOnlyTheWizardShows();
 
-    QTest::mouseClick(Widget<QPushButton>(ID_WIZBACK), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(ID_WIZBACK), Qt::LeftButton);
     ClickCheckBox(devices, 1);
     ClickCheckBox(devices, 0);
-    QTest::mouseClick(Widget<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
     EXPECT_TRUE(ProcessUntil([&] {
       return portList->model()->rowCount() == 28 && from->count() == 28;
     })) << "the first switch read again";
-    QTest::mouseClick(Widget<QPushButton>(ID_WIZFINISH), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(ID_WIZFINISH), Qt::LeftButton);
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   for (const std::string& error : frontEnd_.Errors())

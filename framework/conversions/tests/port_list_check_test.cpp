@@ -15,6 +15,16 @@ struct CheckCase {
   bool valid;    // accepted at Update
 };
 
+template <std::size_t N>
+void ExpectChecks(const CheckCase (&cases)[N]) {
+  for (const CheckCase& c : cases) {
+    EXPECT_EQ(IsTypablePortList(c.text, c.portCount), c.typable)
+        << '"' << c.text << "\" of " << c.portCount;
+    EXPECT_EQ(IsValidPortList(c.text, c.portCount), c.valid)
+        << '"' << c.text << "\" of " << c.portCount;
+  }
+}
+
 TEST(PortListCheck, TypingRefusesOnlyWhatTypingCannotMend) {
   const CheckCase cases[] = {
       {"", 28, true, true},
@@ -42,13 +52,44 @@ TEST(PortListCheck, TypingRefusesOnlyWhatTypingCannotMend) {
       {"1 ", 28, false, false},
       {"1;2", 28, false, false},
       {"1-19", 19, true, true},  // ALL with 10 to 19 ports
-      {"1", 0, false, false},    // nothing read: no port exists
       {"99999999999999999999", 28, false, false},
   };
-  for (const CheckCase& c : cases) {
-    EXPECT_EQ(IsTypablePortList(c.text, c.portCount), c.typable)
-        << '"' << c.text << "\" of " << c.portCount;
-    EXPECT_EQ(IsValidPortList(c.text, c.portCount), c.valid)
+  ExpectChecks(cases);
+}
+
+// A number written with one digit is never compared with the port count;
+// two digits and more always are, also with a leading zero.
+TEST(PortListCheck, SingleDigitsAreNotComparedWithThePortCount) {
+  const CheckCase cases[] = {
+      {"9", 8, true, true},       // above the count, but one digit
+      {"1-9", 8, true, true},     // a range of single digits
+      {"9,3", 8, true, true},     // entries of single digits
+      {"10", 8, false, false},    // two digits: compared
+      {"1-10", 8, false, false},  // the range's end has two
+      {"09", 8, false, false},    // two digits, one a leading zero
+      {"1", 0, true, true},       // the switch gave no port count
+      {"3-7,9", 0, true, true},   // nor here
+      {"10", 0, false, false},    // two digits above no port count
+      {"01", 0, false, false},    // two digits, one a leading zero
+      {"0", 0, true, false},      // still no port: ports count from 1
+      {"9-3", 0, true, false},    // a range must not run backwards
+  };
+  ExpectChecks(cases);
+}
+
+// A list that was not typed (read from a switch or a file) names ports of the
+// switch only: every number is compared, one digit too.
+TEST(PortListCheck, AListNotTypedComparesEveryNumber) {
+  const struct {
+    const char* text;
+    int portCount;
+    bool within;
+  } cases[] = {
+      {"1-8", 8, true}, {"9", 8, false}, {"3,9", 8, false}, {"1", 0, false},
+      {"", 0, true},    {"0", 8, false}, {"5-3", 8, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsPortListWithin(c.text, c.portCount), c.within)
         << '"' << c.text << "\" of " << c.portCount;
   }
 }

@@ -273,7 +273,9 @@ TEST_F(DevicePage, PressesToggleByTheirButtonAndColumn) {
   ExpectNoUiErrors();
 }
 
-TEST_F(DevicePage, TheSpaceBarTogglesTheSelectedRowOnly) {
+// The space bar toggles the row the list's keys act on: the one with the
+// focus frame, which it selects first; with no such row it does nothing.
+TEST_F(DevicePage, TheSpaceBarTogglesTheFramedRowOnly) {
   SelectInConsole(std::nullopt);
   Run(SelectionVariant::kA, kBuildingA, [&](ModalDriver& run) {
     ASSERT_EQ(run.ListSelection(kList), -1);
@@ -288,10 +290,11 @@ TEST_F(DevicePage, TheSpaceBarTogglesTheSelectedRowOnly) {
     EXPECT_EQ(run.ListChecks(kList), (Checks{false, false, false})) << "other keys do nothing";
     EXPECT_TRUE(run.PressKey(kList, VK_SPACE));
     EXPECT_EQ(run.ListChecks(kList), (Checks{false, false, true}));
-    ASSERT_TRUE(run.ClickListBelowRows(kList));  // clears the selection
+    ASSERT_TRUE(run.ClickListBelowRows(kList));  // clears the selection; the frame stays
     ASSERT_EQ(run.ListSelection(kList), -1);
     EXPECT_TRUE(run.PressKey(kList, VK_SPACE));
-    EXPECT_EQ(run.ListChecks(kList), (Checks{false, false, true}));
+    EXPECT_EQ(run.ListSelection(kList), 2) << "the framed row";
+    EXPECT_EQ(run.ListChecks(kList), (Checks{false, false, false}));
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();

@@ -72,13 +72,16 @@ void ControlView::Sync(const DialogMetrics& metrics) {
 }
 
 bool PressCentre(HWND handle) {
-  CWnd* control = CWnd::FromHandle(handle);
-  if (!control)
+  if (!CWnd::FromHandle(handle))
     return false;
-  CRect client;
-  control->GetClientRect(&client);
-  const bool pressed = PressMouse(*control, client.CenterPoint());
-  SettleAfterInput();
+  bool pressed = false;
+  HandleUserInput([&] {
+    if (CWnd* control = CWnd::FromHandle(handle)) {
+      CRect client;
+      control->GetClientRect(&client);
+      pressed = PressMouse(*control, client.CenterPoint());
+    }
+  });
   return pressed;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/ui/model.h"
@@ -26,6 +27,9 @@ class ControlView {
 
   [[nodiscard]] HWND Handle() const { return hwnd_; }
   [[nodiscard]] QWidget* Widget() const { return widget_; }
+  // The widget that takes the keyboard focus when the control has it (a
+  // control of several widgets: the one the model's state names).
+  [[nodiscard]] virtual QWidget* FocusWidget() const { return widget_; }
   // The live control, or null once it is destroyed.
   [[nodiscard]] CWnd* Control() const { return CWnd::FromHandle(hwnd_); }
 
@@ -53,9 +57,12 @@ class ControlView {
 // own (pages and dialogs are shown by their own views, a header by its list).
 [[nodiscard]] std::unique_ptr<ControlView> MakeControlView(CWnd& control, QWidget* parent);
 
-// After the user's input was handled: pumps the UI thread's queue and brings
-// every open window in step (the installed Qt front end does it).
-void SettleAfterInput();
+// Hands one action of the user to the model: `deliver` calls the model's input
+// entry point. It runs as a handler run of the installed Qt front end
+// (QtFrontEnd::HandleInput: busy cursor, progress drawn, input meanwhile
+// dropped), which then pumps the UI thread's queue and brings every open
+// window in step.
+void HandleUserInput(const std::function<void()>& deliver);
 
 // The control a widget shows (the widget or its nearest ancestor that is a
 // control's widget); null when none or when the control is gone.

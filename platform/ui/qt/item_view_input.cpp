@@ -34,9 +34,10 @@ bool ItemViewInput::eventFilter(QObject* watched, QEvent* event) {
       // Tabbing in gives the keys a row to act on (and the frame to show).
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-        if (CWnd* control = CWnd::FromHandle(control_))
-          TakeKeyboardFocus(*control);
-        SettleAfterInput();
+        HandleUserInput([this] {
+          if (CWnd* control = CWnd::FromHandle(control_))
+            TakeKeyboardFocus(*control);
+        });
       }
       view_.viewport()->update();
       return false;
@@ -51,9 +52,10 @@ bool ItemViewInput::eventFilter(QObject* watched, QEvent* event) {
       const std::optional<UINT> key = VirtualKeyOf(*static_cast<QKeyEvent*>(event));
       if (!key)
         return false;
-      if (CWnd* control = CWnd::FromHandle(control_))
-        PressKey(*control, *key);
-      SettleAfterInput();
+      HandleUserInput([&] {
+        if (CWnd* control = CWnd::FromHandle(control_))
+          PressKey(*control, *key);
+      });
       return true;
     }
     default:
@@ -71,11 +73,14 @@ void ItemViewInput::Press(const QMouseEvent& event, bool again) {
   const MouseButton button =
       event.button() == Qt::RightButton ? MouseButton::kRight : MouseButton::kLeft;
   const WPARAM keys = PressKeysOf(event.modifiers());
-  if (again)
-    PressMouseAgain(*control, *point, button, keys);
-  else
-    PressMouse(*control, *point, button, false, keys);
-  SettleAfterInput();
+  HandleUserInput([&] {
+    if (!CWnd::FromHandle(control_))
+      return;
+    if (again)
+      PressMouseAgain(*control, *point, button, keys);
+    else
+      PressMouse(*control, *point, button, false, keys);
+  });
 }
 
 }  // namespace platform::ui::qt

@@ -39,15 +39,36 @@ struct RowShot {
 // unchanged list costs no repaint and keeps its scroll position.
 struct ListShot {
   QStringList headings;
+  std::vector<Qt::Alignment> headingAlignments;
+  std::vector<Qt::Alignment> cellAlignments;  // by column
   std::vector<RowShot> rows;
   friend bool operator==(const ListShot&, const ListShot&) = default;
 };
 
-ListShot TakeShot(const CListCtrl& list) {
+// A column's or header item's format (LVCFMT_..., HDF_... alike) as drawn.
+Qt::Alignment AlignmentOf(int format) {
+  switch (format & LVCFMT_JUSTIFYMASK) {
+    case LVCFMT_RIGHT:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case LVCFMT_CENTER:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+      return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+ListShot TakeShot(CListCtrl& list) {
   ListShot shot;
   const int columns = std::max(1, list.GetColumns());
-  for (int c = 0; c < list.GetColumns(); ++c)
+  for (int c = 0; c < list.GetColumns(); ++c) {
     shot.headings << QString::fromStdString(list.GetColumnHeading(c));
+    HDITEM item;
+    item.mask = HDI_FORMAT;
+    shot.headingAlignments.push_back(
+        AlignmentOf(list.GetHeaderCtrl()->GetItem(c, &item) ? item.fmt : HDF_LEFT));
+  }
+  for (int c = 0; c < columns; ++c)
+    shot.cellAlignments.push_back(AlignmentOf(list.GetColumnFormat(c)));
   for (int r = 0; r < list.GetItemCount(); ++r) {
     RowShot& row = shot.rows.emplace_back();
     row.selected = list.GetItemState(r, LVIS_SELECTED) != 0;
@@ -87,7 +108,8 @@ class ListModel : public QAbstractTableModel {
       endResetModel();
       return;
     }
-    const bool headingsChanged = shot.headings != shot_.headings;
+    const bool headingsChanged =
+        shot.headings != shot_.headings || shot.headingAlignments != shot_.headingAlignments;
     shot_ = std::move(shot);
     if (headingsChanged)
       emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
@@ -103,8 +125,12 @@ class ListModel : public QAbstractTableModel {
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < shot_.headings.size())
+    if (orientation != Qt::Horizontal || section < 0 || section >= shot_.headings.size())
+      return {};
+    if (role == Qt::DisplayRole)
       return shot_.headings[section];
+    if (role == Qt::TextAlignmentRole)
+      return static_cast<int>(shot_.headingAlignments[static_cast<std::size_t>(section)]);
     return {};
   }
 
@@ -118,6 +144,8 @@ class ListModel : public QAbstractTableModel {
       case Qt::DisplayRole:
         return cell.progress >= 0 && cell.text.isEmpty() ? QStringLiteral("%1%").arg(cell.progress)
                                                          : cell.text;
+      case Qt::TextAlignmentRole:
+        return static_cast<int>(shot_.cellAlignments[static_cast<std::size_t>(index.column())]);
       case Qt::CheckStateRole:
         if (cell.check < 0)
           return {};
@@ -214,8 +242,8 @@ class ListTable : public QTableView {
                             .adjusted(1, 1, -2, -2);
     QPainter painter(viewport());
     // White on the selection's colour, the selection's colour on white.
-    QPen pen(palette().color(rows_.IsSelected(row) ? QPalette::HighlightedText
-                                                   : QPalette::Highlight));
+    QPen pen(
+        palette().color(rows_.IsSelected(row) ? QPalette::HighlightedText : QPalette::Highlight));
     pen.setDashPattern({2, 2});
     painter.setPen(pen);
     painter.drawRect(frame);
@@ -286,9 +314,11 @@ class ListView : public ControlView {
     int left = 0;
     for (int c = 0; c < column; ++c)
       left += list->GetColumnWidth(c);
-    PressMouse(*list->GetHeaderCtrl(),
-               CPoint(left + list->GetColumnWidth(column) / 2, list->HeaderHeight() / 2));
-    SettleAfterInput();
+    const CPoint middle(left + list->GetColumnWidth(column) / 2, list->HeaderHeight() / 2);
+    HandleUserInput([&] {
+      if (CWnd::FromHandle(handle))
+        PressMouse(*list->GetHeaderCtrl(), middle);
+    });
   }
 
   // Whether a screen press at `x` in the cell lands on its check box.

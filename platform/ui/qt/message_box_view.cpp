@@ -1,8 +1,12 @@
 #include "platform/ui/qt/message_box_view.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <vector>
 
 namespace platform::ui::qt {
@@ -69,6 +73,26 @@ int EscapeAnswer(const std::vector<int>& answers) {
   return answers.size() == 1 ? answers.front() : 0;
 }
 
+// The title bar shows the window's icon and buttons beside the title: room
+// for this many of them.
+constexpr int kTitleBarItems = 4;
+
+// A box is at least as wide as its title needs (a short text must not cut
+// the caption off): a row as wide as the title, in the bold face title bars
+// use, and its bar's icon and buttons.
+void MakeRoomForTitle(QMessageBox& shown) {
+  auto* grid = qobject_cast<QGridLayout*>(shown.layout());
+  if (!grid)
+    return;
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  const int titleBarItem = shown.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  const int wanted = QFontMetrics(titleFont).horizontalAdvance(shown.windowTitle()) +
+                     kTitleBarItems * titleBarItem;
+  grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 int ExecMessageBox(const MessageBoxRequest& box) {
@@ -96,6 +120,7 @@ int ExecMessageBox(const MessageBoxRequest& box) {
     if (answer == escapeAnswer)
       shown.setEscapeButton(button);
   }
+  MakeRoomForTitle(shown);
   shown.exec();
   for (const auto& [button, answer] : buttons) {
     if (shown.clickedButton() == button)

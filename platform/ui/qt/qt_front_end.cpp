@@ -33,11 +33,13 @@ void ShowWaitCursor(bool shown) {
 
 }  // namespace
 
-void SettleAfterInput() {
-  if (QtFrontEnd* frontEnd = QtFrontEnd::Installed())
-    frontEnd->Settle();
-  else
-    PumpPending();
+void HandleUserInput(const std::function<void()>& deliver) {
+  if (QtFrontEnd* frontEnd = QtFrontEnd::Installed()) {
+    frontEnd->HandleInput(deliver);
+    return;
+  }
+  deliver();
+  PumpPending();
 }
 
 QtFrontEnd::QtFrontEnd() : previous_(SetFrontEnd(this)) {
@@ -52,7 +54,10 @@ QtFrontEnd::QtFrontEnd() : previous_(SetFrontEnd(this)) {
       if (!control || CWnd::GetFocus() == control)
         return;
       control->SetFocus();
-      Settle();
+      // Inside a handler (a window brought in step moved the focus) nothing
+      // else may run.
+      if (!handlerRuns_.Busy())
+        Settle();
     });
   }
 }
@@ -82,12 +87,27 @@ void QtFrontEnd::Wake() {
       Qt::QueuedConnection);
 }
 
+void QtFrontEnd::SyncWindows() {
+  for (RunWindow* window : std::vector<RunWindow*>(windows_))
+    window->Sync();
+}
+
+void QtFrontEnd::HandleInput(const std::function<void()>& deliver) {
+  handlerRuns_.Run([&] {
+    deliver();
+    Settle();
+  });
+}
+
+void QtFrontEnd::DrawnStateChanged() {
+  handlerRuns_.DrawnStateChanged();
+}
+
 void QtFrontEnd::Settle() {
   // A task run by the pump may open a nested run or box whose loop settles
   // again; the pump nests, and syncing only reads the model.
   PumpPending();
-  for (RunWindow* window : std::vector<RunWindow*>(windows_))
-    window->Sync();
+  SyncWindows();
   for (const ModalLoop& modal : loops_) {
     if (modal.run->IsDone())
       modal.loop->quit();
@@ -105,6 +125,7 @@ void QtFrontEnd::RunModal(const ModalRun& run) {
     run.Close(IDCANCEL);
     return;
   }
+  const HandlerRuns::UserWindow forTheUser(handlerRuns_);
   auto* const opened = new RunWindow(run.Window());
   // Settling runs queued work, which may close and delete the window.
   const QPointer<RunWindow> window = opened;
@@ -148,6 +169,7 @@ int QtFrontEnd::ShowMessageBox(const MessageBoxRequest& box) {
   }
   // The box's own loop keeps the queue moving while it is up.
   Settle();
+  const HandlerRuns::UserWindow forTheUser(handlerRuns_);
   return ExecMessageBox(box);
 }
 
@@ -157,6 +179,7 @@ std::optional<std::string> QtFrontEnd::ShowFileDialog(const FileDialogRequest& d
     return std::nullopt;
   }
   Settle();
+  const HandlerRuns::UserWindow forTheUser(handlerRuns_);
   return ExecFileDialog(dialog);
 }
 

@@ -15,6 +15,11 @@
 // - ShowMessageBox shows a modal message box with the box's text, caption
 //   and buttons and returns the button pressed.
 // - ShowFileDialog shows a modal file dialog (file_dialog_view.h).
+// - The user's input is handed to the model as a handler run (HandleInput,
+//   handler_runs.h): while page code handling it runs, the cursor is the
+//   wait cursor, progress bars and texts it sets are drawn as they change,
+//   and the user's clicks and keys made meanwhile are dropped. The handlers
+//   stay synchronous.
 // - While the model shows the wait cursor, the application's cursor is the
 //   wait cursor. The keyboard focus and the model's focus follow each other.
 // - When Qt's application quits during a run, the run is closed with IDCANCEL.
@@ -23,10 +28,12 @@
 
 #include <QObject>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/front_end.h"
+#include "platform/ui/qt/handler_runs.h"
 
 class QEventLoop;
 
@@ -46,7 +53,12 @@ class QtFrontEnd : public FrontEnd {
   std::optional<std::string> ShowFileDialog(const FileDialogRequest& dialog) override;
   // Writes the fault to standard error and keeps it (Errors()).
   void ReportError(const std::string& text) override;
+  // Draws the change at once while a handler runs.
+  void DrawnStateChanged() override;
 
+  // Runs `deliver`, which hands one user action to the model, as a handler
+  // run, and settles.
+  void HandleInput(const std::function<void()>& deliver);
   // Pumps the UI thread's queue and brings every open window in step.
   void Settle();
   // The innermost open modal window; null when none is open.
@@ -58,6 +70,8 @@ class QtFrontEnd : public FrontEnd {
 
  private:
   void Wake();
+  // Brings every open window in step with the model (no pumping).
+  void SyncWindows();
 
   struct ModalLoop {
     const ModalRun* run;
@@ -71,6 +85,7 @@ class QtFrontEnd : public FrontEnd {
   std::vector<RunWindow*> windows_;
   std::vector<ModalLoop> loops_;  // innermost last
   std::vector<std::string> errors_;
+  HandlerRuns handlerRuns_{[this] { SyncWindows(); }};
 };
 
 }  // namespace platform::ui::qt

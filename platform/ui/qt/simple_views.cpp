@@ -1,5 +1,5 @@
 // Views of the simple controls: labels, icons, group boxes, buttons, edits,
-// combo boxes, progress bars and address fields.
+// combo boxes and progress bars; address boxes have a file of their own.
 #include "platform/ui/qt/simple_views.h"
 
 #include <QAbstractButton>
@@ -15,6 +15,7 @@
 #include <QStyle>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/qt/address_view.h"
 #include "platform/ui/qt/control_view.h"
 #include "platform/ui/qt/group_frame.h"
 
@@ -22,14 +23,15 @@ namespace platform::ui::qt {
 namespace {
 
 // Hands the user's action to the control of `handle` (when it still exists
-// and is of the kind expected), with the focus on it; then settles.
+// and is of the kind expected), with the focus on it, as one user input.
 template <class Control, class Action>
 void ActOn(HWND handle, Action action) {
-  if (auto* model = dynamic_cast<Control*>(CWnd::FromHandle(handle))) {
-    model->SetFocus();
-    action(*model);
-  }
-  SettleAfterInput();
+  HandleUserInput([&] {
+    if (auto* model = dynamic_cast<Control*>(CWnd::FromHandle(handle))) {
+      model->SetFocus();
+      action(*model);
+    }
+  });
 }
 
 // Sets a widget's value only when it differs: no repaint, no lost cursor.
@@ -92,6 +94,18 @@ class GroupView : public ControlView {
   void SyncContent(CWnd& control, const DialogMetrics&) override {
     static_cast<GroupFrame*>(Widget())->SetTitle(WithoutAccessMarks(control.GetWindowText()));
   }
+};
+
+// A check box or radio button that takes a click anywhere in its control's
+// rectangle, as the template's rectangle does (Qt's own take it on the box
+// and the text only).
+template <class Button>
+class WholeRectButton : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  bool hitButton(const QPoint& point) const override { return this->rect().contains(point); }
 };
 
 // Push buttons, check boxes and radio buttons: a click presses the control's
@@ -257,36 +271,6 @@ class ProgressView : public ControlView {
   }
 };
 
-// The dotted address is handed over when the user finishes the field
-// (Enter or leaving it): the control normalises partial addresses.
-class AddressView : public ControlView {
- public:
-  AddressView(CWnd& control, QWidget* parent) : ControlView(control, new QLineEdit(parent)) {
-    const HWND handle = control.m_hWnd;
-    auto* edit = static_cast<QLineEdit*>(Widget());
-    QObject::connect(edit, &QLineEdit::editingFinished, edit, [handle, edit] {
-      ActOn<CIPAddressCtrl>(handle, [edit](CIPAddressCtrl& model) {
-        if (Shown(model) != edit->text())
-          (void)model.Type(edit->text().toStdString());
-      });
-    });
-  }
-
- protected:
-  void SyncContent(CWnd& control, const DialogMetrics&) override {
-    auto& edit = *static_cast<QLineEdit*>(Widget());
-    auto* model = dynamic_cast<CIPAddressCtrl*>(&control);
-    if (model && !edit.hasFocus())
-      Assign(edit, &QLineEdit::text, &QLineEdit::setText, Shown(*model));
-  }
-
- private:
-  // A blank address shows as an empty field rather than its bare dots.
-  static QString Shown(const CIPAddressCtrl& model) {
-    return model.IsBlank() ? QString() : TextOf(model);
-  }
-};
-
 }  // namespace
 
 std::unique_ptr<ControlView> MakeSimpleView(CWnd& control, QWidget* parent) {
@@ -300,9 +284,9 @@ std::unique_ptr<ControlView> MakeSimpleView(CWnd& control, QWidget* parent) {
     case WindowKind::kButton:
       return std::make_unique<ButtonView>(control, new QPushButton(parent));
     case WindowKind::kCheckBox:
-      return std::make_unique<ButtonView>(control, new QCheckBox(parent));
+      return std::make_unique<ButtonView>(control, new WholeRectButton<QCheckBox>(parent));
     case WindowKind::kRadio:
-      return std::make_unique<ButtonView>(control, new QRadioButton(parent));
+      return std::make_unique<ButtonView>(control, new WholeRectButton<QRadioButton>(parent));
     case WindowKind::kEdit:
       if (control.GetStyle() & ES_MULTILINE)
         return std::make_unique<MultilineEditView>(control, parent);
@@ -312,7 +296,7 @@ std::unique_ptr<ControlView> MakeSimpleView(CWnd& control, QWidget* parent) {
     case WindowKind::kProgress:
       return std::make_unique<ProgressView>(control, parent);
     case WindowKind::kIpAddress:
-      return std::make_unique<AddressView>(control, parent);
+      return MakeAddressView(control, parent);
     default:
       return nullptr;
   }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <set>
 
 #include "platform/ui/dialog.h"
@@ -23,6 +24,20 @@ bool IsWindowKind(const CWnd& window) {
   const WindowKind kind = window.UiKind();
   return kind == WindowKind::kDialog || kind == WindowKind::kPropertyPage ||
          kind == WindowKind::kPropertySheet;
+}
+
+// The room the largest page of `sheet` takes, by the pages' templates (those
+// of pages not created yet too), in each page's own font.
+QSize LargestPage(const CPropertySheet& sheet) {
+  QSize largest;
+  for (int i = 0; i < sheet.GetPageCount(); ++i) {
+    const CPropertyPage& page = *sheet.GetPage(i);
+    if (const std::optional<TemplateFrame> frame = FrameOfTemplate(page)) {
+      const QFont font = frame->font ? FontFromDescription(*frame->font) : DialogFont(page);
+      largest = largest.expandedTo(DialogMetrics(font).MapSize(frame->width, frame->height));
+    }
+  }
+  return largest;
 }
 
 QString TemplateName(const CWnd& window, const char* prefix) {
@@ -81,7 +96,7 @@ void WindowView::FollowFocus() {
   const auto found = controls_.find(focus->m_hWnd);
   if (found == controls_.end())
     return;
-  QWidget* widget = found->second->Widget();
+  QWidget* widget = found->second->FocusWidget();
   if (widget && widget->isVisible() && widget->isEnabled() && !widget->hasFocus())
     widget->setFocus();
 }
@@ -154,7 +169,6 @@ void RunWindow::SyncSheet(CWnd& window) {
     if (font() != pageFont)
       setFont(pageFont);
   }
-  QSize area;
   for (int i = 0; i < sheet->GetPageCount(); ++i) {
     CPropertyPage* page = sheet->GetPage(i);
     if (!page->m_hWnd || pageViews_.count(page->m_hWnd))
@@ -172,7 +186,6 @@ void RunWindow::SyncSheet(CWnd& window) {
     }
     if (it->first == activePage_)
       activeView = view;
-    area = area.expandedTo(view->size());
     ++it;
   }
   // The current page shows and takes the focus before the others hide: a
@@ -185,8 +198,10 @@ void RunWindow::SyncSheet(CWnd& window) {
     if (view != activeView)
       view->hide();
   }
-  if (pageArea_->size() != area)
-    pageArea_->setFixedSize(area);
+  if (!pageAreaSized_) {
+    pageArea_->setFixedSize(LargestPage(*sheet));
+    pageAreaSized_ = true;
+  }
 
   const DialogMetrics metrics(font());
   for (const int id : kSheetButtonOrder) {
@@ -212,11 +227,16 @@ void RunWindow::PressDialogKey(UINT virtualKey) {
   CWnd* window = CWnd::FromHandle(hwnd_);
   if (!window || (runEnded_ && runEnded_()))
     return;
-  CWnd* focus = CWnd::GetFocus();
-  const bool focusInside = focus && focus->m_hWnd && focus->GetTopLevelParent() == window &&
-                           focus->IsWindowVisible() && focus->IsWindowEnabled();
-  PressKey(focusInside ? *focus : *window, virtualKey);
-  SettleAfterInput();
+  const HWND handle = hwnd_;
+  HandleUserInput([handle, virtualKey] {
+    CWnd* target = CWnd::FromHandle(handle);
+    if (!target)
+      return;
+    CWnd* focus = CWnd::GetFocus();
+    const bool focusInside = focus && focus->m_hWnd && focus->GetTopLevelParent() == target &&
+                             focus->IsWindowVisible() && focus->IsWindowEnabled();
+    PressKey(focusInside ? *focus : *target, virtualKey);
+  });
 }
 
 void RunWindow::keyPressEvent(QKeyEvent* event) {

@@ -27,7 +27,9 @@ class WindowView : public QWidget {
   // False once the window is destroyed.
   bool Sync();
   // Gives the keyboard focus to the control the model has it on (page code
-  // may move the focus itself, to the field it found wrong).
+  // may move the focus itself, to the field it found wrong; an address box
+  // moves it from field to field), and only then: the focus the user gave a
+  // control stays there.
   void FollowFocus();
   // The views of the controls (by handle), for checks of their geometry.
   [[nodiscard]] const std::map<HWND, std::unique_ptr<ControlView>>& Controls() const {
@@ -76,6 +78,8 @@ class RunWindow : public QDialog {
   std::map<HWND, WindowView*> pageViews_;
   std::map<HWND, std::unique_ptr<ControlView>> buttons_;
   HWND activePage_ = nullptr;
+  // A sheet takes the size of its largest page once, as it opens.
+  bool pageAreaSized_ = false;
   std::function<bool()> runEnded_;
 };
 

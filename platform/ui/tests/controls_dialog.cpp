@@ -23,8 +23,9 @@ BOOL ControlsDialog::OnInitDialog() {
   m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
   const char* titles[] = {"", "Name", "Type", "IP"};
   const int widths[] = {20, 100, 80, 80};
+  const int formats[] = {LVCFMT_LEFT, LVCFMT_LEFT, LVCFMT_CENTER, LVCFMT_RIGHT};
   for (int c = 0; c < 4; ++c)
-    m_list.InsertColumn(c, titles[c], LVCFMT_LEFT, widths[c]);
+    m_list.InsertColumn(c, titles[c], formats[c], widths[c]);
   events.clear();
   return TRUE;
 }
@@ -86,6 +87,7 @@ void ControlsDialog::OnColumnClick(NMHDR* header, LRESULT*) {
 
 void ControlsDialog::OnListKey(NMHDR* header, LRESULT*) {
   lastKey = static_cast<NMLVKEYDOWN*>(header)->wVKey;
+  selectedAtKey = m_list.GetNextItem(-1, LVNI_SELECTED);
   events.push_back("list key " + std::to_string(lastKey));
 }
 

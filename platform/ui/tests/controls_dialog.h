@@ -29,6 +29,7 @@ class ControlsDialog : public CDialog {
   NMITEMACTIVATE lastListClick;
   NMLISTVIEW lastColumnClick;
   WORD lastKey = 0;
+  int selectedAtKey = -1;  // the list's selected row when its key arrived
   std::vector<NMLISTVIEW> itemChanges;
   std::string treeSelectionAtClick;
 

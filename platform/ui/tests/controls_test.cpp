@@ -133,19 +133,93 @@ TEST_F(ControlsTest, ButtonsChecksAndRadioGroups) {
   EXPECT_EQ(dialog_.events.size(), 2u);
 }
 
-TEST_F(ControlsTest, AddressProgressAndStatic) {
+// What a person types into an address box, key by key, is what the box
+// holds; a field above 255 becomes 255 with the platform control's message.
+TEST_F(ControlsTest, AnAddressBoxTakesWhatIsTypedFieldByField) {
   auto& address = Item<CIPAddressCtrl>(kAddress);
   EXPECT_TRUE(address.IsBlank());
-  EXPECT_TRUE(address.Type("10.1.2.3"));
-  DWORD value = 0;
-  EXPECT_EQ(address.GetAddress(value), 4);
-  EXPECT_EQ(value, MAKEIPADDRESS(10, 1, 2, 3));
-  EXPECT_EQ(address.GetWindowText(), "10.1.2.3");
-  EXPECT_FALSE(address.Type("1.2.3.4.5"));
-  EXPECT_TRUE(address.Type("300.1..4"));
-  EXPECT_EQ(address.GetAddress(value), 2);
-  EXPECT_EQ(address.GetWindowText(), ".1..4");
+  EXPECT_EQ(address.GetWindowText(), "") << "a blank box reads as blank, not as four dots";
+  struct Case {
+    const char* typed;
+    const char* text;  // the window text afterwards
+    int filled;        // GetAddress's count of fields
+    const char* message;
+  };
+  const Case cases[] = {
+      {"10.1.2.3", "10.1.2.3", 4, nullptr},
+      {"192.168.1.1", "192.168.1.1", 4, nullptr},  // a full field moves on; its "." does not
+      {"10..0.1", "10..0.1", 3, nullptr},          // a "." on an empty field moves on
+      {"192168.1.1", "192.168.1.1", 4, nullptr},   // three digits complete the field
+      {"10.0.0.300", "10.0.0.255", 4,
+       "300 is not a valid entry. Please specify a value between 0 and 255."},
+      {"300.1.1.1", "255.1.1.1", 4,
+       "300 is not a valid entry. Please specify a value between 0 and 255."},
+      {"192.168", "192.168..", 2, nullptr},
+      {"", "", 0, nullptr},
+      {"...", "", 0, nullptr},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.typed);
+    ui_.ClearMessageBoxes();
+    dialog_.events.clear();
+    EXPECT_TRUE(address.Type(test.typed));
+    EXPECT_EQ(address.GetWindowText(), test.text);
+    DWORD value = 0;
+    EXPECT_EQ(address.GetAddress(value), test.filled);
+    EXPECT_EQ(address.IsBlank() != FALSE, test.filled == 0);
+    EXPECT_EQ(ui_.MessageTexts(),
+              test.message ? std::vector<std::string>{test.message} : std::vector<std::string>{});
+    EXPECT_EQ(CWnd::GetFocus(), &address);
+  }
+  EXPECT_FALSE(address.Type("1.2.3.4.5")) << "a fifth field";
+  EXPECT_FALSE(address.Type("10.0.0.x"));
+  EXPECT_EQ(address.GetWindowText(), "") << "a refused text changes nothing";
+}
 
+// A front end with a widget per field hands over each field's text; the
+// caret field is the one the widgets must give the keyboard.
+TEST_F(ControlsTest, AnAddressBoxMovesTheCaretAsThePlatformControlDoes) {
+  auto& address = Item<CIPAddressCtrl>(kAddress);
+  address.SetAddress(0, 0, 0, 0);
+  EXPECT_EQ(address.GetWindowText(), "0.0.0.0");
+  address.SetFieldFocus(0);
+  EXPECT_EQ(CWnd::GetFocus(), &address);
+  EXPECT_EQ(address.CaretField(), 0);
+  EXPECT_TRUE(address.TypeInField(0, "1"));
+  EXPECT_TRUE(address.TypeInField(0, "10"));
+  EXPECT_EQ(address.CaretField(), 0) << "two digits: the field may go on";
+  address.TypeSeparator(0);
+  EXPECT_EQ(address.CaretField(), 1);
+  EXPECT_TRUE(address.TypeInField(1, "172"));
+  EXPECT_EQ(address.CaretField(), 2) << "the third digit completes the field";
+  address.TypeSeparator(2);
+  EXPECT_EQ(address.CaretField(), 2) << "the habitual \".\" after a full field";
+  address.TypeSeparator(2);
+  EXPECT_EQ(address.CaretField(), 3);
+  address.TypeSeparator(3);
+  EXPECT_EQ(address.CaretField(), 3) << "no field after the last";
+  EXPECT_FALSE(address.TypeInField(3, "1a"));
+  EXPECT_FALSE(address.TypeInField(3, "1234"));
+  EXPECT_TRUE(address.TypeInField(3, "256"));
+  EXPECT_EQ(address.FieldText(3), "255");
+  EXPECT_EQ(address.CaretField(), 3) << "the field to correct keeps the caret";
+  EXPECT_TRUE(address.TypeInField(1, ""));
+  EXPECT_EQ(address.GetWindowText(), "10..0.255");
+  EXPECT_EQ(ui_.MessageTexts(),
+            (std::vector<std::string>{"256 is not a valid entry. Please specify a value between 0 "
+                                      "and 255."}));
+  EXPECT_EQ(ui_.MessageBoxes()[0].caption, "Error");
+
+  address.SetFieldFocus(9);
+  EXPECT_EQ(address.CaretField(), 1) << "beyond the fields: the first blank one";
+  address.SetAddress(1, 2, 3, 4);
+  address.SetFieldFocus(9);
+  EXPECT_EQ(address.CaretField(), 0) << "none blank: the first";
+  address.SetWindowText("10.300.1");
+  EXPECT_EQ(address.GetWindowText(), "10..1.") << "code's text: a field out of range is blank";
+}
+
+TEST_F(ControlsTest, ProgressAndStatic) {
   auto& progress = Item<CProgressCtrl>(kProgress);
   progress.SetRange(0, 100);
   progress.SetStep(30);

@@ -215,8 +215,9 @@ TEST_F(ListTest, TheSpaceBarTogglesTheFocusedRowOfACheckBoxList) {
   EXPECT_EQ(list().GetCheck(1), FALSE);
 }
 
-// Tabbing into a list gives the keys a row: the selected one, else the first
-// (selected too where only one row can be).
+// Tabbing into a list gives the keys a row: the selected one, else the first.
+// It selects nothing (the list is single-selection): the page chose no row.
+// The space bar then selects the framed row before the page hears the key.
 TEST_F(ListTest, TheKeyboardFocusGivesTheListAFocusedRow) {
   struct Case {
     const char* what;
@@ -226,7 +227,7 @@ TEST_F(ListTest, TheKeyboardFocusGivesTheListAFocusedRow) {
     int expectedSelection;
   };
   const Case cases[] = {
-      {"nothing chosen yet", -1, -1, 0, 0},
+      {"nothing chosen yet", -1, -1, 0, -1},
       {"a row selected by code", 2, -1, 2, 2},
       {"a focused row stays", 2, 1, 1, 2},
   };
@@ -242,6 +243,12 @@ TEST_F(ListTest, TheKeyboardFocusGivesTheListAFocusedRow) {
     EXPECT_EQ(list().GetNextItem(-1, LVNI_FOCUSED), test.expectedFocus);
     EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), test.expectedSelection);
   }
+  list().SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  TakeKeyboardFocus(list());
+  dialog_.events.clear();
+  ASSERT_TRUE(PressKey(list(), VK_SPACE));
+  EXPECT_EQ(dialog_.events.front(), "list key 32");
+  EXPECT_EQ(dialog_.selectedAtKey, 0) << "the page hears the space bar on the framed row";
 }
 
 TEST_F(ListTest, KeysMoveTheSelection) {
@@ -267,6 +274,9 @@ TEST_F(ListTest, HeaderPressesAreColumnClicks) {
 
   HDITEM item;
   item.mask = HDI_FORMAT;
+  ASSERT_TRUE(header->GetItem(2, &item));
+  EXPECT_EQ(item.fmt, HDF_CENTER | HDF_STRING) << "the header item takes its column's alignment";
+  EXPECT_EQ(list().GetColumnFormat(2), LVCFMT_CENTER);
   ASSERT_TRUE(header->GetItem(1, &item));
   item.fmt = HDF_LEFT | HDF_STRING | HDF_IMAGE;
   ASSERT_TRUE(header->SetItem(1, &item));

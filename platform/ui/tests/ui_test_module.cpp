@@ -29,7 +29,7 @@ CONTROL RADIO 507 "One" 150 155 60 10 GROUP TABSTOP
 CONTROL RADIO 508 "Two" 150 167 60 10
 CONTROL RADIO 509 "Three" 150 179 60 10
 CONTROL CHECKBOX 520 "After the group" 150 191 60 10 GROUP
-CONTROL IPADDRESS 510 "" 150 205 80 12
+CONTROL IPADDRESS 510 "" 150 205 80 12 TABSTOP
 CONTROL PROGRESS 511 "" 150 220 100 10 HIDDEN
 CONTROL STATIC 512 "Label" 150 235 60 10
 CONTROL STATIC -1 "unnamed" 150 245 60 10
@@ -49,6 +49,8 @@ std::string PagesScript() {
     script += "CAPTION \"" + std::string(captions[i]) + "\"\n";
     script += "CONTROL EDIT " + std::to_string(kPageEdit) + " \"\" 10 10 80 12 TABSTOP\nEND\n";
   }
+  script += "DIALOG " + std::to_string(kLargePage) + " 0 0 280 160\nCAPTION \"Large page\"\n";
+  script += "CONTROL EDIT " + std::to_string(kPageEdit) + " \"\" 10 10 80 12 TABSTOP\nEND\n";
   return script;
 }
 

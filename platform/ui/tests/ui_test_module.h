@@ -7,6 +7,7 @@ namespace platform::ui::tests {
 
 // Dialog ids of the test module.
 inline constexpr UINT kPageIds[] = {301, 302, 303, 304, 305};
+inline constexpr UINT kLargePage = 306;  // larger than the others, with the same edit
 inline constexpr UINT kControlsDialog = 500;
 inline constexpr UINT kMissingDialog = 999;
 

@@ -12,14 +12,21 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
+#include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/ui/afx.h"
@@ -34,12 +41,13 @@ using platform::ui::tests::ControlsDialog;
 using qt::tests::DriveNextRun;
 using qt::tests::FindWidget;
 using qt::tests::ProcessUntil;
+using qt::tests::TypeKeys;
 using qt::tests::WhenModalShows;
 namespace ids = platform::ui::tests;
 
 template <class T>
 T* Find(int id) {
-  return qobject_cast<T*>(FindWidget("ctl-" + std::to_string(id)));
+  return qt::tests::FindControl<T>(id);
 }
 
 // The text of a cell of a list's table.
@@ -102,14 +110,6 @@ TEST_F(QtFrontEndTest, ControlsShowTheModelAndTheUsersInputReachesItsHandlers) {
     QTest::keyClicks(number, "4x");
     EXPECT_EQ(number->text(), "4") << "the number field refused the letter";
 
-    auto* address = Find<QLineEdit>(ids::kAddress);
-    ASSERT_NE(address, nullptr);
-    EXPECT_EQ(address->text(), "") << "a blank address";
-    QTest::keyClicks(address, "10.0.300.1");
-    QTest::keyClick(address, Qt::Key_Return);
-    EXPECT_EQ(dialog.GetDlgItem(ids::kAddress)->GetWindowText(), "10.0..1")
-        << "the address takes the fields it can";
-
     dialog.events.clear();
     QTest::keyClick(combo, Qt::Key_Down);
     EXPECT_EQ(dialog.m_combo.GetCurSel(), combo->currentIndex());
@@ -128,6 +128,21 @@ TEST_F(QtFrontEndTest, ControlsShowTheModelAndTheUsersInputReachesItsHandlers) {
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->model()->rowCount(), 2);
     EXPECT_EQ(Cell(table, 1, 1), "core-2");
+    // Cells and headings are drawn with their column's alignment.
+    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter,
+                                        Qt::AlignRight};
+    for (int column = 0; column < 4; ++column) {
+      const auto drawn = [&](const QVariant& role) {
+        return Qt::Alignment(role.toInt()) & Qt::AlignHorizontal_Mask;
+      };
+      EXPECT_EQ(
+          drawn(table->model()->data(table->model()->index(1, column), Qt::TextAlignmentRole)),
+          alignments[column])
+          << "column " << column;
+      EXPECT_EQ(drawn(table->model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)),
+                alignments[column])
+          << "heading " << column;
+    }
     EXPECT_EQ(table->model()->data(table->model()->index(1, 0), Qt::CheckStateRole), Qt::Checked);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CheckBoxSpot(table, 0));
     EXPECT_EQ(dialog.m_list.GetCheckbox(0, 0), 1) << "a press on the box toggles it";
@@ -172,6 +187,70 @@ TEST_F(QtFrontEndTest, ControlsShowTheModelAndTheUsersInputReachesItsHandlers) {
     EXPECT_TRUE(combo->hasFocus()) << "and the focus page code sets is the user's";
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Escape cancels";
+}
+
+QLineEdit* AddressField(int field) {
+  QWidget* box = FindWidget("ctl-" + std::to_string(ids::kAddress));
+  return box ? box->findChild<QLineEdit*>(QStringLiteral("field-%1").arg(field)) : nullptr;
+}
+
+// The address box as the platform's control: four fields of digits, "." and
+// a full field move on, the focus follows the control's caret and stays
+// where the user puts it, Tab and Shift+Tab leave the box from any field,
+// and a field above 255 becomes 255 with the control's message.
+TEST_F(QtFrontEndTest, AnAddressBoxTakesTypingFieldByField) {
+  ControlsDialog dialog;
+  QStringList messages;
+  DriveNextRun([&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+    auto& address = *dynamic_cast<CIPAddressCtrl*>(dialog.GetDlgItem(ids::kAddress));
+    for (int field = 0; field < 4; ++field) {
+      ASSERT_NE(AddressField(field), nullptr);
+      EXPECT_EQ(AddressField(field)->text(), "") << "a blank box shows no dots to type after";
+    }
+    address.SetFieldFocus(0);
+    frontEnd_.Settle();
+    ASSERT_TRUE(AddressField(0)->hasFocus()) << "the field the page names takes the caret";
+    TypeKeys("192.1681.1");
+    EXPECT_EQ(address.GetWindowText(), "192.168.1.1");
+    EXPECT_TRUE(AddressField(3)->hasFocus());
+
+    // A click enters a field with its text selected: typing replaces it.
+    QTest::mouseClick(AddressField(1), Qt::LeftButton);
+    EXPECT_TRUE(AddressField(1)->hasFocus());
+    EXPECT_EQ(address.CaretField(), 1);
+    TypeKeys("10");
+    EXPECT_EQ(address.GetWindowText(), "192.10.1.1");
+    QTest::keyClick(QApplication::activeModalWidget()->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(CWnd::GetFocus(), &dialog.m_edit) << "Tab leaves the box for the next tab stop";
+    EXPECT_EQ(AddressField(1)->text(), "10");
+
+    QTest::mouseClick(AddressField(2), Qt::LeftButton);
+    QTest::keyClick(QApplication::activeModalWidget()->windowHandle(), Qt::Key_Backtab);
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(ids::kRadio1))
+        << "Shift+Tab leaves the box too, for the tab stop before it";
+
+    WhenModalShows("message-box", [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      messages << box->windowTitle() << box->text();
+      EXPECT_TRUE(qt::tests::SaveScreenshot(*box, "window-layer", "address-field-range"));
+      box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(AddressField(3), Qt::LeftButton);
+    TypeKeys("300");
+    EXPECT_EQ(AddressField(3)->text(), "255");
+    EXPECT_EQ(address.GetWindowText(), "192.10.1.255");
+    // The box gone (and the window active again, as a window manager makes
+    // it), the field to correct has the focus.
+    QApplication::activeModalWidget()->activateWindow();
+    EXPECT_TRUE(ProcessUntil([] { return AddressField(3)->hasFocus(); }));
+    EXPECT_EQ(AddressField(3)->selectedText(), "255") << "selected to type again";
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(messages,
+            (QStringList{"Error",
+                         "300 is not a valid entry. Please specify a value between 0 and 255."}));
 }
 
 // A list or tree takes the keys its control knows, but Tab and Shift+Tab
@@ -263,12 +342,16 @@ TEST_F(QtFrontEndTest, MessageBoxesShowTheTextAndButtonsAndAnswerTheButtonPresse
   AskingDialog dialog;
   QString shownText;
   QStringList shownButtons;
+  bool arrowOverTheBox = false;
   DriveNextRun([&] {
     WhenModalShows("message-box", [&] {
       QWidget* box = QApplication::activeModalWidget();
       auto* asBox = qobject_cast<QMessageBox*>(box);
       ASSERT_NE(asBox, nullptr);
       shownText = asBox->text();
+      // The handler waits for the user's answer: the box takes it.
+      arrowOverTheBox = QApplication::overrideCursor() &&
+                        QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
       for (auto* button : box->findChildren<QPushButton*>())
         shownButtons << button->objectName();
       QTest::mouseClick(FindWidget("box-" + std::to_string(IDNO), box), Qt::LeftButton);
@@ -280,8 +363,125 @@ TEST_F(QtFrontEndTest, MessageBoxesShowTheTextAndButtonsAndAnswerTheButtonPresse
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Escape";
   EXPECT_EQ(shownText, "Save the settings?");
+  EXPECT_TRUE(arrowOverTheBox);
   shownButtons.sort();
   EXPECT_EQ(shownButtons, (QStringList{"box-2", "box-6", "box-7"}));
+}
+
+// A short text does not cut the box's title off: the bar has room for the
+// title in a bold face beside the window's icon and three buttons.
+TEST_F(QtFrontEndTest, AMessageBoxIsAtLeastAsWideAsItsTitle) {
+  const QString caption = QStringLiteral("Orvex Network Management Console");
+  int boxWidth = 0;
+  WhenModalShows("message-box", [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    boxWidth = box->width();
+    EXPECT_TRUE(qt::tests::SaveScreenshot(*box, "window-layer", "message-box-long-title"));
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(frontEnd_.ShowMessageBox({nullptr, "Done.", caption.toStdString(), MB_OK}), IDOK);
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  const int barItem = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  EXPECT_GE(boxWidth, QFontMetrics(titleFont).horizontalAdvance(caption) + 4 * barItem);
+}
+
+// A dialog whose Apply holds the UI thread about 2 s, moving its progress
+// bar step by step, as an Apply to switches does; `eachStep` runs after every
+// step, still inside the handler.
+class SlowDialog : public CDialog {
+ public:
+  SlowDialog() : CDialog(ids::kControlsDialog) {}
+  static constexpr int kSteps = 8;
+  static constexpr auto kStepTime = std::chrono::milliseconds(250);
+  std::function<void(int step)> eachStep;
+  int applied = 0;
+  std::vector<std::string> clicks;
+
+ protected:
+  void OnApply() {
+    ++applied;
+    auto* bar = static_cast<CProgressCtrl*>(GetDlgItem(ids::kProgress));
+    bar->ShowWindow(SW_SHOW);
+    bar->SetRange(0, kSteps);
+    for (int step = 1; step <= kSteps; ++step) {
+      std::this_thread::sleep_for(kStepTime);  // a request to a switch
+      bar->SetPos(step);
+      eachStep(step);
+    }
+  }
+  void OnCheck() { clicks.push_back("check"); }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SlowDialog, CDialog)
+ON_BN_CLICKED(ids::kButton, OnApply)
+ON_BN_CLICKED(ids::kCheck, OnCheck)
+END_MESSAGE_MAP()
+
+// What the screen shows of `widget` (from what its window has drawn).
+QImage Drawn(QWidget& widget) {
+  QWidget* window = widget.window();
+  const QRect where(widget.mapTo(window, QPoint(0, 0)), widget.size());
+  return window->screen()
+      ->grabWindow(window->winId(), where.x(), where.y(), where.width(), where.height())
+      .toImage();
+}
+
+// While a long handler runs, the wait cursor shows and the progress bar is
+// drawn as it moves; a click and a key the user made meanwhile are dropped,
+// not replayed once the handler returns.
+TEST_F(QtFrontEndTest, ALongHandlerShowsItsProgressAndDropsInputMadeMeanwhile) {
+  SlowDialog dialog;
+  std::vector<int> barValues;
+  std::vector<QImage> barPictures;
+  bool waitCursor = true;
+  DriveNextRun([&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+    auto* bar = Find<QProgressBar>(ids::kProgress);
+    auto* check = Find<QCheckBox>(ids::kCheck);
+    auto* edit = Find<QLineEdit>(ids::kEdit);
+    ASSERT_NE(bar, nullptr);
+    const QString editText = edit->text();
+    dialog.eachStep = [&](int step) {
+      barValues.push_back(bar->value());
+      barPictures.push_back(Drawn(*bar));
+      const QCursor* cursor = QApplication::overrideCursor();
+      waitCursor = waitCursor && cursor && cursor->shape() == Qt::WaitCursor;
+      if (step == 2) {
+        // The user clicks the check box and types into the edit meanwhile:
+        // the window system queues both.
+        const QPointF middle = QRectF(check->rect()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+          QCoreApplication::postEvent(
+              check,
+              new QMouseEvent(type, middle, check->mapToGlobal(middle), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier));
+        }
+        QCoreApplication::postEvent(
+            edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+      }
+    };
+    QTest::mouseClick(Find<QPushButton>(ids::kButton), Qt::LeftButton);
+    EXPECT_EQ(dialog.applied, 1);
+    QTest::qWait(100);  // the loop runs again: nothing made meanwhile comes back
+    EXPECT_EQ(dialog.clicks, std::vector<std::string>{}) << "the click made meanwhile";
+    EXPECT_EQ(dialog.IsDlgButtonChecked(ids::kCheck), BST_UNCHECKED);
+    EXPECT_EQ(edit->text().toStdString(), editText.toStdString()) << "the key made meanwhile";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(dialog.clicks, std::vector<std::string>{"check"}) << "input after it counts";
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  ASSERT_EQ(barValues.size(), static_cast<std::size_t>(SlowDialog::kSteps));
+  EXPECT_EQ(barValues.front(), 1) << "the widget follows the bar during the handler";
+  EXPECT_EQ(barValues.back(), SlowDialog::kSteps);
+  int changesDrawn = 0;
+  for (std::size_t i = 1; i < barPictures.size(); ++i)
+    changesDrawn += barPictures[i] != barPictures[i - 1] ? 1 : 0;
+  EXPECT_GT(changesDrawn, 0) << "the bar is drawn as it moves";
+  EXPECT_TRUE(waitCursor);
 }
 
 // Pages that ask for the usual wizard buttons.
@@ -331,6 +531,34 @@ TEST_F(QtFrontEndTest, WizardShowsTheActivePageWithTheButtonsTheModelEnables) {
     QTest::mouseClick(button(ID_WIZFINISH), Qt::LeftButton);
   });
   EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+}
+
+// A wizard takes the size of its largest page as it opens, also while a
+// smaller page shows, and keeps it from page to page.
+TEST_F(QtFrontEndTest, AWizardTakesItsLargestPagesSizeOnceAsItOpens) {
+  WizardPage small(ids::kPageIds[0], PSWIZB_NEXT);
+  WizardPage large(ids::kLargePage, PSWIZB_BACK | PSWIZB_FINISH);
+  CPropertySheet sheet("Wizard");
+  sheet.AddPage(&small);
+  sheet.AddPage(&large);
+  sheet.SetWizardMode();
+  DriveNextRun([&] {
+    QWidget* top = QApplication::activeModalWidget();
+    QWidget* pages = FindWidget("pages");
+    ASSERT_NE(pages, nullptr);
+    const QSize opened = pages->size();
+    const QSize window = top->size();
+    EXPECT_EQ(FindWidget("page-306"), nullptr) << "the large page is not created yet";
+    QTest::mouseClick(Find<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
+    QWidget* largeView = FindWidget("page-306");
+    ASSERT_NE(largeView, nullptr);
+    EXPECT_EQ(opened, largeView->size()) << "room for the large page from the start";
+    EXPECT_EQ(pages->size(), opened);
+    QTest::mouseClick(Find<QPushButton>(ID_WIZBACK), Qt::LeftButton);
+    EXPECT_EQ(pages->size(), opened);
+    EXPECT_EQ(top->size(), window) << "the window never grows or shrinks";
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 // Enter presses the button drawn as the default one: in a dialog its default

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <thread>
 
@@ -92,6 +97,55 @@ void DriveNextRun(std::function<void()> steps) {
     }
   });
 }
+
+void TypeKeys(const QString& keys) {
+  QWidget* top = QApplication::activeModalWidget();
+  if (!top) {
+    ADD_FAILURE() << "no window to type into";
+    return;
+  }
+  for (const QChar key : keys)
+    QTest::keyClick(top->windowHandle(), key.toLatin1());
+}
+
+std::vector<std::vector<std::string>> TableRows(QTableView* table) {
+  std::vector<std::vector<std::string>> rows;
+  const QAbstractItemModel& model = *table->model();
+  for (int r = 0; r < model.rowCount(); ++r) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (int c = 0; c < model.columnCount(); ++c)
+      row.push_back(model.data(model.index(r, c)).toString().toStdString());
+  }
+  return rows;
+}
+
+std::vector<bool> ShownChecks(QTableView* table) {
+  std::vector<bool> checks;
+  const QAbstractItemModel& model = *table->model();
+  for (int row = 0; row < model.rowCount(); ++row)
+    checks.push_back(model.data(model.index(row, 0), Qt::CheckStateRole) == Qt::Checked);
+  return checks;
+}
+
+MessageBoxWatch::MessageBoxWatch(std::string deliverable, std::string screenshots)
+    : timer_(std::make_unique<QTimer>()) {
+  QObject::connect(
+      timer_.get(), &QTimer::timeout, timer_.get(),
+      [this, deliverable = std::move(deliverable), screenshots = std::move(screenshots)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+          return;
+        texts_.push_back(box->text().toStdString());
+        if (!screenshots.empty()) {
+          EXPECT_TRUE(
+              SaveScreenshot(*box, deliverable, screenshots + "-" + std::to_string(texts_.size())));
+        }
+        box->button(QMessageBox::Ok)->click();
+      });
+  timer_->start(kPollMs);
+}
+
+MessageBoxWatch::~MessageBoxWatch() = default;
 
 void WhenModalShows(const std::string& objectName, std::function<void()> action,
                     std::chrono::milliseconds timeout) {

@@ -1,0 +1,21 @@
+// The view of an IP address control: four fields of at most three digits
+// with dots between them, in a frame drawn as an edit's (object names
+// "field-0" to "field-3" inside the control's widget). Each keystroke hands
+// the field's text to the control (CIPAddressCtrl::TypeInField), a "." goes
+// as TypeSeparator; the control's rules decide (digits only, a full field or
+// "." moves on, above 255 becomes 255 with a message) and the keyboard
+// focus follows its caret field. Tab stops at the first field (a tab stop
+// box) and leaves the box from any field, Shift+Tab too. A field the caret
+// moves into, or that a click enters from elsewhere, shows its text
+// selected, so that typing replaces it. UI thread.
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/qt/control_view.h"
+
+namespace platform::ui::qt {
+
+[[nodiscard]] std::unique_ptr<ControlView> MakeAddressView(CWnd& control, QWidget* parent);
+
+}  // namespace platform::ui::qt

@@ -1,0 +1,73 @@
+// Page code that handles the user's input (a handler: Apply, Next, a check
+// on a keystroke) runs on the UI thread, synchronously, while Qt's event loop
+// waits for it. HandlerRuns keeps the screen honest meanwhile:
+// - the cursor is the wait cursor;
+// - what the handler changes that is drawn (DrawnStateChanged: progress bars,
+//   texts, list cells) is brought on screen at once, at most every
+//   kDrawIntervalMs, without running anything else (no posted task, no input);
+// - the user's clicks and keys made meanwhile are dropped, not replayed once
+//   the handler returns: a handler that kept the thread kLongHandlerMs or more
+//   ends by taking the events queued meanwhile and dropping the user's input
+//   among them (after a shorter one, input waiting in the queue was made
+//   before the handler or as it ended, and goes on as usual).
+// A window a handler opens for the user (a message box, a dialog, a file
+// dialog) takes input as usual, with the arrow cursor; the handler's time
+// counts again from its closing. Runs nest. UI thread.
+#pragma once
+
+#include <QObject>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace platform::ui::qt {
+
+class HandlerRuns : public QObject {
+ public:
+  static constexpr int kDrawIntervalMs = 40;
+  static constexpr int kLongHandlerMs = 200;
+
+  // `bringInStep` brings every open window in step with the model without
+  // running posted tasks.
+  explicit HandlerRuns(std::function<void()> bringInStep);
+  ~HandlerRuns() override;
+  HandlerRuns(const HandlerRuns&) = delete;
+  HandlerRuns& operator=(const HandlerRuns&) = delete;
+
+  // Runs `deliver` (hands one user action to the model) as a handler run.
+  void Run(const std::function<void()>& deliver);
+  // True while a handler runs and no window of its own is up.
+  [[nodiscard]] bool Busy() const;
+  // Something drawn changed: drawn now while Busy().
+  void DrawnStateChanged();
+
+  // For its life, a window opened by the running handler (or with none
+  // running) takes the user's input.
+  class UserWindow {
+   public:
+    explicit UserWindow(HandlerRuns& runs);
+    ~UserWindow();
+    UserWindow(const UserWindow&) = delete;
+    UserWindow& operator=(const UserWindow&) = delete;
+
+   private:
+    HandlerRuns& runs_;
+    bool overHandler_;  // opened by a handler: the arrow over its wait cursor
+  };
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  struct Level {
+    bool handler;             // false: a window for the user
+    Clock::time_point since;  // a handler: when it last took the thread
+  };
+
+  std::function<void()> bringInStep_;
+  std::vector<Level> levels_;  // innermost last
+  Clock::time_point lastDrawn_;
+};
+
+}  // namespace platform::ui::qt
