@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "binding/binding_step.h"
 #include "binding/port_step.h"
 #include "binding/tests/holding_transport.h"
 #include "platform/com/guid.h"
@@ -78,6 +79,16 @@ std::string PortIni(const ModelCase& c) {
   return text;
 }
 
+// From the device page on through the survey mode page and the binding
+// table page, which goes on once it lists the switch's three bindings (its
+// Next waits for the switch's binding table).
+bool NextToPortPage(ModalDriver& run) {
+  constexpr std::size_t kSwitchBindings = 3;
+  return run.PressNext() && run.PressNext() &&
+         run.WaitUntil([&] { return run.ListRows(kBindingListId).size() == kSwitchBindings; }) &&
+         run.PressNext();
+}
+
 class PortPageOnSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest,
                                public ::testing::WithParamInterface<ModelCase> {
  protected:
@@ -96,8 +107,7 @@ TEST_P(PortPageOnSwitchesTest, ShowsThePortsRefusesSecuredPortsAndSavesPortIni) 
   ui_.ExpectModal([&](ModalDriver& run) {
     // The console's device is chosen already: on through the survey mode and
     // binding table pages.
-    for (int step = 0; step < 3; ++step)
-      ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(NextToPortPage(run));
     ASSERT_EQ(run.PageCaption(), "IP-MAC Binding Port Settings");
     ASSERT_TRUE(run.WaitUntil([&] {
       return run.ListRows(kPortListId).size() == kPorts &&
@@ -136,8 +146,7 @@ TEST_P(PortPageOnSwitchesTest, RefusesSecuredPortsAfterAReturnWhileThePortReader
       kPortTableColumns);
   const platform::snmp::ScopedTransport held(holding);
   ui_.ExpectModal([&](ModalDriver& run) {
-    for (int step = 0; step < 3; ++step)
-      ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(NextToPortPage(run));
     ASSERT_TRUE(holding->WaitUntilHeld());
     ASSERT_TRUE(run.WaitUntil([&] { return run.ListRows(kPortSecurityListId).size() == kPorts; }));
     EXPECT_TRUE(run.ListRows(kPortListId).empty()) << "the port walk is still held";
