@@ -38,13 +38,13 @@ constexpr int kAllPortsBox = 327;
 constexpr int kRxLabel = 237;
 constexpr int kRxEdit = 252;
 constexpr int kPriorityLabel = 234;
-constexpr int kPriorityBox = 250;
+constexpr int kPriorityBox = kRulePriorityBox;
 constexpr int kPriorityEdit = 253;
 constexpr int kDscpLabel = 388;
-constexpr int kDscpBox = 386;
+constexpr int kDscpBox = kRuleReplaceDscpBox;
 constexpr int kDscpEdit = 390;
 constexpr int kTosLabel = 389;
-constexpr int kTosBox = 387;
+constexpr int kTosBox = kRuleReplaceTosBox;
 constexpr int kTosEdit = 391;
 constexpr int kAddButton = 328;
 constexpr int kDeleteButton = 356;
@@ -286,16 +286,7 @@ std::vector<std::string> CACLAddrule::RuleFields() const {
                                      StagedMac(m_strDstMac),
                                      StagedNumber(m_str8021p),
                                      *StagedHexField(m_strEtherType, kEtherTypeDigits)};
-  AppendRuleRowTail({.action = m_strAction,
-                     .ports = m_strPorts,
-                     .priorityTicked = IsDlgButtonChecked(kPriorityBox) == BST_CHECKED,
-                     .priority = m_strPriority,
-                     .replaceDscpTicked = IsDlgButtonChecked(kDscpBox) == BST_CHECKED,
-                     .replaceDscp = m_strReplaceDscp,
-                     .replaceTosTicked = IsDlgButtonChecked(kTosBox) == BST_CHECKED,
-                     .replaceTos = m_strReplaceTos,
-                     .rxRate = m_strRxRate},
-                    AccessMode(), fields);
+  AppendRuleRowTail(FormRuleRowTail(*this), AccessMode(), fields);
   return fields;
 }
 
@@ -340,15 +331,7 @@ void CACLAddrule::LoadRuleRow() {
   m_strDstMac = cell(4);
   m_str8021p = cell(5);
   m_strEtherType = cell(6);
-  const RuleRowTail tail = RuleRowTailAt(pending, row, kTailField, AccessMode());
-  m_strAction = tail.action;
-  m_strPorts = tail.ports;
-  if (AccessMode()) {
-    // The box alone: the priority edit keeps its state.
-    CheckDlgButton(kPriorityBox, tail.priorityTicked ? BST_CHECKED : BST_UNCHECKED);
-    m_strPriority = tail.priority;
-    m_strRxRate = tail.rxRate;
-  }
+  ShowRuleRowTail(*this, RuleRowTailAt(pending, row, kTailField, AccessMode()), AccessMode());
   SetupFieldsForProfile(pending.ProfileAt(row, kProfileTexts));
   UpdateData(FALSE);
 }

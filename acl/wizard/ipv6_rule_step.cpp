@@ -17,7 +17,7 @@ constexpr int kRuleProfiles = 210;
 constexpr int kAccessIdLabel = 232;
 constexpr int kAccessIdEdit = 246;
 constexpr int kActionBox = 313;
-constexpr int kPriorityBox = 250;
+constexpr int kPriorityBox = kRulePriorityBox;
 constexpr int kPriorityEdit = 253;
 constexpr int kPriorityLabel = 234;
 constexpr int kClassEdit = 344;
@@ -32,10 +32,10 @@ constexpr int kPortsEdit = 248;
 constexpr int kRxEdit = 252;
 constexpr int kRxLabel = 237;
 constexpr int kNoLimitBox = 349;
-constexpr int kDscpBox = 386;
+constexpr int kDscpBox = kRuleReplaceDscpBox;
 constexpr int kDscpEdit = 390;
 constexpr int kDscpLabel = 388;
-constexpr int kTosBox = 387;
+constexpr int kTosBox = kRuleReplaceTosBox;
 constexpr int kTosEdit = 391;
 constexpr int kTosLabel = 389;
 constexpr int kAddButton = 328;
@@ -270,16 +270,7 @@ void CACLAddIPv6Rule::OnAddRule() {
                                      *StagedHexField(m_strFlowLabel, kFlowLabelDigits),
                                      *Ipv6AddressHex(m_strSrcAddress),
                                      *Ipv6AddressHex(m_strDstAddress)};
-  AppendRuleRowTail({.action = m_strAction,
-                     .ports = m_strPorts,
-                     .priorityTicked = IsDlgButtonChecked(kPriorityBox) == BST_CHECKED,
-                     .priority = m_strPriority,
-                     .replaceDscpTicked = IsDlgButtonChecked(kDscpBox) == BST_CHECKED,
-                     .replaceDscp = m_strReplaceDscp,
-                     .replaceTosTicked = IsDlgButtonChecked(kTosBox) == BST_CHECKED,
-                     .replaceTos = m_strReplaceTos,
-                     .rxRate = m_strRxRate},
-                    AccessMode(), fields);
+  AppendRuleRowTail(FormRuleRowTail(*this), AccessMode(), fields);
   pending.Append(fields, sheet_.State().m_strIpv6Profile);
 }
 
@@ -295,14 +286,7 @@ void CACLAddIPv6Rule::LoadRuleRow(int row) {
   m_strFlowLabel = cell(3);
   m_strSrcAddress = cell(4);
   m_strDstAddress = cell(5);
-  const RuleRowTail tail = RuleRowTailAt(pending, row, kTailField, AccessMode());
-  m_strAction = tail.action;
-  m_strPorts = tail.ports;
-  if (AccessMode()) {
-    CheckDlgButton(kPriorityBox, tail.priorityTicked ? BST_CHECKED : BST_UNCHECKED);
-    m_strPriority = tail.priority;
-    m_strRxRate = tail.rxRate;
-  }
+  ShowRuleRowTail(*this, RuleRowTailAt(pending, row, kTailField, AccessMode()), AccessMode());
   LayoutFields(pending.ProfileAt(row, kProfileTexts));
   UpdateData(FALSE);
 }

@@ -95,6 +95,40 @@ void AppendRuleRowTail(const RuleRowTail& tail, bool accessMode, std::vector<std
 [[nodiscard]] RuleRowTail RuleRowTailAt(const PendingRules& pending, int row, int first,
                                         bool accessMode);
 
+// The check boxes of the tail on the Ethernet and IPv6 rule forms.
+inline constexpr int kRulePriorityBox = 250;
+inline constexpr int kRuleReplaceDscpBox = 386;
+inline constexpr int kRuleReplaceTosBox = 387;
+
+// The tail as an Ethernet or IPv6 rule form holds it: its members and the
+// three boxes.
+template <class RuleForm>
+[[nodiscard]] RuleRowTail FormRuleRowTail(const RuleForm& form) {
+  const auto ticked = [&form](int box) { return form.IsDlgButtonChecked(box) == BST_CHECKED; };
+  return {.action = form.m_strAction,
+          .ports = form.m_strPorts,
+          .priorityTicked = ticked(kRulePriorityBox),
+          .priority = form.m_strPriority,
+          .replaceDscpTicked = ticked(kRuleReplaceDscpBox),
+          .replaceDscp = form.m_strReplaceDscp,
+          .replaceTosTicked = ticked(kRuleReplaceTosBox),
+          .replaceTos = form.m_strReplaceTos,
+          .rxRate = form.m_strRxRate};
+}
+// Puts a clicked row's tail back on the form (RuleRowTailAt): the action and
+// the ports, and in the access mode the priority box alone (its edit keeps
+// its state), the priority and the Rx rate.
+template <class RuleForm>
+void ShowRuleRowTail(RuleForm& form, const RuleRowTail& tail, bool accessMode) {
+  form.m_strAction = tail.action;
+  form.m_strPorts = tail.ports;
+  if (!accessMode)
+    return;
+  form.CheckDlgButton(kRulePriorityBox, tail.priorityTicked ? BST_CHECKED : BST_UNCHECKED);
+  form.m_strPriority = tail.priority;
+  form.m_strRxRate = tail.rxRate;
+}
+
 // Enables, or shows, the controls `ids` of `page`.
 void EnableControls(CWnd& page, std::span<const int> ids, bool on);
 void EnableControls(CWnd& page, std::initializer_list<int> ids, bool on);
