@@ -100,37 +100,6 @@ bool OpenWalk(CSnmpV1& session, std::string_view community, const std::vector<Oi
   });
 }
 
-// True when the switch answers that nothing of any column follows `after`
-// (the last row's index; none: the columns themselves): every answered
-// object lies outside its column, or the switch has no object after them.
-bool TableEndsAfter(const std::string& ip, std::string_view community, const Columns& columns,
-                    const std::optional<Oid>& after) {
-  std::vector<Oid> from = columns.oids;
-  if (after) {
-    for (Oid& oid : from)
-      oid.insert(oid.end(), after->begin(), after->end());
-  }
-  CSnmpV1 session;
-  if (!OpenWalk(session, community, from))
-    return false;
-  std::unique_ptr<CSnmp> answer;
-  if (session.send(ip, answer, framework::kSnmpTimeoutMs) != 0 || !answer)
-    return false;
-  int status = 0;
-  int errorIndex = 0;
-  (void)answer->getErrorStatus(status, errorIndex);
-  if (status == platform::snmp::kNoSuchName)
-    return true;  // nothing at all follows in the switch's objects
-  const std::vector<platform::snmp::VarBind>& bindings = answer->bindings();
-  if (status != platform::snmp::kNoError || bindings.size() != from.size())
-    return false;
-  for (std::size_t i = 0; i < bindings.size(); ++i) {
-    if (platform::snmp::IsBelow(bindings[i].oid, columns.oids[i]))
-      return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::vector<std::string> BindingColumns(const BindingModel& model) {
@@ -189,22 +158,18 @@ BindingTableRead ReadBindingTable(const std::string& ip, std::string_view commun
     return read;
   CSnmpTable table(session);
   std::unique_ptr<CSnmp> row;
-  std::optional<Oid> lastIndex;
   while (!stopRequested() && table.getNext(ip, row, framework::kSnmpTimeoutMs) == 0 && row) {
-    std::optional<Oid> index = RowIndex(*row, columns);
+    const std::optional<Oid> index = RowIndex(*row, columns);
     if (!index)
       return read;  // a walk row outside the table: not a table to trust
     const BindingCells cells = CellsOf(*row, columns, *index);
-    lastIndex = std::move(index);
-    if (!AddressMatchesIndex(cells, *lastIndex)) {
+    if (!AddressMatchesIndex(cells, *index)) {
       ++read.leftOut;
       continue;
     }
     read.rows.push_back(BindingEntryOf(cells, model));
   }
-  if (stopRequested() || table.overran())
-    return read;
-  read.complete = TableEndsAfter(ip, community, columns, lastIndex);
+  read.complete = !stopRequested() && table.reachedEnd();
   return read;
 }
 

@@ -2,10 +2,9 @@
 //
 // Apply to Switch destroys the switch's rows that "bind.ini" lacks, so a
 // read that did not reach the table's end must never pass for the table:
-// ReadBindingTable says whether it did (complete). After the walk it asks
-// the switch once more for what follows the last row read: the read is
-// complete only when that answer lies past every column (or the switch has
-// nothing after it), whatever ended the walk.
+// ReadBindingTable says whether it did (complete): the read is complete only
+// when the walk ended on the switch's own answer that the table has ended
+// (CSnmpTable::reachedEnd), never on silence or an answer that is no row.
 //
 // Each row is indexed by the address it binds. A row whose IP column names
 // another address than its index (or none) is left out: it is neither shown

@@ -340,11 +340,11 @@ TEST_F(GlobalPageTest, ABindingWithoutAModeStopsApplyBeforeAnythingIsSent) {
 }
 
 // Apply compares with the switch's whole table: it waits for the reader.
-// (The binding table page's read goes through first: its three rows, the
-// end of the walk and the look past the last row.)
+// (The binding table page's read goes through first: its three rows and the
+// end of the walk.)
 TEST_F(GlobalPageTest, ApplyIsOfferedOnceTheSwitchsTableIsRead) {
   UseModel("KRT4220");
-  const auto hold = std::make_shared<HoldingTransport>(agent_, "1.3.6.1.4.1.171.12.23.4.1.1.1", 5);
+  const auto hold = std::make_shared<HoldingTransport>(agent_, "1.3.6.1.4.1.171.12.23.4.1.1.1", 4);
   transport_.emplace(hold);
   Run(kLab, [&](ModalDriver& run) {
     ASSERT_TRUE(NextTo(run, kGlobalPage));

@@ -164,6 +164,12 @@ class CSnmpTable {
   // after `maxRows`: the rows taken are not the table, and the caller must
   // not use them.
   [[nodiscard]] bool overran() const { return overran_; }
+  // True once the walk ended because the agent showed the table's end: every
+  // column's answer left its column, or it answered noSuchName (SNMP v1's
+  // answer past its last object). False while the walk goes on, and after an
+  // end for any other cause (no answer, an answer that is no next row, an
+  // overrun, a scalar read): the rows taken may then not be the whole table.
+  [[nodiscard]] bool reachedEnd() const { return reachedEnd_; }
 
  private:
   CSnmpV1& session_;
@@ -174,4 +180,5 @@ class CSnmpTable {
   bool started_ = false;
   bool ended_ = false;
   bool overran_ = false;
+  bool reachedEnd_ = false;
 };

@@ -38,12 +38,14 @@ Oid Instance(const Oid& column, std::span<const std::uint32_t> index) {
 }
 
 // The index of the row `response` gives: the smallest among the bindings
-// still in their columns. Nothing when every column has ended, or when the
-// answer is no next row at all (an error status, another number of bindings,
-// a binding that is not past what was asked): an agent that answers so must
-// not make the walk loop.
+// still in their columns. Nothing when the agent showed the table's end
+// (`tableEnded`: every column has ended, or noSuchName, SNMP v1's answer
+// past its last object), or when the answer is no next row at all (another
+// error status, another number of bindings, a binding that is not past what
+// was asked): an agent that answers so must not make the walk loop.
 std::optional<Oid> NextRowIndex(const Response& response, const std::vector<Oid>& columns,
-                                const std::vector<Oid>& cursor) {
+                                const std::vector<Oid>& cursor, bool& tableEnded) {
+  tableEnded = response.errorStatus == platform::snmp::kNoSuchName;
   if (response.errorStatus != platform::snmp::kNoError ||
       response.bindings.size() != columns.size())
     return std::nullopt;
@@ -58,6 +60,7 @@ std::optional<Oid> NextRowIndex(const Response& response, const std::vector<Oid>
     if (!row || std::ranges::lexicographical_compare(index, *row))
       row = Oid(index.begin(), index.end());
   }
+  tableEnded = !row;
   return row;
 }
 
@@ -116,7 +119,8 @@ int CSnmpTable::getNext(std::string_view agentIp, std::unique_ptr<CSnmp>& row, i
   for (const auto& oid : cursor_)
     request.push_back({.oid = oid});
   auto answer = session_.Exchange(agentIp, PduType::kGetNext, request, timeoutMs);
-  const std::optional<Oid> index = answer ? NextRowIndex(*answer, columns_, cursor_) : std::nullopt;
+  const std::optional<Oid> index =
+      answer ? NextRowIndex(*answer, columns_, cursor_, reachedEnd_) : std::nullopt;
   if (!index) {
     ended_ = true;
     return kEnd;

@@ -73,6 +73,7 @@ TEST_F(SnmpTableScriptTest, EachGetNextCarriesEveryColumnFromTheLastRow) {
 struct EndCase {
   const char* name;
   std::optional<Response> answer;
+  bool tableEnd;  // the agent showed the table's end (reachedEnd)
 };
 
 TEST_F(SnmpTableScriptTest, WalkEndsForGoodAtTheFirstAnswerThatIsNoNextRow) {
@@ -95,15 +96,15 @@ TEST_F(SnmpTableScriptTest, WalkEndsForGoodAtTheFirstAnswerThatIsNoNextRow) {
   missingBinding.bindings.pop_back();
 
   const EndCase cases[] = {
-      {"every column left", everyColumnLeft},
-      {"a binding before what was asked", beforeItsCursor},
-      {"OID did not increase", sameOid},
-      {"OID went backwards", backwards},
-      {"one column went backwards", oneColumnBack},
-      {"the column itself", columnItself},
-      {"error status", errorStatus},
-      {"a binding missing", missingBinding},
-      {"no answer", std::nullopt},
+      {"every column left", everyColumnLeft, true},
+      {"a binding before what was asked", beforeItsCursor, false},
+      {"OID did not increase", sameOid, false},
+      {"OID went backwards", backwards, false},
+      {"one column went backwards", oneColumnBack, false},
+      {"the column itself", columnItself, false},
+      {"noSuchName past the agent's last object", errorStatus, true},
+      {"a binding missing", missingBinding, false},
+      {"no answer", std::nullopt, false},
   };
   for (const auto& c : cases) {
     auto transport = std::make_shared<ScriptedTransport>();
@@ -114,7 +115,9 @@ TEST_F(SnmpTableScriptTest, WalkEndsForGoodAtTheFirstAnswerThatIsNoNextRow) {
 
     Walk walk;
     ASSERT_EQ(walk.Next(), 0) << c.name;
+    EXPECT_FALSE(walk.table.reachedEnd()) << c.name;
     EXPECT_NE(walk.Next(), 0) << c.name;
+    EXPECT_EQ(walk.table.reachedEnd(), c.tableEnd) << c.name;
     EXPECT_EQ(walk.row, nullptr) << c.name;
     EXPECT_NE(walk.Next(), 0) << c.name;
     EXPECT_EQ(walk.row, nullptr) << c.name;
@@ -201,6 +204,9 @@ TEST_F(SnmpTableScriptTest, AWalkEndsAfterItsBoundAndCountsAsOverrun) {
       ++rows;
     EXPECT_EQ(rows, kBound) << oneMore;
     EXPECT_EQ(bounded.overran(), oneMore);
+    if (oneMore) {
+      EXPECT_FALSE(bounded.reachedEnd()) << "an overrun table did not end";
+    }
     EXPECT_EQ(transport->requests().size(), kBound + 1) << "no request past the bound";
   }
   EXPECT_EQ(kMaxWalkRows, 32768u);
@@ -355,6 +361,7 @@ TEST(SnmpTableSparseTest, ARowThatLacksAColumnIsListedWithThatCellEmpty) {
       rows.push_back(RowText(*row, {kA, kB, kC}));
     EXPECT_EQ(rows, c.rows) << c.name;
     EXPECT_FALSE(table.overran()) << c.name;
+    EXPECT_TRUE(table.reachedEnd()) << c.name;
     EXPECT_EQ(target.RequestCount(), static_cast<int>(c.rows.size()) + 1) << c.name;
   }
 }
@@ -369,6 +376,9 @@ TEST_F(SnmpTableAgentTest, SilentSwitchEndsTheWalkAtOnce) {
   switch_.SetSilent(true);
   EXPECT_TRUE(WalkMaps().empty());
   EXPECT_EQ(switch_.RequestCount(), 1);
+  Walk walk;
+  EXPECT_NE(walk.Next(), 0);
+  EXPECT_FALSE(walk.table.reachedEnd()) << "silence is no end of the table";
 }
 
 TEST_F(SnmpTableAgentTest, ScalarReadIsOneGetRequest) {
