@@ -6,13 +6,9 @@
 #include "acl/readers/free_profile_ids.h"
 #include "acl/readers/profile_tables.h"
 #include "acl/wizard/page_flow.h"
-#include "acl/wizard/profile_details.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/staging_lists.h"
-#include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
-#include "framework/device_page/device_sort.h"
-#include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_map.h"
@@ -20,7 +16,6 @@
 namespace corvane {
 namespace {
 
-constexpr int kDeviceBox = 216;
 constexpr int kProfileIdBox = 217;
 constexpr int kTagBox = 218;
 constexpr int kProtocolBox = 219;
@@ -32,12 +27,10 @@ constexpr int kIpv6Radio = 240;
 constexpr int kPacketRadio = 304;
 constexpr int kNameLabel = 379;
 constexpr int kNameEdit = 380;
-constexpr int kDetailList = 276;
 
 constexpr UINT kNoProfileIdMessage = 147;    // "Please select profile ID!!"
 constexpr UINT kNoProfileNameMessage = 151;  // "Please input Profilename!"
 constexpr UINT kDetailsTitleString = 156;    // "ACL Profile Details"
-constexpr UINT kFirstEthernetTitle = 131;    // 131-140: the Ethernet data list's titles
 
 // ACLWizardState::m_nProfileSubType by the protocol box's text; 0 for none.
 int ProtocolSubType(std::string_view text) {
@@ -52,54 +45,34 @@ int ProtocolSubType(std::string_view text) {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CACLStep2, CPropertyPage)
+IMPLEMENT_DYNAMIC(CACLStep2, CProfileListPage)
 
-BEGIN_MESSAGE_MAP(CACLStep2, CPropertyPage)
+BEGIN_MESSAGE_MAP(CACLStep2, CProfileListPage)
 ON_BN_CLICKED(kEthernetRadio, OnEthernetType)
 ON_BN_CLICKED(kIpv4Radio, OnIpv4Type)
 ON_BN_CLICKED(kIpv6Radio, OnIpv6Type)
 ON_BN_CLICKED(kPacketRadio, OnPacketType)
 ON_CONTROL(CBN_DROPDOWN, kProfileIdBox, OnDropDownProfileId)
-ON_CBN_SELCHANGE(kDeviceBox, OnDeviceChanged)
-ON_NOTIFY(NM_CLICK, kSummaryList, OnClickProfileList)
-ON_NOTIFY(LVN_COLUMNCLICK, kSummaryList, OnColumnClickProfileList)
 END_MESSAGE_MAP()
 
 CACLStep2::CACLStep2(CACLWizard& sheet)
-    : CPropertyPage(kAddProfilePageDialog),
-      sheet_(sheet),
+    : CProfileListPage(kAddProfilePageDialog, sheet),
       accessReader_([this](const ProfileRow& row) { AddRow(row); }),
-      cpuReader_([this](const ProfileRow& row) { AddRow(row); }) {
-  SetTemplateInstance(sheet.Context().resources);
-}
+      cpuReader_([this](const ProfileRow& row) { AddRow(row); }) {}
 
 CACLStep2::~CACLStep2() = default;
 
 void CACLStep2::DoDataExchange(CDataExchange* dx) {
-  CPropertyPage::DoDataExchange(dx);
-  DDX_Control(dx, kDeviceBox, m_devices);
+  CProfileListPage::DoDataExchange(dx);
   DDX_Control(dx, kProfileIdBox, m_profileIds);
   DDX_Control(dx, kTagBox, m_tagModes);
   DDX_Control(dx, kProtocolBox, m_protocols);
-  DDX_Control(dx, kSummaryList, m_profiles);
-  DDX_Control(dx, kDetailList, m_details);
-  DDX_Control(dx, kEthernetList, m_ethernetRows);
-  DDX_Control(dx, kIpv4List, m_ipv4Rows);
-  DDX_Control(dx, kIpv6List, m_ipv6Rows);
-  DDX_Control(dx, kPacketOffsetList, m_packetOffsetRows);
-  DDX_Control(dx, kPacketChunkList, m_packetChunkRows);
   DDX_Text(dx, kNameEdit, m_strProfileName);
 }
 
 BOOL CACLStep2::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-  m_details.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
-  m_details.InsertColumn(
-      0,
-      platform::resources::FindString(sheet_.Context().resources, kDetailsTitleString)
-          .value_or(std::string()),
-      LVCFMT_LEFT, 130);
-  m_details.InsertColumn(1, " ", LVCFMT_LEFT, 155);
+  SetupDetailList(m_details, kDetailsTitleString, 130, " ", 155);
   CheckDlgButton(kEthernetRadio, BST_CHECKED);
   m_tagModes.ShowWindow(SW_SHOW);
   m_tagModes.SetCurSel(0);
@@ -109,15 +82,13 @@ BOOL CACLStep2::OnInitDialog() {
 }
 
 BOOL CACLStep2::OnSetActive() {
-  sheet_.SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
-  m_nAclMode = sheet_.State().m_nAclMode;
-  FillDeviceCombo();
+  BeginActivation(PSWIZB_BACK | PSWIZB_NEXT);
   SetGroupTitles();
-  SetupDataLists();
+  SetupDataLists({.packetOffset = 10});
   m_details.ShowWindow(SW_HIDE);
   SetWindowText(AccessMode() ? "Add profile" : "Add CPU profile");
   LoadTables();
-  StartReader();
+  ReadChosenSwitch();
   return CPropertyPage::OnSetActive();
 }
 
@@ -127,15 +98,6 @@ void CACLStep2::OnDestroy() {
   CPropertyPage::OnDestroy();
 }
 
-void CACLStep2::FillDeviceCombo() {
-  const std::optional<framework::CDeviceRecord> first = FillDeviceBox(m_devices, sheet_.Devices());
-  if (!first)
-    return;
-  m_strDeviceIP = first->m_strIP;
-  m_strReadCommunity = first->m_strReadCommunity;
-  m_strDeviceType = first->m_strDeviceType;
-}
-
 void CACLStep2::SetGroupTitles() {
   CFont& font = PageTitleFont<CACLStep2>();
   SetTitle(*this, kAddGroup, AccessMode() ? "Add ACL profile" : "Add CPU ACL profile", font);
@@ -143,13 +105,8 @@ void CACLStep2::SetGroupTitles() {
            font);
 }
 
-void CACLStep2::SetupDataLists() {
-  SetupHiddenProfileLists(Lists(), {.packetOffset = 10}, sheet_.Context().resources,
-                          kFirstEthernetTitle);
-}
-
 void CACLStep2::LoadTables() {
-  const AclMode mode = AccessMode() ? AclMode::kAccess : AclMode::kCpu;
+  const AclMode mode = Mode();
   if (mode == AclMode::kCpu) {
     SetupProfileList(m_profiles, false);
     GetDlgItem(kNameLabel)->ShowWindow(SW_HIDE);
@@ -174,7 +131,7 @@ void CACLStep2::LoadTables() {
 }
 
 void CACLStep2::FillProfileIdCombo(int max) {
-  auto& used = sheet_.State().m_nUsedProfileIds;
+  auto& used = Sheet().State().m_nUsedProfileIds;
   for (std::size_t i = 0; i < used.size() && static_cast<int>(i) < max; ++i)
     used[i] = 0;
   m_profileIds.ResetContent();
@@ -183,29 +140,16 @@ void CACLStep2::FillProfileIdCombo(int max) {
   m_profileIds.SetCurSel(-1);
 }
 
-ProfileLists CACLStep2::Lists() {
-  return {&m_profiles, &m_ethernetRows,     &m_ipv4Rows,
-          &m_ipv6Rows, &m_packetOffsetRows, &m_packetChunkRows};
-}
-
-void CACLStep2::StartReader() {
-  const AclMode mode = AccessMode() ? AclMode::kAccess : AclMode::kCpu;
+void CACLStep2::ReadChosenSwitch() {
   Lists().Clear();
-  ProfileListReader& reader = mode == AclMode::kAccess ? accessReader_ : cpuReader_;
+  ForgetListedIndexes();
   // The other mode's reader fills these lists no longer.
-  (mode == AclMode::kAccess ? cpuReader_ : accessReader_).Cancel();
-  std::optional<ReaderPlan> plan = FindReaderPlan(ReaderPage::kAddProfile, mode, m_strDeviceType);
-  if (!plan) {
-    reader.Cancel();
-    return;
-  }
-  reader.Start(std::move(*plan), {m_strDeviceIP, m_strReadCommunity, m_oids});
+  (AccessMode() ? cpuReader_ : accessReader_).Cancel();
+  StartProfileRead(AccessMode() ? accessReader_ : cpuReader_, ReaderPage::kAddProfile);
 }
 
 void CACLStep2::AddRow(const ProfileRow& row) {
-  Lists().Add(row);
-  // Every row carries its own item data, by which the sort finds it.
-  m_profiles.SetItemData(m_profiles.GetItemCount() - 1, ++nextItemData_);
+  AddReadRow(row);
   // The window layer tells no opening of the box's list: the IDs in use
   // leave it as their rows arrive, so that it never offers one.
   OnDropDownProfileId();
@@ -245,7 +189,7 @@ void CACLStep2::OnPacketType() {
 }
 
 void CACLStep2::OnDropDownProfileId() {
-  auto& used = sheet_.State().m_nUsedProfileIds;
+  auto& used = Sheet().State().m_nUsedProfileIds;
   std::vector<std::string> ids;
   for (int row = 0; row < m_profiles.GetItemCount(); ++row)
     ids.push_back(m_profiles.GetItemText(row, 0));
@@ -261,39 +205,12 @@ void CACLStep2::OnDropDownProfileId() {
   }
 }
 
-void CACLStep2::OnDeviceChanged() {
-  const std::optional<framework::CDeviceRecord> device = PickedDevice(m_devices, sheet_.Devices());
-  if (!device)
-    return;
-  // The model stays the first device's: all chosen devices are of one model.
-  m_strDeviceIP = device->m_strIP;
-  m_strReadCommunity = device->m_strReadCommunity;
-  StartReader();
-}
-
-void CACLStep2::OnClickProfileList(NMHDR* /*header*/, LRESULT* result) {
-  *result = 0;
-  const ClickedRow clicked = ClickedRowOf(m_profiles);
-  m_strSelProfileId = clicked.first;
-  m_strSelProfileType = clicked.second;
-  if (clicked.row >= 0)
-    ShowProfileDetails();
-}
-
-void CACLStep2::ShowProfileDetails() {
-  ShowClickedProfile(m_details, Lists(), m_strSelProfileId, m_strSelProfileType, m_strDeviceType,
-                     {.variant = DetailVariant::kSelection,
-                      .accessMode = AccessMode(),
-                      .named = m_strDeviceType == kNamedProfileModel});
-}
-
-void CACLStep2::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  m_sort.OnHeaderClick(m_profiles, static_cast<NMLISTVIEW*>(header)->iSubItem);
+void CACLStep2::OnProfileClicked() {
+  ShowSelectedProfile(DetailVariant::kSelection);
 }
 
 void CACLStep2::StoreProfileSubType() {
-  ACLWizardState& state = sheet_.State();
+  ACLWizardState& state = Sheet().State();
   state.m_nProfileSubType = m_tagModes.GetWindowText() == "UnTagged" ? 1 : 2;
   if (const int protocol = ProtocolSubType(m_protocols.GetWindowText()))
     state.m_nProfileSubType = protocol;
@@ -303,24 +220,24 @@ LRESULT CACLStep2::OnWizardNext() {
   StoreProfileSubType();
   UpdateData(TRUE);
   m_strChosenProfileId = m_profileIds.GetWindowText();
-  ACLWizardState& state = sheet_.State();
+  ACLWizardState& state = Sheet().State();
   if (m_strDeviceType == kNamedProfileModel && AccessMode()) {
     if (m_strProfileName.empty()) {
       AfxMessageBox(kNoProfileNameMessage, MB_OK);
-      return Go(sheet_, kStayMove);
+      return Go(Sheet(), kStayMove);
     }
     // The name goes into every row the definition page stages: refused here,
     // where it is typed, rather than at each Add there.
-    if (RefuseStagingText(sheet_, m_strProfileName))
-      return Go(sheet_, kStayMove);
+    if (RefuseStagingText(Sheet(), m_strProfileName))
+      return Go(Sheet(), kStayMove);
     state.m_strNewProfileName = m_strProfileName;
   }
   if (m_strChosenProfileId.empty()) {
     AfxMessageBox(kNoProfileIdMessage, MB_OK);
-    return Go(sheet_, kStayMove);
+    return Go(Sheet(), kStayMove);
   }
   state.m_strNewProfileId = m_strChosenProfileId;
-  return Go(sheet_, AddProfileNext(m_nTypeChoice));
+  return Go(Sheet(), AddProfileNext(m_nTypeChoice));
 }
 
 }  // namespace corvane

@@ -18,24 +18,20 @@
 // most its join limit) when it goes.
 #pragma once
 
-#include <chrono>
-#include <functional>
-#include <string>
+#include <optional>
+#include <utility>
 
-#include "acl/readers/acl_oid_table.h"
 #include "acl/readers/profile_list_reader.h"
 #include "acl/wizard/acl_wizard.h"
-#include "acl/wizard/profile_list_view.h"
+#include "acl/wizard/profile_list_page.h"
 #include "acl/wizard/switch_rows.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/list_ctrl.h"
-#include "platform/ui/property_sheet.h"
+#include "framework/feature_page/switch_io.h"
 
 namespace corvane {
 
 inline constexpr UINT kModifyProfilePageDialog = 229;
 
-class CACLModifyProfile : public CPropertyPage {
+class CACLModifyProfile : public CProfileListPage {
   DECLARE_DYNAMIC(CACLModifyProfile)
  public:
   using PauseFunction = corvane::PauseFunction;
@@ -43,66 +39,31 @@ class CACLModifyProfile : public CPropertyPage {
   explicit CACLModifyProfile(CACLWizard& sheet);
   ~CACLModifyProfile() override;
 
-  // The mode of the last activation; 0 before the first.
-  int m_nAclMode = 0;
-  ProfileListSort m_sort;
-  // The row of the profile list last clicked.
-  std::string m_strSelProfileId;
-  std::string m_strSelProfileType;
-  // The switch read and written, and the first chosen device's model.
-  std::string m_strDeviceIP;
-  std::string m_strReadCommunity;
-  std::string m_strWriteCommunity;
-  std::string m_strDeviceType;
-  AclOidTable m_oids;
-
-  CComboBox m_devices;   // 216
-  CListCtrl m_profiles;  // 210: the switch's profiles
-  CListCtrl m_details;   // 276: the clicked profile's fields
-  // The rows read, by profile kind; never shown.
-  CListCtrl m_ethernetRows;      // 230
-  CListCtrl m_ipv4Rows;          // 285
-  CListCtrl m_ipv6Rows;          // 286
-  CListCtrl m_packetOffsetRows;  // 302
-  CListCtrl m_packetChunkRows;   // 381
-
   // The reader, for tests (join limit, state).
   [[nodiscard]] ProfileListReader& Reader() { return reader_; }
   // The pause after each destroy request (100 ms); tests shorten it.
   void SetPause(PauseFunction pause) { pause_ = std::move(pause); }
 
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   BOOL OnSetActive() override;
   LRESULT OnWizardBack() override;
   // The reader's rows and a waiting start are dropped with the window.
   void OnDestroy() override;
+  // Starts the reader into emptied lists.
+  void ReadChosenSwitch() override;
+  void OnProfileClicked() override;
 
-  void OnDeviceChanged();
-  void OnClickProfileList(NMHDR* header, LRESULT* result);
-  void OnColumnClickProfileList(NMHDR* header, LRESULT* result);
   void OnDeleteProfile();
   void OnDeleteAll();
 
   DECLARE_MESSAGE_MAP()
 
  private:
-  [[nodiscard]] bool AccessMode() const { return m_nAclMode == kAccessProfileMode; }
-  [[nodiscard]] ProfileLists Lists();
-  void FillDeviceCombo();
-  void SetupDataLists();
-  void LoadTables();
-  void StartReader();
-  void AddRow(const ProfileRow& row);
-  void ShowProfileDetails();
   // The destroy of profile-list row `row`; nothing when its type, ID or
   // index addresses no object of its own.
   [[nodiscard]] std::optional<framework::SetRequest> DeleteRequestOf(int row) const;
 
-  CACLWizard& sheet_;
-  // The index each listed profile had in the switch's table.
-  ListedIndexes indexes_;
   PauseFunction pause_;
   ProfileListReader reader_;  // last: stopped before the rest goes
 };

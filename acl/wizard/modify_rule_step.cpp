@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <span>
 #include <utility>
 
 #include "acl/apply/pending_rules.h"
@@ -20,10 +21,8 @@
 namespace corvane {
 namespace {
 
-constexpr int kDeviceBox = 216;
 constexpr int kProfileGroup = 232;
 constexpr int kRuleGroup = 233;
-constexpr int kProfileDetailList = 276;
 constexpr int kRuleList = 324;
 constexpr int kRuleDetailList = 330;
 constexpr int kDeleteButton = 356;
@@ -43,12 +42,14 @@ constexpr int kMostHiddenColumns = 25;
 constexpr int kProfileJob = 0;
 constexpr int kRuleJob = 1;
 
-// The hidden lists, numbered columns "0", "1", ... of width 10.
+// The hidden lists, numbered columns "0", "1", ... of width 10. The profile
+// lists (the first five) are bound by the base.
 struct HiddenListShape {
   UINT id;
   CListCtrl CACLModifyRule::*list;
   int columns;
 };
+constexpr std::size_t kHiddenProfileLists = 5;
 constexpr std::array<HiddenListShape, 13> kHiddenLists = {{
     {kEthernetList, &CACLModifyRule::m_ethernetRows, 10},
     {kIpv4List, &CACLModifyRule::m_ipv4Rows, 25},
@@ -93,25 +94,19 @@ std::size_t RuleListIndex(AclMode mode, RuleTable table) {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CACLModifyRule, CPropertyPage)
+IMPLEMENT_DYNAMIC(CACLModifyRule, CProfileListPage)
 
-BEGIN_MESSAGE_MAP(CACLModifyRule, CPropertyPage)
-ON_CBN_SELCHANGE(kDeviceBox, OnDeviceChange)
-ON_NOTIFY(NM_CLICK, kSummaryList, OnProfileClick)
+BEGIN_MESSAGE_MAP(CACLModifyRule, CProfileListPage)
 ON_NOTIFY(NM_CLICK, kRuleList, OnRuleClick)
-ON_NOTIFY(LVN_COLUMNCLICK, kSummaryList, OnColumnClick)
 ON_BN_CLICKED(kDeleteButton, OnDeleteRule)
 ON_BN_CLICKED(kDeleteAllButton, OnDeleteAllRules)
 END_MESSAGE_MAP()
 
 CACLModifyRule::CACLModifyRule(CACLWizard& sheet)
-    : CPropertyPage(kModifyRulePageDialog),
-      sheet_(sheet),
+    : CProfileListPage(kModifyRulePageDialog, sheet),
       pause_(&SleepFor),
       first_([this](const ReadRow& row) { OnRead(row); }),
-      second_([this](const ReadRow& row) { OnRead(row); }) {
-  SetTemplateInstance(sheet.Context().resources);
-}
+      second_([this](const ReadRow& row) { OnRead(row); }) {}
 
 CACLModifyRule::~CACLModifyRule() {
   // The two readers share one join limit, so that the page goes within it.
@@ -124,13 +119,10 @@ CACLModifyRule::~CACLModifyRule() {
 }
 
 void CACLModifyRule::DoDataExchange(CDataExchange* dx) {
-  CPropertyPage::DoDataExchange(dx);
-  DDX_Control(dx, kDeviceBox, m_devices);
-  DDX_Control(dx, kSummaryList, m_profiles);
-  DDX_Control(dx, kProfileDetailList, m_profileDetails);
+  CProfileListPage::DoDataExchange(dx);
   DDX_Control(dx, kRuleList, m_rules);
   DDX_Control(dx, kRuleDetailList, m_ruleDetails);
-  for (const HiddenListShape& shape : kHiddenLists)
+  for (const HiddenListShape& shape : std::span(kHiddenLists).subspan(kHiddenProfileLists))
     DDX_Control(dx, static_cast<int>(shape.id), this->*shape.list);
 }
 
@@ -144,19 +136,18 @@ BOOL CACLModifyRule::OnInitDialog() {
 
 void CACLModifyRule::SetupLists() {
   const auto text = [&](UINT id) {
-    return platform::resources::FindString(sheet_.Context().resources, id).value_or(std::string());
+    return platform::resources::FindString(Sheet().Context().resources, id)
+        .value_or(std::string());
   };
   constexpr DWORD kShownStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
-  for (CListCtrl* list : {&m_profiles, &m_profileDetails, &m_rules, &m_ruleDetails})
+  for (CListCtrl* list : {&m_profiles, &m_rules})
     list->SetExtendedStyle(kShownStyle);
-  m_profileDetails.InsertColumn(0, text(kProfileDetailsTitle), LVCFMT_LEFT, 120);
-  m_profileDetails.InsertColumn(1, "   ", LVCFMT_LEFT, 150);
+  SetupDetailList(m_details, kProfileDetailsTitle, 120, "   ", 150);
   m_rules.InsertColumn(0, text(kProfileIdTitle), LVCFMT_LEFT, 80);
   m_rules.InsertColumn(1, text(kAccessIdTitle), LVCFMT_LEFT, 110);
   m_rules.InsertColumn(2, text(kProfileTypeTitle), LVCFMT_LEFT, 110);
   m_rules.InsertColumn(3, text(kActionTitle), LVCFMT_LEFT, 100);
-  m_ruleDetails.InsertColumn(0, text(kRuleDetailsTitle), LVCFMT_LEFT, 120);
-  m_ruleDetails.InsertColumn(1, "   ", LVCFMT_LEFT, 140);
+  SetupDetailList(m_ruleDetails, kRuleDetailsTitle, 120, "   ", 140);
   for (const HiddenListShape& shape : kHiddenLists) {
     CListCtrl& list = this->*shape.list;
     list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
@@ -166,17 +157,15 @@ void CACLModifyRule::SetupLists() {
 }
 
 BOOL CACLModifyRule::OnSetActive() {
-  sheet_.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
-  m_nAclMode = sheet_.State().m_nAclMode;
-  FillDeviceCombo();
+  BeginActivation(PSWIZB_BACK | PSWIZB_FINISH);
   SetWindowText(Mode() == AclMode::kAccess ? "Modify rule" : "Modify CPU rule");
   LoadTables();
-  StartProfileReader();
+  ReadChosenSwitch();
   return CPropertyPage::OnSetActive();
 }
 
 LRESULT CACLModifyRule::OnWizardBack() {
-  return Go(sheet_, kBackToOperation);
+  return Go(Sheet(), kBackToOperation);
 }
 
 void CACLModifyRule::OnDestroy() {
@@ -185,28 +174,9 @@ void CACLModifyRule::OnDestroy() {
   CPropertyPage::OnDestroy();
 }
 
-AclMode CACLModifyRule::Mode() const {
-  return m_nAclMode == kAccessProfileMode ? AclMode::kAccess : AclMode::kCpu;
-}
-
-void CACLModifyRule::FillDeviceCombo() {
-  const std::optional<framework::CDeviceRecord> first = FillDeviceBox(m_devices, sheet_.Devices());
-  if (!first)
-    return;
-  m_strDeviceIp = first->m_strIP;
-  m_strReadCommunity = first->m_strReadCommunity;
-  m_strWriteCommunity = first->m_strWriteCommunity;
-  m_strDeviceType = first->m_strDeviceType;
-}
-
 void CACLModifyRule::LoadTables() {
   LoadProfileTables(m_profiles, AclOidPage::kModifyRule, Mode(), m_strDeviceType, m_oids);
   LoadModifyRuleOids(Mode(), m_strDeviceType, m_ruleOids);
-}
-
-ProfileLists CACLModifyRule::Lists() {
-  return {&m_profiles, &m_ethernetRows,     &m_ipv4Rows,
-          &m_ipv6Rows, &m_packetOffsetRows, &m_packetChunkRows};
 }
 
 CListCtrl& CACLModifyRule::HiddenRulesOf(RuleTable table) {
@@ -232,13 +202,14 @@ void CACLModifyRule::ClearRules() {
     (this->*list).DeleteAllItems();
 }
 
-void CACLModifyRule::StartProfileReader() {
+void CACLModifyRule::ReadChosenSwitch() {
   // A new switch or mode: nothing read before belongs to it.
   ++profileRead_;
   first_.Drop();
   second_.Drop();
   Lists().Clear();
-  m_profileDetails.DeleteAllItems();
+  ForgetListedIndexes();
+  m_details.DeleteAllItems();
   ClearRules();
   std::optional<ReaderPlan> plan = FindReaderPlan(ReaderPage::kModifyRule, Mode(), m_strDeviceType);
   if (!plan)
@@ -246,7 +217,7 @@ void CACLModifyRule::StartProfileReader() {
   ReaderOf(std::nullopt)
       .Start(
           [plan = std::move(*plan),
-           target = ProfileReadTarget{m_strDeviceIp, m_strReadCommunity, m_oids},
+           target = ProfileReadTarget{m_strDeviceIP, m_strReadCommunity, m_oids},
            read = profileRead_](const Reader::PostFunction& post,
                                 const Reader::StopFunction& stopRequested) {
             ReadProfiles(
@@ -270,7 +241,8 @@ void CACLModifyRule::StartRuleReader(RuleTable table) {
     return;
   ReaderOf(table).Start(
       [plan = std::move(*plan),
-       target = RuleReadTarget{m_strDeviceIp, m_strReadCommunity, m_ruleOids, m_strProfileId},
+       target = RuleReadTarget{m_strDeviceIP, m_strReadCommunity, m_ruleOids,
+                               m_strSelProfileId},
        read = ruleRead_](const Reader::PostFunction& post,
                          const Reader::StopFunction& stopRequested) {
         ReadRules(
@@ -289,17 +261,11 @@ void CACLModifyRule::StartRuleReader(RuleTable table) {
 void CACLModifyRule::OnRead(const ReadRow& read) {
   if (const auto* profile = std::get_if<ProfileRow>(&read.row)) {
     if (read.read == profileRead_)
-      AddProfile(*profile);
+      AddReadRow(*profile);
   } else if (const auto* rule = std::get_if<ReadRuleRow>(&read.row)) {
     if (read.read == ruleRead_)
       AddRule(*rule);
   }
-}
-
-void CACLModifyRule::AddProfile(const ProfileRow& row) {
-  Lists().Add(row);
-  // Every row carries its own item data, by which the sort finds it.
-  m_profiles.SetItemData(m_profiles.GetItemCount() - 1, ++nextItemData_);
 }
 
 void CACLModifyRule::AddRule(const ReadRuleRow& row) {
@@ -308,33 +274,9 @@ void CACLModifyRule::AddRule(const ReadRuleRow& row) {
   AppendPendingRow(HiddenRulesOf(row.table), row.hidden);
 }
 
-void CACLModifyRule::OnDeviceChange() {
-  const std::optional<framework::CDeviceRecord> device = PickedDevice(m_devices, sheet_.Devices());
-  if (!device)
-    return;
-  // The model and the OIDs stay: all chosen devices are of one model.
-  m_strDeviceIp = device->m_strIP;
-  m_strReadCommunity = device->m_strReadCommunity;
-  m_strWriteCommunity = device->m_strWriteCommunity;
-  StartProfileReader();
-}
-
-void CACLModifyRule::OnProfileClick(NMHDR* /*header*/, LRESULT* result) {
-  *result = 0;
-  const ClickedRow clicked = ClickedRowOf(m_profiles);
-  m_strProfileId = clicked.first;
-  m_strProfileType = clicked.second;
-  if (clicked.row >= 0)
-    ShowProfileAndLoadRules();
-}
-
-void CACLModifyRule::ShowProfileAndLoadRules() {
-  const bool access = Mode() == AclMode::kAccess;
-  ShowClickedProfile(m_profileDetails, Lists(), m_strProfileId, m_strProfileType, m_strDeviceType,
-                     {.variant = DetailVariant::kModifyRule,
-                      .accessMode = access,
-                      .named = access && m_strDeviceType == kNamedProfileModel});
-  if (const std::optional<RuleTable> table = RuleTableOf(m_strProfileType))
+void CACLModifyRule::OnProfileClicked() {
+  ShowSelectedProfile(DetailVariant::kModifyRule);
+  if (const std::optional<RuleTable> table = RuleTableOf(m_strSelProfileType))
     StartRuleReader(*table);
   else
     ClearRules();
@@ -344,7 +286,7 @@ void CACLModifyRule::OnRuleClick(NMHDR* /*header*/, LRESULT* result) {
   *result = 0;
   const ClickedRow clicked = ClickedRowOf(m_rules);
   m_nRuleItem = clicked.row;
-  m_strProfileId = clicked.first;
+  m_strSelProfileId = clicked.first;
   m_strAccessId = clicked.second;
   if (clicked.row >= 0)
     ShowRuleDetails(m_rules.GetItemText(clicked.row, 2));
@@ -368,12 +310,7 @@ void CACLModifyRule::ShowRuleDetails(const std::string& typeText) {
       cells.push_back(hidden.GetItemText(row, column));
   }
   AppendProfileDetails(m_ruleDetails, RuleDetailRows(RuleDetailPage::kModifyRule, *view, lists,
-                                                     m_strProfileId, m_strAccessId));
-}
-
-void CACLModifyRule::OnColumnClick(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  m_sort.OnHeaderClick(m_profiles, static_cast<NMLISTVIEW*>(header)->iSubItem);
+                                                     m_strSelProfileId, m_strAccessId));
 }
 
 std::optional<framework::SetRequest> CACLModifyRule::DeleteRequestOf(int row) const {
@@ -387,7 +324,7 @@ std::optional<framework::SetRequest> CACLModifyRule::DeleteRequestOf(int row) co
 }
 
 DestroyTarget CACLModifyRule::Target() const {
-  return {m_strDeviceIp, m_strWriteCommunity, pause_};
+  return {m_strDeviceIP, m_strWriteCommunity, pause_};
 }
 
 void CACLModifyRule::OnDeleteRule() {

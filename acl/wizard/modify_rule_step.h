@@ -29,23 +29,20 @@
 #include <string>
 #include <variant>
 
-#include "acl/readers/acl_oid_table.h"
 #include "acl/readers/profile_readers.h"
 #include "acl/readers/rule_readers.h"
 #include "acl/readers/rule_tables.h"
 #include "acl/wizard/acl_wizard.h"
-#include "acl/wizard/profile_list_view.h"
+#include "acl/wizard/profile_list_page.h"
 #include "acl/wizard/switch_rows.h"
 #include "framework/feature_page/queued_reader.h"
-#include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
-#include "platform/ui/property_sheet.h"
 
 namespace corvane {
 
 inline constexpr UINT kModifyRulePageDialog = 230;
 
-class CACLModifyRule : public CPropertyPage {
+class CACLModifyRule : public CProfileListPage {
   DECLARE_DYNAMIC(CACLModifyRule)
  public:
   // A row one of the readers read, tagged with the read it belongs to.
@@ -58,34 +55,14 @@ class CACLModifyRule : public CPropertyPage {
   explicit CACLModifyRule(CACLWizard& sheet);
   ~CACLModifyRule() override;
 
-  // The mode of the last activation; 0 before the first.
-  int m_nAclMode = 0;
-  ProfileListSort m_sort;
-  // The profile clicked last (its ID also from the rule clicked last).
-  std::string m_strProfileId;
-  std::string m_strProfileType;
-  // The rule clicked last: its access ID and row (-1: none).
+  // The rule clicked last: its access ID and row (-1: none). Its profile ID
+  // goes to m_strSelProfileId.
   std::string m_strAccessId;
   int m_nRuleItem = -1;
-  // The switch read and written, and the first chosen device's model.
-  std::string m_strDeviceIp;
-  std::string m_strReadCommunity;
-  std::string m_strWriteCommunity;
-  std::string m_strDeviceType;
-  AclOidTable m_oids;
   RuleOidTable m_ruleOids;
 
-  CComboBox m_devices;         // 216
-  CListCtrl m_profiles;        // 210: the switch's profiles
-  CListCtrl m_profileDetails;  // 276: the clicked profile's fields
-  CListCtrl m_rules;           // 324: the clicked profile's rules
-  CListCtrl m_ruleDetails;     // 330: the clicked rule's fields
-  // The profiles read, by kind; never shown.
-  CListCtrl m_ethernetRows;      // 230
-  CListCtrl m_ipv4Rows;          // 285
-  CListCtrl m_ipv6Rows;          // 286
-  CListCtrl m_packetOffsetRows;  // 302
-  CListCtrl m_packetChunkRows;   // 381
+  CListCtrl m_rules;        // 324: the clicked profile's rules
+  CListCtrl m_ruleDetails;  // 330: the clicked rule's fields
   // The rules read, by kind (RuleList order); never shown.
   CListCtrl m_ethernetRules;     // 331
   CListCtrl m_ipv4Rules;         // 342
@@ -109,37 +86,30 @@ class CACLModifyRule : public CPropertyPage {
   LRESULT OnWizardBack() override;
   // The readers' rows and waiting starts are dropped with the window.
   void OnDestroy() override;
+  // Empties every list and reads the profiles again.
+  void ReadChosenSwitch() override;
+  // Shows the profile's fields and reads its rules.
+  void OnProfileClicked() override;
 
-  void OnDeviceChange();
-  void OnProfileClick(NMHDR* header, LRESULT* result);
   void OnRuleClick(NMHDR* header, LRESULT* result);
-  void OnColumnClick(NMHDR* header, LRESULT* result);
   void OnDeleteRule();
   void OnDeleteAllRules();
 
   DECLARE_MESSAGE_MAP()
 
  private:
-  [[nodiscard]] AclMode Mode() const;
-  [[nodiscard]] ProfileLists Lists();
   [[nodiscard]] CListCtrl& HiddenRulesOf(RuleTable table);
   [[nodiscard]] Reader& ReaderOf(std::optional<RuleTable> rules);
-  void FillDeviceCombo();
   void SetupLists();
   void LoadTables();
   void ClearRules();
-  void StartProfileReader();
   void StartRuleReader(RuleTable table);
   void OnRead(const ReadRow& row);
-  void AddProfile(const ProfileRow& row);
   void AddRule(const ReadRuleRow& row);
-  void ShowProfileAndLoadRules();
   void ShowRuleDetails(const std::string& typeText);
   [[nodiscard]] std::optional<framework::SetRequest> DeleteRequestOf(int row) const;
   [[nodiscard]] DestroyTarget Target() const;
 
-  CACLWizard& sheet_;
-  DWORD_PTR nextItemData_ = 0;
   // The index each listed rule had in the switch's table.
   ListedIndexes ruleIndexes_;
   // The newest profile read and rule read; rows of older ones are dropped.

@@ -13,75 +13,34 @@
 // UI thread. The sheet must outlive the page; the page owns no threads.
 #pragma once
 
-#include <string>
-
-#include "acl/readers/acl_oid_table.h"
 #include "acl/readers/profile_readers.h"
 #include "acl/wizard/acl_wizard.h"
-#include "acl/wizard/profile_list_view.h"
-#include "platform/ui/controls.h"
+#include "acl/wizard/profile_list_page.h"
 #include "platform/ui/list_ctrl.h"
-#include "platform/ui/property_sheet.h"
 
 namespace corvane {
 
 inline constexpr UINT kRuleProfilePageDialog = 210;
 
-class CACLStep4 : public CPropertyPage {
+class CACLStep4 : public CProfileListPage {
   DECLARE_DYNAMIC(CACLStep4)
  public:
   explicit CACLStep4(CACLWizard& sheet);
   ~CACLStep4() override;
 
-  // The mode of the last activation; 0 before the first.
-  int m_nAclMode = 0;
-  ProfileListSort m_sort;
-  // The row of the profile list last clicked: its ID and type text.
-  std::string m_strSelProfileId;
-  std::string m_strSelProfileType;
-  // The switch read: its address and read community, and the first chosen
-  // device's model.
-  std::string m_strDeviceIP;
-  std::string m_strReadCommunity;
-  std::string m_strDeviceType;
-  AclOidTable m_oids;
-
-  CComboBox m_devices;   // 216
-  CListCtrl m_profiles;  // 210: the switch's profiles
-  CListCtrl m_details;   // 276: the clicked profile's fields
-  // The rows read, by profile kind; never shown.
-  CListCtrl m_ethernetRows;      // 230
-  CListCtrl m_ipv4Rows;          // 285
-  CListCtrl m_ipv6Rows;          // 286
-  CListCtrl m_packetOffsetRows;  // 302
-  CListCtrl m_packetChunkRows;   // 381
-
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   BOOL OnSetActive() override;
   LRESULT OnWizardNext() override;
   LRESULT OnWizardBack() override;
-
-  void OnDeviceChanged();
-  void OnClickProfileList(NMHDR* header, LRESULT* result);
-  void OnColumnClickProfileList(NMHDR* header, LRESULT* result);
-
-  DECLARE_MESSAGE_MAP()
-
- private:
-  [[nodiscard]] bool AccessMode() const { return m_nAclMode == kAccessProfileMode; }
-  [[nodiscard]] ProfileLists Lists();
-  [[nodiscard]] CListCtrl& RowsOf(ProfileKind kind);
-  void FillDeviceCombo();
-  void SetupDataLists();
   // Loads the model's tables for the mode and reads the switch into the
   // lists; a model the tables do not list reads nothing and keeps the rows.
-  void ReadProfiles();
-  void ShowProfileDetails();
-  void StoreSelectedProfile();
+  void ReadChosenSwitch() override;
+  void OnProfileClicked() override;
 
-  CACLWizard& sheet_;
+ private:
+  [[nodiscard]] CListCtrl& RowsOf(ProfileKind kind);
+  void StoreSelectedProfile();
 };
 
 }  // namespace corvane
