@@ -151,9 +151,9 @@ void CACLSTEP_ETH::OnProfileListClick(NMHDR* /*header*/, LRESULT* result) {
   *result = 0;
   const StagingRow row = SelectedRowFields(m_lstPending, kFields);
   m_nUseVlan = row[1] == "1";
-  const std::string& maskState = row[2];
-  m_nSrcMacMask = maskState == "4" || maskState == "3";
-  m_nDstMacMask = maskState == "4" || maskState == "2";
+  const MaskState masks = MaskStateOf(row[2]);
+  m_nSrcMacMask = masks.source;
+  m_nDstMacMask = masks.destination;
   m_strSrcMacMask = m_nSrcMacMask ? row[3] : std::string();
   m_strDstMacMask = m_nDstMacMask ? row[4] : std::string();
   m_nUse8021P = row[5] == "1";

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "acl/wizard/profile_field_codes.h"
 #include "acl/wizard/title_font.h"
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
@@ -107,14 +108,6 @@ void ShowAddress(CIPAddressCtrl& control, std::string_view dotted) {
     return;
   }
   control.SetAddress(bytes[0], bytes[1], bytes[2], bytes[3]);
-}
-
-bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (code == c)
-      return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -336,8 +329,8 @@ void CACLStep5::ShowRow(const StagingRow& row) {
   Check(kVlanBox, cell(1) == "1");
   Check(kDscpBox, cell(5) == "1");
   const std::string addresses = cell(2);
-  Check(kSourceIpBox, OneOf(addresses, {"3", "4"}));
-  Check(kDestinationIpBox, OneOf(addresses, {"2", "4"}));
+  Check(kSourceIpBox, MaskStateOf(addresses).source);
+  Check(kDestinationIpBox, MaskStateOf(addresses).destination);
   ShowAddress(m_sourceIp, cell(3));
   ShowAddress(m_destinationIp, cell(4));
 
@@ -350,8 +343,8 @@ void CACLStep5::ShowRow(const StagingRow& row) {
     switch (layout->subType) {
       case kIcmpSubType:
         Check(kIcmpBox, cell(6) == "2");
-        Check(kIcmpTypeBox, OneOf(cell(7), {"2", "4"}));
-        Check(kIcmpCodeBox, OneOf(cell(7), {"3", "4"}));
+        Check(kIcmpTypeBox, MaskStateOf(cell(7)).destination);
+        Check(kIcmpCodeBox, MaskStateOf(cell(7)).source);
         break;
       case kIgmpSubType:
         Check(kIgmpBox, cell(6) == "3");
@@ -359,13 +352,13 @@ void CACLStep5::ShowRow(const StagingRow& row) {
         break;
       case kTcpSubType:
         Check(kTcpBox, cell(6) == "4");
-        Check(kSourcePortBox, OneOf(cell(9), {"3", "4"}));
-        Check(kDestinationPortBox, OneOf(cell(9), {"2", "4"}));
+        Check(kSourcePortBox, MaskStateOf(cell(9)).source);
+        Check(kDestinationPortBox, MaskStateOf(cell(9)).destination);
         break;
       case kUdpSubType:
         Check(kUdpBox, cell(6) == "5");
-        Check(kSourcePortBox, OneOf(cell(10), {"3", "4"}));
-        Check(kDestinationPortBox, OneOf(cell(10), {"2", "4"}));
+        Check(kSourcePortBox, MaskStateOf(cell(10)).source);
+        Check(kDestinationPortBox, MaskStateOf(cell(10)).destination);
         break;
       case kProtocolIdSubType:
         Check(kProtocolIdBox, cell(15) == "1");

@@ -141,9 +141,9 @@ void CACLStep_IPV6::OnProfileListClick(NMHDR* /*header*/, LRESULT* result) {
   const StagingRow row = SelectedRowFields(m_lstPending, kFields);
   m_nClass = row[1] == "1";
   m_nFlowLabel = row[2] == "1";
-  const std::string& maskState = row[3];
-  m_nSrcAddress = maskState == "4" || maskState == "3";
-  m_nDstAddress = maskState == "4" || maskState == "2";
+  const MaskState masks = MaskStateOf(row[3]);
+  m_nSrcAddress = masks.source;
+  m_nDstAddress = masks.destination;
   m_strSrcMask = m_nSrcAddress ? row[4] : std::string();
   m_strDstMask = m_nDstAddress ? row[5] : std::string();
   UpdateData(FALSE);

@@ -16,4 +16,8 @@ std::string MaskStateCode(bool source, bool destination) {
   return "1";
 }
 
+MaskState MaskStateOf(std::string_view code) {
+  return {.source = code == "4" || code == "3", .destination = code == "4" || code == "2"};
+}
+
 }  // namespace corvane

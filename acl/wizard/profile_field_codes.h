@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace corvane {
 
@@ -14,5 +15,12 @@ namespace corvane {
 
 // "1" neither mask, "2" the destination only, "3" the source only, "4" both.
 [[nodiscard]] std::string MaskStateCode(bool source, bool destination);
+
+// The masks a mask state code switches on; neither for another text.
+struct MaskState {
+  bool source = false;
+  bool destination = false;
+};
+[[nodiscard]] MaskState MaskStateOf(std::string_view code);
 
 }  // namespace corvane

@@ -7,9 +7,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "acl/wizard/ipv4_profile_form.h"
 #include "acl/wizard/packet_profile_form.h"
+#include "acl/wizard/profile_field_codes.h"
 
 namespace corvane {
 namespace {
@@ -350,6 +352,23 @@ TEST(PacketProfileRow, RefusesMaskWordsInUseThatAreNotHex) {
     form.checked[c.row] = true;
     form.maskWords[c.row][c.word] = c.text;
     EXPECT_EQ(PacketPendingRow(c.shape, form).refusedMessage, c.refused);
+  }
+}
+
+// A pending row's mask state shows again as the boxes it was made from; a
+// text that is no mask state checks neither box.
+TEST(MaskStateCodes, EachCodeReadsBackAsItsMasks) {
+  for (const bool source : {false, true}) {
+    for (const bool destination : {false, true}) {
+      const MaskState read = MaskStateOf(MaskStateCode(source, destination));
+      EXPECT_EQ(read.source, source) << source << destination;
+      EXPECT_EQ(read.destination, destination) << source << destination;
+    }
+  }
+  for (const std::string_view other : {"", "0", "5", "34", " 4", "4 "}) {
+    const MaskState read = MaskStateOf(other);
+    EXPECT_FALSE(read.source) << '"' << other << '"';
+    EXPECT_FALSE(read.destination) << '"' << other << '"';
   }
 }
 
