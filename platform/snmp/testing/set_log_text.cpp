@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "platform/snmp/snmp.h"
 #include "platform/snmp/text_fields.h"
 
 namespace platform::snmp {
 namespace {
 
-std::string UpperHex(const std::string& bytes) {
+std::string UpperHex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text;
   for (const unsigned char byte : bytes) {
@@ -37,6 +38,19 @@ std::string SetValueText(const Value& value) {
       break;
   }
   return "null";
+}
+
+std::string CallerValueText(int type, std::string_view text) {
+  switch (type) {
+    case SNMP_VALUE_INTEGER:
+      return "i" + std::string(text);
+    case SNMP_VALUE_IPADDRESS:
+      return "a" + std::string(text);
+    case SNMP_VALUE_OCTETS:
+      return "x" + UpperHex(text);
+    default:
+      return "?" + std::to_string(type);
+  }
 }
 
 std::string DescribeBindings(std::span<const VarBind> bindings, const CellName& cellName) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/snmp/testing/memory_agent.h"
@@ -27,6 +28,12 @@ using CellName = std::function<std::optional<std::string>(const Oid& oid)>;
 
 // A value as above, without its cell: "i5", "x0A0B", "a10.0.0.1", ...
 [[nodiscard]] std::string SetValueText(const Value& value);
+
+// A value as a caller of the library hands it over (snmp.h: an
+// SNMP_VALUE_INTEGER or SNMP_VALUE_IPADDRESS as text, SNMP_VALUE_OCTETS as
+// raw bytes) in the same notation, taken as it is: "i" or "a" and the text,
+// "x" and the bytes' hex; "?<type>" for another type.
+[[nodiscard]] std::string CallerValueText(int type, std::string_view text);
 
 [[nodiscard]] std::string DescribeBindings(std::span<const VarBind> bindings,
                                            const CellName& cellName);
