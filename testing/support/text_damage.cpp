@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace testing_support {
+namespace testing_support::damage {
 
 TextDamage ReplaceFirst(std::string from, std::string to) {
   return [from = std::move(from), to = std::move(to)](const std::string& text) {
@@ -48,4 +48,4 @@ TextDamage Undamaged() {
   return [](const std::string& text) { return text; };
 }
 
-}  // namespace testing_support
+}  // namespace testing_support::damage

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace testing_support {
+namespace testing_support::damage {
 
 // One edit of a file's text.
 using TextDamage = std::function<std::string(const std::string&)>;
@@ -26,4 +26,4 @@ using TextDamage = std::function<std::string(const std::string&)>;
 // The text as it is (the good file, the first row of a table).
 [[nodiscard]] TextDamage Undamaged();
 
-}  // namespace testing_support
+}  // namespace testing_support::damage

@@ -20,13 +20,7 @@
 namespace corvane {
 namespace {
 
-using testing_support::Append;
-using testing_support::CutLast;
-using testing_support::DropLine;
-using testing_support::ReplaceFirst;
-using testing_support::TextDamage;
-using testing_support::Undamaged;
-using testing_support::WithCrlf;
+using namespace testing_support::damage;  // the edits the tables name
 using Rows = std::vector<StagingRow>;
 
 // A model whose access mode reads the Ethernet, IPv4 and IPv6 rule files.
@@ -129,6 +123,25 @@ class StagingDamageTest : public ::testing::Test {
   [[nodiscard]] std::string Path(StagingKind kind) const {
     return dir_.Path() + "/" + std::string(StagingFileOf(kind).name);
   }
+  // Puts `text` in place of the file of `kind`.
+  void Replace(StagingKind kind, const std::string& text) const {
+    dir_.Write(std::string(StagingFileOf(kind).name), text);
+  }
+  // Whether `read` went as its case says: refused, the error naming the file
+  // of `kind` (false: nothing to compare), or read (true).
+  template <class Read>
+  static bool ReadAsTheCaseSays(const platform::Result<Read>& read, bool refused,
+                                StagingKind kind) {
+    const std::string file(StagingFileOf(kind).name);
+    if (refused) {
+      EXPECT_FALSE(read) << "the file is refused";
+      EXPECT_TRUE(!read && read.error().text.find(file) != std::string::npos)
+          << "the page is told which file";
+      return false;
+    }
+    EXPECT_TRUE(read) << (read ? std::string() : read.error().text);
+    return static_cast<bool>(read);
+  }
 
   testing_support::TempDir dir_;
   testing_support::CurrentDirectory inDir_{dir_.Path()};
@@ -144,15 +157,10 @@ TEST_F(StagingDamageTest, TheRuleConfirmationKeepsWhatEachDamageLeaves) {
 
   for (const RuleDamage& d : kRuleDamages) {
     SCOPED_TRACE(d.what);
-    dir_.Write(std::string(StagingFileOf(StagingKind::kEthernetRules).name), d.damage(good));
+    Replace(StagingKind::kEthernetRules, d.damage(good));
     const platform::Result<StagedRules> read = ReadPendingRules(AclMode::kAccess, kModel);
-    if (!d.kept) {
-      ASSERT_FALSE(read);
-      EXPECT_NE(read.error().text.find("ACLEthrule.ini"), std::string::npos)
-          << "the page is told which file: " << read.error().text;
+    if (!ReadAsTheCaseSays(read, !d.kept, StagingKind::kEthernetRules))
       continue;
-    }
-    ASSERT_TRUE(read) << read.error().text;
     EXPECT_EQ(read->lists[static_cast<std::size_t>(RuleList::kEthernet)], *d.kept);
     EXPECT_EQ(read->listed, d.listed);
   }
@@ -180,14 +188,10 @@ TEST_F(StagingDamageTest, TheProfileConfirmationKeepsWhatEachDamageLeaves) {
   };
   for (const auto& d : damages) {
     SCOPED_TRACE(d.what);
-    dir_.Write(std::string(StagingFileOf(StagingKind::kEthernetProfiles).name), d.damage(good));
+    Replace(StagingKind::kEthernetProfiles, d.damage(good));
     const platform::Result<PendingLists> read = ReadPendingProfiles(AclMode::kAccess, kModel);
-    if (!d.kept) {
-      ASSERT_FALSE(read);
-      EXPECT_NE(read.error().text.find("ACLEthernet.ini"), std::string::npos) << read.error().text;
+    if (!ReadAsTheCaseSays(read, !d.kept, StagingKind::kEthernetProfiles))
       continue;
-    }
-    ASSERT_TRUE(read) << read.error().text;
     EXPECT_EQ((*read)[static_cast<std::size_t>(ProfileList::kEthernet)], *d.kept);
     EXPECT_EQ((*read)[static_cast<std::size_t>(ProfileList::kIpv6)], ipv6) << "the other file";
   }

@@ -16,14 +16,8 @@
 namespace framework {
 namespace {
 
+using namespace testing_support::damage;  // the edits the tables name
 using Rows = std::vector<std::string>;
-using testing_support::Append;
-using testing_support::CutLast;
-using testing_support::DropLine;
-using testing_support::ReplaceFirst;
-using testing_support::TextDamage;
-using testing_support::Undamaged;
-using testing_support::WithCrlf;
 
 const Rows kGoodRows = {"1,Enabled,", "2,Disabled,", "3,Enabled,"};
 constexpr char kGoodText[] =
