@@ -2,8 +2,8 @@
 // a pair. Byte 0 chooses:
 //   even: the rest is a file. Reading it fails only for a count beyond
 //         kMaxRowsFileRows and never gives more rows than that; the rows
-//         read, written back, read back as a value is read (trimmed of
-//         blanks, then of one pair of surrounding quotes).
+//         read (up to a few hundred), written back, read back as a value is
+//         read (trimmed of blanks, then of one pair of surrounding quotes).
 //   odd:  the rest, split at each "\n", is rows to write. The write fails
 //         exactly when a row holds a "\r"; otherwise the rows read back as
 //         values are read, as many as were written.
@@ -25,6 +25,8 @@
 namespace {
 
 using Rows = std::vector<std::string>;
+
+constexpr std::size_t kMostRowsWrittenBack = 256;
 
 void Check(bool holds, const char* what) {
   if (!holds) {
@@ -101,7 +103,9 @@ void ReadFile(std::string_view text) {
   if (!rows.ok())
     return;  // refused: nothing more is promised
   Check(rows->size() <= framework::kMaxRowsFileRows, "no more rows than the bound");
-  if (!HoldsLineBreak(*rows))
+  // A count near the bound reads as that many (mostly empty) rows: writing
+  // them all back would spend the run's time on one input.
+  if (rows->size() <= kMostRowsWrittenBack && !HoldsLineBreak(*rows))
     RoundTrip(*rows);
 }
 
