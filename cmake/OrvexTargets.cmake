@@ -51,4 +51,16 @@ function(orvex_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
+# orvex_fuzz_target(name SOURCES... [LIBS libs...]): one libFuzzer program
+# (clang only; scripts/fuzz.sh configures a build folder of its own for them).
+function(orvex_fuzz_target name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  orvex_warnings(${name})
+endfunction()
+
 include(GoogleTest)

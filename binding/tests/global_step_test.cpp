@@ -16,6 +16,7 @@
 #include "binding/port_step.h"
 #include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
+#include "platform/snmp/testing/recording_transport.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace tessmar::tests {
@@ -258,6 +259,65 @@ TEST_P(ApplyTest, SendsDestroysCreatesPortsGlobalsAndSaveInOrder) {
       EXPECT_TRUE(run.PressCancel());
     });
   }
+}
+
+// How Apply groups what it sends into SetRequests: each removal a request
+// of its own, each created row one request of its records, each port one
+// request of its state and zero IP, the global settings one request and the
+// save one; every request with the write community, sent once (no retry),
+// the rows through TzSnmp with its time-out, the rest with the writers'.
+TEST_P(ApplyTest, SendsEachGroupInOneRequestWithTheWriteCommunityAndItsTimeOut) {
+  const WriterModel& m = std::get<0>(GetParam());
+  const ApplyCase& c = ApplyCases()[std::get<1>(GetParam())];
+  UseModel(m.model);
+  const auto recording = std::make_shared<platform::snmp::RecordingTransport>(agent_);
+  transport_.emplace(recording);
+  // A request as "<type> <community> <time-out> <bindings, as Shown>".
+  const auto request = [](const platform::snmp::RecordedExchange& sent) {
+    std::string text = sent.request.type == platform::snmp::PduType::kSet ? "set" : "get";
+    text += " " + sent.request.community + " " + std::to_string(sent.timeout.count()) + "ms";
+    for (const platform::snmp::VarBind& binding : sent.request.bindings)
+      text += " " + Shown({.binding = binding});
+    return text;
+  };
+  const auto set = [](int timeoutMs, const Texts& bindings) {
+    std::string text = "set private " + std::to_string(timeoutMs) + "ms";
+    for (const std::string& binding : bindings)
+      text += " " + binding;
+    return text;
+  };
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenGlobalPage(run, c.file), nullptr) << c.name;
+    Texts expected;
+    for (const std::string& ip : c.destroyed)
+      expected.push_back(set(3000, {"T." + std::to_string(m.stateColumn) + "." + ip + "=6"}));
+    for (const std::string& ip : c.created)
+      expected.push_back(set(5000, Creation(ip)));
+    for (std::size_t port = 1; port <= m.ports; ++port) {
+      Texts cells;
+      for (const char* column :
+           {"1.3.6.1.4.1.171.12.23.3.2.1.2.", "1.3.6.1.4.1.171.12.23.3.2.1.3."}) {
+        const std::string oid = std::string(column) + std::to_string(port);
+        const auto held = switch_->Get(*platform::snmp::ParseOid(oid));
+        ASSERT_TRUE(held) << oid;
+        cells.push_back(oid + "=" + std::to_string(held->number));
+      }
+      expected.push_back(set(3000, cells));
+    }
+    expected.push_back(set(3000, m.globals));
+    expected.push_back(set(3000, {m.save}));
+
+    recording->Clear();
+    (void)Apply(run);
+    Texts sent;
+    for (const platform::snmp::RecordedExchange& exchange : recording->Log()) {
+      EXPECT_EQ(exchange.agentIp, "10.0.0.1");
+      EXPECT_TRUE(exchange.answered) << request(exchange);
+      sent.push_back(request(exchange));
+    }
+    EXPECT_EQ(sent, expected) << c.name;
+    EXPECT_TRUE(run.PressCancel());
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "acl/apply/rule_writers.h"
-#include "framework/conversions/hex_bytes.h"
 #include "framework/feature_page/switch_io.h"
 #include "platform/snmp/testing/memory_agent.h"
-#include "platform/snmp/text_fields.h"
+#include "platform/snmp/testing/set_log_text.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane {
 namespace {
 
-using platform::snmp::ValueKind;
+using platform::snmp::DescribeSetLog;
+using platform::snmp::RowColumns;
 using W = RuleWriterId;
 
 constexpr const char* kSwitchIp = "10.24.3.1";
@@ -33,41 +33,6 @@ struct WriterCase {
   // received, in order; nullopt: the row gives no request.
   std::optional<std::string> expected;
 };
-
-// The log of `device` in the cases' notation; "?<oid>" for a binding that is
-// not a column of `table` under `index`.
-std::string Describe(const platform::snmp::MemorySwitch& device, const std::string& table,
-                     const std::string& index) {
-  std::string text;
-  for (const auto& set : device.SetLog()) {
-    if (!text.empty())
-      text += ' ';
-    const std::string oid = platform::snmp::FormatOid(set.binding.oid);
-    const std::string head = table + ".";
-    const std::string tail = "." + index;
-    if (oid.size() <= head.size() + tail.size() || oid.compare(0, head.size(), head) != 0 ||
-        oid.compare(oid.size() - tail.size(), tail.size(), tail) != 0) {
-      text += "?" + oid;
-      continue;
-    }
-    text += oid.substr(head.size(), oid.size() - head.size() - tail.size()) + ":";
-    const platform::snmp::Value& value = set.binding.value;
-    switch (value.kind) {
-      case ValueKind::kInteger:
-        text += "i" + std::to_string(value.number);
-        break;
-      case ValueKind::kOctetString:
-        text += "x" + framework::BytesToHex(value.bytes);
-        break;
-      case ValueKind::kIpAddress:
-        text += "a" + platform::snmp::FormatIpv4(value.bytes);
-        break;
-      default:
-        text += "?kind";
-    }
-  }
-  return text;
-}
 
 const std::string kPorts96_123 = "E0" + std::string(190, '0');
 const std::string kWindowFF = std::string(30, '0') + "ff";
@@ -296,7 +261,8 @@ TEST(PacketCpuRuleWriters, RowsReachTheSwitchAsTheirModelsTablesWantThem) {
     ASSERT_TRUE(request);
     framework::SwitchWriter writer(kSwitchIp, "private");
     EXPECT_TRUE(writer.Send(*request)) << "the model's fixture takes every column sent";
-    EXPECT_EQ(Describe(device, c.table, c.row[0] + "." + c.row[1]), *c.expected);
+    EXPECT_EQ(DescribeSetLog(device.SetLog(), RowColumns(c.table, c.row[0] + "." + c.row[1])),
+              *c.expected);
   }
 }
 

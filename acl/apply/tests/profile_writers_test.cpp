@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "acl/readers/profile_tables.h"
-#include "framework/conversions/hex_bytes.h"
+#include "platform/snmp/testing/set_log_text.h"
 
 namespace corvane {
 namespace {
@@ -26,27 +29,30 @@ OidArray ArrayFor(ProfileList list) {
   return OidArray::kEthernet;
 }
 
-// "slot:i<decimal>", "slot:x<hex>", "slot:a<dotted>" per binding, in order;
-// "?<oid>" for a binding that is no slot's cell of the row's profile.
-std::string Describe(const framework::SetRequest& request, const AclOidTable& oids,
-                     ProfileList list, const std::string& id) {
+// The cells of the row's profile named by their slot, from 1.
+platform::snmp::CellName Slots(const AclOidTable& oids, ProfileList list, const std::string& id) {
+  return [slots = oids.Slots(ArrayFor(list)),
+          id](const platform::snmp::Oid& oid) -> std::optional<std::string> {
+    const std::string text = platform::snmp::FormatOid(oid);
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+      if (!slots[slot].empty() && text == slots[slot] + "." + id)
+        return std::to_string(slot + 1);
+    }
+    return std::nullopt;
+  };
+}
+
+// The request in the notation of set_log_text.h, its values as the writer
+// gave them.
+std::string Describe(const framework::SetRequest& request, const platform::snmp::CellName& cell) {
   std::string text;
-  const auto slots = oids.Slots(ArrayFor(list));
   for (const framework::SetBinding& binding : request) {
     if (!text.empty())
       text += ' ';
-    std::size_t slot = 0;
-    while (slot < slots.size() && (slots[slot].empty() || binding.oid != slots[slot] + "." + id))
-      ++slot;
-    if (slot == slots.size()) {
-      text += "?" + binding.oid;
-      continue;
-    }
-    text += std::to_string(slot + 1) + ":";
-    if (binding.type == SNMP_VALUE_OCTETS)
-      text += "x" + framework::BytesToHex(binding.value);
-    else
-      text += (binding.type == SNMP_VALUE_IPADDRESS ? "a" : "i") + binding.value;
+    const auto oid = platform::snmp::ParseOid(binding.oid);
+    const std::optional<std::string> name = oid ? cell(*oid) : std::nullopt;
+    text += name ? *name + ":" + platform::snmp::CallerValueText(binding.type, binding.value)
+                 : "?" + binding.oid;
   }
   return text;
 }
@@ -242,7 +248,7 @@ TEST(ProfileWriters, RowsBecomeTheirBindingsInTheSwitchsOrder) {
       continue;
     }
     ASSERT_TRUE(request);
-    EXPECT_EQ(Describe(*request, oids, ListOf(c.writer), c.row[0]), c.expected);
+    EXPECT_EQ(Describe(*request, Slots(oids, ListOf(c.writer), c.row[0])), c.expected);
   }
 }
 

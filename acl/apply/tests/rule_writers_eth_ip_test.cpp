@@ -13,13 +13,15 @@
 #include "framework/conversions/hex_bytes.h"
 #include "framework/feature_page/switch_io.h"
 #include "platform/snmp/testing/memory_agent.h"
+#include "platform/snmp/testing/set_log_text.h"
 
 namespace corvane {
 namespace {
 
 using platform::snmp::MemoryAgent;
 using platform::snmp::MemorySwitch;
-using platform::snmp::ValueKind;
+using platform::snmp::DescribeSetLog;
+using platform::snmp::RowColumns;
 using W = RuleWriterId;
 
 constexpr const char* kSwitchIp = "10.24.2.1";
@@ -29,52 +31,15 @@ std::string TableOf(const std::string& model, RuleTable list) {
   const bool older = model == "KRT4210";
   switch (list) {
     case RuleTable::kEthernet:
-      return older ? "1.3.6.1.4.1.171.12.9.2.1.1." : "1.3.6.1.4.1.171.12.9.3.1.1.";
+      return older ? "1.3.6.1.4.1.171.12.9.2.1.1" : "1.3.6.1.4.1.171.12.9.3.1.1";
     case RuleTable::kIpv4:
-      return older ? "1.3.6.1.4.1.171.12.9.2.2.1." : "1.3.6.1.4.1.171.12.9.3.2.1.";
+      return older ? "1.3.6.1.4.1.171.12.9.2.2.1" : "1.3.6.1.4.1.171.12.9.3.2.1";
     case RuleTable::kIpv6:
-      return "1.3.6.1.4.1.171.12.9.3.4.1.";
+      return "1.3.6.1.4.1.171.12.9.3.4.1";
     case RuleTable::kPacket:
       break;
   }
   return "?";
-}
-
-// "<column>:i<number>", "<column>:a<dotted>" or "<column>:x<hex bytes>" per
-// binding received, in order; "?<oid>" for a binding outside the row's cells.
-std::string Describe(const std::vector<platform::snmp::ReceivedSet>& log, const std::string& table,
-                     const std::string& index) {
-  std::string text;
-  for (const auto& set : log) {
-    if (!text.empty())
-      text += ' ';
-    const std::string oid = platform::snmp::FormatOid(set.binding.oid);
-    const bool inRow =
-        oid.starts_with(table) && oid.ends_with(index) && oid.size() > table.size() + index.size();
-    if (!inRow) {
-      text += "?" + oid;
-      continue;
-    }
-    text += oid.substr(table.size(), oid.size() - table.size() - index.size()) + ":";
-    const platform::snmp::Value& value = set.binding.value;
-    switch (value.kind) {
-      case ValueKind::kInteger:
-        text += "i" + std::to_string(value.number);
-        break;
-      case ValueKind::kIpAddress: {
-        text += "a";
-        for (std::size_t i = 0; i < value.bytes.size(); ++i)
-          text += (i ? "." : "") + std::to_string(static_cast<unsigned char>(value.bytes[i]));
-        break;
-      }
-      case ValueKind::kOctetString:
-        text += "x" + framework::BytesToHex(value.bytes);
-        break;
-      default:
-        text += "?kind";
-    }
-  }
-  return text;
 }
 
 // A 96-byte bitmap as hex: every byte 0 but byte `index`, which is `hexByte`.
@@ -271,8 +236,8 @@ void SendAndCheck(const WriterCase& test) {
   MemorySwitch& device = agent->AddSwitch(kSwitchIp);
   framework::SwitchWriter writer(kSwitchIp, "private");
   (void)writer.Send(*request);
-  EXPECT_EQ(Describe(device.SetLog(), TableOf(test.model, ListOf(test.writer)),
-                     "." + test.row[0] + "." + test.row[1]),
+  EXPECT_EQ(DescribeSetLog(device.SetLog(), RowColumns(TableOf(test.model, ListOf(test.writer)),
+                                                      test.row[0] + "." + test.row[1])),
             *test.expected);
 }
 
