@@ -17,22 +17,23 @@
 #include "framework/feature_page/reader_slots.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 
 namespace tessmar {
 namespace {
 
-struct ColumnLayout {
-  UINT title;
-  int width;
-};
-constexpr ColumnLayout kScannedColumns[] = {{140, 40},  {141, 110}, {142, 40}, {143, 110},
-                                            {144, 110}, {145, 110}, {146, 100}};
-constexpr ColumnLayout kWorkColumns[] = {{140, 20},  {141, 110}, {142, 40}, {143, 110},
-                                         {144, 110}, {145, 110}, {146, 100}};
-constexpr ColumnLayout kBindingColumns[] = {
-    {143, 110}, {141, 110}, {142, 90}, {147, 70}, {152, 70}};
+using platform::ui::StringColumn;
+constexpr platform::ui::ColumnSpec kScannedColumns[] = {
+    StringColumn(140, 40),  StringColumn(141, 110), StringColumn(142, 40), StringColumn(143, 110),
+    StringColumn(144, 110), StringColumn(145, 110), StringColumn(146, 100)};
+constexpr platform::ui::ColumnSpec kWorkColumns[] = {
+    StringColumn(140, 20),  StringColumn(141, 110), StringColumn(142, 40), StringColumn(143, 110),
+    StringColumn(144, 110), StringColumn(145, 110), StringColumn(146, 100)};
+constexpr platform::ui::ColumnSpec kBindingColumns[] = {StringColumn(143, 110), StringColumn(141, 110),
+                                                        StringColumn(142, 90), StringColumn(147, 70),
+                                                        StringColumn(152, 70)};
 constexpr DWORD kListStyles = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
 
 constexpr const char* kAutoScanCaption = "Step3:Mode Selection";
@@ -152,11 +153,9 @@ void CTessmarSTEP3::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTessmarSTEP3::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-  auto columns = [this](CListCtrl& list, std::span<const ColumnLayout> layouts) {
+  auto columns = [this](CListCtrl& list, std::span<const platform::ui::ColumnSpec> specs) {
     list.SetExtendedStyle(list.GetExtendedStyle() | kListStyles);
-    int at = 0;
-    for (const ColumnLayout& layout : layouts)
-      list.InsertColumn(at++, ModuleString(layout.title), LVCFMT_LEFT, layout.width);
+    platform::ui::InsertColumns(list, specs, sheet_.Context().resources);
   };
   columns(m_workList, kWorkColumns);
   columns(m_bindingList, kBindingColumns);

@@ -15,6 +15,7 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -94,12 +95,9 @@ void CACLStep2::DoDataExchange(CDataExchange* dx) {
 BOOL CACLStep2::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_details.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
-  m_details.InsertColumn(
-      0,
-      platform::resources::FindString(sheet_.Context().resources, kDetailsTitleString)
-          .value_or(std::string()),
-      LVCFMT_LEFT, 130);
-  m_details.InsertColumn(1, " ", LVCFMT_LEFT, 155);
+  const platform::ui::ColumnSpec detailColumns[] = {
+      platform::ui::StringColumn(kDetailsTitleString, 130), {" ", 155}};
+  platform::ui::InsertColumns(m_details, detailColumns, sheet_.Context().resources);
   CheckDlgButton(kEthernetRadio, BST_CHECKED);
   m_tagModes.ShowWindow(SW_SHOW);
   m_tagModes.SetCurSel(0);

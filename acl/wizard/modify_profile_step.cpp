@@ -13,6 +13,7 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -65,12 +66,9 @@ BOOL CACLModifyProfile::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_profiles.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
   m_details.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
-  m_details.InsertColumn(
-      0,
-      platform::resources::FindString(sheet_.Context().resources, kDetailsTitleString)
-          .value_or(std::string()),
-      LVCFMT_LEFT, 120);
-  m_details.InsertColumn(1, "   ", LVCFMT_LEFT, 150);
+  const platform::ui::ColumnSpec detailColumns[] = {
+      platform::ui::StringColumn(kDetailsTitleString, 120), {"   ", 150}};
+  platform::ui::InsertColumns(m_details, detailColumns, sheet_.Context().resources);
   SetTitle(*this, kListGroup, "Access Profile List", PageTitleFont<CACLModifyProfile>());
   return TRUE;
 }

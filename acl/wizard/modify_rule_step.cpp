@@ -15,6 +15,7 @@
 #include "acl/wizard/title_font.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -143,20 +144,21 @@ BOOL CACLModifyRule::OnInitDialog() {
 }
 
 void CACLModifyRule::SetupLists() {
-  const auto text = [&](UINT id) {
-    return platform::resources::FindString(sheet_.Context().resources, id).value_or(std::string());
-  };
+  using platform::ui::StringColumn;
+  constexpr platform::ui::ColumnSpec kProfileDetailColumns[] = {
+      StringColumn(kProfileDetailsTitle, 120), {"   ", 150}};
+  constexpr platform::ui::ColumnSpec kRuleColumns[] = {
+      StringColumn(kProfileIdTitle, 80), StringColumn(kAccessIdTitle, 110),
+      StringColumn(kProfileTypeTitle, 110), StringColumn(kActionTitle, 100)};
+  constexpr platform::ui::ColumnSpec kRuleDetailColumns[] = {
+      StringColumn(kRuleDetailsTitle, 120), {"   ", 140}};
+  const HINSTANCE strings = sheet_.Context().resources;
   constexpr DWORD kShownStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
   for (CListCtrl* list : {&m_profiles, &m_profileDetails, &m_rules, &m_ruleDetails})
     list->SetExtendedStyle(kShownStyle);
-  m_profileDetails.InsertColumn(0, text(kProfileDetailsTitle), LVCFMT_LEFT, 120);
-  m_profileDetails.InsertColumn(1, "   ", LVCFMT_LEFT, 150);
-  m_rules.InsertColumn(0, text(kProfileIdTitle), LVCFMT_LEFT, 80);
-  m_rules.InsertColumn(1, text(kAccessIdTitle), LVCFMT_LEFT, 110);
-  m_rules.InsertColumn(2, text(kProfileTypeTitle), LVCFMT_LEFT, 110);
-  m_rules.InsertColumn(3, text(kActionTitle), LVCFMT_LEFT, 100);
-  m_ruleDetails.InsertColumn(0, text(kRuleDetailsTitle), LVCFMT_LEFT, 120);
-  m_ruleDetails.InsertColumn(1, "   ", LVCFMT_LEFT, 140);
+  platform::ui::InsertColumns(m_profileDetails, kProfileDetailColumns, strings);
+  platform::ui::InsertColumns(m_rules, kRuleColumns, strings);
+  platform::ui::InsertColumns(m_ruleDetails, kRuleDetailColumns, strings);
   for (const HiddenListShape& shape : kHiddenLists) {
     CListCtrl& list = this->*shape.list;
     list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);

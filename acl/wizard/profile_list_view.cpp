@@ -7,6 +7,7 @@
 
 #include "framework/device_page/device_sort.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/list_columns.h"
 
 namespace corvane {
 
@@ -54,18 +55,15 @@ void RemoveColumns(CListCtrl& list) {
 }
 
 void SetupProfileList(CListCtrl& list, bool named) {
-  struct Column {
-    const char* title;  // strings 152 to 155 of the string table
-    int width;
-  };
-  static constexpr Column kPlain[] = {{"ProfileID", 80}, {"ProfileType", 110}, {"Owner", 110}};
-  static constexpr Column kNamed[] = {
+  // The texts of strings 152 to 155 of the string table.
+  static constexpr platform::ui::ColumnSpec kPlain[] = {
+      {"ProfileID", 80}, {"ProfileType", 110}, {"Owner", 110}};
+  static constexpr platform::ui::ColumnSpec kNamed[] = {
       {"ProfileID", 80}, {"ProfileType", 90}, {"ProfileName", 90}, {"Owner", 60}};
   RemoveColumns(list);
   list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_FLATSB);
-  int index = 0;
-  for (const Column& column : named ? std::span<const Column>(kNamed) : kPlain)
-    list.InsertColumn(index++, column.title, LVCFMT_LEFT, column.width);
+  platform::ui::InsertColumns(list, named ? std::span<const platform::ui::ColumnSpec>(kNamed)
+                                          : std::span<const platform::ui::ColumnSpec>(kPlain));
 }
 
 void AppendProfileDetails(CListCtrl& details, const std::vector<DetailRow>& rows) {

@@ -11,6 +11,7 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -69,12 +70,9 @@ BOOL CACLStep4::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_details.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
   SetupProfileList(m_profiles, false);
-  m_details.InsertColumn(
-      0,
-      platform::resources::FindString(sheet_.Context().resources, kDetailsTitleString)
-          .value_or(std::string()),
-      LVCFMT_LEFT, 130);
-  m_details.InsertColumn(1, "   ", LVCFMT_LEFT, 150);
+  const platform::ui::ColumnSpec detailColumns[] = {
+      platform::ui::StringColumn(kDetailsTitleString, 130), {"   ", 150}};
+  platform::ui::InsertColumns(m_details, detailColumns, sheet_.Context().resources);
   SetTitle(*this, kSelectGroup, "Please select profile", PageTitleFont<CACLStep4>());
   return TRUE;
 }

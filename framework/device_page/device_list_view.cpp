@@ -4,6 +4,7 @@
 
 #include "framework/console_calls/console_calls.h"
 #include "framework/device_page/device_choice.h"
+#include "platform/ui/list_columns.h"
 
 namespace framework {
 namespace {
@@ -43,9 +44,10 @@ void SetUpMapTree(CTreeCtrl& tree, CImageList& images, UINT bitmapId) {
 void SetUpDeviceList(CListCtrl& list, CImageList& headerImages,
                      const std::array<std::string, kDeviceColumnCount>& titles,
                      UINT headerBitmapId) {
-  for (int column = 0; column < kDeviceColumnCount; ++column)
-    list.InsertColumn(column, titles[static_cast<std::size_t>(column)], LVCFMT_LEFT,
-                      kColumnWidths[column]);
+  std::array<platform::ui::ColumnSpec, kDeviceColumnCount> columns;
+  for (std::size_t column = 0; column < columns.size(); ++column)
+    columns[column] = {titles[column], kColumnWidths[column]};
+  platform::ui::InsertColumns(list, columns);
   // The communities stay in the cells, to be copied into the chosen
   // switch, but are never shown.
   list.SetColumnMasked(kColumnReadCommunity, true);
