@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "framework/device_page/device_sort.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/list_columns.h"
 
@@ -120,26 +119,8 @@ void ShowClickedProfile(CListCtrl& details, const ProfileLists& lists, std::stri
 }
 
 void ProfileListSort::OnHeaderClick(CListCtrl& list, int column) {
-  list_ = &list;
-  column_ = column;
-  ascending_ = !ascending_;
-  list.SortItems(&ProfileListSort::Compare, reinterpret_cast<DWORD_PTR>(this));
-}
-
-int ProfileListSort::Compare(LPARAM left, LPARAM right, LPARAM sortData) {
-  const auto* sort = reinterpret_cast<const ProfileListSort*>(sortData);
-  const CListCtrl& list = *sort->list_;
-  const auto textOf = [&](LPARAM data) {
-    for (int row = 0; row < list.GetItemCount(); ++row) {
-      if (list.GetItemData(row) == static_cast<DWORD_PTR>(data))
-        return list.GetItemText(row, sort->column_);
-    }
-    return std::string();
-  };
-  const std::string a = textOf(left);
-  const std::string b = textOf(right);
-  const int order = sort->column_ == 0 ? framework::CompareNumericText(a, b) : a.compare(b);
-  return sort->ascending_ ? order : -order;
+  sort_.Click(list, column,
+              column == 0 ? framework::ColumnKind::kNumber : framework::ColumnKind::kText);
 }
 
 }  // namespace corvane
