@@ -31,9 +31,7 @@ std::vector<std::string_view> TerminatedPieces(std::string_view row, std::string
 }
 
 bool IsMac(std::string_view text) {
-  return text.size() == kMacDigits && std::all_of(text.begin(), text.end(), [](char c) {
-           return platform::HexDigitValue(c) >= 0;
-         });
+  return text.size() == kMacDigits && platform::IsHexDigits(text);
 }
 
 template <std::size_t N>

@@ -12,27 +12,27 @@
 #include "binding/rescan_rule.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/device_page/caption_font.h"
-#include "framework/device_page/device_sort.h"
 #include "framework/feature_page/model_table.h"
 #include "framework/feature_page/reader_slots.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 
 namespace tessmar {
 namespace {
 
-struct ColumnLayout {
-  UINT title;
-  int width;
-};
-constexpr ColumnLayout kScannedColumns[] = {{140, 40},  {141, 110}, {142, 40}, {143, 110},
-                                            {144, 110}, {145, 110}, {146, 100}};
-constexpr ColumnLayout kWorkColumns[] = {{140, 20},  {141, 110}, {142, 40}, {143, 110},
-                                         {144, 110}, {145, 110}, {146, 100}};
-constexpr ColumnLayout kBindingColumns[] = {
-    {143, 110}, {141, 110}, {142, 90}, {147, 70}, {152, 70}};
+using platform::ui::StringColumn;
+constexpr platform::ui::ColumnSpec kScannedColumns[] = {
+    StringColumn(140, 40),  StringColumn(141, 110), StringColumn(142, 40), StringColumn(143, 110),
+    StringColumn(144, 110), StringColumn(145, 110), StringColumn(146, 100)};
+constexpr platform::ui::ColumnSpec kWorkColumns[] = {
+    StringColumn(140, 20),  StringColumn(141, 110), StringColumn(142, 40), StringColumn(143, 110),
+    StringColumn(144, 110), StringColumn(145, 110), StringColumn(146, 100)};
+constexpr platform::ui::ColumnSpec kBindingColumns[] = {StringColumn(143, 110), StringColumn(141, 110),
+                                                        StringColumn(142, 90), StringColumn(147, 70),
+                                                        StringColumn(152, 70)};
 constexpr DWORD kListStyles = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
 
 constexpr const char* kAutoScanCaption = "Step3:Mode Selection";
@@ -55,27 +55,12 @@ constexpr LRESULT kStay = -1;
 constexpr const char* kBackupFilter = "INI File (*.ini)|*.ini|All File (*.*)|*.*||";
 constexpr DWORD kBackupFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
 
-// What a sort compares: the texts of the sort column, by the rows' item data.
-struct SortData {
-  std::vector<std::string> texts;
-  int column = 0;
-  bool ascending = false;
-  bool byIp = false;
-  bool byNumber = false;
-};
-
-int CompareRows(LPARAM item1, LPARAM item2, LPARAM sortData) {
-  const auto* data = reinterpret_cast<const SortData*>(sortData);
-  const std::string& a = data->texts[static_cast<std::size_t>(item1)];
-  const std::string& b = data->texts[static_cast<std::size_t>(item2)];
-  int result = 0;
-  if (data->byIp)
-    result = framework::CompareIpText(a, b);
-  else if (data->byNumber)
-    result = framework::CompareNumericText(a, b);
-  else
-    result = a.compare(b) < 0 ? -1 : (a.compare(b) > 0 ? 1 : 0);
-  return data->ascending ? result : -result;
+// How a column of the scanned or the binding list sorts: the address
+// column as addresses, the port column as numbers, the rest as text.
+framework::ColumnKind SortKind(int column, int ipColumn, int portColumn) {
+  if (column == ipColumn)
+    return framework::ColumnKind::kAddress;
+  return column == portColumn ? framework::ColumnKind::kNumber : framework::ColumnKind::kText;
 }
 
 std::string CurrentDirectory() {
@@ -152,11 +137,9 @@ void CTessmarSTEP3::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTessmarSTEP3::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-  auto columns = [this](CListCtrl& list, std::span<const ColumnLayout> layouts) {
+  auto columns = [this](CListCtrl& list, std::span<const platform::ui::ColumnSpec> specs) {
     list.SetExtendedStyle(list.GetExtendedStyle() | kListStyles);
-    int at = 0;
-    for (const ColumnLayout& layout : layouts)
-      list.InsertColumn(at++, ModuleString(layout.title), LVCFMT_LEFT, layout.width);
+    platform::ui::InsertColumns(list, specs, sheet_.Context().resources);
   };
   columns(m_workList, kWorkColumns);
   columns(m_bindingList, kBindingColumns);
@@ -561,32 +544,18 @@ void CTessmarSTEP3::OnSelectAll() {
   ShowSelectAll(selectAll_ ? kNoneTitle : kAllTitle);
 }
 
-void CTessmarSTEP3::SortList(CListCtrl& list, int column, bool ascending, bool ipColumnIsIp) {
-  SortData data{.texts = {}, .column = column, .ascending = ascending};
-  data.byIp = ipColumnIsIp;
-  data.byNumber = !ipColumnIsIp && (list.GetDlgCtrlID() == kScannedListId ? column == kScannedPort
-                                                                          : column == kBindingPort);
-  for (int row = 0; row < list.GetItemCount(); ++row) {
-    list.SetItemData(row, static_cast<DWORD_PTR>(row));
-    data.texts.push_back(list.GetItemText(row, column));
-  }
-  list.SortItems(&CompareRows, reinterpret_cast<DWORD_PTR>(&data));
-}
-
 void CTessmarSTEP3::OnScannedColumnClick(NMHDR* header, LRESULT* result) {
   *result = 0;
-  scannedSortColumn_ = reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem;
-  scannedAscending_ = !scannedAscending_;
-  if (scannedSortColumn_ == kScannedCheck)
+  const int column = reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem;
+  if (column == kScannedCheck)
     OnSelectAll();
-  SortList(m_scannedList, scannedSortColumn_, scannedAscending_, scannedSortColumn_ == kScannedIp);
+  scannedSort_.Click(m_scannedList, column, SortKind(column, kScannedIp, kScannedPort));
 }
 
 void CTessmarSTEP3::OnBindingColumnClick(NMHDR* header, LRESULT* result) {
   *result = 0;
-  bindingSortColumn_ = reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem;
-  bindingAscending_ = !bindingAscending_;
-  SortList(m_bindingList, bindingSortColumn_, bindingAscending_, bindingSortColumn_ == kBindingIp);
+  const int column = reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem;
+  bindingSort_.Click(m_bindingList, column, SortKind(column, kBindingIp, kBindingPort));
   // The selected row has moved with its entry: Update goes on with it.
   editRow_ = m_bindingList.GetNextItem(-1, LVNI_SELECTED);
 }

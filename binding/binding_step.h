@@ -31,6 +31,7 @@
 #include "binding/shared_state.h"
 #include "binding/survey.h"
 #include "binding/tessmar_wizard.h"
+#include "framework/device_page/list_sort.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_ctrl.h"
@@ -209,7 +210,6 @@ class CTessmarSTEP3 : public CPropertyPage {
   // after telling the user why it is not a port list.
   [[nodiscard]] bool EditorPorts(std::string& ports);
   [[nodiscard]] bool EditorMacValid();
-  void SortList(CListCtrl& list, int column, bool ascending, bool ipColumnIsIp);
   void ShowSelectAll(const char* title);
   [[nodiscard]] std::string ModuleString(UINT id) const;
 
@@ -218,10 +218,8 @@ class CTessmarSTEP3 : public CPropertyPage {
   CFont groupFont_;
   int surveysStarted_ = 0;
   // Sort and edit state.
-  int scannedSortColumn_ = 0;
-  bool scannedAscending_ = false;
-  int bindingSortColumn_ = 0;
-  bool bindingAscending_ = false;
+  framework::ColumnClickSort scannedSort_;
+  framework::ColumnClickSort bindingSort_;
   bool selectAll_ = false;
   int editRow_ = -1;
   bool surveying_ = false;

@@ -6,6 +6,7 @@
 
 #include "binding/ip_text.h"
 #include "framework/conversions/port_list.h"
+#include "platform/base/hex.h"
 
 namespace tessmar {
 namespace {
@@ -74,10 +75,7 @@ std::optional<std::string> MacToSend(std::string_view text) {
     text.remove_prefix(1);
   while (!text.empty() && blank(text.back()))
     text.remove_suffix(1);
-  const bool hex = std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-  });
-  if (text.size() != kMacDigits || !hex)
+  if (text.size() != kMacDigits || !platform::IsHexDigits(text))
     return std::nullopt;
   return std::string(text);
 }

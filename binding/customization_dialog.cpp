@@ -6,6 +6,7 @@
 #include "framework/documents/registry_text.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/message_box.h"
 
@@ -56,10 +57,9 @@ BOOL CFunctionCustomizationDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetIcon(LoadIcon(resources_, MAKEINTRESOURCE(kWizardIcon)), TRUE);
   m_templateList.SetExtendedStyle(m_templateList.GetExtendedStyle() | kListStyles);
-  m_templateList.InsertColumn(kTemplateColumnType, ModuleString(kTypeTitle), LVCFMT_LEFT,
-                              kColumnWidth);
-  m_templateList.InsertColumn(kTemplateColumnTemplate, ModuleString(kTemplateTitle), LVCFMT_LEFT,
-                              kColumnWidth);
+  const platform::ui::ColumnSpec columns[] = {platform::ui::StringColumn(kTypeTitle, kColumnWidth),
+                                              platform::ui::StringColumn(kTemplateTitle, kColumnWidth)};
+  platform::ui::InsertColumns(m_templateList, columns, resources_);
   m_strValueName = kFirstValueName;
   FillTemplates();
   FillSupportedDevices();

@@ -10,6 +10,7 @@
 #include "framework/feature_page/reader_slots.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_box.h"
 
 namespace tessmar {
@@ -119,14 +120,16 @@ void CTessmarSTEP4::DoDataExchange(CDataExchange* dx) {
 BOOL CTessmarSTEP4::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_portTable.SetExtendedStyle(m_portTable.GetExtendedStyle() | kTableStyles);
-  for (int column = 0; column < kPortColumnCount; ++column)
-    m_portTable.InsertColumn(column, std::string(), LVCFMT_CENTER, kTableColumnWidth);
+  const std::vector<platform::ui::ColumnSpec> portColumns(
+      kPortColumnCount, {.heading = {}, .width = kTableColumnWidth, .format = LVCFMT_CENTER});
+  platform::ui::InsertColumns(m_portTable, portColumns);
   framework::SetCaptionFont(captionFont_, m_globalGroup);
   framework::SetCaptionFont(captionFont_, m_saveGroup);
   for (CListCtrl* table : {&m_rowsToWrite, &m_rowsToRemove, &m_fileTable, &m_switchTable}) {
     table->SetExtendedStyle(table->GetExtendedStyle() | kTableStyles);
-    for (int column = 0; column < kBindingColumnCount; ++column)
-      table->InsertColumn(column, std::string(), LVCFMT_LEFT, kTableColumnWidth);
+    const std::vector<platform::ui::ColumnSpec> columns(kBindingColumnCount,
+                                                        {.heading = {}, .width = kTableColumnWidth});
+    platform::ui::InsertColumns(*table, columns);
   }
   return TRUE;
 }

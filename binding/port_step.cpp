@@ -14,22 +14,20 @@
 #include "platform/base/decimal_text.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_box.h"
 
 namespace tessmar {
 namespace {
 
 // String ids and widths of the port list's columns (all centred).
-struct ColumnLayout {
-  int column;
-  UINT title;
-  int width;
-};
-constexpr ColumnLayout kPortColumns[] = {
-    {kPortColumnPort, 148, 100}, {kPortColumnState, 149, 130}, {kPortColumnZeroIp, 150, 130}};
+constexpr platform::ui::ColumnSpec kPortColumns[] = {
+    platform::ui::StringColumn(148, 100, LVCFMT_CENTER),
+    platform::ui::StringColumn(149, 130, LVCFMT_CENTER),
+    platform::ui::StringColumn(150, 130, LVCFMT_CENTER)};
 constexpr DWORD kPortListStyles = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
 // The hidden port security list: two untitled columns.
-constexpr int kSecurityColumnWidth = 10;
+constexpr platform::ui::ColumnSpec kSecurityColumns[] = {{"", 10}, {"", 10}};
 
 // The state box's entries.
 constexpr const char* kStrict = "Enabled(Strict)";
@@ -135,12 +133,8 @@ void CTessmarSTEP34::DoDataExchange(CDataExchange* dx) {
 BOOL CTessmarSTEP34::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_portList.SetExtendedStyle(m_portList.GetExtendedStyle() | kPortListStyles);
-  for (const ColumnLayout& layout : kPortColumns)
-    m_portList.InsertColumn(layout.column, ModuleString(layout.title), LVCFMT_CENTER, layout.width);
-  m_securityList.InsertColumn(kSecurityColumnPort, std::string(), LVCFMT_LEFT,
-                              kSecurityColumnWidth);
-  m_securityList.InsertColumn(kSecurityColumnState, std::string(), LVCFMT_LEFT,
-                              kSecurityColumnWidth);
+  platform::ui::InsertColumns(m_portList, kPortColumns, sheet_.Context().resources);
+  platform::ui::InsertColumns(m_securityList, kSecurityColumns);
   framework::SetCaptionFont(captionFont_, m_portGroup);
   framework::SetCaptionFont(captionFont_, m_tableGroup);
   return TRUE;

@@ -30,6 +30,10 @@ The layering (the one table the documentation quotes):
 - The libraries platform/ wraps are included by platform/ alone (and by test
   code): pugixml, net-snmp, SQLite, ODBC. Qt is included by platform/ (the Qt
   front end) and console/ (the desktop console) alone.
+- The POSIX networking headers (<arpa/inet.h>, <netinet/*.h>, <net/*.h>,
+  <sys/socket.h>, <sys/un.h>, <netdb.h>, <ifaddrs.h>) are included by
+  platform/ alone (and by test code): sockets, address texts and name
+  look-ups come from platform/net.
 - A folder with C++ files that the table does not list is an error: a new
   top-level folder gets its row here first.
 """
@@ -59,13 +63,16 @@ LAYERS = {
 TEST_FOLDERS = {"tests", "testing", "fuzz"}
 TEST_ONLY_LAYERS = {"testing", "bench"}
 
-# Libraries a platform piece wraps: include name pattern -> (library, layers that may include it).
+# Libraries and system headers a platform piece wraps: include name pattern ->
+# (library, layers that may include it).
 WRAPPED = [
     (re.compile(r"pugixml\.hpp$"), "pugixml", {"platform"}),
     (re.compile(r"net-snmp/"), "net-snmp", {"platform"}),
     (re.compile(r"sqlite3\.h$"), "SQLite", {"platform"}),
     (re.compile(r"(sql|sqlext|sqltypes|sqlucode)\.h$"), "ODBC", {"platform"}),
     (re.compile(r"(Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*$)"), "Qt", {"platform", "console"}),
+    (re.compile(r"^(arpa/inet\.h|netinet/[^/]+\.h|net/[^/]+\.h|sys/socket\.h|sys/un\.h|netdb\.h|"
+                r"ifaddrs\.h)$"), "POSIX networking", {"platform"}),
 ]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".inc", ".ipp")

@@ -1,13 +1,12 @@
 #include "acl/apply/rule_writers.h"
 
-#include <arpa/inet.h>
-
 #include <cstdint>
 
 #include "acl/readers/column_kinds.h"
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/port_list.h"
 #include "platform/base/hex.h"
+#include "platform/net/address_text.h"
 
 namespace corvane {
 namespace {
@@ -53,20 +52,12 @@ const std::string& Field(const RuleRow& row, int column) {
 
 // 32 hex digits, or IPv6 text.
 std::optional<std::string> Ipv6Bytes(const std::string& text) {
-  std::string bytes(kIpv6Bytes, '\0');
-  if (text.size() == 2 * kIpv6Bytes) {
-    for (std::size_t i = 0; i < kIpv6Bytes; ++i) {
-      const int high = platform::HexDigitValue(text[2 * i]);
-      const int low = platform::HexDigitValue(text[2 * i + 1]);
-      if (high < 0 || low < 0)
-        return std::nullopt;
-      bytes[i] = static_cast<char>(high * 16 + low);
-    }
-    return bytes;
-  }
-  if (text.find(':') == std::string::npos || ::inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1)
+  if (text.size() == 2 * kIpv6Bytes)
+    return platform::HexDecode(text);
+  const auto bytes = platform::net::ParseIpv6Address(text);
+  if (!bytes)
     return std::nullopt;
-  return bytes;
+  return std::string(bytes->begin(), bytes->end());
 }
 
 // The first `count` bytes of `hex`, missing digits read as "0".

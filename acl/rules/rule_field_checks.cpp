@@ -1,21 +1,16 @@
 #include "acl/rules/rule_field_checks.h"
 
-#include <arpa/inet.h>
-
-#include <array>
 #include <cctype>
 
 #include "platform/base/decimal_text.h"
+#include "platform/base/hex.h"
+#include "platform/net/address_text.h"
 
 namespace corvane {
 namespace {
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-bool IsHexDigit(char c) {
-  return std::isxdigit(static_cast<unsigned char>(c)) != 0;
 }
 
 template <class Accept>
@@ -70,11 +65,11 @@ bool IsDecimalText(std::string_view text) {
 }
 
 bool IsHexText(std::string_view text) {
-  return EveryCharacter(WithoutEndBlanks(text), IsHexDigit);
+  return platform::IsHexDigits(WithoutEndBlanks(text));
 }
 
 bool IsHexDigitsOnly(std::string_view text) {
-  return EveryCharacter(text, IsHexDigit);
+  return platform::IsHexDigits(text);
 }
 
 std::optional<std::string> StagedHexField(std::string_view typed, std::size_t digits) {
@@ -120,18 +115,10 @@ std::optional<std::string> Ipv6AddressHex(std::string_view text) {
   if (text.size() == kIpv6HexDigits && IsHexDigitsOnly(text)) {
     hex = text;
   } else {
-    // A zero byte would end the text early for inet_pton.
-    if (text.find('\0') != std::string_view::npos)
+    const auto bytes = platform::net::ParseIpv6Address(text);
+    if (!bytes)
       return std::nullopt;
-    std::array<unsigned char, 16> bytes{};
-    const std::string copy(text);
-    if (inet_pton(AF_INET6, copy.c_str(), bytes.data()) != 1)
-      return std::nullopt;
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    for (const unsigned char byte : bytes) {
-      hex.push_back(kDigits[byte >> 4]);
-      hex.push_back(kDigits[byte & 0x0F]);
-    }
+    hex = platform::HexEncode(*bytes, platform::HexCase::kUpper);
   }
   for (char& c : hex)
     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -1,12 +1,15 @@
 #include "acl/wizard/apply_page_devices.h"
 
+#include "platform/ui/list_columns.h"
+
 namespace corvane {
 
 void SetupDeviceStatusList(CListCtrl& list) {
   list.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
-  list.InsertColumn(0, "Device IP", LVCFMT_LEFT, 130);
-  list.InsertColumn(1, " Device Name", LVCFMT_LEFT, 130);
-  list.InsertColumn(kDeviceStatusColumn, "Status ", LVCFMT_LEFT, 270);
+  constexpr platform::ui::ColumnSpec kColumns[] = {
+      {"Device IP", 130}, {" Device Name", 130}, {"Status ", 270}};
+  static_assert(kDeviceStatusColumn == 2);
+  platform::ui::InsertColumns(list, kColumns);
 }
 
 std::string FillDeviceStatusList(CListCtrl& list,

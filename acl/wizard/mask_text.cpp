@@ -1,26 +1,17 @@
 #include "acl/wizard/mask_text.h"
 
-#include <arpa/inet.h>
-
-#include <algorithm>
-#include <array>
-#include <cctype>
-
-#include "framework/conversions/hex_bytes.h"
+#include "platform/base/hex.h"
+#include "platform/net/address_text.h"
 
 namespace corvane {
 namespace {
 
 constexpr std::size_t kIpv6Digits = 32;
 
-bool IsHexDigit(char c) {
-  return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-}
-
 }  // namespace
 
 std::optional<std::string> HexMaskText(std::string_view typed, std::size_t maxDigits) {
-  if (typed.size() > maxDigits || !std::all_of(typed.begin(), typed.end(), IsHexDigit))
+  if (typed.size() > maxDigits || !platform::IsHexDigits(typed))
     return std::nullopt;
   return std::string(typed);
 }
@@ -28,15 +19,10 @@ std::optional<std::string> HexMaskText(std::string_view typed, std::size_t maxDi
 std::optional<std::string> Ipv6MaskText(std::string_view typed) {
   if (auto hex = HexMaskText(typed, kIpv6Digits))
     return hex;
-  if (typed.find(':') == std::string_view::npos || typed.size() >= INET6_ADDRSTRLEN)
+  const auto bytes = platform::net::ParseIpv6Address(typed);
+  if (!bytes)
     return std::nullopt;
-  // inet_pton wants a terminated string; the length check keeps it small.
-  const std::string text(typed);
-  std::array<unsigned char, 16> bytes{};
-  if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1)
-    return std::nullopt;
-  return framework::BytesToHex(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return platform::HexEncode(*bytes, platform::HexCase::kUpper);
 }
 
 }  // namespace corvane

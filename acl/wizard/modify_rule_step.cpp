@@ -14,8 +14,8 @@
 #include "acl/wizard/rule_details.h"
 #include "acl/wizard/staging_lists.h"
 #include "acl/wizard/title_font.h"
-#include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -135,18 +135,15 @@ BOOL CACLModifyRule::OnInitDialog() {
 }
 
 void CACLModifyRule::SetupLists() {
-  const auto text = [&](UINT id) {
-    return platform::resources::FindString(Sheet().Context().resources, id)
-        .value_or(std::string());
-  };
+  using platform::ui::StringColumn;
+  constexpr platform::ui::ColumnSpec kRuleColumns[] = {
+      StringColumn(kProfileIdTitle, 80), StringColumn(kAccessIdTitle, 110),
+      StringColumn(kProfileTypeTitle, 110), StringColumn(kActionTitle, 100)};
   constexpr DWORD kShownStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
   for (CListCtrl* list : {&m_profiles, &m_rules})
     list->SetExtendedStyle(kShownStyle);
   SetupDetailList(m_details, kProfileDetailsTitle, 120, "   ", 150);
-  m_rules.InsertColumn(0, text(kProfileIdTitle), LVCFMT_LEFT, 80);
-  m_rules.InsertColumn(1, text(kAccessIdTitle), LVCFMT_LEFT, 110);
-  m_rules.InsertColumn(2, text(kProfileTypeTitle), LVCFMT_LEFT, 110);
-  m_rules.InsertColumn(3, text(kActionTitle), LVCFMT_LEFT, 100);
+  platform::ui::InsertColumns(m_rules, kRuleColumns, Sheet().Context().resources);
   SetupDetailList(m_ruleDetails, kRuleDetailsTitle, 120, "   ", 140);
   for (const HiddenListShape& shape : kHiddenLists) {
     CListCtrl& list = this->*shape.list;

@@ -14,6 +14,7 @@
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -72,8 +73,9 @@ BOOL CACLApply::OnInitDialog() {
   SetupDeviceStatusList(m_deviceStatus);
   m_profiles.SetExtendedStyle(kStyle);
   m_details.SetExtendedStyle(kStyle);
-  m_details.InsertColumn(0, "ACL Profile Details  ", LVCFMT_LEFT, 120);
-  m_details.InsertColumn(1, "   ", LVCFMT_LEFT, 110);
+  constexpr platform::ui::ColumnSpec kDetailColumns[] = {{"ACL Profile Details  ", 120},
+                                                         {"   ", 110}};
+  platform::ui::InsertColumns(m_details, kDetailColumns);
   m_progress.ShowWindow(SW_HIDE);
   CFont& font = PageTitleFont<CACLApply>();
   SetTitle(*this, kSwitchGroup, "All Selected Switch", font, kTitleHeight);

@@ -6,6 +6,7 @@
 #include "acl/readers/profile_tables.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -65,12 +66,9 @@ void CProfileListPage::BeginActivation(DWORD buttons) {
 void CProfileListPage::SetupDetailList(CListCtrl& list, UINT titleString, int labelWidth,
                                        std::string_view valueTitle, int valueWidth) {
   list.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
-  list.InsertColumn(
-      0,
-      platform::resources::FindString(sheet_.Context().resources, titleString)
-          .value_or(std::string()),
-      LVCFMT_LEFT, labelWidth);
-  list.InsertColumn(1, std::string(valueTitle), LVCFMT_LEFT, valueWidth);
+  const platform::ui::ColumnSpec columns[] = {platform::ui::StringColumn(titleString, labelWidth),
+                                              {valueTitle, valueWidth}};
+  platform::ui::InsertColumns(list, columns, sheet_.Context().resources);
 }
 
 void CProfileListPage::SetupDataLists(const HiddenListColumns& columns) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "framework/device_page/device_sort.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/list_columns.h"
 
 namespace corvane {
 
@@ -54,18 +54,15 @@ void RemoveColumns(CListCtrl& list) {
 }
 
 void SetupProfileList(CListCtrl& list, bool named) {
-  struct Column {
-    const char* title;  // strings 152 to 155 of the string table
-    int width;
-  };
-  static constexpr Column kPlain[] = {{"ProfileID", 80}, {"ProfileType", 110}, {"Owner", 110}};
-  static constexpr Column kNamed[] = {
+  // The texts of strings 152 to 155 of the string table.
+  static constexpr platform::ui::ColumnSpec kPlain[] = {
+      {"ProfileID", 80}, {"ProfileType", 110}, {"Owner", 110}};
+  static constexpr platform::ui::ColumnSpec kNamed[] = {
       {"ProfileID", 80}, {"ProfileType", 90}, {"ProfileName", 90}, {"Owner", 60}};
   RemoveColumns(list);
   list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_FLATSB);
-  int index = 0;
-  for (const Column& column : named ? std::span<const Column>(kNamed) : kPlain)
-    list.InsertColumn(index++, column.title, LVCFMT_LEFT, column.width);
+  platform::ui::InsertColumns(list, named ? std::span<const platform::ui::ColumnSpec>(kNamed)
+                                          : std::span<const platform::ui::ColumnSpec>(kPlain));
 }
 
 void AppendProfileDetails(CListCtrl& details, const std::vector<DetailRow>& rows) {
@@ -122,26 +119,8 @@ void ShowClickedProfile(CListCtrl& details, const ProfileLists& lists, std::stri
 }
 
 void ProfileListSort::OnHeaderClick(CListCtrl& list, int column) {
-  list_ = &list;
-  column_ = column;
-  ascending_ = !ascending_;
-  list.SortItems(&ProfileListSort::Compare, reinterpret_cast<DWORD_PTR>(this));
-}
-
-int ProfileListSort::Compare(LPARAM left, LPARAM right, LPARAM sortData) {
-  const auto* sort = reinterpret_cast<const ProfileListSort*>(sortData);
-  const CListCtrl& list = *sort->list_;
-  const auto textOf = [&](LPARAM data) {
-    for (int row = 0; row < list.GetItemCount(); ++row) {
-      if (list.GetItemData(row) == static_cast<DWORD_PTR>(data))
-        return list.GetItemText(row, sort->column_);
-    }
-    return std::string();
-  };
-  const std::string a = textOf(left);
-  const std::string b = textOf(right);
-  const int order = sort->column_ == 0 ? framework::CompareNumericText(a, b) : a.compare(b);
-  return sort->ascending_ ? order : -order;
+  sort_.Click(list, column,
+              column == 0 ? framework::ColumnKind::kNumber : framework::ColumnKind::kText);
 }
 
 }  // namespace corvane

@@ -11,6 +11,7 @@
 
 #include "acl/readers/profile_readers.h"
 #include "acl/wizard/profile_details.h"
+#include "framework/device_page/list_sort.h"
 #include "platform/ui/list_ctrl.h"
 
 namespace corvane {
@@ -64,18 +65,13 @@ void ShowClickedProfile(CListCtrl& details, const ProfileLists& lists, std::stri
 
 // A profile list's sort: each header click sorts by that column, the ID
 // column (0) by number and the others as text, the order flipping on every
-// click (the first click sorts ascending). Rows are told apart by their item
-// data, which must be unique within the list.
+// click (the first click sorts ascending); rows keep their item data.
 class ProfileListSort {
  public:
   void OnHeaderClick(CListCtrl& list, int column);
 
  private:
-  static int Compare(LPARAM left, LPARAM right, LPARAM sort);
-
-  const CListCtrl* list_ = nullptr;
-  int column_ = 0;
-  bool ascending_ = false;
+  framework::ColumnClickSort sort_;
 };
 
 }  // namespace corvane

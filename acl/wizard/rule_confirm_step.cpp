@@ -12,6 +12,7 @@
 #include "acl/wizard/title_font.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -56,13 +57,12 @@ BOOL CACLRuleApply::OnInitDialog() {
   constexpr DWORD kStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
   SetupDeviceStatusList(m_listDevices);
   m_listRules.SetExtendedStyle(kStyle);
-  m_listRules.InsertColumn(0, "ProfileID", LVCFMT_LEFT, 80);
-  m_listRules.InsertColumn(1, "AccessID", LVCFMT_LEFT, 110);
-  m_listRules.InsertColumn(2, "ProfileType", LVCFMT_LEFT, 110);
-  m_listRules.InsertColumn(3, "Action", LVCFMT_LEFT, 100);
+  constexpr platform::ui::ColumnSpec kRuleColumns[] = {
+      {"ProfileID", 80}, {"AccessID", 110}, {"ProfileType", 110}, {"Action", 100}};
+  platform::ui::InsertColumns(m_listRules, kRuleColumns);
   m_listRuleDetails.SetExtendedStyle(kStyle);
-  m_listRuleDetails.InsertColumn(0, "Rule Details", LVCFMT_LEFT, 150);
-  m_listRuleDetails.InsertColumn(1, "   ", LVCFMT_LEFT, 120);
+  constexpr platform::ui::ColumnSpec kDetailColumns[] = {{"Rule Details", 150}, {"   ", 120}};
+  platform::ui::InsertColumns(m_listRuleDetails, kDetailColumns);
   m_progress.ShowWindow(SW_HIDE);
   CFont& font = PageTitleFont<CACLRuleApply>();
   SetTitle(*this, kSwitchGroup, "All Selected Switch", font);

@@ -29,9 +29,7 @@ std::vector<StagingRow> ListRows(const CListCtrl& list, std::size_t count) {
 void SetupPendingList(CListCtrl& list, std::span<const PendingColumn> columns, bool checkBoxes) {
   list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_FLATSB |
                         (checkBoxes ? LVS_EX_CHECKBOXES : 0));
-  int index = 0;
-  for (const PendingColumn& column : columns)
-    list.InsertColumn(index++, std::string(column.title), LVCFMT_LEFT, column.width);
+  platform::ui::InsertColumns(list, columns);
 }
 
 void AppendPendingRow(CListCtrl& list, const StagingRow& fields) {

@@ -14,6 +14,7 @@
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/staging_files.h"
 #include "platform/base/result.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/list_ctrl.h"
 
 namespace corvane {
@@ -29,10 +30,7 @@ inline constexpr UINT kStagingClearFailedMessage = 918;
 // list lacks reads as empty.
 [[nodiscard]] std::vector<StagingRow> ListRows(const CListCtrl& list, std::size_t count);
 // A column of a page's pending list: its title and width, left-aligned.
-struct PendingColumn {
-  std::string_view title;
-  int width;
-};
+using PendingColumn = platform::ui::ColumnSpec;
 // Full-row selection and flat scroll bars (plus check boxes when asked),
 // then `columns` in order.
 void SetupPendingList(CListCtrl& list, std::span<const PendingColumn> columns,

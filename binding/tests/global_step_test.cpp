@@ -16,6 +16,7 @@
 #include "binding/port_step.h"
 #include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
+#include "platform/base/hex.h"
 #include "platform/snmp/testing/recording_transport.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -45,11 +46,7 @@ std::string Shown(const platform::snmp::ReceivedSet& set) {
   if (value.kind == platform::snmp::ValueKind::kInteger) {
     text = std::to_string(value.number);
   } else {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    for (const unsigned char byte : value.bytes) {
-      text.push_back(kDigits[byte >> 4]);
-      text.push_back(kDigits[byte & 0xF]);
-    }
+    text = platform::HexEncode(value.bytes, platform::HexCase::kUpper);
   }
   return oid + "=" + text;
 }

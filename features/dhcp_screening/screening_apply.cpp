@@ -10,6 +10,7 @@
 #include "framework/feature_page/reader_slots.h"
 #include "framework/feature_page/reader_start_up.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_box.h"
 
 namespace wentar {
@@ -27,15 +28,16 @@ constexpr UINT kFilterPortsTitle = 126;
 constexpr int kPortWidth = 100;
 constexpr int kStateWidth = 120;
 constexpr int kFilterColumnWidth = 100;
-constexpr framework::ListColumn kPortColumns[] = {
-    {framework::kPortColumnPort, kPortTitle, kPortWidth},
-    {kPortColumnState, kStateTitle, kStateWidth}};
-constexpr framework::ListColumn kFilterColumns[] = {
-    {kFilterColumnServerIp, kServerIpTitle, kFilterColumnWidth},
-    {kFilterColumnMac, kMacTitle, kFilterColumnWidth},
-    {kFilterColumnPorts, kFilterPortsTitle, kFilterColumnWidth}};
+constexpr platform::ui::ColumnSpec kPortColumns[] = {
+    platform::ui::StringColumn(kPortTitle, kPortWidth),
+    platform::ui::StringColumn(kStateTitle, kStateWidth)};
+constexpr platform::ui::ColumnSpec kFilterColumns[] = {
+    platform::ui::StringColumn(kServerIpTitle, kFilterColumnWidth),
+    platform::ui::StringColumn(kMacTitle, kFilterColumnWidth),
+    platform::ui::StringColumn(kFilterPortsTitle, kFilterColumnWidth)};
 // The hidden pending-deletion list titles its columns by number.
-constexpr const char* kPendingTitles[] = {"1", "2", "3"};
+constexpr platform::ui::ColumnSpec kPendingColumns[] = {
+    {"1", kFilterColumnWidth}, {"2", kFilterColumnWidth}, {"3", kFilterColumnWidth}};
 
 // The client MAC entry takes 12 hex digits.
 constexpr int kMacEntryLimit = static_cast<int>(framework::kMacDigits);
@@ -120,10 +122,7 @@ BOOL CTrafficApply::OnInitDialog() {
   framework::CPortRangePage::OnInitDialog();
   SetUpReportList(m_portList, kPortColumns);
   SetUpReportList(m_filterList, kFilterColumns);
-  for (const framework::ListColumn& column : kFilterColumns) {
-    m_pendingDeletions.InsertColumn(column.column, kPendingTitles[column.column], LVCFMT_LEFT,
-                                    column.width);
-  }
+  platform::ui::InsertColumns(m_pendingDeletions, kPendingColumns);
   m_macEdit.SetLimitText(kMacEntryLimit);
   ShowGlobalState();  // trap/log enabled, 5 minutes
   return TRUE;

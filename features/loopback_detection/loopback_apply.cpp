@@ -12,6 +12,7 @@
 #include "framework/feature_page/reader_slots.h"
 #include "framework/feature_page/reader_start_up.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/list_columns.h"
 
 namespace kastrin {
 namespace {
@@ -22,15 +23,10 @@ constexpr UINT kDeviceNameTitle = 107;
 constexpr UINT kStatusTitle = 121;
 
 // The port list's titles are the page's own texts.
-struct PortColumn {
-  int column;
-  const char* title;
-  int width;
-};
-constexpr PortColumn kPortColumns[] = {
-    {kPortColumnPort, "Port", 80},
-    {kPortColumnState, "Loopback Detection State", 200},
-    {kPortColumnLoopStatus, "Loop Status", 100},
+constexpr platform::ui::ColumnSpec kPortColumns[] = {
+    {"Port", 80},
+    {"Loopback Detection State", 200},
+    {"Loop Status", 100},
 };
 
 constexpr int kFirstEntry = 0;
@@ -92,8 +88,7 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
 BOOL CTrafficApply::OnInitDialog() {
   framework::CPortRangePage::OnInitDialog();
   m_portList.SetExtendedStyle(m_portList.GetExtendedStyle() | framework::kFeatureListStyles);
-  for (const PortColumn& column : kPortColumns)
-    m_portList.InsertColumn(column.column, column.title, LVCFMT_LEFT, column.width);
+  platform::ui::InsertColumns(m_portList, kPortColumns);
   m_recoverTimeEdit.LimitText(kRecoverTimeMaxChars);
   m_intervalEdit.LimitText(kIntervalMaxChars);
   m_portState.SetCurSel(kFirstEntry);

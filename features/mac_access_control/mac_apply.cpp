@@ -26,13 +26,13 @@ constexpr int kPortColumnWidth = 80;
 constexpr int kStateColumnWidth = 100;
 constexpr int kMacListColumnWidth = 100;
 constexpr DWORD kRowListStyles = LVS_EX_FULLROWSELECT;
-constexpr framework::ListColumn kPortColumns[] = {
-    {framework::kPortColumnPort, kPortTitle, kPortColumnWidth},
-    {kPortColumnState, kStateTitle, kStateColumnWidth}};
-constexpr framework::ListColumn kMacColumns[] = {
-    {kMacColumnMac, kMacTitle, kMacListColumnWidth},
-    {kMacColumnVlan, kVlanTitle, kMacListColumnWidth},
-    {kMacColumnAction, kStatusTitle, kMacListColumnWidth}};
+constexpr platform::ui::ColumnSpec kPortColumns[] = {
+    platform::ui::StringColumn(kPortTitle, kPortColumnWidth),
+    platform::ui::StringColumn(kStateTitle, kStateColumnWidth)};
+constexpr platform::ui::ColumnSpec kMacColumns[] = {
+    platform::ui::StringColumn(kMacTitle, kMacListColumnWidth),
+    platform::ui::StringColumn(kVlanTitle, kMacListColumnWidth),
+    platform::ui::StringColumn(kStatusTitle, kMacListColumnWidth)};
 constexpr int kFirstEntry = 0;
 constexpr int kFromTop = -1;  // combo searches start at the top
 constexpr int kNoRow = -1;

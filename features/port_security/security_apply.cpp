@@ -10,6 +10,7 @@
 #include "framework/feature_page/reader_slots.h"
 #include "framework/feature_page/reader_start_up.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_box.h"
 
 namespace velloc {
@@ -25,16 +26,14 @@ constexpr UINT kMaxLearningTitle = 124;
 constexpr UINT kLockModeTitle = 125;
 
 // The port list's columns: title and width.
-constexpr framework::ListColumn kPortColumns[] = {{kPortColumnPort, kPortTitle, 80},
-                                                  {kPortColumnAdminState, kAdminStateTitle, 100},
-                                                  {kPortColumnMaxLearning, kMaxLearningTitle, 150},
-                                                  {kPortColumnLockMode, kLockModeTitle, 200}};
+constexpr platform::ui::ColumnSpec kPortColumns[] = {
+    platform::ui::StringColumn(kPortTitle, 80),
+    platform::ui::StringColumn(kAdminStateTitle, 100),
+    platform::ui::StringColumn(kMaxLearningTitle, 150),
+    platform::ui::StringColumn(kLockModeTitle, 200)};
 
 // The hidden binding list's columns; nobody sees their titles.
-constexpr const char* kBindingPortTitle = "ID";
-constexpr const char* kBindingStateTitle = "tessmarstatus";
-constexpr int kBindingPortWidth = 20;
-constexpr int kBindingStateWidth = 10;
+constexpr platform::ui::ColumnSpec kBindingColumns[] = {{"ID", 20}, {"tessmarstatus", 10}};
 constexpr DWORD kBindingListStyles = LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
 
 // What follows the refused ports' numbers in the message.
@@ -98,9 +97,7 @@ BOOL CTrafficApply::OnInitDialog() {
   framework::CPortRangePage::OnInitDialog();
   SetUpReportList(m_portList, kPortColumns);
   m_bindingList.SetExtendedStyle(m_bindingList.GetExtendedStyle() | kBindingListStyles);
-  m_bindingList.InsertColumn(kBindingColumnPort, kBindingPortTitle, LVCFMT_LEFT, kBindingPortWidth);
-  m_bindingList.InsertColumn(kBindingColumnState, kBindingStateTitle, LVCFMT_LEFT,
-                             kBindingStateWidth);
+  platform::ui::InsertColumns(m_bindingList, kBindingColumns);
   m_nTrapLogState = kTrapLogUnknown;
   m_adminState.SetCurSel(kFirstEntry);
   m_lockMode.SetCurSel(kFirstEntry);

@@ -18,15 +18,14 @@ constexpr UINT kDeviceNameTitle = 111;
 constexpr UINT kStatusTitle = 127;
 
 // The port list's columns: title string, width.
-constexpr framework::ListColumn kPortColumns[] = {
-    {kPortColumnPort, 120, 60},
-    {kPortColumnType, 121, 200},
-    {kPortColumnAction, 122, 60},
-    {kPortColumnThreshold, 123, 80},
-    {kPortColumnCountDown, 124, 80},
-    {kPortColumnInterval, 125, 80},
-    {kPortColumnShutdownForever, 126, 100},
-};
+constexpr platform::ui::ColumnSpec kPortColumns[] = {
+    platform::ui::StringColumn(120, 60),
+    platform::ui::StringColumn(121, 200),
+    platform::ui::StringColumn(122, 60),
+    platform::ui::StringColumn(123, 80),
+    platform::ui::StringColumn(124, 80),
+    platform::ui::StringColumn(125, 80),
+    platform::ui::StringColumn(126, 100)};
 
 // The range the dialog's threshold label names until a model sets its own.
 constexpr int kTemplateThresholdMinimum = 512;

@@ -23,9 +23,9 @@ constexpr UINT kForwardingPortsTitle = 127;
 constexpr DWORD_PTR kForwardingKnown = 1;
 constexpr int kSourcePortWidth = 60;
 constexpr int kForwardingPortsWidth = 400;
-constexpr framework::ListColumn kPortColumns[] = {
-    {kPortColumnSource, kSourcePortTitle, kSourcePortWidth},
-    {kPortColumnForwarding, kForwardingPortsTitle, kForwardingPortsWidth}};
+constexpr platform::ui::ColumnSpec kPortColumns[] = {
+    platform::ui::StringColumn(kSourcePortTitle, kSourcePortWidth),
+    platform::ui::StringColumn(kForwardingPortsTitle, kForwardingPortsWidth)};
 
 constexpr int kCaptionGroups[] = {kConfigureGroupId, kForwardingGroupId, kStatusGroupId};
 constexpr framework::FeaturePageLayout kLayout = {

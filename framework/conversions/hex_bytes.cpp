@@ -6,8 +6,6 @@ namespace framework {
 namespace {
 
 constexpr int kBitsPerDigit = 4;
-constexpr unsigned kLowDigitMask = 0x0Fu;
-constexpr char kUpperDigits[] = "0123456789ABCDEF";
 
 // A character that is no hex digit counts as 0 (every caller passes digits;
 // this keeps stray input from turning into garbage bits).
@@ -59,18 +57,13 @@ std::array<std::uint8_t, kOctetBytes20> HexToBytes20(std::string_view hex) {
 }
 
 std::string BytesToHex(std::string_view bytes, std::size_t width) {
-  std::string hex;
-  hex.reserve(2 * width);
-  for (std::size_t i = 0; i < width; ++i) {
-    const auto byte = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
-    hex += kUpperDigits[byte >> kBitsPerDigit];
-    hex += kUpperDigits[byte & kLowDigitMask];
-  }
+  std::string hex = platform::HexEncode(bytes.substr(0, width), platform::HexCase::kUpper);
+  hex.resize(2 * width, '0');
   return hex;
 }
 
 std::string BytesToHex(std::string_view bytes) {
-  return BytesToHex(bytes, bytes.size());
+  return platform::HexEncode(bytes, platform::HexCase::kUpper);
 }
 
 }  // namespace framework

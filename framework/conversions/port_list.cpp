@@ -12,7 +12,6 @@ namespace {
 
 constexpr char kEntrySeparator = ',';
 constexpr char kRangeMark = '-';
-constexpr char kLowerDigits[] = "0123456789abcdef";
 constexpr int kFirstPortWeight = 8;  // the digit's weight of its first port
 
 // Splits at `separator`, keeping empty pieces.
@@ -87,7 +86,7 @@ std::string BitmapHex(std::string_view expandedList, std::size_t digits) {
       if (marked[k * kPortsPerDigit + bit + 1])
         value |= kFirstPortWeight >> bit;
     }
-    hex[k] = kLowerDigits[value];
+    hex[k] = platform::HexDigit(static_cast<unsigned>(value), platform::HexCase::kLower);
   }
   return hex;
 }

@@ -1,7 +1,6 @@
 #include "framework/device_page/device_choice.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "framework/device_page/device_columns.h"
 #include "framework/device_page/device_sort.h"
@@ -84,13 +83,7 @@ std::vector<std::size_t> SortedRowOrder(const std::vector<DeviceListRow>& rows, 
   texts.reserve(rows.size());
   for (const DeviceListRow& row : rows)
     texts.push_back(DisplayText(row, column));
-  std::vector<std::size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const int result = CompareDeviceColumn(column, texts[a], texts[b]);
-    return ascending ? result < 0 : result > 0;
-  });
-  return order;
+  return SortedOrder(texts, DeviceColumnKind(column), ascending);
 }
 
 bool PressTogglesCheck(PressButton button, int x, int checkColumnWidth) {

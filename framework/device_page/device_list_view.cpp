@@ -4,6 +4,8 @@
 
 #include "framework/console_calls/console_calls.h"
 #include "framework/device_page/device_choice.h"
+#include "framework/device_page/list_sort.h"
+#include "platform/ui/list_columns.h"
 
 namespace framework {
 namespace {
@@ -23,15 +25,6 @@ DWORD_PTR DeviceIdData(const std::string& id) {
   return static_cast<DWORD_PTR>(static_cast<LONG>(std::strtol(id.c_str(), nullptr, 10)));
 }
 
-// Orders two rows by their rank in the sorted order. While the list sorts,
-// each row's item data is its position before the sort, which indexes `ranks`.
-int CompareByRank(LPARAM left, LPARAM right, LPARAM ranks) {
-  const auto& rank = *reinterpret_cast<const std::vector<std::size_t>*>(ranks);
-  const std::size_t a = rank[static_cast<std::size_t>(left)];
-  const std::size_t b = rank[static_cast<std::size_t>(right)];
-  return a < b ? -1 : (a > b ? 1 : 0);
-}
-
 }  // namespace
 
 void SetUpMapTree(CTreeCtrl& tree, CImageList& images, UINT bitmapId) {
@@ -43,9 +36,10 @@ void SetUpMapTree(CTreeCtrl& tree, CImageList& images, UINT bitmapId) {
 void SetUpDeviceList(CListCtrl& list, CImageList& headerImages,
                      const std::array<std::string, kDeviceColumnCount>& titles,
                      UINT headerBitmapId) {
-  for (int column = 0; column < kDeviceColumnCount; ++column)
-    list.InsertColumn(column, titles[static_cast<std::size_t>(column)], LVCFMT_LEFT,
-                      kColumnWidths[column]);
+  std::array<platform::ui::ColumnSpec, kDeviceColumnCount> columns;
+  for (std::size_t column = 0; column < columns.size(); ++column)
+    columns[column] = {titles[column], kColumnWidths[column]};
+  platform::ui::InsertColumns(list, columns);
   // The communities stay in the cells, to be copied into the chosen
   // switch, but are never shown.
   list.SetColumnMasked(kColumnReadCommunity, true);
@@ -116,23 +110,7 @@ std::optional<int> CheckHostDevice(CListCtrl& list, const std::string& selectedI
 }
 
 void SortDeviceList(CListCtrl& list, int column, bool ascending) {
-  const int count = list.GetItemCount();
-  std::vector<DWORD_PTR> itemData;
-  for (int row = 0; row < count; ++row)
-    itemData.push_back(list.GetItemData(row));
-  const std::vector<std::size_t> order = SortedRowOrder(DeviceRows(list), column, ascending);
-  std::vector<std::size_t> rank(order.size());
-  for (std::size_t position = 0; position < order.size(); ++position)
-    rank[order[position]] = position;
-  // The rows carry their old position while the list sorts them (rows, checks
-  // and selection move together), then get their device ids back.
-  for (int row = 0; row < count; ++row)
-    list.SetItemData(row, static_cast<DWORD_PTR>(row));
-  list.SortItems(&CompareByRank, reinterpret_cast<DWORD_PTR>(&rank));
-  for (int row = 0; row < count; ++row) {
-    const auto before = static_cast<std::size_t>(list.GetItemData(row));
-    list.SetItemData(row, itemData[before]);
-  }
+  ArrangeListRows(list, SortedRowOrder(DeviceRows(list), column, ascending));
 }
 
 void ApplyDevicePagePress(const MSG& msg, CTreeCtrl& tree, CListCtrl& list) {

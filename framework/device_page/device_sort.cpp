@@ -1,7 +1,9 @@
 #include "framework/device_page/device_sort.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <numeric>
 
 #include "framework/device_page/device_columns.h"
 
@@ -65,17 +67,42 @@ int CompareNumericText(std::string_view left, std::string_view right) {
   return Order(DecimalValue(left), DecimalValue(right));
 }
 
-int CompareDeviceColumn(int column, std::string_view left, std::string_view right) {
+int CompareColumnTexts(ColumnKind kind, std::string_view left, std::string_view right) {
+  switch (kind) {
+    case ColumnKind::kAddress:
+      return CompareIpText(left, right);
+    case ColumnKind::kNumber:
+      return CompareNumericText(left, right);
+    case ColumnKind::kText:
+      break;
+  }
+  return Order(left.compare(right), 0);
+}
+
+std::vector<std::size_t> SortedOrder(std::span<const std::string> texts, ColumnKind kind,
+                                     bool ascending) {
+  std::vector<std::size_t> order(texts.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const int result = CompareColumnTexts(kind, texts[a], texts[b]);
+    return ascending ? result < 0 : result > 0;
+  });
+  return order;
+}
+
+ColumnKind DeviceColumnKind(int column) {
   switch (column) {
     case kColumnIp:
-      return CompareIpText(left, right);
+      return ColumnKind::kAddress;
     case kColumnId:
-      return CompareNumericText(left, right);
-    default: {
-      const int order = left.compare(right);
-      return Order(order, 0);
-    }
+      return ColumnKind::kNumber;
+    default:
+      return ColumnKind::kText;
   }
+}
+
+int CompareDeviceColumn(int column, std::string_view left, std::string_view right) {
+  return CompareColumnTexts(DeviceColumnKind(column), left, right);
 }
 
 }  // namespace framework

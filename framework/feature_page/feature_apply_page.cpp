@@ -49,21 +49,20 @@ void CFeatureApplyPage::DoDataExchange(CDataExchange* dx) {
 BOOL CFeatureApplyPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_statusList.SetExtendedStyle(m_statusList.GetExtendedStyle() | kFeatureListStyles);
-  for (int column = 0; column < static_cast<int>(layout_.statusColumnTitles.size()); ++column) {
-    m_statusList.InsertColumn(
-        column, ModuleString(layout_.statusColumnTitles[static_cast<std::size_t>(column)]),
-        LVCFMT_LEFT, kStatusColumnWidth);
-  }
+  std::vector<platform::ui::ColumnSpec> statusColumns;
+  for (const UINT title : layout_.statusColumnTitles)
+    statusColumns.push_back(platform::ui::StringColumn(title, kStatusColumnWidth));
+  platform::ui::InsertColumns(m_statusList, statusColumns, context_.resources);
   for (const int group : layout_.captionGroups)
     SetCaptionFont(group);
   return TRUE;
 }
 
-void CFeatureApplyPage::SetUpReportList(CListCtrl& list, std::span<const ListColumn> columns,
+void CFeatureApplyPage::SetUpReportList(CListCtrl& list,
+                                        std::span<const platform::ui::ColumnSpec> columns,
                                         DWORD styles) {
   list.SetExtendedStyle(list.GetExtendedStyle() | styles);
-  for (const ListColumn& column : columns)
-    list.InsertColumn(column.column, ModuleString(column.title), LVCFMT_LEFT, column.width);
+  platform::ui::InsertColumns(list, columns, context_.resources);
 }
 
 void CFeatureApplyPage::OnDestroy() {

@@ -35,6 +35,7 @@
 #include "framework/feature_page/table_readers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
 
@@ -67,14 +68,6 @@ struct FeaturePageLayout {
 // The list styles of the feature pages' report lists.
 inline constexpr DWORD kFeatureListStyles =
     LVS_EX_FULLROWSELECT | LVS_EX_FLATSB | LVS_EX_CHECKBOXES;
-
-// One column of a report list: where it goes, the string id of its title in
-// the module's string table, its width.
-struct ListColumn {
-  int column;
-  UINT title;
-  int width;
-};
 
 class CFeatureApplyPage : public CPropertyPage {
   DECLARE_DYNAMIC(CFeatureApplyPage)
@@ -179,9 +172,9 @@ class CFeatureApplyPage : public CPropertyPage {
   // known) and the button reads "None"; clear, they are emptied and it reads
   // "ALL".
   void ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry, std::string& ports);
-  // Adds `styles` to `list`'s extended styles and inserts `columns`, left
-  // aligned, in order.
-  void SetUpReportList(CListCtrl& list, std::span<const ListColumn> columns,
+  // Adds `styles` to `list`'s extended styles and inserts `columns` in
+  // order, their headings from the module's string table.
+  void SetUpReportList(CListCtrl& list, std::span<const platform::ui::ColumnSpec> columns,
                        DWORD styles = kFeatureListStyles);
   // Sets the bold caption font on group box `id`.
   void SetCaptionFont(int id);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "platform/base/hex.h"
 #include "platform/base/random_bytes.h"
 #include "platform/base/unique_fd.h"
 
@@ -48,13 +49,7 @@ std::string TemporaryName(const std::string& directory, const std::string& name)
     for (std::size_t i = 0; i < random.size(); ++i)
       random[i] = static_cast<std::uint8_t>(fallback >> (8 * i));
   }
-  constexpr char kHex[] = "0123456789abcdef";
-  std::string suffix;
-  for (const std::uint8_t byte : random) {
-    suffix += kHex[byte >> 4];
-    suffix += kHex[byte & 0xF];
-  }
-  return directory + "/." + name + "." + suffix;
+  return directory + "/." + name + "." + HexEncode(random, HexCase::kLower);
 }
 
 // Opens a new file of a name no one else uses, with the creation mode.

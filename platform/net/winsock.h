@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "platform/base/types.h"
+#include "platform/net/address_text.h"
 
 using SOCKET = int;
 using SOCKADDR = sockaddr;
@@ -121,12 +122,6 @@ unsigned long inet_addr(const char* text);
 // one WSAGetLastError reports ("Address already in use", "Cannot assign
 // requested address"), as FormatMessage would give it.
 [[nodiscard]] std::string LastErrorText();
-
-// A dotted IPv4 address ("192.0.2.7") in network byte order; nullopt for
-// anything else (host names, IPv6, a zero byte inside).
-[[nodiscard]] std::optional<std::uint32_t> ParseIpv4Address(std::string_view text);
-// An IPv4 address in network byte order as dotted text.
-[[nodiscard]] std::string Ipv4AddressText(std::uint32_t address_network_order);
 }  // namespace platform::net
 
 // poll(2) under Winsock's name; timeout in milliseconds, -1 waits for ever.

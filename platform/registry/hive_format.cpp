@@ -15,7 +15,6 @@ namespace {
 constexpr std::string_view kSignature = "orvex-registry 1";
 constexpr std::string_view kNextId = "next-id";
 constexpr std::string_view kIdPrefix = "id=";
-constexpr char kHexDigits[] = "0123456789abcdef";
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -40,8 +39,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
     const auto byte = static_cast<unsigned char>(c);
     if (NeedsEscape(byte)) {
       out += '%';
-      out += kHexDigits[byte >> 4];
-      out += kHexDigits[byte & 0xf];
+      AppendHexByte(out, byte, HexCase::kLower);
     } else {
       out += c;
     }
@@ -77,12 +75,12 @@ class LineCursor {
     std::string_view at = rest_;
     while (!at.empty() && at.front() != terminator) {
       if (at.front() == '%') {
-        const int high = at.size() >= 3 ? HexDigitValue(at[1]) : -1;
-        const int low = at.size() >= 3 ? HexDigitValue(at[2]) : -1;
-        if (high < 0 || low < 0) {
+        const std::optional<std::uint8_t> byte =
+            at.size() >= 3 ? HexPairValue(at[1], at[2]) : std::nullopt;
+        if (!byte) {
           return false;
         }
-        text += static_cast<char>(high * 16 + low);
+        text += static_cast<char>(*byte);
         at.remove_prefix(3);
       } else {
         text += at.front();
@@ -362,19 +360,15 @@ void AppendValue(std::string& out, const Value& value) {
     for (int i = 3; i >= 0; --i) {
       number = (number << 8) | value.data[static_cast<std::size_t>(i)];
     }
-    char digits[9] = {};
-    for (int i = 7; i >= 0; --i) {
-      digits[i] = kHexDigits[number & 0xf];
-      number >>= 4;
-    }
     out += "dword 0x";
-    out += digits;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+      AppendHexByte(out, static_cast<std::uint8_t>(number >> shift), HexCase::kLower);
+    }
   } else {
     out += "hex(" + std::to_string(value.type) + ")";
     for (BYTE byte : value.data) {
       out += ' ';
-      out += kHexDigits[byte >> 4];
-      out += kHexDigits[byte & 0xf];
+      AppendHexByte(out, byte, HexCase::kLower);
     }
   }
   out += '\n';

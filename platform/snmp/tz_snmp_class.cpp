@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/base/hex.h"
 #include "platform/snmp/text_fields.h"
 #include "platform/snmp/transport.h"
 #include "platform/snmp/tz_snmp_setup.h"
@@ -18,26 +19,6 @@ std::string TextOfField(const char* field, std::size_t size) {
   return std::string(field, strnlen(field, size));
 }
 
-std::optional<std::string> HexBytes(std::string_view text) {
-  if (text.size() % 2 != 0)
-    return std::nullopt;
-  std::string bytes;
-  for (std::size_t at = 0; at < text.size(); at += 2) {
-    unsigned value = 0;
-    for (const char digit : text.substr(at, 2)) {
-      const char lower = static_cast<char>(digit | 0x20);
-      if (digit >= '0' && digit <= '9')
-        value = value * 16 + static_cast<unsigned>(digit - '0');
-      else if (lower >= 'a' && lower <= 'f')
-        value = value * 16 + static_cast<unsigned>(lower - 'a' + 10);
-      else
-        return std::nullopt;
-    }
-    bytes.push_back(static_cast<char>(value));
-  }
-  return bytes;
-}
-
 // The value a variable carries; nothing when its record's type and code do
 // not go together or the text does not read as they say.
 std::optional<Value> ValueOf(const CSnmpOid& variable) {
@@ -48,7 +29,7 @@ std::optional<Value> ValueOf(const CSnmpOid& variable) {
     return Value{.kind = ValueKind::kInteger, .number = *number, .bytes = {}};
   }
   if (variable.m_nType == kTzTypeOctets && variable.m_nCode == kTzCodeHex) {
-    std::optional<std::string> bytes = HexBytes(variable.m_strValue);
+    std::optional<std::string> bytes = platform::HexDecode(variable.m_strValue);
     if (!bytes)
       return std::nullopt;
     return Value{.kind = ValueKind::kOctetString, .number = 0, .bytes = std::move(*bytes)};

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "framework/device_page/device_columns.h"
 
 namespace framework {
@@ -65,6 +68,40 @@ TEST(CompareDeviceColumn, PicksTheComparisonByColumn) {
   EXPECT_LT(CompareDeviceColumn(kColumnType, "KVN4520", "kvn4520"), 0) << "case matters";
   EXPECT_LT(CompareDeviceColumn(kColumnName, "a", "\xC3\xA9"), 0) << "bytes compare unsigned";
   EXPECT_EQ(CompareDeviceColumn(kColumnName, "same", "same"), 0);
+}
+
+TEST(SortedOrder, SortsByTheColumnKindEitherWayAndKeepsTiesInPlace) {
+  using Order = std::vector<std::size_t>;
+  struct Case {
+    std::vector<std::string> texts;
+    ColumnKind kind;
+    Order ascending;
+    Order descending;
+  };
+  const Case cases[] = {
+      {{}, ColumnKind::kText, {}, {}},
+      {{"only"}, ColumnKind::kNumber, {0}, {0}},
+      // Text compares bytes: "10" before "9", upper case before lower.
+      {{"9", "10", "b", "B"}, ColumnKind::kText, {1, 0, 3, 2}, {2, 3, 0, 1}},
+      // Numbers by value; a text without digits is 0; equal values keep
+      // their order in both directions.
+      {{"9", "10", "", "09", "-1"}, ColumnKind::kNumber, {4, 2, 0, 3, 1}, {1, 0, 3, 2, 4}},
+      // Addresses field by field as numbers.
+      {{"10.0.0.10", "10.0.0.2", "9.255.255.255", "10.0.0.2"},
+       ColumnKind::kAddress,
+       {2, 1, 3, 0},
+       {0, 1, 3, 2}},
+      // The same texts as text order otherwise.
+      {{"10.0.0.10", "10.0.0.2", "9.255.255.255", "10.0.0.2"},
+       ColumnKind::kText,
+       {0, 1, 3, 2},
+       {2, 1, 3, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SortedOrder(c.texts, c.kind, true), c.ascending) << testing::PrintToString(c.texts);
+    EXPECT_EQ(SortedOrder(c.texts, c.kind, false), c.descending)
+        << testing::PrintToString(c.texts);
+  }
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t";
 constexpr char kCommentMark = '#';
-constexpr int kBitsPerHexDigit = 4;
 
 // What one line gives: an object, a creatable column, a table or a column
 // default; or an error text.
@@ -32,20 +31,6 @@ constexpr std::string_view kTable = "table";
 constexpr std::string_view kDefault = "default";
 constexpr std::string_view kIndex = "index";
 constexpr std::string_view kStatus = "status";
-
-std::optional<std::string> HexBytes(std::string_view hex) {
-  if (hex.size() % 2 != 0)
-    return std::nullopt;
-  std::string bytes;
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    const int high = HexDigitValue(hex[i]);
-    const int low = HexDigitValue(hex[i + 1]);
-    if (high < 0 || low < 0)
-      return std::nullopt;
-    bytes.push_back(static_cast<char>((high << kBitsPerHexDigit) | low));
-  }
-  return bytes;
-}
 
 // How a type's value is written in the file.
 enum class Form : std::uint8_t { kSigned, kUnsigned, kHex, kText, kIpv4, kOid };
@@ -80,7 +65,7 @@ std::optional<Value> ReadValue(const TypeRow& row, std::string_view text) {
       number = ParseUint32(text);
       break;
     case Form::kHex:
-      bytes = HexBytes(text);
+      bytes = HexDecode(text);
       break;
     case Form::kText:
       bytes = std::string(text);

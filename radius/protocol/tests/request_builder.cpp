@@ -1,8 +1,8 @@
 #include "radius/protocol/tests/request_builder.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "platform/base/hex.h"
 #include "radius/protocol/hmac_md5.h"
 
 namespace ixtora::tests {
@@ -25,13 +25,7 @@ Bytes FromHex(std::string_view hex) {
 }
 
 std::string ToHex(std::span<const std::uint8_t> bytes) {
-  std::string out;
-  char two[3];
-  for (std::uint8_t b : bytes) {
-    std::snprintf(two, sizeof(two), "%02x", b);
-    out += two;
-  }
-  return out;
+  return platform::HexEncode(bytes, platform::HexCase::kLower);
 }
 
 RequestBuilder::RequestBuilder(std::uint8_t code, std::uint8_t identifier)

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "platform/base/hex.h"
 #include "testing/switches/simulated_switch.h"
 #include "testing/switches/tests/snmp_tools.h"
 
@@ -40,11 +41,8 @@ std::string EveryPortBitmap(int ports, std::size_t bytes) {
   for (int port = 1; port <= ports; ++port)
     bitmap[(port - 1) / kBitsPerByte] |= 0x80u >> ((port - 1) % kBitsPerByte);
   std::string hex;
-  for (const unsigned byte : bitmap) {
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0xF];
-  }
+  for (const unsigned byte : bitmap)
+    platform::AppendHexByte(hex, static_cast<std::uint8_t>(byte), platform::HexCase::kUpper);
   return hex;
 }
 

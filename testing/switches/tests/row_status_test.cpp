@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/hex.h"
 #include "platform/snmp/testing/fixture_file.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "platform/snmp/text_fields.h"
@@ -72,15 +73,8 @@ std::string Text(const Value& value) {
   switch (value.kind) {
     case ValueKind::kIpAddress:
       return platform::snmp::FormatIpv4(value.bytes);
-    case ValueKind::kOctetString: {
-      std::string hex;
-      for (const unsigned char byte : value.bytes) {
-        constexpr char kDigits[] = "0123456789ABCDEF";
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 0xF];
-      }
-      return hex;
-    }
+    case ValueKind::kOctetString:
+      return platform::HexEncode(value.bytes, platform::HexCase::kUpper);
     default:
       return std::to_string(value.number);
   }
