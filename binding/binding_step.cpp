@@ -350,19 +350,6 @@ std::vector<BindingEntry> CTessmarSTEP3::BindingRows() const {
   return rows;
 }
 
-std::vector<ScannedEntry> CTessmarSTEP3::ScannedRows() const {
-  std::vector<ScannedEntry> rows;
-  for (int row = 0; row < m_scannedList.GetItemCount(); ++row) {
-    rows.push_back({.mac = m_scannedList.GetItemText(row, kScannedMac),
-                    .port = m_scannedList.GetItemText(row, kScannedPort),
-                    .ip = m_scannedList.GetItemText(row, kScannedIp),
-                    .name = m_scannedList.GetItemText(row, kScannedName),
-                    .macType = m_scannedList.GetItemText(row, kScannedMacType),
-                    .enabled = m_scannedList.GetEnabled(row) != FALSE});
-  }
-  return rows;
-}
-
 bool CTessmarSTEP3::ScannedRowUsable(int row) const {
   return Ipv4Index(m_scannedList.GetItemText(row, kScannedIp)).has_value();
 }

@@ -150,8 +150,6 @@ class CTessmarSTEP3 : public CPropertyPage {
   [[nodiscard]] TableRead BindingTableState() const { return bindingTable_; }
   // The binding list as it stands, top to bottom.
   [[nodiscard]] std::vector<BindingEntry> BindingRows() const;
-  // The scanned list as it stands (checks not included).
-  [[nodiscard]] std::vector<ScannedEntry> ScannedRows() const;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;

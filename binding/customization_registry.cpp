@@ -47,10 +47,6 @@ class OpenedKey {
 
 }  // namespace
 
-std::span<const CustomizableFunction> CustomizableFunctions() {
-  return kFunctions;
-}
-
 std::string_view FunctionValueName(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= std::size(kFunctions))
     return kOtherFunctionValue;

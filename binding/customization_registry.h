@@ -19,8 +19,6 @@ struct CustomizableFunction {
   std::string_view valueName;
 };
 
-// The Function list in its order.
-[[nodiscard]] std::span<const CustomizableFunction> CustomizableFunctions();
 // The value edited for Function entry `index`; the fallback value for an
 // index outside the list.
 [[nodiscard]] std::string_view FunctionValueName(int index);

@@ -102,8 +102,6 @@ class CTessmarSTEP4 : public CPropertyPage {
 
   // True from a reader's start until its last row has reached the page.
   [[nodiscard]] bool IsReading() const;
-  // True once the switch's binding table was read to its end.
-  [[nodiscard]] bool SwitchTableRead() const { return switchTableRead_; }
   [[nodiscard]] static std::vector<BindingEntry> TableRows(const CListCtrl& table);
   [[nodiscard]] std::vector<PortTessmarSetting> PortRows() const;
 

@@ -5,14 +5,12 @@ set(ORVEX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor
     -Wimplicit-fallthrough
     # Designated initializers leave members to their defaults on purpose.
     -Wno-missing-field-initializers
-    # GCC 12 reports these inside the standard library's and Qt's inlined
-    # code at -O2 (false positives); they stay warnings there rather than
-    # failing the build.
+    # GCC 12 at -O2 reports these inside the standard library's inlined
+    # string and vector copies (false positives: a short string assigned from
+    # a literal, a vector grown by insert); they are printed by the release
+    # build and stay warnings rather than failing it.
     $<$<CXX_COMPILER_ID:GNU>:-Wno-error=array-bounds>
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=stringop-overflow>
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=stringop-overread>
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=null-dereference>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
 
 # orvex_warnings(target): our own code builds warning-free.
 function(orvex_warnings target)

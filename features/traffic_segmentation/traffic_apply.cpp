@@ -104,14 +104,6 @@ void CTrafficApply::RestartReaders() {
     StartReader(m_pModel->reader);
 }
 
-void CTrafficApply::StartReadThreads() {
-  StartReader(PortMapReader::kBitmap8);
-}
-
-void CTrafficApply::StartReadThreads32() {
-  StartReader(PortMapReader::kBitmap32);
-}
-
 void CTrafficApply::StartReader(PortMapReader reader) {
   if (!m_pModel)
     return;

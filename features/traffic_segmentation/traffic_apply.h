@@ -72,11 +72,6 @@ class CTrafficApply : public framework::CPortRangePage {
   void RestartReaders() override;
   void SupersedeReaders() override;
 
-  // Empty the port list and start the 8-byte or the 32-byte reader, unless
-  // a reader still runs (then nothing starts, nor is a start queued).
-  void StartReadThreads();
-  void StartReadThreads32();
-
   void OnChangePorts();
   void OnUpdate();
   void OnAllPorts();
@@ -86,6 +81,8 @@ class CTrafficApply : public framework::CPortRangePage {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // Empty the port list and start the 8-byte or the 32-byte reader, unless
+  // a reader still runs (then nothing starts, nor is a start queued).
   void StartReader(PortMapReader reader);
   void ForgetModel();
   void AddPortRow(const PortMapRow& row);

@@ -4,21 +4,9 @@
 #include "platform/ui/resource_handle.h"
 
 namespace platform::ui {
-namespace {
-
-std::string& Name() {
-  static std::string name = "Orvex";
-  return name;
-}
-
-}  // namespace
-
-void SetAppName(const std::string& name) {
-  Name() = name;
-}
 
 std::string AppName() {
-  return Name();
+  return "Orvex";
 }
 
 }  // namespace platform::ui

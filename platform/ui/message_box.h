@@ -31,13 +31,12 @@ inline constexpr UINT MB_DEFBUTTON2 = 0x0100;
 inline constexpr UINT MB_DEFBUTTON3 = 0x0200;
 inline constexpr UINT MB_DEFMASK = 0x0F00;
 
-// Caption: the application name (platform::ui::SetAppName).
+// Caption: the application name (platform::ui::AppName).
 int AfxMessageBox(const std::string& text, UINT type = MB_OK, UINT helpId = 0);
 // The text is string `promptId` of the current resource module (empty when missing).
 int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpId = 0);
 int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type);
 
 namespace platform::ui {
-void SetAppName(const std::string& name);
 std::string AppName();
 }  // namespace platform::ui

@@ -28,15 +28,6 @@ bool ReplyWriter::Append(std::uint8_t type, std::span<const std::uint8_t> value)
   return true;
 }
 
-bool ReplyWriter::AppendRaw(std::span<const std::uint8_t> attribute) {
-  if (attribute.size() > kMaxPacketSize - size_)
-    return false;
-  std::copy(attribute.begin(), attribute.end(),
-            buffer_.begin() + static_cast<std::ptrdiff_t>(size_));
-  size_ += attribute.size();
-  return true;
-}
-
 std::span<const std::uint8_t> ReplyWriter::Finish(std::span<const std::uint8_t> secret,
                                                   bool with_message_authenticator) {
   std::size_t ma_offset = 0;

@@ -24,8 +24,6 @@ class ReplyWriter {
   // Appends one attribute; false (nothing written) when the value exceeds 253
   // bytes or the reply would exceed 4096 bytes.
   [[nodiscard]] bool Append(std::uint8_t type, std::span<const std::uint8_t> value);
-  // Appends a complete attribute (header included) built elsewhere.
-  [[nodiscard]] bool AppendRaw(std::span<const std::uint8_t> attribute);
 
   // Writes the length, a Message-Authenticator when with_message_authenticator
   // (RFC 3579 section 3.2, computed first so that the Response Authenticator

@@ -88,10 +88,6 @@ std::span<const std::uint8_t> CRPDU::secret() const {
   return TextBytes(nas_secret_);
 }
 
-std::span<const std::uint8_t> CRPDU::user_name_bytes() const {
-  return {reinterpret_cast<const std::uint8_t*>(user_name_.data()), user_name_.size()};
-}
-
 void CRPDU::RandomNum(std::uint8_t& identifier, std::uint16_t& index) {
   index = static_cast<std::uint16_t>(index % kEapIdentifierCount);
   identifier = EapIdentifiers()[index];

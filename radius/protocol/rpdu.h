@@ -138,7 +138,6 @@ class CRPDU : public CRSocket, public CRDatabase, public CFileOperation {
   void DecideEap();
   void Log(std::string_view content, LogReason reason);
   [[nodiscard]] std::span<const std::uint8_t> secret() const;
-  [[nodiscard]] std::span<const std::uint8_t> user_name_bytes() const;
   [[nodiscard]] bool RequestIsMalformed() const;
 
   // Request and reply, each at most 4096 bytes.

@@ -39,36 +39,38 @@ ControlView::~ControlView() {
 
 void ControlView::Sync(const DialogMetrics& metrics) {
   CWnd* control = Control();
-  if (!widget_)
+  // The widget lives through the whole sync once it is there.
+  QWidget* const widget = widget_;
+  if (!widget)
     return;
   if (!control) {
-    widget_->hide();
+    widget->hide();
     return;
   }
   const WindowState& state = WindowAccess::State(*control);
   if (!placedByOwner_) {
     const QRect wanted = Placement(metrics.Map(state.rect));
-    if (widget_->geometry() != wanted)
-      widget_->setGeometry(wanted);
+    if (widget->geometry() != wanted)
+      widget->setGeometry(wanted);
   }
   if (state.fontDescription) {
     const QFont font = FontFromDescription(*state.fontDescription);
-    if (widget_->font() != font)
-      widget_->setFont(font);
+    if (widget->font() != font)
+      widget->setFont(font);
   }
   // Tab passes by a control that is no tab stop, as a dialog's Tab does.
   const Qt::FocusPolicy focusPolicy =
       (state.style & WS_TABSTOP) || !(ownFocusPolicy_ & Qt::TabFocus) ? ownFocusPolicy_
                                                                       : Qt::ClickFocus;
-  if (widget_->focusPolicy() != focusPolicy)
-    widget_->setFocusPolicy(focusPolicy);
+  if (widget->focusPolicy() != focusPolicy)
+    widget->setFocusPolicy(focusPolicy);
   const bool enabled = (state.style & WS_DISABLED) == 0;
-  if (widget_->isEnabled() != enabled)
-    widget_->setEnabled(enabled);
+  if (widget->isEnabled() != enabled)
+    widget->setEnabled(enabled);
   SyncContent(*control, metrics);
   const bool shown = (state.style & WS_VISIBLE) != 0;
-  if (widget_->isHidden() == shown)
-    widget_->setVisible(shown);
+  if (widget->isHidden() == shown)
+    widget->setVisible(shown);
 }
 
 bool PressCentre(HWND handle) {

@@ -72,11 +72,6 @@ int DialogMetrics::MapY(int modelY) const {
       std::lround(static_cast<double>(modelY) * charHeight_ / ModelCellHeight()));
 }
 
-int DialogMetrics::UnmapX(int screenX) const {
-  return static_cast<int>(
-      std::lround(static_cast<double>(screenX) * ModelCellWidth() / averageCharWidth_));
-}
-
 QRect DialogMetrics::Map(const RECT& modelRect) const {
   const int left = MapX(modelRect.left);
   const int top = MapY(modelRect.top);

@@ -31,8 +31,6 @@ class DialogMetrics {
   [[nodiscard]] QSize MapSize(int modelWidth, int modelHeight) const;
   [[nodiscard]] int MapX(int modelX) const;
   [[nodiscard]] int MapY(int modelY) const;
-  // Model pixels of a screen width (column widths go back and forth).
-  [[nodiscard]] int UnmapX(int screenX) const;
 
   [[nodiscard]] int AverageCharWidth() const { return averageCharWidth_; }
   [[nodiscard]] int CharHeight() const { return charHeight_; }

@@ -260,8 +260,14 @@ constexpr int kModelCheckBoxWidth = 16;
 class ListView : public ControlView {
  public:
   ListView(CWnd& control, QWidget* parent)
-      : ControlView(control, new ListTable(parent, model_)),
-        input_(table(), control.m_hWnd,
+      : ListView(control, new ListTable(parent, model_)) {}
+
+ private:
+  // The view's handlers run only while its table lives.
+  ListView(CWnd& control, ListTable* view)
+      : ControlView(control, view),
+        table_(*view),
+        input_(table_, control.m_hWnd,
                [this](CWnd& list, QPoint at) { return SpotOf(list, at); }) {
     table().setModel(&model_);
     table().setItemDelegate(new CellDelegate(&table()));
@@ -305,7 +311,7 @@ class ListView : public ControlView {
   }
 
  private:
-  QTableView& table() const { return *static_cast<QTableView*>(Widget()); }
+  QTableView& table() const { return table_; }
 
   static void PressHeader(HWND handle, int column) {
     auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(handle));
@@ -356,6 +362,7 @@ class ListView : public ControlView {
 
   ListModel model_;
   int shownFocus_ = -1;
+  QTableView& table_;
   ItemViewInput input_;
 };
 

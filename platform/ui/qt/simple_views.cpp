@@ -197,7 +197,11 @@ class MultilineEditView : public ControlView {
 // A drop-down list picks entries; a drop-down combo also takes typing.
 class ComboView : public ControlView {
  public:
-  ComboView(CWnd& control, QWidget* parent) : ControlView(control, new QComboBox(parent)) {
+  ComboView(CWnd& control, QWidget* parent) : ComboView(control, new QComboBox(parent)) {}
+
+ private:
+  // The view's handlers run only while its box lives.
+  ComboView(CWnd& control, QComboBox* box) : ControlView(control, box), combo_(*box) {
     const HWND handle = control.m_hWnd;
     QObject::connect(&combo(), &QComboBox::activated, Widget(), [handle](int index) {
       ActOn<CComboBox>(handle, [&](CComboBox& model) { (void)model.Pick(index); });
@@ -235,17 +239,18 @@ class ComboView : public ControlView {
 
   // The template's height includes the dropped list; the closed box is one line.
   QRect Placement(const QRect& mapped) const override {
-    return QRect(mapped.topLeft(), QSize(mapped.width(), Widget()->sizeHint().height()));
+    return QRect(mapped.topLeft(), QSize(mapped.width(), combo().sizeHint().height()));
   }
 
  private:
-  QComboBox& combo() const { return *static_cast<QComboBox*>(Widget()); }
+  QComboBox& combo() const { return combo_; }
   void ConnectTyping(HWND handle) {
     QObject::connect(
         combo().lineEdit(), &QLineEdit::textEdited, Widget(), [handle](const QString& text) {
           ActOn<CComboBox>(handle, [&](CComboBox& model) { (void)model.Type(text.toStdString()); });
         });
   }
+  QComboBox& combo_;
   QStringList entries_;
 };
 
