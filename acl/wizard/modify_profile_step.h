@@ -22,8 +22,8 @@
 #include <functional>
 #include <string>
 
-#include "acl/readers/acl_oid_table.h"
-#include "acl/readers/profile_list_reader.h"
+#include "acl/models/acl_oid_table.h"
+#include "acl/switch/profile_list_reader.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/switch_rows.h"

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "acl/apply/profile_apply.h"
+#include "acl/switch/profile_apply.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/choice_page.h"
 #include "platform/ui/controls.h"

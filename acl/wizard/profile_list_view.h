@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "acl/readers/profile_readers.h"
-#include "acl/wizard/profile_details.h"
+#include "acl/switch/profile_readers.h"
+#include "acl/forms/profile_details.h"
 #include "platform/ui/list_ctrl.h"
 
 namespace corvane {

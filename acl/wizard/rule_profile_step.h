@@ -15,8 +15,8 @@
 
 #include <string>
 
-#include "acl/readers/acl_oid_table.h"
-#include "acl/readers/profile_readers.h"
+#include "acl/models/acl_oid_table.h"
+#include "acl/switch/profile_readers.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/profile_list_view.h"
 #include "platform/ui/controls.h"

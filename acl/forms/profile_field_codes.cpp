@@ -1,0 +1,19 @@
+#include "acl/forms/profile_field_codes.h"
+
+namespace corvane {
+
+std::string OnOffCode(bool on) {
+  return on ? "1" : "2";
+}
+
+std::string MaskStateCode(bool source, bool destination) {
+  if (source && destination)
+    return "4";
+  if (source)
+    return "3";
+  if (destination)
+    return "2";
+  return "1";
+}
+
+}  // namespace corvane
