@@ -8,7 +8,8 @@
 
 #include <string_view>
 
-#include "acl/switch/profile_apply.h"
+#include "acl/models/model_traits.h"
+#include "acl/staging/pending_lists.h"
 #include "platform/base/result.h"
 
 namespace corvane {

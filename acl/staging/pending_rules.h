@@ -21,9 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "acl/switch/profile_writers.h"
-#include "acl/switch/rule_apply.h"
 #include "acl/models/profile_tables.h"
+#include "acl/staging/pending_lists.h"
 #include "acl/staging/staging_files.h"
 #include "platform/base/result.h"
 

@@ -7,11 +7,15 @@
 // Any thread; pure functions.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace corvane {
+
+// Room for the profile IDs found on a switch.
+inline constexpr std::size_t kUsedProfileIdRoom = 256;
 
 // "1" to "max" in ascending order; nothing for max < 1.
 [[nodiscard]] std::vector<std::string> ProfileIdRange(int max);

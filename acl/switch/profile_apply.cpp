@@ -50,11 +50,6 @@ int TotalRows(AclMode mode, std::string_view model, const PendingLists& lists) {
 
 }  // namespace
 
-bool UsesChunkForm(AclMode mode, std::string_view model) {
-  return mode == AclMode::kAccess &&
-         (model == "KVN4420-10" || model == "KVN4620" || model == "KRT4220");
-}
-
 std::span<const ProfileWriter> WritersOf(AclMode mode, std::string_view model) {
   for (const ModelWriters& row : kModelWriters) {
     if (row.model == model)

@@ -16,12 +16,10 @@
 #include <vector>
 
 #include "acl/switch/profile_writers.h"
+#include "acl/models/model_traits.h"
 #include "acl/models/profile_tables.h"
 
 namespace corvane {
-
-// The page's hidden lists, indexed by ProfileList.
-using PendingLists = std::array<std::vector<PendingRow>, 5>;
 
 struct ApplyTarget {
   std::string ip;
@@ -33,11 +31,6 @@ inline constexpr std::string_view kStatusSucceed = "Succeed";    // access mode
 inline constexpr std::string_view kStatusSuccess = "Success";    // CPU mode
 inline constexpr std::string_view kStatusFail = "Fail";          // a write or the save refused
 inline constexpr std::string_view kStatusNoSaveAnswer = "fail";  // the save went unanswered
-
-// True when `model` writes its packet content profiles in chunk form in
-// `mode` (KVN4420-10, KVN4620 and KRT4220 in access mode); the offset form
-// otherwise.
-[[nodiscard]] bool UsesChunkForm(AclMode mode, std::string_view model);
 
 // The writers of `model` in `mode`, in the order they run; none for a model
 // the wizard does not know.

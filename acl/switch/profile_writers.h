@@ -13,12 +13,10 @@
 #include <vector>
 
 #include "acl/models/acl_oid_table.h"
+#include "acl/staging/pending_lists.h"
 #include "framework/feature_page/switch_io.h"
 
 namespace corvane {
-
-// The hidden lists of the page, in the order of the staging kinds.
-enum class ProfileList { kEthernet, kIpv4, kIpv6, kOffsetPacket, kChunkPacket };
 
 enum class ProfileWriter {
   kEthernet,          // access, every model but KRT4220
@@ -39,8 +37,6 @@ enum class ProfileWriter {
 };
 
 [[nodiscard]] ProfileList ListOf(ProfileWriter writer);
-
-using PendingRow = std::vector<std::string>;
 
 // What a writer needs to know of the switch.
 struct WriterContext {

@@ -22,10 +22,6 @@
 
 namespace corvane {
 
-// The page's hidden rule lists, indexed by RuleTable; in CPU mode the CPU
-// rule lists.
-using PendingRuleLists = std::array<std::vector<RuleRow>, kRuleTableCount>;
-
 // The device status texts of a rule apply: kStatusSucceed, kStatusFail, and
 // kStatusNoSaveAnswer when the save of a CPU apply goes unanswered (an
 // unanswered save of an access apply shows kStatusFail).

@@ -29,6 +29,7 @@
 
 #include "acl/switch/rule_id_ranges.h"
 #include "acl/models/rule_tables.h"
+#include "acl/staging/pending_lists.h"
 #include "framework/feature_page/switch_io.h"
 
 namespace corvane {
@@ -98,8 +99,6 @@ struct RuleBinding {
   int bytes = 0;  // kHex and kPorts: the byte count
   RuleTarget target = RuleTarget::kColumn;
 };
-
-using RuleRow = std::vector<std::string>;
 
 // The binding table of `writer` for `model`; empty for a pair no table
 // names. Defined in the two family files named above.

@@ -10,7 +10,6 @@
 #include "acl/switch/profile_readers.h"
 #include "acl/models/profile_tables.h"
 #include "acl/switch/tests/snmp_values.h"
-#include "acl/wizard/wizard_state.h"
 #include "platform/snmp/testing/memory_agent.h"
 
 namespace corvane::tests {
