@@ -2,6 +2,7 @@
 
 #include "acl/forms/hex_mask_word.h"
 #include "acl/forms/profile_field_codes.h"
+#include "acl/models/model_traits.h"
 
 namespace corvane {
 namespace {
@@ -52,13 +53,13 @@ const Ipv4SubTypeLayout* FindIpv4SubType(std::string_view name) {
 
 Ipv4ModelControls Ipv4ModelControlsOf(AclMode mode, std::string_view model) {
   Ipv4ModelControls controls;
-  // Their access tables have no ICMP/IGMP option columns, and KVN4520's no
-  // VLAN column.
-  if (mode == AclMode::kAccess && (model == "KVN4520" || model == "KRT4110")) {
+  // The columns the model's access IPv4 profile table lacks.
+  const ModelTraits& traits = TraitsOf(model);
+  if (mode == AclMode::kAccess && traits.lacksIpv4Options) {
     controls.hideOptionBoxes = true;
-    controls.vlanDisabled = model == "KVN4520";
+    controls.vlanDisabled = traits.lacksIpv4Vlan;
   }
-  controls.wideUserMask = model == "KRT4210" || model == "KRT4310";
+  controls.wideUserMask = traits.protocolMask20;
   return controls;
 }
 

@@ -1,7 +1,7 @@
 #include "acl/forms/packet_profile_form.h"
 
-#include "acl/switch/profile_apply.h"
 #include "acl/forms/hex_mask_word.h"
+#include "acl/models/model_traits.h"
 
 namespace corvane {
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "acl/models/model_traits.h"
 #include "framework/conversions/tcp_flags.h"
 #include "platform/base/decimal_text.h"
 
@@ -190,8 +191,9 @@ std::optional<DetailView> DetailViewOf(std::string_view typeText, std::string_vi
     return DetailView::kIpv6;
   if (typeText != "Packet Content")
     return std::nullopt;
-  const bool chunkForm = model == "KVN4620" || model == "KRT4220" || model == "KVN4420-10";
-  return chunkForm && accessMode ? DetailView::kPacketChunk : DetailView::kPacketOffset;
+  return UsesChunkForm(accessMode ? AclMode::kAccess : AclMode::kCpu, model)
+             ? DetailView::kPacketChunk
+             : DetailView::kPacketOffset;
 }
 
 std::vector<DetailRow> ProfileDetailRows(DetailView view, std::span<const std::string> fields,

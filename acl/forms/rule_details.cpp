@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
+
+#include "acl/models/model_traits.h"
 
 namespace corvane {
 namespace {
@@ -164,31 +167,40 @@ const ProtocolRows kProtocols[] = {
     {"6", "ProtocolID", {{"ProtoID", 12}, {"UserMask", 13, true}}, true},
 };
 
-// Access mode: which view a type text opens, and on which models (none
-// named: every model).
+// Access mode: which view a type text opens, and on which models: every
+// model, those that offer IPv6 profiles, or those of one packet content.
 struct AccessDispatch {
   std::string_view typeText;
-  std::initializer_list<std::string_view> models;
   RuleDetailView view;
+  bool ipv6Models = false;
+  std::optional<PacketContent> packetModels = std::nullopt;
 };
 const AccessDispatch kAccessDispatch[] = {
-    {"Ethernet", {}, RuleDetailView::kEthernet},
-    {"IPv4", {}, RuleDetailView::kIpv4},
-    {"IPv6", {"KVN4420-10", "KVN4520", "KRT4310", "KVN4620", "KRT4220"}, RuleDetailView::kIpv6},
-    {"Packet content", {"KRT4110"}, RuleDetailView::kPacketItems},
-    {"Packet content", {"KRT4210", "KRT4310"}, RuleDetailView::kOffsetWindow},
-    {"Packet content", {"KVN4420-10", "KVN4620", "KRT4220"}, RuleDetailView::kChunk},
+    {"Ethernet", RuleDetailView::kEthernet},
+    {"IPv4", RuleDetailView::kIpv4},
+    {"IPv6", RuleDetailView::kIpv6, true},
+    {"Packet content", RuleDetailView::kPacketItems, false, PacketContent::kItems},
+    {"Packet content", RuleDetailView::kOffsetWindow, false, PacketContent::kOffsetWindows},
+    {"Packet content", RuleDetailView::kChunk, false, PacketContent::kChunkForm},
 };
 // The modify-rule page dispatches by its profiles' type texts and opens the
 // IPv6 view on every model.
 const AccessDispatch kReadAccessDispatch[] = {
-    {"Ethernet", {}, RuleDetailView::kEthernet},
-    {"IPv4", {}, RuleDetailView::kIpv4},
-    {"IPv6", {}, RuleDetailView::kIpv6},
-    {"Packet Content", {"KRT4110"}, RuleDetailView::kPacketItems},
-    {"Packet Content", {"KVN4620", "KVN4420-10", "KRT4220"}, RuleDetailView::kChunk},
-    {"Packet Content", {"KRT4210", "KRT4310"}, RuleDetailView::kOffsetWindow},
+    {"Ethernet", RuleDetailView::kEthernet},
+    {"IPv4", RuleDetailView::kIpv4},
+    {"IPv6", RuleDetailView::kIpv6},
+    {"Packet Content", RuleDetailView::kPacketItems, false, PacketContent::kItems},
+    {"Packet Content", RuleDetailView::kChunk, false, PacketContent::kChunkForm},
+    {"Packet Content", RuleDetailView::kOffsetWindow, false, PacketContent::kOffsetWindows},
 };
+
+bool Among(const AccessDispatch& entry, std::string_view model) {
+  if (entry.ipv6Models) {
+    const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(AclMode::kAccess, model);
+    return extras && extras->ipv6Enabled;
+  }
+  return !entry.packetModels || *entry.packetModels == TraitsOf(model).packetContent;
+}
 const std::pair<std::string_view, RuleDetailView> kCpuDispatch[] = {
     {"Ethernet", RuleDetailView::kCpuEthernet},
     {"IPv4", RuleDetailView::kCpuIpv4},
@@ -258,8 +270,7 @@ std::optional<RuleDetailView> RuleDetailViewOf(RuleDetailPage page, AclMode mode
        read ? std::span(kReadAccessDispatch) : std::span(kAccessDispatch)) {
     if (entry.typeText != typeText)
       continue;
-    if (entry.models.size() == 0 ||
-        std::find(entry.models.begin(), entry.models.end(), model) != entry.models.end())
+    if (Among(entry, model))
       return entry.view;
   }
   return std::nullopt;

@@ -34,9 +34,10 @@ struct ModelTraits {
   std::string_view model;
   PacketContent packetContent = PacketContent::kNone;
   bool namedProfiles = false;       // its access profiles carry a name
+  bool olderAccessTables = false;   // its access profile tables under .1 in place of .2
   bool protocolMask20 = false;      // IPv4 protocol ID (user) mask of 20 bytes, else 4
-  bool accessIpv4Options = false;   // access IPv4 profiles: ICMP and IGMP option columns
-  bool accessIpv4Vlan = false;      // access IPv4 profiles: the VLAN column
+  bool lacksIpv4Options = false;    // access IPv4 profiles without ICMP/IGMP option columns
+  bool lacksIpv4Vlan = false;       // access IPv4 profiles without the VLAN column
   bool wideRulePortBitmap = false;  // rule port bitmaps of 16 hex digits (ports 1-64), else 8
   RulePlanKind rulePlan = RulePlanKind::kPorts4;
 };

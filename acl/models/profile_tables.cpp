@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "acl/models/model_traits.h"
+
 namespace corvane {
 namespace {
 
@@ -24,7 +26,7 @@ using enum AclTable;
 using enum OidArray;
 
 std::string TablePrefix(AclTable table, std::string_view model) {
-  const std::string_view group = model == "KRT4210" ? "1" : "2";
+  const std::string_view group = TraitsOf(model).olderAccessTables ? "1" : "2";
   const std::string base = "1.3.6.1.4.1.171.12.9.";
   switch (table) {
     case kEthernetTable:

@@ -22,9 +22,6 @@ inline constexpr std::string_view kAclModels[] = {"KVN4420-10", "KRT4110", "KRT4
 // True for one of the seven models, exactly.
 [[nodiscard]] bool IsAclModel(std::string_view model);
 
-// The model whose profiles carry a name.
-inline constexpr std::string_view kNamedProfileModel = "KRT4220";
-
 // The pages that keep an ACL OID table.
 enum class AclOidPage {
   kAddProfile,      // CACLStep2

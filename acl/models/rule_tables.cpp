@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "acl/models/model_traits.h"
 #include "platform/base/decimal_text.h"
 
 namespace corvane {
@@ -185,25 +186,6 @@ const RuleArrayRow kModifyCpuRows[] = {
     {kCpuSwapped, RuleTable::kPacket, "5.3.1", {1, 2, 3, 4, 5, 6, 7, 8, 10, 9}},
 };
 
-// The models whose rule port bitmaps are 16 hex digits (ports 1-64).
-struct ModelRow {
-  std::string_view model;
-  bool wideBitmap;
-};
-
-const ModelRow kModelRows[] = {
-    {"KVN4420-10", false}, {"KRT4110", true}, {"KRT4210", false}, {"KRT4310", false},
-    {"KVN4520", false},    {"KVN4620", true}, {"KRT4220", true},
-};
-
-const ModelRow* FindModel(std::string_view model) {
-  for (const ModelRow& row : kModelRows) {
-    if (row.model == model)
-      return &row;
-  }
-  return nullptr;
-}
-
 bool Names(const RuleArrayRow& row, std::string_view model) {
   return std::find(row.models.begin(), row.models.end(), model) != row.models.end();
 }
@@ -255,7 +237,7 @@ namespace {
 
 bool LoadRows(std::span<const RuleArrayRow> rows, std::string_view model, RuleOidTable& table) {
   table = {};
-  if (FindModel(model) == nullptr)
+  if (!IsAclModel(model))
     return false;
   for (const RuleArrayRow& row : rows) {
     if (!Names(row, model))
@@ -290,9 +272,6 @@ std::optional<SaveConfigurationSet> RuleSaveConfigurationOf(std::string_view mod
   return SaveConfigurationOf(AclMode::kAccess, model);
 }
 
-bool WideRulePortBitmap(std::string_view model) {
-  const ModelRow* row = FindModel(model);
-  return row != nullptr && row->wideBitmap;
-}
+bool WideRulePortBitmap(std::string_view model) { return TraitsOf(model).wideRulePortBitmap; }
 
 }  // namespace corvane

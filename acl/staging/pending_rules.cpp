@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "acl/models/model_traits.h"
 #include "framework/device_page/device_sort.h"
 
 namespace corvane {
@@ -33,18 +34,21 @@ constexpr RuleReader kCpuReaders[] = {
     {StagingKind::kCpuPacketRules, RuleList::kCpuPacket, 10, kPacket, 7, ActionTexts::kC},
 };
 
-// What the access mode reads besides Ethernet and IPv4, per model.
-struct AccessModel {
-  std::string_view model;
-  bool ipv6;
-  std::optional<RuleReader> packet;
-};
-const AccessModel kAccessModels[] = {
-    {"KVN4420-10", true, kIndexPacketRules}, {"KVN4520", true, std::nullopt},
-    {"KRT4110", false, kIndexPacketRules},   {"KRT4210", false, kWindowPacketRules},
-    {"KRT4310", true, kWindowPacketRules},   {"KVN4620", true, kIndexPacketRules},
-    {"KRT4220", true, kIndexPacketRules},
-};
+// The access mode's packet content reader by the model's packet content:
+// content items and chunks in the index form, offset windows in the window
+// form.
+std::optional<RuleReader> PacketReaderOf(PacketContent content) {
+  switch (content) {
+    case PacketContent::kItems:
+    case PacketContent::kChunkForm:
+      return kIndexPacketRules;
+    case PacketContent::kOffsetWindows:
+      return kWindowPacketRules;
+    case PacketContent::kNone:
+      break;
+  }
+  return std::nullopt;
+}
 
 const std::string& FieldOf(const PendingRow& row, std::size_t k) {
   static const std::string kEmpty;
@@ -57,14 +61,12 @@ std::vector<RuleReader> RuleReadersOf(AclMode mode, std::string_view model) {
   if (mode == AclMode::kCpu)
     return {std::begin(kCpuReaders), std::end(kCpuReaders)};
   std::vector<RuleReader> readers = {kEthernetRules, kIpv4Rules};
-  const auto* found = std::find_if(std::begin(kAccessModels), std::end(kAccessModels),
-                                   [&](const AccessModel& m) { return m.model == model; });
-  if (found == std::end(kAccessModels))
-    return readers;
-  if (found->ipv6)
+  // The models that offer IPv6 profiles stage IPv6 rules.
+  const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(AclMode::kAccess, model);
+  if (extras && extras->ipv6Enabled)
     readers.push_back(kIpv6Rules);
-  if (found->packet)
-    readers.push_back(*found->packet);
+  if (const std::optional<RuleReader> packet = PacketReaderOf(TraitsOf(model).packetContent))
+    readers.push_back(*packet);
   return readers;
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "acl/models/model_traits.h"
 #include "acl/switch/oid_index.h"
 #include "acl/switch/column_kinds.h"
 #include "framework/conversions/hex_bytes.h"
@@ -329,7 +330,7 @@ void BuildIpv4(RequestBuilder& builder, const Ipv4Options& options, std::string_
       AddIpv4Field(builder, kProtocolId, Form::kText);
       const bool wide = options.protocolMask == ProtocolMask::kBytes20 ||
                         (options.protocolMask == ProtocolMask::kByModel &&
-                         (model == "KRT4210" || model == "KRT4310"));
+                         TraitsOf(model).protocolMask20);
       if (options.protocolMask != ProtocolMask::kNone)
         AddIpv4Field(builder, kProtocolIdMask, wide ? Form::kBytes20 : Form::kBytes4);
     }

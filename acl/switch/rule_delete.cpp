@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "acl/models/model_traits.h"
 #include "acl/switch/rule_id_ranges.h"
 #include "acl/switch/profile_delete.h"
 
@@ -15,11 +16,12 @@ namespace {
 constexpr std::string_view kKrt4110PacketRowStatus = "1.3.6.1.4.1.171.12.9.3.9.1.33";
 
 // Where the row-status column stands: the slot (from 1) of the type's
-// array, or a literal column, for the models named (none: every model).
+// array, or a literal column, for the models of the packet content named
+// (none: every model).
 struct RowStatusPlace {
   AclMode mode;
   std::string_view typeText;
-  std::initializer_list<std::string_view> models;
+  std::optional<PacketContent> models;
   RuleTable table;
   std::size_t slot;
   std::string_view literal = {};
@@ -31,16 +33,12 @@ const RowStatusPlace kRowStatusPlaces[] = {
     {AclMode::kAccess, "IPv6", {}, RuleTable::kIpv6, 12},
     {AclMode::kAccess,
      "Packet Content",
-     {"KRT4110"},
+     PacketContent::kItems,
      RuleTable::kPacket,
      0,
      kKrt4110PacketRowStatus},
-    {AclMode::kAccess,
-     "Packet Content",
-     {"KVN4420-10", "KVN4620", "KRT4220"},
-     RuleTable::kPacket,
-     18},
-    {AclMode::kAccess, "Packet Content", {"KRT4210", "KRT4310"}, RuleTable::kPacket, 13},
+    {AclMode::kAccess, "Packet Content", PacketContent::kChunkForm, RuleTable::kPacket, 18},
+    {AclMode::kAccess, "Packet Content", PacketContent::kOffsetWindows, RuleTable::kPacket, 13},
     {AclMode::kCpu, "Ethernet", {}, RuleTable::kEthernet, 9},
     {AclMode::kCpu, "IPv4", {}, RuleTable::kIpv4, 16},
     {AclMode::kCpu, "IPv6", {}, RuleTable::kIpv6, 8},
@@ -48,8 +46,7 @@ const RowStatusPlace kRowStatusPlaces[] = {
 };
 
 bool Names(const RowStatusPlace& place, std::string_view model) {
-  return place.models.size() == 0 ||
-         std::find(place.models.begin(), place.models.end(), model) != place.models.end();
+  return !place.models || *place.models == TraitsOf(model).packetContent;
 }
 
 }  // namespace

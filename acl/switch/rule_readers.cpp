@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "acl/models/model_traits.h"
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/port_list.h"
 #include "framework/feature_page/switch_io.h"
@@ -17,8 +18,30 @@ constexpr ReadActionTexts kMirrorPermit{"permit", "mirror", "deny"};
 constexpr ReadActionTexts kPermitOrDeny{"permit", "deny", "deny"};
 constexpr ReadActionTexts kCapitalPermitOrDeny{"Permit", "deny", "deny"};
 
-bool Among(std::string_view model, std::initializer_list<std::string_view> models) {
-  return std::find(models.begin(), models.end(), model) != models.end();
+// The access Ethernet and IPv4 readers of a rule-plan kind: the suffix of
+// their names, the port format and the slots of the columns its models lack.
+struct AccessReadKind {
+  RulePlanKind kind;
+  std::string_view nameSuffix;
+  RuleCellFormat ports;
+  std::initializer_list<int> ethernetMissing;
+  std::initializer_list<int> ipv4Missing;
+};
+constexpr AccessReadKind kAccessReadKinds[] = {
+    {RulePlanKind::kPorts4, "", F::kPorts4, {}, {}},
+    {RulePlanKind::kPortRanges32, "_KVN4520", F::kPortRanges32, {13}, {2, 7, 8, 22, 24}},
+};
+
+const AccessReadKind& AccessReadKindOf(RulePlanKind kind) {
+  for (const AccessReadKind& row : kAccessReadKinds) {
+    if (row.kind == kind)
+      return row;
+  }
+  return kAccessReadKinds[0];
+}
+
+bool Holds(std::initializer_list<int> slots, int slot) {
+  return std::find(slots.begin(), slots.end(), slot) != slots.end();
 }
 
 // The format of a cell; cells not named are plain.
@@ -50,17 +73,18 @@ std::vector<RulePosition> Positions(std::initializer_list<int> slots,
 }
 
 std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model) {
-  const bool kvn4520 = model == "KVN4520";
-  const RuleCellFormat ports = kvn4520 ? F::kPortRanges32 : F::kPorts4;
+  const ModelTraits& traits = TraitsOf(model);
+  const AccessReadKind& read = AccessReadKindOf(traits.rulePlan);
+  const RuleCellFormat ports = read.ports;
   switch (table) {
     case RuleTable::kEthernet: {
       std::vector<RulePosition> positions = Positions(
           {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {},
           {{3, F::kHex6}, {4, F::kHex6}, {6, F::kHex2}, {10, F::kActionText}, {11, ports}});
-      if (kvn4520)
-        std::erase_if(positions, [](const RulePosition& p) { return p.slot == 13; });
-      return RuleReaderPlan{.name = kvn4520 ? "CACLModifyRule::ReadEthernetRulesThread_KVN4520"
-                                            : "CACLModifyRule::ReadEthernetRulesThread",
+      std::erase_if(positions,
+                    [&](const RulePosition& p) { return Holds(read.ethernetMissing, p.slot); });
+      return RuleReaderPlan{.name = "CACLModifyRule::ReadEthernetRulesThread" +
+                                    std::string(read.nameSuffix),
                             .table = table,
                             .positions = std::move(positions),
                             .hiddenWidth = 15,
@@ -71,7 +95,7 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
     case RuleTable::kIpv4: {
       std::vector<RulePosition> positions;
       for (int slot = 0; slot < 25; ++slot) {
-        if (kvn4520 && (slot == 2 || slot == 7 || slot == 8 || slot == 22 || slot == 24))
+        if (Holds(read.ipv4Missing, slot))
           continue;
         RulePosition p{.slot = slot, .cell = slot};
         if (slot == 13)
@@ -80,8 +104,8 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
           p.format = ports;
         positions.push_back(p);
       }
-      return RuleReaderPlan{.name = kvn4520 ? "CACLModifyRule::ReadIpv4RulesThread_KVN4520"
-                                            : "CACLModifyRule::ReadIpv4RulesThread",
+      return RuleReaderPlan{.name = "CACLModifyRule::ReadIpv4RulesThread" +
+                                    std::string(read.nameSuffix),
                             .table = table,
                             .positions = std::move(positions),
                             .hiddenWidth = 25,
@@ -106,7 +130,7 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
           .typeText = "IPv6"};
     }
     case RuleTable::kPacket:
-      if (model == "KRT4110") {
+      if (traits.packetContent == PacketContent::kItems) {
         // The ports (slot 16) stand in cell 17, the row status (slot 17) in
         // cell 16, where the detail view looks for them.
         return RuleReaderPlan{
@@ -125,7 +149,7 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
             .actions = kPermitOrDeny,
             .typeText = "Packet Content"};
       }
-      if (Among(model, {"KVN4420-10", "KVN4620", "KRT4220"})) {
+      if (traits.packetContent == PacketContent::kChunkForm) {
         // Slot 11 holds no column: cell 11 stays empty.
         return RuleReaderPlan{
             .name = "CACLModifyRule::ReadChunkRulesThread",
@@ -138,7 +162,7 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
             .actions = kPermitOrDeny,
             .typeText = "Packet Content"};
       }
-      if (Among(model, {"KRT4210", "KRT4310"})) {
+      if (traits.packetContent == PacketContent::kOffsetWindows) {
         return RuleReaderPlan{
             .name = "CACLModifyRule::ReadOffsetWindowRulesThread",
             .table = table,
@@ -154,7 +178,7 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
             .actions = kPermitOrDeny,
             .typeText = "Packet Content"};
       }
-      return std::nullopt;  // KVN4520 lists no packet content profiles
+      return std::nullopt;  // a model without packet content profiles
   }
   return std::nullopt;
 }

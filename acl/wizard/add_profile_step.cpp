@@ -284,7 +284,7 @@ void CACLStep2::ShowProfileDetails() {
   ShowClickedProfile(m_details, Lists(), m_strSelProfileId, m_strSelProfileType, m_strDeviceType,
                      {.variant = DetailVariant::kSelection,
                       .accessMode = AccessMode(),
-                      .named = m_strDeviceType == kNamedProfileModel});
+                      .named = TraitsOf(m_strDeviceType).namedProfiles});
 }
 
 void CACLStep2::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {
@@ -304,7 +304,7 @@ LRESULT CACLStep2::OnWizardNext() {
   UpdateData(TRUE);
   m_strChosenProfileId = m_profileIds.GetWindowText();
   ACLWizardState& state = sheet_.State();
-  if (m_strDeviceType == kNamedProfileModel && AccessMode()) {
+  if (TraitsOf(m_strDeviceType).namedProfiles && AccessMode()) {
     if (m_strProfileName.empty()) {
       AfxMessageBox(kNoProfileNameMessage, MB_OK);
       return Go(sheet_, kStayMove);

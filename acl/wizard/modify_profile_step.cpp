@@ -163,7 +163,7 @@ void CACLModifyProfile::ShowProfileDetails() {
   ShowClickedProfile(m_details, Lists(), m_strSelProfileId, m_strSelProfileType, m_strDeviceType,
                      {.variant = DetailVariant::kModifyProfile,
                       .accessMode = AccessMode(),
-                      .named = m_strDeviceType == kNamedProfileModel});
+                      .named = TraitsOf(m_strDeviceType).namedProfiles});
 }
 
 void CACLModifyProfile::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {

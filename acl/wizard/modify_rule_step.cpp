@@ -333,7 +333,7 @@ void CACLModifyRule::ShowProfileAndLoadRules() {
   ShowClickedProfile(m_profileDetails, Lists(), m_strProfileId, m_strProfileType, m_strDeviceType,
                      {.variant = DetailVariant::kModifyRule,
                       .accessMode = access,
-                      .named = access && m_strDeviceType == kNamedProfileModel});
+                      .named = access && TraitsOf(m_strDeviceType).namedProfiles});
   if (const std::optional<RuleTable> table = RuleTableOf(m_strProfileType))
     StartRuleReader(*table);
   else

@@ -97,7 +97,7 @@ BOOL CACLApply::OnSetActive() {
 }
 
 bool CACLApply::Named() const {
-  return Mode() == AclMode::kAccess && m_strDeviceType == kNamedProfileModel;
+  return Mode() == AclMode::kAccess && TraitsOf(m_strDeviceType).namedProfiles;
 }
 
 void CACLApply::LoadSelectedDevices() {

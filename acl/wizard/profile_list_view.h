@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "acl/models/model_traits.h"
 #include "acl/switch/profile_readers.h"
 #include "acl/forms/profile_details.h"
 #include "platform/ui/list_ctrl.h"

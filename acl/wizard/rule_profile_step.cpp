@@ -119,7 +119,7 @@ void CACLStep4::ReadProfiles() {
   if (!plan)
     return;
   if (mode == AclMode::kAccess)
-    SetupProfileList(m_profiles, m_strDeviceType == kNamedProfileModel);
+    SetupProfileList(m_profiles, TraitsOf(m_strDeviceType).namedProfiles);
   (void)LoadAclOids(AclOidPage::kRuleProfile, mode, m_strDeviceType, m_oids);
   // The page waits for the switch here, as the user chose: the rows are
   // complete when Next can be pressed.
@@ -152,7 +152,7 @@ void CACLStep4::ShowProfileDetails() {
   ShowClickedProfile(m_details, Lists(), m_strSelProfileId, m_strSelProfileType, m_strDeviceType,
                      {.variant = DetailVariant::kSelection,
                       .accessMode = AccessMode(),
-                      .named = m_strDeviceType == kNamedProfileModel});
+                      .named = TraitsOf(m_strDeviceType).namedProfiles});
 }
 
 void CACLStep4::OnColumnClickProfileList(NMHDR* header, LRESULT* result) {
