@@ -34,21 +34,13 @@ constexpr RuleReader kCpuReaders[] = {
     {StagingKind::kCpuPacketRules, RuleList::kCpuPacket, 10, kPacket, 7, ActionTexts::kC},
 };
 
-// The access mode's packet content reader by the model's packet content:
-// content items and chunks in the index form, offset windows in the window
-// form.
-std::optional<RuleReader> PacketReaderOf(PacketContent content) {
-  switch (content) {
-    case PacketContent::kItems:
-    case PacketContent::kChunkForm:
-      return kIndexPacketRules;
-    case PacketContent::kOffsetWindows:
-      return kWindowPacketRules;
-    case PacketContent::kNone:
-      break;
-  }
-  return std::nullopt;
-}
+// The access mode's packet content reader by the model's packet content
+// (none for a model without packet content rules).
+constexpr std::pair<PacketContent, RuleReader> kAccessPacketReaders[] = {
+    {PacketContent::kItems, kIndexPacketRules},
+    {PacketContent::kChunkForm, kIndexPacketRules},
+    {PacketContent::kOffsetWindows, kWindowPacketRules},
+};
 
 const std::string& FieldOf(const PendingRow& row, std::size_t k) {
   static const std::string kEmpty;
@@ -65,8 +57,10 @@ std::vector<RuleReader> RuleReadersOf(AclMode mode, std::string_view model) {
   const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(AclMode::kAccess, model);
   if (extras && extras->ipv6Enabled)
     readers.push_back(kIpv6Rules);
-  if (const std::optional<RuleReader> packet = PacketReaderOf(TraitsOf(model).packetContent))
-    readers.push_back(*packet);
+  for (const auto& [content, reader] : kAccessPacketReaders) {
+    if (content == TraitsOf(model).packetContent)
+      readers.push_back(reader);
+  }
   return readers;
 }
 

@@ -1,7 +1,7 @@
 // The IDs a rule may carry where they become an OID index (a staged rule's
 // cells, a listed rule's destroy): the profile IDs the model's tables hold
 // in the mode, and the widest access-ID range the model's rule pages accept
-// in either mode, taken from the pages' own limits (acl/rules), so that every
+// in either mode, taken from the pages' own limits (acl/models), so that every
 // rule a page stages can be written.
 //
 // Any thread: pure functions over constant data.

@@ -4,7 +4,7 @@
 // an access ID, an action, ports, the frame content to match and, as the
 // first chosen switch's model allows, a priority, an Rx rate and a DSCP or
 // ToS replacement. The model and mode choose one of the page's forms
-// (acl/rules/packet_rule_models.h): its layout of the content grid, its
+// (acl/models/packet_rule_models.h): its layout of the content grid, its
 // list and its row. Next stages the form's list and opens the rule
 // confirmation page; Back returns to the rule profile selection page. A
 // model without a form (KVN4520 in the access mode) adds nothing and
