@@ -17,11 +17,22 @@ The layering (the one table the documentation quotes):
     features/   its own feature folder            testing/ console/
                 framework/ platform/
     binding/    binding/ framework/ platform/     testing/ console/
-    acl/        acl/ framework/ platform/         testing/ console/
+    acl/        its inner row (below)             testing/ console/
+                framework/ platform/
     radius/     radius/ platform/                 testing/
     testing/    (test code only) anything of ours
     bench/      (test code only) anything of ours
     resources/  (no code) resources/
+
+acl/ has inner layers, one row per sub-folder in layer order: a sub-folder's
+shipped code may include the acl/ folders its row names (never one below it
+here) besides framework/ and platform/.
+
+    acl/models/     acl/models/
+    acl/staging/    acl/models/ acl/staging/
+    acl/switch/     acl/models/ acl/staging/ acl/switch/
+    acl/forms/      acl/models/ acl/staging/ acl/switch/ acl/forms/
+    acl/wizard/     acl/
 
 - Test code is every file below a folder named tests/, testing/ or fuzz/,
   and everything in testing/ and bench/. The rest is shipped.
@@ -35,7 +46,7 @@ The layering (the one table the documentation quotes):
   platform/ alone (and by test code): sockets, address texts and name
   look-ups come from platform/net.
 - A folder with C++ files that the table does not list is an error: a new
-  top-level folder gets its row here first.
+  top-level folder (or sub-folder of acl/) gets its row here first.
 """
 
 import os
@@ -54,11 +65,22 @@ LAYERS = {
                   ["testing/", "console/"]),
     "features": (["<self>", "framework/", "platform/"], ["testing/", "console/"]),
     "binding": (["binding/", "framework/", "platform/"], ["testing/", "console/"]),
-    "acl": (["acl/", "framework/", "platform/"], ["testing/", "console/"]),
+    "acl": (["framework/", "platform/"], ["testing/", "console/"]),
     "radius": (["radius/", "platform/"], ["testing/"]),
     "testing": (ANYTHING, ANYTHING),
     "bench": (ANYTHING, ANYTHING),
     "resources": (["resources/"], []),
+}
+# The inner rows of the table above: folder -> sub-folder -> what its code
+# may include of the folder besides the folder's own row.
+INNER = {
+    "acl": {
+        "models": ["acl/models/"],
+        "staging": ["acl/models/", "acl/staging/"],
+        "switch": ["acl/models/", "acl/staging/", "acl/switch/"],
+        "forms": ["acl/models/", "acl/staging/", "acl/switch/", "acl/forms/"],
+        "wizard": ["acl/"],
+    },
 }
 TEST_FOLDERS = {"tests", "testing", "fuzz"}
 TEST_ONLY_LAYERS = {"testing", "bench"}
@@ -104,10 +126,25 @@ def allowed(entries, path, target):
     return False
 
 
+def row_of(path):
+    """The row that holds for `path`: its top-level folder, or for a folder
+    with inner rows "folder/sub-folder"; None for a sub-folder of such a
+    folder that has no row."""
+    parts = path.split("/")
+    if parts[0] not in INNER:
+        return parts[0]
+    if len(parts) > 2 and parts[1] in INNER[parts[0]]:
+        return "%s/%s" % (parts[0], parts[1])
+    return None
+
+
 def breach(root, path, quote, name):
     layer = path.split("/")[0]
+    row = row_of(path)
     test = is_test_code(path)
     shipped, test_extra = LAYERS[layer]
+    if row != layer:
+        shipped = INNER[layer][row.split("/")[1]] + shipped
     target = resolve(root, path, quote, name)
     if target is None:
         if test:
@@ -124,7 +161,7 @@ def breach(root, path, quote, name):
     if allowed(permitted, path, target):
         return None
     kind = "its tests" if test else "shipped code"
-    return "%s/ (%s) may include only %s" % (layer, kind, " ".join(permitted))
+    return "%s/ (%s) may include only %s" % (row, kind, " ".join(permitted))
 
 
 def source_files(root):
@@ -149,6 +186,9 @@ def main():
         layer = path.split("/")[0]
         if layer not in LAYERS:
             unknown.add(layer)
+            continue
+        if row_of(path) is None:
+            unknown.add("/".join(path.split("/")[:2]) if path.count("/") > 1 else layer)
             continue
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
             for number, line in enumerate(source, 1):

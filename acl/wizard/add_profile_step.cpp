@@ -3,9 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "acl/readers/free_profile_ids.h"
-#include "acl/readers/profile_tables.h"
+#include "acl/switch/free_profile_ids.h"
+#include "acl/models/profile_tables.h"
 #include "acl/wizard/page_flow.h"
+#include "acl/forms/profile_details.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/staging_lists.h"
 #include "acl/wizard/title_font.h"
@@ -221,7 +222,7 @@ LRESULT CACLStep2::OnWizardNext() {
   UpdateData(TRUE);
   m_strChosenProfileId = m_profileIds.GetWindowText();
   ACLWizardState& state = Sheet().State();
-  if (m_strDeviceType == kNamedProfileModel && AccessMode()) {
+  if (TraitsOf(m_strDeviceType).namedProfiles && AccessMode()) {
     if (m_strProfileName.empty()) {
       AfxMessageBox(kNoProfileNameMessage, MB_OK);
       return Go(Sheet(), kStayMove);

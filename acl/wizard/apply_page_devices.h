@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "acl/apply/profile_apply.h"
+#include "acl/switch/profile_apply.h"
 #include "framework/device_page/device_record.h"
 #include "platform/ui/list_ctrl.h"
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "acl/rules/rule_limits.h"
+#include "acl/models/rule_limits.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/rule_page_common.h"
 #include "platform/ui/controls.h"

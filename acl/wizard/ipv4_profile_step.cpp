@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "acl/wizard/profile_field_codes.h"
+#include "acl/forms/profile_field_codes.h"
 #include "acl/wizard/title_font.h"
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"

@@ -16,7 +16,7 @@
 #include <array>
 #include <string>
 
-#include "acl/wizard/ipv4_profile_form.h"
+#include "acl/forms/ipv4_profile_form.h"
 #include "acl/wizard/profile_definition_page.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "acl/rules/rule_field_checks.h"
+#include "acl/forms/rule_field_checks.h"
 #include "acl/wizard/staging_lists.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/ddx.h"

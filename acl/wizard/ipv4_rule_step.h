@@ -18,7 +18,7 @@
 #include <span>
 #include <string>
 
-#include "acl/rules/rule_limits.h"
+#include "acl/models/rule_limits.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/rule_page_common.h"
 #include "platform/ui/controls.h"

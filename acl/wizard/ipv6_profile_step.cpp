@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "acl/wizard/mask_text.h"
-#include "acl/wizard/profile_field_codes.h"
+#include "acl/forms/mask_text.h"
+#include "acl/forms/profile_field_codes.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_map.h"

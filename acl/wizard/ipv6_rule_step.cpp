@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "acl/rules/rule_field_checks.h"
+#include "acl/forms/rule_field_checks.h"
 #include "acl/wizard/rule_page_common.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/ddx.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
-#include "acl/readers/profile_tables.h"
+#include "acl/models/profile_tables.h"
 #include "acl/wizard/page_flow.h"
-#include "acl/wizard/profile_delete.h"
-#include "acl/wizard/profile_details.h"
+#include "acl/switch/profile_delete.h"
+#include "acl/forms/profile_details.h"
 #include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
 #include "framework/feature_page/switch_io.h"

@@ -6,12 +6,12 @@
 #include <span>
 #include <utility>
 
-#include "acl/apply/pending_rules.h"
-#include "acl/readers/profile_tables.h"
+#include "acl/staging/pending_rules.h"
+#include "acl/models/profile_tables.h"
 #include "acl/wizard/page_flow.h"
-#include "acl/wizard/profile_details.h"
-#include "acl/wizard/rule_delete.h"
-#include "acl/wizard/rule_details.h"
+#include "acl/forms/profile_details.h"
+#include "acl/switch/rule_delete.h"
+#include "acl/forms/rule_details.h"
 #include "acl/wizard/staging_lists.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/ddx.h"

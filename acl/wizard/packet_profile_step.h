@@ -18,7 +18,7 @@
 #include <array>
 #include <string>
 
-#include "acl/wizard/packet_profile_form.h"
+#include "acl/forms/packet_profile_form.h"
 #include "acl/wizard/profile_definition_page.h"
 #include "platform/ui/list_ctrl.h"
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "acl/rules/rule_field_checks.h"
+#include "acl/forms/rule_field_checks.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/rule_page_common.h"
 #include "acl/wizard/staging_lists.h"

@@ -4,7 +4,7 @@
 // an access ID, an action, ports, the frame content to match and, as the
 // first chosen switch's model allows, a priority, an Rx rate and a DSCP or
 // ToS replacement. The model and mode choose one of the page's forms
-// (acl/rules/packet_rule_models.h): its layout of the content grid, its
+// (acl/models/packet_rule_models.h): its layout of the content grid, its
 // list and its row. Next stages the form's list and opens the rule
 // confirmation page; Back returns to the rule profile selection page. A
 // model without a form (KVN4520 in the access mode) adds nothing and
@@ -18,8 +18,8 @@
 
 #include <string>
 
-#include "acl/rules/packet_rule_models.h"
-#include "acl/rules/packet_rule_rows.h"
+#include "acl/models/packet_rule_models.h"
+#include "acl/forms/packet_rule_rows.h"
 #include "acl/wizard/acl_wizard.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"

@@ -4,12 +4,12 @@
 #include <array>
 #include <string_view>
 
-#include "acl/apply/pending_profiles.h"
+#include "acl/staging/pending_profiles.h"
 #include "acl/wizard/apply_page_devices.h"
 #include "acl/wizard/page_flow.h"
-#include "acl/wizard/profile_details.h"
+#include "acl/forms/profile_details.h"
 #include "acl/wizard/profile_list_view.h"
-#include "acl/wizard/staging_files.h"
+#include "acl/staging/staging_files.h"
 #include "acl/wizard/title_font.h"
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
@@ -99,7 +99,7 @@ BOOL CACLApply::OnSetActive() {
 }
 
 bool CACLApply::Named() const {
-  return Mode() == AclMode::kAccess && m_strDeviceType == kNamedProfileModel;
+  return Mode() == AclMode::kAccess && TraitsOf(m_strDeviceType).namedProfiles;
 }
 
 void CACLApply::LoadSelectedDevices() {

@@ -2,7 +2,7 @@
 // profiles. Each activation lists the chosen switches and reads the profile
 // staging files into the pending lists (sorted by ID); a click on a profile
 // shows its fields. "Apply to Switch" writes every pending profile to every
-// chosen switch (acl/apply/profile_apply.h) and shows each switch's status;
+// chosen switch (acl/switch/profile_apply.h) and shows each switch's status;
 // applying, Finish and Cancel delete the profile staging files.
 //
 // UI thread; the apply blocks it (each request at most 3000 ms). The sheet
@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "acl/apply/profile_apply.h"
+#include "acl/switch/profile_apply.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/choice_page.h"
 #include "platform/ui/controls.h"

@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "acl/readers/profile_tables.h"
+#include "acl/models/profile_tables.h"
 #include "acl/wizard/acl_wizard.h"
-#include "acl/wizard/staging_files.h"
+#include "acl/staging/staging_files.h"
 #include "acl/wizard/staging_lists.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "acl/readers/profile_tables.h"
+#include "acl/models/profile_tables.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
@@ -93,7 +93,7 @@ void CProfileListPage::ShowSelectedProfile(DetailVariant variant) {
   ShowClickedProfile(m_details, Lists(), m_strSelProfileId, m_strSelProfileType, m_strDeviceType,
                      {.variant = variant,
                       .accessMode = AccessMode(),
-                      .named = m_strDeviceType == kNamedProfileModel});
+                      .named = TraitsOf(m_strDeviceType).namedProfiles});
 }
 
 void CProfileListPage::OnDeviceChanged() {

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "acl/apply/pending_rules.h"
+#include "acl/staging/pending_rules.h"
 #include "acl/wizard/acl_wizard.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"

@@ -1,6 +1,6 @@
 #include "acl/wizard/rule_page_common.h"
 
-#include "acl/rules/rule_field_checks.h"
+#include "acl/forms/rule_field_checks.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/staging_lists.h"
 #include "platform/ui/message_box.h"

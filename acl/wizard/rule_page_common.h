@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "acl/rules/rule_limits.h"
+#include "acl/models/rule_limits.h"
 #include "acl/wizard/acl_wizard.h"
-#include "acl/wizard/staging_files.h"
+#include "acl/staging/staging_files.h"
 #include "acl/wizard/staging_lists.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"

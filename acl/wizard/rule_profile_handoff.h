@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "acl/readers/profile_readers.h"
+#include "acl/switch/profile_readers.h"
 #include "acl/wizard/wizard_state.h"
 
 namespace corvane {

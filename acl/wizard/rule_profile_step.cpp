@@ -1,7 +1,8 @@
 #include "acl/wizard/rule_profile_step.h"
 
-#include "acl/readers/profile_tables.h"
+#include "acl/models/profile_tables.h"
 #include "acl/wizard/page_flow.h"
+#include "acl/forms/profile_details.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/rule_profile_handoff.h"
 #include "acl/wizard/title_font.h"
@@ -64,7 +65,7 @@ void CACLStep4::ReadChosenSwitch() {
   if (!plan)
     return;
   if (mode == AclMode::kAccess)
-    SetupProfileList(m_profiles, m_strDeviceType == kNamedProfileModel);
+    SetupProfileList(m_profiles, TraitsOf(m_strDeviceType).namedProfiles);
   (void)LoadAclOids(AclOidPage::kRuleProfile, mode, m_strDeviceType, m_oids);
   // The page waits for the switch here, as the user chose: the rows are
   // complete when Next can be pressed.

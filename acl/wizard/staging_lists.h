@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "acl/wizard/acl_wizard.h"
-#include "acl/wizard/staging_files.h"
+#include "acl/staging/staging_files.h"
 #include "platform/base/result.h"
 #include "platform/ui/list_columns.h"
 #include "platform/ui/list_ctrl.h"

@@ -33,7 +33,7 @@ void LoadProfileTables(CListCtrl& profiles, AclOidPage page, AclMode mode, std::
   const bool known = LoadAclOids(page, mode, model, oids);
   if (mode == AclMode::kAccess) {
     if (known)
-      SetupProfileList(profiles, model == kNamedProfileModel);
+      SetupProfileList(profiles, TraitsOf(model).namedProfiles);
     else
       RemoveColumns(profiles);
   }

@@ -22,8 +22,8 @@
 #include <string>
 #include <string_view>
 
-#include "acl/readers/acl_oid_table.h"
-#include "acl/readers/profile_tables.h"
+#include "acl/models/acl_oid_table.h"
+#include "acl/models/profile_tables.h"
 #include "framework/device_page/device_record.h"
 #include "framework/feature_page/switch_io.h"
 #include "platform/ui/controls.h"

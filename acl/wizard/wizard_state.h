@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <string>
 
+#include "acl/switch/free_profile_ids.h"
+
 namespace corvane {
 
 // ACLWizardState::m_nAclMode.
@@ -36,8 +38,6 @@ enum RuleTypeCode : int {
 
 // The most switches one run works on.
 inline constexpr std::size_t kMaxAclDevices = 10;
-// Room for the profile IDs found on a switch.
-inline constexpr std::size_t kUsedProfileIdRoom = 256;
 
 struct ACLWizardState {
   // The profile being created: its ID, sub-type code and name (add-profile

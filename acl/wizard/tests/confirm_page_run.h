@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "acl/wizard/page_index.h"
-#include "acl/wizard/staging_files.h"
+#include "acl/staging/staging_files.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 
 namespace corvane::tests {

@@ -7,7 +7,7 @@
 
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/ethernet_rule_step.h"
-#include "acl/wizard/staging_files.h"
+#include "acl/staging/staging_files.h"
 #include "acl/wizard/tests/rule_page_fixture.h"
 
 namespace corvane::tests {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "acl/readers/profile_tables.h"
+#include "acl/models/profile_tables.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/ipv4_profile_step.h"
 #include "acl/wizard/profile_confirm_step.h"

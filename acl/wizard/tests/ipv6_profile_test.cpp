@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "acl/apply/pending_profiles.h"
+#include "acl/staging/pending_profiles.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/ipv6_profile_step.h"
-#include "acl/wizard/staging_files.h"
+#include "acl/staging/staging_files.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 
 namespace corvane::tests {

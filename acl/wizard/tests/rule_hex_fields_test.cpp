@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "acl/readers/rule_tables.h"
+#include "acl/models/rule_tables.h"
 #include "acl/wizard/tests/rule_page_fixture.h"
 #include "testing/switches/simulated_switch.h"
 

@@ -1,6 +1,6 @@
 // The staging files: their layout, a round trip of every kind, the rows a
 // reader makes of short and long values, the refused fields, and deletion.
-#include "acl/wizard/staging_files.h"
+#include "acl/staging/staging_files.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "acl/readers/profile_tables.h"
+#include "acl/models/profile_tables.h"
 #include "acl/wizard/tests/rule_page_fixture.h"
 
 namespace corvane::tests {

@@ -1,0 +1,65 @@
+// The switches' ACL profile tables per model, as data: which column OIDs
+// each page's loader puts into its ACL OID table for the access and the CPU
+// ACL, the add-profile page's per-model extras and the save-configuration
+// SET. Models are compared exactly (case and blanks count); a type no row
+// names gets nothing: no OIDs, no extras, no SET.
+//
+// Any thread: everything here is constant data and pure functions.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "acl/models/acl_oid_table.h"
+
+namespace corvane {
+
+// The seven models the ACL wizard works on.
+inline constexpr std::string_view kAclModels[] = {"KVN4420-10", "KRT4110", "KRT4210", "KRT4310",
+                                                  "KVN4520",    "KVN4620", "KRT4220"};
+// True for one of the seven models, exactly.
+[[nodiscard]] bool IsAclModel(std::string_view model);
+
+// The pages that keep an ACL OID table.
+enum class AclOidPage {
+  kAddProfile,      // CACLStep2
+  kRuleProfile,     // CACLStep4
+  kModifyProfile,   // CACLModifyProfile
+  kProfileConfirm,  // CACLApply
+  kModifyRule,      // CACLModifyRule: its profile slots
+};
+inline constexpr AclOidPage kAclOidPages[] = {AclOidPage::kAddProfile, AclOidPage::kRuleProfile,
+                                              AclOidPage::kModifyProfile,
+                                              AclOidPage::kProfileConfirm, AclOidPage::kModifyRule};
+
+enum class AclMode { kAccess, kCpu };
+
+// The loader of `page` in `mode`: empties `table`, then sets the slots the
+// model's tables name; every other slot stays empty, whatever an earlier
+// load of another model or mode put there. False (the table left empty) for
+// a model no row names.
+bool LoadAclOids(AclOidPage page, AclMode mode, std::string_view model, AclOidTable& table);
+
+// What the add-profile page sets up per model besides its OIDs.
+struct AddProfileExtras {
+  int maxProfileId = 0;        // the IDs offered are 1 to this, less those in use
+  bool ipv6Enabled = false;    // radio 240 "IPv6 ACL"
+  bool packetEnabled = false;  // radio 304 "Packet Content ACL"
+  bool nameShown = false;      // label 379 and edit 380 (and the name column)
+
+  friend bool operator==(const AddProfileExtras&, const AddProfileExtras&) = default;
+};
+[[nodiscard]] std::optional<AddProfileExtras> AddProfileExtrasOf(AclMode mode,
+                                                                 std::string_view model);
+
+// The SET that asks a switch to save its configuration.
+struct SaveConfigurationSet {
+  std::string_view oid;
+  std::string_view value;  // INTEGER, as decimal text
+};
+[[nodiscard]] std::optional<SaveConfigurationSet> SaveConfigurationOf(AclMode mode,
+                                                                      std::string_view model);
+
+}  // namespace corvane

@@ -1,0 +1,53 @@
+// "Apply to Switch" of the profile confirmation page: every pending profile
+// of the hidden lists to every chosen switch, one switch after the other,
+// through the model's writers, then the save request of each switch whose
+// writes all succeeded. The model of the first chosen switch decides the
+// writers and the OIDs for all of them.
+//
+// Runs on the calling thread (the UI thread: each request blocks up to
+// framework::kSnmpTimeoutMs); keeps nothing between calls.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "acl/switch/profile_writers.h"
+#include "acl/models/model_traits.h"
+#include "acl/models/profile_tables.h"
+
+namespace corvane {
+
+struct ApplyTarget {
+  std::string ip;
+  std::string writeCommunity;
+};
+
+// The device status texts.
+inline constexpr std::string_view kStatusSucceed = "Succeed";    // access mode
+inline constexpr std::string_view kStatusSuccess = "Success";    // CPU mode
+inline constexpr std::string_view kStatusFail = "Fail";          // a write or the save refused
+inline constexpr std::string_view kStatusNoSaveAnswer = "fail";  // the save went unanswered
+
+// The writers of `model` in `mode`, in the order they run; none for a model
+// the wizard does not know.
+[[nodiscard]] std::span<const ProfileWriter> WritersOf(AclMode mode, std::string_view model);
+
+// Called with the bar position (0 to 100 and beyond: above 100 shows full)
+// before each row is sent.
+using ApplyProgress = std::function<void(int position)>;
+
+// Writes `lists` to every switch of `devices`; gives the status text of each,
+// in order. A model without writers sends nothing, not even the save, and
+// every switch shows kStatusFail. Rows of a list no writer of the model
+// writes are never sent: every switch then shows kStatusFail and is asked no
+// save (the other rows are written as usual).
+[[nodiscard]] std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
+                                                     const PendingLists& lists,
+                                                     std::span<const ApplyTarget> devices,
+                                                     const ApplyProgress& onProgress);
+
+}  // namespace corvane

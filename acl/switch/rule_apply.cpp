@@ -1,0 +1,88 @@
+#include "acl/switch/rule_apply.h"
+
+#include "acl/switch/unwritten_rows.h"
+
+namespace corvane {
+namespace {
+
+int RowsOf(const PendingRuleLists& lists, RuleTable table) {
+  return static_cast<int>(lists[static_cast<std::size_t>(table)].size());
+}
+
+// Rows of all the lists one switch takes, for the bar.
+int TotalRows(AclMode mode, std::span<const RuleWriterId> writers, const PendingRuleLists& lists) {
+  int total = 0;
+  if (mode == AclMode::kCpu) {
+    for (const RuleTable table : kRuleTables)
+      total += RowsOf(lists, table);
+    return total;
+  }
+  for (const RuleWriterId writer : writers)
+    total += RowsOf(lists, ListOf(writer));
+  return total;
+}
+
+std::string_view StatusOf(AclMode mode, framework::SaveOutcome outcome) {
+  switch (outcome) {
+    case framework::SaveOutcome::kSaved:
+      return kStatusSucceed;
+    case framework::SaveOutcome::kRefused:
+      return kStatusFail;
+    case framework::SaveOutcome::kNoAnswer:
+      return mode == AclMode::kCpu ? kStatusNoSaveAnswer : kStatusFail;
+  }
+  return kStatusFail;
+}
+
+}  // namespace
+
+std::vector<std::string> ApplyRules(AclMode mode, std::string_view model,
+                                    const PendingRuleLists& lists,
+                                    std::span<const ApplyTarget> devices,
+                                    const ApplyProgress& onProgress,
+                                    const RuleRequestBuilder& build) {
+  const std::span<const RuleWriterId> writers = RuleWritersOf(mode, model);
+  RuleOidTable oids;
+  const auto save = RuleSaveConfigurationOf(model);
+  const auto ids = RuleIdRangesOf(mode, model);
+  const bool known = !writers.empty() && save && ids && LoadRuleOids(mode, model, oids);
+  if (!known)
+    return std::vector<std::string>(devices.size(), std::string(kStatusFail));
+
+  const RuleWriterContext context{.model = model, .ids = *ids};
+  const int total = TotalRows(mode, writers, lists);
+  const bool unwritten =
+      HoldsUnwrittenRows(writers, lists, [](RuleWriterId w) { return ListOf(w); });
+  const int deviceCount = static_cast<int>(devices.size());
+  std::vector<std::string> statuses;
+  int cpuRowsDone = 0;  // never reset: the bar of a CPU apply runs over every switch
+  for (int deviceNo = 1; deviceNo <= deviceCount; ++deviceNo) {
+    const ApplyTarget& device = devices[static_cast<std::size_t>(deviceNo - 1)];
+    framework::SwitchWriter writer(device.ip, device.writeCommunity);
+    for (const RuleWriterId ruleWriter : writers) {
+      const RuleTable list = ListOf(ruleWriter);
+      const std::vector<RuleRow>& rows = lists[static_cast<std::size_t>(list)];
+      const int rowsDone = mode == AclMode::kCpu ? cpuRowsDone : 0;
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (onProgress)
+          onProgress((rowsDone + static_cast<int>(r) + 1) * deviceNo * 100 / total / deviceCount);
+        const auto request = build ? build(ruleWriter, rows[r], oids, context)
+                                   : BuildRuleRequest(ruleWriter, rows[r], oids, context);
+        // A row that cannot be addressed is not sent and fails the switch.
+        (void)writer.Send(request.value_or(framework::SetRequest{}));
+      }
+      if (mode == AclMode::kCpu && list != RuleTable::kPacket)
+        cpuRowsDone += static_cast<int>(rows.size());
+    }
+    if (writer.Failed() || unwritten) {
+      statuses.emplace_back(kStatusFail);
+      continue;
+    }
+    statuses.emplace_back(StatusOf(mode, framework::RequestConfigurationSave(
+                                             device.ip, device.writeCommunity,
+                                             std::string(save->oid), std::string(save->value))));
+  }
+  return statuses;
+}
+
+}  // namespace corvane

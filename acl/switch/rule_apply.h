@@ -1,0 +1,51 @@
+// "Apply to Switch" of the rule confirmation page: every pending rule of the
+// hidden lists to every chosen switch, one switch after the other, through
+// the model's rule writers, then the save request of each switch whose
+// writes all succeeded. The model of the first chosen switch decides the
+// writers, the OIDs and the save request for all of them.
+//
+// Runs on the calling thread (the UI thread: each request blocks up to
+// framework::kSnmpTimeoutMs); keeps nothing between calls, so a second
+// apply of the same lists writes the same rows again.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "acl/switch/profile_apply.h"
+#include "acl/switch/rule_writers.h"
+
+namespace corvane {
+
+// The device status texts of a rule apply: kStatusSucceed, kStatusFail, and
+// kStatusNoSaveAnswer when the save of a CPU apply goes unanswered (an
+// unanswered save of an access apply shows kStatusFail).
+
+// Builds the request of one row for one writer; nothing fails the row.
+using RuleRequestBuilder = std::function<std::optional<framework::SetRequest>(
+    RuleWriterId writer, const RuleRow& row, const RuleOidTable& oids,
+    const RuleWriterContext& context)>;
+
+// Writes `lists` to every switch of `devices`; gives the status text of each,
+// in order. `onProgress` gets the bar position before each row: (rows done +
+// row + 1) x switch number x 100 / total / switch count. In access mode each
+// writer counts from 0 and the total is the rows of the lists the model's
+// writers write; in CPU mode rows done runs on over the writers and the
+// switches (never reset, the packet rows never added) and the total is the
+// rows of all four lists. A model without writers sends nothing, not even
+// the save, and every switch shows kStatusFail. Rows of a list no writer of
+// the model writes (CPU IPv6 rules on a model without a CPU IPv6 table) are
+// never sent: every switch then shows kStatusFail and is asked no save. `build`
+// stands in for the writers' own tables (tests).
+[[nodiscard]] std::vector<std::string> ApplyRules(AclMode mode, std::string_view model,
+                                                  const PendingRuleLists& lists,
+                                                  std::span<const ApplyTarget> devices,
+                                                  const ApplyProgress& onProgress,
+                                                  const RuleRequestBuilder& build = {});
+
+}  // namespace corvane

@@ -1,0 +1,243 @@
+// The apply over chosen switches on the in-memory agent, each switch loaded
+// with its model's tables: what each switch receives, the bar and the status
+// texts.
+#include "acl/switch/profile_apply.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/snmp/testing/memory_agent.h"
+#include "testing/switches/simulated_switch.h"
+
+namespace corvane {
+namespace {
+
+using platform::snmp::MemoryAgent;
+using platform::snmp::MemorySwitch;
+
+constexpr const char* kFirst = "10.22.0.1";
+constexpr const char* kSecond = "10.22.0.2";
+
+platform::snmp::Oid O(const std::string& text) {
+  return platform::snmp::ParseOid(text).value();
+}
+
+std::vector<std::string> Oids(const MemorySwitch& device) {
+  std::vector<std::string> oids;
+  for (const auto& set : device.SetLog())
+    oids.push_back(platform::snmp::FormatOid(set.binding.oid));
+  return oids;
+}
+
+class ProfileApplyTest : public ::testing::Test {
+ protected:
+  MemorySwitch& Add(const char* ip, const std::string& model) {
+    MemorySwitch& device = agent_->AddSwitch(ip);
+    EXPECT_TRUE(device.Load(testing_switches::FixturePath(model))) << device.error();
+    return device;
+  }
+
+  std::vector<std::string> Apply(AclMode mode, const std::string& model, const PendingLists& lists,
+                                 std::vector<ApplyTarget> devices) {
+    progress_.clear();
+    return ApplyProfiles(mode, model, lists, devices,
+                         [this](int position) { progress_.push_back(position); });
+  }
+
+  std::shared_ptr<MemoryAgent> agent_ = std::make_shared<MemoryAgent>();
+  platform::snmp::ScopedTransport transport_{agent_};
+  std::vector<int> progress_;
+};
+
+const PendingRow kEthernetRow = {"5", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4"};
+const PendingRow kIpv6Row = {"6", "1", "2", "1", "", "", "4"};
+
+TEST_F(ProfileApplyTest, TwoSwitchesTheSecondRefusingAColumnGetsFailAndNoSave) {
+  MemorySwitch& first = Add(kFirst, "KVN4520");
+  MemorySwitch& second = Add(kSecond, "KVN4520");
+  second.Refuse(O("1.3.6.1.4.1.171.12.9.2.1.1.7.5"));
+  PendingLists lists;
+  lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {kEthernetRow};
+  lists[static_cast<std::size_t>(ProfileList::kIpv6)] = {kIpv6Row};
+
+  const auto statuses =
+      Apply(AclMode::kAccess, "KVN4520", lists, {{kFirst, "private"}, {kSecond, "private"}});
+
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Succeed", "Fail"}));
+  const std::vector<std::string> ethernet = {
+      "1.3.6.1.4.1.171.12.9.2.1.1.2.5", "1.3.6.1.4.1.171.12.9.2.1.1.3.5",
+      "1.3.6.1.4.1.171.12.9.2.1.1.4.5", "1.3.6.1.4.1.171.12.9.2.1.1.5.5",
+      "1.3.6.1.4.1.171.12.9.2.1.1.6.5", "1.3.6.1.4.1.171.12.9.2.1.1.7.5",
+      "1.3.6.1.4.1.171.12.9.2.1.1.8.5"};
+  auto log = Oids(first);
+  ASSERT_EQ(log.size(), 7u + 3u + 1u) << "ethernet row, ipv6 row, save";
+  EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 7), ethernet);
+  EXPECT_EQ(log.back(), "1.3.6.1.4.1.171.12.1.2.6.0");
+  log = Oids(second);
+  EXPECT_EQ(log.size(), 7u + 3u) << "the IPv6 row still goes out, the save does not";
+  // T = 2 rows; the access bar starts again at each writer.
+  EXPECT_EQ(progress_, (std::vector<int>{25, 25, 50, 50}));
+}
+
+TEST_F(ProfileApplyTest, StatusTextsOfTheSaveRequest) {
+  MemorySwitch& first = Add(kFirst, "KRT4210");
+  MemorySwitch& second = Add(kSecond, "KRT4210");
+  second.SetSilent(true);
+  const PendingLists none;
+
+  EXPECT_EQ(Apply(AclMode::kAccess, "KRT4210", none, {{kFirst, "private"}, {kSecond, "private"}}),
+            (std::vector<std::string>{"Succeed", "fail"}))
+      << "no rows: the save alone; unanswered: lower case";
+  ASSERT_EQ(first.SetLog().size(), 1u);
+  EXPECT_EQ(first.SetLog()[0].binding.value.number, 3) << "the KRT4210 saves with 3";
+  EXPECT_TRUE(progress_.empty());
+
+  EXPECT_EQ(Apply(AclMode::kCpu, "KRT4210", none, {{kFirst, "private"}}),
+            (std::vector<std::string>{"Success"}));
+  first.Refuse(O("1.3.6.1.4.1.171.12.1.2.6.0"));
+  EXPECT_EQ(Apply(AclMode::kCpu, "KRT4210", none, {{kFirst, "private"}}),
+            (std::vector<std::string>{"Fail"}));
+}
+
+TEST_F(ProfileApplyTest, AModelWithoutWritersOrABadProfileIdSendsNoSave) {
+  MemorySwitch& device = Add(kFirst, "KVN4520");
+  PendingLists lists;
+  lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {kEthernetRow};
+
+  EXPECT_EQ(Apply(AclMode::kAccess, "KVN-4420", lists, {{kFirst, "private"}}),
+            (std::vector<std::string>{"Fail"}));
+  EXPECT_EQ(device.RequestCount(), 0) << "not even the save";
+
+  PendingRow bad = kEthernetRow;
+  bad[0] = "5.1";  // would address another cell
+  lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {bad, kEthernetRow};
+  EXPECT_EQ(Apply(AclMode::kAccess, "KVN4520", lists, {{kFirst, "private"}}),
+            (std::vector<std::string>{"Fail"}));
+  EXPECT_EQ(device.SetLog().size(), 7u) << "the good row is written, no save";
+}
+
+// Which writer writes which list, per model and mode, in order: a writer
+// of another model sends columns the switch does not have, or leaves out
+// ones it needs.
+TEST(ProfileWritersOfModels, EachModelAndModeHasItsWritersInOrder) {
+  using W = ProfileWriter;
+  struct Case {
+    AclMode mode;
+    std::string_view model;
+    std::vector<ProfileWriter> writers;
+  };
+  const std::vector<ProfileWriter> cpuWithIpv6 = {W::kCpuEthernet, W::kCpuIpv4,
+                                                  W::kIpv6ClassAndFlow, W::kOffsetPacket};
+  const std::vector<ProfileWriter> cpuWithoutIpv6 = {W::kCpuEthernet, W::kCpuIpv4,
+                                                     W::kOffsetPacket};
+  const Case cases[] = {
+      {AclMode::kAccess, "KVN4420-10", {W::kEthernet, W::kIpv4Full, W::kIpv6, W::kChunkPacket}},
+      {AclMode::kAccess, "KRT4110", {W::kEthernet, W::kIpv4Krt4110, W::kOffsetPacket}},
+      {AclMode::kAccess, "KRT4210", {W::kEthernet, W::kIpv4Krt4210, W::kOffsetPacket}},
+      {AclMode::kAccess, "KRT4310", {W::kEthernet, W::kIpv4Krt4210, W::kIpv6, W::kOffsetPacket}},
+      {AclMode::kAccess, "KVN4520", {W::kEthernet, W::kIpv4Kvn4520, W::kIpv6}},
+      {AclMode::kAccess,
+       "KVN4620",
+       {W::kEthernet, W::kIpv4Kvn4520, W::kIpv6ClassAndFlow, W::kChunkPacket}},
+      {AclMode::kAccess,
+       "KRT4220",
+       {W::kEthernetKrt4220, W::kIpv4Krt4220, W::kIpv6Krt4220, W::kChunkPacketKrt4220}},
+      {AclMode::kCpu, "KVN4420-10", cpuWithIpv6},
+      {AclMode::kCpu, "KVN4620", cpuWithIpv6},
+      {AclMode::kCpu, "KRT4220", cpuWithIpv6},
+      {AclMode::kCpu, "KRT4110", cpuWithoutIpv6},
+      {AclMode::kCpu, "KRT4210", cpuWithoutIpv6},
+      {AclMode::kCpu, "KRT4310", cpuWithoutIpv6},
+      {AclMode::kCpu, "KVN4520", cpuWithoutIpv6},
+      {AclMode::kAccess, "KVN-4420", {}},
+      {AclMode::kCpu, "kvn4620", {}},
+  };
+  for (const Case& c : cases) {
+    const auto writers = WritersOf(c.mode, c.model);
+    EXPECT_EQ(std::vector<ProfileWriter>(writers.begin(), writers.end()), c.writers)
+        << c.model << (c.mode == AclMode::kAccess ? " access" : " CPU");
+  }
+}
+
+// The bar's total is the rows of the lists the mode and model write from:
+// the chunk list for the chunk-form models in the access mode, the offset
+// list otherwise, and the IPv6 list even where no writer takes it.
+TEST_F(ProfileApplyTest, TheBarCountsTheListsOfTheModelsForm) {
+  struct Case {
+    const char* what;
+    AclMode mode;
+    const char* model;
+    ProfileList packet;
+    std::vector<int> positions;
+  };
+  const Case cases[] = {
+      {"chunk form", AclMode::kAccess, "KVN4420-10", ProfileList::kChunkPacket, {50, 50}},
+      {"chunk form, named", AclMode::kAccess, "KRT4220", ProfileList::kChunkPacket, {50, 50}},
+      {"offset form", AclMode::kAccess, "KRT4110", ProfileList::kOffsetPacket, {50, 50}},
+      {"CPU: the offset list", AclMode::kCpu, "KVN4420-10", ProfileList::kOffsetPacket, {50, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    agent_ = std::make_shared<MemoryAgent>();
+    platform::snmp::ScopedTransport transport(agent_);
+    Add(kFirst, c.model);
+    PendingLists lists;
+    lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {{"1", "1", "3", "", "", "1"}};
+    lists[static_cast<std::size_t>(c.packet)] = {{"1"}};
+    (void)Apply(c.mode, c.model, lists, {{kFirst, "private"}});
+    EXPECT_EQ(progress_, c.positions);
+  }
+}
+
+// Pending rows of a list no writer of the model takes (a leftover IPv6 file
+// on a model without IPv6 profiles) are never sent: the other rows go out,
+// but no switch is saved or shows success.
+TEST_F(ProfileApplyTest, RowsNoWriterOfTheModelTakesFailEverySwitchWithoutASave) {
+  struct Case {
+    AclMode mode;
+    const char* model;
+    ProfileList unwritten;
+  };
+  const Case cases[] = {
+      {AclMode::kAccess, "KRT4110", ProfileList::kIpv6},
+      {AclMode::kCpu, "KVN4520", ProfileList::kIpv6},
+      {AclMode::kAccess, "KVN4520", ProfileList::kOffsetPacket},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    agent_ = std::make_shared<MemoryAgent>();
+    platform::snmp::ScopedTransport transport(agent_);
+    const MemorySwitch& first = Add(kFirst, c.model);
+    PendingLists lists;
+    PendingRow ethernet = kEthernetRow;
+    ethernet[0] = "1";
+    lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {ethernet};
+    lists[static_cast<std::size_t>(c.unwritten)] = {{"1", "1", "2", "1", "", "", "4"}};
+    EXPECT_EQ(Apply(c.mode, c.model, lists, {{kFirst, "private"}}),
+              (std::vector<std::string>{"Fail"}));
+    const auto log = Oids(first);
+    EXPECT_FALSE(log.empty()) << "the Ethernet row goes out";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "1.3.6.1.4.1.171.12.1.2.6.0"), 0) << "no save";
+  }
+}
+
+TEST_F(ProfileApplyTest, TheCpuBarNeverGoesBackAcrossWritersAndSwitches) {
+  Add(kFirst, "KVN4520");
+  Add(kSecond, "KVN4520");
+  PendingLists lists;
+  PendingRow cpuRow = kEthernetRow;
+  cpuRow[0] = "1";
+  lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {cpuRow};
+  lists[static_cast<std::size_t>(ProfileList::kOffsetPacket)] = {{"1", "FF", "", "", "", "", "4"}};
+
+  (void)Apply(AclMode::kCpu, "KVN4520", lists, {{kFirst, "private"}, {kSecond, "private"}});
+
+  // ((S + k) x d x 100 / T) / D with T = 2, D = 2; S keeps growing on the
+  // second switch, so its positions go past 100 (shown full).
+  EXPECT_EQ(progress_, (std::vector<int>{25, 50, 150, 200}));
+}
+
+}  // namespace
+}  // namespace corvane
