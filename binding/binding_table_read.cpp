@@ -5,7 +5,7 @@
 
 #include "binding/ip_text.h"
 #include "binding/value_texts.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/snmp/snmp.h"
 
 namespace tessmar {

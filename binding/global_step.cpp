@@ -7,7 +7,7 @@
 #include "binding/port_ini.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
-#include "framework/feature_page/reader_slots.h"
+#include "framework/switch_access/reader_slots.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"

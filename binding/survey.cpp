@@ -9,7 +9,7 @@
 #include "binding/pause.h"
 #include "binding/shared_state.h"
 #include "binding/value_texts.h"
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/table_readers.h"
 #include "platform/net/winsock.h"
 
 namespace tessmar {

@@ -29,7 +29,7 @@
 
 #include "acl/apply/rule_id_ranges.h"
 #include "acl/readers/rule_tables.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace corvane {
 

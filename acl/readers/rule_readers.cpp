@@ -5,7 +5,7 @@
 
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/port_list.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace corvane {
 namespace {

@@ -9,7 +9,7 @@
 #include "acl/wizard/profile_details.h"
 #include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/gdi.h"

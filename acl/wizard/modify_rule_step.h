@@ -36,7 +36,7 @@
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/switch_rows.h"
-#include "framework/feature_page/queued_reader.h"
+#include "framework/switch_access/queued_reader.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"

@@ -10,7 +10,7 @@
 
 #include "acl/readers/profile_tables.h"
 #include "acl/readers/rule_tables.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace corvane {
 

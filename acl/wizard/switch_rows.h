@@ -25,7 +25,7 @@
 #include "acl/readers/acl_oid_table.h"
 #include "acl/readers/profile_tables.h"
 #include "framework/device_page/device_record.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 

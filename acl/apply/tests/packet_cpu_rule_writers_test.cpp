@@ -9,7 +9,7 @@
 
 #include "acl/apply/rule_writers.h"
 #include "framework/conversions/hex_bytes.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "platform/snmp/text_fields.h"
 #include "testing/switches/simulated_switch.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/snmp/network_transport.h"
 #include "testing/switches/hostile_agent.h"
 #include "testing/switches/simulated_switch.h"

@@ -1,5 +1,5 @@
 // A feature page's reads and writes, against the in-memory agent.
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 #include <cstddef>
 #include <memory>
