@@ -42,7 +42,6 @@ END_MESSAGE_MAP()
 CACLModifyProfile::CACLModifyProfile(CACLWizard& sheet)
     : CPropertyPage(kModifyProfilePageDialog),
       sheet_(sheet),
-      pause_(&SleepFor),
       reader_([this](const ProfileRow& row) { AddRow(row); }) {
   SetTemplateInstance(sheet.Context().resources);
 }
@@ -182,12 +181,12 @@ std::optional<framework::SetRequest> CACLModifyProfile::DeleteRequestOf(int row)
 }
 
 void CACLModifyProfile::OnDeleteProfile() {
-  DeleteSelectedRow(m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity, pause_},
+  DeleteSelectedRow(m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity},
                     [this](int row) { return DeleteRequestOf(row); });
 }
 
 void CACLModifyProfile::OnDeleteAll() {
-  DeleteEveryRow(m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity, pause_},
+  DeleteEveryRow(m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity},
                  [this](int row) { return DeleteRequestOf(row); });
 }
 

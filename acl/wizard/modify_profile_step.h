@@ -38,8 +38,6 @@ inline constexpr UINT kModifyProfilePageDialog = 229;
 class CACLModifyProfile : public CPropertyPage {
   DECLARE_DYNAMIC(CACLModifyProfile)
  public:
-  using PauseFunction = corvane::PauseFunction;
-
   explicit CACLModifyProfile(CACLWizard& sheet);
   ~CACLModifyProfile() override;
 
@@ -68,8 +66,6 @@ class CACLModifyProfile : public CPropertyPage {
 
   // The reader, for tests (join limit, state).
   [[nodiscard]] ProfileListReader& Reader() { return reader_; }
-  // The pause after each destroy request (100 ms); tests shorten it.
-  void SetPause(PauseFunction pause) { pause_ = std::move(pause); }
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -103,7 +99,6 @@ class CACLModifyProfile : public CPropertyPage {
   CACLWizard& sheet_;
   // The index each listed profile had in the switch's table.
   ListedIndexes indexes_;
-  PauseFunction pause_;
   ProfileListReader reader_;  // last: stopped before the rest goes
 };
 

@@ -107,7 +107,6 @@ END_MESSAGE_MAP()
 CACLModifyRule::CACLModifyRule(CACLWizard& sheet)
     : CPropertyPage(kModifyRulePageDialog),
       sheet_(sheet),
-      pause_(&SleepFor),
       first_([this](const ReadRow& row) { OnRead(row); }),
       second_([this](const ReadRow& row) { OnRead(row); }) {
   SetTemplateInstance(sheet.Context().resources);
@@ -387,7 +386,7 @@ std::optional<framework::SetRequest> CACLModifyRule::DeleteRequestOf(int row) co
 }
 
 DestroyTarget CACLModifyRule::Target() const {
-  return {m_strDeviceIp, m_strWriteCommunity, pause_};
+  return {m_strDeviceIp, m_strWriteCommunity};
 }
 
 void CACLModifyRule::OnDeleteRule() {

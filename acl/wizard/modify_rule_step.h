@@ -99,8 +99,6 @@ class CACLModifyRule : public CPropertyPage {
   // The readers, for tests (join limits, state).
   [[nodiscard]] Reader& FirstReader() { return first_; }
   [[nodiscard]] Reader& SecondReader() { return second_; }
-  // The pause after each destroy request (100 ms); tests shorten it.
-  void SetPause(PauseFunction pause) { pause_ = std::move(pause); }
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -145,7 +143,6 @@ class CACLModifyRule : public CPropertyPage {
   // The newest profile read and rule read; rows of older ones are dropped.
   unsigned profileRead_ = 0;
   unsigned ruleRead_ = 0;
-  PauseFunction pause_;
   Reader first_;  // last: stopped before the rest goes
   Reader second_;
 };
