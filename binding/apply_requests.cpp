@@ -7,7 +7,7 @@
 #include "binding/binding_writer.h"
 #include "binding/ip_text.h"
 #include "framework/conversions/port_list_check.h"
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/table_readers.h"
 #include "platform/base/decimal_text.h"
 
 namespace tessmar {

@@ -14,7 +14,7 @@
 #include "binding/binding_models.h"
 #include "binding/port_models.h"
 #include "binding/port_readers.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace tessmar {
 

@@ -8,13 +8,13 @@
 
 #include "binding/binding_writer.h"
 #include "binding/ip_text.h"
-#include "binding/pause.h"
 #include "binding/rescan_rule.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
-#include "framework/feature_page/reader_slots.h"
+#include "framework/switch_access/reader_slots.h"
 #include "platform/resources/resources.h"
+#include "platform/snmp/access_options.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
 #include "platform/ui/file_dialog.h"
@@ -226,7 +226,7 @@ void CTessmarSTEP3::StartScan() {
   StartSurvey();
   if (!m_pModel)
     return;
-  Pause(kPortCountDelay);
+  platform::snmp::Pause(kPortCountDelay);
   StartCountPortsThread();
 }
 

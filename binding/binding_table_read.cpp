@@ -5,7 +5,7 @@
 
 #include "binding/ip_text.h"
 #include "binding/value_texts.h"
-#include "framework/feature_page/switch_io.h"
+#include "platform/snmp/access_options.h"
 #include "platform/snmp/snmp.h"
 
 namespace tessmar {
@@ -156,9 +156,11 @@ BindingTableRead ReadBindingTable(const std::string& ip, std::string_view commun
   CSnmpV1 session;
   if (!OpenWalk(session, community, columns.oids))
     return read;
-  CSnmpTable table(session);
+  const std::shared_ptr<const platform::snmp::AccessOptions> options =
+      platform::snmp::CurrentAccessOptions();
+  CSnmpTable table(session, options->walkRowBound);
   std::unique_ptr<CSnmp> row;
-  while (!stopRequested() && table.getNext(ip, row, framework::kSnmpTimeoutMs) == 0 && row) {
+  while (!stopRequested() && table.getNext(ip, row, options->TimeoutMs()) == 0 && row) {
     const std::optional<Oid> index = RowIndex(*row, columns);
     if (!index)
       return read;  // a walk row outside the table: not a table to trust

@@ -3,12 +3,12 @@
 #include <chrono>
 
 #include "binding/binding_writer.h"
-#include "binding/pause.h"
 #include "binding/port_ini.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
-#include "framework/feature_page/reader_slots.h"
+#include "framework/switch_access/reader_slots.h"
 #include "platform/resources/resources.h"
+#include "platform/snmp/access_options.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
 #include "platform/ui/message_box.h"
@@ -352,7 +352,7 @@ std::optional<ApplyStop> CTessmarSTEP4::DeleteSwitchBindings() {
       continue;
     if (!writer.Send(*request))
       return ApplyStop{.step = ApplyStep::kRemove, .at = i, .item = rows[i].ip};
-    Pause(kAfterDestroy);
+    platform::snmp::Pause(kAfterDestroy);
   }
   return std::nullopt;
 }
@@ -363,7 +363,7 @@ std::optional<ApplyStop> CTessmarSTEP4::WriteBindingTable() {
     m_progress.SetPos(Progress(kDestroyedAt, kWrittenAt - kDestroyedAt, i + 1, rows.size()));
     if (!WriteBindingRow(rows[i], m_switch, *m_pModel, m_pSession))
       return ApplyStop{.step = ApplyStep::kCreate, .at = i, .item = rows[i].ip};
-    Pause(kAfterCreate);
+    platform::snmp::Pause(kAfterCreate);
   }
   return std::nullopt;
 }

@@ -34,7 +34,7 @@
 #include "binding/port_readers.h"
 #include "binding/shared_state.h"
 #include "binding/tessmar_wizard.h"
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/table_readers.h"
 #include "platform/snmp/tz_snmp_class.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/gdi.h"

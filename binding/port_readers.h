@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "binding/port_models.h"
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
 
 namespace tessmar {

@@ -10,7 +10,7 @@
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
 #include "framework/feature_page/port_range.h"
-#include "framework/feature_page/reader_slots.h"
+#include "framework/switch_access/reader_slots.h"
 #include "platform/base/decimal_text.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"

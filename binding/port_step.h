@@ -24,7 +24,7 @@
 #include "binding/port_models.h"
 #include "binding/port_readers.h"
 #include "binding/tessmar_wizard.h"
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/table_readers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_ctrl.h"

@@ -6,11 +6,11 @@
 #include <unordered_set>
 
 #include "binding/ip_text.h"
-#include "binding/pause.h"
 #include "binding/shared_state.h"
 #include "binding/value_texts.h"
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/table_readers.h"
 #include "platform/net/winsock.h"
+#include "platform/snmp/access_options.h"
 
 namespace tessmar {
 namespace {
@@ -186,7 +186,7 @@ DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<Surve
     }
     if (context.StopRequested())
       return framework::kReaderDone;
-    Pause(kJoinPause);
+    platform::snmp::Pause(kJoinPause);
     std::vector<ScannedEntry> scanned =
         autoScan ? JoinAutoScan(forwarding, arp, stopRequested)
                  : JoinRangeScan(arp, forwarding, target.fromIp, target.toIp, stopRequested);

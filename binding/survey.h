@@ -19,7 +19,7 @@
 #include "binding/binding_files.h"
 #include "binding/binding_models.h"
 #include "binding/binding_table_read.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/ui/reader_slot.h"
 
 namespace tessmar {

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string_view>
 
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/snmp/transport.h"
 
 namespace corvane {

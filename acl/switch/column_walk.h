@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "acl/switch/column_kinds.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/snmp/transport.h"
 
 namespace corvane {

@@ -4,8 +4,8 @@
 // writes all succeeded. The model of the first chosen switch decides the
 // writers and the OIDs for all of them.
 //
-// Runs on the calling thread (the UI thread: each request blocks up to
-// framework::kSnmpTimeoutMs); keeps nothing between calls.
+// Runs on the calling thread (the UI thread: each request blocks up to the
+// switch access options' time-out); keeps nothing between calls.
 #pragma once
 
 #include <array>

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "acl/models/acl_oid_table.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace corvane {
 

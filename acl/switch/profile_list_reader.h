@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "acl/switch/profile_readers.h"
-#include "framework/feature_page/queued_reader.h"
+#include "framework/switch_access/queued_reader.h"
 
 namespace corvane {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "framework/conversions/hex_bytes.h"
-#include "framework/feature_page/switch_io.h"
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/switch_io.h"
+#include "framework/switch_access/table_readers.h"
 
 namespace corvane {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "acl/models/acl_oid_table.h"
 #include "acl/staging/pending_lists.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace corvane {
 

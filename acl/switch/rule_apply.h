@@ -4,9 +4,9 @@
 // writes all succeeded. The model of the first chosen switch decides the
 // writers, the OIDs and the save request for all of them.
 //
-// Runs on the calling thread (the UI thread: each request blocks up to
-// framework::kSnmpTimeoutMs); keeps nothing between calls, so a second
-// apply of the same lists writes the same rows again.
+// Runs on the calling thread (the UI thread: each request blocks up to the
+// switch access options' time-out); keeps nothing between calls, so a
+// second apply of the same lists writes the same rows again.
 #pragma once
 
 #include <array>

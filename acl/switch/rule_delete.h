@@ -10,7 +10,7 @@
 
 #include "acl/models/profile_tables.h"
 #include "acl/models/rule_tables.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace corvane {
 

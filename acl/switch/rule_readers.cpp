@@ -6,7 +6,7 @@
 #include "acl/models/model_traits.h"
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/port_list.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace corvane {
 namespace {

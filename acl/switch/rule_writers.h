@@ -30,7 +30,7 @@
 #include "acl/switch/rule_id_ranges.h"
 #include "acl/models/rule_tables.h"
 #include "acl/staging/pending_lists.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace corvane {
 

@@ -9,7 +9,7 @@
 #include "acl/forms/profile_details.h"
 #include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/message_map.h"
 
@@ -33,7 +33,6 @@ END_MESSAGE_MAP()
 
 CACLModifyProfile::CACLModifyProfile(CACLWizard& sheet)
     : CProfileListPage(kModifyProfilePageDialog, sheet),
-      pause_(&SleepFor),
       reader_([this](const ProfileRow& row) { AddReadRow(row); }) {}
 
 CACLModifyProfile::~CACLModifyProfile() = default;
@@ -84,12 +83,12 @@ std::optional<framework::SetRequest> CACLModifyProfile::DeleteRequestOf(int row)
 }
 
 void CACLModifyProfile::OnDeleteProfile() {
-  DeleteSelectedRow(m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity, pause_},
+  DeleteSelectedRow(m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity},
                     [this](int row) { return DeleteRequestOf(row); });
 }
 
 void CACLModifyProfile::OnDeleteAll() {
-  DeleteEveryRow(m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity, pause_},
+  DeleteEveryRow(m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity},
                  [this](int row) { return DeleteRequestOf(row); });
 }
 

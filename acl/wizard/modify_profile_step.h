@@ -26,7 +26,7 @@
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/profile_list_page.h"
 #include "acl/wizard/switch_rows.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace corvane {
 
@@ -35,15 +35,11 @@ inline constexpr UINT kModifyProfilePageDialog = 229;
 class CACLModifyProfile : public CProfileListPage {
   DECLARE_DYNAMIC(CACLModifyProfile)
  public:
-  using PauseFunction = corvane::PauseFunction;
-
   explicit CACLModifyProfile(CACLWizard& sheet);
   ~CACLModifyProfile() override;
 
   // The reader, for tests (join limit, state).
   [[nodiscard]] ProfileListReader& Reader() { return reader_; }
-  // The pause after each destroy request (100 ms); tests shorten it.
-  void SetPause(PauseFunction pause) { pause_ = std::move(pause); }
 
  protected:
   BOOL OnInitDialog() override;
@@ -65,7 +61,6 @@ class CACLModifyProfile : public CProfileListPage {
   // index addresses no object of its own.
   [[nodiscard]] std::optional<framework::SetRequest> DeleteRequestOf(int row) const;
 
-  PauseFunction pause_;
   ProfileListReader reader_;  // last: stopped before the rest goes
 };
 

@@ -104,7 +104,6 @@ END_MESSAGE_MAP()
 
 CACLModifyRule::CACLModifyRule(CACLWizard& sheet)
     : CProfileListPage(kModifyRulePageDialog, sheet),
-      pause_(&SleepFor),
       first_([this](const ReadRow& row) { OnRead(row); }),
       second_([this](const ReadRow& row) { OnRead(row); }) {}
 
@@ -321,7 +320,7 @@ std::optional<framework::SetRequest> CACLModifyRule::DeleteRequestOf(int row) co
 }
 
 DestroyTarget CACLModifyRule::Target() const {
-  return {m_strDeviceIP, m_strWriteCommunity, pause_};
+  return {m_strDeviceIP, m_strWriteCommunity};
 }
 
 void CACLModifyRule::OnDeleteRule() {

@@ -36,7 +36,8 @@
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/profile_list_page.h"
 #include "acl/wizard/switch_rows.h"
-#include "framework/feature_page/queued_reader.h"
+#include "framework/switch_access/queued_reader.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 
 namespace corvane {
@@ -77,8 +78,6 @@ class CACLModifyRule : public CProfileListPage {
   // The readers, for tests (join limits, state).
   [[nodiscard]] Reader& FirstReader() { return first_; }
   [[nodiscard]] Reader& SecondReader() { return second_; }
-  // The pause after each destroy request (100 ms); tests shorten it.
-  void SetPause(PauseFunction pause) { pause_ = std::move(pause); }
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -116,7 +115,6 @@ class CACLModifyRule : public CProfileListPage {
   // The newest profile read and rule read; rows of older ones are dropped.
   unsigned profileRead_ = 0;
   unsigned ruleRead_ = 0;
-  PauseFunction pause_;
   Reader first_;  // last: stopped before the rest goes
   Reader second_;
 };

@@ -1,8 +1,7 @@
 #include "acl/wizard/switch_rows.h"
 
-#include <thread>
-
 #include "acl/wizard/profile_list_view.h"
+#include "platform/snmp/access_options.h"
 #include "platform/ui/gdi.h"
 
 namespace corvane {
@@ -39,17 +38,13 @@ void LoadProfileTables(CListCtrl& profiles, AclOidPage page, AclMode mode, std::
   }
 }
 
-void SleepFor(std::chrono::milliseconds duration) {
-  std::this_thread::sleep_for(duration);
-}
-
 DestroyOutcome SendDestroy(const DestroyTarget& target,
                            const std::optional<framework::SetRequest>& request) {
   if (!request)
     return DestroyOutcome::kNoRequest;
   framework::SwitchWriter writer(target.ip, target.writeCommunity);
   const framework::SetOutcome outcome = writer.Deliver(*request);
-  target.pause(kDestroyPause);
+  platform::snmp::Pause(kDestroyPause);
   switch (outcome) {
     case framework::SetOutcome::kTaken:
       return DestroyOutcome::kTaken;

@@ -4,8 +4,8 @@
 // destroying listed rows on that switch.
 //
 // A destroy goes in a SetRequest of its own and the page then pauses (100
-// ms unless a test shortens it) to give the switch time before the next
-// request. A row leaves its list only when the switch took its destroy; a
+// ms, through the switch access options' pause) to give the switch time
+// before the next request. A row leaves its list only when the switch took its destroy; a
 // refused or unanswered one keeps its row, so the list never shows a switch
 // without an object it still holds. A switch that does not answer a destroy
 // ends Delete All there: it keeps that row and the rest, rather than the
@@ -25,7 +25,7 @@
 #include "acl/models/acl_oid_table.h"
 #include "acl/models/profile_tables.h"
 #include "framework/device_page/device_record.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 
@@ -47,16 +47,12 @@ std::optional<framework::CDeviceRecord> FillDeviceBox(
 void LoadProfileTables(CListCtrl& profiles, AclOidPage page, AclMode mode, std::string_view model,
                        AclOidTable& oids);
 
-using PauseFunction = std::function<void(std::chrono::milliseconds)>;
 inline constexpr std::chrono::milliseconds kDestroyPause{100};
-// The pages' own pause: the calling thread sleeps.
-void SleepFor(std::chrono::milliseconds duration);
 
 // The switch a page destroys rows on.
 struct DestroyTarget {
   std::string ip;
   std::string writeCommunity;
-  PauseFunction pause;
 };
 
 // Sends `request` to the target's switch, then pauses, and tells how it

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "binding/binding_step.h"
-#include "binding/pause.h"
 #include "binding/survey.h"
 #include "binding/tests/tessmar_fixture.h"
 #include "platform/snmp/snmp.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 
 namespace tessmar::tests {
 namespace {
@@ -89,14 +89,9 @@ class BindingPageBench : public TessmarWizardTest {
  protected:
   void SetUp() override {
     TessmarWizardTest::SetUp();
-    previousPause_ = ReplacePause(&MarkJoin);
     ServeDevices(kLab, {{1, "KRT4310", "10.0.0.1"}});
     OfferType("KRT4310", "KRT4310");
     AddHosts(AddSwitch("10.0.0.1", "KRT4310"), g_rows);
-  }
-  void TearDown() override {
-    ReplacePause(previousPause_);
-    TessmarWizardTest::TearDown();
   }
 
   // On to the binding table page in Auto Scan.
@@ -105,7 +100,7 @@ class BindingPageBench : public TessmarWizardTest {
            run.ActiveIndex() == kBindingPage;
   }
 
-  PauseFunction previousPause_ = nullptr;
+  platform::snmp::ScopedAccessOptions markJoin_{{.pause = MarkJoin}};
 };
 
 TEST_F(BindingPageBench, TransferNextAndCancel) {

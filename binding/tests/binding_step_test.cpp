@@ -10,7 +10,6 @@
 #include <ostream>
 #include <thread>
 
-#include "binding/pause.h"
 #include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
 
@@ -18,8 +17,6 @@ namespace tessmar::tests {
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
-
-void NoPause(std::chrono::milliseconds) {}
 
 // A scanned row as listed: check column, MAC, Port, IP, Name, DevType, MacType.
 std::vector<std::string> Scanned(const char* mac, const char* port, const char* ip,
@@ -35,15 +32,6 @@ const Rows kSwitchBindings = {{"10.0.0.1", "001122334401", "1", "Active", "ARP"}
 
 class BindingPageTest : public TessmarWizardTest {
  protected:
-  void SetUp() override {
-    TessmarWizardTest::SetUp();
-    previousPause_ = ReplacePause(&NoPause);
-  }
-  void TearDown() override {
-    ReplacePause(previousPause_);
-    TessmarWizardTest::TearDown();
-  }
-
   // The console's device (10.0.0.1) becomes a switch of `model`.
   void UseModel(const std::string& model) {
     ServeDevices(kLab, {{1, model, "10.0.0.1"}});
@@ -74,7 +62,6 @@ class BindingPageTest : public TessmarWizardTest {
   }
 
   platform::snmp::MemorySwitch* switch_ = nullptr;
-  PauseFunction previousPause_ = nullptr;
 };
 
 TEST_F(BindingPageTest, AutoScanListsTheJoinedEntriesAndTheSwitchsBindings) {

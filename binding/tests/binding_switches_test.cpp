@@ -1,9 +1,10 @@
 // The Tessmar module end to end on simulated switches (real snmpd): the
 // survey of a switch's forwarding, ARP and binding tables, Apply to Switch
-// with the product's own pauses, and a binding row sent to a switch that
-// never answers.
+// with the product's own pauses (counted, not slept), and a binding row sent
+// to a switch that never answers.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 
 #include "binding/binding_step.h"
@@ -11,6 +12,7 @@
 #include "binding/global_step.h"
 #include "binding/port_step.h"
 #include "framework/feature_page/model_table.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 #include "platform/snmp/transport.h"
 #include "platform/snmp/tz_snmp_setup.h"
 #include "testing/switches/simulated_switch.h"
@@ -29,19 +31,28 @@ constexpr const char* kGlobalCaption = "Global Parameter Settings";
 constexpr const char* kTable = "1.3.6.1.4.1.171.12.23.4.1.1.";
 constexpr int kPorts = 52;
 
+// The time the wizard's pauses would have taken.
+std::atomic<std::chrono::milliseconds::rep> g_pausedMs{0};
+void CountPause(std::chrono::milliseconds duration) {
+  g_pausedMs += duration.count();
+}
+
 class BindingOnSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   BindingOnSwitchesTest() : PlugInOnSwitchesTest("Tessmar", "KRT4220") {}
+
+  platform::snmp::ScopedAccessOptions countPauses_{{.pause = CountPause}};
 };
 
 // Auto Scan of a real agent: the switch's own entry dropped, the first of a
 // MAC's two addresses, a forwarding entry without an address greyed; the
-// binding table with its 8-byte bitmaps. Apply to Switch, with its pauses
-// kept, then destroys and creates the row whose mode the user changed and
-// writes the ports, the globals and the save, and says it did.
+// binding table with its 8-byte bitmaps. Apply to Switch, pausing after the
+// destroy and the created row (the pauses counted, not slept), then destroys
+// and creates the row whose mode the user changed and writes the ports, the
+// globals and the save, and says it did.
 TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
   ASSERT_TRUE(StartSwitches({}));
-  std::chrono::steady_clock::duration applying{};
+  std::chrono::milliseconds paused{};
   ui_.ExpectModal([&](ModalDriver& run) {
     ASSERT_TRUE(NextToPage(run, kBindingCaption));
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
@@ -70,9 +81,9 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
     auto* global = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
     ASSERT_NE(global, nullptr);
     ASSERT_TRUE(run.WaitUntil([&] { return !global->IsReading(); }));
-    const auto start = std::chrono::steady_clock::now();
+    g_pausedMs = 0;
     ASSERT_TRUE(run.ClickButton(kApplyId));
-    applying = std::chrono::steady_clock::now() - start;
+    paused = std::chrono::milliseconds(g_pausedMs.load());
     EXPECT_EQ(ui_.MessageTexts(),
               (std::vector<std::string>{
                   "The binding configuration was written to the switch and saved."}));
@@ -96,7 +107,7 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
                                     {"1.3.6.1.4.1.171.12.23.1.4.0", "INTEGER", "1"},
                                     {"1.3.6.1.4.1.171.12.1.2.6.0", "INTEGER", "5"}}));
   EXPECT_TRUE(second_->SetLog().empty()) << "the wizard serves its one switch";
-  EXPECT_GE(applying, std::chrono::milliseconds(1100)) << "a destroy and a created row paused";
+  EXPECT_GE(paused, std::chrono::milliseconds(1100)) << "a destroy and a created row paused";
 }
 
 // A binding row sent to a switch that never answers goes out once and does

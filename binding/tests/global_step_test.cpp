@@ -12,12 +12,12 @@
 #include <mutex>
 #include <ostream>
 
-#include "binding/pause.h"
 #include "binding/port_step.h"
 #include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
 #include "platform/base/hex.h"
 #include "platform/snmp/testing/recording_transport.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace tessmar::tests {
@@ -53,15 +53,6 @@ std::string Shown(const platform::snmp::ReceivedSet& set) {
 
 class GlobalPageTest : public TessmarWizardTest {
  protected:
-  void SetUp() override {
-    TessmarWizardTest::SetUp();
-    previousPause_ = ReplacePause(&RecordPause);
-  }
-  void TearDown() override {
-    ReplacePause(previousPause_);
-    TessmarWizardTest::TearDown();
-  }
-
   void UseModel(const std::string& model) {
     ServeDevices(kLab, {{1, model, "10.0.0.1"}});
     OfferType(model, model);
@@ -115,7 +106,7 @@ class GlobalPageTest : public TessmarWizardTest {
   }
 
   platform::snmp::MemorySwitch* switch_ = nullptr;
-  PauseFunction previousPause_ = nullptr;
+  platform::snmp::ScopedAccessOptions recordPauses_{{.pause = RecordPause}};
 };
 
 // What the page shows per model: the boxes it enables, the switch's global

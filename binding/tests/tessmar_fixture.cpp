@@ -127,11 +127,8 @@ bool TessmarWizardTest::NextTo(ModalDriver& run, int index) {
     const int before = run.ActiveIndex();
     // The binding table page goes on once it has the switch's table.
     if (const auto* page = dynamic_cast<const CTessmarSTEP3*>(run.ActivePage())) {
-      if (!run.WaitUntil(
-              [&] { return page->BindingTableState() != CTessmarSTEP3::TableRead::kReading; })) {
-        ADD_FAILURE() << "the binding table page still reads the switch's table";
+      if (!WaitForBindingTable(run, *page))
         return false;
-      }
     }
     if (!run.PressNext() || run.ActiveIndex() != before + 1) {
       ADD_FAILURE() << "Next from page " << before << " did not move on";
@@ -139,6 +136,13 @@ bool TessmarWizardTest::NextTo(ModalDriver& run, int index) {
     }
   }
   return run.ActiveIndex() == index;
+}
+
+bool TessmarWizardTest::WaitForBindingTable(ModalDriver& run, const CTessmarSTEP3& page) {
+  if (run.WaitUntil([&] { return page.BindingTableState() != CTessmarSTEP3::TableRead::kReading; }))
+    return true;
+  ADD_FAILURE() << "the binding table page still reads the switch's table";
+  return false;
 }
 
 }  // namespace tessmar::tests

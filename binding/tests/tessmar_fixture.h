@@ -3,7 +3,7 @@
 // the test binary), a small map with switches of a few models, the feature
 // registry offering some of them, a module state of the test's own, and
 // switches of the in-memory agent (none until a test adds one: the others
-// answer nothing, at once).
+// answer nothing, at once). The wizard's pauses return at once.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,8 +16,13 @@
 #include "binding/tests/bending_transport.h"
 #include "console/services/console_services.h"
 #include "platform/snmp/testing/memory_agent.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 #include "platform/ui/testing/scripted_front_end.h"
 #include "testing/support/temp_dir.h"
+
+namespace tessmar {
+class CTessmarSTEP3;
+}  // namespace tessmar
 
 namespace tessmar::tests {
 
@@ -83,7 +88,12 @@ class TessmarWizardTest : public ::testing::Test {
   // with Next, Auto Scan kept, waiting on the binding table page until it
   // has read the switch's table. False (after a failure) when a step failed.
   [[nodiscard]] static bool NextTo(ModalDriver& run, int index);
+  // Waits until the binding table page no longer reads the switch's table;
+  // false (after a failure) when it still does.
+  [[nodiscard]] static bool WaitForBindingTable(ModalDriver& run, const CTessmarSTEP3& page);
 
+  // The wizard's pauses return at once; a test may install its own on top.
+  platform::snmp::ScopedAccessOptions noPauses_{{.pause = platform::snmp::NoPause}};
   std::shared_ptr<platform::snmp::MemoryAgent> agent_ =
       std::make_shared<platform::snmp::MemoryAgent>();
   std::optional<platform::snmp::ScopedTransport> transport_;

@@ -33,7 +33,10 @@ TEST_F(WizardFlowTest, TheBindingTablePageSurveysAgainOnlyWhenTheRuleSays) {
     EXPECT_EQ(page->m_switch.ip, "10.0.0.1");
 
     // Each step: the way to the binding table page, then how many surveys.
-    const auto backFromPortPage = [&] { return run.PressNext() && run.PressBack(); };
+    // Next goes on once the survey has read the switch's table.
+    const auto backFromPortPage = [&] {
+      return WaitForBindingTable(run, *page) && run.PressNext() && run.PressBack();
+    };
     ASSERT_TRUE(backFromPortPage());
     EXPECT_EQ(page->SurveysStarted(), 1) << "same mode, same switch";
     EXPECT_FALSE(state_.DeviceChanged);

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "framework/feature_page/save_requests.h"
+#include "framework/switch_access/save_requests.h"
 
 namespace wentar {
 

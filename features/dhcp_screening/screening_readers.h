@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "framework/feature_page/switch_io.h"
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/switch_io.h"
+#include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
 
 namespace wentar {

@@ -4,7 +4,7 @@
 
 #include "framework/conversions/oid_index.h"
 #include "framework/conversions/port_list.h"
-#include "framework/feature_page/row_requests.h"
+#include "framework/switch_access/row_requests.h"
 
 namespace wentar {
 namespace {

@@ -14,7 +14,7 @@
 #include "features/dhcp_screening/screening_readers.h"
 #include "framework/conversions/hex_bytes.h"
 #include "framework/feature_page/apply_progress.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace wentar {
 

@@ -6,8 +6,8 @@
 
 #include "features/guest_vlan/guest_vlan_requests.h"
 #include "framework/conversions/port_list_check.h"
-#include "framework/feature_page/reader_slots.h"
-#include "framework/feature_page/reader_start_up.h"
+#include "framework/switch_access/reader_slots.h"
+#include "framework/switch_access/reader_start_up.h"
 #include "platform/ui/ddx.h"
 
 namespace solvane {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/feature_page/save_requests.h"
+#include "framework/switch_access/save_requests.h"
 
 namespace solvane {
 

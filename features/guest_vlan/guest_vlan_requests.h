@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "features/guest_vlan/guest_vlan_models.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace solvane {
 

@@ -9,8 +9,8 @@
 #include "features/loopback_detection/loopback_requests.h"
 #include "features/loopback_detection/loopback_values.h"
 #include "framework/feature_page/port_range.h"
-#include "framework/feature_page/reader_slots.h"
-#include "framework/feature_page/reader_start_up.h"
+#include "framework/switch_access/reader_slots.h"
+#include "framework/switch_access/reader_start_up.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
 

@@ -18,7 +18,7 @@
 #include "features/loopback_detection/loopback_readers.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/port_range_page.h"
-#include "framework/feature_page/reader_slots.h"
+#include "framework/switch_access/reader_slots.h"
 
 namespace kastrin {
 

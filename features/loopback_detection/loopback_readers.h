@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
 
 namespace kastrin {

@@ -1,7 +1,7 @@
 #include "features/loopback_detection/loopback_requests.h"
 
 #include "features/loopback_detection/loopback_values.h"
-#include "framework/feature_page/row_requests.h"
+#include "framework/switch_access/row_requests.h"
 
 namespace kastrin {
 

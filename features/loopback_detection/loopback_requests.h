@@ -8,7 +8,7 @@
 
 #include "features/loopback_detection/loopback_models.h"
 #include "features/loopback_detection/loopback_readers.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace kastrin {
 

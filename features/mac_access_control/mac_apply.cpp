@@ -6,8 +6,8 @@
 #include "features/mac_access_control/mac_requests.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/port_range.h"
-#include "framework/feature_page/reader_slots.h"
-#include "framework/feature_page/reader_start_up.h"
+#include "framework/switch_access/reader_slots.h"
+#include "framework/switch_access/reader_start_up.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/conversions/oid_index.h"
-#include "framework/feature_page/row_requests.h"
+#include "framework/switch_access/row_requests.h"
 
 namespace macauth {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "features/mac_access_control/mac_models.h"
 #include "features/mac_access_control/mac_readers.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace macauth {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "features/port_security/security_models.h"
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
 
 namespace velloc {

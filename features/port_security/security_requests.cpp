@@ -3,7 +3,7 @@
 #include <string>
 
 #include "features/port_security/security_values.h"
-#include "framework/feature_page/row_requests.h"
+#include "framework/switch_access/row_requests.h"
 
 namespace velloc {
 

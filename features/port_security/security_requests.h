@@ -7,7 +7,7 @@
 
 #include "features/port_security/security_models.h"
 #include "features/port_security/security_readers.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace velloc {
 

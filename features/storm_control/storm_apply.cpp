@@ -4,8 +4,8 @@
 
 #include "features/storm_control/storm_requests.h"
 #include "framework/feature_page/port_range.h"
-#include "framework/feature_page/reader_slots.h"
-#include "framework/feature_page/reader_start_up.h"
+#include "framework/switch_access/reader_slots.h"
+#include "framework/switch_access/reader_start_up.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 

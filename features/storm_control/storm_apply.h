@@ -18,7 +18,7 @@
 #include "features/storm_control/storm_readers.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/port_range_page.h"
-#include "framework/feature_page/reader_slots.h"
+#include "framework/switch_access/reader_slots.h"
 
 namespace ondrel {
 

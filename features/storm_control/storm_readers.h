@@ -9,7 +9,7 @@
 
 #include "features/storm_control/storm_models.h"
 #include "features/storm_control/storm_settings.h"
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
 
 namespace ondrel {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/feature_page/row_requests.h"
+#include "framework/switch_access/row_requests.h"
 
 namespace ondrel {
 

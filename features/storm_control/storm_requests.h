@@ -8,7 +8,7 @@
 
 #include "features/storm_control/storm_models.h"
 #include "features/storm_control/storm_settings.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace ondrel {
 

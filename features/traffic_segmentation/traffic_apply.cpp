@@ -6,7 +6,7 @@
 #include "features/traffic_segmentation/traffic_requests.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/port_range.h"
-#include "framework/feature_page/reader_slots.h"
+#include "framework/switch_access/reader_slots.h"
 #include "platform/ui/ddx.h"
 
 namespace mervel {

@@ -5,7 +5,7 @@
 
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/port_list.h"
-#include "framework/feature_page/row_requests.h"
+#include "framework/switch_access/row_requests.h"
 
 namespace mervel {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "features/traffic_segmentation/port_map_reader.h"
 #include "features/traffic_segmentation/traffic_models.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace mervel {
 

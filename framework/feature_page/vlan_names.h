@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
 
 namespace framework {

@@ -1,8 +1,8 @@
 // A plug-in module end to end: the console stand-in offers one submap with
 // two switches of one model, the plug-in's command runs there, and the
 // switches are simulated ones (real snmpd on loopback) whose SET logs show
-// what the wizard wrote. The fixture every plug-in's end-to-end test builds
-// on.
+// what the wizard wrote; the plug-in's pauses return at once. The fixture
+// every plug-in's end-to-end test builds on.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 #include "console/services/console_services.h"
 #include "platform/com/guid.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 #include "platform/ui/testing/scripted_front_end.h"
 #include "testing/support/temp_dir.h"
 #include "testing/switches/simulated_switch.h"
@@ -82,6 +83,8 @@ class PlugInOnSwitchesTest : public ::testing::Test {
   std::optional<testing_switches::SimulatedSwitch> first_;
   std::optional<testing_switches::SimulatedSwitch> second_;
   platform::ui::ScriptedFrontEnd ui_;
+  // A test may install its own on top.
+  platform::snmp::ScopedAccessOptions noPauses_{{.pause = platform::snmp::NoPause}};
 
  private:
   void OfferModel();

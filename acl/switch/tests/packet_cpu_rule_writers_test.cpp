@@ -8,7 +8,7 @@
 #include <string>
 
 #include "acl/switch/rule_writers.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "platform/snmp/testing/set_log_text.h"
 #include "testing/switches/simulated_switch.h"

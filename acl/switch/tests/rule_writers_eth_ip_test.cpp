@@ -11,7 +11,7 @@
 #include "acl/switch/rule_writers.h"
 #include "acl/models/rule_tables.h"
 #include "framework/conversions/hex_bytes.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "platform/snmp/testing/set_log_text.h"
 

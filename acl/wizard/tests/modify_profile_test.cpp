@@ -12,6 +12,7 @@
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 #include "acl/wizard/tests/unanswered_sets.h"
 #include "framework/feature_page/testing/gated_transport.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 
 namespace corvane::tests {
 namespace {
@@ -31,8 +32,10 @@ int RowOf(const ModalDriver& run, const std::string& id, const std::string& type
 
 class ModifyProfilePage : public AclWizardTest {
  protected:
+  platform::snmp::ScopedAccessOptions noPauses_{{.pause = platform::snmp::NoPause}};
+
   // Chooses the first `count` switches of the opened submap, the mode and
-  // "Modify Profile"; the page pauses no more after a destroy.
+  // "Modify Profile"; the page pauses no more after a destroy (noPauses_).
   static void ChoosePage(ModalDriver& run, int count, int mode = kAccessProfileMode) {
     for (int n = 0; n < count; ++n)
       ASSERT_TRUE(run.ClickListCheckBox(kList, n));
@@ -42,7 +45,6 @@ class ModifyProfilePage : public AclWizardTest {
     ASSERT_TRUE(run.ClickButton(kChoiceRadio3));
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActiveIndex(), kModifyProfilePage);
-    PageOf<CACLModifyProfile>(run, kModifyProfilePage).SetPause([](std::chrono::milliseconds) {});
   }
 
   // ChoosePage, then waits for the reader.

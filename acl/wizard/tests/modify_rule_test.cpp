@@ -15,6 +15,7 @@
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 #include "acl/wizard/tests/unanswered_sets.h"
 #include "framework/feature_page/testing/gated_transport.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
@@ -59,8 +60,10 @@ constexpr Placed kKrt4310OfRouters = {kRouters, 1, kKrt4310};
 
 class ModifyRulePage : public AclWizardTest {
  protected:
-  // Chooses the device rows `rows`, the mode and "Modify Rule"; the page
-  // pauses no more after a destroy.
+  platform::snmp::ScopedAccessOptions noPauses_{{.pause = platform::snmp::NoPause}};
+
+  // Chooses the device rows `rows`, the mode and "Modify Rule"; the pages
+  // pause no more after a destroy (noPauses_).
   static void ChoosePage(ModalDriver& run, std::vector<int> rows, int mode) {
     for (const int row : rows)
       ASSERT_TRUE(run.ClickListCheckBox(kList, row));
@@ -70,7 +73,6 @@ class ModifyRulePage : public AclWizardTest {
     ASSERT_TRUE(run.ClickButton(kChoiceRadio4));
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActiveIndex(), kModifyRulePage);
-    Page(run).SetPause([](std::chrono::milliseconds) {});
   }
 
   // ChoosePage, then waits for the profiles.
@@ -523,7 +525,6 @@ TEST_F(ModifyRulePage, ListsAndDeletesOnASimulatedSwitch) {
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActiveIndex(), kModifyProfilePage);
     auto& profiles = PageOf<CACLModifyProfile>(run, kModifyProfilePage);
-    profiles.SetPause([](std::chrono::milliseconds) {});
     ASSERT_TRUE(run.WaitUntil([&] { return !profiles.Reader().IsRunning(); }));
     run.Pump();
     ASSERT_EQ(run.ListRows(kSummaryList).size(), 5u);

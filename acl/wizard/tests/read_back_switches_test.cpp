@@ -14,6 +14,7 @@
 #include "acl/wizard/modify_profile_step.h"
 #include "acl/wizard/modify_rule_step.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
@@ -49,6 +50,9 @@ enum class Operation { kCreateProfile, kModifyProfile, kModifyRule };
 
 class AclReadBack : public AclWizardTest {
  protected:
+  // The modify pages pause no more after a destroy.
+  platform::snmp::ScopedAccessOptions noPauses_{{.pause = platform::snmp::NoPause}};
+
   // The switch checked, the access profile ACL, then `operation`.
   static void Choose(ModalDriver& run, Operation operation) {
     ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
@@ -62,17 +66,15 @@ class AclReadBack : public AclWizardTest {
     ASSERT_TRUE(run.PressNext());
   }
 
-  // The modify-rule page once its readers have ended, pauses dropped.
+  // The modify-rule page once its readers have ended.
   static CACLModifyRule& ModifyRulePage(ModalDriver& run) {
     auto& page = PageOf<CACLModifyRule>(run, kModifyRulePage);
-    page.SetPause([](std::chrono::milliseconds) {});
     EXPECT_TRUE(WaitForModifyRuleReaders(run));
     return page;
   }
 
   static CACLModifyProfile& ModifyProfilePage(ModalDriver& run) {
     auto& page = PageOf<CACLModifyProfile>(run, kModifyProfilePage);
-    page.SetPause([](std::chrono::milliseconds) {});
     EXPECT_TRUE(run.WaitUntil([&] { return !page.Reader().IsRunning(); }));
     run.Pump();
     return page;

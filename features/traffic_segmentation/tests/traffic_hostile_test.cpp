@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "features/traffic_segmentation/tests/traffic_page_fixture.h"
+#include "framework/feature_page/testing/gated_transport.h"
 #include "platform/snmp/network_transport.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 #include "testing/switches/hostile_agent.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -26,8 +28,9 @@ constexpr const char* kForwarding = "1.3.6.1.4.1.171.11.69.1.2.13.1.1.2";
 constexpr const char* kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
 constexpr const char* kSaveValue = "5";
 constexpr int kPorts = 3;
-// A walk of the bound's length takes a while through the sanitizers.
-constexpr auto kLongWalkLimit = std::chrono::minutes(2);
+// The row bound of the walks against an endless table: the walk's end is
+// the same at any bound, and a short one is walked at once.
+constexpr std::size_t kWalkRowBound = 64;
 
 // Port p forwards to port p alone: a bitmap of another row shows.
 std::vector<TableRow> OwnPortTable() {
@@ -176,20 +179,28 @@ TEST_F(TrafficOnLoopbackTest, ARowWhoseBitmapWasNotReadIsWrittenOnlyOnceTheUserS
   ExpectNoUiErrors();
 }
 
-// A switch that never ends its table: while the walk goes on nothing of it is
-// shown, and Apply writes nothing and says so; once the walk passes the bound
-// it counts as failed, and the page stays as for a switch that does not
-// answer.
+// A switch that never ends its table: while the walk goes on (held past the
+// table's own rows) nothing of it is shown, and Apply writes nothing and says
+// so; once the walk passes the bound it counts as failed, and the page stays
+// as for a switch that does not answer.
 TEST_F(TrafficOnLoopbackTest, AnEndlessTableIsNeverShownNorWrittenBack) {
+  const platform::snmp::ScopedAccessOptions shortWalks({.walkRowBound = kWalkRowBound});
+  const auto gate = std::make_shared<framework::testing_page::GatedTransport>(
+      std::make_shared<platform::snmp::NetworkTransport>(port_), kAddress, PduType::kGetNext,
+      2 * kPorts);
+  const platform::snmp::ScopedTransport gated(gate);
   Start(HostileAnswer::kEndlessColumn);
-  const int walkRequests = static_cast<int>(platform::snmp::kMaxWalkRows) + 1;
+  const int walkRequests =
+      static_cast<int>(platform::snmp::CurrentAccessOptions()->walkRowBound) + 1;
   Run({Record(kAddress, kModel)}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForWalkRequests(2 * kPorts));
+    ASSERT_TRUE(gate->WaitUntilHeld());
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReading}));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{""}));
 
-    ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }, kLongWalkLimit));
+    gate->Open();
+    ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
     EXPECT_TRUE(PortRows(run).empty());
@@ -210,7 +221,7 @@ TEST_F(TrafficOnLoopbackTest, ClosingThePageEndsAnEndlessWalk) {
   const int afterClose = agent_->RequestCount(PduType::kGetNext);
   std::this_thread::sleep_for(kSettle);
   EXPECT_EQ(agent_->RequestCount(PduType::kGetNext), afterClose);
-  EXPECT_LT(afterClose, static_cast<int>(platform::snmp::kMaxWalkRows));
+  EXPECT_LT(afterClose, static_cast<int>(platform::snmp::CurrentAccessOptions()->walkRowBound));
   ExpectNoUiErrors();
 }
 

@@ -1,7 +1,8 @@
 // A transport for feature page tests that holds one switch's reads until the
 // test lets them through: it keeps a reader running for as long as a test
 // needs (a click on the status list while the reader still runs, a page
-// closed while it waits for the switch). Every wait is bounded.
+// closed while it waits for the switch, a walk held past its first rows).
+// Every wait is bounded.
 //
 // Threads: Exchange runs on reader threads; the other members on the test's.
 #pragma once
@@ -23,20 +24,24 @@ class GatedTransport : public platform::snmp::Transport {
   // How long a held read, and a test waiting for one, wait at most.
   static constexpr std::chrono::seconds kWaitLimit{10};
 
-  // Holds the requests of type `held` (GetNext: table walks) to `gatedIp`;
-  // everything passes on to `inner`.
+  // Holds the requests of type `held` (GetNext: table walks) to `gatedIp`
+  // but the first `passing` of them; everything passes on to `inner`.
   GatedTransport(std::shared_ptr<platform::snmp::Transport> inner, std::string gatedIp,
-                 platform::snmp::PduType held = platform::snmp::PduType::kGetNext)
-      : inner_(std::move(inner)), gatedIp_(std::move(gatedIp)), held_(held) {}
+                 platform::snmp::PduType held = platform::snmp::PduType::kGetNext, int passing = 0)
+      : inner_(std::move(inner)), gatedIp_(std::move(gatedIp)), held_(held), passing_(passing) {}
 
   std::optional<platform::snmp::Response> Exchange(const std::string& ip,
                                                    const platform::snmp::Request& request,
                                                    std::chrono::milliseconds timeout) override {
     if (ip == gatedIp_ && request.type == held_) {
       std::unique_lock lock(mutex_);
-      ++heldCount_;
-      changed_.notify_all();
-      changed_.wait_for(lock, kWaitLimit, [&] { return open_; });
+      if (passing_ > 0) {
+        --passing_;
+      } else {
+        ++heldCount_;
+        changed_.notify_all();
+        changed_.wait_for(lock, kWaitLimit, [&] { return open_; });
+      }
     }
     return inner_->Exchange(ip, request, timeout);
   }
@@ -67,6 +72,7 @@ class GatedTransport : public platform::snmp::Transport {
   std::string gatedIp_;
   platform::snmp::PduType held_;
   std::mutex mutex_;
+  int passing_ = 0;
   std::condition_variable changed_;
   int heldCount_ = 0;
   bool open_ = false;

@@ -1,4 +1,4 @@
-#include "framework/feature_page/row_requests.h"
+#include "framework/switch_access/row_requests.h"
 
 namespace framework {
 

@@ -1,7 +1,7 @@
 // The queued reader: a start while a job runs waits for it, the newest
 // waiting start runs, a job of another kind than a drop's finishes with its
 // rows, and a dropped job's rows never arrive.
-#include "framework/feature_page/queued_reader.h"
+#include "framework/switch_access/queued_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // well formed but wrong (testing/switches/hostile_agent.h): one table says
 // what a walk, a scalar read and a write make of each kind of answer. The
 // endless column is the walker's test (a short bound, platform/snmp) and the
-// traffic segmentation page's (the real one).
+// traffic segmentation page's (a short bound installed).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/snmp/network_transport.h"
 #include "testing/switches/hostile_agent.h"
 #include "testing/switches/simulated_switch.h"

@@ -1,8 +1,10 @@
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 #include <cstddef>
 #include <memory>
 #include <utility>
+
+#include "platform/snmp/access_options.h"
 
 namespace framework {
 namespace {
@@ -83,7 +85,7 @@ SetOutcome SwitchWriter::Deliver(const SetRequest& request) {
   std::unique_ptr<CSnmp> response;
   // An empty request stands for one whose values could not be encoded.
   if (!request.empty() && AddBindings(session_, request))
-    (void)session_.send(agentIp_, response, kSnmpTimeoutMs);
+    (void)session_.send(agentIp_, response, platform::snmp::CurrentAccessOptions()->TimeoutMs());
   const SetOutcome outcome = !response             ? SetOutcome::kNoAnswer
                              : Succeeded(response) ? SetOutcome::kTaken
                                                    : SetOutcome::kRefused;
@@ -102,7 +104,7 @@ SaveOutcome RequestConfigurationSave(const std::string& agentIp, std::string_vie
   session.setCommunity(writeCommunity);
   std::unique_ptr<CSnmp> response;
   if (AddBindings(session, {IntegerBinding(saveOid, saveValue)}))
-    (void)session.send(agentIp, response, kSnmpTimeoutMs);
+    (void)session.send(agentIp, response, platform::snmp::CurrentAccessOptions()->TimeoutMs());
   if (!response)
     return SaveOutcome::kNoAnswer;
   return Succeeded(response) ? SaveOutcome::kSaved : SaveOutcome::kRefused;
@@ -131,10 +133,12 @@ WalkOutcome WalkIndexedTable(const std::string& agentIp, std::string_view commun
   // Every binding of a row lies below its column with one index (the walker
   // checks it), so the first binding tells the row's index.
   const std::size_t columnArcs = platform::snmp::ParseOid(columns.front()).value().size();
-  CSnmpTable table(session);
+  const std::shared_ptr<const platform::snmp::AccessOptions> options =
+      platform::snmp::CurrentAccessOptions();
+  CSnmpTable table(session, options->walkRowBound);
   std::unique_ptr<CSnmp> row;
-  // The walker ends the loop after kMaxWalkRows rows at the latest.
-  while (table.getNext(agentIp, row, kSnmpTimeoutMs) == 0 && row) {
+  // The walker ends the loop after walkRowBound rows at the latest.
+  while (table.getNext(agentIp, row, options->TimeoutMs()) == 0 && row) {
     ++outcome.rows;
     const platform::snmp::Oid& first = row->bindings().front().oid;
     const platform::snmp::Oid index(first.begin() + static_cast<std::ptrdiff_t>(columnArcs),
@@ -153,7 +157,7 @@ std::optional<WalkRow> ReadScalars(const std::string& agentIp, std::string_view 
     return std::nullopt;
   CSnmpTable table(session);
   std::unique_ptr<CSnmp> row;
-  if (table.getNext(agentIp, row, kSnmpTimeoutMs) != 0 || !row)
+  if (table.getNext(agentIp, row, platform::snmp::CurrentAccessOptions()->TimeoutMs()) != 0 || !row)
     return std::nullopt;
   return ValuesOf(*row, kinds);
 }

@@ -1,6 +1,6 @@
 // The requests of table rows: instance OIDs and port rows whose port is no
 // port number.
-#include "framework/feature_page/row_requests.h"
+#include "framework/switch_access/row_requests.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/ui/reader_slot.h"
 
 namespace framework {

@@ -1,5 +1,5 @@
 // A feature page's reads and writes, against the in-memory agent.
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/snmp/testing/memory_agent.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 
 namespace framework {
 namespace {
@@ -192,16 +193,18 @@ TEST_F(SwitchIoTest, ValuesOfAnotherKindOrMissingReadAsEmptyAndNotRead) {
   EXPECT_EQ(ReadPlaces(first.value()), (std::vector<std::string>{"read", "-"}));
 }
 
-// A switch that keeps finding one more row: the walk stops at the bound and
-// says that its rows are not the table.
+// A switch that keeps finding one more row: the walk stops at the bound the
+// switch access options set and says that its rows are not the table.
 TEST_F(SwitchIoTest, AWalkPastTheRowBoundEndsAndSaysSo) {
-  for (std::size_t row = 4; row <= platform::snmp::kMaxWalkRows + 1; ++row)
+  const platform::snmp::ScopedAccessOptions shortWalks({.walkRowBound = 64});
+  const std::size_t bound = platform::snmp::CurrentAccessOptions()->walkRowBound;
+  for (std::size_t row = 4; row <= bound + 1; ++row)
     switch_.Put(O(std::string(kPortColumn) + "." + std::to_string(row)), Integer(1));
   const std::array<std::string, 1> column = {kPortColumn};
   const WalkOutcome walk =
       WalkTable(kIp, "public", column, kRowKinds, [](WalkRow&&) { return true; });
   EXPECT_TRUE(walk.overran);
-  EXPECT_EQ(walk.rows, static_cast<int>(platform::snmp::kMaxWalkRows));
+  EXPECT_EQ(walk.rows, static_cast<int>(bound));
 }
 
 TEST_F(SwitchIoTest, ScalarsComeBackInOneRequestInTheOrderAsked) {

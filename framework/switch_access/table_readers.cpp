@@ -1,4 +1,4 @@
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/table_readers.h"
 
 namespace framework {
 

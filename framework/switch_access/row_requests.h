@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "framework/conversions/oid_index.h"
-#include "framework/feature_page/switch_io.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace framework {
 

@@ -1,6 +1,6 @@
 // Starting a page's readers in order: the first one still running ends the
 // start-up, a reader without inputs is passed over.
-#include "framework/feature_page/reader_start_up.h"
+#include "framework/switch_access/reader_start_up.h"
 
 #include <gtest/gtest.h>
 

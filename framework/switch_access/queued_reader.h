@@ -19,7 +19,7 @@
 #include <optional>
 #include <utility>
 
-#include "framework/feature_page/table_readers.h"
+#include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
 
 namespace framework {

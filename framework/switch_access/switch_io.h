@@ -1,6 +1,8 @@
-// The SNMP traffic of a feature page: reading a switch's tables in a reader
-// thread and writing its settings on the UI thread. Every request waits at
-// most 3000 ms; sessions are local to one call or one writer.
+// The SNMP traffic of the plug-ins' pages: reading a switch's tables in a
+// reader thread and writing its settings on the UI thread. Every request
+// waits at most the switch access options' time-out (3000 ms,
+// platform/snmp/access_options.h), and a walk takes at most their row bound;
+// sessions are local to one call or one writer.
 //
 // Threads: every function and object here may be used on any thread; the
 // objects themselves are used by one thread at a time.
@@ -19,9 +21,6 @@
 #include "platform/snmp/transport.h"
 
 namespace framework {
-
-// How long each request waits for its answer.
-inline constexpr int kSnmpTimeoutMs = 3000;
 
 // One binding of a SetRequest.
 struct SetBinding {
@@ -115,8 +114,9 @@ using ValueKinds = std::span<const platform::snmp::ValueKind>;
 // How a walk went.
 struct WalkOutcome {
   int rows = 0;  // rows handed to onRow
-  // The switch answered more rows than a walk takes (kMaxWalkRows): it did
-  // not end its table, and the rows handed so far must not be used.
+  // The switch answered more rows than a walk takes (the access options'
+  // walkRowBound): it did not end its table, and the rows handed so far must
+  // not be used.
   bool overran = false;
 };
 
