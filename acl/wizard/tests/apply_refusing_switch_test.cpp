@@ -41,9 +41,9 @@ struct RefusingSwitchPage {
   AclPage page;
   int stagedList;  // the page's list of the staged rows
   std::vector<StagedFile> staged;
-  std::string refusedOid;  // of the second switch
-  Rows listed;             // what the page lists, before the apply and after it
-  const char* listedNote;  // what the listed rows show
+  std::string refusedOid;              // of the second switch
+  Rows listed;                         // what the page lists, before the apply and after it
+  const char* listedNote;              // what the listed rows show
   std::vector<std::string> firstSets;  // the rows' columns in order, then the save
   std::string saveOid;
   bool ACLWizardState::*applied;
@@ -56,27 +56,30 @@ RefusingSwitchPage ProfileConfirmation() {
   const std::string ethernet = "1.3.6.1.4.1.171.12.9.2.1.1.";
   const std::string ipv6 = "1.3.6.1.4.1.171.12.9.2.4.1.";
   const std::string save = "1.3.6.1.4.1.171.12.1.2.6.0";
-  return {kProfileConfirmPage,
-          296,
-          {{StagingKind::kEthernetProfiles,
-            "ACLEthernet.ini",
-            {{"5", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4", "", ""}}},
-           {StagingKind::kIpv6Profiles, "ACLIpv6.ini", {{"2", "1", "2", "1", "", "", "4", "", ""}}}},
-          ethernet + "7.5",
-          {{"2", "IPv6", "ACL"}, {"5", "Ethernet", "ACL"}},
-          "sorted by ID as numbers",
-          {ethernet + "2.5", ethernet + "3.5", ethernet + "4.5", ethernet + "5.5", ethernet + "6.5",
-           ethernet + "7.5", ethernet + "8.5", ipv6 + "2.2", ipv6 + "3.2", ipv6 + "7.2", save},
-          save,
-          &ACLWizardState::m_bProfilesApplied,
-          {}};
+  return {
+      kProfileConfirmPage,
+      296,
+      {{StagingKind::kEthernetProfiles,
+        "ACLEthernet.ini",
+        {{"5", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4", "", ""}}},
+       {StagingKind::kIpv6Profiles, "ACLIpv6.ini", {{"2", "1", "2", "1", "", "", "4", "", ""}}}},
+      ethernet + "7.5",
+      {{"2", "IPv6", "ACL"}, {"5", "Ethernet", "ACL"}},
+      "sorted by ID as numbers",
+      {ethernet + "2.5", ethernet + "3.5", ethernet + "4.5", ethernet + "5.5", ethernet + "6.5",
+       ethernet + "7.5", ethernet + "8.5", ipv6 + "2.2", ipv6 + "3.2", ipv6 + "7.2", save},
+      save,
+      &ACLWizardState::m_bProfilesApplied,
+      {}};
 }
 
 RefusingSwitchPage RuleConfirmation() {
   RuleOidTable oids;
   EXPECT_TRUE(LoadRuleOids(AclMode::kAccess, kModel, oids));
   // Profile 5, access ID 3.
-  const auto cell = [&](int column) { return oids.OfColumn(RuleTable::kEthernet, column) + ".5.3"; };
+  const auto cell = [&](int column) {
+    return oids.OfColumn(RuleTable::kEthernet, column) + ".5.3";
+  };
   // The columns the Ethernet rule writer sends, in its order, then the save.
   std::vector<std::string> sets;
   for (const int column : {4, 5, 7, 8, 13, 14, 16, 15})
@@ -152,11 +155,13 @@ TEST_P(ApplyWithRefusingSwitch, TheFirstSucceedsAndSavesTheSecondFailsWithoutASa
   ExpectNoUiErrors();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ConfirmationPages, ApplyWithRefusingSwitch,
-    ::testing::Values(PageCaseMaker{"ProfileConfirmation", &ProfileConfirmation},
-                      PageCaseMaker{"RuleConfirmation", &RuleConfirmation}),
-    [](const ::testing::TestParamInfo<PageCaseMaker>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(ConfirmationPages, ApplyWithRefusingSwitch,
+                         ::testing::Values(PageCaseMaker{"ProfileConfirmation",
+                                                         &ProfileConfirmation},
+                                           PageCaseMaker{"RuleConfirmation", &RuleConfirmation}),
+                         [](const ::testing::TestParamInfo<PageCaseMaker>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace corvane::tests
