@@ -20,6 +20,13 @@ std::vector<std::string> Joined(std::vector<std::vector<std::string>> parts) {
   return all;
 }
 
+std::vector<std::string> SetOids(const platform::snmp::MemorySwitch& sw) {
+  std::vector<std::string> oids;
+  for (const auto& set : sw.SetLog())
+    oids.push_back(platform::snmp::FormatOid(set.binding.oid));
+  return oids;
+}
+
 void ConfirmPageRun::ExpectApply(const ApplyCase& c, AclPage page) {
   SCOPED_TRACE(c.name);
   ResetAgent();
@@ -44,10 +51,7 @@ void ConfirmPageRun::ExpectApply(const ApplyCase& c, AclPage page) {
     EXPECT_TRUE(run.PressCancel());
   });
   const platform::snmp::MemorySwitch& sw = *agent_->Find(c.sw.ip);
-  std::vector<std::string> sets;
-  for (const auto& set : sw.SetLog())
-    sets.push_back(platform::snmp::FormatOid(set.binding.oid));
-  EXPECT_EQ(sets, c.sets);
+  EXPECT_EQ(SetOids(sw), c.sets);
   for (const std::string& held : c.heldAfter)
     EXPECT_TRUE(sw.Get(platform::snmp::ParseOid(held).value())) << held;
   for (const std::string& absent : c.absentAfter)

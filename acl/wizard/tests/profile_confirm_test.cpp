@@ -1,8 +1,7 @@
 // The profile confirmation page in a running wizard, on two KVN4520 switches
-// of the in-memory agent loaded with the model's tables: what it lists from
-// the staging files, and "Apply to Switch" with the second switch refusing a
-// column the Ethernet row writes.
-#include <algorithm>
+// of the in-memory agent loaded with the model's tables: its own look, its
+// buttons and "Apply to Switch" in each mode (with a switch refusing a
+// column: apply_refusing_switch_test.cpp).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,40 +12,19 @@
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 #include "platform/ui/model.h"
 #include "acl/wizard/tests/confirm_page_run.h"
-#include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
 namespace {
 
-using platform::snmp::MemorySwitch;
-using Rows = std::vector<std::vector<std::string>>;
-
 constexpr const char* kFirst = "10.0.5.1";
 constexpr const char* kSecond = "10.0.5.2";
-constexpr int kDeviceStatusList = 367;
 constexpr int kProfileList = 296;
-constexpr int kApplyButton = 350;
-constexpr const char* kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
-
-std::vector<std::string> SetOids(const MemorySwitch& sw) {
-  std::vector<std::string> oids;
-  for (const auto& set : sw.SetLog())
-    oids.push_back(platform::snmp::FormatOid(set.binding.oid));
-  return oids;
-}
 
 class ProfileConfirmPage : public AclWizardTest {
  protected:
   void SetUp() override {
     AclWizardTest::SetUp();
-    for (const auto& [ip, write] :
-         {std::pair{kFirst, "write-51"}, std::pair{kSecond, "write-52"}}) {
-      MemorySwitch& sw = agent_->AddSwitch(ip);
-      ASSERT_TRUE(sw.Load(testing_switches::FixturePath("KVN4520"))) << sw.error();
-      sw.SetCommunities("public", write);
-    }
-    agent_->Find(kSecond)->Refuse(
-        platform::snmp::ParseOid("1.3.6.1.4.1.171.12.9.2.1.1.7.5").value());
+    Load({{kFirst, "KVN4520", "write-51", "public"}, {kSecond, "KVN4520", "write-52", "public"}});
     ASSERT_TRUE(WriteStagingFile(StagingKind::kEthernetProfiles,
                                  std::vector<StagingRow>{{"5", "1", "3", "001122AABBCC",
                                                           "FFFFFFFFFFFF", "1", "2", "4", "", ""}}));
@@ -55,38 +33,6 @@ class ProfileConfirmPage : public AclWizardTest {
                          std::vector<StagingRow>{{"2", "1", "2", "1", "", "", "4", "", ""}}));
   }
 };
-
-TEST_F(ProfileConfirmPage, ListsTheStagedProfilesAndAppliesThemSwitchBySwitch) {
-  Run(kLab, [&](ModalDriver& run) {
-    ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
-    ASSERT_TRUE(run.ClickListCheckBox(kList, 1));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kChoiceRadio1));  // access profile ACL
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(SheetOf(run).SetActivePage(kProfileConfirmPage));
-    run.Pump();
-
-    EXPECT_EQ(run.ListColumnTitles(kDeviceStatusList),
-              (std::vector<std::string>{"Device IP", " Device Name", "Status "}));
-    EXPECT_EQ(run.ListRows(kProfileList), (Rows{{"2", "IPv6", "ACL"}, {"5", "Ethernet", "ACL"}}))
-        << "sorted by ID as numbers";
-
-    ASSERT_TRUE(run.ClickButton(kApplyButton));
-    EXPECT_EQ(run.ListRows(kDeviceStatusList),
-              (Rows{{kFirst, "KVN4520", "Succeed"}, {kSecond, "KVN4520", "Fail"}}));
-    const auto first = SetOids(*agent_->Find(kFirst));
-    ASSERT_EQ(first.size(), 7u + 3u + 1u) << "ethernet row, ipv6 row, save";
-    EXPECT_EQ(first.back(), kSaveOid);
-    const auto second = SetOids(*agent_->Find(kSecond));
-    EXPECT_EQ(std::count(second.begin(), second.end(), kSaveOid), 0) << "no save";
-    EXPECT_FALSE(std::filesystem::exists("ACLEthernet.ini"));
-    EXPECT_FALSE(std::filesystem::exists("ACLIpv6.ini"));
-    EXPECT_TRUE(SheetOf(run).State().m_bProfilesApplied);
-    EXPECT_EQ(run.ListRows(kProfileList).size(), 2u) << "the rows stay for a second apply";
-    EXPECT_TRUE(run.PressCancel());
-  });
-  ExpectNoUiErrors();
-}
 
 // The page's own look and its hidden radio buttons: its titles in a bold
 // font 14 high, the detail list emptied (not hidden) on a new arrival once a
