@@ -82,11 +82,10 @@ BindingChanges CompareBindingTables(const std::vector<BindingEntry>& fileRows,
     fileIps.insert(file.ip);
     const auto sameIp = switchRowsOf.find(file.ip);
     if (!IsWritableRow(file, model)) {
-      const bool held = sameIp != switchRowsOf.end() &&
-                        std::any_of(sameIp->second.begin(), sameIp->second.end(),
-                                    [&](std::size_t at) {
-                                      return SameBinding(switchRows[at], file, model);
-                                    });
+      const bool held =
+          sameIp != switchRowsOf.end() &&
+          std::any_of(sameIp->second.begin(), sameIp->second.end(),
+                      [&](std::size_t at) { return SameBinding(switchRows[at], file, model); });
       if (!held && IsWritableButForMode(file, model))
         changes.withoutMode.push_back(Copied(file));
       continue;

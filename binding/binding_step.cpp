@@ -16,8 +16,8 @@
 #include "platform/resources/resources.h"
 #include "platform/snmp/access_options.h"
 #include "platform/ui/ddx.h"
-#include "platform/ui/list_columns.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_box.h"
 
 namespace tessmar {
@@ -30,9 +30,9 @@ constexpr platform::ui::ColumnSpec kScannedColumns[] = {
 constexpr platform::ui::ColumnSpec kWorkColumns[] = {
     StringColumn(140, 20),  StringColumn(141, 110), StringColumn(142, 40), StringColumn(143, 110),
     StringColumn(144, 110), StringColumn(145, 110), StringColumn(146, 100)};
-constexpr platform::ui::ColumnSpec kBindingColumns[] = {StringColumn(143, 110), StringColumn(141, 110),
-                                                        StringColumn(142, 90), StringColumn(147, 70),
-                                                        StringColumn(152, 70)};
+constexpr platform::ui::ColumnSpec kBindingColumns[] = {
+    StringColumn(143, 110), StringColumn(141, 110), StringColumn(142, 90), StringColumn(147, 70),
+    StringColumn(152, 70)};
 constexpr DWORD kListStyles = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
 
 constexpr const char* kAutoScanCaption = "Step3:Mode Selection";

@@ -6,8 +6,8 @@
 #include "framework/documents/registry_text.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
-#include "platform/ui/list_columns.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/message_box.h"
 
 namespace tessmar {
@@ -57,8 +57,9 @@ BOOL CFunctionCustomizationDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetIcon(LoadIcon(resources_, MAKEINTRESOURCE(kWizardIcon)), TRUE);
   m_templateList.SetExtendedStyle(m_templateList.GetExtendedStyle() | kListStyles);
-  const platform::ui::ColumnSpec columns[] = {platform::ui::StringColumn(kTypeTitle, kColumnWidth),
-                                              platform::ui::StringColumn(kTemplateTitle, kColumnWidth)};
+  const platform::ui::ColumnSpec columns[] = {
+      platform::ui::StringColumn(kTypeTitle, kColumnWidth),
+      platform::ui::StringColumn(kTemplateTitle, kColumnWidth)};
   platform::ui::InsertColumns(m_templateList, columns, resources_);
   m_strValueName = kFirstValueName;
   FillTemplates();

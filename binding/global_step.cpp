@@ -127,8 +127,8 @@ BOOL CTessmarSTEP4::OnInitDialog() {
   framework::SetCaptionFont(captionFont_, m_saveGroup);
   for (CListCtrl* table : {&m_rowsToWrite, &m_rowsToRemove, &m_fileTable, &m_switchTable}) {
     table->SetExtendedStyle(table->GetExtendedStyle() | kTableStyles);
-    const std::vector<platform::ui::ColumnSpec> columns(kBindingColumnCount,
-                                                        {.heading = {}, .width = kTableColumnWidth});
+    const std::vector<platform::ui::ColumnSpec> columns(
+        kBindingColumnCount, {.heading = {}, .width = kTableColumnWidth});
     platform::ui::InsertColumns(*table, columns);
   }
   return TRUE;

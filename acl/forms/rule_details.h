@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "acl/staging/pending_rules.h"
 #include "acl/forms/profile_details.h"
+#include "acl/staging/pending_rules.h"
 
 namespace corvane {
 

@@ -35,7 +35,9 @@ constexpr ModelTraits kNoTraits{};
 
 }  // namespace
 
-std::span<const ModelTraits> AllModelTraits() { return kTraits; }
+std::span<const ModelTraits> AllModelTraits() {
+  return kTraits;
+}
 
 const ModelTraits& TraitsOf(std::string_view model) {
   const auto* found = std::find_if(std::begin(kTraits), std::end(kTraits),

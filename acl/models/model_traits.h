@@ -20,7 +20,7 @@ enum class PacketContent {
   kNone,           // no packet content ACL
   kItems,          // offset-form profiles; rules of content items in a table of their own
   kOffsetWindows,  // offset-form profiles; rules of offset windows
-  kChunkForm,         // chunk-form profiles and rules
+  kChunkForm,      // chunk-form profiles and rules
 };
 
 // How the modify-rule page reads a model's access Ethernet and IPv4 rules.

@@ -272,6 +272,8 @@ std::optional<SaveConfigurationSet> RuleSaveConfigurationOf(std::string_view mod
   return SaveConfigurationOf(AclMode::kAccess, model);
 }
 
-bool WideRulePortBitmap(std::string_view model) { return TraitsOf(model).wideRulePortBitmap; }
+bool WideRulePortBitmap(std::string_view model) {
+  return TraitsOf(model).wideRulePortBitmap;
+}
 
 }  // namespace corvane

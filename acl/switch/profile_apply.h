@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "acl/switch/profile_writers.h"
 #include "acl/models/model_traits.h"
 #include "acl/models/profile_tables.h"
+#include "acl/switch/profile_writers.h"
 
 namespace corvane {
 

@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "acl/models/acl_oid_table.h"
-#include "acl/switch/column_walk.h"
 #include "acl/models/profile_tables.h"
+#include "acl/switch/column_walk.h"
 #include "platform/snmp/transport.h"
 #include "platform/ui/list_ctrl.h"
 

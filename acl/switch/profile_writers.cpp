@@ -6,8 +6,8 @@
 #include <span>
 
 #include "acl/models/model_traits.h"
-#include "acl/switch/oid_index.h"
 #include "acl/switch/column_kinds.h"
+#include "acl/switch/oid_index.h"
 #include "framework/conversions/hex_bytes.h"
 
 namespace corvane {
@@ -328,9 +328,9 @@ void BuildIpv4(RequestBuilder& builder, const Ipv4Options& options, std::string_
     AddIpv4Field(builder, kProtocolIdOption, Form::kText);
     if (builder.Text(kProtocolIdOption) != "2") {
       AddIpv4Field(builder, kProtocolId, Form::kText);
-      const bool wide = options.protocolMask == ProtocolMask::kBytes20 ||
-                        (options.protocolMask == ProtocolMask::kByModel &&
-                         TraitsOf(model).protocolMask20);
+      const bool wide =
+          options.protocolMask == ProtocolMask::kBytes20 ||
+          (options.protocolMask == ProtocolMask::kByModel && TraitsOf(model).protocolMask20);
       if (options.protocolMask != ProtocolMask::kNone)
         AddIpv4Field(builder, kProtocolIdMask, wide ? Form::kBytes20 : Form::kBytes4);
     }

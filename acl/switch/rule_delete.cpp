@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "acl/models/model_traits.h"
-#include "acl/switch/rule_id_ranges.h"
 #include "acl/switch/profile_delete.h"
+#include "acl/switch/rule_id_ranges.h"
 
 namespace corvane {
 namespace {
@@ -31,11 +31,7 @@ const RowStatusPlace kRowStatusPlaces[] = {
     {AclMode::kAccess, "Ethernet", {}, RuleTable::kEthernet, 13},
     {AclMode::kAccess, "IPv4", {}, RuleTable::kIpv4, 22},
     {AclMode::kAccess, "IPv6", {}, RuleTable::kIpv6, 12},
-    {AclMode::kAccess,
-     "Packet Content",
-     PacketContent::kItems,
-     RuleTable::kPacket,
-     0,
+    {AclMode::kAccess, "Packet Content", PacketContent::kItems, RuleTable::kPacket, 0,
      kKrt4110PacketRowStatus},
     {AclMode::kAccess, "Packet Content", PacketContent::kChunkForm, RuleTable::kPacket, 18},
     {AclMode::kAccess, "Packet Content", PacketContent::kOffsetWindows, RuleTable::kPacket, 13},

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "acl/switch/oid_index.h"
 #include "acl/models/ethernet_rule_limits.h"
 #include "acl/models/packet_rule_models.h"
 #include "acl/models/rule_limits.h"
+#include "acl/switch/oid_index.h"
 
 namespace corvane {
 

@@ -83,14 +83,14 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
           {{3, F::kHex6}, {4, F::kHex6}, {6, F::kHex2}, {10, F::kActionText}, {11, ports}});
       std::erase_if(positions,
                     [&](const RulePosition& p) { return Holds(read.ethernetMissing, p.slot); });
-      return RuleReaderPlan{.name = "CACLModifyRule::ReadEthernetRulesThread" +
-                                    std::string(read.nameSuffix),
-                            .table = table,
-                            .positions = std::move(positions),
-                            .hiddenWidth = 15,
-                            .actionCell = 10,
-                            .actions = kMirrorCapitalPermit,
-                            .typeText = "Ethernet"};
+      return RuleReaderPlan{
+          .name = "CACLModifyRule::ReadEthernetRulesThread" + std::string(read.nameSuffix),
+          .table = table,
+          .positions = std::move(positions),
+          .hiddenWidth = 15,
+          .actionCell = 10,
+          .actions = kMirrorCapitalPermit,
+          .typeText = "Ethernet"};
     }
     case RuleTable::kIpv4: {
       std::vector<RulePosition> positions;
@@ -104,14 +104,14 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
           p.format = ports;
         positions.push_back(p);
       }
-      return RuleReaderPlan{.name = "CACLModifyRule::ReadIpv4RulesThread" +
-                                    std::string(read.nameSuffix),
-                            .table = table,
-                            .positions = std::move(positions),
-                            .hiddenWidth = 25,
-                            .actionCell = 19,
-                            .actions = kMirrorCapitalPermit,
-                            .typeText = "IPv4"};
+      return RuleReaderPlan{
+          .name = "CACLModifyRule::ReadIpv4RulesThread" + std::string(read.nameSuffix),
+          .table = table,
+          .positions = std::move(positions),
+          .hiddenWidth = 25,
+          .actionCell = 19,
+          .actions = kMirrorCapitalPermit,
+          .typeText = "IPv4"};
     }
     case RuleTable::kIpv6: {
       // The models that offer no IPv6 profiles have no IPv6 rules either.

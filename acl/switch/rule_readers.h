@@ -26,9 +26,9 @@
 #include <string_view>
 #include <vector>
 
-#include "acl/switch/column_walk.h"
 #include "acl/models/profile_tables.h"
 #include "acl/models/rule_tables.h"
+#include "acl/switch/column_walk.h"
 
 namespace corvane {
 

@@ -27,9 +27,9 @@
 #include <string_view>
 #include <vector>
 
-#include "acl/switch/rule_id_ranges.h"
 #include "acl/models/rule_tables.h"
 #include "acl/staging/pending_lists.h"
+#include "acl/switch/rule_id_ranges.h"
 #include "framework/switch_access/switch_io.h"
 
 namespace corvane {

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "acl/switch/free_profile_ids.h"
-#include "acl/models/profile_tables.h"
-#include "acl/wizard/page_flow.h"
 #include "acl/forms/profile_details.h"
+#include "acl/models/profile_tables.h"
+#include "acl/switch/free_profile_ids.h"
+#include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/staging_lists.h"
 #include "acl/wizard/title_font.h"

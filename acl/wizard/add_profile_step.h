@@ -17,8 +17,8 @@
 
 #include <string>
 
-#include "acl/switch/profile_list_reader.h"
 #include "acl/models/acl_oid_table.h"
+#include "acl/switch/profile_list_reader.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/profile_list_page.h"
 #include "platform/ui/controls.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "acl/models/acl_oid_table.h"
 #include "acl/forms/profile_field_codes.h"
+#include "acl/models/acl_oid_table.h"
 #include "acl/wizard/title_font.h"
 #include "framework/conversions/oid_index.h"
 #include "platform/ui/ddx.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "acl/models/ethernet_rule_limits.h"
 #include "acl/forms/rule_field_checks.h"
+#include "acl/models/ethernet_rule_limits.h"
 #include "acl/wizard/staging_lists.h"
 #include "acl/wizard/title_font.h"
 #include "framework/conversions/oid_index.h"

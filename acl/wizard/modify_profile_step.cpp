@@ -1,16 +1,14 @@
 #include "acl/wizard/modify_profile_step.h"
 
-#include <array>
 #include <utility>
 
-#include "acl/models/profile_tables.h"
-#include "acl/wizard/page_flow.h"
-#include "acl/switch/profile_delete.h"
 #include "acl/forms/profile_details.h"
+#include "acl/models/profile_tables.h"
+#include "acl/switch/profile_delete.h"
+#include "acl/wizard/page_flow.h"
 #include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
 #include "framework/switch_access/switch_io.h"
-#include "platform/ui/gdi.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {

@@ -21,8 +21,8 @@
 #include <optional>
 #include <utility>
 
-#include "acl/switch/profile_list_reader.h"
 #include "acl/models/acl_oid_table.h"
+#include "acl/switch/profile_list_reader.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/profile_list_page.h"
 #include "acl/wizard/switch_rows.h"

@@ -6,12 +6,12 @@
 #include <span>
 #include <utility>
 
-#include "acl/staging/pending_rules.h"
-#include "acl/models/profile_tables.h"
-#include "acl/wizard/page_flow.h"
 #include "acl/forms/profile_details.h"
-#include "acl/switch/rule_delete.h"
 #include "acl/forms/rule_details.h"
+#include "acl/models/profile_tables.h"
+#include "acl/staging/pending_rules.h"
+#include "acl/switch/rule_delete.h"
+#include "acl/wizard/page_flow.h"
 #include "acl/wizard/staging_lists.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/ddx.h"
@@ -237,8 +237,7 @@ void CACLModifyRule::StartRuleReader(RuleTable table) {
     return;
   ReaderOf(table).Start(
       [plan = std::move(*plan),
-       target = RuleReadTarget{m_strDeviceIP, m_strReadCommunity, m_ruleOids,
-                               m_strSelProfileId},
+       target = RuleReadTarget{m_strDeviceIP, m_strReadCommunity, m_ruleOids, m_strSelProfileId},
        read = ruleRead_](const Reader::PostFunction& post,
                          const Reader::StopFunction& stopRequested) {
         ReadRules(

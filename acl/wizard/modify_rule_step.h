@@ -29,10 +29,10 @@
 #include <string>
 #include <variant>
 
+#include "acl/models/acl_oid_table.h"
+#include "acl/models/rule_tables.h"
 #include "acl/switch/profile_readers.h"
 #include "acl/switch/rule_readers.h"
-#include "acl/models/rule_tables.h"
-#include "acl/models/acl_oid_table.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/profile_list_page.h"
 #include "acl/wizard/switch_rows.h"

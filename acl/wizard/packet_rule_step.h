@@ -18,8 +18,8 @@
 
 #include <string>
 
-#include "acl/models/packet_rule_models.h"
 #include "acl/forms/packet_rule_rows.h"
+#include "acl/models/packet_rule_models.h"
 #include "acl/wizard/acl_wizard.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"

@@ -4,12 +4,12 @@
 #include <array>
 #include <string_view>
 
+#include "acl/forms/profile_details.h"
 #include "acl/staging/pending_profiles.h"
+#include "acl/staging/staging_files.h"
 #include "acl/wizard/apply_page_devices.h"
 #include "acl/wizard/page_flow.h"
-#include "acl/forms/profile_details.h"
 #include "acl/wizard/profile_list_view.h"
-#include "acl/staging/staging_files.h"
 #include "acl/wizard/title_font.h"
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"

@@ -21,8 +21,8 @@
 #include <string_view>
 
 #include "acl/models/profile_tables.h"
-#include "acl/wizard/acl_wizard.h"
 #include "acl/staging/staging_files.h"
+#include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/staging_lists.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"

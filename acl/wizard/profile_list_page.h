@@ -17,11 +17,11 @@
 #include <string>
 #include <string_view>
 
+#include "acl/forms/profile_details.h"
 #include "acl/models/acl_oid_table.h"
 #include "acl/switch/profile_list_reader.h"
 #include "acl/switch/profile_readers.h"
 #include "acl/wizard/acl_wizard.h"
-#include "acl/forms/profile_details.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/switch_rows.h"
 #include "platform/ui/controls.h"

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "acl/switch/profile_readers.h"
 #include "acl/forms/profile_details.h"
-#include "framework/device_page/list_sort.h"
 #include "acl/models/model_traits.h"
+#include "acl/switch/profile_readers.h"
+#include "framework/device_page/list_sort.h"
 #include "platform/ui/list_ctrl.h"
 
 namespace corvane {

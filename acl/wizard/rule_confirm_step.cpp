@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "acl/forms/rule_details.h"
+#include "acl/staging/staging_files.h"
 #include "acl/switch/rule_apply.h"
 #include "acl/wizard/apply_page_devices.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_list_view.h"
-#include "acl/forms/rule_details.h"
-#include "acl/staging/staging_files.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/gdi.h"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "acl/models/rule_limits.h"
-#include "acl/wizard/acl_wizard.h"
 #include "acl/staging/staging_files.h"
+#include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/staging_lists.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"

@@ -1,8 +1,8 @@
 #include "acl/wizard/rule_profile_step.h"
 
+#include "acl/forms/profile_details.h"
 #include "acl/models/profile_tables.h"
 #include "acl/wizard/page_flow.h"
-#include "acl/forms/profile_details.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/rule_profile_handoff.h"
 #include "acl/wizard/title_font.h"

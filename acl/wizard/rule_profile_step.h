@@ -13,10 +13,10 @@
 // UI thread. The sheet must outlive the page; the page owns no threads.
 #pragma once
 
-#include "acl/switch/profile_readers.h"
 #include <string>
 
 #include "acl/models/acl_oid_table.h"
+#include "acl/switch/profile_readers.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/profile_list_page.h"
 #include "platform/ui/list_ctrl.h"

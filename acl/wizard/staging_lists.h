@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "acl/wizard/acl_wizard.h"
 #include "acl/staging/staging_files.h"
+#include "acl/wizard/acl_wizard.h"
 #include "platform/base/result.h"
 #include "platform/ui/list_columns.h"
 #include "platform/ui/list_ctrl.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "features/port_security/security_requests.h"
-#include "platform/base/decimal_text.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/switch_access/reader_slots.h"
 #include "framework/switch_access/reader_start_up.h"
+#include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
 #include "platform/ui/message_box.h"
@@ -27,8 +27,7 @@ constexpr UINT kLockModeTitle = 125;
 
 // The port list's columns: title and width.
 constexpr platform::ui::ColumnSpec kPortColumns[] = {
-    platform::ui::StringColumn(kPortTitle, 80),
-    platform::ui::StringColumn(kAdminStateTitle, 100),
+    platform::ui::StringColumn(kPortTitle, 80), platform::ui::StringColumn(kAdminStateTitle, 100),
     platform::ui::StringColumn(kMaxLearningTitle, 150),
     platform::ui::StringColumn(kLockModeTitle, 200)};
 

@@ -19,12 +19,9 @@ constexpr UINT kStatusTitle = 127;
 
 // The port list's columns: title string, width.
 constexpr platform::ui::ColumnSpec kPortColumns[] = {
-    platform::ui::StringColumn(120, 60),
-    platform::ui::StringColumn(121, 200),
-    platform::ui::StringColumn(122, 60),
-    platform::ui::StringColumn(123, 80),
-    platform::ui::StringColumn(124, 80),
-    platform::ui::StringColumn(125, 80),
+    platform::ui::StringColumn(120, 60), platform::ui::StringColumn(121, 200),
+    platform::ui::StringColumn(122, 60), platform::ui::StringColumn(123, 80),
+    platform::ui::StringColumn(124, 80), platform::ui::StringColumn(125, 80),
     platform::ui::StringColumn(126, 100)};
 
 // The range the dialog's threshold label names until a model sets its own.

@@ -86,7 +86,9 @@ TEST(PacketRuleRows, ContentFieldsOfTheTickedRowsAndHowTheyAreSent) {
        {{0, 1, false}, {0, 3, true}, {4, 1, false}, {4, 3, true}}},
       // Chunks: the typed value is the content; a fifth row is not a chunk.
       {PacketRuleForm::kChunk, {false, false, true, false, true}, {{2, 1, true}}},
-      {PacketRuleForm::kNamedChunk, {true, false, false, false, false}, {{0, 1, false}, {0, 3, true}}},
+      {PacketRuleForm::kNamedChunk,
+       {true, false, false, false, false},
+       {{0, 1, false}, {0, 3, true}}},
       {PacketRuleForm::kWindow, {}, {}},
   };
   for (const Case& c : cases) {

@@ -36,8 +36,8 @@ TEST(ModelTraitsTest, PacketContentAndNamesAgreeWithTheAddProfileExtras) {
 
 TEST(ModelTraitsTest, ChunkFormIsTheAccessModeOfTheChunkModels) {
   for (const ModelTraits& row : AllModelTraits()) {
-    const bool chunks = row.model == "KVN4420-10" || row.model == "KVN4620" ||
-                        row.model == "KRT4220";
+    const bool chunks =
+        row.model == "KVN4420-10" || row.model == "KVN4620" || row.model == "KRT4220";
     EXPECT_EQ(UsesChunkForm(AclMode::kAccess, row.model), chunks) << row.model;
     EXPECT_FALSE(UsesChunkForm(AclMode::kCpu, row.model)) << row.model;
   }

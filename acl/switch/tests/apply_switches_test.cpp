@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "acl/models/rule_tables.h"
 #include "acl/switch/profile_apply.h"
 #include "acl/switch/rule_apply.h"
-#include "acl/models/rule_tables.h"
 #include "platform/snmp/network_transport.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "testing/switches/simulated_switch.h"
@@ -66,7 +66,9 @@ RefusingSwitchCase RuleCase() {
   EXPECT_TRUE(save);
   const std::string saveOid = save ? std::string(save->oid) : std::string();
   const std::string saveValue = save ? std::string(save->value) : std::string();
-  const auto cell = [&](int column) { return oids.OfColumn(RuleTable::kEthernet, column) + ".5.3"; };
+  const auto cell = [&](int column) {
+    return oids.OfColumn(RuleTable::kEthernet, column) + ".5.3";
+  };
   // Ports 1 to 3 are the three high bits of the first of 96 bytes.
   const std::string ports = "E0" + std::string(190, '0');
   return {"127.0.0.124",

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "acl/switch/profile_apply.h"
-#include "acl/switch/rule_apply.h"
 #include "acl/switch/profile_readers.h"
+#include "acl/switch/rule_apply.h"
 #include "acl/switch/rule_readers.h"
 #include "platform/snmp/testing/fixture_file.h"
 #include "testing/switches/simulated_switch.h"

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "acl/switch/profile_readers.h"
 #include "acl/models/profile_tables.h"
+#include "acl/switch/profile_readers.h"
 
 namespace corvane::tests {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "acl/models/profile_tables.h"
 #include "acl/switch/free_profile_ids.h"
 #include "acl/switch/profile_readers.h"
-#include "acl/models/profile_tables.h"
 #include "acl/switch/tests/snmp_values.h"
 #include "platform/snmp/testing/memory_agent.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "acl/switch/rule_readers.h"
 #include "acl/models/rule_tables.h"
+#include "acl/switch/rule_readers.h"
 #include "acl/switch/tests/snmp_values.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "testing/switches/simulated_switch.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "acl/switch/rule_writers.h"
 #include "acl/models/rule_tables.h"
+#include "acl/switch/rule_writers.h"
 #include "framework/conversions/hex_bytes.h"
 #include "framework/switch_access/switch_io.h"
 #include "platform/snmp/testing/memory_agent.h"
@@ -18,9 +18,9 @@
 namespace corvane {
 namespace {
 
+using platform::snmp::DescribeSetLog;
 using platform::snmp::MemoryAgent;
 using platform::snmp::MemorySwitch;
-using platform::snmp::DescribeSetLog;
 using platform::snmp::RowColumns;
 using W = RuleWriterId;
 
@@ -237,7 +237,7 @@ void SendAndCheck(const WriterCase& test) {
   framework::SwitchWriter writer(kSwitchIp, "private");
   (void)writer.Send(*request);
   EXPECT_EQ(DescribeSetLog(device.SetLog(), RowColumns(TableOf(test.model, ListOf(test.writer)),
-                                                      test.row[0] + "." + test.row[1])),
+                                                       test.row[0] + "." + test.row[1])),
             *test.expected);
 }
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "acl/wizard/page_index.h"
 #include "acl/staging/staging_files.h"
+#include "acl/wizard/page_index.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 
 namespace corvane::tests {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "acl/staging/pending_profiles.h"
+#include "acl/staging/staging_files.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/ipv6_profile_step.h"
-#include "acl/staging/staging_files.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 
 namespace corvane::tests {

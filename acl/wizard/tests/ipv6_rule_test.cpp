@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "acl/staging/staging_files.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/ipv6_rule_step.h"
-#include "acl/staging/staging_files.h"
 #include "acl/wizard/tests/rule_page_fixture.h"
 
 namespace corvane::tests {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "acl/staging/staging_files.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/profile_confirm_step.h"
-#include "acl/staging/staging_files.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
-#include "platform/ui/model.h"
 #include "acl/wizard/tests/confirm_page_run.h"
+#include "platform/ui/model.h"
 
 namespace corvane::tests {
 namespace {

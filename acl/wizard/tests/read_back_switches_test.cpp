@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "acl/forms/ipv4_profile_form.h"
 #include "acl/switch/profile_readers.h"
 #include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/choice_page.h"
-#include "acl/forms/ipv4_profile_form.h"
 #include "acl/wizard/modify_profile_step.h"
 #include "acl/wizard/modify_rule_step.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"

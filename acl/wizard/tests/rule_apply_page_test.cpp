@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "acl/staging/staging_files.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/packet_rule_step.h"
 #include "acl/wizard/rule_confirm_step.h"
-#include "acl/staging/staging_files.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 #include "acl/wizard/tests/confirm_page_run.h"
 

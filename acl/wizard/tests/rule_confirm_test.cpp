@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "acl/staging/staging_files.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/rule_confirm_step.h"
-#include "acl/staging/staging_files.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 
 namespace corvane::tests {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "acl/wizard/choice_page.h"
 #include "acl/staging/staging_files.h"
+#include "acl/wizard/choice_page.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 
 namespace corvane::tests {

@@ -99,8 +99,7 @@ TEST(SortedOrder, SortsByTheColumnKindEitherWayAndKeepsTiesInPlace) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SortedOrder(c.texts, c.kind, true), c.ascending) << testing::PrintToString(c.texts);
-    EXPECT_EQ(SortedOrder(c.texts, c.kind, false), c.descending)
-        << testing::PrintToString(c.texts);
+    EXPECT_EQ(SortedOrder(c.texts, c.kind, false), c.descending) << testing::PrintToString(c.texts);
   }
 }
 

@@ -74,7 +74,8 @@ const Damage kDamages[] = {
     // The file's end and lines.
     // The reader cannot tell a cut row from a short one: it keeps what is
     // left (a file is replaced whole, so only damage from outside cuts it).
-    {"the last line is cut inside its value", CutLast(5), Rows{"1,Enabled,", "2,Disabled,", "3,Enab"}},
+    {"the last line is cut inside its value", CutLast(5),
+     Rows{"1,Enabled,", "2,Disabled,", "3,Enab"}},
     {"the last line is cut inside its key", CutLast(12), Rows{"1,Enabled,", "2,Disabled,", ""}},
     {"the last line ends without a line break", CutLast(1), kGoodRows},
     {"the file is cut inside the count", [](const std::string& text) { return text.substr(0, 16); },

@@ -18,9 +18,9 @@ TEST(Hex, DigitValuesOfEitherCase) {
     char c;
     int expected;
   };
-  const Case cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'f', 15}, {'A', 10}, {'F', 15},
-                        {'g', -1}, {'G', -1}, {' ', -1}, {'\0', -1}, {'/', -1}, {':', -1},
-                        {'@', -1}, {'`', -1}, {static_cast<char>(0xC1), -1}};
+  const Case cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'f', 15}, {'A', 10},
+                        {'F', 15}, {'g', -1}, {'G', -1}, {' ', -1}, {'\0', -1},
+                        {'/', -1}, {':', -1}, {'@', -1}, {'`', -1}, {static_cast<char>(0xC1), -1}};
   for (const Case& c : cases)
     EXPECT_EQ(HexDigitValue(c.c), c.expected) << static_cast<int>(c.c);
 }
@@ -30,9 +30,14 @@ TEST(Hex, IsHexDigitsTakesOnlyDigits) {
     std::string text;
     bool expected;
   };
-  const Case cases[] = {{"", true},      {"0123456789abcdefABCDEF", true},
-                        {"12 ", false},  {"0x12", false},
-                        {"1\0"s "2", false}, {"-1", false}};
+  const Case cases[] = {{"", true},
+                        {"0123456789abcdefABCDEF", true},
+                        {"12 ", false},
+                        {"0x12", false},
+                        {"1\0"s
+                         "2",
+                         false},
+                        {"-1", false}};
   for (const Case& c : cases)
     EXPECT_EQ(IsHexDigits(c.text), c.expected) << c.text;
 }
@@ -70,10 +75,12 @@ TEST(Hex, DecodesOnlyWholePairsOfDigits) {
       {"00", "\0"s},
       {"0001abFF", "\x00\x01\xab\xff"s},
       {"ABCDEF", "\xab\xcd\xef"s},
-      {"abc", std::nullopt},       // odd number of digits
+      {"abc", std::nullopt},  // odd number of digits
       {"0", std::nullopt},
-      {"0g", std::nullopt},        // not a digit
-      {"00\0"s "0", std::nullopt},  // a zero byte is no digit
+      {"0g", std::nullopt},  // not a digit
+      {"00\0"s
+       "0",
+       std::nullopt},  // a zero byte is no digit
       {" 00", std::nullopt},
       {"0x00", std::nullopt},
   };

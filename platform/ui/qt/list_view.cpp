@@ -259,16 +259,14 @@ constexpr int kModelCheckBoxWidth = 16;
 
 class ListView : public ControlView {
  public:
-  ListView(CWnd& control, QWidget* parent)
-      : ListView(control, new ListTable(parent, model_)) {}
+  ListView(CWnd& control, QWidget* parent) : ListView(control, new ListTable(parent, model_)) {}
 
  private:
   // The view's handlers run only while its table lives.
   ListView(CWnd& control, ListTable* view)
       : ControlView(control, view),
         table_(*view),
-        input_(table_, control.m_hWnd,
-               [this](CWnd& list, QPoint at) { return SpotOf(list, at); }) {
+        input_(table_, control.m_hWnd, [this](CWnd& list, QPoint at) { return SpotOf(list, at); }) {
     table().setModel(&model_);
     table().setItemDelegate(new CellDelegate(&table()));
     // Tab leaves the list for the next control, as in any dialog.
