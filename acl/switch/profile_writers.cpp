@@ -340,6 +340,8 @@ void BuildIpv4(RequestBuilder& builder, const Ipv4Options& options, std::string_
     builder.Add(kIpv4Name, kIpv4NameSlot, Form::kName);
 }
 
+}  // namespace
+
 OidArray ArrayOf(ProfileList list) {
   switch (list) {
     case ProfileList::kEthernet:
@@ -355,8 +357,6 @@ OidArray ArrayOf(ProfileList list) {
   }
   return OidArray::kEthernet;
 }
-
-}  // namespace
 
 ProfileList ListOf(ProfileWriter writer) {
   switch (writer) {

@@ -38,6 +38,9 @@ enum class ProfileWriter {
 
 [[nodiscard]] ProfileList ListOf(ProfileWriter writer);
 
+// The OID array of the table that holds a list's profiles.
+[[nodiscard]] OidArray ArrayOf(ProfileList list);
+
 // What a writer needs to know of the switch.
 struct WriterContext {
   std::string_view model;  // the device type text, compared exactly

@@ -13,25 +13,9 @@
 namespace corvane {
 namespace {
 
-OidArray ArrayFor(ProfileList list) {
-  switch (list) {
-    case ProfileList::kEthernet:
-      return OidArray::kEthernet;
-    case ProfileList::kIpv4:
-      return OidArray::kIpv4;
-    case ProfileList::kIpv6:
-      return OidArray::kIpv6;
-    case ProfileList::kOffsetPacket:
-      return OidArray::kPacket;
-    case ProfileList::kChunkPacket:
-      return OidArray::kChunk;
-  }
-  return OidArray::kEthernet;
-}
-
 // The cells of the row's profile named by their slot, from 1.
 platform::snmp::CellName Slots(const AclOidTable& oids, ProfileList list, const std::string& id) {
-  return [slots = oids.Slots(ArrayFor(list)),
+  return [slots = oids.Slots(ArrayOf(list)),
           id](const platform::snmp::Oid& oid) -> std::optional<std::string> {
     const std::string text = platform::snmp::FormatOid(oid);
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
