@@ -24,13 +24,13 @@ namespace tessmar {
 namespace {
 
 using platform::ui::StringColumn;
-constexpr platform::ui::ColumnSpec kScannedColumns[] = {
+constexpr platform::ui::ColumnLayout kScannedColumns[] = {
     StringColumn(140, 40),  StringColumn(141, 110), StringColumn(142, 40), StringColumn(143, 110),
     StringColumn(144, 110), StringColumn(145, 110), StringColumn(146, 100)};
-constexpr platform::ui::ColumnSpec kWorkColumns[] = {
+constexpr platform::ui::ColumnLayout kWorkColumns[] = {
     StringColumn(140, 20),  StringColumn(141, 110), StringColumn(142, 40), StringColumn(143, 110),
     StringColumn(144, 110), StringColumn(145, 110), StringColumn(146, 100)};
-constexpr platform::ui::ColumnSpec kBindingColumns[] = {
+constexpr platform::ui::ColumnLayout kBindingColumns[] = {
     StringColumn(143, 110), StringColumn(141, 110), StringColumn(142, 90), StringColumn(147, 70),
     StringColumn(152, 70)};
 constexpr DWORD kListStyles = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
@@ -137,9 +137,9 @@ void CTessmarSTEP3::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTessmarSTEP3::OnInitDialog() {
   CPropertyPage::OnInitDialog();
-  auto columns = [this](CListCtrl& list, std::span<const platform::ui::ColumnSpec> specs) {
+  auto columns = [this](CListCtrl& list, std::span<const platform::ui::ColumnLayout> layouts) {
     list.SetExtendedStyle(list.GetExtendedStyle() | kListStyles);
-    platform::ui::InsertColumns(list, specs, sheet_.Context().resources);
+    platform::ui::InsertColumns(list, layouts, sheet_.Context().resources);
   };
   columns(m_workList, kWorkColumns);
   columns(m_bindingList, kBindingColumns);

@@ -57,7 +57,7 @@ BOOL CFunctionCustomizationDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetIcon(LoadIcon(resources_, MAKEINTRESOURCE(kWizardIcon)), TRUE);
   m_templateList.SetExtendedStyle(m_templateList.GetExtendedStyle() | kListStyles);
-  const platform::ui::ColumnSpec columns[] = {
+  const platform::ui::ColumnLayout columns[] = {
       platform::ui::StringColumn(kTypeTitle, kColumnWidth),
       platform::ui::StringColumn(kTemplateTitle, kColumnWidth)};
   platform::ui::InsertColumns(m_templateList, columns, resources_);

@@ -120,14 +120,14 @@ void CTessmarSTEP4::DoDataExchange(CDataExchange* dx) {
 BOOL CTessmarSTEP4::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_portTable.SetExtendedStyle(m_portTable.GetExtendedStyle() | kTableStyles);
-  const std::vector<platform::ui::ColumnSpec> portColumns(
+  const std::vector<platform::ui::ColumnLayout> portColumns(
       kPortColumnCount, {.heading = {}, .width = kTableColumnWidth, .format = LVCFMT_CENTER});
   platform::ui::InsertColumns(m_portTable, portColumns);
   framework::SetCaptionFont(captionFont_, m_globalGroup);
   framework::SetCaptionFont(captionFont_, m_saveGroup);
   for (CListCtrl* table : {&m_rowsToWrite, &m_rowsToRemove, &m_fileTable, &m_switchTable}) {
     table->SetExtendedStyle(table->GetExtendedStyle() | kTableStyles);
-    const std::vector<platform::ui::ColumnSpec> columns(
+    const std::vector<platform::ui::ColumnLayout> columns(
         kBindingColumnCount, {.heading = {}, .width = kTableColumnWidth});
     platform::ui::InsertColumns(*table, columns);
   }

@@ -21,13 +21,13 @@ namespace tessmar {
 namespace {
 
 // String ids and widths of the port list's columns (all centred).
-constexpr platform::ui::ColumnSpec kPortColumns[] = {
+constexpr platform::ui::ColumnLayout kPortColumns[] = {
     platform::ui::StringColumn(148, 100, LVCFMT_CENTER),
     platform::ui::StringColumn(149, 130, LVCFMT_CENTER),
     platform::ui::StringColumn(150, 130, LVCFMT_CENTER)};
 constexpr DWORD kPortListStyles = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
 // The hidden port security list: two untitled columns.
-constexpr platform::ui::ColumnSpec kSecurityColumns[] = {{"", 10}, {"", 10}};
+constexpr platform::ui::ColumnLayout kSecurityColumns[] = {{"", 10}, {"", 10}};
 
 // The state box's entries.
 constexpr const char* kStrict = "Enabled(Strict)";

@@ -6,7 +6,7 @@ namespace corvane {
 
 void SetupDeviceStatusList(CListCtrl& list) {
   list.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
-  constexpr platform::ui::ColumnSpec kColumns[] = {
+  constexpr platform::ui::ColumnLayout kColumns[] = {
       {"Device IP", 130}, {" Device Name", 130}, {"Status ", 270}};
   static_assert(kDeviceStatusColumn == 2);
   platform::ui::InsertColumns(list, kColumns);

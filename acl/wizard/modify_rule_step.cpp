@@ -135,7 +135,7 @@ BOOL CACLModifyRule::OnInitDialog() {
 
 void CACLModifyRule::SetupLists() {
   using platform::ui::StringColumn;
-  constexpr platform::ui::ColumnSpec kRuleColumns[] = {
+  constexpr platform::ui::ColumnLayout kRuleColumns[] = {
       StringColumn(kProfileIdTitle, 80), StringColumn(kAccessIdTitle, 110),
       StringColumn(kProfileTypeTitle, 110), StringColumn(kActionTitle, 100)};
   constexpr DWORD kShownStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;

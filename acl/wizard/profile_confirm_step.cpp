@@ -73,8 +73,8 @@ BOOL CACLApply::OnInitDialog() {
   SetupDeviceStatusList(m_deviceStatus);
   m_profiles.SetExtendedStyle(kStyle);
   m_details.SetExtendedStyle(kStyle);
-  constexpr platform::ui::ColumnSpec kDetailColumns[] = {{"ACL Profile Details  ", 120},
-                                                         {"   ", 110}};
+  constexpr platform::ui::ColumnLayout kDetailColumns[] = {{"ACL Profile Details  ", 120},
+                                                           {"   ", 110}};
   platform::ui::InsertColumns(m_details, kDetailColumns);
   m_progress.ShowWindow(SW_HIDE);
   CFont& font = PageTitleFont<CACLApply>();

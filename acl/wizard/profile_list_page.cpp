@@ -66,8 +66,8 @@ void CProfileListPage::BeginActivation(DWORD buttons) {
 void CProfileListPage::SetupDetailList(CListCtrl& list, UINT titleString, int labelWidth,
                                        std::string_view valueTitle, int valueWidth) {
   list.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
-  const platform::ui::ColumnSpec columns[] = {platform::ui::StringColumn(titleString, labelWidth),
-                                              {valueTitle, valueWidth}};
+  const platform::ui::ColumnLayout columns[] = {platform::ui::StringColumn(titleString, labelWidth),
+                                                {valueTitle, valueWidth}};
   platform::ui::InsertColumns(list, columns, sheet_.Context().resources);
 }
 

@@ -55,14 +55,14 @@ void RemoveColumns(CListCtrl& list) {
 
 void SetupProfileList(CListCtrl& list, bool named) {
   // The texts of strings 152 to 155 of the string table.
-  static constexpr platform::ui::ColumnSpec kPlain[] = {
+  static constexpr platform::ui::ColumnLayout kPlain[] = {
       {"ProfileID", 80}, {"ProfileType", 110}, {"Owner", 110}};
-  static constexpr platform::ui::ColumnSpec kNamed[] = {
+  static constexpr platform::ui::ColumnLayout kNamed[] = {
       {"ProfileID", 80}, {"ProfileType", 90}, {"ProfileName", 90}, {"Owner", 60}};
   RemoveColumns(list);
   list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_FLATSB);
-  platform::ui::InsertColumns(list, named ? std::span<const platform::ui::ColumnSpec>(kNamed)
-                                          : std::span<const platform::ui::ColumnSpec>(kPlain));
+  platform::ui::InsertColumns(list, named ? std::span<const platform::ui::ColumnLayout>(kNamed)
+                                          : std::span<const platform::ui::ColumnLayout>(kPlain));
 }
 
 void AppendProfileDetails(CListCtrl& details, const std::vector<DetailRow>& rows) {

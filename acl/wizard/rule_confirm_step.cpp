@@ -57,11 +57,11 @@ BOOL CACLRuleApply::OnInitDialog() {
   constexpr DWORD kStyle = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
   SetupDeviceStatusList(m_listDevices);
   m_listRules.SetExtendedStyle(kStyle);
-  constexpr platform::ui::ColumnSpec kRuleColumns[] = {
+  constexpr platform::ui::ColumnLayout kRuleColumns[] = {
       {"ProfileID", 80}, {"AccessID", 110}, {"ProfileType", 110}, {"Action", 100}};
   platform::ui::InsertColumns(m_listRules, kRuleColumns);
   m_listRuleDetails.SetExtendedStyle(kStyle);
-  constexpr platform::ui::ColumnSpec kDetailColumns[] = {{"Rule Details", 150}, {"   ", 120}};
+  constexpr platform::ui::ColumnLayout kDetailColumns[] = {{"Rule Details", 150}, {"   ", 120}};
   platform::ui::InsertColumns(m_listRuleDetails, kDetailColumns);
   m_progress.ShowWindow(SW_HIDE);
   CFont& font = PageTitleFont<CACLRuleApply>();

@@ -30,7 +30,7 @@ inline constexpr UINT kStagingClearFailedMessage = 918;
 // list lacks reads as empty.
 [[nodiscard]] std::vector<StagingRow> ListRows(const CListCtrl& list, std::size_t count);
 // A column of a page's pending list: its title and width, left-aligned.
-using PendingColumn = platform::ui::ColumnSpec;
+using PendingColumn = platform::ui::ColumnLayout;
 // Full-row selection and flat scroll bars (plus check boxes when asked),
 // then `columns` in order.
 void SetupPendingList(CListCtrl& list, std::span<const PendingColumn> columns,

@@ -28,15 +28,15 @@ constexpr UINT kFilterPortsTitle = 126;
 constexpr int kPortWidth = 100;
 constexpr int kStateWidth = 120;
 constexpr int kFilterColumnWidth = 100;
-constexpr platform::ui::ColumnSpec kPortColumns[] = {
+constexpr platform::ui::ColumnLayout kPortColumns[] = {
     platform::ui::StringColumn(kPortTitle, kPortWidth),
     platform::ui::StringColumn(kStateTitle, kStateWidth)};
-constexpr platform::ui::ColumnSpec kFilterColumns[] = {
+constexpr platform::ui::ColumnLayout kFilterColumns[] = {
     platform::ui::StringColumn(kServerIpTitle, kFilterColumnWidth),
     platform::ui::StringColumn(kMacTitle, kFilterColumnWidth),
     platform::ui::StringColumn(kFilterPortsTitle, kFilterColumnWidth)};
 // The hidden pending-deletion list titles its columns by number.
-constexpr platform::ui::ColumnSpec kPendingColumns[] = {
+constexpr platform::ui::ColumnLayout kPendingColumns[] = {
     {"1", kFilterColumnWidth}, {"2", kFilterColumnWidth}, {"3", kFilterColumnWidth}};
 
 // The client MAC entry takes 12 hex digits.

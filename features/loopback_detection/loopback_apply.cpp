@@ -23,7 +23,7 @@ constexpr UINT kDeviceNameTitle = 107;
 constexpr UINT kStatusTitle = 121;
 
 // The port list's titles are the page's own texts.
-constexpr platform::ui::ColumnSpec kPortColumns[] = {
+constexpr platform::ui::ColumnLayout kPortColumns[] = {
     {"Port", 80},
     {"Loopback Detection State", 200},
     {"Loop Status", 100},

@@ -26,10 +26,10 @@ constexpr int kPortColumnWidth = 80;
 constexpr int kStateColumnWidth = 100;
 constexpr int kMacListColumnWidth = 100;
 constexpr DWORD kRowListStyles = LVS_EX_FULLROWSELECT;
-constexpr platform::ui::ColumnSpec kPortColumns[] = {
+constexpr platform::ui::ColumnLayout kPortColumns[] = {
     platform::ui::StringColumn(kPortTitle, kPortColumnWidth),
     platform::ui::StringColumn(kStateTitle, kStateColumnWidth)};
-constexpr platform::ui::ColumnSpec kMacColumns[] = {
+constexpr platform::ui::ColumnLayout kMacColumns[] = {
     platform::ui::StringColumn(kMacTitle, kMacListColumnWidth),
     platform::ui::StringColumn(kVlanTitle, kMacListColumnWidth),
     platform::ui::StringColumn(kStatusTitle, kMacListColumnWidth)};

@@ -26,13 +26,13 @@ constexpr UINT kMaxLearningTitle = 124;
 constexpr UINT kLockModeTitle = 125;
 
 // The port list's columns: title and width.
-constexpr platform::ui::ColumnSpec kPortColumns[] = {
+constexpr platform::ui::ColumnLayout kPortColumns[] = {
     platform::ui::StringColumn(kPortTitle, 80), platform::ui::StringColumn(kAdminStateTitle, 100),
     platform::ui::StringColumn(kMaxLearningTitle, 150),
     platform::ui::StringColumn(kLockModeTitle, 200)};
 
 // The hidden binding list's columns; nobody sees their titles.
-constexpr platform::ui::ColumnSpec kBindingColumns[] = {{"ID", 20}, {"tessmarstatus", 10}};
+constexpr platform::ui::ColumnLayout kBindingColumns[] = {{"ID", 20}, {"tessmarstatus", 10}};
 constexpr DWORD kBindingListStyles = LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
 
 // What follows the refused ports' numbers in the message.

@@ -18,7 +18,7 @@ constexpr UINT kDeviceNameTitle = 111;
 constexpr UINT kStatusTitle = 127;
 
 // The port list's columns: title string, width.
-constexpr platform::ui::ColumnSpec kPortColumns[] = {
+constexpr platform::ui::ColumnLayout kPortColumns[] = {
     platform::ui::StringColumn(120, 60), platform::ui::StringColumn(121, 200),
     platform::ui::StringColumn(122, 60), platform::ui::StringColumn(123, 80),
     platform::ui::StringColumn(124, 80), platform::ui::StringColumn(125, 80),

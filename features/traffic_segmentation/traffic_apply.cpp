@@ -23,7 +23,7 @@ constexpr UINT kForwardingPortsTitle = 127;
 constexpr DWORD_PTR kForwardingKnown = 1;
 constexpr int kSourcePortWidth = 60;
 constexpr int kForwardingPortsWidth = 400;
-constexpr platform::ui::ColumnSpec kPortColumns[] = {
+constexpr platform::ui::ColumnLayout kPortColumns[] = {
     platform::ui::StringColumn(kSourcePortTitle, kSourcePortWidth),
     platform::ui::StringColumn(kForwardingPortsTitle, kForwardingPortsWidth)};
 

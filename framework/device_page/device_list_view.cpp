@@ -36,7 +36,7 @@ void SetUpMapTree(CTreeCtrl& tree, CImageList& images, UINT bitmapId) {
 void SetUpDeviceList(CListCtrl& list, CImageList& headerImages,
                      const std::array<std::string, kDeviceColumnCount>& titles,
                      UINT headerBitmapId) {
-  std::array<platform::ui::ColumnSpec, kDeviceColumnCount> columns;
+  std::array<platform::ui::ColumnLayout, kDeviceColumnCount> columns;
   for (std::size_t column = 0; column < columns.size(); ++column)
     columns[column] = {titles[column], kColumnWidths[column]};
   platform::ui::InsertColumns(list, columns);

@@ -49,7 +49,7 @@ void CFeatureApplyPage::DoDataExchange(CDataExchange* dx) {
 BOOL CFeatureApplyPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_statusList.SetExtendedStyle(m_statusList.GetExtendedStyle() | kFeatureListStyles);
-  std::vector<platform::ui::ColumnSpec> statusColumns;
+  std::vector<platform::ui::ColumnLayout> statusColumns;
   for (const UINT title : layout_.statusColumnTitles)
     statusColumns.push_back(platform::ui::StringColumn(title, kStatusColumnWidth));
   platform::ui::InsertColumns(m_statusList, statusColumns, context_.resources);
@@ -59,7 +59,7 @@ BOOL CFeatureApplyPage::OnInitDialog() {
 }
 
 void CFeatureApplyPage::SetUpReportList(CListCtrl& list,
-                                        std::span<const platform::ui::ColumnSpec> columns,
+                                        std::span<const platform::ui::ColumnLayout> columns,
                                         DWORD styles) {
   list.SetExtendedStyle(list.GetExtendedStyle() | styles);
   platform::ui::InsertColumns(list, columns, context_.resources);

@@ -174,7 +174,7 @@ class CFeatureApplyPage : public CPropertyPage {
   void ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry, std::string& ports);
   // Adds `styles` to `list`'s extended styles and inserts `columns` in
   // order, their headings from the module's string table.
-  void SetUpReportList(CListCtrl& list, std::span<const platform::ui::ColumnSpec> columns,
+  void SetUpReportList(CListCtrl& list, std::span<const platform::ui::ColumnLayout> columns,
                        DWORD styles = kFeatureListStyles);
   // Sets the bold caption font on group box `id`.
   void SetCaptionFont(int id);

@@ -4,10 +4,10 @@
 
 namespace platform::ui {
 
-void InsertColumns(CListCtrl& list, std::span<const ColumnSpec> columns, HINSTANCE strings,
+void InsertColumns(CListCtrl& list, std::span<const ColumnLayout> columns, HINSTANCE strings,
                    int first) {
   int at = first;
-  for (const ColumnSpec& column : columns) {
+  for (const ColumnLayout& column : columns) {
     const std::string heading =
         column.headingId == 0
             ? std::string(column.heading)

@@ -1,5 +1,5 @@
 // A list control's columns as data: each page describes its columns as a
-// table of ColumnSpec rows and inserts them with one call.
+// table of ColumnLayout rows and inserts them with one call.
 //
 // UI thread only.
 #pragma once
@@ -16,7 +16,7 @@ namespace platform::ui {
 // One column: its heading (the text itself, or a string of the module's
 // string table), its width in pixels and its alignment (LVCFMT_LEFT,
 // LVCFMT_CENTER or LVCFMT_RIGHT). A table of texts reads {"Port", 80}.
-struct ColumnSpec {
+struct ColumnLayout {
   std::string_view heading;  // the heading when headingId is 0
   int width = -1;
   int format = LVCFMT_LEFT;
@@ -24,14 +24,14 @@ struct ColumnSpec {
 };
 
 // A column headed by string `headingId` of the module's string table.
-constexpr ColumnSpec StringColumn(UINT headingId, int width, int format = LVCFMT_LEFT) {
+constexpr ColumnLayout StringColumn(UINT headingId, int width, int format = LVCFMT_LEFT) {
   return {.heading = {}, .width = width, .format = format, .headingId = headingId};
 }
 
 // Inserts `columns` into `list` in their order, the first at index `first`.
 // A heading id is looked up in `strings`' string table; an id it does not
 // hold gives an empty heading.
-void InsertColumns(CListCtrl& list, std::span<const ColumnSpec> columns,
+void InsertColumns(CListCtrl& list, std::span<const ColumnLayout> columns,
                    HINSTANCE strings = nullptr, int first = 0);
 
 }  // namespace platform::ui

@@ -15,7 +15,7 @@ namespace {
 class ListSortTest : public testing::Test {
  protected:
   ListSortTest() {
-    constexpr platform::ui::ColumnSpec kColumns[] = {{"ID", 40}, {"IP", 100}};
+    constexpr platform::ui::ColumnLayout kColumns[] = {{"ID", 40}, {"IP", 100}};
     platform::ui::InsertColumns(list_, kColumns);
     const char* rows[][2] = {{"10", "10.0.0.10"}, {"9", "10.0.0.2"}, {"100", "9.0.0.1"}};
     for (int row = 0; row < 3; ++row) {

@@ -1,4 +1,4 @@
-// A list's columns inserted from a table of column specs.
+// A list's columns inserted from a table of column layouts.
 #include "platform/ui/list_columns.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace {
 
 TEST(ListColumns, InsertsEveryColumnInOrderWithItsHeadingWidthAndAlignment) {
   constexpr UINT kMissingString = 9999;
-  constexpr ColumnSpec kColumns[] = {
+  constexpr ColumnLayout kColumns[] = {
       {"Port", 80},
       StringColumn(kStringCaption, 130, LVCFMT_CENTER),
       {"", 10},
@@ -37,7 +37,7 @@ TEST(ListColumns, InsertsEveryColumnInOrderWithItsHeadingWidthAndAlignment) {
   }
 
   // Columns inserted after the first keep those before them.
-  constexpr ColumnSpec kMore[] = {{"Status", 270}};
+  constexpr ColumnLayout kMore[] = {{"Status", 270}};
   InsertColumns(list, kMore, nullptr, 1);
   ASSERT_EQ(list.GetColumns(), 5);
   EXPECT_EQ(list.GetColumnHeading(0), "Port");
