@@ -176,8 +176,9 @@ void CACLApply::OnApplyToSwitch() {
       m_deviceStatus,
       ApplyProfiles(Mode(), m_strDeviceType, m_pending, ApplyTargetsOf(Sheet().Devices()),
                     [this](int position) { m_progress.SetPos(position); }));
-  (void)DeleteProfileStagingFiles();
-  State().MarkProfilesApplied();
+  // The other mode's staged rows stay for its own apply.
+  (void)DeleteProfileStagingFiles(Mode());
+  State().MarkProfilesApplied(m_nAclMode);
   m_progress.ShowWindow(SW_HIDE);
 }
 

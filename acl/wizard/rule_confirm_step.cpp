@@ -133,8 +133,8 @@ void CACLRuleApply::OnApplyToSwitch() {
                                 [this](int position) { m_progress.SetPos(position); }));
   // Whatever the outcome: the rule pages empty their lists on their next
   // arrival, and the rows stay here for a second apply.
-  (void)DeleteRuleStagingFiles();
-  sheet_.State().MarkRulesApplied();
+  (void)DeleteRuleStagingFiles(Mode());
+  sheet_.State().MarkRulesApplied(m_nAclMode);
   m_progress.ShowWindow(SW_HIDE);
 }
 

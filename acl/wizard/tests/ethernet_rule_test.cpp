@@ -368,7 +368,7 @@ TEST_F(EthernetRulePage, PendingRulesKeepTheirProfileAcrossVisits) {
     EXPECT_FALSE(run.IsEnabled(kDstMac));
     EXPECT_EQ(run.ListRows(kRuleList)[0][0], "6");
     // After an apply the pending rules are gone; Next stages an empty file.
-    SheetOf(run).State().MarkRulesApplied();
+    SheetOf(run).State().MarkRulesApplied(SheetOf(run).State().m_nAclMode);
     Reopen(run, kFullProfile);
     EXPECT_TRUE(run.ListRows(kRuleList).empty());
     ASSERT_TRUE(run.PressNext());

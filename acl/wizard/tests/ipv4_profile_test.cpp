@@ -288,7 +288,7 @@ TEST_F(Ipv4ProfilePage, WhatAnActivationClearsAndWhatItKeeps) {
     EXPECT_EQ(run.Check(kTcpFlagsBox), BST_UNCHECKED);
 
     // An apply empties the list once; rows added afterwards stay.
-    SheetOf(run).State().MarkProfilesApplied();
+    SheetOf(run).State().MarkProfilesApplied(SheetOf(run).State().m_nAclMode);
     Reopen(run, kTcpSubType, "10");
     EXPECT_TRUE(run.ListRows(kPendingList).empty());
     Click(run, {kAddButton});
