@@ -63,10 +63,11 @@ class SwitchStatuses {
 };
 
 // Writes `lists` to every switch of `devices`; gives the status text of each,
-// in order, each also to `report` as soon as that switch is done. A model without writers sends
-// nothing, not even the save, and every switch shows kStatusFail. Rows of a list no writer of the
-// model writes are never sent: every switch then shows kStatusFail and is asked no save (the other
-// rows are written as usual).
+// in order, each also to `report` as soon as that switch is done. A model
+// without writers sends nothing, not even the save, and every switch shows
+// kStatusFail. Rows of a list no writer of the model writes are never sent:
+// every switch then shows kStatusFail and is asked no save (the other rows
+// are written as usual).
 [[nodiscard]] std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
                                                      const PendingLists& lists,
                                                      std::span<const ApplyTarget> devices,

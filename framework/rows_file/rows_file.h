@@ -13,8 +13,9 @@
 // A row is its fields, each followed by the file's separator ("?" or ",");
 // how a row is split again is its reader's own rule. Rows may be of any
 // length. A row may carry a tag: one more key in its section (the ACL
-// staging files name there the mode that staged the row). A write replaces the whole file at once
-// (a reader never sees half of it); a failed write leaves the file as it was.
+// staging files name there the mode that staged the row). A write replaces
+// the whole file at once (a reader never sees half of it); a failed write
+// leaves the file as it was.
 //
 // Thread-safe: the functions share no state.
 #pragma once
