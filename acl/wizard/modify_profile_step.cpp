@@ -86,7 +86,7 @@ void CACLModifyProfile::OnDeleteProfile() {
 }
 
 void CACLModifyProfile::OnDeleteAll() {
-  DeleteEveryRow(m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity},
+  DeleteEveryRow(Sheet(), m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity},
                  [this](int row) { return DeleteRequestOf(row); });
 }
 

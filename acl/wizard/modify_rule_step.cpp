@@ -329,7 +329,7 @@ void CACLModifyRule::OnDeleteRule() {
 }
 
 void CACLModifyRule::OnDeleteAllRules() {
-  DeleteEveryRow(m_rules, m_ruleDetails, Target(),
+  DeleteEveryRow(Sheet(), m_rules, m_ruleDetails, Target(),
                  [this](int row) { return DeleteRequestOf(row); });
   m_nRuleItem = SelectedRow(m_rules);
 }

@@ -1,13 +1,8 @@
 #include "acl/wizard/staging_lists.h"
 
-#include "platform/resources/resources.h"
 #include "platform/ui/message_box.h"
 
 namespace corvane {
-
-std::string ModuleText(const CACLWizard& sheet, UINT id) {
-  return platform::resources::FindString(sheet.Context().resources, id).value_or(std::string());
-}
 
 std::vector<StagingRow> ListRows(const CListCtrl& list, std::size_t count) {
   std::vector<StagingRow> rows;
@@ -44,7 +39,7 @@ void FillList(CListCtrl& list, const std::vector<StagingRow>& rows) {
 bool RefuseStagingText(const CACLWizard& sheet, std::string_view text) {
   if (IsStagingFieldText(text))
     return false;
-  AfxMessageBox(ModuleText(sheet, kStagingTextRefusedMessage), MB_OK);
+  AfxMessageBox(sheet.Text(kStagingTextRefusedMessage), MB_OK);
   return true;
 }
 
@@ -54,7 +49,7 @@ bool StagePendingList(const CACLWizard& sheet, StagingKind kind, AclMode mode,
   const platform::Result<void> written = WriteStagingFile(kind, mode, rows);
   if (written)
     return true;
-  AfxMessageBox(ModuleText(sheet, kStagingWriteFailedMessage) + written.error().text, MB_OK);
+  AfxMessageBox(sheet.Text(kStagingWriteFailedMessage) + written.error().text, MB_OK);
   return false;
 }
 

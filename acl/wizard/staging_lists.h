@@ -59,7 +59,4 @@ void FillList(CListCtrl& list, const std::vector<StagingRow>& rows);
 [[nodiscard]] platform::Result<void> LoadStagedList(StagingKind kind, AclMode mode,
                                                     CListCtrl& target);
 
-// The text of string `id` of the sheet's module; empty when it has none.
-[[nodiscard]] std::string ModuleText(const CACLWizard& sheet, UINT id);
-
 }  // namespace corvane

@@ -166,6 +166,7 @@ TEST_F(ModifyProfilePage, RefusedDestroysKeepTheirRows) {
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"3", "IPv4", "ACL"}}));
     EXPECT_TRUE(run.PressCancel());
   });
+  EXPECT_TRUE(ui_.MessageBoxes().empty()) << "a refusal stops nothing: no word";
   ExpectNoUiErrors();
 }
 
@@ -224,32 +225,72 @@ TEST_F(ModifyProfilePage, DeletesNothingForARowWhoseIdIsNotItsIndexOrNotTheModel
 
 // A switch that takes the first destroys and then answers no more: Delete
 // keeps the unanswered row, and Delete All ends at the first destroy that
-// goes unanswered, keeping that row and every later one unsent.
+// goes unanswered, keeping that row and every later one unsent, and says how
+// many rows were not deleted and why.
 TEST_F(ModifyProfilePage, DeleteAllEndsAtTheFirstDestroyTheSwitchDoesNotAnswer) {
   const std::string p = kProfiles;
+  const std::string stopped =
+      " row(s) were not deleted and stay listed: the switch did not answer, and Delete All "
+      "stopped there.";
   const struct {
     const char* name;
+    std::vector<std::string> refused;
+    std::vector<std::string> saysProfileOne;  // the ID column of a row other than 1
     std::vector<std::string> unanswered;
-    std::vector<SentSet> taken;
+    std::vector<SentSet> sent;
     Rows left;
+    std::string message;
   } kCases[] = {
       {"the IPv4 profile's destroy goes unanswered",
+       {},
+       {},
        {p + "2.1.19.3"},
        {{p + "1.1.8.1", 6}, {p + "1.1.8.2", 6}},
-       {{"3", "IPv4", "ACL"}, {"4", "IPv6", "ACL"}, {"5", "Packet Content", "ACL"}}},
+       {{"3", "IPv4", "ACL"}, {"4", "IPv6", "ACL"}, {"5", "Packet Content", "ACL"}},
+       "3" + stopped},
       {"no destroy is answered",
+       {},
+       {},
        {p + "1.1.8.1", p + "1.1.8.2", p + "2.1.19.3", p + "4.1.7.4", p + "8.1.14.5"},
        {},
        {{"1", "Ethernet", "ACL"},
         {"2", "Ethernet", "ACL"},
         {"3", "IPv4", "ACL"},
         {"4", "IPv6", "ACL"},
-        {"5", "Packet Content", "ACL"}}},
+        {"5", "Packet Content", "ACL"}},
+       "5" + stopped},
+      {"the first profile's destroy is refused, the IPv4 profile's unanswered",
+       {p + "1.1.8.1"},
+       {},
+       {p + "2.1.19.3"},
+       {{p + "1.1.8.1", 6}, {p + "1.1.8.2", 6}},
+       {{"1", "Ethernet", "ACL"},
+        {"3", "IPv4", "ACL"},
+        {"4", "IPv6", "ACL"},
+        {"5", "Packet Content", "ACL"}},
+       "4" + stopped + " 1 of them the switch refused before that."},
+      {"the second row says it is profile 1, the IPv4 profile's destroy goes unanswered",
+       {},
+       {p + "1.1.1.2"},
+       {p + "2.1.19.3"},
+       {{p + "1.1.8.1", 6}},
+       {{"1", "Ethernet", "ACL"},
+        {"3", "IPv4", "ACL"},
+        {"4", "IPv6", "ACL"},
+        {"5", "Packet Content", "ACL"}},
+       "4" + stopped +
+           " 1 of them address no object of their own, so no delete was sent for them."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ResetAgent();
     Load({kEdgeSwitch});
+    MemorySwitch& sw = *agent_->Find(kEdgeSwitch.ip);
+    for (const std::string& refused : c.refused)
+      sw.Refuse(platform::snmp::ParseOid(refused).value());
+    for (const std::string& id : c.saysProfileOne)
+      sw.Put(platform::snmp::ParseOid(id).value(),
+             {.kind = platform::snmp::ValueKind::kInteger, .number = 1});
     auto unanswered = std::make_shared<UnansweredSets>(agent_, c.unanswered);
     transport_.reset();
     transport_.emplace(unanswered);
@@ -259,13 +300,17 @@ TEST_F(ModifyProfilePage, DeleteAllEndsAtTheFirstDestroyTheSwitchDoesNotAnswer) 
       ASSERT_TRUE(run.ClickButton(kDeleteButton));
       EXPECT_EQ(unanswered->Swallowed(), 1);
       EXPECT_GE(RowOf(run, "3", "IPv4"), 0) << "an unanswered destroy keeps its row";
+      EXPECT_TRUE(ui_.MessageBoxes().empty()) << "Delete alone says nothing";
 
+      ui_.QueueAnswer(IDOK);
       ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
       EXPECT_EQ(unanswered->Swallowed(), 2) << "Delete All ends at its first unanswered destroy";
-      EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)), c.taken);
+      EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)), c.sent);
       EXPECT_EQ(run.ListRows(kSummaryList), c.left);
+      EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{c.message});
       EXPECT_TRUE(run.PressCancel());
     });
+    ui_.ClearMessageBoxes();
   }
   ExpectNoUiErrors();
 }

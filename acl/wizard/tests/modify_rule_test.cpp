@@ -376,7 +376,8 @@ TEST_F(ModifyRulePage, DeletesNothingForARuleWhoseIdsAreNotItsIndexOrNotTheModel
 
 // Profile 3 holds three IPv4 rules and the switch leaves the second's
 // destroy unanswered: Delete All takes the first, ends at the second and
-// sends nothing for the third, which stays listed with the second.
+// sends nothing for the third, which stays listed with the second, and says
+// so.
 TEST_F(ModifyRulePage, DeleteAllEndsAtTheFirstDestroyTheSwitchDoesNotAnswer) {
   Load({kEdgeSwitch});
   const std::string ipv4 = std::string(kRules) + "2.1";
@@ -390,12 +391,16 @@ TEST_F(ModifyRulePage, DeleteAllEndsAtTheFirstDestroyTheSwitchDoesNotAnswer) {
     OpenPage(run, {0}, kAccessProfileMode);
     ClickProfile(run, "3", "IPv4");
     ASSERT_EQ(run.ListRows(kRuleList).size(), 3u);
+    ui_.QueueAnswer(IDOK);
     ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
     EXPECT_EQ(unanswered->Swallowed(), 1);
     EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)),
               (std::vector<SentSet>{{ipv4 + ".22.3.1", 6}}));
     EXPECT_EQ(run.ListRows(kRuleList),
               (Rows{{"3", "2", "IPv4", "deny"}, {"3", "3", "IPv4", "deny"}}));
+    EXPECT_EQ(ui_.MessageTexts(),
+              std::vector<std::string>{"2 row(s) were not deleted and stay listed: the switch did "
+                                       "not answer, and Delete All stopped there."});
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();
