@@ -31,7 +31,8 @@ END_MESSAGE_MAP()
 
 CACLModifyProfile::CACLModifyProfile(CACLWizard& sheet)
     : CProfileListPage(kModifyProfilePageDialog, sheet),
-      reader_([this](const ProfileRow& row) { AddReadRow(row); }) {}
+      reader_([this](const ProfileRow& row) { AddReadRow(row); },
+              [this] { SayListCutShort(Sheet(), *this); }) {}
 
 CACLModifyProfile::~CACLModifyProfile() = default;
 

@@ -47,10 +47,15 @@ inline constexpr UINT kModifyRulePageDialog = 230;
 class CACLModifyRule : public CProfileListPage {
   DECLARE_DYNAMIC(CACLModifyRule)
  public:
+  // A profile or rule read that could not read a table to its end (after
+  // its rows).
+  struct CutShort {
+    bool rules = false;
+  };
   // A row one of the readers read, tagged with the read it belongs to.
   struct ReadRow {
     unsigned read = 0;
-    std::variant<ProfileRow, ReadRuleRow> row;
+    std::variant<ProfileRow, ReadRuleRow, CutShort> row;
   };
   using Reader = framework::QueuedReader<ReadRow>;
 

@@ -108,6 +108,11 @@ void DeleteEveryRow(const CACLWizard& sheet, CListCtrl& list, CListCtrl& details
   AfxMessageBox(text, MB_OK);
 }
 
+void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page) {
+  if (sheet.GetActivePage() == &page)
+    AfxMessageBox(sheet.Text(kListCutShortMessage), MB_OK);
+}
+
 void ListedIndexes::Tag(CListCtrl& list, int row, std::string index) {
   list.SetItemData(row, ++next_);
   indexes_[next_] = std::move(index);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "acl/switch/tests/lost_answers.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/modify_profile_step.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
@@ -310,6 +311,57 @@ TEST_F(ModifyProfilePage, DeleteAllEndsAtTheFirstDestroyTheSwitchDoesNotAnswer) 
       EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{c.message});
       EXPECT_TRUE(run.PressCancel());
     });
+    ui_.ClearMessageBoxes();
+  }
+  ExpectNoUiErrors();
+}
+
+// A profile walk cut short by an answer the page cannot read (one holding a
+// number wider than its field is lost on the way): the rows read before it
+// are listed, the other tables whole, and the page says that the list could
+// not be read to its end. Delete All then addresses only the rows listed.
+TEST_F(ModifyProfilePage, AListCutShortShowsTheRowsReadAndSaysSo) {
+  const std::string p = kProfiles;
+  const struct {
+    const char* name;
+    std::string lost;  // an object of the answer lost
+    Rows listed;
+    std::vector<SentSet> deleted;
+  } kCases[] = {
+      {"the second Ethernet profile's answer",
+       p + "1.1.1.2",
+       {{"1", "Ethernet", "ACL"},
+        {"3", "IPv4", "ACL"},
+        {"4", "IPv6", "ACL"},
+        {"5", "Packet Content", "ACL"}},
+       {{p + "1.1.8.1", 6}, {p + "2.1.19.3", 6}, {p + "4.1.7.4", 6}, {p + "8.1.14.5", 6}}},
+      {"the first Ethernet profile's answer: neither Ethernet profile is read",
+       p + "1.1.1.1",
+       {{"3", "IPv4", "ACL"}, {"4", "IPv6", "ACL"}, {"5", "Packet Content", "ACL"}},
+       {{p + "2.1.19.3", 6}, {p + "4.1.7.4", 6}, {p + "8.1.14.5", 6}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ResetAgent();
+    Load({kEdgeSwitch});
+    transport_.reset();
+    transport_.emplace(std::make_shared<LostAnswers>(agent_, std::vector<std::string>{c.lost}));
+    Run(kEdge, [&](ModalDriver& run) {
+      ui_.QueueAnswer(IDOK);
+      OpenPage(run, 1);
+      EXPECT_EQ(run.ListRows(kSummaryList), c.listed);
+      EXPECT_EQ(ui_.MessageTexts(),
+                std::vector<std::string>{"The list could not be read to its end: the switch may "
+                                         "hold more than it shows."});
+      ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+      EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)), c.deleted);
+      EXPECT_TRUE(run.ListRows(kSummaryList).empty());
+      EXPECT_EQ(ui_.MessageBoxes().size(), 1u) << "every destroy was answered: no word";
+      EXPECT_TRUE(run.PressCancel());
+    });
+    const platform::snmp::MemorySwitch& sw = *agent_->Find(kEdgeSwitch.ip);
+    EXPECT_TRUE(sw.Get(platform::snmp::ParseOid(p + "1.1.8.2").value()))
+        << "the profile not listed is still on the switch";
     ui_.ClearMessageBoxes();
   }
   ExpectNoUiErrors();

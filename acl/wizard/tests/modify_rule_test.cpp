@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "acl/switch/tests/lost_answers.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/modify_profile_step.h"
 #include "acl/wizard/modify_rule_step.h"
@@ -401,6 +402,36 @@ TEST_F(ModifyRulePage, DeleteAllEndsAtTheFirstDestroyTheSwitchDoesNotAnswer) {
     EXPECT_EQ(ui_.MessageTexts(),
               std::vector<std::string>{"2 row(s) were not deleted and stay listed: the switch did "
                                        "not answer, and Delete All stopped there."});
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// Profile 3 holds three IPv4 rules and the answer naming the second is lost
+// (as one holding a number wider than its field is): the first rule is
+// listed, the page says that the list could not be read to its end, and
+// Delete All addresses that rule alone.
+TEST_F(ModifyRulePage, ARuleListCutShortShowsTheRulesReadAndSaysSo) {
+  Load({kEdgeSwitch});
+  const std::string ipv4 = std::string(kRules) + "2.1";
+  CopyRule(kEdgeSwitch.ip, ipv4, 3, 2);
+  CopyRule(kEdgeSwitch.ip, ipv4, 3, 3);
+  transport_.reset();
+  transport_.emplace(
+      std::make_shared<LostAnswers>(agent_, std::vector<std::string>{ipv4 + ".1.3.2"}));
+  Run(kEdge, [&](ModalDriver& run) {
+    OpenPage(run, {0}, kAccessProfileMode);
+    EXPECT_TRUE(ui_.MessageBoxes().empty()) << "the profiles were read whole";
+    ui_.QueueAnswer(IDOK);
+    ClickProfile(run, "3", "IPv4");
+    EXPECT_EQ(run.ListRows(kRuleList), (Rows{{"3", "1", "IPv4", "deny"}}));
+    EXPECT_EQ(
+        ui_.MessageTexts(),
+        std::vector<std::string>{
+            "The list could not be read to its end: the switch may hold more than it shows."});
+    ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+    EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)),
+              (std::vector<SentSet>{{ipv4 + ".22.3.1", 6}}));
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();
