@@ -437,6 +437,87 @@ TEST_F(ModifyRulePage, ARuleListCutShortShowsTheRulesReadAndSaysSo) {
   ExpectNoUiErrors();
 }
 
+// The page's tables are loaded anew on each visit, for the mode and model of
+// that visit, from nothing: a visit after one in the other mode or with the
+// other model shows exactly what a first visit shows. Each case's switch
+// holds an object the earlier visit's tables name and the later one's do
+// not: a KVN4620's access Ethernet rule 1.1 a priority of 3 (its CPU
+// Ethernet rules have no such column), and the KVN4620 an Ethernet profile
+// column of the KRT4110's tables (its owner) in a row of its own.
+TEST_F(ModifyRulePage, AVisitShowsNothingOfTheTablesOfAnEarlierVisit) {
+  struct Visit {
+    int row;  // of the device page's list
+    int mode;
+  };
+  const struct {
+    const char* name;
+    std::vector<Visit> earlier;
+    Visit shown;
+    std::pair<std::string, std::int64_t> held;  // put into the KVN4620
+    std::string profile;                        // clicked, Ethernet
+  } kOrders[] = {
+      {"the access mode, then the CPU mode",
+       {{kKvn4620InCases.row, kAccessProfileMode}},
+       {kKvn4620InCases.row, kCpuProfileMode},
+       {std::string(kRules) + "1.1.6.1.1", 3},
+       "1"},
+      {"a KRT4110, then a KVN4620",
+       {{kKrt4110InCases.row, kAccessProfileMode}},
+       {kKvn4620InCases.row, kAccessProfileMode},
+       {"1.3.6.1.4.1.171.12.9.2.1.1.9.7", 1},
+       "1"},
+  };
+  struct Shown {
+    Rows profiles;
+    Rows rules;
+    Rows ruleDetails;
+  };
+  for (const auto& c : kOrders) {
+    SCOPED_TRACE(c.name);
+    std::vector<Shown> shown;
+    for (const bool withEarlier : {false, true}) {
+      ResetAgent();
+      Load({kKvn4620, kKrt4110});
+      agent_->Find(kKvn4620.ip)
+          ->Put(platform::snmp::ParseOid(c.held.first).value(),
+                {.kind = platform::snmp::ValueKind::kInteger, .number = c.held.second});
+      Run(kCases, [&](ModalDriver& run) {
+        std::vector<Visit> visits = withEarlier ? c.earlier : std::vector<Visit>{};
+        visits.push_back(c.shown);
+        int checked = -1;
+        for (const Visit& visit : visits) {
+          while (run.ActiveIndex() != kDevicePage)
+            ASSERT_TRUE(run.PressBack());
+          if (checked != visit.row) {
+            if (checked >= 0) {
+              ASSERT_TRUE(run.ClickListCheckBox(kList, checked));
+            }
+            ASSERT_TRUE(run.ClickListCheckBox(kList, visit.row));
+            checked = visit.row;
+          }
+          ChoosePage(run, {}, visit.mode);
+          ASSERT_TRUE(WaitForReaders(run));
+        }
+        Shown now{run.ListRows(kSummaryList), {}, {}};
+        ClickProfile(run, c.profile, "Ethernet");
+        now.rules = run.ListRows(kRuleList);
+        if (!now.rules.empty()) {
+          ASSERT_TRUE(run.ClickListCell(kRuleList, 0, 0));
+          now.ruleDetails = run.ListRows(kRuleDetailList);
+        }
+        shown.push_back(std::move(now));
+        EXPECT_TRUE(run.PressCancel());
+      });
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(shown[0].rules.empty()) << "the clicked profile has a rule to show";
+    EXPECT_EQ(shown[1].profiles, shown[0].profiles);
+    EXPECT_EQ(shown[1].rules, shown[0].rules);
+    EXPECT_EQ(shown[1].ruleDetails, shown[0].ruleDetails);
+  }
+  ExpectNoUiErrors();
+}
+
 // The page is visited with a KRT4220, then, after the user chose a KVN4620
 // on the device page, again: nothing of the first model's tables may show
 // through, and every profile and rule of the second switch is listed.
