@@ -64,6 +64,16 @@ class ModeChange : public RulePageTest {
     ASSERT_TRUE(run.PressNext());
   }
 
+  // Back to the mode page, `modeRadio` and `operationRadio`.
+  static void BackToMode(ModalDriver& run, int modeRadio, int operationRadio) {
+    while (run.ActiveIndex() != kModePage)
+      ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.ClickButton(modeRadio));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(operationRadio));
+    ASSERT_TRUE(run.PressNext());
+  }
+
   // On the add-profile page: profile `id` of `kind`, added on its
   // definition page (a profile the page holds already is dropped there),
   // and Next: the profile confirmation page.
@@ -185,16 +195,8 @@ TEST_F(ModeChange, AChangeOfModeKeepsWhatEachModeStaged) {
     ASSERT_EQ(run.ListRows(kProfileList), (Rows{{"4", "Ethernet", "CPU ACL"}}));
 
     // The CPU mode, Back to the mode page, the access mode again.
-    ASSERT_TRUE(run.ClickButton(kConfigureNextButton));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kChoiceRadio2));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.PressBack());
-    ASSERT_EQ(run.ActiveIndex(), kModePage);
-    ASSERT_TRUE(run.ClickButton(kChoiceRadio1));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kChoiceRadio1));
-    ASSERT_TRUE(run.PressNext());
+    ChooseMode(run, kChoiceRadio2, kChoiceRadio1);
+    BackToMode(run, kChoiceRadio1, kChoiceRadio1);
     StageProfile(run, "5", Kind::kEthernet);
     EXPECT_EQ(run.ListRows(kProfileList), (Rows{{"5", "Ethernet", "ACL"}, {"6", "IPv4", "ACL"}}));
     EXPECT_EQ(Apply(run, "Succeed"), (std::vector<std::string>{"2.1.1/5", "2.2.1/6", kSave}));
@@ -232,13 +234,7 @@ TEST_F(ModeChange, ARuleStagedBeforeAChangeOfModeIsStillStagedAfterIt) {
     ASSERT_EQ(run.ListRows(kRuleList), (Rows{{"1", "7", "Ethernet", "permit"}}));
 
     ChooseMode(run, kChoiceRadio2, kChoiceRadio2);
-    ASSERT_TRUE(run.PressBack());
-    ASSERT_TRUE(run.PressBack());
-    ASSERT_EQ(run.ActiveIndex(), kModePage);
-    ASSERT_TRUE(run.ClickButton(kChoiceRadio1));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kChoiceRadio2));
-    ASSERT_TRUE(run.PressNext());
+    BackToMode(run, kChoiceRadio1, kChoiceRadio2);
     ASSERT_TRUE(run.ClickListCell(kRuleProfileList, kIpv6ProfileRow, 0));
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActiveIndex(), kIpv6RulePage);
