@@ -100,8 +100,8 @@ bool RemoveFile(const std::string& path) {
   return !error;
 }
 
-// Deletes the rows `mode` (every mode: nothing) staged in the files of the
-// kinds that hold rules (`rules`) or profiles.
+// Deletes the rows `mode` staged (no mode: every row, the files whole) in
+// the files of the kinds that hold rules (`rules`) or profiles.
 bool DeleteRowsHolding(bool rules, std::optional<AclMode> mode) {
   bool deleted = true;
   std::vector<std::string_view> done;  // a file of several kinds is handled once
