@@ -104,6 +104,8 @@ inline constexpr std::array<TcpFlag, 6> kTcpFlags = {{
     {269, "SYN", 2},
     {270, "FIN", 1},
 }};
+// The value of every flag checked ("Check All").
+inline constexpr int kAllTcpFlags = 63;
 
 // What the form holds when the user presses Add: check states and texts as
 // shown (texts as typed), and the profile chosen on the add-profile page.

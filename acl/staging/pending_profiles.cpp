@@ -17,7 +17,7 @@ platform::Result<PendingLists> ReadPendingProfiles(AclMode mode, std::string_vie
   };
   PendingLists lists;
   for (const auto& [list, kind] : files) {
-    auto rows = ReadStagingFile(kind);
+    auto rows = ReadStagingFile(kind, mode);
     if (!rows)
       return rows.error();
     lists[static_cast<std::size_t>(list)] = std::move(*rows);

@@ -88,7 +88,7 @@ std::string RuleActionText(ActionTexts set, std::string_view code) {
 platform::Result<StagedRules> ReadPendingRules(AclMode mode, std::string_view model) {
   StagedRules pending;
   for (const RuleReader& reader : RuleReadersOf(mode, model)) {
-    auto rows = ReadStagingFile(reader.file);
+    auto rows = ReadStagingFile(reader.file, mode);
     if (!rows)
       return rows.error();
     std::vector<PendingRow>& list = pending.lists[static_cast<std::size_t>(reader.list)];

@@ -47,6 +47,17 @@ template <class Position, class OidOf>
   return resolved;
 }
 
+// The rows of one walk, and whether they are the whole table.
+template <class Row>
+struct WalkedRows {
+  std::vector<Row> rows;
+  // The switch showed the table's end. False when the walk ended early (on
+  // silence, on an answer that could not be read, or asked to stop) or never
+  // ended (overran): `rows` are then those read before that (none for an
+  // overrun).
+  bool whole = false;
+};
+
 // Walks the resolved columns of the switch at `ip` and gives the rows
 // `rowOf(index, values)` makes, in table order (`index` is the row's index
 // in the table, as dotted text); `rowOf` leaves a row out by giving
@@ -54,21 +65,22 @@ template <class Position, class OidOf>
 // ends with the rows made so far. A walk the switch never ends (overran)
 // gives no rows.
 template <class Row, class Position, class Stop, class RowOf>
-[[nodiscard]] std::vector<Row> WalkColumns(const std::string& ip, std::string_view community,
-                                           const ResolvedColumns<Position>& resolved, Stop stop,
-                                           RowOf rowOf) {
-  std::vector<Row> rows;
+[[nodiscard]] WalkedRows<Row> WalkColumns(const std::string& ip, std::string_view community,
+                                          const ResolvedColumns<Position>& resolved, Stop stop,
+                                          RowOf rowOf) {
+  WalkedRows<Row> walked;
   const framework::WalkOutcome outcome = framework::WalkIndexedTable(
-      ip, community, resolved.oids, resolved.kinds, [&](framework::IndexedWalkRow&& walked) {
+      ip, community, resolved.oids, resolved.kinds, [&](framework::IndexedWalkRow&& row) {
         if (stop())
           return false;
-        if (std::optional<Row> row = rowOf(walked.index, walked.values))
-          rows.push_back(std::move(*row));
+        if (std::optional<Row> made = rowOf(row.index, row.values))
+          walked.rows.push_back(std::move(*made));
         return true;
       });
   if (outcome.overran)
-    rows.clear();
-  return rows;
+    walked.rows.clear();
+  walked.whole = outcome.reachedEnd;
+  return walked;
 }
 
 }  // namespace corvane

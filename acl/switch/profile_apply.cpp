@@ -50,6 +50,17 @@ int TotalRows(AclMode mode, std::string_view model, const PendingLists& lists) {
 
 }  // namespace
 
+void SwitchStatuses::Add(std::string_view status) {
+  statuses_.emplace_back(status);
+  if (report_.onSwitchDone)
+    report_.onSwitchDone(statuses_.size() - 1, status);
+}
+
+void SwitchStatuses::AddEach(std::size_t count, std::string_view status) {
+  for (std::size_t d = 0; d < count; ++d)
+    Add(status);
+}
+
 std::span<const ProfileWriter> WritersOf(AclMode mode, std::string_view model) {
   for (const ModelWriters& row : kModelWriters) {
     if (row.model == model)
@@ -61,7 +72,7 @@ std::span<const ProfileWriter> WritersOf(AclMode mode, std::string_view model) {
 std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
                                        const PendingLists& lists,
                                        std::span<const ApplyTarget> devices,
-                                       const ApplyProgress& onProgress) {
+                                       const ApplyReport& report) {
   const std::span<const ProfileWriter> writers = WritersOf(mode, model);
   AclOidTable oids;
   const auto save = SaveConfigurationOf(mode, model);
@@ -70,10 +81,10 @@ std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
                      LoadAclOids(AclOidPage::kProfileConfirm, mode, model, oids);
   const std::string_view succeeded = mode == AclMode::kAccess ? kStatusSucceed : kStatusSuccess;
 
-  std::vector<std::string> statuses;
+  SwitchStatuses statuses(report);
   if (!known) {
-    statuses.assign(devices.size(), std::string(kStatusFail));
-    return statuses;
+    statuses.AddEach(devices.size(), kStatusFail);
+    return statuses.Take();
   }
   const WriterContext context{.model = model, .maxProfileId = extras->maxProfileId};
   const int total = TotalRows(mode, model, lists);
@@ -89,8 +100,8 @@ std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
       const std::vector<PendingRow>& rows = lists[static_cast<std::size_t>(ListOf(profileWriter))];
       const int start = mode == AclMode::kCpu ? rowsDone : 0;
       for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (onProgress)
-          onProgress(((start + static_cast<int>(i) + 1) * d * 100 / total) / deviceCount);
+        if (report.onProgress)
+          report.onProgress(((start + static_cast<int>(i) + 1) * d * 100 / total) / deviceCount);
         const auto request = BuildProfileRequest(profileWriter, rows[i], oids, context);
         // A row that cannot be addressed is not sent and fails the switch.
         (void)writer.Send(request.value_or(framework::SetRequest{}));
@@ -99,23 +110,23 @@ std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
         rowsDone += static_cast<int>(rows.size());
     }
     if (writer.Failed() || unwritten) {
-      statuses.emplace_back(kStatusFail);
+      statuses.Add(kStatusFail);
       continue;
     }
     switch (framework::RequestConfigurationSave(device.ip, device.writeCommunity,
                                                 std::string(save->oid), std::string(save->value))) {
       case framework::SaveOutcome::kSaved:
-        statuses.emplace_back(succeeded);
+        statuses.Add(succeeded);
         break;
       case framework::SaveOutcome::kRefused:
-        statuses.emplace_back(kStatusFail);
+        statuses.Add(kStatusFail);
         break;
       case framework::SaveOutcome::kNoAnswer:
-        statuses.emplace_back(kStatusNoSaveAnswer);
+        statuses.Add(kStatusNoSaveAnswer);
         break;
     }
   }
-  return statuses;
+  return statuses.Take();
 }
 
 }  // namespace corvane

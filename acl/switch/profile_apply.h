@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "acl/models/model_traits.h"
@@ -36,18 +37,40 @@ inline constexpr std::string_view kStatusNoSaveAnswer = "fail";  // the save wen
 // the wizard does not know.
 [[nodiscard]] std::span<const ProfileWriter> WritersOf(AclMode mode, std::string_view model);
 
-// Called with the bar position (0 to 100 and beyond: above 100 shows full)
-// before each row is sent.
-using ApplyProgress = std::function<void(int position)>;
+// What an apply tells its page while it runs (either may be empty).
+struct ApplyReport {
+  // The bar position (0 to 100 and beyond: above 100 shows full), before
+  // each row is sent.
+  std::function<void(int position)> onProgress;
+  // A switch's place in the devices and its status text, as soon as that
+  // switch is done (before the next switch is written).
+  std::function<void(std::size_t device, std::string_view status)> onSwitchDone;
+};
+
+// The status texts of an apply's switches, in order, each told to the
+// report as soon as it is added.
+class SwitchStatuses {
+ public:
+  explicit SwitchStatuses(const ApplyReport& report) : report_(report) {}
+  void Add(std::string_view status);
+  // `status` for each of the next `count` switches.
+  void AddEach(std::size_t count, std::string_view status);
+  [[nodiscard]] std::vector<std::string> Take() { return std::move(statuses_); }
+
+ private:
+  const ApplyReport& report_;
+  std::vector<std::string> statuses_;
+};
 
 // Writes `lists` to every switch of `devices`; gives the status text of each,
-// in order. A model without writers sends nothing, not even the save, and
-// every switch shows kStatusFail. Rows of a list no writer of the model
-// writes are never sent: every switch then shows kStatusFail and is asked no
-// save (the other rows are written as usual).
+// in order, each also to `report` as soon as that switch is done. A model
+// without writers sends nothing, not even the save, and every switch shows
+// kStatusFail. Rows of a list no writer of the model writes are never sent:
+// every switch then shows kStatusFail and is asked no save (the other rows
+// are written as usual).
 [[nodiscard]] std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
                                                      const PendingLists& lists,
                                                      std::span<const ApplyTarget> devices,
-                                                     const ApplyProgress& onProgress);
+                                                     const ApplyReport& report);
 
 }  // namespace corvane

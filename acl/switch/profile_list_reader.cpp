@@ -9,7 +9,7 @@ void ProfileListReader::Start(ReaderPlan plan, ProfileReadTarget target) {
   reader_.Drop();
   reader_.Start([plan = std::move(plan), target = std::move(target)](const auto& post,
                                                                      const auto& stopRequested) {
-    ReadProfiles(
+    const bool whole = ReadProfiles(
         plan, target,
         [&](std::vector<ProfileRow>&& rows) {
           for (ProfileRow& row : rows) {
@@ -19,6 +19,8 @@ void ProfileListReader::Start(ReaderPlan plan, ProfileReadTarget target) {
           return true;
         },
         stopRequested);
+    if (!whole)
+      (void)post(std::nullopt);
   });
 }
 

@@ -1,5 +1,6 @@
 // One profile reader of a page: starts a plan's thread reader and hands its
-// rows to the page's row handler on the UI thread.
+// rows to the page's row handler on the UI thread, and then, when a table
+// could not be read to its end, tells the page's cut-short handler.
 //
 // A start while an earlier run still works waits for that run to end and
 // then starts; of several such starts only the newest runs. From the moment
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "acl/switch/profile_readers.h"
@@ -25,8 +27,17 @@ namespace corvane {
 class ProfileListReader {
  public:
   using RowHandler = std::function<void(const ProfileRow&)>;
+  using CutShortHandler = std::function<void()>;
 
-  explicit ProfileListReader(RowHandler onRow) : reader_(std::move(onRow)) {}
+  // `onCutShort` may be empty: the page then lists what was read, silently.
+  explicit ProfileListReader(RowHandler onRow, CutShortHandler onCutShort = {})
+      : reader_([onRow = std::move(onRow),
+                 onCutShort = std::move(onCutShort)](const std::optional<ProfileRow>& row) {
+          if (row)
+            onRow(*row);
+          else if (onCutShort)
+            onCutShort();
+        }) {}
 
   // Reads `target` by `plan` now, or once the running reader has ended.
   void Start(ReaderPlan plan, ProfileReadTarget target);
@@ -39,7 +50,9 @@ class ProfileListReader {
   void SetJoinLimit(std::chrono::milliseconds limit) { reader_.SetJoinLimit(limit); }
 
  private:
-  framework::QueuedReader<ProfileRow> reader_;
+  // Rows, and after them nothing for a run that could not read a table to
+  // its end.
+  framework::QueuedReader<std::optional<ProfileRow>> reader_;
 };
 
 }  // namespace corvane

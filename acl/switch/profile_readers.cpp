@@ -321,29 +321,33 @@ ResolvedWalk ResolveWalk(const TableWalk& walk, const AclOidTable& oids, std::st
       });
 }
 
-void ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
+bool ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
                   const std::function<bool(std::vector<ProfileRow>&&)>& onTable,
                   const std::function<bool()>& stopRequested) {
   const auto stop = [&] { return stopRequested && stopRequested(); };
+  bool whole = true;
   for (const TableWalk& walk : plan.walks) {
     if (stop())
-      return;
+      return whole;
     const ResolvedWalk resolved = ResolveWalk(walk, target.oids, plan.model);
     if (resolved.oids.empty())
       continue;
-    std::vector<ProfileRow> rows =
+    WalkedRows<ProfileRow> walked =
         WalkColumns<ProfileRow>(target.ip, target.readCommunity, resolved, stop,
                                 [&](const std::string& index,
                                     const framework::WalkRow& values) -> std::optional<ProfileRow> {
                                   return RowOf(plan, walk, resolved, index, values);
                                 });
     if (stop())
-      return;
-    if (rows.empty())
+      return whole;
+    // The next tables are read all the same: each is a list of its own.
+    whole = whole && walked.whole;
+    if (walked.rows.empty())
       continue;
-    if (!onTable(std::move(rows)))
-      return;
+    if (!onTable(std::move(walked.rows)))
+      return whole;
   }
+  return whole;
 }
 
 CListCtrl* ProfileLists::HiddenOf(ProfileKind kind) const {
@@ -381,10 +385,10 @@ void ProfileLists::Add(const ProfileRow& row) const {
   append(HiddenOf(row.kind), row.hidden);
 }
 
-void ReadProfilesInto(const ReaderPlan& plan, const ProfileReadTarget& target,
+bool ReadProfilesInto(const ReaderPlan& plan, const ProfileReadTarget& target,
                       const ProfileLists& lists) {
   lists.Clear();
-  ReadProfiles(plan, target, [&](std::vector<ProfileRow>&& rows) {
+  return ReadProfiles(plan, target, [&](std::vector<ProfileRow>&& rows) {
     for (const ProfileRow& row : rows)
       lists.Add(row);
     return true;

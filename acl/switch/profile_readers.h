@@ -14,7 +14,8 @@
 //
 // The engine (ReadProfiles) walks each table with framework::WalkIndexedTable
 // (each row keeps the index the switch gave it) and gives its rows once the
-// walk has ended; a walk the switch never ends (overran) gives no rows.
+// walk has ended; a walk the switch never ends (overran) gives no rows, and
+// a walk cut short the rows before the cut, and the engine tells either.
 // Thread form: ProfileListReader (profile_list_reader.h), or a page's own
 // queued reader, on a snapshot of address, community and OID table taken
 // when the run starts. Synchronous form: ReadProfilesInto, which fills a
@@ -128,10 +129,14 @@ struct ProfileReadTarget {
 
 // Walks the plan's tables in order and hands each table's rows to `onTable`
 // once its walk has ended (an empty table hands nothing). Stops when
-// `stopRequested` answers true or `onTable` false.
-void ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
-                  const std::function<bool(std::vector<ProfileRow>&&)>& onTable,
-                  const std::function<bool()>& stopRequested = {});
+// `stopRequested` answers true or `onTable` false. False when a table could
+// not be read to its end (the switch fell silent, gave an answer that could
+// not be read, or never ended the table): its rows read before that are
+// handed on all the same (none of a table never ended), and the later
+// tables are read.
+[[nodiscard]] bool ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
+                                const std::function<bool(std::vector<ProfileRow>&&)>& onTable,
+                                const std::function<bool()>& stopRequested = {});
 
 // A page's summary list and hidden data lists. Null lists are skipped.
 struct ProfileLists {
@@ -149,8 +154,9 @@ struct ProfileLists {
   void Add(const ProfileRow& row) const;
 };
 
-// Synchronous form: empties `lists`, then reads and fills them.
-void ReadProfilesInto(const ReaderPlan& plan, const ProfileReadTarget& target,
+// Synchronous form: empties `lists`, then reads and fills them; false as
+// ReadProfiles.
+bool ReadProfilesInto(const ReaderPlan& plan, const ProfileReadTarget& target,
                       const ProfileLists& lists);
 
 }  // namespace corvane

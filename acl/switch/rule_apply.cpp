@@ -38,23 +38,24 @@ std::string_view StatusOf(AclMode mode, framework::SaveOutcome outcome) {
 
 std::vector<std::string> ApplyRules(AclMode mode, std::string_view model,
                                     const PendingRuleLists& lists,
-                                    std::span<const ApplyTarget> devices,
-                                    const ApplyProgress& onProgress,
+                                    std::span<const ApplyTarget> devices, const ApplyReport& report,
                                     const RuleRequestBuilder& build) {
   const std::span<const RuleWriterId> writers = RuleWritersOf(mode, model);
   RuleOidTable oids;
   const auto save = RuleSaveConfigurationOf(model);
   const auto ids = RuleIdRangesOf(mode, model);
   const bool known = !writers.empty() && save && ids && LoadRuleOids(mode, model, oids);
-  if (!known)
-    return std::vector<std::string>(devices.size(), std::string(kStatusFail));
+  SwitchStatuses statuses(report);
+  if (!known) {
+    statuses.AddEach(devices.size(), kStatusFail);
+    return statuses.Take();
+  }
 
   const RuleWriterContext context{.model = model, .ids = *ids};
   const int total = TotalRows(mode, writers, lists);
   const bool unwritten =
       HoldsUnwrittenRows(writers, lists, [](RuleWriterId w) { return ListOf(w); });
   const int deviceCount = static_cast<int>(devices.size());
-  std::vector<std::string> statuses;
   int cpuRowsDone = 0;  // never reset: the bar of a CPU apply runs over every switch
   for (int deviceNo = 1; deviceNo <= deviceCount; ++deviceNo) {
     const ApplyTarget& device = devices[static_cast<std::size_t>(deviceNo - 1)];
@@ -64,8 +65,9 @@ std::vector<std::string> ApplyRules(AclMode mode, std::string_view model,
       const std::vector<RuleRow>& rows = lists[static_cast<std::size_t>(list)];
       const int rowsDone = mode == AclMode::kCpu ? cpuRowsDone : 0;
       for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (onProgress)
-          onProgress((rowsDone + static_cast<int>(r) + 1) * deviceNo * 100 / total / deviceCount);
+        if (report.onProgress)
+          report.onProgress((rowsDone + static_cast<int>(r) + 1) * deviceNo * 100 / total /
+                            deviceCount);
         const auto request = build ? build(ruleWriter, rows[r], oids, context)
                                    : BuildRuleRequest(ruleWriter, rows[r], oids, context);
         // A row that cannot be addressed is not sent and fails the switch.
@@ -75,14 +77,14 @@ std::vector<std::string> ApplyRules(AclMode mode, std::string_view model,
         cpuRowsDone += static_cast<int>(rows.size());
     }
     if (writer.Failed() || unwritten) {
-      statuses.emplace_back(kStatusFail);
+      statuses.Add(kStatusFail);
       continue;
     }
-    statuses.emplace_back(StatusOf(mode, framework::RequestConfigurationSave(
-                                             device.ip, device.writeCommunity,
-                                             std::string(save->oid), std::string(save->value))));
+    statuses.Add(StatusOf(mode, framework::RequestConfigurationSave(
+                                    device.ip, device.writeCommunity, std::string(save->oid),
+                                    std::string(save->value))));
   }
-  return statuses;
+  return statuses.Take();
 }
 
 }  // namespace corvane

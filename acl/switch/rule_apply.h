@@ -32,7 +32,8 @@ using RuleRequestBuilder = std::function<std::optional<framework::SetRequest>(
     const RuleWriterContext& context)>;
 
 // Writes `lists` to every switch of `devices`; gives the status text of each,
-// in order. `onProgress` gets the bar position before each row: (rows done +
+// in order, each also to `report` as soon as that switch is done.
+// `report.onProgress` gets the bar position before each row: (rows done +
 // row + 1) x switch number x 100 / total / switch count. In access mode each
 // writer counts from 0 and the total is the rows of the lists the model's
 // writers write; in CPU mode rows done runs on over the writers and the
@@ -45,7 +46,7 @@ using RuleRequestBuilder = std::function<std::optional<framework::SetRequest>(
 [[nodiscard]] std::vector<std::string> ApplyRules(AclMode mode, std::string_view model,
                                                   const PendingRuleLists& lists,
                                                   std::span<const ApplyTarget> devices,
-                                                  const ApplyProgress& onProgress,
+                                                  const ApplyReport& report,
                                                   const RuleRequestBuilder& build = {});
 
 }  // namespace corvane

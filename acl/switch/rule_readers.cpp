@@ -296,14 +296,14 @@ ResolvedRuleWalk ResolveRuleWalk(const RuleReaderPlan& plan, const RuleOidTable&
                         });
 }
 
-void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
+bool ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
                const std::function<void(std::vector<ReadRuleRow>&&)>& onRows,
                const std::function<bool()>& stopRequested) {
   const auto stop = [&] { return stopRequested && stopRequested(); };
   const ResolvedRuleWalk resolved = ResolveRuleWalk(plan, target.oids);
   if (resolved.oids.empty() || stop())
-    return;
-  std::vector<ReadRuleRow> rows = WalkColumns<ReadRuleRow>(
+    return true;
+  WalkedRows<ReadRuleRow> walked = WalkColumns<ReadRuleRow>(
       target.ip, target.readCommunity, resolved, stop,
       [&](const std::string& index,
           const framework::WalkRow& values) -> std::optional<ReadRuleRow> {
@@ -324,9 +324,9 @@ void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
                       ActionTextOf(plan.actions, actionCode)};
         return row;
       });
-  if (stop() || rows.empty())
-    return;
-  onRows(std::move(rows));
+  if (!stop() && !walked.rows.empty())
+    onRows(std::move(walked.rows));
+  return walked.whole;
 }
 
 }  // namespace corvane

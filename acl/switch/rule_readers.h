@@ -14,7 +14,8 @@
 // The engine (ReadRules) walks the table once and keeps the rows whose
 // profile ID is exactly the clicked one (compared with the copy taken into
 // the run's target), in the order the switch returns them. A walk the
-// switch never ends (overran) gives no rows.
+// switch never ends (overran) gives no rows, a walk cut short the rows
+// before the cut; the engine tells either.
 //
 // Any thread for the plan lookups and ReadRules; RuleReadTarget is a plain
 // value copied when a run starts.
@@ -102,9 +103,11 @@ using ResolvedRuleWalk = ResolvedColumns<RulePosition>;
 
 // Walks the plan's table and hands the clicked profile's rules to `onRows`
 // once the walk has ended (nothing when none matched). Stops early when
-// `stopRequested` answers true.
-void ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
-               const std::function<void(std::vector<ReadRuleRow>&&)>& onRows,
-               const std::function<bool()>& stopRequested = {});
+// `stopRequested` answers true. False when the table could not be read to
+// its end: the rules read before the cut are handed on all the same (none
+// of a table the switch never ended).
+[[nodiscard]] bool ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
+                             const std::function<void(std::vector<ReadRuleRow>&&)>& onRows,
+                             const std::function<bool()>& stopRequested = {});
 
 }  // namespace corvane

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/resources/resources.h"
+
 namespace corvane {
 
 IMPLEMENT_DYNAMIC(CACLWizard, framework::CTrafficWizard)
@@ -13,6 +15,10 @@ CACLWizard::~CACLWizard() = default;
 
 std::span<const framework::CDeviceRecord> CACLWizard::Devices() const {
   return {m_records.data(), static_cast<std::size_t>(m_nRecordCount)};
+}
+
+std::string CACLWizard::Text(UINT id) const {
+  return platform::resources::FindString(Context().resources, id).value_or(std::string());
 }
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "acl/wizard/page_index.h"
 #include "acl/wizard/wizard_state.h"
@@ -29,6 +30,9 @@ class CACLWizard : public framework::CTrafficWizard {
   // The chosen devices in the order of the device list (m_devices and
   // m_nDeviceCount of the shared state): the valid records of the store.
   [[nodiscard]] std::span<const framework::CDeviceRecord> Devices() const;
+
+  // String `id` of the module's string table; empty when it has none.
+  [[nodiscard]] std::string Text(UINT id) const;
 
   // The page at `index`; null before the pages are added.
   [[nodiscard]] CPropertyPage* PageAt(AclPage index) const { return GetPage(index); }

@@ -22,9 +22,19 @@ std::string FillDeviceStatusList(CListCtrl& list,
   return devices.empty() ? std::string() : devices.front().m_strDeviceType;
 }
 
-void ShowDeviceStatuses(CListCtrl& list, const std::vector<std::string>& statuses) {
-  for (std::size_t i = 0; i < statuses.size(); ++i)
-    list.SetItemText(static_cast<int>(i), kDeviceStatusColumn, statuses[i]);
+ApplyReport BeginApplyReport(CListCtrl& list, CProgressCtrl& progress) {
+  // No status of an earlier apply stands beside a switch not yet written.
+  for (int row = 0; row < list.GetItemCount(); ++row)
+    list.SetItemText(row, kDeviceStatusColumn, "");
+  progress.SetRange(0, 100);
+  progress.SetPos(0);
+  progress.ShowWindow(SW_SHOW);
+  return {.onProgress = [&progress](int position) { progress.SetPos(position); },
+          .onSwitchDone =
+              [&list](std::size_t device, std::string_view status) {
+                list.SetItemText(static_cast<int>(device), kDeviceStatusColumn,
+                                 std::string(status));
+              }};
 }
 
 std::vector<ApplyTarget> ApplyTargetsOf(std::span<const framework::CDeviceRecord> devices) {

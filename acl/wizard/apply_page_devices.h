@@ -10,6 +10,7 @@
 
 #include "acl/switch/profile_apply.h"
 #include "framework/device_page/device_record.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 
 namespace corvane {
@@ -26,8 +27,10 @@ void SetupDeviceStatusList(CListCtrl& list);
 std::string FillDeviceStatusList(CListCtrl& list,
                                  std::span<const framework::CDeviceRecord> devices);
 
-// Puts each switch's status into its row, in the order of the list.
-void ShowDeviceStatuses(CListCtrl& list, const std::vector<std::string>& statuses);
+// The start of an apply: empties the status column of `list`, shows
+// `progress` at 0 and gives the report that puts each switch's status into
+// its row as soon as that switch is done and moves the bar before each row.
+[[nodiscard]] ApplyReport BeginApplyReport(CListCtrl& list, CProgressCtrl& progress);
 
 // The switches an apply writes, with their write communities.
 [[nodiscard]] std::vector<ApplyTarget> ApplyTargetsOf(

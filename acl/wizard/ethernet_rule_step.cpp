@@ -190,8 +190,9 @@ BOOL CACLAddrule::OnInitDialog() {
 }
 
 BOOL CACLAddrule::OnSetActive() {
-  const RulePageActivation activation =
-      ActivateRulePage(sheet_, reset_, {&m_lstRules, &m_lstCpuRules, &m_lstRuleProfiles});
+  const RulePageActivation activation = ActivateRulePage(
+      sheet_, reset_, byMode_,
+      {.access = {&m_lstRules}, .cpu = {&m_lstCpuRules}, .shared = {&m_lstRuleProfiles}});
   m_strDeviceType = activation.deviceType;
   m_nAclMode = activation.aclMode;
   ClearForm();
@@ -349,7 +350,7 @@ void CACLAddrule::OnClickCpuRuleList(NMHDR* /*header*/, LRESULT* result) {
 LRESULT CACLAddrule::OnWizardNext() {
   return RuleEntryNext(sheet_, kEthernetRuleType,
                        AccessMode() ? StagingKind::kEthernetRules : StagingKind::kCpuEthernetRules,
-                       AccessMode() ? m_lstRules : m_lstCpuRules);
+                       AclModeOf(m_nAclMode), AccessMode() ? m_lstRules : m_lstCpuRules);
 }
 
 LRESULT CACLAddrule::OnWizardBack() {

@@ -97,6 +97,8 @@ class CACLAddrule : public CPropertyPage {
 
   CACLWizard& sheet_;
   PendingListReset reset_;
+  // The profile copies of the mode shown; the other mode's wait aside.
+  ListsByMode byMode_;
 };
 
 }  // namespace corvane

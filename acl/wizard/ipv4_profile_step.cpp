@@ -322,8 +322,7 @@ void CACLStep5::OnProfileListClick(NMHDR* /*header*/, LRESULT* result) {
 }
 
 // Sets the form from a pending row (without a selection every field reads
-// empty). The flag value edit shows the row's text until a flag box is
-// clicked.
+// empty).
 void CACLStep5::ShowRow(const StagingRow& row) {
   const auto cell = [&](std::size_t column) -> const std::string& { return row[column]; };
   Check(kVlanBox, cell(1) == "1");
@@ -378,21 +377,15 @@ void CACLStep5::ShowRow(const StagingRow& row) {
       m_strDestinationText = cell(12);
     }
   }
-  if (cell(13) == "1") {
-    Check(kTcpFlagsBox, true);
-    const std::string flags = cell(14);
-    if (flags == "63" || flags == "0") {
-      Check(kCheckAllBox, flags == "63");
-      for (const TcpFlag& flag : kTcpFlags)
-        Check(flag.box, flags == "63");
-    }
-  } else {
-    Check(kTcpFlagsBox, false);
-    Check(kCheckAllBox, false);
-    for (const TcpFlag& flag : kTcpFlags)
-      Check(flag.box, false);
-  }
-  m_strFlagValue = cell(14);
+  // The six flag boxes take the row's value, so that the boxes, the value
+  // shown and the value an Add stages agree.
+  const bool flagBits = cell(13) == "1";
+  const int flags = flagBits ? platform::DigitsValue(cell(14)).value_or(0) : 0;
+  Check(kTcpFlagsBox, flagBits);
+  for (const TcpFlag& flag : kTcpFlags)
+    Check(flag.box, (flags & flag.value) != 0);
+  Check(kCheckAllBox, CheckedFlagSum() == kAllTcpFlags);
+  m_strFlagValue = std::to_string(CheckedFlagSum());
   if (layout != nullptr)
     ShowSubTypeControls(layout->subType);
   // The model's hidden boxes stay hidden whatever the row's sub-type shows.

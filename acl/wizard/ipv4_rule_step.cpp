@@ -304,8 +304,9 @@ BOOL CACLAddIPv4Rule::OnInitDialog() {
 }
 
 BOOL CACLAddIPv4Rule::OnSetActive() {
-  const RulePageActivation activation =
-      ActivateRulePage(sheet_, reset_, {&m_lstRules, &m_lstCpuRules, &m_lstRuleProfiles});
+  const RulePageActivation activation = ActivateRulePage(
+      sheet_, reset_, byMode_,
+      {.access = {&m_lstRules}, .cpu = {&m_lstCpuRules}, .shared = {&m_lstRuleProfiles}});
   m_strDeviceType = activation.deviceType;
   m_nAclMode = activation.aclMode;
   m_strAction = "Permit";
@@ -583,7 +584,7 @@ void CACLAddIPv4Rule::OnCpuRuleListClick(NMHDR* /*header*/, LRESULT* result) {
 LRESULT CACLAddIPv4Rule::OnWizardNext() {
   return RuleEntryNext(sheet_, kIpv4RuleType,
                        AccessMode() ? StagingKind::kIpv4Rules : StagingKind::kCpuIpv4Rules,
-                       PendingList());
+                       AclModeOf(m_nAclMode), PendingList());
 }
 
 LRESULT CACLAddIPv4Rule::OnWizardBack() {

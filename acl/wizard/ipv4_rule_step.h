@@ -103,6 +103,8 @@ class CACLAddIPv4Rule : public CPropertyPage {
 
   CACLWizard& sheet_;
   PendingListReset reset_;
+  // The profile copies of the mode shown; the other mode's wait aside.
+  ListsByMode byMode_;
 };
 
 }  // namespace corvane

@@ -163,8 +163,9 @@ void CACLAddIPv6Rule::InitRuleListColumns() {
 }
 
 BOOL CACLAddIPv6Rule::OnSetActive() {
-  const RulePageActivation activation =
-      ActivateRulePage(sheet_, reset_, {&m_lstRules, &m_lstCpuRules, &m_lstRuleProfiles});
+  const RulePageActivation activation = ActivateRulePage(
+      sheet_, reset_, byMode_,
+      {.access = {&m_lstRules}, .cpu = {&m_lstCpuRules}, .shared = {&m_lstRuleProfiles}});
   m_strDeviceType = activation.deviceType;
   m_nAclMode = activation.aclMode;
   ResetRuleFields();
@@ -304,7 +305,7 @@ void CACLAddIPv6Rule::OnCpuRuleListClick(NMHDR* /*header*/, LRESULT* result) {
 LRESULT CACLAddIPv6Rule::OnWizardNext() {
   return RuleEntryNext(sheet_, kIpv6RuleType,
                        AccessMode() ? StagingKind::kIpv6Rules : StagingKind::kCpuIpv6Rules,
-                       PendingList());
+                       AclModeOf(m_nAclMode), PendingList());
 }
 
 LRESULT CACLAddIPv6Rule::OnWizardBack() {

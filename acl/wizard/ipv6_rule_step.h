@@ -90,6 +90,8 @@ class CACLAddIPv6Rule : public CPropertyPage {
 
   CACLWizard& sheet_;
   PendingListReset reset_;
+  // The profile copies of the mode shown; the other mode's wait aside.
+  ListsByMode byMode_;
 };
 
 }  // namespace corvane

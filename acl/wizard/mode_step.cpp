@@ -1,7 +1,6 @@
 #include "acl/wizard/mode_step.h"
 
 #include "acl/wizard/page_flow.h"
-#include "acl/wizard/staging_lists.h"
 #include "acl/wizard/title_font.h"
 
 namespace corvane {
@@ -31,8 +30,8 @@ BOOL CACLStep1::OnSetActive() {
 }
 
 LRESULT CACLStep1::OnWizardNext() {
-  if (m_nChoice != State().m_nAclMode && !ClearStagingForModeChange())
-    return Go(Sheet(), kStayMove);
+  // What each mode staged stays with it: the pages and the staging files
+  // keep the rows of each mode apart.
   State().m_nAclMode = m_nChoice;
   return Go(Sheet(), kDefaultMove);
 }

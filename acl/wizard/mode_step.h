@@ -1,7 +1,7 @@
 // CACLStep1: page 1 of the ACL wizard, the ACL mode: "Access Profile List"
 // (radio 207, the access profile ACL) or "CPU Access Profile List" (208).
-// Next stores the choice as ACLWizardState::m_nAclMode; a change of mode
-// first empties the staging files (ClearStagingForModeChange).
+// Next stores the choice as ACLWizardState::m_nAclMode; what was staged in
+// either mode stays staged in it.
 //
 // UI thread. The sheet must outlive the page.
 #pragma once

@@ -31,7 +31,8 @@ END_MESSAGE_MAP()
 
 CACLModifyProfile::CACLModifyProfile(CACLWizard& sheet)
     : CProfileListPage(kModifyProfilePageDialog, sheet),
-      reader_([this](const ProfileRow& row) { AddReadRow(row); }) {}
+      reader_([this](const ProfileRow& row) { AddReadRow(row); },
+              [this] { SayListCutShort(Sheet(), *this); }) {}
 
 CACLModifyProfile::~CACLModifyProfile() = default;
 
@@ -86,7 +87,7 @@ void CACLModifyProfile::OnDeleteProfile() {
 }
 
 void CACLModifyProfile::OnDeleteAll() {
-  DeleteEveryRow(m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity},
+  DeleteEveryRow(Sheet(), m_profiles, m_details, {m_strDeviceIP, m_strWriteCommunity},
                  [this](int row) { return DeleteRequestOf(row); });
 }
 

@@ -7,7 +7,8 @@
 // took its destroy; with no row selected Delete sends nothing, nor does it
 // for a row whose ID is not the index the switch gave the row or lies
 // outside the model's IDs; Delete All ends at a destroy the switch does not
-// answer.
+// answer and then says how many rows were not deleted and why. A read that
+// could not reach a table's end lists what was read and says so.
 //
 // Each activation (also in passing) rebuilds the device box, loads the
 // model's OIDs for the mode and reads the switch into emptied lists; a

@@ -216,7 +216,7 @@ void CACLModifyRule::ReadChosenSwitch() {
            target = ProfileReadTarget{m_strDeviceIP, m_strReadCommunity, m_oids},
            read = profileRead_](const Reader::PostFunction& post,
                                 const Reader::StopFunction& stopRequested) {
-            ReadProfiles(
+            const bool whole = ReadProfiles(
                 plan, target,
                 [&](std::vector<ProfileRow>&& rows) {
                   for (ProfileRow& row : rows) {
@@ -226,6 +226,8 @@ void CACLModifyRule::ReadChosenSwitch() {
                   return true;
                 },
                 stopRequested);
+            if (!whole)
+              (void)post(ReadRow{read, CutShort{.rules = false}});
           },
           kProfileJob);
 }
@@ -240,7 +242,7 @@ void CACLModifyRule::StartRuleReader(RuleTable table) {
        target = RuleReadTarget{m_strDeviceIP, m_strReadCommunity, m_ruleOids, m_strSelProfileId},
        read = ruleRead_](const Reader::PostFunction& post,
                          const Reader::StopFunction& stopRequested) {
-        ReadRules(
+        const bool whole = ReadRules(
             plan, target,
             [&](std::vector<ReadRuleRow>&& rows) {
               for (ReadRuleRow& row : rows) {
@@ -249,6 +251,8 @@ void CACLModifyRule::StartRuleReader(RuleTable table) {
               }
             },
             stopRequested);
+        if (!whole)
+          (void)post(ReadRow{read, CutShort{.rules = true}});
       },
       kRuleJob);
 }
@@ -260,6 +264,9 @@ void CACLModifyRule::OnRead(const ReadRow& read) {
   } else if (const auto* rule = std::get_if<ReadRuleRow>(&read.row)) {
     if (read.read == ruleRead_)
       AddRule(*rule);
+  } else if (const auto* cut = std::get_if<CutShort>(&read.row)) {
+    if (read.read == (cut->rules ? ruleRead_ : profileRead_))
+      SayListCutShort(Sheet(), *this);
   }
 }
 
@@ -329,7 +336,7 @@ void CACLModifyRule::OnDeleteRule() {
 }
 
 void CACLModifyRule::OnDeleteAllRules() {
-  DeleteEveryRow(m_rules, m_ruleDetails, Target(),
+  DeleteEveryRow(Sheet(), m_rules, m_ruleDetails, Target(),
                  [this](int row) { return DeleteRequestOf(row); });
   m_nRuleItem = SelectedRow(m_rules);
 }

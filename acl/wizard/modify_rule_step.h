@@ -7,7 +7,9 @@
 // its destroy, and with no rule selected Delete sends nothing, nor does it
 // for a rule whose IDs are not the index the switch gave its row or lie
 // outside the model's ranges. Delete All ends at a destroy the switch does
-// not answer.
+// not answer and then says how many rules were not deleted and why. A
+// profile or rule list whose read could not reach the table's end lists
+// what was read and says so.
 //
 // Two background readers do the reading, one job at a time each: the first
 // the access mode's profiles and its Ethernet, IPv4 and IPv6 rules, the
@@ -47,10 +49,15 @@ inline constexpr UINT kModifyRulePageDialog = 230;
 class CACLModifyRule : public CProfileListPage {
   DECLARE_DYNAMIC(CACLModifyRule)
  public:
+  // A profile or rule read that could not read a table to its end (after
+  // its rows).
+  struct CutShort {
+    bool rules = false;
+  };
   // A row one of the readers read, tagged with the read it belongs to.
   struct ReadRow {
     unsigned read = 0;
-    std::variant<ProfileRow, ReadRuleRow> row;
+    std::variant<ProfileRow, ReadRuleRow, CutShort> row;
   };
   using Reader = framework::QueuedReader<ReadRow>;
 

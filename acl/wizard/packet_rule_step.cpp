@@ -156,8 +156,9 @@ CListCtrl& CACLAddPacketRule::ListOf(PacketRuleForm form) {
 }
 
 BOOL CACLAddPacketRule::OnSetActive() {
-  const RulePageActivation activation =
-      ActivateRulePage(sheet_, reset_, {&m_listCpuRules, &m_listIndexRules, &m_listWindowRules});
+  const RulePageActivation activation = ActivateRulePage(
+      sheet_, reset_, byMode_,
+      {.access = {&m_listIndexRules, &m_listWindowRules}, .cpu = {&m_listCpuRules}});
   m_strDeviceType = activation.deviceType;
   m_nAclMode = activation.aclMode;
   const PacketRuleModel* model = Model();
@@ -443,7 +444,7 @@ LRESULT CACLAddPacketRule::OnWizardNext() {
                            : model->form == PacketRuleForm::kWindow
                                ? StagingKind::kPacketRulesWindowForm
                                : StagingKind::kPacketRulesIndexForm;
-  return RuleEntryNext(sheet_, kPacketRuleType, kind, ListOf(model->form));
+  return RuleEntryNext(sheet_, kPacketRuleType, kind, AclModeOf(m_nAclMode), ListOf(model->form));
 }
 
 LRESULT CACLAddPacketRule::OnWizardBack() {

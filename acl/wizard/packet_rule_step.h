@@ -21,6 +21,7 @@
 #include "acl/forms/packet_rule_rows.h"
 #include "acl/models/packet_rule_models.h"
 #include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/lists_by_mode.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
@@ -93,6 +94,7 @@ class CACLAddPacketRule : public CPropertyPage {
 
   CACLWizard& sheet_;
   PendingListReset reset_;
+  ListsByMode byMode_;  // none shared: each mode has lists of its own
 };
 
 }  // namespace corvane

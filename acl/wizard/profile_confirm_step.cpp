@@ -169,15 +169,11 @@ void CACLApply::ShowProfileDetails() {
 
 void CACLApply::OnApplyToSwitch() {
   CWaitCursor wait;
-  m_progress.SetRange(0, 100);
-  m_progress.SetPos(0);
-  m_progress.ShowWindow(SW_SHOW);
-  ShowDeviceStatuses(
-      m_deviceStatus,
-      ApplyProfiles(Mode(), m_strDeviceType, m_pending, ApplyTargetsOf(Sheet().Devices()),
-                    [this](int position) { m_progress.SetPos(position); }));
-  (void)DeleteProfileStagingFiles();
-  State().MarkProfilesApplied();
+  (void)ApplyProfiles(Mode(), m_strDeviceType, m_pending, ApplyTargetsOf(Sheet().Devices()),
+                      BeginApplyReport(m_deviceStatus, m_progress));
+  // The other mode's staged rows stay for its own apply.
+  (void)DeleteProfileStagingFiles(Mode());
+  State().MarkProfilesApplied(m_nAclMode);
   m_progress.ShowWindow(SW_HIDE);
 }
 

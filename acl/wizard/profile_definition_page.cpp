@@ -1,5 +1,7 @@
 #include "acl/wizard/profile_definition_page.h"
 
+#include <vector>
+
 #include "acl/wizard/page_flow.h"
 #include "platform/ui/message_box.h"
 
@@ -45,7 +47,9 @@ bool CProfileDefinitionPage::BeginActivation(std::initializer_list<CListCtrl*> p
   const auto devices = sheet_.Devices();
   m_strDeviceType = devices.empty() ? std::string() : devices.front().m_strDeviceType;
   m_nAclMode = State().m_nAclMode;
-  if (!reset_.TakeProfileApply(State()))
+  const std::vector<CListCtrl*> lists(pendingLists);
+  byMode_.Show(m_nAclMode, lists);
+  if (!reset_.TakeProfileApply(State(), m_nAclMode))
     return false;
   for (CListCtrl* list : pendingLists)
     list->DeleteAllItems();
@@ -87,7 +91,7 @@ void CProfileDefinitionPage::ShowMessage(UINT id) const {
 
 LRESULT CProfileDefinitionPage::StageAndGoNext(StagingKind kind, const CListCtrl& pending,
                                                ProfileTypeCode type) {
-  if (!StagePendingList(sheet_, kind, pending))
+  if (!StagePendingList(sheet_, kind, Mode(), pending))
     return Go(sheet_, kStayMove);
   State().m_nProfileType = type;
   return Go(sheet_, kDefinitionNext);

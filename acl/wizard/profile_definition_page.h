@@ -5,8 +5,11 @@
 // its staging file; an ID already pending is dropped without a word. Next
 // stages the list and passes through the packet content page to the profile
 // confirmation page; Back passes through the profile-ID page to the
-// add-profile page. After an apply the next activation empties the lists
-// (once per apply: rows added since survive a Back and a Next).
+// add-profile page. The lists hold the rows of the mode the wizard is in:
+// each mode keeps its own rows, which only that mode lists and stages
+// (ListsByMode). After an apply the next activation in its mode empties
+// that mode's rows (once per apply: rows added since survive a Back and a
+// Next).
 //
 // A page derives from it, calls BeginActivation from its OnSetActive and
 // TakeNewProfile at the start of its Add, and ends its OnWizardNext with
@@ -23,6 +26,7 @@
 #include "acl/models/profile_tables.h"
 #include "acl/staging/staging_files.h"
 #include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/lists_by_mode.h"
 #include "acl/wizard/staging_lists.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
@@ -60,8 +64,10 @@ class CProfileDefinitionPage : public CPropertyPage {
   [[nodiscard]] AclMode Mode() const { return AccessMode() ? AclMode::kAccess : AclMode::kCpu; }
 
   // The start of an activation: posts Back and Next, takes the model and
-  // the mode, and empties `pendingLists` when an apply happened since they
-  // were last emptied. True when it emptied them.
+  // the mode, makes `pendingLists` (the page's lists, the same at every
+  // activation) show that mode's rows, and empties them when an apply in
+  // that mode happened since they were last emptied. True when it emptied
+  // them.
   bool BeginActivation(std::initializer_list<CListCtrl*> pendingLists);
 
   // The start of an Add: takes the profile ID and name from the shared
@@ -82,16 +88,17 @@ class CProfileDefinitionPage : public CPropertyPage {
   // Shows message `id` of the string table with an OK button.
   void ShowMessage(UINT id) const;
 
-  // The Next of a definition page: stages `pending` as the file of `kind`,
-  // records `type` as the page left by Next and passes through the packet
-  // content page to the confirmation page. When the file cannot be written
-  // the page stays (the message is shown).
+  // The Next of a definition page: stages `pending` as the mode's rows of
+  // the file of `kind`, records `type` as the page left by Next and passes
+  // through the packet content page to the confirmation page. When the file
+  // cannot be written the page stays (the message is shown).
   [[nodiscard]] LRESULT StageAndGoNext(StagingKind kind, const CListCtrl& pending,
                                        ProfileTypeCode type);
 
  private:
   CACLWizard& sheet_;
   PendingListReset reset_;
+  ListsByMode byMode_;
 };
 
 }  // namespace corvane

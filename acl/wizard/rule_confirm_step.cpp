@@ -124,17 +124,12 @@ void CACLRuleApply::ShowRuleDetails() {
 
 void CACLRuleApply::OnApplyToSwitch() {
   CWaitCursor wait;
-  m_progress.SetRange(0, 100);
-  m_progress.SetPos(0);
-  m_progress.ShowWindow(SW_SHOW);
-  ShowDeviceStatuses(m_listDevices,
-                     ApplyRules(Mode(), m_strDeviceType, RuleListsOfMode(Mode(), m_pending),
-                                ApplyTargetsOf(sheet_.Devices()),
-                                [this](int position) { m_progress.SetPos(position); }));
+  (void)ApplyRules(Mode(), m_strDeviceType, RuleListsOfMode(Mode(), m_pending),
+                   ApplyTargetsOf(sheet_.Devices()), BeginApplyReport(m_listDevices, m_progress));
   // Whatever the outcome: the rule pages empty their lists on their next
   // arrival, and the rows stay here for a second apply.
-  (void)DeleteRuleStagingFiles();
-  sheet_.State().MarkRulesApplied();
+  (void)DeleteRuleStagingFiles(Mode());
+  sheet_.State().MarkRulesApplied(m_nAclMode);
   m_progress.ShowWindow(SW_HIDE);
 }
 

@@ -4,7 +4,8 @@
 // first chosen switch's model) into the pending lists; the rule list shows
 // them by profile ID, and a click on a rule shows its fields. "Apply to
 // Switch" writes every pending rule to every chosen switch and shows each
-// switch's status; applying, Finish and Cancel delete the rule staging files.
+// switch's status as soon as that switch is done; applying deletes what the
+// mode staged, Finish and Cancel every rule staging file.
 //
 // UI thread; the apply blocks it (each request at most 3000 ms). The sheet
 // must outlive the page.

@@ -211,24 +211,28 @@ void OnReplaceTosClicked(CWnd& page, const ReplaceControls& controls) {
     page.CheckDlgButton(controls.dscpBox, BST_UNCHECKED);
 }
 
-RulePageActivation ActivateRulePage(CACLWizard& sheet, PendingListReset& reset,
-                                    std::initializer_list<CListCtrl*> lists) {
+RulePageActivation ActivateRulePage(CACLWizard& sheet, PendingListReset& reset, ListsByMode& byMode,
+                                    const RulePageLists& lists) {
   sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
   RulePageActivation activation;
   const auto devices = sheet.Devices();
   if (!devices.empty())
     activation.deviceType = devices.front().m_strDeviceType;
   activation.aclMode = sheet.State().m_nAclMode;
-  if (reset.TakeRuleApply(sheet.State())) {
-    for (CListCtrl* list : lists)
-      list->DeleteAllItems();
+  byMode.Show(activation.aclMode, lists.shared);
+  if (reset.TakeRuleApply(sheet.State(), activation.aclMode)) {
+    for (const std::vector<CListCtrl*>* mode :
+         {activation.AccessMode() ? &lists.access : &lists.cpu, &lists.shared}) {
+      for (CListCtrl* list : *mode)
+        list->DeleteAllItems();
+    }
   }
   return activation;
 }
 
-LRESULT RuleEntryNext(CACLWizard& sheet, RuleTypeCode type, StagingKind kind,
+LRESULT RuleEntryNext(CACLWizard& sheet, RuleTypeCode type, StagingKind kind, AclMode mode,
                       const CListCtrl& pending) {
-  if (!StagePendingList(sheet, kind, pending))
+  if (!StagePendingList(sheet, kind, mode, pending))
     return Go(sheet, kStayMove);
   return RuleEntryNext(sheet, type);
 }

@@ -19,6 +19,7 @@
 #include "acl/models/rule_limits.h"
 #include "acl/staging/staging_files.h"
 #include "acl/wizard/acl_wizard.h"
+#include "acl/wizard/lists_by_mode.h"
 #include "acl/wizard/staging_lists.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
@@ -220,16 +221,25 @@ struct RulePageActivation {
 
   [[nodiscard]] bool AccessMode() const { return aclMode == kAccessProfileMode; }
 };
-// Sets the buttons Back and Next, empties `lists` once per rule apply
-// (`reset`), and answers the model and the mode.
+// A rule page's pending lists: those of the access mode's rules, those of
+// the CPU mode's, and those both modes share (the profile copies), which
+// show the rows of the mode the wizard is in.
+struct RulePageLists {
+  std::vector<CListCtrl*> access;
+  std::vector<CListCtrl*> cpu;
+  std::vector<CListCtrl*> shared;
+};
+// Sets the buttons Back and Next, makes the shared lists show the mode's
+// rows (`byMode`), empties the mode's lists once per rule apply in that
+// mode (`reset`), and answers the model and the mode.
 [[nodiscard]] RulePageActivation ActivateRulePage(CACLWizard& sheet, PendingListReset& reset,
-                                                  std::initializer_list<CListCtrl*> lists);
+                                                  ListsByMode& byMode, const RulePageLists& lists);
 
-// Next of a rule page: stages `pending` as the file of `kind` and opens the
-// rule confirmation page with `m_nRuleType` := `type`; stays when the file
-// could not be written (the message is shown).
+// Next of a rule page: stages `pending` as the rows of `mode` in the file
+// of `kind` and opens the rule confirmation page with `m_nRuleType` :=
+// `type`; stays when the file could not be written (the message is shown).
 [[nodiscard]] LRESULT RuleEntryNext(CACLWizard& sheet, RuleTypeCode type, StagingKind kind,
-                                    const CListCtrl& pending);
+                                    AclMode mode, const CListCtrl& pending);
 // Next of a rule page that has nothing to stage for its model.
 [[nodiscard]] LRESULT RuleEntryNext(CACLWizard& sheet, RuleTypeCode type);
 // Back of every rule page: the rule profile selection page.

@@ -69,7 +69,7 @@ void CACLStep4::ReadChosenSwitch() {
   (void)LoadAclOids(AclOidPage::kRuleProfile, mode, m_strDeviceType, m_oids);
   // The page waits for the switch here, as the user chose: the rows are
   // complete when Next can be pressed.
-  ReadProfilesInto(*plan, {m_strDeviceIP, m_strReadCommunity, m_oids}, Lists());
+  (void)ReadProfilesInto(*plan, {m_strDeviceIP, m_strReadCommunity, m_oids}, Lists());
   // Every row carries its own item data, by which the sort finds it.
   for (int row = 0; row < m_profiles.GetItemCount(); ++row)
     m_profiles.SetItemData(row, static_cast<DWORD_PTR>(row) + 1);

@@ -1,16 +1,8 @@
 #include "acl/wizard/staging_lists.h"
 
-#include "platform/resources/resources.h"
 #include "platform/ui/message_box.h"
 
 namespace corvane {
-namespace {
-
-std::string ModuleText(const CACLWizard& sheet, UINT id) {
-  return platform::resources::FindString(sheet.Context().resources, id).value_or(std::string());
-}
-
-}  // namespace
 
 std::vector<StagingRow> ListRows(const CListCtrl& list, std::size_t count) {
   std::vector<StagingRow> rows;
@@ -47,31 +39,22 @@ void FillList(CListCtrl& list, const std::vector<StagingRow>& rows) {
 bool RefuseStagingText(const CACLWizard& sheet, std::string_view text) {
   if (IsStagingFieldText(text))
     return false;
-  AfxMessageBox(ModuleText(sheet, kStagingTextRefusedMessage), MB_OK);
+  AfxMessageBox(sheet.Text(kStagingTextRefusedMessage), MB_OK);
   return true;
 }
 
-bool StagePendingList(const CACLWizard& sheet, StagingKind kind, const CListCtrl& pending) {
+bool StagePendingList(const CACLWizard& sheet, StagingKind kind, AclMode mode,
+                      const CListCtrl& pending) {
   const std::vector<StagingRow> rows = ListRows(pending, StagingFileOf(kind).fieldsWritten);
-  const platform::Result<void> written = WriteStagingFile(kind, rows);
+  const platform::Result<void> written = WriteStagingFile(kind, mode, rows);
   if (written)
     return true;
-  AfxMessageBox(ModuleText(sheet, kStagingWriteFailedMessage) + written.error().text, MB_OK);
+  AfxMessageBox(sheet.Text(kStagingWriteFailedMessage) + written.error().text, MB_OK);
   return false;
 }
 
-bool ClearStagingForModeChange() {
-  // Both kinds are removed even when the first fails.
-  const bool profiles = DeleteProfileStagingFiles();
-  const bool rules = DeleteRuleStagingFiles();
-  if (profiles && rules)
-    return true;
-  AfxMessageBox(kStagingClearFailedMessage, MB_OK);
-  return false;
-}
-
-platform::Result<void> LoadStagedList(StagingKind kind, CListCtrl& target) {
-  platform::Result<std::vector<StagingRow>> rows = ReadStagingFile(kind);
+platform::Result<void> LoadStagedList(StagingKind kind, AclMode mode, CListCtrl& target) {
+  platform::Result<std::vector<StagingRow>> rows = ReadStagingFile(kind, mode);
   if (!rows) {
     target.DeleteAllItems();
     return rows.error();

@@ -23,8 +23,6 @@ namespace corvane {
 inline constexpr UINT kStagingTextRefusedMessage = 900;
 // "The entries could not be handed on to the confirmation page: " and the reason.
 inline constexpr UINT kStagingWriteFailedMessage = 901;
-// "The entries staged in the other ACL mode could not be removed."
-inline constexpr UINT kStagingClearFailedMessage = 918;
 
 // Columns 0 to count - 1 of every row of `list`, top to bottom; a column the
 // list lacks reads as empty.
@@ -47,24 +45,18 @@ void FillList(CListCtrl& list, const std::vector<StagingRow>& rows);
 // refuses the text as it refuses other bad input.
 [[nodiscard]] bool RefuseStagingText(const CACLWizard& sheet, std::string_view text);
 
-// A writer page's Next: replaces the file of `kind` with the rows of
-// `pending` (the kind's fieldsWritten columns). When that fails it shows
-// message kStagingWriteFailedMessage with the reason and answers false: the
-// page stays, so no confirmation page reads a file older than the list.
-[[nodiscard]] bool StagePendingList(const CACLWizard& sheet, StagingKind kind,
+// A writer page's Next: replaces the rows `mode` staged in the file of
+// `kind` with the rows of `pending` (the kind's fieldsWritten columns); the
+// other mode's rows stay. When that fails it shows message
+// kStagingWriteFailedMessage with the reason and answers false: the page
+// stays, so no confirmation page reads a file older than the list.
+[[nodiscard]] bool StagePendingList(const CACLWizard& sheet, StagingKind kind, AclMode mode,
                                     const CListCtrl& pending);
 
-// The mode page's Next when the ACL mode changes: every staging file goes.
-// What they hold was staged in the mode left (the profile files and the
-// packet rule file serve both modes, and the new mode's own rule files went
-// when that mode was left), so none of it may reach a switch in the other.
-// When a file cannot be removed it shows message kStagingClearFailedMessage
-// and answers false: the mode page then stays, in the mode it had.
-[[nodiscard]] bool ClearStagingForModeChange();
-
-// A confirmation page's activation: `target` holds the rows of the file of
-// `kind` (none when it is missing). A file that exists but cannot be read
-// leaves `target` empty and gives the reason.
-[[nodiscard]] platform::Result<void> LoadStagedList(StagingKind kind, CListCtrl& target);
+// A confirmation page's activation: `target` holds the rows `mode` staged in
+// the file of `kind` (none when it is missing). A file that exists but
+// cannot be read leaves `target` empty and gives the reason.
+[[nodiscard]] platform::Result<void> LoadStagedList(StagingKind kind, AclMode mode,
+                                                    CListCtrl& target);
 
 }  // namespace corvane

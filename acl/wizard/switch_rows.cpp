@@ -3,6 +3,7 @@
 #include "acl/wizard/profile_list_view.h"
 #include "platform/snmp/access_options.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/message_box.h"
 
 namespace corvane {
 
@@ -70,20 +71,46 @@ void DeleteSelectedRow(CListCtrl& list, CListCtrl& details, const DestroyTarget&
   details.DeleteAllItems();
 }
 
-void DeleteEveryRow(CListCtrl& list, CListCtrl& details, const DestroyTarget& target,
-                    const RowRequest& requestOf) {
-  CWaitCursor wait;
-  int row = 0;
-  while (row < list.GetItemCount()) {
-    const DestroyOutcome outcome = SendDestroy(target, requestOf(row));
-    if (outcome == DestroyOutcome::kNoAnswer)
-      break;
-    if (outcome == DestroyOutcome::kTaken)
-      list.DeleteItem(row);
-    else
+void DeleteEveryRow(const CACLWizard& sheet, CListCtrl& list, CListCtrl& details,
+                    const DestroyTarget& target, const RowRequest& requestOf) {
+  int refused = 0;
+  int unsent = 0;  // rows that address no object of their own
+  bool unanswered = false;
+  {
+    CWaitCursor wait;
+    for (int row = 0; row < list.GetItemCount() && !unanswered;) {
+      switch (SendDestroy(target, requestOf(row))) {
+        case DestroyOutcome::kTaken:
+          list.DeleteItem(row);
+          continue;
+        case DestroyOutcome::kRefused:
+          ++refused;
+          break;
+        case DestroyOutcome::kNoRequest:
+          ++unsent;
+          break;
+        case DestroyOutcome::kNoAnswer:
+          unanswered = true;
+          break;
+      }
       ++row;
+    }
+    details.DeleteAllItems();
   }
-  details.DeleteAllItems();
+  // Only the stop is told: refused rows alone stay listed without a word.
+  if (!unanswered)
+    return;
+  std::string text = std::to_string(list.GetItemCount()) + sheet.Text(kDeleteAllStoppedMessage);
+  if (refused > 0)
+    text += " " + std::to_string(refused) + sheet.Text(kDeleteAllRefusedMessage);
+  if (unsent > 0)
+    text += " " + std::to_string(unsent) + sheet.Text(kDeleteAllUnsentMessage);
+  AfxMessageBox(text, MB_OK);
+}
+
+void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page) {
+  if (sheet.GetActivePage() == &page)
+    AfxMessageBox(sheet.Text(kListCutShortMessage), MB_OK);
 }
 
 void ListedIndexes::Tag(CListCtrl& list, int row, std::string index) {

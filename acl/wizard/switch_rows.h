@@ -9,7 +9,8 @@
 // refused or unanswered one keeps its row, so the list never shows a switch
 // without an object it still holds. A switch that does not answer a destroy
 // ends Delete All there: it keeps that row and the rest, rather than the
-// page waiting out a time-out for every row.
+// page waiting out a time-out for every row, and says how many rows were not
+// deleted and why.
 //
 // UI thread.
 #pragma once
@@ -24,6 +25,7 @@
 
 #include "acl/models/acl_oid_table.h"
 #include "acl/models/profile_tables.h"
+#include "acl/wizard/acl_wizard.h"
 #include "framework/device_page/device_record.h"
 #include "framework/switch_access/switch_io.h"
 #include "platform/ui/controls.h"
@@ -70,11 +72,30 @@ using RowRequest = std::function<std::optional<framework::SetRequest>(int row)>;
 void DeleteSelectedRow(CListCtrl& list, CListCtrl& details, const DestroyTarget& target,
                        const RowRequest& requestOf);
 
+// " row(s) were not deleted and stay listed: the switch did not answer, and
+// Delete All stopped there.", after the number of rows left.
+inline constexpr UINT kDeleteAllStoppedMessage = 919;
+// " of them the switch refused before that.", after the number refused.
+inline constexpr UINT kDeleteAllRefusedMessage = 920;
+// " of them address no object of their own, so no delete was sent for them.",
+// after the number of such rows.
+inline constexpr UINT kDeleteAllUnsentMessage = 921;
+
 // Delete All: destroys every row of `list`, first to last, each in a request
 // of its own, until a destroy goes unanswered; drops the rows the switch
-// took and empties `details`.
-void DeleteEveryRow(CListCtrl& list, CListCtrl& details, const DestroyTarget& target,
-                    const RowRequest& requestOf);
+// took and empties `details`. When a destroy went unanswered it says, in
+// the sheet's texts, how many rows stay, how many of them the switch refused
+// and for how many no request could be made.
+void DeleteEveryRow(const CACLWizard& sheet, CListCtrl& list, CListCtrl& details,
+                    const DestroyTarget& target, const RowRequest& requestOf);
+
+// "The list could not be read to its end: the switch may hold more than it
+// shows."
+inline constexpr UINT kListCutShortMessage = 922;
+// A read of `page`'s lists that could not read a table to its end: says so
+// while `page` is the page shown (a page left meanwhile says nothing; its
+// next visit reads again). The rows read before the cut stay listed.
+void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page);
 
 // The index each row of a list had in the switch's table, kept by the row's
 // item data, which the list's sort keeps with the row.

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string>
 
+#include "acl/models/profile_tables.h"
 #include "acl/switch/free_profile_ids.h"
 
 namespace corvane {
@@ -19,6 +20,11 @@ namespace corvane {
 // ACLWizardState::m_nAclMode.
 inline constexpr int kAccessProfileMode = 1;  // the access profile ACL
 inline constexpr int kCpuProfileMode = 2;     // the CPU access profile ACL
+
+// The AclMode of an ACLWizardState::m_nAclMode value.
+[[nodiscard]] constexpr AclMode AclModeOf(int aclMode) {
+  return aclMode == kAccessProfileMode ? AclMode::kAccess : AclMode::kCpu;
+}
 
 // ACLWizardState::m_nProfileType: the definition page last left by Next.
 enum ProfileTypeCode : int {
@@ -64,44 +70,55 @@ struct ACLWizardState {
   // activation of the operation page.
   bool m_bProfilesApplied = false;
   bool m_bRulesApplied = false;
-  // How many applies there have been: a page empties its pending list once
-  // per apply (PendingListReset), not on every activation while a flag is
-  // set, so that rows added after an apply survive a Back and a Next.
-  unsigned m_nProfileApplies = 0;
-  unsigned m_nRuleApplies = 0;
+  // How many applies there have been in each mode (ModeIndex): a page
+  // empties its pending list of a mode once per apply in that mode
+  // (PendingListReset), not on every activation while a flag is set, so
+  // that rows added after an apply survive a Back and a Next, and the other
+  // mode's rows survive it whole.
+  std::array<unsigned, 2> m_nProfileApplies{};
+  std::array<unsigned, 2> m_nRuleApplies{};
 
-  void MarkProfilesApplied() {
-    m_bProfilesApplied = true;
-    ++m_nProfileApplies;
+  // Index 0 for the access mode, 1 for the CPU mode.
+  [[nodiscard]] static std::size_t ModeIndex(int aclMode) {
+    return aclMode == kCpuProfileMode ? 1 : 0;
   }
-  void MarkRulesApplied() {
+  // An apply in `aclMode` (the mode of the confirmation page that applied).
+  void MarkProfilesApplied(int aclMode) {
+    m_bProfilesApplied = true;
+    ++m_nProfileApplies[ModeIndex(aclMode)];
+  }
+  void MarkRulesApplied(int aclMode) {
     m_bRulesApplied = true;
-    ++m_nRuleApplies;
+    ++m_nRuleApplies[ModeIndex(aclMode)];
   }
 };
 
-// A definition or rule page's memory of the applies its pending list has
-// answered. On activation the page asks TakeProfileApply (definition pages)
-// or TakeRuleApply (rule pages) and empties its list when it says so.
+// A definition or rule page's memory of the applies its pending lists have
+// answered, per mode. On activation the page asks TakeProfileApply
+// (definition pages) or TakeRuleApply (rule pages) for the mode it shows and
+// empties that mode's lists when it says so.
 class PendingListReset {
  public:
-  // True when the flag is set and an apply happened since this page last
-  // emptied its list; the page then counts that apply as answered.
-  [[nodiscard]] bool TakeProfileApply(const ACLWizardState& state) {
-    return Take(state.m_bProfilesApplied, state.m_nProfileApplies);
+  // True when the flag is set and an apply in `aclMode` happened since this
+  // page last emptied its lists of that mode; the page then counts that
+  // apply as answered.
+  [[nodiscard]] bool TakeProfileApply(const ACLWizardState& state, int aclMode) {
+    const std::size_t mode = ACLWizardState::ModeIndex(aclMode);
+    return Take(state.m_bProfilesApplied, state.m_nProfileApplies[mode], answered_[mode]);
   }
-  [[nodiscard]] bool TakeRuleApply(const ACLWizardState& state) {
-    return Take(state.m_bRulesApplied, state.m_nRuleApplies);
+  [[nodiscard]] bool TakeRuleApply(const ACLWizardState& state, int aclMode) {
+    const std::size_t mode = ACLWizardState::ModeIndex(aclMode);
+    return Take(state.m_bRulesApplied, state.m_nRuleApplies[mode], answered_[mode]);
   }
 
  private:
-  bool Take(bool applied, unsigned applies) {
-    if (!applied || applies == answered_)
+  static bool Take(bool applied, unsigned applies, unsigned& answered) {
+    if (!applied || applies == answered)
       return false;
-    answered_ = applies;
+    answered = applies;
     return true;
   }
-  unsigned answered_ = 0;
+  std::array<unsigned, 2> answered_{};
 };
 
 }  // namespace corvane

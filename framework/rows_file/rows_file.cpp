@@ -47,14 +47,22 @@ std::string JoinRowFields(std::span<const std::string> fields, std::string_view 
   return row;
 }
 
-platform::Result<void> WriteRowsFile(const std::string& path, std::span<const std::string> rows,
-                                     RowsFileWrite how) {
-  const auto broken = std::find_if(rows.begin(), rows.end(), [](const std::string& row) {
-    return row.find_first_of(kLineBreaks) != std::string::npos;
-  });
-  if (broken != rows.end()) {
-    return platform::Error{"row " + std::to_string(broken - rows.begin()) +
-                           " holds a line break; " + path + " is left as it was"};
+namespace {
+
+bool HoldsLineBreak(std::string_view text) {
+  return text.find_first_of(kLineBreaks) != std::string_view::npos;
+}
+
+// Writes the count and rows `valueOf(n)` (with `tagOf(n)` under `tagKey`
+// when not empty) into `path`, starting from the document `how` says.
+template <class ValueOf, class TagOf>
+platform::Result<void> WriteRows(const std::string& path, std::size_t count, ValueOf valueOf,
+                                 TagOf tagOf, std::string_view tagKey, RowsFileWrite how) {
+  for (std::size_t n = 0; n < count; ++n) {
+    if (HoldsLineBreak(valueOf(n)) || HoldsLineBreak(tagOf(n))) {
+      return platform::Error{"row " + std::to_string(n) + " holds a line break; " + path +
+                             " is left as it was"};
+    }
   }
   platform::Result<platform::ini::IniDocument> document = StartingDocument(path, how);
   if (!document)
@@ -69,23 +77,45 @@ platform::Result<void> WriteRowsFile(const std::string& path, std::span<const st
     else
       document->SetValue(section, key, value);
   };
-  set(kRowCountSection, kRowCountKey, std::to_string(rows.size()));
-  for (std::size_t n = 0; n < rows.size(); ++n) {
+  set(kRowCountSection, kRowCountKey, std::to_string(count));
+  for (std::size_t n = 0; n < count; ++n) {
     const std::string name = std::to_string(n);
-    set(name, name, rows[n]);
+    set(name, name, valueOf(n));
+    // The tag joins the row's section, just written (tagged rows are only
+    // ever written into a new document).
+    if (const std::string_view tag = tagOf(n); !tag.empty())
+      document->AppendKey(tagKey, tag);
   }
   if (!platform::ini::ReplaceTextFile(path, document->Text()))
     return platform::Error{"cannot write " + path};
   return {};
 }
 
-platform::Result<std::vector<std::string>> ReadRowsFile(const std::string& path) {
+}  // namespace
+
+platform::Result<void> WriteRowsFile(const std::string& path, std::span<const std::string> rows,
+                                     RowsFileWrite how) {
+  return WriteRows(
+      path, rows.size(), [&](std::size_t n) -> std::string_view { return rows[n]; },
+      [](std::size_t) { return std::string_view(); }, {}, how);
+}
+
+platform::Result<void> WriteTaggedRowsFile(const std::string& path, std::span<const TaggedRow> rows,
+                                           std::string_view tagKey) {
+  return WriteRows(
+      path, rows.size(), [&](std::size_t n) -> std::string_view { return rows[n].value; },
+      [&](std::size_t n) -> std::string_view { return rows[n].tag; }, tagKey,
+      RowsFileWrite::kReplaceFile);
+}
+
+platform::Result<std::vector<TaggedRow>> ReadTaggedRowsFile(const std::string& path,
+                                                            std::string_view tagKey) {
   std::string text;
   switch (platform::ini::ReadTextFile(path, text)) {
     case platform::ini::ReadStatus::kRead:
       break;
     case platform::ini::ReadStatus::kMissing:
-      return std::vector<std::string>();
+      return std::vector<TaggedRow>();
     case platform::ini::ReadStatus::kFailed:
       return platform::Error{"cannot read " + path};
   }
@@ -99,16 +129,34 @@ platform::Result<std::vector<std::string>> ReadRowsFile(const std::string& path)
   // Row n is key n of section n: the document's keys are looked up in one
   // pass, not section by section, so that reading is linear in the rows.
   std::unordered_map<std::string, std::string> rowValues;
+  std::unordered_map<std::string, std::string> rowTags;
   for (platform::ini::IniDocument::Entry& entry : document.Entries()) {
     if (entry.section == entry.key)
       rowValues.try_emplace(std::move(entry.key), std::move(entry.value));
+    else if (!tagKey.empty() && platform::ini::SameName(entry.key, tagKey))
+      rowTags.try_emplace(std::move(entry.section), std::move(entry.value));
   }
-  std::vector<std::string> rows;
+  const auto take = [](std::unordered_map<std::string, std::string>& map, const std::string& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? std::string() : std::move(found->second);
+  };
+  std::vector<TaggedRow> rows;
   rows.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int n = 0; n < count; ++n) {
-    const auto found = rowValues.find(std::to_string(n));
-    rows.push_back(found == rowValues.end() ? std::string() : found->second);
+    const std::string name = std::to_string(n);
+    rows.push_back({take(rowValues, name), take(rowTags, name)});
   }
+  return rows;
+}
+
+platform::Result<std::vector<std::string>> ReadRowsFile(const std::string& path) {
+  platform::Result<std::vector<TaggedRow>> tagged = ReadTaggedRowsFile(path, {});
+  if (!tagged)
+    return tagged.error();
+  std::vector<std::string> rows;
+  rows.reserve(tagged->size());
+  for (TaggedRow& row : *tagged)
+    rows.push_back(std::move(row.value));
   return rows;
 }
 

@@ -12,8 +12,10 @@
 //
 // A row is its fields, each followed by the file's separator ("?" or ",");
 // how a row is split again is its reader's own rule. Rows may be of any
-// length. A write replaces the whole file at once (a reader never sees half
-// of it); a failed write leaves the file as it was.
+// length. A row may carry a tag: one more key in its section (the ACL
+// staging files name there the mode that staged the row). A write replaces
+// the whole file at once (a reader never sees half of it); a failed write
+// leaves the file as it was.
 //
 // Thread-safe: the functions share no state.
 #pragma once
@@ -63,11 +65,31 @@ enum class RowsFileWrite {
                                                    std::span<const std::string> rows,
                                                    RowsFileWrite how);
 
+// A row with its tag: the value of the tag key in the row's section (empty
+// when the section has no such key).
+struct TaggedRow {
+  std::string value;
+  std::string tag;
+
+  friend bool operator==(const TaggedRow&, const TaggedRow&) = default;
+};
+
+// WriteRowsFile with kReplaceFile, each row followed in its section by
+// `tagKey`=its tag (no key for an empty tag). Fails as WriteRowsFile, also
+// for a tag that holds a line break.
+[[nodiscard]] platform::Result<void> WriteTaggedRowsFile(const std::string& path,
+                                                         std::span<const TaggedRow> rows,
+                                                         std::string_view tagKey);
+
 // The rows of `path`: as many as the leading number of the row count says
 // (none when the count or the file is missing, or the count is not a
 // positive number), row n being the value of key n in section n, trimmed of
 // blanks (empty when missing). Fails when the file exists but cannot be read,
 // and when it claims more than kMaxRowsFileRows rows.
 [[nodiscard]] platform::Result<std::vector<std::string>> ReadRowsFile(const std::string& path);
+// ReadRowsFile with each row's tag under `tagKey` (the first such key of its
+// section, trimmed of blanks).
+[[nodiscard]] platform::Result<std::vector<TaggedRow>> ReadTaggedRowsFile(const std::string& path,
+                                                                          std::string_view tagKey);
 
 }  // namespace framework

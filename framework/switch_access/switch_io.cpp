@@ -147,6 +147,7 @@ WalkOutcome WalkIndexedTable(const std::string& agentIp, std::string_view commun
       break;
   }
   outcome.overran = table.overran();
+  outcome.reachedEnd = table.reachedEnd();
   return outcome;
 }
 

@@ -118,6 +118,11 @@ struct WalkOutcome {
   // walkRowBound): it did not end its table, and the rows handed so far must
   // not be used.
   bool overran = false;
+  // The switch showed the table's end. False for a walk that stopped on
+  // silence, on an answer that is no next row (an over-wide number among
+  // them), on an overrun or at onRow's word: the rows handed may then not
+  // be the whole table.
+  bool reachedEnd = false;
 };
 
 // Walks `columns` of the switch with `community` (GetNext, one row per

@@ -183,6 +183,11 @@ bool IniDocument::AppendSection(std::string_view section, std::string_view key,
   return true;
 }
 
+bool IniDocument::AppendKey(std::string_view key, std::string_view value) {
+  lines_.push_back(Classify(std::string(key) + "=" + std::string(value)));
+  return true;
+}
+
 bool IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
   const std::string entry = std::string(key) + "=" + std::string(value);
   const std::size_t header = FindSection(section);

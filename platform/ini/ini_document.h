@@ -44,6 +44,9 @@ class IniDocument {
   // for one of that name: for a writer that knows the document holds none
   // (it keeps many sections linear to write). Always true.
   bool AppendSection(std::string_view section, std::string_view key, std::string_view value);
+  // Adds `key`=`value` at the end, that is to the last section: for the
+  // same writer, after AppendSection. Always true.
+  bool AppendKey(std::string_view key, std::string_view value);
   bool RemoveKey(std::string_view section, std::string_view key);
   bool RemoveSection(std::string_view section);
 

@@ -92,15 +92,15 @@ class PendingRulesFiles : public ::testing::Test {
 };
 
 TEST_F(PendingRulesFiles, ListsEveryTypeInReaderOrderAndSortsByProfileIdAsNumbers) {
-  ASSERT_TRUE(WriteStagingFile(StagingKind::kEthernetRules,
+  ASSERT_TRUE(WriteStagingFile(StagingKind::kEthernetRules, AclMode::kAccess,
                                std::vector<StagingRow>{Row(15, {{0, "10"}, {1, "1"}, {10, "3"}}),
                                                        Row(15, {{0, "2"}, {1, "4"}, {10, "2"}})}));
-  ASSERT_TRUE(WriteStagingFile(StagingKind::kIpv4Rules,
+  ASSERT_TRUE(WriteStagingFile(StagingKind::kIpv4Rules, AclMode::kAccess,
                                std::vector<StagingRow>{Row(25, {{0, "x"}, {1, "5"}, {19, "1"}}),
                                                        Row(25, {{0, "2"}, {1, "6"}, {19, "9"}})}));
-  ASSERT_TRUE(WriteStagingFile(StagingKind::kIpv6Rules,
+  ASSERT_TRUE(WriteStagingFile(StagingKind::kIpv6Rules, AclMode::kAccess,
                                std::vector<StagingRow>{Row(14, {{0, "1"}, {1, "7"}})}));
-  ASSERT_TRUE(WriteStagingFile(StagingKind::kPacketRulesIndexForm,
+  ASSERT_TRUE(WriteStagingFile(StagingKind::kPacketRulesIndexForm, AclMode::kAccess,
                                std::vector<StagingRow>{Row(18, {{0, "3"}, {1, "8"}, {15, "1"}})}));
 
   auto read = ReadPendingRules(AclMode::kAccess, "KRT4110");
@@ -124,11 +124,12 @@ TEST_F(PendingRulesFiles, ListsEveryTypeInReaderOrderAndSortsByProfileIdAsNumber
 TEST_F(PendingRulesFiles, RowsAreReadWholeAndShortOnesReadTheirMissingColumnsAsEmpty) {
   const std::string longMask(200, 'F');
   ASSERT_TRUE(
-      WriteStagingFile(StagingKind::kIpv4Rules,
+      WriteStagingFile(StagingKind::kIpv4Rules, AclMode::kAccess,
                        std::vector<StagingRow>{Row(25, {{0, "1"}, {1, "2"}, {24, longMask}})}));
   StagingRow cpu = Row(17, {{0, "4"}, {1, "9"}, {14, "3"}, {16, "1-3"}});
-  ASSERT_TRUE(WriteStagingFile(StagingKind::kCpuIpv4Rules, std::vector<StagingRow>{cpu}));
-  ASSERT_TRUE(WriteStagingFile(StagingKind::kPacketRulesWindowForm,
+  ASSERT_TRUE(
+      WriteStagingFile(StagingKind::kCpuIpv4Rules, AclMode::kCpu, std::vector<StagingRow>{cpu}));
+  ASSERT_TRUE(WriteStagingFile(StagingKind::kPacketRulesWindowForm, AclMode::kAccess,
                                std::vector<StagingRow>{Row(14, {{0, "6"}, {13, "5"}})}));
 
   const auto access = ReadPendingRules(AclMode::kAccess, "KRT4210");
@@ -143,9 +144,8 @@ TEST_F(PendingRulesFiles, RowsAreReadWholeAndShortOnesReadTheirMissingColumnsAsE
   ASSERT_TRUE(cpuRead);
   EXPECT_EQ(ListOf(*cpuRead, RuleList::kCpuIpv4), std::vector<PendingRow>{cpu})
       << "17 fields into 17 columns, nothing else";
-  EXPECT_EQ(cpuRead->listed,
-            (std::vector<ListedRule>{{"4", "9", "IPv4", "3"}, {"6", "", "Packet content", "deny"}}))
-      << "the packet content file read in its CPU form";
+  EXPECT_EQ(cpuRead->listed, (std::vector<ListedRule>{{"4", "9", "IPv4", "3"}}))
+      << "the access mode's packet content rule is not the CPU mode's";
   EXPECT_TRUE(ListOf(*cpuRead, RuleList::kIpv4).empty()) << "the access lists are not read";
   const ModeRuleLists written = RuleListsOfMode(AclMode::kCpu, cpuRead->lists);
   EXPECT_EQ(written[1], std::vector<PendingRow>{cpu}) << "the CPU IPv4 list in the IPv4 place";

@@ -3,7 +3,9 @@
 // list shows of them. Fields are taken by their place between the "?"s, so a
 // lost or added separator shifts the fields after it; a row the count names
 // but the file lacks is a row of empty fields; a count beyond the rows-file
-// bound is refused and the error names the file.
+// bound is refused and the error names the file; a row whose mode key is
+// lost or names no mode is read as a row of a file without mode keys, by
+// the mode that opens it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -133,7 +135,7 @@ class StagingDamageTest : public ::testing::Test {
  protected:
   // Writes `rows` of `kind` with the product's writer and returns the text.
   std::string GoodFile(StagingKind kind, const Rows& rows) {
-    EXPECT_TRUE(WriteStagingFile(kind, rows));
+    EXPECT_TRUE(WriteStagingFile(kind, AclMode::kAccess, rows));
     return testing_support::ReadFile(Path(kind));
   }
   [[nodiscard]] std::string Path(StagingKind kind) const {
@@ -197,7 +199,11 @@ TEST_F(StagingDamageTest, TheProfileConfirmationKeepsWhatEachDamageLeaves) {
       {"none", Undamaged(), ethernet},
       {"a field is added at the end", ReplaceFirst("p9?", "p9?p10?"), ethernet},
       {"the last separator is lost", ReplaceFirst("p9?", "p9"), ethernet},
-      {"the row is cut", CutLast(10), Rows{{"1", "p1", "p2", "p3", "p4", "p5", "p6", "", "", ""}}},
+      // The mode key beside the row goes first.
+      {"the row is cut", CutLast(17), Rows{{"1", "p1", "p2", "p3", "p4", "p5", "p6", "", "", ""}}},
+      {"the mode key is lost", DropLine("Mode=1"), ethernet},
+      {"the mode key names the CPU mode", ReplaceFirst("Mode=1", "Mode=2"), Rows{}},
+      {"the mode key names no mode", ReplaceFirst("Mode=1", "Mode=x"), ethernet},
       {"the count is zero", ReplaceFirst("Item1=1", "Item1=0"), Rows{}},
       {"the count is beyond the rows-file bound", ReplaceFirst("Item1=1", "Item1=65537"),
        std::nullopt},

@@ -44,7 +44,7 @@ RefusingSwitchCase ProfileCase() {
             PendingLists lists;
             lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {
                 {"5", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4"}};
-            return ApplyProfiles(AclMode::kAccess, kModel, lists, devices, nullptr);
+            return ApplyProfiles(AclMode::kAccess, kModel, lists, devices, {});
           },
           {
               {column + "2.5", "INTEGER", "1"},
@@ -82,7 +82,7 @@ RefusingSwitchCase RuleCase() {
             lists[static_cast<std::size_t>(RuleTable::kEthernet)] = {
                 {"5", "3", "", "001122AABBCC", "00.00.00.00.00.00", "", "0800", "2", "", "2", "2",
                  "1-3", "4", "", "100"}};
-            return ApplyRules(AclMode::kAccess, kModel, lists, devices, nullptr);
+            return ApplyRules(AclMode::kAccess, kModel, lists, devices, {});
           },
           {
               {cell(4), "OCTET STRING", "001122AABBCC"},

@@ -43,7 +43,7 @@ class ProfileApplyTest : public ::testing::Test {
                                  std::vector<ApplyTarget> devices) {
     progress_.clear();
     return ApplyProfiles(mode, model, lists, devices,
-                         [this](int position) { progress_.push_back(position); });
+                         {.onProgress = [this](int position) { progress_.push_back(position); }});
   }
 
   std::shared_ptr<MemoryAgent> agent_ = std::make_shared<MemoryAgent>();

@@ -183,12 +183,14 @@ class SwitchWithRows {
   ScopedTransport transport_{agent_};
 };
 
+// The rows of every table of a switch that answers every read.
 std::vector<ProfileRow> ReadAll(const ReaderPlan& plan, const ProfileReadTarget& target) {
   std::vector<ProfileRow> rows;
-  ReadProfiles(plan, target, [&](std::vector<ProfileRow>&& table) {
+  const bool whole = ReadProfiles(plan, target, [&](std::vector<ProfileRow>&& table) {
     rows.insert(rows.end(), table.begin(), table.end());
     return true;
   });
+  EXPECT_TRUE(whole) << "every table read to its end";
   return rows;
 }
 
@@ -247,8 +249,9 @@ TEST(ProfileReaderTest, SynchronousFormFillsEmptiedLists) {
   summary.InsertItem(0, "stale");
   ipv4.InsertItem(0, "stale");
   const ProfileLists lists{&summary, &ethernet, &ipv4, &ipv6, &offset, &chunk};
-  ReadProfilesInto(FindReaderPlan(ReaderPage::kRuleProfile, AclMode::kAccess, "KRT4220").value(),
-                   target, lists);
+  EXPECT_TRUE(ReadProfilesInto(
+      FindReaderPlan(ReaderPage::kRuleProfile, AclMode::kAccess, "KRT4220").value(), target,
+      lists));
 
   ASSERT_EQ(summary.GetItemCount(), 2);
   EXPECT_EQ(summary.GetItemText(0, 2), "web");

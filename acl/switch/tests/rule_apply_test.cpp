@@ -54,9 +54,9 @@ class RuleApplyTest : public ::testing::Test {
   std::vector<std::string> Apply(AclMode mode, const std::string& model,
                                  const PendingRuleLists& lists, std::vector<ApplyTarget> devices) {
     progress_.clear();
-    return ApplyRules(
-        mode, model, lists, devices, [this](int position) { progress_.push_back(position); },
-        ProbeRequest);
+    return ApplyRules(mode, model, lists, devices,
+                      {.onProgress = [this](int position) { progress_.push_back(position); }},
+                      ProbeRequest);
   }
 
   // A switch of its own for each case of a table.

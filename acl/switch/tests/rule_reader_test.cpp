@@ -295,9 +295,14 @@ class FixtureSwitch {
   MemorySwitch& switch_;
 };
 
-std::vector<ReadRuleRow> ReadAll(const RuleReaderPlan& plan, const RuleReadTarget& target) {
+// The rules read; `whole` says whether the switch answered the walk to the
+// table's end.
+std::vector<ReadRuleRow> ReadAll(const RuleReaderPlan& plan, const RuleReadTarget& target,
+                                 bool whole = true) {
   std::vector<ReadRuleRow> rows;
-  ReadRules(plan, target, [&](std::vector<ReadRuleRow>&& read) { rows = std::move(read); });
+  EXPECT_EQ(
+      ReadRules(plan, target, [&](std::vector<ReadRuleRow>&& read) { rows = std::move(read); }),
+      whole);
   return rows;
 }
 
@@ -340,7 +345,7 @@ TEST(RuleReaderTest, NoRulesListNothing) {
   EXPECT_TRUE(ReadAll(plan.value(), target).empty());
   target.profileId = "1";
   target.readCommunity = "wrong";
-  EXPECT_TRUE(ReadAll(plan.value(), target).empty());
+  EXPECT_TRUE(ReadAll(plan.value(), target, /*whole=*/false).empty());
 }
 
 // Which (mode, table, model) has a reader: a model without OIDs has none in

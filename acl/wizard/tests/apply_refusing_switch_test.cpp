@@ -122,7 +122,7 @@ TEST_P(ApplyWithRefusingSwitch, TheFirstSucceedsAndSavesTheSecondFailsWithoutASa
   Load({{kFirst, kModel, "write-51", "public"}, {kSecond, kModel, "write-52", "public"}});
   agent_->Find(kSecond)->Refuse(platform::snmp::ParseOid(c.refusedOid).value());
   for (const StagedFile& file : c.staged)
-    ASSERT_TRUE(WriteStagingFile(file.kind, file.rows));
+    ASSERT_TRUE(WriteStagingFile(file.kind, AclMode::kAccess, file.rows));
 
   Run(kLab, [&](ModalDriver& run) {
     ASSERT_TRUE(run.ClickListCheckBox(kList, 0));

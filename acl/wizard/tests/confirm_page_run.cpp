@@ -40,9 +40,9 @@ void ConfirmPageRun::ExpectApply(const ApplyCase& c, AclPage page) {
     ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(run.ClickButton(c.mode == kAccessProfileMode ? kChoiceRadio1 : kChoiceRadio2));
     ASSERT_TRUE(run.PressNext());
-    // Staged once the mode is chosen: a change of mode empties the files.
+    // Staged in the mode chosen, as its pages stage.
     for (const auto& [kind, rows] : c.staged)
-      ASSERT_TRUE(WriteStagingFile(kind, rows));
+      ASSERT_TRUE(WriteStagingFile(kind, AclModeOf(c.mode), rows));
     ASSERT_TRUE(SheetOf(run).SetActivePage(page));
     run.Pump();
     ASSERT_TRUE(run.ClickButton(kApplyButton));

@@ -89,7 +89,7 @@ class EthernetProfilePage : public AclWizardTest {
   }
 
   static Rows Staged() {
-    auto rows = ReadStagingFile(StagingKind::kEthernetProfiles);
+    auto rows = ReadStagingFile(StagingKind::kEthernetProfiles, AclMode::kAccess);
     EXPECT_TRUE(rows.ok());
     return rows ? Rows(rows->begin(), rows->end()) : Rows{};
   }
@@ -275,7 +275,7 @@ TEST_F(EthernetProfilePage, BackGoesToTheAddProfilePageAndAnApplyEmptiesTheListO
     EXPECT_TRUE(Staged().empty());
 
     Add(run, {.id = "3"});
-    SheetOf(run).State().MarkProfilesApplied();
+    SheetOf(run).State().MarkProfilesApplied(SheetOf(run).State().m_nAclMode);
     Open(run, {.id = "4"});
     EXPECT_TRUE(run.ListRows(kPending).empty()) << "emptied after the apply";
     ASSERT_TRUE(run.ClickButton(kAdd));

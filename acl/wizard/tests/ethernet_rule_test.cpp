@@ -368,13 +368,60 @@ TEST_F(EthernetRulePage, PendingRulesKeepTheirProfileAcrossVisits) {
     EXPECT_FALSE(run.IsEnabled(kDstMac));
     EXPECT_EQ(run.ListRows(kRuleList)[0][0], "6");
     // After an apply the pending rules are gone; Next stages an empty file.
-    SheetOf(run).State().MarkRulesApplied();
+    SheetOf(run).State().MarkRulesApplied(SheetOf(run).State().m_nAclMode);
     Reopen(run, kFullProfile);
     EXPECT_TRUE(run.ListRows(kRuleList).empty());
     ASSERT_TRUE(run.PressNext());
     EXPECT_TRUE(Staged(StagingKind::kEthernetRules).empty());
     ASSERT_TRUE(run.PressBack());
     EXPECT_EQ(run.ActiveIndex(), kEthernetRulePage);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// The profile copy beside each pending rule belongs to its mode: a rule of
+// the access mode for a profile of source addresses, then, after a change
+// to the CPU mode on the mode page, a rule for a profile of destination
+// addresses. Each rule shows its own profile's fields, and deleting the CPU
+// rule leaves the access rule its copy.
+TEST_F(EthernetRulePage, EachModesRulesKeepTheirOwnProfileCopies) {
+  const Profile sourceOnly = {"5", "1", "3", "1", "1"};
+  const Profile destinationOnly = {"6", "1", "2", "1", "1"};
+  // Back from the rule page to the mode page, the other mode, Next.
+  const auto changeMode = [](ModalDriver& run, int radio) {
+    while (run.ActiveIndex() != kModePage)
+      ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.ClickButton(radio));
+    ASSERT_TRUE(run.PressNext());
+  };
+  const auto expectLayout = [](ModalDriver& run, bool source, bool destination) {
+    EXPECT_EQ(run.IsEnabled(kSrcMac), source);
+    EXPECT_EQ(run.IsEnabled(kDstMac), destination);
+  };
+  Run(kLab, [&](ModalDriver& run) {
+    OpenPage(run, "KVN4520", kAccessProfileMode, sourceOnly);
+    Type(run, {{kAccessId, "1"}, {kPorts, "1"}, {kSrcMac, "0000000000AA"}});
+    ASSERT_TRUE(run.ClickButton(kAdd));
+
+    changeMode(run, kChoiceRadio2);
+    Reopen(run, destinationOnly);
+    EXPECT_TRUE(run.ListRows(kCpuRuleList).empty()) << "no access rule in the CPU mode";
+    Type(run, {{kAccessId, "1"}, {kPorts, "1"}, {kDstMac, "0000000000BB"}});
+    ASSERT_TRUE(run.ClickButton(kAdd));
+    Reopen(run, sourceOnly);
+    ASSERT_TRUE(run.ClickListCell(kCpuRuleList, 0, 0));
+    EXPECT_EQ(run.Text(kDstMac), "0000000000BB");
+    expectLayout(run, false, true);
+    ASSERT_TRUE(run.ClickButton(kDelete));
+    EXPECT_TRUE(run.ListRows(kCpuRuleList).empty());
+
+    changeMode(run, kChoiceRadio1);
+    Reopen(run, destinationOnly);
+    ASSERT_EQ(run.ListRows(kRuleList).size(), 1u);
+    ASSERT_TRUE(run.ClickListCell(kRuleList, 0, 0));
+    EXPECT_EQ(run.Text(kSrcMac), "0000000000AA");
+    expectLayout(run, true, false);
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();

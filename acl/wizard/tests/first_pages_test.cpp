@@ -168,8 +168,8 @@ TEST_F(ChoicePages, TheModeDecidesTheOperationTextsAndPageTwoClearsTheAppliedFla
     EXPECT_EQ(run.Check(kChoiceRadio3), BST_CHECKED);
 
     ACLWizardState& state = SheetOf(run).State();
-    state.MarkProfilesApplied();
-    state.MarkRulesApplied();
+    state.MarkProfilesApplied(state.m_nAclMode);
+    state.MarkRulesApplied(state.m_nAclMode);
     ASSERT_TRUE(run.PressNext());  // Modify Profile
     EXPECT_EQ(run.ActiveIndex(), kModifyProfilePage);
     EXPECT_TRUE(state.m_bProfilesApplied && state.m_bRulesApplied);

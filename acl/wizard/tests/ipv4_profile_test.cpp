@@ -2,6 +2,7 @@
 // sub-type and model, the TCP flags, the rows it stages (read back by the
 // confirmation page), the masks it refuses, and what lasts between
 // activations.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -263,15 +264,15 @@ TEST_F(Ipv4ProfilePage, WhatAnActivationClearsAndWhatItKeeps) {
     Click(run, {kCheckAllBox, kFin});
     EXPECT_EQ(run.Text(kFlagValueEdit), "1");
 
-    // A row with the value 48 leaves the flag boxes as they are and shows
-    // its value; the next flag counts from the boxes.
+    // A row with the value 48 checks its two flags and shows its value; the
+    // next flag counts from the boxes.
     ASSERT_TRUE(run.ClickListCell(kPendingList, 1, 0));
     EXPECT_EQ(run.Check(kTcpFlagsBox), BST_CHECKED);
     EXPECT_EQ(run.Text(kFlagValueEdit), "48");
-    EXPECT_EQ(run.Check(kFin), BST_CHECKED);
-    EXPECT_EQ(run.Check(kUrg), BST_UNCHECKED);
+    EXPECT_EQ(run.Check(kFin), BST_UNCHECKED);
+    EXPECT_EQ(run.Check(kUrg), BST_CHECKED);
     Click(run, {kSyn});
-    EXPECT_EQ(run.Text(kFlagValueEdit), "3");
+    EXPECT_EQ(run.Text(kFlagValueEdit), "50");
 
     // The protocol-ID row brings back its sub-type and its texts; User
     // Define keeps its state.
@@ -288,7 +289,7 @@ TEST_F(Ipv4ProfilePage, WhatAnActivationClearsAndWhatItKeeps) {
     EXPECT_EQ(run.Check(kTcpFlagsBox), BST_UNCHECKED);
 
     // An apply empties the list once; rows added afterwards stay.
-    SheetOf(run).State().MarkProfilesApplied();
+    SheetOf(run).State().MarkProfilesApplied(SheetOf(run).State().m_nAclMode);
     Reopen(run, kTcpSubType, "10");
     EXPECT_TRUE(run.ListRows(kPendingList).empty());
     Click(run, {kAddButton});
@@ -331,6 +332,78 @@ TEST_F(Ipv4ProfilePage, TcpFlagBitsWithoutAFlagStageZeroForTheSwitch) {
   }
   EXPECT_EQ(sent, std::vector<std::int64_t>{0}) << flagMaskOid;
   ASSERT_EQ(ui_.Errors().size(), 1u) << "the flag value edit took no typing";
+}
+
+// A pending TCP row clicked on a later visit and added under a new ID: the
+// six flag boxes take the row's value, so the boxes, the value shown, the row
+// staged, the confirmation page and the switch all have the same flags.
+TEST_F(Ipv4ProfilePage, AClickedRowsFlagsAreTheOnesShownStagedAndSent) {
+  constexpr const char* kSwitch = "10.0.5.1";
+  constexpr int kProfileList = 296;
+  const struct {
+    std::vector<int> clicked;  // after "TCP Flag Bits"; none: that box alone
+    bool flagBits;
+    const char* value;
+    std::vector<int> checked;
+  } cases[] = {
+      {{kUrg, kAck}, true, "48", {kUrg, kAck}},
+      {{kCheckAllBox}, true, "63", {kCheckAllBox, kUrg, kAck, 267, 268, kSyn, kFin}},
+      {{kFin}, true, "1", {kFin}},
+      {{}, true, "0", {}},
+      {{kUrg, kTcpFlagsBox}, false, "0", {}},
+  };
+  AclOidTable oids;
+  ASSERT_TRUE(LoadAclOids(AclOidPage::kProfileConfirm, AclMode::kAccess, "KVN4520", oids));
+  // Fields 13 and 14, TCPFlagBit and TCPFlagBitMask, go to slots 14 and 15.
+  const std::string flagBitOid = oids.At(OidArray::kIpv4, 13);
+  const std::string flagMaskOid = oids.At(OidArray::kIpv4, 14);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    ResetAgent();
+    Load({{kSwitch, "KVN4520", "write-51", "read-51"}});
+    Run(kLab, [&](ModalDriver& run) {
+      OpenPage(run, kAccessProfileMode, kTcpSubType, "5");
+      Click(run, {kTcpBox, kTcpFlagsBox});
+      for (const int box : c.clicked)
+        ASSERT_TRUE(run.ClickButton(box)) << box;
+      Click(run, {kAddButton});
+
+      Reopen(run, kTcpSubType, "6");
+      ASSERT_TRUE(run.ClickListCell(kPendingList, 0, 0));
+      EXPECT_EQ(run.Check(kTcpFlagsBox), c.flagBits ? BST_CHECKED : BST_UNCHECKED);
+      EXPECT_EQ(run.Text(kFlagValueEdit), c.value);
+      for (const int box : {kCheckAllBox, kUrg, kAck, 267, 268, kSyn, kFin}) {
+        const bool checked = std::find(c.checked.begin(), c.checked.end(), box) != c.checked.end();
+        EXPECT_EQ(run.Check(box), checked ? BST_CHECKED : BST_UNCHECKED) << box;
+      }
+      Click(run, {kAddButton});
+      const Rows staged = PendingRows(run);
+      ASSERT_EQ(staged.size(), 2u);
+      EXPECT_EQ(staged[1][13], staged[0][13]);
+      EXPECT_EQ(staged[1][14], c.value);
+
+      ASSERT_TRUE(run.PressNext());
+      ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+      EXPECT_EQ(run.ListRows(kProfileList), (Rows{{"5", "IPv4", "ACL"}, {"6", "IPv4", "ACL"}}));
+      ASSERT_TRUE(run.ClickButton(350));  // "Apply to Switch"
+      EXPECT_EQ(run.ListRows(367), (Rows{{kSwitch, "KVN4520", "Succeed"}}));
+      EXPECT_TRUE(run.PressCancel());
+    });
+    std::vector<std::string> sent;
+    for (const auto& set : agent_->Find(kSwitch)->SetLog()) {
+      const std::string oid = platform::snmp::FormatOid(set.binding.oid);
+      for (const std::string& column : {flagBitOid, flagMaskOid}) {
+        if (oid.rfind(column + ".", 0) == 0)
+          sent.push_back(oid.substr(column.size()) + "=" +
+                         std::to_string(set.binding.value.number));
+      }
+    }
+    const std::string bit = c.flagBits ? "1" : "2";
+    const std::string value = c.value;
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{".5=" + bit, ".5=" + value, ".6=" + bit, ".6=" + value}));
+  }
+  ExpectNoUiErrors();
 }
 
 }  // namespace

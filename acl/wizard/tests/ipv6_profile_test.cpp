@@ -78,7 +78,7 @@ class Ipv6ProfilePage : public AclWizardTest {
   }
 
   static Rows Staged() {
-    auto rows = ReadStagingFile(StagingKind::kIpv6Profiles);
+    auto rows = ReadStagingFile(StagingKind::kIpv6Profiles, AclMode::kAccess);
     EXPECT_TRUE(rows.ok());
     return rows ? Rows(rows->begin(), rows->end()) : Rows{};
   }
@@ -178,7 +178,7 @@ TEST_F(Ipv6ProfilePage, TheFormStaysBetweenVisitsUntilAnApply) {
     EXPECT_TRUE(run.IsEnabled(kSrcEdit));
     EXPECT_EQ(run.ListRows(kPending).size(), 1u);
 
-    SheetOf(run).State().MarkProfilesApplied();
+    SheetOf(run).State().MarkProfilesApplied(SheetOf(run).State().m_nAclMode);
     Open(run, {.id = "3"});
     EXPECT_TRUE(run.ListRows(kPending).empty());
     EXPECT_EQ(run.Check(kClassBox), BST_UNCHECKED);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "acl/switch/tests/lost_answers.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/modify_profile_step.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
@@ -166,6 +167,7 @@ TEST_F(ModifyProfilePage, RefusedDestroysKeepTheirRows) {
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"3", "IPv4", "ACL"}}));
     EXPECT_TRUE(run.PressCancel());
   });
+  EXPECT_TRUE(ui_.MessageBoxes().empty()) << "a refusal stops nothing: no word";
   ExpectNoUiErrors();
 }
 
@@ -224,32 +226,72 @@ TEST_F(ModifyProfilePage, DeletesNothingForARowWhoseIdIsNotItsIndexOrNotTheModel
 
 // A switch that takes the first destroys and then answers no more: Delete
 // keeps the unanswered row, and Delete All ends at the first destroy that
-// goes unanswered, keeping that row and every later one unsent.
+// goes unanswered, keeping that row and every later one unsent, and says how
+// many rows were not deleted and why.
 TEST_F(ModifyProfilePage, DeleteAllEndsAtTheFirstDestroyTheSwitchDoesNotAnswer) {
   const std::string p = kProfiles;
+  const std::string stopped =
+      " row(s) were not deleted and stay listed: the switch did not answer, and Delete All "
+      "stopped there.";
   const struct {
     const char* name;
+    std::vector<std::string> refused;
+    std::vector<std::string> saysProfileOne;  // the ID column of a row other than 1
     std::vector<std::string> unanswered;
-    std::vector<SentSet> taken;
+    std::vector<SentSet> sent;
     Rows left;
+    std::string message;
   } kCases[] = {
       {"the IPv4 profile's destroy goes unanswered",
+       {},
+       {},
        {p + "2.1.19.3"},
        {{p + "1.1.8.1", 6}, {p + "1.1.8.2", 6}},
-       {{"3", "IPv4", "ACL"}, {"4", "IPv6", "ACL"}, {"5", "Packet Content", "ACL"}}},
+       {{"3", "IPv4", "ACL"}, {"4", "IPv6", "ACL"}, {"5", "Packet Content", "ACL"}},
+       "3" + stopped},
       {"no destroy is answered",
+       {},
+       {},
        {p + "1.1.8.1", p + "1.1.8.2", p + "2.1.19.3", p + "4.1.7.4", p + "8.1.14.5"},
        {},
        {{"1", "Ethernet", "ACL"},
         {"2", "Ethernet", "ACL"},
         {"3", "IPv4", "ACL"},
         {"4", "IPv6", "ACL"},
-        {"5", "Packet Content", "ACL"}}},
+        {"5", "Packet Content", "ACL"}},
+       "5" + stopped},
+      {"the first profile's destroy is refused, the IPv4 profile's unanswered",
+       {p + "1.1.8.1"},
+       {},
+       {p + "2.1.19.3"},
+       {{p + "1.1.8.1", 6}, {p + "1.1.8.2", 6}},
+       {{"1", "Ethernet", "ACL"},
+        {"3", "IPv4", "ACL"},
+        {"4", "IPv6", "ACL"},
+        {"5", "Packet Content", "ACL"}},
+       "4" + stopped + " 1 of them the switch refused before that."},
+      {"the second row says it is profile 1, the IPv4 profile's destroy goes unanswered",
+       {},
+       {p + "1.1.1.2"},
+       {p + "2.1.19.3"},
+       {{p + "1.1.8.1", 6}},
+       {{"1", "Ethernet", "ACL"},
+        {"3", "IPv4", "ACL"},
+        {"4", "IPv6", "ACL"},
+        {"5", "Packet Content", "ACL"}},
+       "4" + stopped +
+           " 1 of them address no object of their own, so no delete was sent for them."},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ResetAgent();
     Load({kEdgeSwitch});
+    MemorySwitch& sw = *agent_->Find(kEdgeSwitch.ip);
+    for (const std::string& refused : c.refused)
+      sw.Refuse(platform::snmp::ParseOid(refused).value());
+    for (const std::string& id : c.saysProfileOne)
+      sw.Put(platform::snmp::ParseOid(id).value(),
+             {.kind = platform::snmp::ValueKind::kInteger, .number = 1});
     auto unanswered = std::make_shared<UnansweredSets>(agent_, c.unanswered);
     transport_.reset();
     transport_.emplace(unanswered);
@@ -259,13 +301,68 @@ TEST_F(ModifyProfilePage, DeleteAllEndsAtTheFirstDestroyTheSwitchDoesNotAnswer) 
       ASSERT_TRUE(run.ClickButton(kDeleteButton));
       EXPECT_EQ(unanswered->Swallowed(), 1);
       EXPECT_GE(RowOf(run, "3", "IPv4"), 0) << "an unanswered destroy keeps its row";
+      EXPECT_TRUE(ui_.MessageBoxes().empty()) << "Delete alone says nothing";
 
+      ui_.QueueAnswer(IDOK);
       ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
       EXPECT_EQ(unanswered->Swallowed(), 2) << "Delete All ends at its first unanswered destroy";
-      EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)), c.taken);
+      EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)), c.sent);
       EXPECT_EQ(run.ListRows(kSummaryList), c.left);
+      EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{c.message});
       EXPECT_TRUE(run.PressCancel());
     });
+    ui_.ClearMessageBoxes();
+  }
+  ExpectNoUiErrors();
+}
+
+// A profile walk cut short by an answer the page cannot read (one holding a
+// number wider than its field is lost on the way): the rows read before it
+// are listed, the other tables whole, and the page says that the list could
+// not be read to its end. Delete All then addresses only the rows listed.
+TEST_F(ModifyProfilePage, AListCutShortShowsTheRowsReadAndSaysSo) {
+  const std::string p = kProfiles;
+  const struct {
+    const char* name;
+    std::string lost;  // an object of the answer lost
+    Rows listed;
+    std::vector<SentSet> deleted;
+  } kCases[] = {
+      {"the second Ethernet profile's answer",
+       p + "1.1.1.2",
+       {{"1", "Ethernet", "ACL"},
+        {"3", "IPv4", "ACL"},
+        {"4", "IPv6", "ACL"},
+        {"5", "Packet Content", "ACL"}},
+       {{p + "1.1.8.1", 6}, {p + "2.1.19.3", 6}, {p + "4.1.7.4", 6}, {p + "8.1.14.5", 6}}},
+      {"the first Ethernet profile's answer: neither Ethernet profile is read",
+       p + "1.1.1.1",
+       {{"3", "IPv4", "ACL"}, {"4", "IPv6", "ACL"}, {"5", "Packet Content", "ACL"}},
+       {{p + "2.1.19.3", 6}, {p + "4.1.7.4", 6}, {p + "8.1.14.5", 6}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ResetAgent();
+    Load({kEdgeSwitch});
+    transport_.reset();
+    transport_.emplace(std::make_shared<LostAnswers>(agent_, std::vector<std::string>{c.lost}));
+    Run(kEdge, [&](ModalDriver& run) {
+      ui_.QueueAnswer(IDOK);
+      OpenPage(run, 1);
+      EXPECT_EQ(run.ListRows(kSummaryList), c.listed);
+      EXPECT_EQ(ui_.MessageTexts(),
+                std::vector<std::string>{"The list could not be read to its end: the switch may "
+                                         "hold more than it shows."});
+      ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+      EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)), c.deleted);
+      EXPECT_TRUE(run.ListRows(kSummaryList).empty());
+      EXPECT_EQ(ui_.MessageBoxes().size(), 1u) << "every destroy was answered: no word";
+      EXPECT_TRUE(run.PressCancel());
+    });
+    const platform::snmp::MemorySwitch& sw = *agent_->Find(kEdgeSwitch.ip);
+    EXPECT_TRUE(sw.Get(platform::snmp::ParseOid(p + "1.1.8.2").value()))
+        << "the profile not listed is still on the switch";
+    ui_.ClearMessageBoxes();
   }
   ExpectNoUiErrors();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "acl/switch/tests/lost_answers.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/modify_profile_step.h"
 #include "acl/wizard/modify_rule_step.h"
@@ -376,7 +377,8 @@ TEST_F(ModifyRulePage, DeletesNothingForARuleWhoseIdsAreNotItsIndexOrNotTheModel
 
 // Profile 3 holds three IPv4 rules and the switch leaves the second's
 // destroy unanswered: Delete All takes the first, ends at the second and
-// sends nothing for the third, which stays listed with the second.
+// sends nothing for the third, which stays listed with the second, and says
+// so.
 TEST_F(ModifyRulePage, DeleteAllEndsAtTheFirstDestroyTheSwitchDoesNotAnswer) {
   Load({kEdgeSwitch});
   const std::string ipv4 = std::string(kRules) + "2.1";
@@ -390,14 +392,129 @@ TEST_F(ModifyRulePage, DeleteAllEndsAtTheFirstDestroyTheSwitchDoesNotAnswer) {
     OpenPage(run, {0}, kAccessProfileMode);
     ClickProfile(run, "3", "IPv4");
     ASSERT_EQ(run.ListRows(kRuleList).size(), 3u);
+    ui_.QueueAnswer(IDOK);
     ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
     EXPECT_EQ(unanswered->Swallowed(), 1);
     EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)),
               (std::vector<SentSet>{{ipv4 + ".22.3.1", 6}}));
     EXPECT_EQ(run.ListRows(kRuleList),
               (Rows{{"3", "2", "IPv4", "deny"}, {"3", "3", "IPv4", "deny"}}));
+    EXPECT_EQ(ui_.MessageTexts(),
+              std::vector<std::string>{"2 row(s) were not deleted and stay listed: the switch did "
+                                       "not answer, and Delete All stopped there."});
     EXPECT_TRUE(run.PressCancel());
   });
+  ExpectNoUiErrors();
+}
+
+// Profile 3 holds three IPv4 rules and the answer naming the second is lost
+// (as one holding a number wider than its field is): the first rule is
+// listed, the page says that the list could not be read to its end, and
+// Delete All addresses that rule alone.
+TEST_F(ModifyRulePage, ARuleListCutShortShowsTheRulesReadAndSaysSo) {
+  Load({kEdgeSwitch});
+  const std::string ipv4 = std::string(kRules) + "2.1";
+  CopyRule(kEdgeSwitch.ip, ipv4, 3, 2);
+  CopyRule(kEdgeSwitch.ip, ipv4, 3, 3);
+  transport_.reset();
+  transport_.emplace(
+      std::make_shared<LostAnswers>(agent_, std::vector<std::string>{ipv4 + ".1.3.2"}));
+  Run(kEdge, [&](ModalDriver& run) {
+    OpenPage(run, {0}, kAccessProfileMode);
+    EXPECT_TRUE(ui_.MessageBoxes().empty()) << "the profiles were read whole";
+    ui_.QueueAnswer(IDOK);
+    ClickProfile(run, "3", "IPv4");
+    EXPECT_EQ(run.ListRows(kRuleList), (Rows{{"3", "1", "IPv4", "deny"}}));
+    EXPECT_EQ(
+        ui_.MessageTexts(),
+        std::vector<std::string>{
+            "The list could not be read to its end: the switch may hold more than it shows."});
+    ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+    EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)),
+              (std::vector<SentSet>{{ipv4 + ".22.3.1", 6}}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// The page's tables are loaded anew on each visit, for the mode and model of
+// that visit, from nothing: a visit after one in the other mode or with the
+// other model shows exactly what a first visit shows. Each case's switch
+// holds an object the earlier visit's tables name and the later one's do
+// not: a KVN4620's access Ethernet rule 1.1 a priority of 3 (its CPU
+// Ethernet rules have no such column), and the KVN4620 an Ethernet profile
+// column of the KRT4110's tables (its owner) in a row of its own.
+TEST_F(ModifyRulePage, AVisitShowsNothingOfTheTablesOfAnEarlierVisit) {
+  struct Visit {
+    int row;  // of the device page's list
+    int mode;
+  };
+  const struct {
+    const char* name;
+    std::vector<Visit> earlier;
+    Visit shown;
+    std::pair<std::string, std::int64_t> held;  // put into the KVN4620
+    std::string profile;                        // clicked, Ethernet
+  } kOrders[] = {
+      {"the access mode, then the CPU mode",
+       {{kKvn4620InCases.row, kAccessProfileMode}},
+       {kKvn4620InCases.row, kCpuProfileMode},
+       {std::string(kRules) + "1.1.6.1.1", 3},
+       "1"},
+      {"a KRT4110, then a KVN4620",
+       {{kKrt4110InCases.row, kAccessProfileMode}},
+       {kKvn4620InCases.row, kAccessProfileMode},
+       {"1.3.6.1.4.1.171.12.9.2.1.1.9.7", 1},
+       "1"},
+  };
+  struct Shown {
+    Rows profiles;
+    Rows rules;
+    Rows ruleDetails;
+  };
+  for (const auto& c : kOrders) {
+    SCOPED_TRACE(c.name);
+    std::vector<Shown> shown;
+    for (const bool withEarlier : {false, true}) {
+      ResetAgent();
+      Load({kKvn4620, kKrt4110});
+      agent_->Find(kKvn4620.ip)
+          ->Put(platform::snmp::ParseOid(c.held.first).value(),
+                {.kind = platform::snmp::ValueKind::kInteger, .number = c.held.second});
+      Run(kCases, [&](ModalDriver& run) {
+        std::vector<Visit> visits = withEarlier ? c.earlier : std::vector<Visit>{};
+        visits.push_back(c.shown);
+        int checked = -1;
+        for (const Visit& visit : visits) {
+          while (run.ActiveIndex() != kDevicePage)
+            ASSERT_TRUE(run.PressBack());
+          if (checked != visit.row) {
+            if (checked >= 0) {
+              ASSERT_TRUE(run.ClickListCheckBox(kList, checked));
+            }
+            ASSERT_TRUE(run.ClickListCheckBox(kList, visit.row));
+            checked = visit.row;
+          }
+          ChoosePage(run, {}, visit.mode);
+          ASSERT_TRUE(WaitForReaders(run));
+        }
+        Shown now{run.ListRows(kSummaryList), {}, {}};
+        ClickProfile(run, c.profile, "Ethernet");
+        now.rules = run.ListRows(kRuleList);
+        if (!now.rules.empty()) {
+          ASSERT_TRUE(run.ClickListCell(kRuleList, 0, 0));
+          now.ruleDetails = run.ListRows(kRuleDetailList);
+        }
+        shown.push_back(std::move(now));
+        EXPECT_TRUE(run.PressCancel());
+      });
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(shown[0].rules.empty()) << "the clicked profile has a rule to show";
+    EXPECT_EQ(shown[1].profiles, shown[0].profiles);
+    EXPECT_EQ(shown[1].rules, shown[0].rules);
+    EXPECT_EQ(shown[1].ruleDetails, shown[0].ruleDetails);
+  }
   ExpectNoUiErrors();
 }
 

@@ -25,11 +25,11 @@ class ProfileConfirmPage : public AclWizardTest {
   void SetUp() override {
     AclWizardTest::SetUp();
     Load({{kFirst, "KVN4520", "write-51", "public"}, {kSecond, "KVN4520", "write-52", "public"}});
-    ASSERT_TRUE(WriteStagingFile(StagingKind::kEthernetProfiles,
+    ASSERT_TRUE(WriteStagingFile(StagingKind::kEthernetProfiles, AclMode::kAccess,
                                  std::vector<StagingRow>{{"5", "1", "3", "001122AABBCC",
                                                           "FFFFFFFFFFFF", "1", "2", "4", "", ""}}));
     ASSERT_TRUE(
-        WriteStagingFile(StagingKind::kIpv6Profiles,
+        WriteStagingFile(StagingKind::kIpv6Profiles, AclMode::kAccess,
                          std::vector<StagingRow>{{"2", "1", "2", "1", "", "", "4", "", ""}}));
   }
 };
@@ -156,7 +156,8 @@ TEST_F(ProfileConfirmPage, ItsButtonsLeaveForTheirPagesAndCancelDeletesTheFiles)
   } kButtons[] = {{369, kRuleProfilePage}, {368, kDevicePage}, {0, kProfileConfirmPage}};
   for (const auto& c : kButtons) {
     SCOPED_TRACE(c.button);
-    ASSERT_TRUE(WriteStagingFile(StagingKind::kEthernetProfiles, std::vector<StagingRow>{{"5"}}));
+    ASSERT_TRUE(WriteStagingFile(StagingKind::kEthernetProfiles, AclMode::kAccess,
+                                 std::vector<StagingRow>{{"5"}}));
     Run(kLab, [&](ModalDriver& run) {
       ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
       ASSERT_TRUE(run.PressNext());

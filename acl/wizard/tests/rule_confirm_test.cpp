@@ -49,12 +49,12 @@ class RuleConfirmPage : public AclWizardTest {
 
 TEST_F(RuleConfirmPage, ListsTheModelsRulesByProfileIdAndShowsAClickedRule) {
   ASSERT_TRUE(WriteStagingFile(
-      StagingKind::kEthernetRules,
+      StagingKind::kEthernetRules, AclMode::kAccess,
       std::vector<StagingRow>{Row(15, {{0, "10"}, {1, "3"}, {2, "20"}, {10, "2"}}),
                               Row(15, {{0, "2"}, {1, "3"}, {2, "30"}, {10, "3"}})}));
-  ASSERT_TRUE(WriteStagingFile(StagingKind::kIpv6Rules,
+  ASSERT_TRUE(WriteStagingFile(StagingKind::kIpv6Rules, AclMode::kAccess,
                                std::vector<StagingRow>{Row(14, {{0, "4"}, {1, "1"}, {9, "1"}})}));
-  ASSERT_TRUE(WriteStagingFile(StagingKind::kPacketRulesIndexForm,
+  ASSERT_TRUE(WriteStagingFile(StagingKind::kPacketRulesIndexForm, AclMode::kAccess,
                                std::vector<StagingRow>{Row(18, {{0, "1"}, {1, "1"}})}));
   Run(kLab, [&](ModalDriver& run) {
     Arrive(run, kChoiceRadio1);
@@ -92,9 +92,9 @@ TEST_F(RuleConfirmPage, ListsTheModelsRulesByProfileIdAndShowsAClickedRule) {
     EXPECT_EQ(run.Text(kRuleGroup), "CPU Rule");
     EXPECT_TRUE(run.ListRows(kRuleList).empty());
     // Rules staged in the CPU mode are listed.
-    ASSERT_TRUE(WriteStagingFile(StagingKind::kCpuPacketRules,
+    ASSERT_TRUE(WriteStagingFile(StagingKind::kCpuPacketRules, AclMode::kCpu,
                                  std::vector<StagingRow>{Row(10, {{0, "1"}, {1, "1"}})}));
-    ASSERT_TRUE(WriteStagingFile(StagingKind::kCpuEthernetRules,
+    ASSERT_TRUE(WriteStagingFile(StagingKind::kCpuEthernetRules, AclMode::kCpu,
                                  std::vector<StagingRow>{Row(10, {{0, "9"}, {1, "2"}, {7, "3"}})}));
     ASSERT_TRUE(SheetOf(run).SetActivePage(kRuleConfirmPage));
     run.Pump();
@@ -124,7 +124,8 @@ TEST_F(RuleConfirmPage, BackFollowsTheRuleTypeAndLeavingDeletesTheRuleFiles) {
     for (const char* file : kRuleFiles) {
       std::ofstream(file) << "[Section1]\nItem1=0\n";
     }
-    ASSERT_TRUE(WriteStagingFile(StagingKind::kEthernetProfiles, std::vector<StagingRow>{{"5"}}));
+    ASSERT_TRUE(WriteStagingFile(StagingKind::kEthernetProfiles, AclMode::kAccess,
+                                 std::vector<StagingRow>{{"5"}}));
     Run(kLab, [&](ModalDriver& run) {
       Arrive(run, kChoiceRadio1);
       for (const auto& c : kBacks) {

@@ -47,7 +47,8 @@ class RulePageTest : public AclWizardTest {
   // The rows of the staging file of `kind`; none, and a failure, when it
   // cannot be read.
   static Rows Staged(StagingKind kind) {
-    auto rows = ReadStagingFile(kind);
+    auto rows = ReadStagingFile(
+        kind, StagingFileOf(kind).modes == StagingModes::kCpu ? AclMode::kCpu : AclMode::kAccess);
     EXPECT_TRUE(rows.ok());
     Rows result;
     if (rows) {

@@ -57,6 +57,25 @@ TEST_F(RowsFileTest, AReplacedFileForgetsOlderRowsAKeptOneKeepsThem) {
   }
 }
 
+// A tag is one more key in its row's section; a row without one, or a file
+// written without tags, reads with an empty tag.
+TEST_F(RowsFileTest, ATagGoesBesideItsRowAndAnUntaggedRowReadsWithoutOne) {
+  const std::vector<TaggedRow> rows = {{"a?", "1"}, {"b?", ""}, {"c?", "2"}};
+  ASSERT_TRUE(WriteTaggedRowsFile(Path(), rows, "Mode").ok());
+  EXPECT_EQ(testing_support::ReadFile(Path()),
+            "[Section1]\nItem1=3\n[0]\n0=a?\nMode=1\n[1]\n1=b?\n[2]\n2=c?\nMode=2\n");
+  EXPECT_EQ(ReadTaggedRowsFile(Path(), "Mode").value(), rows);
+  EXPECT_EQ(ReadRowsFile(Path()).value(), (Rows{"a?", "b?", "c?"})) << "tags are not rows";
+  EXPECT_EQ(ReadTaggedRowsFile(Path(), "mode").value(), rows) << "keys of any letter case";
+
+  ASSERT_TRUE(WriteRowsFile(Path(), Rows{"x?"}, RowsFileWrite::kReplaceFile).ok());
+  EXPECT_EQ(ReadTaggedRowsFile(Path(), "Mode").value(), (std::vector<TaggedRow>{{"x?", ""}}));
+
+  const std::vector<TaggedRow> broken = {{"y?", "1\n[0]"}};
+  EXPECT_FALSE(WriteTaggedRowsFile(Path(), broken, "Mode").ok());
+  EXPECT_EQ(ReadRowsFile(Path()).value(), (Rows{"x?"})) << "the file is as it was";
+}
+
 TEST_F(RowsFileTest, CountsAndMissingRowsReadAsTheLayoutSays) {
   const struct {
     const char* text;

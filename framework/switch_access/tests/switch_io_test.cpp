@@ -126,6 +126,7 @@ TEST_F(SwitchIoTest, WalkHandsOverEveryRowUntilTheTableEndsOrTheCallerStops) {
   });
   EXPECT_EQ(walk.rows, 3);
   EXPECT_FALSE(walk.overran);
+  EXPECT_TRUE(walk.reachedEnd);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[2], (WalkRow{"3", std::string("\x00\xF0", 2)}));
 
@@ -151,6 +152,13 @@ TEST_F(SwitchIoTest, WalkHandsOverEveryRowUntilTheTableEndsOrTheCallerStops) {
   };
   EXPECT_EQ(rowsOf("public", columns, false), 1);
   EXPECT_EQ(rowsOf("wrong", columns, true), 0);
+  // Stopped by the caller or by silence: not the table's end.
+  for (const char* community : {"public", "wrong"}) {
+    EXPECT_FALSE(WalkTable(kIp, community, columns, kRowKinds,
+                           [&](WalkRow&&) { return std::string_view(community) == "wrong"; })
+                     .reachedEnd)
+        << community;
+  }
   const std::array<std::string, 1> bad = {"not.an.oid"};
   EXPECT_EQ(rowsOf("public", bad, true), 0);
 }
@@ -204,6 +212,7 @@ TEST_F(SwitchIoTest, AWalkPastTheRowBoundEndsAndSaysSo) {
   const WalkOutcome walk =
       WalkTable(kIp, "public", column, kRowKinds, [](WalkRow&&) { return true; });
   EXPECT_TRUE(walk.overran);
+  EXPECT_FALSE(walk.reachedEnd);
   EXPECT_EQ(walk.rows, static_cast<int>(bound));
 }
 
