@@ -114,7 +114,8 @@ TEST_F(GuestVlanPageTest, AFailedSetStillSendsTheOtherButNoSave) {
   EXPECT_TRUE(stateRefused.SetLog()[1].applied);
   EXPECT_EQ(Sets(portsRefused), withoutSave);
   EXPECT_EQ(Sets(saveRefused), Writes("guests", "E8000010", kSaveOid, "5"));
-  EXPECT_EQ(silent.RequestCount(), 2) << "both SETs, and no save request";
+  EXPECT_EQ(silent.RequestCount(), 1)
+      << "the state goes unanswered: nothing more, and no save request";
   EXPECT_EQ(Sets(good), Writes("guests", "E8000010", kSaveOid, "5"));
   ExpectNoUiErrors();
 }

@@ -45,7 +45,8 @@ TEST_F(TrafficPageTest, ASilentSwitchFailsAndTheOthersAreStillWrittenAndSaved) {
       });
   EXPECT_EQ(Sets(first), FullTableWrites(8));
   EXPECT_EQ(Sets(third), FullTableWrites(8));
-  EXPECT_EQ(silent.RequestCount(), 8) << "every row, and no save request";
+  EXPECT_EQ(silent.RequestCount(), 1)
+      << "its first row goes unanswered: nothing more, and no save request";
   EXPECT_EQ(platform::ui::WaitCursorShowCount(), waitCursorsBefore + 1);
   EXPECT_FALSE(platform::ui::IsWaitCursorShown());
   ExpectNoUiErrors();
@@ -222,7 +223,7 @@ TEST_F(TrafficPageTest, ApplyDuringTheReadWritesNothingAndSaysSo) {
   Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(gate->WaitUntilHeld());
     ASSERT_TRUE(run.ClickButton(kApply));
-    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReading}));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReadingText}));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{""}));
     EXPECT_FALSE(run.IsVisible(kProgress));
     EXPECT_TRUE(Sets(target).empty());
@@ -234,7 +235,7 @@ TEST_F(TrafficPageTest, ApplyDuringTheReadWritesNothingAndSaysSo) {
   });
   gate->Open();
   EXPECT_EQ(Sets(target), FullTableWrites(3));
-  EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReading}));
+  EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReadingText}));
   ExpectNoUiErrors();
 }
 
