@@ -120,6 +120,27 @@ TEST_F(GuestVlanPageTest, AFailedSetStillSendsTheOtherButNoSave) {
   ExpectNoUiErrors();
 }
 
+// A name the switch keeps in a fixed-width field goes back as it came,
+// padding included; one the user takes with Update goes out as typed.
+TEST_F(GuestVlanPageTest, ANameReadGoesBackWithEveryByteItCameWith) {
+  const std::string padded("guests\0\0", 8);
+  const auto& target = AddSwitch("10.2.0.1", {.name = padded});
+  Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, {"guests", "1-3,5,28", {"default", "guests", "staff"}}));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    ASSERT_TRUE(run.PickCombo(kCombo, "staff"));
+    ASSERT_TRUE(run.TypeText(kEdit, "1"));
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  Sent expected = Writes(padded, "E8000010", kSaveOid, "5");
+  const Sent typed = Writes("staff", "80000000", kSaveOid, "5");
+  expected.insert(expected.end(), typed.begin(), typed.end());
+  EXPECT_EQ(Sets(target), expected);
+  ExpectNoUiErrors();
+}
+
 TEST_F(GuestVlanPageTest, TheBitmapAndTheSaveRequestAreTheModels) {
   struct Case {
     const char* deviceType;

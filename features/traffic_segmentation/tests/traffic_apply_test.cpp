@@ -214,6 +214,31 @@ TEST_F(TrafficPageTest, OnlyRowsWhoseForwardingPortsWereReadOrSetAreWritten) {
   ExpectNoUiErrors();
 }
 
+// A row whose source port came of another kind has no port to be written
+// to: it shows none, is never written, and fails nothing; the others go out
+// as the user set them, and the switch still holds the row as it was.
+TEST_F(TrafficPageTest, ARowWhoseSourcePortWasNotReadIsLeftAloneAndFailsNothing) {
+  using framework::testing_page::O;
+  using framework::testing_page::Octets;
+  auto& target = AddSwitch("10.2.0.1", "KRT4310", FullTable(3, 4));
+  target.Put(O(std::string(kKrt4310Source) + ".2"), Octets("2"));
+  Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 3, 3));
+    EXPECT_EQ(PortRows(run)[1][0], "");
+    ASSERT_TRUE(run.TypeText(kEdit, "1-3"));
+    ASSERT_TRUE(run.PickCombo(kTo, "3"));
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  const std::string row = std::string(kKrt4310Forwarding) + ".";
+  EXPECT_EQ(Sets(target),
+            (Sent{{row + "1", "E0000000"}, {row + "3", "E0000000"}, {kSaveOid, "5"}}));
+  EXPECT_EQ(target.Get(O(row + "2")), Octets(FullTable(3, 4)[1].bitmap));
+  EXPECT_TRUE(ui_.MessageTexts().empty());
+  ExpectNoUiErrors();
+}
+
 // While the read runs, the rows are not the switch's yet: Apply writes
 // nothing and says so. Once the read has ended, Apply writes.
 TEST_F(TrafficPageTest, ApplyDuringTheReadWritesNothingAndSaysSo) {
