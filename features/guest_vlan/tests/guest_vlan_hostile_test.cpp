@@ -127,15 +127,7 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kSetsUnanswered, {"Fail"}, {{kStateOid, "2"}}, {}},
 };
 
-class GuestVlanHostileCases : public GuestVlanPageTest,
-                              public ::testing::WithParamInterface<HostileCaseRow> {};
-
-TEST_P(GuestVlanHostileCases, WritesOnlyWhatItReadAndLosesNothing) {
-  RunHostileCase(kHostilePage, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, GuestVlanHostileCases, ::testing::ValuesIn(kHostileCases),
-                         framework::testing_page::HostileCaseName);
+FEATURE_PAGE_HOSTILE_CASES(GuestVlanPageTest, kHostilePage, kHostileCases);
 
 }  // namespace
 }  // namespace solvane::testing_page

@@ -182,23 +182,32 @@ TEST_F(TrafficPageTest, EveryRowIsWrittenOnceWhenTheLastSourcePortExceedsTheRowC
 
 // A row whose bitmap was not read (a row the sparse table lacks it in, or an
 // INTEGER in its place) shows no forwarding ports and is never written; a
-// row the user updated is, and so is every row read. Read again, the switch
-// holds what it held in the rows that were not written.
+// row whose source port was not read (a text in its place) has no port to
+// be written to, and fails nothing; a row the user updated is written, and
+// so is every row read. Read again, the switch holds what it held in the
+// rows that were not written.
 TEST_F(TrafficPageTest, OnlyRowsWhoseForwardingPortsWereReadOrSetAreWritten) {
   using framework::testing_page::Integer;
   using framework::testing_page::O;
+  using framework::testing_page::Octets;
   const std::string all = FullTable(1, 4).front().bitmap;
-  auto& target = AddSwitch("10.2.0.1", "KRT4310", {{1, all}, {2, all}, {4, all}, {5, all}});
+  auto& target =
+      AddSwitch("10.2.0.1", "KRT4310", {{1, all}, {2, all}, {4, all}, {5, all}, {6, all}});
   target.Put(O(std::string(kKrt4310Forwarding) + ".2"), Integer(255));
   target.Put(O(std::string(kKrt4310Source) + ".3"), Integer(3));  // no bitmap
+  target.Put(O(std::string(kKrt4310Source) + ".6"), Octets("6"));
   Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
-    ASSERT_TRUE(WaitForRead(run, page, 5, 5));
+    ASSERT_TRUE(WaitForRead(run, page, 6, 6));
     const std::string everyPort = PortRows(run)[0][1];
-    EXPECT_EQ(PortRows(run),
-              (Rows{{"1", everyPort}, {"2", ""}, {"3", ""}, {"4", everyPort}, {"5", everyPort}}));
+    EXPECT_EQ(PortRows(run), (Rows{{"1", everyPort},
+                                   {"2", ""},
+                                   {"3", ""},
+                                   {"4", everyPort},
+                                   {"5", everyPort},
+                                   {"", everyPort}}));
     ASSERT_TRUE(run.TypeText(kEdit, "1-3"));
     ASSERT_TRUE(run.PickCombo(kFrom, "4"));
-    ASSERT_TRUE(run.PickCombo(kTo, "5"));
+    ASSERT_TRUE(run.PickCombo(kTo, "6"));
     ASSERT_TRUE(run.ClickButton(kUpdate));
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
@@ -211,30 +220,7 @@ TEST_F(TrafficPageTest, OnlyRowsWhoseForwardingPortsWereReadOrSetAreWritten) {
           {row + "1", allHex}, {row + "4", "E0000000"}, {row + "5", "E0000000"}, {kSaveOid, "5"}}));
   EXPECT_EQ(target.Get(O(row + "2")), Integer(255));
   EXPECT_EQ(target.Get(O(row + "3")), std::nullopt);
-  ExpectNoUiErrors();
-}
-
-// A row whose source port came of another kind has no port to be written
-// to: it shows none, is never written, and fails nothing; the others go out
-// as the user set them, and the switch still holds the row as it was.
-TEST_F(TrafficPageTest, ARowWhoseSourcePortWasNotReadIsLeftAloneAndFailsNothing) {
-  using framework::testing_page::O;
-  using framework::testing_page::Octets;
-  auto& target = AddSwitch("10.2.0.1", "KRT4310", FullTable(3, 4));
-  target.Put(O(std::string(kKrt4310Source) + ".2"), Octets("2"));
-  Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
-    ASSERT_TRUE(WaitForRead(run, page, 3, 3));
-    EXPECT_EQ(PortRows(run)[1][0], "");
-    ASSERT_TRUE(run.TypeText(kEdit, "1-3"));
-    ASSERT_TRUE(run.PickCombo(kTo, "3"));
-    ASSERT_TRUE(run.ClickButton(kUpdate));
-    ASSERT_TRUE(run.ClickButton(kApply));
-    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
-  });
-  const std::string row = std::string(kKrt4310Forwarding) + ".";
-  EXPECT_EQ(Sets(target),
-            (Sent{{row + "1", "E0000000"}, {row + "3", "E0000000"}, {kSaveOid, "5"}}));
-  EXPECT_EQ(target.Get(O(row + "2")), Octets(FullTable(3, 4)[1].bitmap));
+  EXPECT_EQ(target.Get(O(row + "6")), Octets(all));
   EXPECT_TRUE(ui_.MessageTexts().empty());
   ExpectNoUiErrors();
 }

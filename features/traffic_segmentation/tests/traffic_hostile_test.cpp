@@ -277,15 +277,7 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kSetsUnanswered, {"Fail"}, {Write(1, "80000000")}, {}},
 };
 
-class TrafficHostileCases : public TrafficPageTest,
-                            public ::testing::WithParamInterface<HostileCaseRow> {};
-
-TEST_P(TrafficHostileCases, WritesOnlyWhatItReadAndLosesNothing) {
-  RunHostileCase(kHostilePage, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, TrafficHostileCases, ::testing::ValuesIn(kHostileCases),
-                         framework::testing_page::HostileCaseName);
+FEATURE_PAGE_HOSTILE_CASES(TrafficPageTest, kHostilePage, kHostileCases);
 
 // Three switches on loopback, the second silent, with the options' short
 // time-out: the others take every row and are saved, the silent one gets

@@ -189,4 +189,19 @@ class FeaturePageTest : public FeaturePageHarness {
 // The test name of a hostile case row: its case's name without blanks.
 [[nodiscard]] std::string HostileCaseName(const ::testing::TestParamInfo<HostileCaseRow>& param);
 
+// The hostile cases of a page as one parameterised test: `PageTest` is the
+// page's FeaturePageTest, `page` its HostilePage and `rows` its table of
+// HostileCaseRow, all in the test's namespace:
+//
+//   FEATURE_PAGE_HOSTILE_CASES(GuestVlanPageTest, kHostilePage, kHostileCases);
+#define FEATURE_PAGE_HOSTILE_CASES(PageTest, page, rows)                                    \
+  class PageTest##HostileCases                                                              \
+      : public PageTest,                                                                    \
+        public ::testing::WithParamInterface<::framework::testing_page::HostileCaseRow> {}; \
+  TEST_P(PageTest##HostileCases, WritesOnlyWhatItReadAndLosesNothing) {                     \
+    RunHostileCase(page, GetParam());                                                       \
+  }                                                                                         \
+  INSTANTIATE_TEST_SUITE_P(Cases, PageTest##HostileCases, ::testing::ValuesIn(rows),        \
+                           ::framework::testing_page::HostileCaseName)
+
 }  // namespace framework::testing_page

@@ -49,27 +49,19 @@ Response Refusal(const Request& request) {
 }  // namespace
 
 const char* NameOf(HostileCase hostileCase) {
-  switch (hostileCase) {
-    case HostileCase::kHonest:
-      return "honest";
-    case HostileCase::kSilent:
-      return "silent";
-    case HostileCase::kFeatureSilent:
-      return "feature silent";
-    case HostileCase::kCellMissing:
-      return "cell missing";
-    case HostileCase::kOtherKind:
-      return "other kind";
-    case HostileCase::kWalkSilentAfter:
-      return "walk silent after";
-    case HostileCase::kApplyDuringRead:
-      return "apply during read";
-    case HostileCase::kSetsRefused:
-      return "sets refused";
-    case HostileCase::kSetsUnanswered:
-      return "sets unanswered";
-  }
-  return "?";
+  // In the order of the enumeration.
+  constexpr const char* kNames[] = {
+      "honest",
+      "silent",
+      "feature silent",
+      "cell missing",
+      "other kind",
+      "walk silent after",
+      "apply during read",
+      "sets refused",
+      "sets unanswered",
+  };
+  return kNames[static_cast<std::size_t>(hostileCase)];
 }
 
 ReceivedBinding ReceivedBindingOf(const platform::snmp::VarBind& binding) {
