@@ -16,8 +16,8 @@
 
 namespace framework {
 
-// `combo` selects the entry whose text is ShownText(cell) exactly; no entry
-// when there is none.
+// `combo` selects the entry whose whole text is ShownText(cell) (case
+// ignored, as the list's own search does); no entry when there is none.
 void ShowCellInChoice(CComboBox& combo, const Cell& cell);
 // TakenCell of what `combo` shows now: its selected entry's text, nothing
 // without a selection.

@@ -11,10 +11,11 @@
 // UseSaveRequest), its readers (RestartReaders, with CurrentSwitchTarget, a
 // ReaderStartUp and framework::PageReader slots, which tell this skeleton
 // how each run ended; IsReading), its cells (read_cells.h, list_cells.h,
-// choice_cells.h, reported to Reading()) and its requests (built by a free function of the
-// page's rows, handed to ApplyToEverySwitch from ApplySettings), and binds
-// the status list's click to OnDeviceListClick in its own message map. The
-// skeleton binds "Apply to Switch" itself (OnApplyToSwitch).
+// choice_cells.h, reported to Reading()) and its requests (built by a free
+// function of the page's rows, handed to ApplyToEverySwitch from
+// ApplySettings), and binds the status list's click to OnDeviceListClick in
+// its own message map. The skeleton binds "Apply to Switch" itself
+// (OnApplyToSwitch).
 //
 // The rule every page keeps: a value a page sends is read from the switch
 // or set by the person on the page; anything else is not sent. What a
@@ -23,7 +24,7 @@
 // nothing, no switch is written or saved, and Apply says why.
 //
 // UI thread. The record store (the sheet) must outlive the page. Readers are
-// the page's own members (platform::ui::ReaderSlot), declared after what
+// the page's own members (framework::PageReader), declared after what
 // their handlers touch, so that they are stopped before it goes.
 #pragma once
 
