@@ -52,6 +52,7 @@ DestroyOutcome SendDestroy(const DestroyTarget& target,
     case framework::SetOutcome::kRefused:
       return DestroyOutcome::kRefused;
     case framework::SetOutcome::kNoAnswer:
+    case framework::SetOutcome::kNotSent:
       return DestroyOutcome::kNoAnswer;
   }
   return DestroyOutcome::kNoAnswer;

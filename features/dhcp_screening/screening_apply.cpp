@@ -77,7 +77,6 @@ ON_BN_CLICKED(kDuration30MinsId, OnDuration30Min)
 ON_BN_CLICKED(kAddFilterButtonId, OnAddFilter)
 ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
 ON_BN_CLICKED(kDeleteFilterButtonId, OnDeleteFilter)
-ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
 ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
 ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
 ON_NOTIFY(NM_CLICK, kFilterListId, OnFilterListClick)
@@ -327,7 +326,7 @@ void CTrafficApply::ReadRadios() {
   }
 }
 
-void CTrafficApply::OnApplyToSwitch() {
+void CTrafficApply::ApplySettings() {
   UpdateData(TRUE);
   ReadRadios();
   ScreeningRequests out;

@@ -88,7 +88,7 @@ class CTrafficApply : public framework::CPortRangePage {
 
   // True while the thread of any of the three readers runs (what it read
   // may still be on its way to the page afterwards).
-  [[nodiscard]] bool IsReading() const;
+  [[nodiscard]] bool IsReading() const override;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -115,7 +115,7 @@ class CTrafficApply : public framework::CPortRangePage {
   void OnAddFilter();
   void OnDeleteFilter();
   void OnFilterListClick(NMHDR* header, LRESULT* result);
-  void OnApplyToSwitch();
+  void ApplySettings() override;
 
   DECLARE_MESSAGE_MAP()
 

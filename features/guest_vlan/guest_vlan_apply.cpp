@@ -43,7 +43,6 @@ IMPLEMENT_DYNAMIC(CTrafficApply, framework::CFeatureApplyPage)
 BEGIN_MESSAGE_MAP(CTrafficApply, framework::CFeatureApplyPage)
 ON_BN_CLICKED(kAllPortsButtonId, OnAllPorts)
 ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
-ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
 ON_EN_CHANGE(kPortEditId, OnChangePorts)
 ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
 END_MESSAGE_MAP()
@@ -51,14 +50,17 @@ END_MESSAGE_MAP()
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CFeatureApplyPage(kGuestVlanPageDialog, context, kLayout, records),
-      m_guestVlanReader([this](const GuestVlanReading& reading) { ShowGuestVlan(reading); }),
-      m_vlanNameReader([this](const std::string& name) { m_vlanNames.AddString(name); },
-                       [this](DWORD) { FinishVlanNames(); }) {}
+      m_guestVlanReader(*this, framework::ReadKind::kScalars,
+                        [this](const GuestVlanReading& reading) { ShowGuestVlan(reading); }),
+      m_vlanNameReader(
+          *this, framework::ReadKind::kTable,
+          [this](const std::string& name) { m_vlanNames.AddString(name); },
+          [this](framework::ReadEnd) { FinishVlanNames(); }) {}
 
 CTrafficApply::~CTrafficApply() = default;
 
 bool CTrafficApply::IsReading() const {
-  return framework::AnyRunning(m_guestVlanReader, m_vlanNameReader);
+  return framework::AnyReading(m_guestVlanReader, m_vlanNameReader);
 }
 
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
@@ -68,8 +70,8 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, kPortEditId, m_portEdit);
   DDX_Control(dx, kAllPortsButtonId, m_allButton);
   DDX_Text(dx, kPortEditId, m_strPorts);
-  DDX_Text(dx, kGuestPortsId, m_strGuestPorts);
-  DDX_Text(dx, kGuestNameId, m_strGuestName);
+  DDX_Text(dx, kGuestPortsId, m_guestPorts.text);
+  DDX_Text(dx, kGuestNameId, m_guestName.text);
 }
 
 void CTrafficApply::SupersedeReaders() {
@@ -93,8 +95,8 @@ void CTrafficApply::ForgetModel() {
   ForgetSaveRequest();
   SupersedeReaders();
   m_vlanNames.ResetContent();
-  m_strGuestName.clear();
-  m_strGuestPorts.clear();
+  m_guestName = {};
+  m_guestPorts = {};
   m_strPorts.clear();
   UpdateData(FALSE);
 }
@@ -125,14 +127,13 @@ void CTrafficApply::StartReadThreads(GuestPortsReader reader) {
 }
 
 void CTrafficApply::ShowGuestVlan(const GuestVlanReading& reading) {
-  if (reading.read) {
-    m_strGuestName = reading.name;
-    m_strGuestPorts = reading.ports;
-  } else {
-    m_strGuestName.clear();
-    m_strGuestPorts.clear();
+  m_guestName = reading.name;
+  m_guestPorts = reading.ports;
+  Reading().NoteRead(m_guestName);
+  Reading().NoteRead(m_guestPorts);
+  // Nothing of the guest VLAN read: nothing of an earlier entry stands either.
+  if (!m_guestName.IsRead() && !m_guestPorts.IsRead())
     m_strPorts.clear();
-  }
   UpdateData(FALSE);
 }
 
@@ -154,8 +155,8 @@ void CTrafficApply::OnUpdate() {
     return;
   }
   // The name is taken as it stands, an empty one included.
-  m_strGuestName = m_vlanNames.GetWindowText();
-  m_strGuestPorts = m_strPorts;
+  m_guestName = framework::SetCell(m_vlanNames.GetWindowText());
+  m_guestPorts = framework::SetCell(m_strPorts);
   UpdateData(FALSE);
 }
 
@@ -163,11 +164,11 @@ void CTrafficApply::OnAllPorts() {
   ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit, m_strPorts);
 }
 
-void CTrafficApply::OnApplyToSwitch() {
+void CTrafficApply::ApplySettings() {
   UpdateData(TRUE);
   std::vector<framework::SetRequest> requests;
   if (m_pModel)
-    requests = GuestVlanRequests(*m_pModel, m_strGuestName, m_strGuestPorts);
+    requests = GuestVlanRequests(*m_pModel, m_guestName, m_guestPorts);
   ApplyToEverySwitch(requests, m_pModel != nullptr, framework::ProgressPerSwitch);
 }
 

@@ -2,7 +2,9 @@
 // It shows the guest VLAN of the current switch (its name and member ports)
 // and the switch's VLAN names, lets the user pick a name and type the member
 // ports, takes them as the guest VLAN with Update, and writes the guest
-// VLAN to each chosen switch, then saves the switches that took it.
+// VLAN to each chosen switch, then saves the switches that took it. What it
+// writes is what it read or the user set with Update: a name or ports not
+// read show empty and are not written.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each reader
 // has its slot; neither starts while the guest VLAN reader still runs. Both
@@ -14,6 +16,7 @@
 #include "features/guest_vlan/guest_vlan_models.h"
 #include "features/guest_vlan/guest_vlan_readers.h"
 #include "framework/feature_page/feature_apply_page.h"
+#include "framework/feature_page/page_reader.h"
 #include "framework/feature_page/vlan_names.h"
 
 namespace solvane {
@@ -32,6 +35,8 @@ inline constexpr int kStatusListId = 235;
 // Messages of the string table.
 inline constexpr UINT kInputPortErrorMessage = 108;  // "Input port error"
 inline constexpr UINT kPortRangeErrorMessage = 122;  // "Port range error!"
+
+using GuestVlanSlot = framework::PageReader<GuestVlanInputs, GuestVlanReading>;
 
 class CTrafficApply : public framework::CFeatureApplyPage {
   DECLARE_DYNAMIC(CTrafficApply)
@@ -52,12 +57,14 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   CButton m_allButton;
   // The port entry (port-list text).
   std::string m_strPorts;
-  // The guest VLAN as the last reader or Update left it: what Apply writes.
-  std::string m_strGuestPorts;
-  std::string m_strGuestName;
+  // The guest VLAN as the last reader or Update left it: what Apply writes
+  // (a cell not read is not written). Their texts are the current guest
+  // VLAN fields.
+  framework::Cell m_guestPorts;
+  framework::Cell m_guestName;
 
-  // True while either reader's thread runs.
-  [[nodiscard]] bool IsReading() const;
+  // True while either reader reads.
+  [[nodiscard]] bool IsReading() const override;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -73,7 +80,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   void OnChangePorts();
   void OnUpdate();
   void OnAllPorts();
-  void OnApplyToSwitch();
+  void ApplySettings() override;
 
   DECLARE_MESSAGE_MAP()
 
@@ -84,7 +91,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
 
   // Last: stopped before the members their handlers touch go.
   GuestVlanSlot m_guestVlanReader;
-  framework::VlanNameSlot m_vlanNameReader;
+  framework::VlanNameReader m_vlanNameReader;
 };
 
 }  // namespace solvane

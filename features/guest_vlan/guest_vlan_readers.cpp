@@ -9,9 +9,6 @@
 namespace solvane {
 namespace {
 
-using framework::TextAt;
-using framework::ValueAt;
-
 constexpr std::size_t kNameValue = 0;
 constexpr std::size_t kPortsValue = 1;
 constexpr platform::snmp::ValueKind kGuestVlanKinds[] = {platform::snmp::ValueKind::kOctetString,
@@ -26,19 +23,23 @@ DWORD ReadGuestVlan(const GuestVlanInputs& inputs, GuestVlanContext& context,
   const std::optional<framework::WalkRow> values =
       framework::ReadScalars(inputs.target, kGuestVlanKinds);
   (void)context.Post(values ? readingOf(*values) : GuestVlanReading{});
-  return framework::kReaderDone;
+  return values ? framework::kReaderDone : framework::kReaderIncomplete;
 }
 
 }  // namespace
 
 GuestVlanReading GuestVlanOf8(const framework::WalkRow& values, bool wide) {
-  const std::string hex = framework::BytesToHex(ValueAt(values, kPortsValue), kReadBytes8);
-  return {true, TextAt(values, kNameValue), framework::PortMapToList(hex, wide)};
+  return {framework::ReadTextCell(values, kNameValue),
+          framework::ReadShownCell(values, kPortsValue, [wide](const std::string& bitmap) {
+            return framework::PortMapToList(framework::BytesToHex(bitmap, kReadBytes8), wide);
+          })};
 }
 
 GuestVlanReading GuestVlanOf32(const framework::WalkRow& values) {
-  const std::string hex = framework::BytesToHex(ValueAt(values, kPortsValue), kReadBytes32);
-  return {true, TextAt(values, kNameValue), framework::PortMapToList32(hex)};
+  return {framework::ReadTextCell(values, kNameValue),
+          framework::ReadShownCell(values, kPortsValue, [](const std::string& bitmap) {
+            return framework::PortMapToList32(framework::BytesToHex(bitmap, kReadBytes32));
+          })};
 }
 
 DWORD ReadGuestPortsThread8(const GuestVlanInputs& inputs, GuestVlanContext& context) {

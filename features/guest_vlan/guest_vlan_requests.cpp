@@ -1,9 +1,12 @@
 #include "features/guest_vlan/guest_vlan_requests.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/port_list.h"
+#include "framework/switch_access/row_requests.h"
 
 namespace solvane {
 namespace {
@@ -28,15 +31,19 @@ std::vector<std::uint8_t> GuestPortsBitmap(std::string_view portList, std::size_
 }
 
 std::vector<framework::SetRequest> GuestVlanRequests(const GuestVlanModel& model,
-                                                     std::string_view name,
-                                                     std::string_view ports) {
-  const std::vector<std::uint8_t> nameBytes(name.begin(), name.end());
-  return {
-      {framework::IntegerBinding(ScalarInstance(model.stateOid), kStateBeforeWrite)},
-      {framework::OctetsBinding(ScalarInstance(model.nameOid), nameBytes),
-       framework::OctetsBinding(ScalarInstance(model.portsOid),
-                                GuestPortsBitmap(ports, model.bitmapBytes))},
-  };
+                                                     const framework::Cell& name,
+                                                     const framework::Cell& ports) {
+  std::optional<framework::SetBinding> portsBinding;
+  if (ports.IsSendable()) {
+    portsBinding = framework::OctetsBinding(ScalarInstance(model.portsOid),
+                                            GuestPortsBitmap(ports.text, model.bitmapBytes));
+  }
+  framework::SetRequest guestVlan = framework::RequestOf(
+      {framework::OctetsCellBinding(ScalarInstance(model.nameOid), name), portsBinding});
+  if (guestVlan.empty())
+    return {};
+  return {{framework::IntegerBinding(ScalarInstance(model.stateOid), kStateBeforeWrite)},
+          std::move(guestVlan)};
 }
 
 }  // namespace solvane

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/guest_vlan/guest_vlan_models.h"
+#include "framework/switch_access/read_cells.h"
 #include "framework/switch_access/switch_io.h"
 
 namespace solvane {
@@ -17,11 +18,13 @@ namespace solvane {
 [[nodiscard]] std::vector<std::uint8_t> GuestPortsBitmap(std::string_view portList,
                                                          std::size_t bitmapBytes);
 
-// The two requests for `model` (which must have OIDs): first the state
-// object as INTEGER 2, then the name (its text as OCTET STRING) with the
-// member-port bitmap of `ports`, in one request.
+// The requests for `model` (which must have OIDs): first the state object
+// as INTEGER 2, then, in one request, the name (as OCTET STRING: a name read
+// as its bytes came, a name set as its text) and the member-port bitmap of
+// `ports`, each only when it can be sent (read or set). Neither: no request
+// at all, the state's included: the switch keeps its guest VLAN.
 [[nodiscard]] std::vector<framework::SetRequest> GuestVlanRequests(const GuestVlanModel& model,
-                                                                   std::string_view name,
-                                                                   std::string_view ports);
+                                                                   const framework::Cell& name,
+                                                                   const framework::Cell& ports);
 
 }  // namespace solvane

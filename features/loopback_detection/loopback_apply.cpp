@@ -57,7 +57,6 @@ BEGIN_MESSAGE_MAP(CTrafficApply, framework::CPortRangePage)
 ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
 ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
 ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
-ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
 ON_CBN_SELCHANGE(kFromPortId, OnSelChangeFromPort)
 END_MESSAGE_MAP()
 
@@ -196,7 +195,7 @@ bool CTrafficApply::ValidateGlobalSettings() {
   return true;
 }
 
-void CTrafficApply::OnApplyToSwitch() {
+void CTrafficApply::ApplySettings() {
   if (!UpdateData(TRUE))
     return;
   // Settings out of range reach no switch.

@@ -57,7 +57,7 @@ class CTrafficApply : public framework::CPortRangePage {
   ~CTrafficApply() override;
 
   // True while either reader still runs (a restart then leaves it alone).
-  [[nodiscard]] bool IsReading() const {
+  [[nodiscard]] bool IsReading() const override {
     return framework::AnyRunning(m_portReader, m_globalReader);
   }
 
@@ -95,7 +95,7 @@ class CTrafficApply : public framework::CPortRangePage {
 
   void OnUpdate();
   void OnPortListClick(NMHDR* header, LRESULT* result);
-  void OnApplyToSwitch();
+  void ApplySettings() override;
 
   DECLARE_MESSAGE_MAP()
 

@@ -75,7 +75,6 @@ ON_BN_CLICKED(kRadiusRadioId, OnRadius)
 ON_BN_CLICKED(kLocalRadioId, OnLocal)
 ON_BN_CLICKED(kUpdateMacButtonId, OnUpdateMacEntry)
 ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
-ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
 ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
 ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
 ON_NOTIFY(NM_CLICK, kMacListId, OnMacListClick)
@@ -299,7 +298,7 @@ void CTrafficApply::OnUpdateMacEntry() {
   m_macList.SetItemText(at, kMacColumnAction, action);
 }
 
-void CTrafficApply::OnApplyToSwitch() {
+void CTrafficApply::ApplySettings() {
   UpdateData(TRUE);
   if (IsDlgButtonChecked(kAdminEnabledRadioId) == BST_CHECKED)
     m_bAdminEnabled = true;

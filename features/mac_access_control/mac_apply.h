@@ -66,7 +66,7 @@ class CTrafficApply : public framework::CPortRangePage {
   bool m_bMethodRadius = true;
 
   // True while a reader's thread runs.
-  [[nodiscard]] bool IsReading() const;
+  [[nodiscard]] bool IsReading() const override;
 
   CListCtrl m_macList;
   CComboBox m_portState;
@@ -101,7 +101,7 @@ class CTrafficApply : public framework::CPortRangePage {
   void OnLocal();
   void OnUpdate();
   void OnUpdateMacEntry();
-  void OnApplyToSwitch();
+  void ApplySettings() override;
   void OnPortListClick(NMHDR* header, LRESULT* result);
   void OnMacListClick(NMHDR* header, LRESULT* result);
 

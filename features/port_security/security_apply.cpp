@@ -60,7 +60,6 @@ BEGIN_MESSAGE_MAP(CTrafficApply, framework::CPortRangePage)
 ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
 ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
 ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
-ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
 ON_CBN_SELCHANGE(kFromPortId, OnSelChangeFromPort)
 ON_CBN_SELCHANGE(kToPortId, OnSelChangeToPort)
 END_MESSAGE_MAP()
@@ -235,7 +234,7 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   UpdateData(FALSE);
 }
 
-void CTrafficApply::OnApplyToSwitch() {
+void CTrafficApply::ApplySettings() {
   UpdateData(TRUE);
   if (m_trapLogEnabled.GetCheck() == BST_CHECKED)
     m_nTrapLogState = kTrapLogEnabled;

@@ -72,7 +72,7 @@ class CTrafficApply : public framework::CPortRangePage {
   int m_nMaxLearningBound = 0;
 
   // True while a reader's thread runs.
-  [[nodiscard]] bool IsReading() const;
+  [[nodiscard]] bool IsReading() const override;
 
   CButton m_trapLogGroup;
   CButton m_trapLogEnabled;
@@ -106,7 +106,7 @@ class CTrafficApply : public framework::CPortRangePage {
 
   void OnUpdate();
   void OnPortListClick(NMHDR* header, LRESULT* result);
-  void OnApplyToSwitch();
+  void ApplySettings() override;
 
   DECLARE_MESSAGE_MAP()
 

@@ -48,7 +48,6 @@ IMPLEMENT_DYNAMIC(CTrafficApply, framework::CPortRangePage)
 
 BEGIN_MESSAGE_MAP(CTrafficApply, framework::CPortRangePage)
 ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
-ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
 ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
 ON_NOTIFY(NM_CLICK, kStatusListId, OnDeviceListClick)
 ON_CBN_SELCHANGE(kFromPortId, OnSelChangeFromPort)
@@ -212,7 +211,7 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   UpdateData(FALSE);
 }
 
-void CTrafficApply::OnApplyToSwitch() {
+void CTrafficApply::ApplySettings() {
   UpdateData(TRUE);
   std::vector<framework::SetRequest> requests;
   if (m_pModel) {

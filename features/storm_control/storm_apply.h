@@ -55,7 +55,7 @@ class CTrafficApply : public framework::CPortRangePage {
   ~CTrafficApply() override;
 
   // True while the storm reader or the trap reader runs.
-  [[nodiscard]] bool IsReading() const {
+  [[nodiscard]] bool IsReading() const override {
     return framework::AnyRunning(m_stormReader, m_trapReader);
   }
 
@@ -100,7 +100,7 @@ class CTrafficApply : public framework::CPortRangePage {
 
   void OnUpdate();
   void OnPortListClick(NMHDR* header, LRESULT* result);
-  void OnApplyToSwitch();
+  void ApplySettings() override;
 
   DECLARE_MESSAGE_MAP()
 

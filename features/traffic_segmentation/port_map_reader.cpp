@@ -6,8 +6,6 @@
 namespace mervel {
 namespace {
 
-using framework::ValueAt;
-
 constexpr std::size_t kSourcePortValue = 0;
 constexpr std::size_t kBitmapValue = 1;
 constexpr platform::snmp::ValueKind kPortMapKinds[] = {platform::snmp::ValueKind::kInteger,
@@ -18,15 +16,17 @@ constexpr std::size_t kReadBytes32 = 32;
 }  // namespace
 
 PortMapRow PortMapRowOf8(const framework::WalkRow& values, bool wide) {
-  const std::string hex = framework::BytesToHex(ValueAt(values, kBitmapValue), kReadBytes8);
-  return {ValueAt(values, kSourcePortValue), framework::PortMapToList(hex, wide),
-          values.IsRead(kBitmapValue)};
+  return {framework::ReadCell(values, kSourcePortValue),
+          framework::ReadShownCell(values, kBitmapValue, [wide](const std::string& bitmap) {
+            return framework::PortMapToList(framework::BytesToHex(bitmap, kReadBytes8), wide);
+          })};
 }
 
 PortMapRow PortMapRowOf32(const framework::WalkRow& values) {
-  const std::string hex = framework::BytesToHex(ValueAt(values, kBitmapValue), kReadBytes32);
-  return {ValueAt(values, kSourcePortValue), framework::PortMapToList32(hex),
-          values.IsRead(kBitmapValue)};
+  return {framework::ReadCell(values, kSourcePortValue),
+          framework::ReadShownCell(values, kBitmapValue, [](const std::string& bitmap) {
+            return framework::PortMapToList32(framework::BytesToHex(bitmap, kReadBytes32));
+          })};
 }
 
 DWORD ReadPortMapThread8(const PortMapInputs& inputs, PortMapContext& context) {

@@ -18,9 +18,6 @@ constexpr UINT kDeviceNameTitle = 115;
 constexpr UINT kStatusTitle = 125;
 constexpr UINT kSourcePortTitle = 126;
 constexpr UINT kForwardingPortsTitle = 127;
-// Item data of a port list row whose forwarding ports the switch gave or the
-// user set: only such a row is written.
-constexpr DWORD_PTR kForwardingKnown = 1;
 constexpr int kSourcePortWidth = 60;
 constexpr int kForwardingPortsWidth = 400;
 constexpr platform::ui::ColumnLayout kPortColumns[] = {
@@ -45,7 +42,6 @@ ON_NOTIFY(NM_CLICK, framework::kPortListId, OnPortListClick)
 ON_EN_CHANGE(kPortEditId, OnChangePorts)
 ON_BN_CLICKED(framework::kUpdateButtonId, OnUpdate)
 ON_BN_CLICKED(kAllPortsButtonId, OnAllPorts)
-ON_BN_CLICKED(framework::kApplyButtonId, OnApplyToSwitch)
 ON_CBN_SELCHANGE(kFromPortId, OnSelChangeFromPort)
 ON_CBN_SELCHANGE(kToPortId, OnSelChangeToPort)
 END_MESSAGE_MAP()
@@ -53,8 +49,10 @@ END_MESSAGE_MAP()
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CPortRangePage(kTrafficPageDialog, context, kLayout, records),
-      m_reader([this](const PortMapRow& row) { AddPortRow(row); },
-               [this](DWORD) { FinishRead(); }) {}
+      m_portCells(m_portList, Reading()),
+      m_reader(
+          *this, framework::ReadKind::kTable, [this](const PortMapRow& row) { AddPortRow(row); },
+          [this](framework::ReadEnd) { FinishRead(); }) {}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -75,7 +73,6 @@ BOOL CTrafficApply::OnInitDialog() {
 
 void CTrafficApply::SupersedeReaders() {
   framework::SupersedeAll(m_reader);
-  readPending_ = false;  // nothing of the run reaches the page any more
 }
 
 void CTrafficApply::SelectModelOids() {
@@ -94,6 +91,7 @@ void CTrafficApply::ForgetModel() {
   ForgetSaveRequest();
   SupersedeReaders();
   framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
+  m_portCells.Clear();
   m_strPorts.clear();
 }
 
@@ -108,6 +106,7 @@ void CTrafficApply::StartReader(PortMapReader reader) {
   if (!m_pModel)
     return;
   m_portList.DeleteAllItems();
+  m_portCells.Clear();
   PortMapInputs inputs{
       .target = CurrentSwitchTarget({m_pModel->sourcePortColumn, m_pModel->forwardingPortsColumn}),
       .wide = m_pModel->wide};
@@ -116,7 +115,6 @@ void CTrafficApply::StartReader(PortMapReader reader) {
     return;  // the running reader goes on; a restart is not queued
   runningReader_ = reader;
   lastForwardingPorts_.clear();
-  readPending_ = true;
   // The 32-byte reader lists the source ports it reads; the 8-byte reader
   // numbers From and To by its rows.
   BeginPortRead(wide32 ? framework::PortNumbering::kListToLastPort
@@ -124,14 +122,13 @@ void CTrafficApply::StartReader(PortMapReader reader) {
 }
 
 void CTrafficApply::AddPortRow(const PortMapRow& row) {
-  const int at = AddReadPort(row.sourcePort);
-  m_portList.SetItemText(at, kPortColumnForwarding, row.forwardingPorts);
-  m_portList.SetItemData(at, row.forwardingKnown ? kForwardingKnown : 0);
-  lastForwardingPorts_ = row.forwardingPorts;
+  const int at = AddReadPort(row.sourcePort.text);
+  m_portCells.Put(at, kPortColumnSource, row.sourcePort);
+  m_portCells.Put(at, kPortColumnForwarding, row.forwardingPorts);
+  lastForwardingPorts_ = row.forwardingPorts.text;
 }
 
 void CTrafficApply::FinishRead() {
-  readPending_ = false;
   FinishPortRead();
   // The 32-byte reader leaves the last row's forwarding ports in the entry.
   if (runningReader_ == PortMapReader::kBitmap32)
@@ -149,9 +146,9 @@ void CTrafficApply::OnUpdate() {
     ShowMessage(kPortRangeErrorMessage);
     return;
   }
-  for (const int row : framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
-                                                  {{kPortColumnForwarding, m_strPorts}}))
-    m_portList.SetItemData(row, kForwardingKnown);
+  m_portCells.MarkSet(framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
+                                                 {{kPortColumnForwarding, m_strPorts}}),
+                      kPortColumnForwarding);
 }
 
 void CTrafficApply::OnAllPorts() {
@@ -171,19 +168,13 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
 std::vector<PortMapRow> CTrafficApply::PortRows() const {
   std::vector<PortMapRow> rows;
   for (int row = 0; row < m_portList.GetItemCount(); ++row) {
-    rows.push_back({m_portList.GetItemText(row, kPortColumnSource),
-                    m_portList.GetItemText(row, kPortColumnForwarding),
-                    m_portList.GetItemData(row) == kForwardingKnown});
+    rows.push_back(
+        {m_portCells.At(row, kPortColumnSource), m_portCells.At(row, kPortColumnForwarding)});
   }
   return rows;
 }
 
-void CTrafficApply::OnApplyToSwitch() {
-  // The rows are not the switch's until its read has ended.
-  if (IsReading()) {
-    ShowMessage(kStillReadingMessage);
-    return;
-  }
+void CTrafficApply::ApplySettings() {
   UpdateData(TRUE);
   std::vector<framework::SetRequest> requests;
   if (m_pModel)

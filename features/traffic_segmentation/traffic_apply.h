@@ -2,9 +2,10 @@
 // Mervel wizard. It reads the segmentation table of the current switch
 // (each source port with the ports it may forward to) into the port list,
 // lets the user give a range of source ports new forwarding ports, and
-// writes every row whose forwarding ports it read or the user set to each
-// chosen switch, then saves the switches that took them all. While the
-// reader runs, Apply writes nothing and says so.
+// writes every row whose source port it read and whose forwarding ports it
+// read or the user set to each chosen switch, then saves the switches that
+// took them all. While the reader runs, Apply writes nothing and says so
+// (framework::CFeatureApplyPage).
 //
 // UI thread. The record store (the sheet) must outlive the page. The one
 // reader slot is shared by both readers, so neither starts while the other
@@ -16,6 +17,8 @@
 
 #include "features/traffic_segmentation/port_map_reader.h"
 #include "features/traffic_segmentation/traffic_models.h"
+#include "framework/feature_page/list_cells.h"
+#include "framework/feature_page/page_reader.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/port_range_page.h"
 
@@ -39,8 +42,8 @@ inline constexpr int kPortColumnForwarding = 1;
 // Messages of the string table.
 inline constexpr UINT kPortInputErrorMessage = 120;  // "Port input error,please input again!"
 inline constexpr UINT kPortRangeErrorMessage = 128;  // "Port range error!"
-// Apply while the switch is still being read.
-inline constexpr UINT kStillReadingMessage = 129;
+
+using PortMapSlot = framework::PageReader<PortMapInputs, PortMapRow>;
 
 class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
@@ -63,7 +66,7 @@ class CTrafficApply : public framework::CPortRangePage {
   std::string m_strPorts;
 
   // True while the reader runs, and until what it read has reached the page.
-  [[nodiscard]] bool IsReading() const { return m_reader.IsRunning() || readPending_; }
+  [[nodiscard]] bool IsReading() const override { return m_reader.IsReading(); }
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -76,7 +79,7 @@ class CTrafficApply : public framework::CPortRangePage {
   void OnUpdate();
   void OnAllPorts();
   void OnPortListClick(NMHDR* header, LRESULT* result);
-  void OnApplyToSwitch();
+  void ApplySettings() override;
 
   DECLARE_MESSAGE_MAP()
 
@@ -87,15 +90,14 @@ class CTrafficApply : public framework::CPortRangePage {
   void ForgetModel();
   void AddPortRow(const PortMapRow& row);
   void FinishRead();
-  // The port list as it stands, top to bottom, each row's forwarding ports
-  // known or not as its item data says.
+  // The port list as it stands, top to bottom, with its cells.
   [[nodiscard]] std::vector<PortMapRow> PortRows() const;
 
   // The reader of the current run and the forwarding ports of its last row.
   PortMapReader runningReader_ = PortMapReader::kNone;
   std::string lastForwardingPorts_;
-  // A run started and its end has not reached the page yet.
-  bool readPending_ = false;
+  // Where each cell of the port list comes from.
+  framework::ListCells m_portCells;
   // Last: stopped before the members its handlers touch go.
   PortMapSlot m_reader;
 };

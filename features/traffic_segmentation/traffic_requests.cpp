@@ -1,7 +1,9 @@
 #include "features/traffic_segmentation/traffic_requests.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/port_list.h"
@@ -38,13 +40,16 @@ std::vector<framework::SetRequest> TrafficRequests(const TrafficModel& model,
                                                    std::span<const PortMapRow> rows) {
   std::vector<framework::SetRequest> requests;
   for (const PortMapRow& row : rows) {
-    if (!row.forwardingKnown)
+    if (!row.forwardingPorts.IsSendable())
       continue;  // the switch keeps what it holds
-    requests.push_back(framework::PortRowRequest(row.sourcePort, [&](const std::string& index) {
-      return framework::SetRequest{
-          framework::OctetsBinding(framework::InstanceOid(model.forwardingPortsColumn, index),
-                                   ForwardingBitmap(row.forwardingPorts, model.bitmapBytes))};
-    }));
+    std::optional<framework::SetRequest> request =
+        framework::PortCellRequest(row.sourcePort, [&](const std::string& index) {
+          return framework::SetRequest{framework::OctetsBinding(
+              framework::InstanceOid(model.forwardingPortsColumn, index),
+              ForwardingBitmap(row.forwardingPorts.text, model.bitmapBytes))};
+        });
+    if (request)
+      requests.push_back(std::move(*request));
   }
   return requests;
 }

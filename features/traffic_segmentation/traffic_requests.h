@@ -23,9 +23,10 @@ namespace mervel {
 
 // One request per row for `model` (which has OIDs), in order: the
 // forwarding-ports column indexed by the row's source port, as OCTET STRING
-// of the row's forwarding ports in the model's width. A row whose forwarding
-// ports are not known (neither read nor set) gives none. A source port that
-// is no port number gives the empty request (never sent; the switch fails).
+// of the row's forwarding ports in the model's width. A row whose source
+// port was not read, or whose forwarding ports were neither read nor set,
+// gives none (framework::PortCellRequest). A source port read that is no
+// port number gives the empty request (never sent; the switch fails).
 [[nodiscard]] std::vector<framework::SetRequest> TrafficRequests(const TrafficModel& model,
                                                                  std::span<const PortMapRow> rows);
 

@@ -30,6 +30,10 @@ class ApplyCursor {
 
 IMPLEMENT_DYNAMIC(CFeatureApplyPage, CPropertyPage)
 
+BEGIN_MESSAGE_MAP(CFeatureApplyPage, CPropertyPage)
+ON_BN_CLICKED(kApplyButtonId, OnApplyToSwitch)
+END_MESSAGE_MAP()
+
 CFeatureApplyPage::CFeatureApplyPage(UINT templateId, const WizardContext& context,
                                      const FeaturePageLayout& layout,
                                      const CDeviceRecordStore& records)
@@ -105,6 +109,7 @@ BOOL CFeatureApplyPage::OnSetActive() {
   // A reader of an earlier visit that still waits for its switch delivers
   // nothing more: what this visit shows is this visit's switch's.
   SupersedeReaders();
+  reading_.Begin();
   SelectModelOids();
   return CPropertyPage::OnSetActive();
 }
@@ -130,7 +135,23 @@ void CFeatureApplyPage::OnDeviceListClick(NMHDR*, LRESULT* result) {
   m_currentSwitch.m_strIP = record.m_strIP;
   m_currentSwitch.m_strReadCommunity = record.m_strReadCommunity;
   m_currentSwitch.m_strWriteCommunity = record.m_strWriteCommunity;
+  reading_.Begin();
   RestartReaders();
+}
+
+void CFeatureApplyPage::TakeReadEnd(ReadKind kind, ReadEnd end) {
+  // Several tables may stop short in one reading: one word says it.
+  if (reading_.TakeReadEnd(kind, end))
+    ShowMessage(kTableCutShortMessage);
+}
+
+void CFeatureApplyPage::OnApplyToSwitch() {
+  // The rows are not the switch's until its reading has ended.
+  if (IsReading()) {
+    ShowMessage(kStillReadingMessage);
+    return;
+  }
+  ApplySettings();
 }
 
 void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<SetRequest>& requests, bool writable,
@@ -144,31 +165,45 @@ void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<SetRequest>& reques
   const std::span<const CDeviceRecord> chosen = ChosenSwitches();
   const int switchCount = static_cast<int>(chosen.size());
   const int requestCount = writable ? static_cast<int>(requests.size()) : 0;
+  // Nothing read that could go out, and nothing set: saving a switch now
+  // would report as taken settings no switch was given.
+  const bool nothingToSend = writable && requests.empty() && reading_.Any();
   const auto moveBar = [&](int switchIndex, int sent) {
     if (const std::optional<int> position = progress(switchIndex, sent, requestCount, switchCount))
       m_progress.SetPos(*position);
   };
   for (int i = 0; i < switchCount; ++i) {
-    const CDeviceRecord& target = chosen[static_cast<std::size_t>(i)];
     moveBar(i, 0);
     // Without the model's OIDs there is nothing a switch could take.
-    bool succeeded = false;
-    if (writable) {
-      SwitchWriter writer(target.m_strIP, target.m_strWriteCommunity);
-      for (int k = 0; k < requestCount; ++k) {
-        // A refused request does not stop the others: the switch gets them all.
-        (void)writer.Send(requests[static_cast<std::size_t>(k)]);
-        moveBar(i, k + 1);
-      }
-      // Only a switch that took every setting is told to keep it.
-      succeeded =
-          !writer.Failed() && SaveSwitchConfiguration(target.m_strIP, target.m_strWriteCommunity,
-                                                      m_strSaveOid, m_strSaveValue);
-    }
+    const bool succeeded = writable && !nothingToSend &&
+                           WriteSwitch(chosen[static_cast<std::size_t>(i)], requests,
+                                       [&](int sent) { moveBar(i, sent); });
     ShowResult(i, succeeded);
   }
   m_progress.SetPos(kProgressUpper);
   m_progress.ShowWindow(SW_HIDE);
+  if (nothingToSend && switchCount > 0)
+    ShowMessage(kNothingSentMessage);
+}
+
+bool CFeatureApplyPage::WriteSwitch(const CDeviceRecord& target,
+                                    const std::vector<SetRequest>& requests,
+                                    const std::function<void(int sent)>& moved) {
+  SwitchWriter writer(target.m_strIP, target.m_strWriteCommunity);
+  const int count = static_cast<int>(requests.size());
+  for (int k = 0; k < count; ++k) {
+    const SetOutcome outcome = writer.Deliver(requests[static_cast<std::size_t>(k)]);
+    moved(k + 1);
+    // A refused request does not stop the others; a switch that does not
+    // answer would let each of them wait its time-out in vain.
+    if (outcome == SetOutcome::kNoAnswer) {
+      moved(count);
+      return false;
+    }
+  }
+  // Only a switch that took every setting is told to keep it.
+  return !writer.Failed() && SaveSwitchConfiguration(target.m_strIP, target.m_strWriteCommunity,
+                                                     m_strSaveOid, m_strSaveValue);
 }
 
 void CFeatureApplyPage::ShowResult(int row, bool succeeded) {

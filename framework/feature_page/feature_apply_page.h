@@ -8,13 +8,23 @@
 //
 // A page derives from it, supplies its layout (control ids as data), its
 // model table (SelectModelOids, with ModelOfCurrentSwitch and
-// UseSaveRequest), its readers (RestartReaders, with CurrentSwitchTarget and
-// a ReaderStartUp) and its requests (built by a free function of the page's
-// rows, handed to ApplyToEverySwitch), and binds the status list's click to
-// OnDeviceListClick in its own message map.
+// UseSaveRequest), its readers (RestartReaders, with CurrentSwitchTarget, a
+// ReaderStartUp and framework::PageReader slots, which tell this skeleton
+// how each run ended; IsReading), its cells (read_cells.h, list_cells.h,
+// choice_cells.h, reported to Reading()) and its requests (built by a free
+// function of the page's rows, handed to ApplyToEverySwitch from
+// ApplySettings), and binds the status list's click to OnDeviceListClick in
+// its own message map. The skeleton binds "Apply to Switch" itself
+// (OnApplyToSwitch).
+//
+// The rule every page keeps: a value a page sends is read from the switch
+// or set by the person on the page; anything else is not sent. What a
+// reading lacked (a value not read, a read that failed or was cut short) is
+// noted here: when the page then has nothing to send and the person set
+// nothing, no switch is written or saved, and Apply says why.
 //
 // UI thread. The record store (the sheet) must outlive the page. Readers are
-// the page's own members (platform::ui::ReaderSlot), declared after what
+// the page's own members (framework::PageReader), declared after what
 // their handlers touch, so that they are stopped before it goes.
 #pragma once
 
@@ -30,6 +40,8 @@
 #include "framework/device_page/wizard_context.h"
 #include "framework/feature_page/apply_progress.h"
 #include "framework/feature_page/model_table.h"
+#include "framework/feature_page/reading_gaps.h"
+#include "framework/switch_access/read_cells.h"
 #include "framework/switch_access/save_requests.h"
 #include "framework/switch_access/switch_io.h"
 #include "framework/switch_access/table_readers.h"
@@ -54,6 +66,16 @@ inline constexpr int kStatusColumnResult = 2;
 inline constexpr const char* kStatusSucceed = "Succeed";
 inline constexpr const char* kStatusFail = "Fail";
 
+// Messages the skeleton shows; every feature module's string table holds
+// them under these ids, with the same texts.
+// "Apply to Switch" while a reader still runs: nothing is sent.
+inline constexpr UINT kStillReadingMessage = 129;
+// A table of the switch could not be read to its end (said once per reading).
+inline constexpr UINT kTableCutShortMessage = 130;
+// "Apply to Switch" found nothing it could send: the reading lacked what
+// the page would send, and the person set nothing.
+inline constexpr UINT kNothingSentMessage = 131;
+
 // What differs between the pages' shared controls.
 struct FeaturePageLayout {
   int statusGroup;  // the group box "All Selected Switch"
@@ -76,6 +98,20 @@ class CFeatureApplyPage : public CPropertyPage {
   CFeatureApplyPage(UINT templateId, const WizardContext& context, const FeaturePageLayout& layout,
                     const CDeviceRecordStore& records);
   ~CFeatureApplyPage() override;
+
+  // True while any reader of the page still reads: what the page shows is
+  // not the switch's until every one has ended (framework::AnyReading).
+  [[nodiscard]] virtual bool IsReading() const = 0;
+
+  // What the current reading of the switch lacked (reading_gaps.h); the
+  // page's cells report to it. A reading begins with each activation and
+  // each status-list click.
+  [[nodiscard]] ReadingGaps& Reading() { return reading_; }
+  [[nodiscard]] const ReadingGaps& Reading() const { return reading_; }
+  // A reader's run ended (framework::PageReader tells it): an incomplete run
+  // is a gap of the reading, and the first table of the reading not read to
+  // its end is said (kTableCutShortMessage).
+  void TakeReadEnd(ReadKind kind, ReadEnd end);
 
   // The switch the readers read: the first record on activation, a clicked
   // status row afterwards (its address and communities; the device type
@@ -114,6 +150,14 @@ class CFeatureApplyPage : public CPropertyPage {
   // The readers are stopped before the controls their rows fill go.
   void OnDestroy() override;
 
+  // "Apply to Switch" (bound by the skeleton): while the page reads, nothing
+  // is sent and message kStillReadingMessage says so; otherwise the page's
+  // ApplySettings runs.
+  void OnApplyToSwitch();
+  // The page's part of Apply, once every reader has ended: take the
+  // controls, build the requests and hand them to ApplyToEverySwitch.
+  virtual void ApplySettings() = 0;
+
   // The row of `models` for the current switch's device type; null when the
   // table does not list the type or gives it no OIDs (FindModelWithOids).
   template <ModelRow Model>
@@ -137,15 +181,24 @@ class CFeatureApplyPage : public CPropertyPage {
   void OnDeviceListClick(NMHDR* header, LRESULT* result);
 
   // Sends `requests`, in order, to every chosen switch with its write
-  // community, each as one SetRequest. A request without answer or with an
-  // error status fails the switch; the remaining ones are still sent. A
-  // switch that took every request is asked to save its configuration; its
-  // status row then shows "Succeed" when that was answered with status 0,
-  // else "Fail". With `writable` false (no model chosen) nothing is sent and
-  // every row shows "Fail". An empty request is never sent and fails the
-  // switch (a page puts one where a value could not be encoded). Wait cursor
-  // and progress bar meanwhile; the bar moves by `progress` (by default with
-  // each request) and ends at 100. The current switch is left as it was.
+  // community, each as one SetRequest. A request refused with an error
+  // status fails the switch, and the remaining ones are still sent; an
+  // empty request is never sent and fails the switch too (a page puts one
+  // where a value could not be encoded). The first request a switch does
+  // not answer fails it and ends its writing: the rest would each wait the
+  // time-out in vain, so a silent switch costs one time-out, and the next
+  // switch follows. A switch that took every request is asked to save its
+  // configuration; its status row then shows "Succeed" when that was
+  // answered with status 0, else "Fail".
+  // No request while the reading had gaps (Reading().Any()): nothing could
+  // be sent, so no switch is written or saved, every row shows "Fail" and,
+  // after the run, message kNothingSentMessage says why. (A switch whose
+  // tables were read to their end and hold no rows does get its save.)
+  // With `writable` false (no model chosen) nothing is sent and every row
+  // shows "Fail". Wait cursor and progress bar meanwhile; the bar moves by
+  // `progress` (by default with each request), to the switch's end when its
+  // writing ends early, and ends at 100. The current switch is left as it
+  // was.
   void ApplyToEverySwitch(const std::vector<SetRequest>& requests, bool writable,
                           const ApplyProgressRule& progress = ProgressPerRequest);
 
@@ -181,14 +234,22 @@ class CFeatureApplyPage : public CPropertyPage {
 
   [[nodiscard]] const WizardContext& Context() const { return context_; }
 
+  DECLARE_MESSAGE_MAP()
+
  private:
   void ShowResult(int row, bool succeeded);
+  // Sends `requests` to `target` as ApplyToEverySwitch says and saves it;
+  // true for "Succeed". `moved(k)` follows the k-th request sent.
+  [[nodiscard]] bool WriteSwitch(const CDeviceRecord& target,
+                                 const std::vector<SetRequest>& requests,
+                                 const std::function<void(int sent)>& moved);
 
   WizardContext context_;
   const FeaturePageLayout& layout_;
   const CDeviceRecordStore& records_;
   // The group boxes' caption font; it outlives the page's window.
   CFont captionFont_;
+  ReadingGaps reading_;
 };
 
 }  // namespace framework

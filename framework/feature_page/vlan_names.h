@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "framework/feature_page/page_reader.h"
 #include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
 
@@ -15,11 +16,14 @@ namespace framework {
 inline constexpr const char* kVlanStaticNameColumn = "1.3.6.1.2.1.17.7.1.4.3.1.1";
 
 using VlanNameSlot = platform::ui::ReaderSlot<ReadTarget, std::string>;
+// The reader as a page's PageReader (ReadKind::kTable).
+using VlanNameReader = PageReader<ReadTarget, std::string>;
 using VlanNameContext = platform::ui::ReaderContext<std::string>;
 
 // Reader function (reader thread): walks `target.oids` (the name column) and
 // posts every name as text (TextAt), until the walk ends or the run is
-// stopped. Returns kReaderDone.
+// stopped. Returns kReaderDone, or kReaderIncomplete for a walk the switch
+// did not end.
 DWORD ReadVlanNamesThread(const ReadTarget& target, VlanNameContext& context);
 
 }  // namespace framework

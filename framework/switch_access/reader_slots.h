@@ -20,4 +20,11 @@ template <class... Slots>
   return (slots.IsRunning() || ...);
 }
 
+// True while any of the readers still reads: its thread runs, or what it
+// read has not all reached the page yet (framework::PageReader).
+template <class... Readers>
+[[nodiscard]] bool AnyReading(const Readers&... readers) {
+  return (readers.IsReading() || ...);
+}
+
 }  // namespace framework

@@ -3,6 +3,10 @@
 // Neither it nor any reader after it starts, and no start is queued: the
 // running reader goes on with the switch it reads.
 //
+// A slot is any reader slot of a page: platform::ui::ReaderSlot or one
+// that wraps it (framework::PageReader), with its InputType, ReadFunction,
+// Start and IsRunning.
+//
 // UI thread, like the slots. One object per start-up:
 //
 //   framework::ReaderStartUp startUp;
@@ -15,10 +19,7 @@
 #pragma once
 
 #include <optional>
-#include <type_traits>
 #include <utility>
-
-#include "platform/ui/reader_slot.h"
 
 namespace framework {
 
@@ -26,9 +27,8 @@ class ReaderStartUp {
  public:
   // Starts `read` on `slot` with `inputs` unless the start-up has ended. A
   // slot that still runs ends it. True when the reader started.
-  template <class Inputs, class Row, class Read>
-  bool Start(platform::ui::ReaderSlot<Inputs, Row>& slot, std::type_identity_t<Inputs> inputs,
-             Read read) {
+  template <class Slot>
+  bool Start(Slot& slot, typename Slot::InputType inputs, typename Slot::ReadFunction read) {
     if (ended_)
       return false;
     if (slot.Start(std::move(inputs), std::move(read)))
@@ -40,9 +40,9 @@ class ReaderStartUp {
   // Start, for a reader the model may give nothing to read: without inputs
   // nothing starts, and the start-up goes on unless the slot still runs (a
   // run begun for an earlier model).
-  template <class Inputs, class Row, class Read>
-  bool StartIfAny(platform::ui::ReaderSlot<Inputs, Row>& slot, std::optional<Inputs> inputs,
-                  Read read) {
+  template <class Slot>
+  bool StartIfAny(Slot& slot, std::optional<typename Slot::InputType> inputs,
+                  typename Slot::ReadFunction read) {
     if (ended_)
       return false;
     if (inputs)

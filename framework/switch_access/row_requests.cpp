@@ -1,5 +1,7 @@
 #include "framework/switch_access/row_requests.h"
 
+#include <utility>
+
 namespace framework {
 
 std::string InstanceOid(std::string_view column, std::string_view index) {
@@ -7,6 +9,37 @@ std::string InstanceOid(std::string_view column, std::string_view index) {
   oid += '.';
   oid += index;
   return oid;
+}
+
+std::optional<SetBinding> IntegerCellBinding(std::string oid, const Cell& cell) {
+  if (!cell.IsSendable())
+    return std::nullopt;
+  return IntegerBinding(std::move(oid), cell.text);
+}
+
+std::optional<SetBinding> NamedCellBinding(std::string oid, const Cell& cell,
+                                           std::span<const CellName> names) {
+  if (!cell.IsSendable())
+    return std::nullopt;
+  const std::optional<std::string_view> value = ValueOfName(names, cell.text);
+  if (!value)
+    return std::nullopt;
+  return IntegerBinding(std::move(oid), std::string(*value));
+}
+
+std::optional<SetBinding> OctetsCellBinding(std::string oid, const Cell& cell) {
+  if (!cell.IsSendable())
+    return std::nullopt;
+  return SetBinding{std::move(oid), SNMP_VALUE_OCTETS, cell.Octets()};
+}
+
+SetRequest RequestOf(std::initializer_list<std::optional<SetBinding>> bindings) {
+  SetRequest request;
+  for (const std::optional<SetBinding>& binding : bindings) {
+    if (binding)
+      request.push_back(*binding);
+  }
+  return request;
 }
 
 }  // namespace framework

@@ -1,12 +1,16 @@
-// Building the SetRequests of table rows: the OID of a column's instance and
-// the request of one port row. Pure functions, usable on any thread.
+// Building the SetRequests of a page: the OID of a column's instance, the
+// request of one port row, and bindings of cells that carry only what the
+// rule of read_cells.h lets out. Pure functions, usable on any thread.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "framework/conversions/oid_index.h"
+#include "framework/switch_access/read_cells.h"
 #include "framework/switch_access/switch_io.h"
 
 namespace framework {
@@ -24,5 +28,33 @@ template <class BindingsOf>
     return {};
   return bindingsOf(*index);
 }
+
+// The request of a port row whose port is the cell `port`: nothing when the
+// port was not read (the switch keeps the row as it is, and nothing fails)
+// or when `bindingsOf(index)` has no binding (no cell of the row to send);
+// else PortRowRequest.
+template <class BindingsOf>
+[[nodiscard]] std::optional<SetRequest> PortCellRequest(const Cell& port, BindingsOf bindingsOf) {
+  if (!port.IsSendable())
+    return std::nullopt;
+  SetRequest request = PortRowRequest(port.text, bindingsOf);
+  if (request.empty() && PortIndex(port.text))
+    return std::nullopt;
+  return request;
+}
+
+// Bindings of one cell at `oid`; nothing for a cell the page does not send
+// (IsSendable false):
+// an INTEGER of its text;
+[[nodiscard]] std::optional<SetBinding> IntegerCellBinding(std::string oid, const Cell& cell);
+// an INTEGER of the value `names` gives its text; nothing also for a text
+// no entry names;
+[[nodiscard]] std::optional<SetBinding> NamedCellBinding(std::string oid, const Cell& cell,
+                                                         std::span<const CellName> names);
+// an OCTET STRING of its bytes (Cell::Octets: a read text as it came).
+[[nodiscard]] std::optional<SetBinding> OctetsCellBinding(std::string oid, const Cell& cell);
+
+// The bindings there are, in order; empty when there is none.
+[[nodiscard]] SetRequest RequestOf(std::initializer_list<std::optional<SetBinding>> bindings);
 
 }  // namespace framework

@@ -82,10 +82,13 @@ SwitchWriter::SwitchWriter(std::string agentIp, std::string_view writeCommunity)
 
 SetOutcome SwitchWriter::Deliver(const SetRequest& request) {
   session_.clearVarBindList();
-  std::unique_ptr<CSnmp> response;
   // An empty request stands for one whose values could not be encoded.
-  if (!request.empty() && AddBindings(session_, request))
-    (void)session_.send(agentIp_, response, platform::snmp::CurrentAccessOptions()->TimeoutMs());
+  if (request.empty() || !AddBindings(session_, request)) {
+    failed_ = true;
+    return SetOutcome::kNotSent;
+  }
+  std::unique_ptr<CSnmp> response;
+  (void)session_.send(agentIp_, response, platform::snmp::CurrentAccessOptions()->TimeoutMs());
   const SetOutcome outcome = !response             ? SetOutcome::kNoAnswer
                              : Succeeded(response) ? SetOutcome::kTaken
                                                    : SetOutcome::kRefused;

@@ -40,8 +40,9 @@ using SetRequest = std::vector<SetBinding>;
 enum class SetOutcome {
   kTaken,     // answered with error status 0, naming the asked objects in order
   kRefused,   // answered with an error status
-  kNoAnswer,  // no usable answer, or nothing could be sent (a refused binding,
-              // an empty request)
+  kNoAnswer,  // sent, and no usable answer came within the time-out
+  kNotSent,   // nothing could be sent: an empty request (one whose values
+              // could not be encoded) or a binding the library refused
 };
 
 // Writes to one switch with its write community (a session of type 3).
@@ -50,7 +51,7 @@ class SwitchWriter {
   SwitchWriter(std::string agentIp, std::string_view writeCommunity);
 
   // Sends one SetRequest and tells how it went; anything but kTaken counts
-  // the switch as failed.
+  // the switch as failed. Only kNoAnswer waited the time-out.
   SetOutcome Deliver(const SetRequest& request);
   // The same, true for SetOutcome::kTaken only.
   bool Send(const SetRequest& request);
@@ -118,10 +119,11 @@ struct WalkOutcome {
   // walkRowBound): it did not end its table, and the rows handed so far must
   // not be used.
   bool overran = false;
-  // The switch showed the table's end. False for a walk that stopped on
-  // silence, on an answer that is no next row (an over-wide number among
-  // them), on an overrun or at onRow's word: the rows handed may then not
-  // be the whole table.
+  // The switch showed the table's end (CSnmpTable::reachedEnd): the rows
+  // handed are its whole table. False for a walk that stopped on silence, on
+  // an answer that is no next row (an over-wide number among them), at the
+  // row bound or at onRow's word: the rows handed may then not be the whole
+  // table.
   bool reachedEnd = false;
 };
 

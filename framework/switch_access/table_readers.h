@@ -29,8 +29,20 @@ struct ReadTarget {
   std::vector<std::string> oids;
 };
 
-// What reader functions return as their exit code.
+// What reader functions return as their exit code: everything asked was
+// read (a walk the switch ended, scalars it answered) ...
 inline constexpr DWORD kReaderDone = 0;
+// ... or not: a walk the switch did not end (silence, an answer that is no
+// next row, the row bound), scalars it did not answer. What was posted is
+// not all the switch holds.
+inline constexpr DWORD kReaderIncomplete = 2;
+
+// How a reader's run ended, by its exit code: kIncomplete for
+// kReaderIncomplete, kWhole for any other.
+enum class ReadEnd { kWhole, kIncomplete };
+[[nodiscard]] constexpr ReadEnd ReadEndOf(DWORD exitCode) {
+  return exitCode == kReaderIncomplete ? ReadEnd::kIncomplete : ReadEnd::kWhole;
+}
 
 // Value `index` of a read row; empty when the row has fewer values.
 [[nodiscard]] const std::string& ValueAt(const WalkRow& values, std::size_t index);
@@ -45,10 +57,12 @@ inline constexpr DWORD kReaderDone = 0;
 
 // Walks `target.oids` as columns together (values of `kinds`) and posts
 // `rowOf(values)` for each table row, in table order, once the walk has
-// ended: the rows are held until then, so that a walk the switch never ends
-// (WalkOutcome::overran) posts nothing at all, and the page shows and writes
-// back what it does for a switch that does not answer. A run asked to stop
-// ends its walk at the next row and posts nothing.
+// stopped. Returns kReaderDone when the switch ended its table, else
+// kReaderIncomplete, with the rows read before the walk stopped posted (the
+// page keeps them, and knows they are not the whole table). A walk the
+// switch never ends (it answers past the row bound, WalkOutcome::overran)
+// posts nothing at all: its rows are not a table. A run asked to stop ends
+// its walk at the next row and posts nothing.
 template <class Row, class RowOf>
 DWORD PostTableRows(const ReadTarget& target, ValueKinds kinds,
                     platform::ui::ReaderContext<Row>& context, RowOf rowOf) {
@@ -61,21 +75,24 @@ DWORD PostTableRows(const ReadTarget& target, ValueKinds kinds,
         return true;
       });
   if (walk.overran)
-    return kReaderDone;
+    return kReaderIncomplete;
   for (Row& row : rows) {
     if (!context.Post(std::move(row)))
       break;  // stopped meanwhile
   }
-  return kReaderDone;
+  return walk.reachedEnd ? kReaderDone : kReaderIncomplete;
 }
 
 // Reads the scalars `target.oids` in one request (values of `kinds`) and
-// posts `rowOf(values)` when the switch answered; posts nothing otherwise.
+// posts `rowOf(values)` when the switch answered (kReaderDone); posts
+// nothing otherwise (kReaderIncomplete).
 template <class Row, class RowOf>
 DWORD PostScalarRow(const ReadTarget& target, ValueKinds kinds,
                     platform::ui::ReaderContext<Row>& context, RowOf rowOf) {
-  if (const std::optional<WalkRow> values = ReadScalars(target, kinds))
-    (void)context.Post(rowOf(*values));
+  const std::optional<WalkRow> values = ReadScalars(target, kinds);
+  if (!values)
+    return kReaderIncomplete;
+  (void)context.Post(rowOf(*values));
   return kReaderDone;
 }
 

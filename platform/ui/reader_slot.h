@@ -115,6 +115,7 @@ class ReaderContext {
 template <class Inputs, class Row>
 class ReaderSlot {
  public:
+  using InputType = Inputs;
   using ReadFunction = std::function<DWORD(const Inputs&, ReaderContext<Row>&)>;
   using RowHandler = std::function<void(const Row&)>;
   using DoneHandler = std::function<void(DWORD exitCode)>;

@@ -155,7 +155,8 @@ TEST_F(ScreeningPageTest, ASilentSwitchFailsAndTheOthersAreStillWrittenAndSaved)
                                 {{kSaveOid, "5"}}});
   EXPECT_EQ(Sets(first), expected);
   EXPECT_EQ(Sets(third), expected);
-  EXPECT_EQ(silent.RequestCount(), 4) << "every request, and no save request";
+  EXPECT_EQ(silent.RequestCount(), 1)
+      << "its first request goes unanswered: nothing more, and no save request";
   ExpectNoUiErrors();
 }
 

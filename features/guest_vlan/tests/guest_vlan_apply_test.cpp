@@ -114,8 +114,30 @@ TEST_F(GuestVlanPageTest, AFailedSetStillSendsTheOtherButNoSave) {
   EXPECT_TRUE(stateRefused.SetLog()[1].applied);
   EXPECT_EQ(Sets(portsRefused), withoutSave);
   EXPECT_EQ(Sets(saveRefused), Writes("guests", "E8000010", kSaveOid, "5"));
-  EXPECT_EQ(silent.RequestCount(), 2) << "both SETs, and no save request";
+  EXPECT_EQ(silent.RequestCount(), 1)
+      << "the state goes unanswered: nothing more, and no save request";
   EXPECT_EQ(Sets(good), Writes("guests", "E8000010", kSaveOid, "5"));
+  ExpectNoUiErrors();
+}
+
+// A name the switch keeps in a fixed-width field goes back as it came,
+// padding included; one the user takes with Update goes out as typed.
+TEST_F(GuestVlanPageTest, ANameReadGoesBackWithEveryByteItCameWith) {
+  const std::string padded("guests\0\0", 8);
+  const auto& target = AddSwitch("10.2.0.1", {.name = padded});
+  Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, {"guests", "1-3,5,28", {"default", "guests", "staff"}}));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    ASSERT_TRUE(run.PickCombo(kCombo, "staff"));
+    ASSERT_TRUE(run.TypeText(kEdit, "1"));
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  Sent expected = Writes(padded, "E8000010", kSaveOid, "5");
+  const Sent typed = Writes("staff", "80000000", kSaveOid, "5");
+  expected.insert(expected.end(), typed.begin(), typed.end());
+  EXPECT_EQ(Sets(target), expected);
   ExpectNoUiErrors();
 }
 

@@ -1,11 +1,14 @@
-// The page against a switch on loopback whose answers are well formed but
-// wrong (testing/switches/hostile_agent.h): the guest VLAN is two scalars read
-// in one request, and an answer that does not name them in order is none.
+// The page against hostile switches: the hostile cases every page is put
+// through (framework/feature_page/testing/hostile_switch.h), and a switch on
+// loopback whose answers are well formed but wrong
+// (testing/switches/hostile_agent.h): the guest VLAN is two scalars read in
+// one request, and an answer that does not name them in order is none.
 #include <cctype>
 #include <memory>
 #include <ostream>
 
 #include "features/guest_vlan/tests/guest_vlan_page_fixture.h"
+#include "framework/feature_page/vlan_names.h"
 #include "platform/snmp/network_transport.h"
 #include "testing/switches/hostile_agent.h"
 #include "testing/switches/simulated_switch.h"
@@ -13,6 +16,11 @@
 namespace solvane::testing_page {
 namespace {
 
+using framework::testing_page::HostileCase;
+using framework::testing_page::HostileCaseRow;
+using framework::testing_page::kNothingSentText;
+using framework::testing_page::kStillReadingText;
+using framework::testing_page::kTableCutShortText;
 using testing_switches::HostileAgent;
 using testing_switches::HostileAnswer;
 
@@ -69,6 +77,57 @@ INSTANTIATE_TEST_SUITE_P(HostileAnswers, GuestVlanHostileTest, ::testing::Values
                            std::erase_if(name, [](char c) { return !std::isalnum(c); });
                            return name;
                          });
+
+// The guest VLAN of a KRT4310 ("guests" on ports 1-3,5,28) and its VLAN
+// names; the name goes missing, the VLAN names fall silent after two.
+const framework::testing_page::HostilePage kHostilePage = {
+    .record = Record("10.3.0.1", "KRT4310"),
+    .shape = {.featureObjects = {"1.3.6.1.4.1.171.12.30.1"},
+              .missingCell = kNameOid,
+              .silentWalkColumn = framework::kVlanStaticNameColumn,
+              .walkAnswers = 2},
+    .fill = [](platform::snmp::MemorySwitch& target) { FillSwitch(target); },
+    .shown =
+        [](const ModalDriver& run) {
+          std::vector<std::string> shown = {run.Text(kName), run.Text(kPorts)};
+          for (const std::string& name : run.ComboEntries(kCombo))
+            shown.push_back(name);
+          return shown;
+        },
+};
+
+const Sent kWritten = {{kStateOid, "2"}, {kNameOid, Hex("guests")}, {kPortsOid, "E8000010"}};
+const Sent kWrittenAndSaved = {
+    {kStateOid, "2"}, {kNameOid, Hex("guests")}, {kPortsOid, "E8000010"}, {kSaveOid, "5"}};
+
+using Shown = std::vector<std::string>;
+// Nothing of the guest VLAN shown, the VLAN names all there.
+const Shown kGuestVlanNotRead = {"", "", "default", "guests", "staff"};
+
+const HostileCaseRow kHostileCases[] = {
+    {HostileCase::kHonest, {"Succeed"}, kWrittenAndSaved, {}},
+    // Nothing read: nothing shown, nothing to send, no switch written or
+    // saved.
+    {HostileCase::kSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, Shown{"", ""}},
+    {HostileCase::kFeatureSilent, {"Fail"}, {}, {kNothingSentText}, kGuestVlanNotRead},
+    // The name missing: the switch answers the read with an error, and
+    // nothing of the guest VLAN is read.
+    {HostileCase::kCellMissing, {"Fail"}, {}, {kNothingSentText}, kGuestVlanNotRead},
+    {HostileCase::kOtherKind, {"Fail"}, {}, {kNothingSentText}, kGuestVlanNotRead},
+    // Two VLAN names of three: said, and the guest VLAN still goes out.
+    {HostileCase::kWalkSilentAfter,
+     {"Succeed"},
+     kWrittenAndSaved,
+     {kTableCutShortText},
+     Shown{"guests", "1-3,5,28", "default", "staff"}},
+    {HostileCase::kApplyDuringRead, {"Succeed"}, kWrittenAndSaved, {kStillReadingText}},
+    // A refused SET still lets the next go; no save after either.
+    {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
+    // The state goes unanswered: nothing more.
+    {HostileCase::kSetsUnanswered, {"Fail"}, {{kStateOid, "2"}}, {}},
+};
+
+FEATURE_PAGE_HOSTILE_CASES(GuestVlanPageTest, kHostilePage, kHostileCases);
 
 }  // namespace
 }  // namespace solvane::testing_page

@@ -95,7 +95,9 @@ TEST_F(GuestVlanPageTest, AStatusListClickReadsThatSwitchAndAFailedReadEmptiesTh
         EXPECT_EQ(page.m_strPorts, "");
         EXPECT_EQ(run.Text(kCombo), "");
       });
-  EXPECT_TRUE(ui_.MessageBoxes().empty());
+  // Its VLAN names could not be read to their end either, which is said.
+  EXPECT_EQ(ui_.MessageTexts(),
+            (std::vector<std::string>{framework::testing_page::kTableCutShortText}));
   ExpectNoUiErrors();
 }
 

@@ -8,7 +8,15 @@
 namespace solvane {
 namespace {
 
+using framework::Cell;
 using framework::WalkRow;
+
+Cell Read(std::string text) {
+  return {.text = std::move(text), .state = framework::CellState::kRead};
+}
+GuestVlanReading Read(std::string name, std::string ports) {
+  return {Read(std::move(name)), Read(std::move(ports))};
+}
 
 TEST(GuestVlanReadings, ShowTheNameAndTheBitmapsPortsAsTheModelReadsThem) {
   struct Case {
@@ -25,24 +33,38 @@ TEST(GuestVlanReadings, ShowTheNameAndTheBitmapsPortsAsTheModelReadsThem) {
   ports50And256[31] = '\x01';  // port 256
   ports50And256[32] = '\xFF';  // beyond the 32 bytes read
   const Case cases[] = {
-      {"ports 1, 2, 3 and 5", {"guests", ports1235}, false, false, {true, "guests", "1-3,5"}},
-      {"no port set", {"guests", std::string(4, '\0')}, false, false, {true, "guests", ""}},
-      {"a bitmap shorter than read", {"g", "\xC0"}, false, false, {true, "g", "1-2"}},
-      {"no bitmap at all", {"g"}, false, false, {true, "g", ""}},
-      {"narrow: ports 1-32 only", {"g", port33And64}, false, false, {true, "g", ""}},
-      {"wide: ports 1-64", {"g", port33And64}, false, true, {true, "g", "33,64"}},
-      {"32 bytes: ports 1-256", {"g", ports50And256}, true, false, {true, "g", "50,256"}},
-      {"a name in a fixed-width field",
+      {"ports 1, 2, 3 and 5", {"guests", ports1235}, false, false, Read("guests", "1-3,5")},
+      {"no port set", {"guests", std::string(4, '\0')}, false, false, Read("guests", "")},
+      {"a bitmap shorter than read", {"g", "\xC0"}, false, false, Read("g", "1-2")},
+      {"no bitmap at all", {"g"}, false, false, {Read("g"), Cell{}}},
+      {"narrow: ports 1-32 only", {"g", port33And64}, false, false, Read("g", "")},
+      {"wide: ports 1-64", {"g", port33And64}, false, true, Read("g", "33,64")},
+      {"32 bytes: ports 1-256", {"g", ports50And256}, true, false, Read("g", "50,256")},
+      {"a name in a fixed-width field, its bytes kept",
        {std::string("staff\0\0\0", 8), ports1235},
        false,
        false,
-       {true, "staff", "1-3,5"}},
-      {"an empty name", {"", ports1235}, true, false, {true, "", "1-3,5"}},
+       {{.text = "staff",
+         .state = framework::CellState::kRead,
+         .asRead = std::string("staff\0\0\0", 8)},
+        Read("1-3,5")}},
+      {"an empty name", {"", ports1235}, true, false, Read("", "1-3,5")},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.form32 ? GuestVlanOf32(c.values) : GuestVlanOf8(c.values, c.wide), c.expected)
         << c.what;
   }
+}
+
+// A value of another kind (the name or the bitmap answered as an INTEGER) is
+// a cell not read: shown empty, never sent.
+TEST(GuestVlanReadings, AValueOfAnotherKindIsNotRead) {
+  WalkRow nameOfOtherKind{"", std::string("\xE8\0\0\0", 4)};
+  nameOfOtherKind.MarkNotRead(0);
+  EXPECT_EQ(GuestVlanOf8(nameOfOtherKind, false), (GuestVlanReading{Cell{}, Read("1-3,5")}));
+  WalkRow portsOfOtherKind{"guests", ""};
+  portsOfOtherKind.MarkNotRead(1);
+  EXPECT_EQ(GuestVlanOf32(portsOfOtherKind), (GuestVlanReading{Read("guests"), Cell{}}));
 }
 
 }  // namespace

@@ -42,23 +42,48 @@ TEST(GuestPortsBitmap, HasTheWidthTheModelTakes) {
 TEST(GuestVlanRequests, SetTheStateThenTheNameWithThePorts) {
   using framework::IntegerBinding;
   using framework::OctetsBinding;
+  using framework::SetCell;
   const std::vector<std::uint8_t> staff = {'s', 't', 'a', 'f', 'f'};
   const std::vector<std::uint8_t> ports4 = {0xE8, 0x00, 0x00, 0x10};
-  EXPECT_EQ(GuestVlanRequests(*framework::FindModelRow(GuestVlanModels(), "KRT4310"), "staff",
-                              "1-3,5,28"),
+  EXPECT_EQ(GuestVlanRequests(*framework::FindModelRow(GuestVlanModels(), "KRT4310"),
+                              SetCell("staff"), SetCell("1-3,5,28")),
             (std::vector<framework::SetRequest>{
                 {IntegerBinding("1.3.6.1.4.1.171.12.30.1.3.0", "2")},
                 {OctetsBinding("1.3.6.1.4.1.171.12.30.1.1.0", staff),
                  OctetsBinding("1.3.6.1.4.1.171.12.30.1.2.0", ports4)},
             }));
 
-  const auto kvn4620 =
-      GuestVlanRequests(*framework::FindModelRow(GuestVlanModels(), "KVN4620"), "", "50");
+  const auto kvn4620 = GuestVlanRequests(*framework::FindModelRow(GuestVlanModels(), "KVN4620"),
+                                         SetCell(""), SetCell("50"));
   ASSERT_EQ(kvn4620.size(), 2u);
   ASSERT_EQ(kvn4620[1].size(), 2u);
   EXPECT_EQ(kvn4620[1][0], OctetsBinding("1.3.6.1.4.1.171.12.30.1.1.0", {}))
       << "an empty name goes out as it is";
   EXPECT_EQ(kvn4620[1][1].value.size(), 96u);
+}
+
+// Only what was read or set goes out: a name read as its bytes came, and
+// nothing at all, the state included, when neither was read nor set.
+TEST(GuestVlanRequests, SendOnlyWhatWasReadOrSet) {
+  using framework::Cell;
+  using framework::IntegerBinding;
+  using framework::SetBinding;
+  const GuestVlanModel& model = *framework::FindModelRow(GuestVlanModels(), "KRT4310");
+  const std::string padded("staff\0\0\0", 8);
+  const Cell name{.text = "staff", .state = framework::CellState::kRead, .asRead = padded};
+  const Cell ports{.text = "1-3,5,28", .state = framework::CellState::kRead};
+  const SetBinding state = IntegerBinding("1.3.6.1.4.1.171.12.30.1.3.0", "2");
+  const SetBinding nameSent{"1.3.6.1.4.1.171.12.30.1.1.0", SNMP_VALUE_OCTETS, padded};
+  const SetBinding portsSent =
+      framework::OctetsBinding("1.3.6.1.4.1.171.12.30.1.2.0", GuestPortsBitmap("1-3,5,28", 4));
+
+  EXPECT_EQ(GuestVlanRequests(model, name, ports),
+            (std::vector<framework::SetRequest>{{state}, {nameSent, portsSent}}));
+  EXPECT_EQ(GuestVlanRequests(model, Cell{}, ports),
+            (std::vector<framework::SetRequest>{{state}, {portsSent}}));
+  EXPECT_EQ(GuestVlanRequests(model, name, Cell{}),
+            (std::vector<framework::SetRequest>{{state}, {nameSent}}));
+  EXPECT_TRUE(GuestVlanRequests(model, Cell{}, Cell{}).empty());
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(GuestVlanPortEntryTest, UpdateTakesTheChosenNameAndTheEntryAsTheGuestVlan
       ASSERT_TRUE(run.ClickButton(kUpdate));
       EXPECT_EQ(run.Text(kName), s.name);
       EXPECT_EQ(run.Text(kPorts), s.ports);
-      EXPECT_EQ(page.m_strGuestPorts, s.ports);
+      EXPECT_EQ(page.m_guestPorts.text, s.ports);
       EXPECT_EQ(run.Text(kEdit), s.ports) << "the entry stays";
     }
     EXPECT_TRUE(Messages().empty());

@@ -70,7 +70,8 @@ TEST_F(LoopbackPageTest, ASilentSwitchFailsAndTheOthersAreStillWrittenAndSaved) 
       });
   EXPECT_EQ(Sets(first), Writes("KRT4220", PortTable(4), {}));
   EXPECT_EQ(Sets(third), Writes("KRT4220", PortTable(4), {}));
-  EXPECT_EQ(silent.RequestCount(), 5) << "every port, the globals, and no save request";
+  EXPECT_EQ(silent.RequestCount(), 1)
+      << "its first request goes unanswered: nothing more, and no save request";
   EXPECT_EQ(platform::ui::WaitCursorShowCount(), waitCursorsBefore + 1);
   EXPECT_FALSE(platform::ui::IsWaitCursorShown());
   ExpectNoUiErrors();

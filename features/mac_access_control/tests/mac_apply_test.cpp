@@ -118,7 +118,8 @@ TEST_F(MacPageTest, AFailingSwitchGetsEveryRequestButNoSaveAndTheOthersAreWritte
   EXPECT_EQ(Sets(first), written);
   EXPECT_EQ(Sets(last), written);
   EXPECT_EQ(Sets(refusing), Sent(written.begin(), written.end() - 1)) << "all but the save";
-  EXPECT_EQ(silent.RequestCount(), 4) << "three ports and the globals, and no save request";
+  EXPECT_EQ(silent.RequestCount(), 1)
+      << "its first request goes unanswered: nothing more, and no save request";
   ExpectNoUiErrors();
 }
 

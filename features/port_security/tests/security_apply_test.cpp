@@ -120,7 +120,8 @@ TEST_F(SecurityPageTest, ASilentSwitchFailsAndTheOthersAreStillWrittenAndSaved) 
       });
   EXPECT_EQ(Sets(first), DefaultWrites(5, "3"));
   EXPECT_EQ(Sets(third), DefaultWrites(5, "3"));
-  EXPECT_EQ(recorder_->SetRequests("10.2.0.2").size(), 6u) << "every port and the trap/log state";
+  EXPECT_EQ(recorder_->SetRequests("10.2.0.2").size(), 1u)
+      << "its first request goes unanswered: nothing more, and no save request";
   EXPECT_EQ(platform::ui::WaitCursorShowCount(), waitCursorsBefore + 1);
   EXPECT_FALSE(platform::ui::IsWaitCursorShown());
   ExpectNoUiErrors();

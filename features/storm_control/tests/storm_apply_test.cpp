@@ -42,7 +42,8 @@ TEST_F(StormPageTest, ASilentSwitchFailsAndTheOthersAreStillWrittenAndSaved) {
       });
   EXPECT_EQ(Sets(first), UsualWrites(4, "2"));
   EXPECT_EQ(Sets(third), UsualWrites(4, "2"));
-  EXPECT_EQ(silent.RequestCount(), 5) << "every row and the trap setting, and no save request";
+  EXPECT_EQ(silent.RequestCount(), 1)
+      << "its first request goes unanswered: nothing more, and no save request";
   EXPECT_EQ(platform::ui::WaitCursorShowCount(), waitCursorsBefore + 1);
   EXPECT_FALSE(platform::ui::IsWaitCursorShown());
   ExpectNoUiErrors();

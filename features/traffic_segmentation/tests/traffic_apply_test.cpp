@@ -45,7 +45,8 @@ TEST_F(TrafficPageTest, ASilentSwitchFailsAndTheOthersAreStillWrittenAndSaved) {
       });
   EXPECT_EQ(Sets(first), FullTableWrites(8));
   EXPECT_EQ(Sets(third), FullTableWrites(8));
-  EXPECT_EQ(silent.RequestCount(), 8) << "every row, and no save request";
+  EXPECT_EQ(silent.RequestCount(), 1)
+      << "its first row goes unanswered: nothing more, and no save request";
   EXPECT_EQ(platform::ui::WaitCursorShowCount(), waitCursorsBefore + 1);
   EXPECT_FALSE(platform::ui::IsWaitCursorShown());
   ExpectNoUiErrors();
@@ -181,23 +182,32 @@ TEST_F(TrafficPageTest, EveryRowIsWrittenOnceWhenTheLastSourcePortExceedsTheRowC
 
 // A row whose bitmap was not read (a row the sparse table lacks it in, or an
 // INTEGER in its place) shows no forwarding ports and is never written; a
-// row the user updated is, and so is every row read. Read again, the switch
-// holds what it held in the rows that were not written.
+// row whose source port was not read (a text in its place) has no port to
+// be written to, and fails nothing; a row the user updated is written, and
+// so is every row read. Read again, the switch holds what it held in the
+// rows that were not written.
 TEST_F(TrafficPageTest, OnlyRowsWhoseForwardingPortsWereReadOrSetAreWritten) {
   using framework::testing_page::Integer;
   using framework::testing_page::O;
+  using framework::testing_page::Octets;
   const std::string all = FullTable(1, 4).front().bitmap;
-  auto& target = AddSwitch("10.2.0.1", "KRT4310", {{1, all}, {2, all}, {4, all}, {5, all}});
+  auto& target =
+      AddSwitch("10.2.0.1", "KRT4310", {{1, all}, {2, all}, {4, all}, {5, all}, {6, all}});
   target.Put(O(std::string(kKrt4310Forwarding) + ".2"), Integer(255));
   target.Put(O(std::string(kKrt4310Source) + ".3"), Integer(3));  // no bitmap
+  target.Put(O(std::string(kKrt4310Source) + ".6"), Octets("6"));
   Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
-    ASSERT_TRUE(WaitForRead(run, page, 5, 5));
+    ASSERT_TRUE(WaitForRead(run, page, 6, 6));
     const std::string everyPort = PortRows(run)[0][1];
-    EXPECT_EQ(PortRows(run),
-              (Rows{{"1", everyPort}, {"2", ""}, {"3", ""}, {"4", everyPort}, {"5", everyPort}}));
+    EXPECT_EQ(PortRows(run), (Rows{{"1", everyPort},
+                                   {"2", ""},
+                                   {"3", ""},
+                                   {"4", everyPort},
+                                   {"5", everyPort},
+                                   {"", everyPort}}));
     ASSERT_TRUE(run.TypeText(kEdit, "1-3"));
     ASSERT_TRUE(run.PickCombo(kFrom, "4"));
-    ASSERT_TRUE(run.PickCombo(kTo, "5"));
+    ASSERT_TRUE(run.PickCombo(kTo, "6"));
     ASSERT_TRUE(run.ClickButton(kUpdate));
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
@@ -210,6 +220,8 @@ TEST_F(TrafficPageTest, OnlyRowsWhoseForwardingPortsWereReadOrSetAreWritten) {
           {row + "1", allHex}, {row + "4", "E0000000"}, {row + "5", "E0000000"}, {kSaveOid, "5"}}));
   EXPECT_EQ(target.Get(O(row + "2")), Integer(255));
   EXPECT_EQ(target.Get(O(row + "3")), std::nullopt);
+  EXPECT_EQ(target.Get(O(row + "6")), Octets(all));
+  EXPECT_TRUE(ui_.MessageTexts().empty());
   ExpectNoUiErrors();
 }
 
@@ -222,7 +234,7 @@ TEST_F(TrafficPageTest, ApplyDuringTheReadWritesNothingAndSaysSo) {
   Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(gate->WaitUntilHeld());
     ASSERT_TRUE(run.ClickButton(kApply));
-    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReading}));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReadingText}));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{""}));
     EXPECT_FALSE(run.IsVisible(kProgress));
     EXPECT_TRUE(Sets(target).empty());
@@ -234,7 +246,7 @@ TEST_F(TrafficPageTest, ApplyDuringTheReadWritesNothingAndSaysSo) {
   });
   gate->Open();
   EXPECT_EQ(Sets(target), FullTableWrites(3));
-  EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReading}));
+  EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReadingText}));
   ExpectNoUiErrors();
 }
 

@@ -1,6 +1,8 @@
-// The page against a switch on loopback whose answers are well formed but
-// wrong (testing/switches/hostile_agent.h): what it shows of the table it
-// walks, and what Apply writes and reports.
+// The page against hostile switches: the hostile cases every page is put
+// through (framework/feature_page/testing/hostile_switch.h); a switch on
+// loopback whose answers are well formed but wrong
+// (testing/switches/hostile_agent.h): what it shows of the table it walks,
+// and what Apply writes and reports; and one silent switch among several.
 #include <cctype>
 #include <memory>
 #include <ostream>
@@ -16,6 +18,8 @@
 namespace mervel::testing_page {
 namespace {
 
+using framework::testing_page::HostileCase;
+using framework::testing_page::HostileCaseRow;
 using platform::snmp::PduType;
 using testing_switches::HostileAgent;
 using testing_switches::HostileAnswer;
@@ -24,6 +28,7 @@ using Sent = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* kAddress = "127.0.0.43";
 constexpr const char* kModel = "KRT4310";  // 4-byte bitmaps, rows counted
+constexpr const char* kSource = "1.3.6.1.4.1.171.11.69.1.2.13.1.1.1";
 constexpr const char* kForwarding = "1.3.6.1.4.1.171.11.69.1.2.13.1.1.2";
 constexpr const char* kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
 constexpr const char* kSaveValue = "5";
@@ -90,11 +95,14 @@ class TrafficOnLoopbackTest : public TrafficPageTest {
   std::unique_ptr<HostileAgent> agent_;
 };
 
+using Messages = std::vector<std::string>;
+
 struct PageCase {
   HostileAnswer answer;
   Rows shown;
   const char* status;
   Sent written;
+  Messages messages;
 
   friend void PrintTo(const PageCase& c, std::ostream* out) {
     *out << testing_switches::NameOf(c.answer);
@@ -102,30 +110,35 @@ struct PageCase {
 };
 
 const PageCase kCases[] = {
-    {HostileAnswer::kHonest, OwnPortRows(kPorts), "Succeed", WithSave(kOwnPortWrites)},
+    {HostileAnswer::kHonest, OwnPortRows(kPorts), "Succeed", WithSave(kOwnPortWrites), {}},
     // Row 2 came with row 3's bitmap: each bitmap stays in its own row, so
     // rows 2 and 3 have none. A bitmap that was not read is never written.
     {HostileAnswer::kMisalignedColumns,
      {{"1", "1"}, {"2", ""}, {"3", ""}},
      "Succeed",
-     {Write(1, "80000000"), kSave}},
-    // INTEGER bitmaps are no bitmaps: no forwarding ports shown, none written.
-    {HostileAnswer::kWrongValueKind, {{"1", ""}, {"2", ""}, {"3", ""}}, "Succeed", {kSave}},
-    // SET answers that do not echo the request: every row is still sent, the
-    // switch fails and is not told to save.
-    {HostileAnswer::kOtherOids, OwnPortRows(kPorts), "Fail", kOwnPortWrites},
-    {HostileAnswer::kNoBindings, OwnPortRows(kPorts), "Fail", kOwnPortWrites},
-    {HostileAnswer::kExtraBinding, OwnPortRows(kPorts), "Fail", kOwnPortWrites},
-    {HostileAnswer::kQueuedNextId, OwnPortRows(kPorts), "Succeed", WithSave(kOwnPortWrites)},
-    // Numbers wider than their fields make an answer none: nothing is read,
-    // and the save request is not answered.
-    {HostileAnswer::kWideRequestId, {}, "Fail", {kSave}},
-    {HostileAnswer::kWideErrorIndex, {}, "Fail", {kSave}},
-    // SETs refused with an error status whose low 32 bits read as success:
-    // the switch fails and is not told to save.
-    {HostileAnswer::kWideErrorStatus, OwnPortRows(kPorts), "Fail", kOwnPortWrites},
+     {Write(1, "80000000"), kSave},
+     {}},
+    // INTEGER bitmaps are no bitmaps: no forwarding ports shown, none
+    // written; with nothing to send, the switch is neither written nor saved.
+    {HostileAnswer::kWrongValueKind,
+     {{"1", ""}, {"2", ""}, {"3", ""}},
+     "Fail",
+     {},
+     {kNothingSentText}},
+    // SET answers that do not echo the request are none: the switch fails at
+    // its first row, and is neither written further nor told to save.
+    {HostileAnswer::kOtherOids, OwnPortRows(kPorts), "Fail", {Write(1, "80000000")}, {}},
+    {HostileAnswer::kNoBindings, OwnPortRows(kPorts), "Fail", {Write(1, "80000000")}, {}},
+    {HostileAnswer::kExtraBinding, OwnPortRows(kPorts), "Fail", {Write(1, "80000000")}, {}},
+    {HostileAnswer::kQueuedNextId, OwnPortRows(kPorts), "Succeed", WithSave(kOwnPortWrites), {}},
+    // Numbers wider than their fields make an answer none: the table was not
+    // read to its end, nothing of it could be sent, and nothing is.
+    {HostileAnswer::kWideRequestId, {}, "Fail", {}, {kTableCutShortText, kNothingSentText}},
+    {HostileAnswer::kWideErrorIndex, {}, "Fail", {}, {kTableCutShortText, kNothingSentText}},
+    // A refusal whose low 32 bits read as success is no answer either.
+    {HostileAnswer::kWideErrorStatus, OwnPortRows(kPorts), "Fail", {Write(1, "80000000")}, {}},
     // Source ports of 2^32 + p are no ports: nothing is read.
-    {HostileAnswer::kWideInteger, {}, "Succeed", {kSave}},
+    {HostileAnswer::kWideInteger, {}, "Fail", {}, {kTableCutShortText, kNothingSentText}},
 };
 
 class TrafficHostileTest : public TrafficOnLoopbackTest,
@@ -142,6 +155,7 @@ TEST_P(TrafficHostileTest, ShowsAndWritesOnlyWhatAnswersItsRequests) {
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{expected.status}));
   });
   EXPECT_EQ(Sets(agent_->objects()), expected.written);
+  EXPECT_EQ(ui_.MessageTexts(), expected.messages);
   ExpectNoUiErrors();
 }
 
@@ -182,7 +196,8 @@ TEST_F(TrafficOnLoopbackTest, ARowWhoseBitmapWasNotReadIsWrittenOnlyOnceTheUserS
 // A switch that never ends its table: while the walk goes on (held past the
 // table's own rows) nothing of it is shown, and Apply writes nothing and says
 // so; once the walk passes the bound it counts as failed, and the page stays
-// as for a switch that does not answer.
+// as for a switch that does not answer: it says so, and Apply then finds
+// nothing it could send, writes and saves nothing and says why.
 TEST_F(TrafficOnLoopbackTest, AnEndlessTableIsNeverShownNorWrittenBack) {
   const platform::snmp::ScopedAccessOptions shortWalks({.walkRowBound = kWalkRowBound});
   const auto gate = std::make_shared<framework::testing_page::GatedTransport>(
@@ -196,19 +211,105 @@ TEST_F(TrafficOnLoopbackTest, AnEndlessTableIsNeverShownNorWrittenBack) {
     ASSERT_TRUE(WaitForWalkRequests(2 * kPorts));
     ASSERT_TRUE(gate->WaitUntilHeld());
     ASSERT_TRUE(run.ClickButton(kApply));
-    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReading}));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReadingText}));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{""}));
 
     gate->Open();
     ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
     ASSERT_TRUE(run.ClickButton(kApply));
-    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Fail"}));
     EXPECT_TRUE(PortRows(run).empty());
     EXPECT_EQ(page.m_nPortCount, 0);
     EXPECT_TRUE(run.ComboEntries(kFrom).empty());
   });
-  EXPECT_EQ(Sets(agent_->objects()), (Sent{kSave})) << "the save request alone, after the read";
+  EXPECT_TRUE(Sets(agent_->objects()).empty()) << "not even the save request";
+  EXPECT_EQ(ui_.MessageTexts(),
+            (std::vector<std::string>{kStillReadingText, kTableCutShortText, kNothingSentText}));
   EXPECT_EQ(agent_->RequestCount(PduType::kGetNext), walkRequests);
+  ExpectNoUiErrors();
+}
+
+// The table of a KRT4310 whose port p forwards to port p alone; port 2's
+// bitmap goes missing, the walk falls silent after two rows.
+const framework::testing_page::HostilePage kHostilePage = {
+    .record = Record("10.3.0.1", kModel),
+    .shape = {.featureObjects = {kSource, kForwarding},
+              .missingCell = std::string(kForwarding) + ".2",
+              .silentWalkColumn = kSource,
+              .walkAnswers = 2},
+    .fill = [](platform::snmp::MemorySwitch& target) { FillTable(target, kModel, OwnPortTable()); },
+    .shown =
+        [](const ModalDriver& run) {
+          std::vector<std::string> shown;
+          for (const auto& row : PortRows(run))
+            shown.push_back(row[0] + ": " + row[1]);
+          return shown;
+        },
+};
+
+using Shown = std::vector<std::string>;
+const Shown kNoRows = {};
+
+const HostileCaseRow kHostileCases[] = {
+    {HostileCase::kHonest, {"Succeed"}, WithSave(kOwnPortWrites), {}},
+    // Nothing read: nothing to send, no switch written or saved.
+    {HostileCase::kSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, kNoRows},
+    {HostileCase::kFeatureSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, kNoRows},
+    // Port 2's bitmap missing: its row is left alone, the others go out.
+    {HostileCase::kCellMissing,
+     {"Succeed"},
+     {Write(1, "80000000"), Write(3, "20000000"), kSave},
+     {},
+     Shown{"1: 1", "2: ", "3: 3"}},
+    // Source ports that are no INTEGERs, bitmaps that are no OCTET STRINGs:
+    // nothing is shown, no row can go out.
+    {HostileCase::kOtherKind, {"Fail"}, {}, {kNothingSentText}, Shown{": ", ": ", ": "}},
+    // Two rows of three: listed, said, and the two rows read go out.
+    {HostileCase::kWalkSilentAfter,
+     {"Succeed"},
+     {Write(1, "80000000"), Write(2, "40000000"), kSave},
+     {kTableCutShortText},
+     Shown{"1: 1", "2: 2"}},
+    {HostileCase::kApplyDuringRead, {"Succeed"}, WithSave(kOwnPortWrites), {kStillReadingText}},
+    // Every row refused, every row still sent; no save.
+    {HostileCase::kSetsRefused, {"Fail"}, kOwnPortWrites, {}},
+    // The first row goes unanswered: nothing more.
+    {HostileCase::kSetsUnanswered, {"Fail"}, {Write(1, "80000000")}, {}},
+};
+
+FEATURE_PAGE_HOSTILE_CASES(TrafficPageTest, kHostilePage, kHostileCases);
+
+// Three switches on loopback, the second silent, with the options' short
+// time-out: the others take every row and are saved, the silent one gets
+// its first row alone, and fails after that one time-out.
+TEST_F(TrafficOnLoopbackTest, ASilentSwitchAmongSeveralCostsOneTimeOut) {
+  constexpr const char* kFirst = "127.0.0.46";
+  constexpr const char* kSilent = "127.0.0.47";
+  constexpr const char* kLast = "127.0.0.48";
+  constexpr auto kShortTimeOut = std::chrono::milliseconds(200);
+  const std::uint16_t port = testing_switches::FreeSwitchPort({kFirst, kSilent, kLast});
+  ASSERT_NE(port, 0);
+  const platform::snmp::ScopedTransport network(
+      std::make_shared<platform::snmp::NetworkTransport>(port));
+  const platform::snmp::ScopedAccessOptions shortTimeOut({.timeout = kShortTimeOut});
+  HostileAgent first(kFirst, port, HostileAnswer::kHonest);
+  const testing_switches::SilentAgent silent(kSilent, port);
+  HostileAgent last(kLast, port, HostileAnswer::kHonest);
+  ASSERT_TRUE(first.ok() && silent.ok() && last.ok());
+  FillTable(first.objects(), kModel, OwnPortTable());
+  FillTable(last.objects(), kModel, OwnPortTable());
+
+  Run({Record(kFirst, kModel), Record(kSilent, kModel), Record(kLast, kModel)},
+      [&](ModalDriver& run, CTrafficApply& page) {
+        ASSERT_TRUE(WaitForRead(run, page, kPorts, kPorts));
+        ASSERT_TRUE(run.ClickButton(kApply));
+        EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed", "Fail", "Succeed"}));
+      });
+  EXPECT_EQ(Sets(first.objects()), WithSave(kOwnPortWrites));
+  EXPECT_EQ(Sets(last.objects()), WithSave(kOwnPortWrites));
+  ASSERT_TRUE(silent.WaitForReceived(1, std::chrono::seconds(1)));
+  EXPECT_EQ(silent.ReceivedCount(), 1) << "one request, one time-out";
+  EXPECT_TRUE(ui_.MessageTexts().empty());
   ExpectNoUiErrors();
 }
 

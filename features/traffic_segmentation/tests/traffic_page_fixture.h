@@ -27,9 +27,9 @@ inline constexpr int kProgress = framework::kProgressBarId;
 
 inline constexpr const char* kPortInputError = "Port input error,please input again!";
 inline constexpr const char* kPortRangeError = "Port range error!";
-inline constexpr const char* kStillReading =
-    "The switch is still being read: nothing was written. Apply again when the reading has "
-    "ended.";
+using framework::testing_page::kNothingSentText;
+using framework::testing_page::kStillReadingText;
+using framework::testing_page::kTableCutShortText;
 
 using framework::testing_page::Bytes;
 using framework::testing_page::Numbers;

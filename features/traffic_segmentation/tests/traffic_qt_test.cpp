@@ -28,8 +28,8 @@
 #include "framework/feature_page/feature_apply_page.h"
 #include "platform/snmp/transport.h"
 #include "platform/ui/qt/qt_front_end.h"
-#include "platform/ui/qt/window_view.h"
 #include "platform/ui/qt/tests/qt_test_application.h"
+#include "platform/ui/qt/window_view.h"
 #include "testing/switches/simulated_switch.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
 
@@ -160,7 +160,8 @@ TEST_F(TrafficQtTest, TheKeyboardAloneRunsTheWizard) {
     auto* portList = FindControl<QTableView>(framework::kPortListId);
     ASSERT_NE(portList, nullptr) << "Next";
     auto* from = FindControl<QComboBox>(kFromPortId);
-    ASSERT_TRUE(ProcessUntil([&] { return portList->model()->rowCount() == 28 && from->count() == 28; }));
+    ASSERT_TRUE(
+        ProcessUntil([&] { return portList->model()->rowCount() == 28 && from->count() == 28; }));
     EXPECT_EQ(TableRows(FindControl<QTableView>(kStatusListId)).size(), 2u);
     auto* entry = FindControl<QLineEdit>(kPortEditId);
     QTest::keyClicks(entry, "1-4");
@@ -221,7 +222,8 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
     QTest::mouseClick(FindControl<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
     auto* portList = FindControl<QTableView>(framework::kPortListId);
     auto* from = FindControl<QComboBox>(kFromPortId);
-    ASSERT_TRUE(ProcessUntil([&] { return portList->model()->rowCount() == 28 && from->count() == 28; }));
+    ASSERT_TRUE(
+        ProcessUntil([&] { return portList->model()->rowCount() == 28 && from->count() == 28; }));
     QTest::keyClicks(FindControl<QLineEdit>(kPortEditId), "25-28");
 
     QTest::mouseClick(FindControl<QPushButton>(ID_WIZBACK), Qt::LeftButton);
@@ -234,15 +236,20 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
     ASSERT_TRUE(silent.WaitForReceived(1, std::chrono::seconds(10)));
     EXPECT_EQ(portList->model()->rowCount(), 0);
     EXPECT_EQ(from->count(), 0);
-    EXPECT_TRUE(SaveScreenshot(*QApplication::activeModalWidget(), "mervel",
-                               "wizard-silent-switch"));
+    EXPECT_TRUE(
+        SaveScreenshot(*QApplication::activeModalWidget(), "mervel", "wizard-silent-switch"));
     QTest::mouseClick(FindControl<QPushButton>(framework::kApplyButtonId), Qt::LeftButton);
-    EXPECT_EQ(TableRows(FindControl<QTableView>(kStatusListId)), (Rows{{kSecondIp, kSwitchModel, ""}}));
+    EXPECT_EQ(TableRows(FindControl<QTableView>(kStatusListId)),
+              (Rows{{kSecondIp, kSwitchModel, ""}}));
     EXPECT_EQ(silent.ReceivedCount(), 1) << "the read alone";
     EXPECT_FALSE(ProcessUntil([] { return false; }, kReadGivesUp));
+    // Once the read has given up, the page says the table was not read.
     EXPECT_EQ(boxes.Texts(),
-              std::vector<std::string>{"The switch is still being read: nothing was written. "
-                                       "Apply again when the reading has ended."});
+              (std::vector<std::string>{
+                  "The switch is still being read: nothing was written. Apply again when the "
+                  "reading has ended.",
+                  "A table of the switch could not be read to its end: only the rows read so far "
+                  "are listed, and only what was read or set will be written."}));
     EXPECT_EQ(portList->model()->rowCount(), 0);
     EXPECT_EQ(from->count(), 0);
     EXPECT_EQ(FindControl<QLineEdit>(kPortEditId)->text(), "25-28");

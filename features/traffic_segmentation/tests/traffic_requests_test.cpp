@@ -13,7 +13,13 @@
 namespace mervel {
 namespace {
 
+using framework::Cell;
+using framework::SetCell;
 using framework::SetRequest;
+
+Cell Read(std::string text) {
+  return {.text = std::move(text), .state = framework::CellState::kRead};
+}
 
 std::string Hex(const std::vector<std::uint8_t>& bytes) {
   return framework::BytesToHex(std::string(bytes.begin(), bytes.end()));
@@ -30,7 +36,11 @@ TEST(ForwardingBitmap, HasTheWidthTheModelTakes) {
 }
 
 TEST(TrafficRequests, OneRequestPerRowIndexedByItsSourcePort) {
-  const std::vector<PortMapRow> rows = {{"1", "1-3"}, {"2.5", "4"}, {"3", "", false}, {"28", ""}};
+  const std::vector<PortMapRow> rows = {{Read("1"), SetCell("1-3")},
+                                        {Read("2.5"), Read("4")},
+                                        {Read("3"), Cell{}},
+                                        {Cell{}, SetCell("5")},
+                                        {Read("28"), Read("")}};
   const std::vector<SetRequest> krt4310 =
       TrafficRequests(*framework::FindModelRow(TrafficModels(), "KRT4310"), rows);
   const std::uint8_t ports1To3[] = {0xE0, 0, 0, 0};
@@ -39,7 +49,8 @@ TEST(TrafficRequests, OneRequestPerRowIndexedByItsSourcePort) {
             (std::vector<SetRequest>{
                 {framework::OctetsBinding("1.3.6.1.4.1.171.11.69.1.2.13.1.1.2.1", ports1To3)},
                 {},  // "2.5" is no port number: not sent, and the switch fails
-                // Port 3's forwarding ports are unknown: nothing for it.
+                // Port 3's forwarding ports were not read, nor the next row's
+                // source port: nothing for them, and nothing fails.
                 {framework::OctetsBinding("1.3.6.1.4.1.171.11.69.1.2.13.1.1.2.28", none)},
             }));
 

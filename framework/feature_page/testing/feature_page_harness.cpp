@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "framework/conversions/hex_bytes.h"
 #include "framework/feature_page/feature_apply_page.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/resource_handle.h"
@@ -116,13 +115,19 @@ std::vector<std::string> StatusResults(const ModalDriver& run, int statusList) {
 
 std::vector<ReceivedBinding> FeaturePageHarness::Sets(const platform::snmp::MemorySwitch& target) {
   std::vector<ReceivedBinding> sets;
-  for (const auto& received : target.SetLog()) {
-    const Value& value = received.binding.value;
-    sets.emplace_back(
-        platform::snmp::FormatOid(received.binding.oid),
-        value.kind == ValueKind::kInteger ? std::to_string(value.number) : BytesToHex(value.bytes));
-  }
+  for (const auto& received : target.SetLog())
+    sets.push_back(ReceivedBindingOf(received.binding));
   return sets;
+}
+
+bool WaitForReaders(ModalDriver& run, const CFeatureApplyPage& page) {
+  return run.WaitUntil([&] { return !page.IsReading(); });
+}
+
+std::string HostileCaseName(const ::testing::TestParamInfo<HostileCaseRow>& param) {
+  std::string name = NameOf(param.param.hostileCase);
+  std::erase(name, ' ');
+  return name;
 }
 
 void FeaturePageHarness::ExpectNoUiErrors() const {

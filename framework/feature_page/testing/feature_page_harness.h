@@ -1,6 +1,7 @@
 // A feature page in a wizard sheet of its own, driven through the scripted
 // front end against switches of the in-memory agent: the fixture every
-// feature page's tests build on.
+// feature page's tests build on, with the hostile cases every page is put
+// through (RunHostileCase, hostile_switch.h).
 //
 // The test executable embeds its module's resource script
 // (orvex_embed_resources), which the harness registers as the module's
@@ -19,6 +20,8 @@
 
 #include "framework/device_page/device_record.h"
 #include "framework/device_page/wizard_context.h"
+#include "framework/feature_page/feature_apply_page.h"
+#include "framework/feature_page/testing/hostile_switch.h"
 #include "framework/wizard/traffic_wizard.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "platform/ui/testing/scripted_front_end.h"
@@ -26,6 +29,17 @@
 namespace framework::testing_page {
 
 using platform::ui::ModalDriver;
+
+// The skeleton's messages, as every feature module's string table holds them.
+inline constexpr const char* kStillReadingText =
+    "The switch is still being read: nothing was written. Apply again when the reading has "
+    "ended.";
+inline constexpr const char* kTableCutShortText =
+    "A table of the switch could not be read to its end: only the rows read so far are listed, "
+    "and only what was read or set will be written.";
+inline constexpr const char* kNothingSentText =
+    "Nothing was written and no switch was saved: the settings could not be read from the "
+    "switch, and none was set on this page.";
 
 // A chosen switch with the communities "public" and "private".
 [[nodiscard]] CDeviceRecord Record(const std::string& ip, const std::string& deviceType);
@@ -37,10 +51,6 @@ using platform::ui::ModalDriver;
 [[nodiscard]] platform::snmp::Oid O(std::string_view text);
 [[nodiscard]] platform::snmp::Value Integer(int number);
 [[nodiscard]] platform::snmp::Value Octets(std::string bytes);
-
-// One SET binding a switch received: OID and value, INTEGERs as decimal
-// text, every other value as upper-case hex of its bytes.
-using ReceivedBinding = std::pair<std::string, std::string>;
 
 class FeaturePageHarness : public ::testing::Test {
  protected:
@@ -92,6 +102,20 @@ class FeaturePageHarness : public ::testing::Test {
 // `statusList`, top to bottom.
 [[nodiscard]] std::vector<std::string> StatusResults(const ModalDriver& run, int statusList);
 
+// Waits (bounded) until no reader of `page` reads.
+[[nodiscard]] bool WaitForReaders(ModalDriver& run, const CFeatureApplyPage& page);
+
+// What the hostile cases need of a page besides its shape: the switch it
+// reads (the record's address and model), what that switch holds when it
+// is honest, and what the page shows of a switch once its readers have
+// ended (list rows, fields, combo entries, as texts).
+struct HostilePage {
+  CDeviceRecord record;
+  HostileShape shape;
+  std::function<void(platform::snmp::MemorySwitch&)> fill;
+  std::function<std::vector<std::string>(const ModalDriver&)> shown;
+};
+
 // The harness for one page class: `Page` runs in the sheet, and its status
 // list has the id `StatusList`.
 template <class Page, int StatusList>
@@ -108,6 +132,76 @@ class FeaturePageTest : public FeaturePageHarness {
   [[nodiscard]] static std::vector<std::string> StatusColumn(const ModalDriver& run) {
     return StatusResults(run, StatusList);
   }
+
+  // One hostile case against `page`'s switch, the person changing nothing:
+  // - the switch is read honestly first: what the page shows then is what
+  //   the switch holds;
+  // - the page runs against the switch answering as the case says, and
+  //   Apply is pressed once the readers have ended (in kApplyDuringRead
+  //   first while the reads are held: nothing may go out, and the page says
+  //   so); what the page shows of the switch (where `expected` says), the
+  //   status column, the SET bindings that reached the switch and the
+  //   messages shown are checked against `expected`;
+  // - the switch is read again: the page shows what it showed at first, so
+  //   nothing the switch held was lost.
+  void RunHostileCase(const HostilePage& page, const HostileCaseRow& expected) {
+    agent_->AddSwitch(page.record.m_strIP);
+    page.fill(*agent_->Find(page.record.m_strIP));
+    std::vector<std::string> held;
+    Run({page.record}, [&](ModalDriver& run, Page& p) {
+      ASSERT_TRUE(WaitForReaders(run, p));
+      held = page.shown(run);
+    });
+    ASSERT_TRUE(ui_.MessageTexts().empty()) << "the honest switch is read without a word";
+
+    const auto hostile = std::make_shared<HostileTransport>(agent_, page.record.m_strIP, page.shape,
+                                                            expected.hostileCase);
+    {
+      const platform::snmp::ScopedTransport scope(hostile);
+      Run({page.record}, [&](ModalDriver& run, Page& p) {
+        if (expected.hostileCase == HostileCase::kApplyDuringRead) {
+          ASSERT_TRUE(hostile->WaitUntilHeld());
+          ASSERT_TRUE(run.ClickButton(kApplyButtonId));
+          EXPECT_TRUE(hostile->Sets().empty()) << "nothing goes out while the page reads";
+          EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{""}));
+          hostile->Release();
+        }
+        ASSERT_TRUE(WaitForReaders(run, p));
+        if (expected.shown) {
+          EXPECT_EQ(page.shown(run), *expected.shown) << "what the page shows of it";
+        }
+        ASSERT_TRUE(run.ClickButton(kApplyButtonId));
+        EXPECT_EQ(StatusColumn(run), expected.status);
+      });
+      hostile->Release();
+    }
+    EXPECT_EQ(hostile->Sets(), expected.sets);
+    EXPECT_EQ(ui_.MessageTexts(), expected.messages);
+
+    Run({page.record}, [&](ModalDriver& run, Page& p) {
+      ASSERT_TRUE(WaitForReaders(run, p));
+      EXPECT_EQ(page.shown(run), held) << "read again, the switch holds what it held";
+    });
+    ExpectNoUiErrors();
+  }
 };
+
+// The test name of a hostile case row: its case's name without blanks.
+[[nodiscard]] std::string HostileCaseName(const ::testing::TestParamInfo<HostileCaseRow>& param);
+
+// The hostile cases of a page as one parameterised test: `PageTest` is the
+// page's FeaturePageTest, `page` its HostilePage and `rows` its table of
+// HostileCaseRow, all in the test's namespace:
+//
+//   FEATURE_PAGE_HOSTILE_CASES(GuestVlanPageTest, kHostilePage, kHostileCases);
+#define FEATURE_PAGE_HOSTILE_CASES(PageTest, page, rows)                                    \
+  class PageTest##HostileCases                                                              \
+      : public PageTest,                                                                    \
+        public ::testing::WithParamInterface<::framework::testing_page::HostileCaseRow> {}; \
+  TEST_P(PageTest##HostileCases, WritesOnlyWhatItReadAndLosesNothing) {                     \
+    RunHostileCase(page, GetParam());                                                       \
+  }                                                                                         \
+  INSTANTIATE_TEST_SUITE_P(Cases, PageTest##HostileCases, ::testing::ValuesIn(rows),        \
+                           ::framework::testing_page::HostileCaseName)
 
 }  // namespace framework::testing_page

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/reader_slot.h"
 #include "platform/ui/ui_thread.h"
 
 namespace framework {

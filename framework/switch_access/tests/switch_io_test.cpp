@@ -94,7 +94,8 @@ TEST_F(SwitchIoTest, DeliverTellsARefusalFromNoAnswer) {
   EXPECT_TRUE(writer.Failed());
   SwitchWriter readOnly(kIp, "public");  // not the write community: dropped
   EXPECT_EQ(readOnly.Deliver(request), SetOutcome::kNoAnswer);
-  EXPECT_EQ(readOnly.Deliver({}), SetOutcome::kNoAnswer) << "nothing could be sent";
+  EXPECT_EQ(readOnly.Deliver({}), SetOutcome::kNotSent) << "nothing could be sent";
+  EXPECT_TRUE(readOnly.Failed());
 }
 
 TEST_F(SwitchIoTest, SaveSendsTheSaveValueAsInteger) {

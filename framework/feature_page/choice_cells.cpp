@@ -1,0 +1,40 @@
+#include "framework/feature_page/choice_cells.h"
+
+#include <string>
+
+namespace framework {
+namespace {
+
+constexpr int kFromTop = -1;  // combo searches start at the top
+constexpr int kNoEntry = -1;
+
+}  // namespace
+
+void ShowCellInChoice(CComboBox& combo, const Cell& cell) {
+  const std::string_view shown = ShownText(cell);
+  combo.SetCurSel(shown.empty() ? kNoEntry : combo.FindStringExact(kFromTop, std::string(shown)));
+}
+
+Cell TakeChoice(const CComboBox& combo, const Cell& before) {
+  std::string chosen;
+  if (const int selected = combo.GetCurSel(); selected != kNoEntry)
+    (void)combo.GetLBText(selected, chosen);
+  return TakenCell(before, std::move(chosen));
+}
+
+void ShowCellInRadios(CWnd& dialog, std::span<const RadioChoice> radios, const Cell& cell) {
+  const std::string_view shown = ShownText(cell);
+  for (const RadioChoice& radio : radios)
+    dialog.CheckDlgButton(radio.id,
+                          !shown.empty() && radio.text == shown ? BST_CHECKED : BST_UNCHECKED);
+}
+
+Cell TakeRadios(const CWnd& dialog, std::span<const RadioChoice> radios, const Cell& before) {
+  for (const RadioChoice& radio : radios) {
+    if (dialog.IsDlgButtonChecked(radio.id) == BST_CHECKED)
+      return TakenCell(before, std::string(radio.text));
+  }
+  return TakenCell(before, {});
+}
+
+}  // namespace framework

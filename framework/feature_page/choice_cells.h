@@ -1,0 +1,40 @@
+// Globals a page shows as a choice (the entries of a drop-down list, a group
+// of radio buttons) from a cell (read_cells.h), and takes back from what the
+// control shows at Apply. A cell not read, or one the page cannot name,
+// shows no entry: nothing chosen, and nothing sent until the person
+// chooses.
+//
+// UI thread. The functions only read and change the controls they are given.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "framework/switch_access/read_cells.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/wnd.h"
+
+namespace framework {
+
+// `combo` selects the entry whose whole text is ShownText(cell) (case
+// ignored, as the list's own search does); no entry when there is none.
+void ShowCellInChoice(CComboBox& combo, const Cell& cell);
+// TakenCell of what `combo` shows now: its selected entry's text, nothing
+// without a selection.
+[[nodiscard]] Cell TakeChoice(const CComboBox& combo, const Cell& before);
+
+// One radio button of a group: its control id and the text it stands for.
+struct RadioChoice {
+  int id;
+  std::string_view text;
+};
+
+// Checks the radio button of `radios` that stands for ShownText(cell) and
+// unchecks the others (all of them when none does).
+void ShowCellInRadios(CWnd& dialog, std::span<const RadioChoice> radios, const Cell& cell);
+// TakenCell of the text of the checked radio button of `radios` (nothing
+// when none is checked).
+[[nodiscard]] Cell TakeRadios(const CWnd& dialog, std::span<const RadioChoice> radios,
+                              const Cell& before);
+
+}  // namespace framework

@@ -1,0 +1,66 @@
+// The cells of a page's report list (read_cells.h): the list shows their
+// texts, and this keeps beside each row where each cell comes from (read,
+// not read, unnamed, set by the person) and, for a read text, the bytes as
+// read. A row's item data names its entry here, so a list that is sorted or
+// has rows removed keeps each row's cells with it.
+//
+//   framework::ListCells m_portCells{m_portList, Reading()};
+//   // a reader's row
+//   m_portCells.Put(row, kPortColumn, read.port);
+//   m_portCells.Put(row, kStateColumn, read.state);
+//   // Update
+//   m_portCells.Put(row, kStateColumn, framework::SetCell(text));
+//   // Apply
+//   const framework::Cell state = m_portCells.At(row, kStateColumn);
+//
+// A cell never put reads as not read. Putting a cell that was not read is a
+// gap of the page's reading (ReadingGaps::NoteRead).
+//
+// UI thread; the list and the reading must outlive the object.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "framework/feature_page/reading_gaps.h"
+#include "framework/switch_access/read_cells.h"
+#include "platform/ui/list_ctrl.h"
+
+namespace framework {
+
+class ListCells {
+ public:
+  ListCells(CListCtrl& list, ReadingGaps& reading) : list_(list), reading_(reading) {}
+  ListCells(const ListCells&) = delete;
+  ListCells& operator=(const ListCells&) = delete;
+
+  // Cell (`row`, `column`) shows `cell.text` and keeps where it comes from.
+  // Nothing for a row the list does not have.
+  void Put(int row, int column, const Cell& cell);
+  // The person has put the text now standing in cell (`row`, `column`).
+  void MarkSet(int row, int column);
+  // MarkSet for `column` of every row of `rows` (the rows an Update set).
+  void MarkSet(std::span<const int> rows, int column);
+  // The cell as the list shows it now, with what is kept of it.
+  [[nodiscard]] Cell At(int row, int column) const;
+  // Forgets the cells of every row: call it with the list's DeleteAllItems.
+  void Clear();
+
+ private:
+  struct Kept {
+    CellState state = CellState::kNotRead;
+    std::optional<std::string> asRead;
+  };
+  // The row's entry, made when it has none.
+  std::map<int, Kept>& EntryOf(int row);
+
+  CListCtrl& list_;
+  ReadingGaps& reading_;
+  // By the rows' item data; 0 names no entry.
+  std::map<DWORD_PTR, std::map<int, Kept>> rows_;
+  DWORD_PTR nextKey_ = 1;
+};
+
+}  // namespace framework

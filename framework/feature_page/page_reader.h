@@ -1,0 +1,83 @@
+// A reader slot of a feature page that reports to its page: it knows
+// whether what its run read has reached the page yet, and tells the page
+// how each run ended (CFeatureApplyPage::TakeReadEnd: a table not read to
+// its end is said once, and any incomplete run is a gap of the reading).
+//
+//   framework::PageReader<framework::ReadTarget, PortRow> m_portReader{
+//       *this, framework::ReadKind::kTable,
+//       [this](const PortRow& row) { AddPortRow(row); },
+//       [this](framework::ReadEnd) { FinishPortRead(); }};
+//
+// The reader function returns kReaderDone or kReaderIncomplete
+// (PostTableRows and PostScalarRow do). IsReading stays true from a start
+// until the run's end has been handled on the UI thread: a run whose thread
+// has ended may still have rows on their way.
+//
+// UI thread, like platform::ui::ReaderSlot, which it wraps; the page must
+// outlive the reader (readers are the page's last members).
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <utility>
+
+#include "framework/feature_page/feature_apply_page.h"
+#include "framework/switch_access/table_readers.h"
+#include "platform/ui/reader_slot.h"
+
+namespace framework {
+
+template <class Inputs, class Row>
+class PageReader {
+ public:
+  using Slot = platform::ui::ReaderSlot<Inputs, Row>;
+  using InputType = Inputs;
+  using ReadFunction = typename Slot::ReadFunction;
+  using RowHandler = typename Slot::RowHandler;
+  using EndHandler = std::function<void(ReadEnd end)>;
+
+  // `onEnd` runs on the UI thread once the run's rows have been handled,
+  // before the page is told how the run ended.
+  PageReader(CFeatureApplyPage& page, ReadKind kind, RowHandler onRow, EndHandler onEnd = {})
+      : page_(page),
+        kind_(kind),
+        onEnd_(std::move(onEnd)),
+        slot_(std::move(onRow), [this](DWORD exitCode) { End(ReadEndOf(exitCode)); }) {}
+  PageReader(const PageReader&) = delete;
+  PageReader& operator=(const PageReader&) = delete;
+
+  // Starts `read` with `inputs`; false while the previous run's thread
+  // still runs (nothing then starts, and nothing is queued).
+  bool Start(Inputs inputs, ReadFunction read) {
+    if (!slot_.Start(std::move(inputs), std::move(read)))
+      return false;
+    // A run before this one delivers nothing more: its end is this one's.
+    endPending_ = true;
+    return true;
+  }
+
+  [[nodiscard]] bool IsRunning() const { return slot_.IsRunning(); }
+  [[nodiscard]] bool IsReading() const { return slot_.IsRunning() || endPending_; }
+  // Drops whatever the current run still delivers.
+  void Supersede() {
+    slot_.Supersede();
+    endPending_ = false;
+  }
+  void SetJoinLimit(std::chrono::milliseconds limit) { slot_.SetJoinLimit(limit); }
+
+ private:
+  void End(ReadEnd end) {
+    endPending_ = false;
+    if (onEnd_)
+      onEnd_(end);
+    page_.TakeReadEnd(kind_, end);
+  }
+
+  CFeatureApplyPage& page_;
+  ReadKind kind_;
+  EndHandler onEnd_;
+  bool endPending_ = false;
+  Slot slot_;  // last: stopped before the rest goes
+};
+
+}  // namespace framework

@@ -1,0 +1,62 @@
+// Globals shown as a choice: a value not read or not named shows no entry,
+// and only what the person then chooses is theirs.
+#include "framework/feature_page/choice_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace framework {
+namespace {
+
+constexpr int kEnabled = 202;
+constexpr int kDisabled = 203;
+constexpr RadioChoice kRadios[] = {{kEnabled, "Enabled"}, {kDisabled, "Disabled"}};
+
+const Cell kRead{.text = "Disabled", .state = CellState::kRead};
+const Cell kOther{.text = "Other", .state = CellState::kUnnamed};
+
+TEST(ChoiceCells, AComboShowsOnlyACellItCanSend) {
+  CComboBox combo;
+  combo.AddString("Enabled");
+  combo.AddString("Disabled");
+  ShowCellInChoice(combo, kRead);
+  EXPECT_EQ(combo.GetCurSel(), 1);
+  EXPECT_EQ(TakeChoice(combo, kRead), kRead) << "unchanged: still as read";
+  combo.SetCurSel(0);
+  EXPECT_EQ(TakeChoice(combo, kRead), SetCell("Enabled"));
+
+  for (const Cell& cell : {Cell{}, kOther}) {
+    ShowCellInChoice(combo, cell);
+    EXPECT_EQ(combo.GetCurSel(), -1) << "no entry";
+    EXPECT_EQ(TakeChoice(combo, cell), cell) << "nothing chosen: not the person's";
+    combo.SetCurSel(1);
+    EXPECT_EQ(TakeChoice(combo, cell), SetCell("Disabled"));
+  }
+}
+
+TEST(ChoiceCells, RadiosShowOnlyACellTheyCanSend) {
+  CWnd dialog;
+  ASSERT_TRUE(dialog.Create(0, CRect(), nullptr, 0));
+  CButton enabled;
+  CButton disabled;
+  ASSERT_TRUE(enabled.Create(BS_AUTORADIOBUTTON, CRect(), &dialog, kEnabled));
+  ASSERT_TRUE(disabled.Create(BS_AUTORADIOBUTTON, CRect(), &dialog, kDisabled));
+
+  ShowCellInRadios(dialog, kRadios, kRead);
+  EXPECT_EQ(enabled.GetCheck(), BST_UNCHECKED);
+  EXPECT_EQ(disabled.GetCheck(), BST_CHECKED);
+  EXPECT_EQ(TakeRadios(dialog, kRadios, kRead), kRead);
+
+  for (const Cell& cell : {Cell{}, kOther}) {
+    ShowCellInRadios(dialog, kRadios, cell);
+    EXPECT_EQ(enabled.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(disabled.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(TakeRadios(dialog, kRadios, cell), cell);
+    enabled.SetCheck(BST_CHECKED);
+    EXPECT_EQ(TakeRadios(dialog, kRadios, cell), SetCell("Enabled"));
+  }
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,94 @@
+// The cells of a page's list: where each cell comes from, kept with its row,
+// and the gaps of the reading they tell.
+#include "framework/feature_page/list_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/device_page/list_sort.h"
+#include "platform/ui/list_columns.h"
+
+namespace framework {
+namespace {
+
+constexpr int kPort = 0;
+constexpr int kName = 1;
+
+class ListCellsTest : public testing::Test {
+ protected:
+  ListCellsTest() {
+    constexpr platform::ui::ColumnLayout kColumns[] = {{"Port", 40}, {"Name", 100}};
+    platform::ui::InsertColumns(list_, kColumns);
+  }
+  int AddRow(const Cell& port, const Cell& name) {
+    const int row = list_.InsertItem(list_.GetItemCount(), {});
+    cells_.Put(row, kPort, port);
+    cells_.Put(row, kName, name);
+    return row;
+  }
+
+  CListCtrl list_;
+  ReadingGaps reading_;
+  ListCells cells_{list_, reading_};
+};
+
+TEST_F(ListCellsTest, EachCellKeepsWhereItComesFromAndThePersonsTextIsSet) {
+  const std::string padded("staff\0\0\0", 8);
+  const Cell name = ReadTextCell(WalkRow{padded}, 0);
+  const int row = AddRow(ReadCell(WalkRow{"3"}, 0), name);
+  EXPECT_EQ(list_.GetItemText(row, kName), "staff");
+  EXPECT_EQ(cells_.At(row, kName), name) << "the bytes as read are kept";
+  EXPECT_FALSE(reading_.Any());
+
+  list_.SetItemText(row, kName, "lobby");
+  cells_.MarkSet(row, kName);
+  EXPECT_EQ(cells_.At(row, kName), SetCell("lobby"));
+  EXPECT_EQ(cells_.At(row, kPort), (Cell{.text = "3", .state = CellState::kRead}));
+
+  // A row the cells never saw, and a column never put: not read.
+  const int bare = list_.InsertItem(list_.GetItemCount(), "9");
+  EXPECT_EQ(cells_.At(bare, kPort), (Cell{.text = "9"}));
+  EXPECT_EQ(cells_.At(row, 5), Cell{});
+}
+
+TEST_F(ListCellsTest, ACellNotReadIsAGapOfTheReading) {
+  (void)AddRow(ReadCell(WalkRow{"1"}, 0), Cell{.text = "Other", .state = CellState::kUnnamed});
+  EXPECT_FALSE(reading_.Any()) << "a state the page cannot name was read";
+  (void)AddRow(ReadCell(WalkRow{"2"}, 0), Cell{});
+  EXPECT_TRUE(reading_.Any());
+}
+
+TEST_F(ListCellsTest, CellsMoveWithTheirRowsAndGoWithClear) {
+  (void)AddRow(SetCell("2"), Cell{});
+  (void)AddRow(SetCell("1"), ReadCell(WalkRow{"one"}, 0));
+  SortListByColumn(list_, kPort, ColumnKind::kNumber, true);
+  EXPECT_EQ(cells_.At(0, kName), (Cell{.text = "one", .state = CellState::kRead}));
+  EXPECT_EQ(cells_.At(1, kName), Cell{});
+  list_.DeleteItem(0);
+  EXPECT_EQ(cells_.At(0, kPort), SetCell("2"));
+
+  list_.DeleteAllItems();
+  cells_.Clear();
+  const int row = list_.InsertItem(0, "4");
+  EXPECT_EQ(cells_.At(row, kPort), (Cell{.text = "4"}));
+  cells_.Put(7, kPort, SetCell("x"));  // no such row: nothing
+  EXPECT_EQ(list_.GetItemCount(), 1);
+}
+
+TEST(ReadingGaps, AnIncompleteRunIsAGapAndTheFirstTableCutShortIsSaidOnce) {
+  ReadingGaps reading;
+  EXPECT_FALSE(reading.TakeReadEnd(ReadKind::kTable, ReadEnd::kWhole));
+  EXPECT_FALSE(reading.Any());
+  EXPECT_FALSE(reading.TakeReadEnd(ReadKind::kScalars, ReadEnd::kIncomplete));
+  EXPECT_TRUE(reading.Any());
+  EXPECT_TRUE(reading.TakeReadEnd(ReadKind::kTable, ReadEnd::kIncomplete));
+  EXPECT_FALSE(reading.TakeReadEnd(ReadKind::kTable, ReadEnd::kIncomplete)) << "said once";
+  reading.Begin();
+  EXPECT_FALSE(reading.Any());
+  EXPECT_TRUE(reading.TakeReadEnd(ReadKind::kTable, ReadEnd::kIncomplete)) << "a new reading";
+}
+
+}  // namespace
+}  // namespace framework
