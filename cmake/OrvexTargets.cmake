@@ -12,7 +12,8 @@ set(ORVEX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor
     $<$<CXX_COMPILER_ID:GNU>:-Wno-error=array-bounds>
     $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
 
-# orvex_warnings(target): our own code builds warning-free.
+# orvex_warnings(target): our own code builds with warnings as errors, but
+# for the two GCC false positives above, which the release build prints.
 function(orvex_warnings target)
   target_compile_options(${target} PRIVATE ${ORVEX_WARNINGS})
 endfunction()
