@@ -17,6 +17,10 @@ case "$flavour" in
     ;;
   tsan)
     export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$here/scripts/tsan.supp}
+    # GLib (under Qt's event loop) then takes its small blocks from malloc
+    # instead of caches it hands between threads behind locks ThreadSanitizer
+    # cannot see.
+    export G_SLICE=${G_SLICE:-always-malloc}
     ;;
   *) echo "unknown flavour: $flavour (asan or tsan)" >&2; exit 2 ;;
 esac
