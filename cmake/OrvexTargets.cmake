@@ -12,7 +12,8 @@ set(ORVEX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor
     $<$<CXX_COMPILER_ID:GNU>:-Wno-error=array-bounds>
     $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
 
-# orvex_warnings(target): our own code builds warning-free.
+# orvex_warnings(target): our own code builds with warnings as errors, but
+# for the two GCC false positives above, which the release build prints.
 function(orvex_warnings target)
   target_compile_options(${target} PRIVATE ${ORVEX_WARNINGS})
 endfunction()
@@ -49,16 +50,34 @@ function(orvex_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
-# orvex_fuzz_target(name SOURCES... [LIBS libs...]): one libFuzzer program
-# (clang only; scripts/fuzz.sh configures a build folder of its own for them).
+# orvex_fuzz_target(name SOURCES... [LIBS libs...]): one fuzz target, whose
+# SOURCES define LLVMFuzzerTestOneInput and whose seeds are the files in the
+# calling folder's seeds/.
+# - ORVEX_FUZZ (clang only; scripts/fuzz.sh configures a build folder of its
+#   own for it): the libFuzzer program <name>.
+# - ORVEX_TESTS: the same sources with the replay driver
+#   (testing/fuzz_replay) as the program <name>_replay, and the CTest test
+#   <name>_replay (label fuzz_replay), which runs every seed through it. So
+#   every test build compiles the target and replays its seeds under the
+#   build's sanitizers.
 function(orvex_fuzz_target name)
   cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${F_SOURCES})
-  target_link_libraries(${name} PRIVATE ${F_LIBS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  orvex_warnings(${name})
+  if(ORVEX_FUZZ)
+    add_executable(${name} ${F_SOURCES})
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    orvex_warnings(${name})
+  endif()
+  if(ORVEX_TESTS)
+    add_executable(${name}_replay ${F_SOURCES})
+    target_link_libraries(${name}_replay PRIVATE ${F_LIBS} testing_fuzz_replay)
+    target_include_directories(${name}_replay PRIVATE ${PROJECT_SOURCE_DIR})
+    orvex_warnings(${name}_replay)
+    add_test(NAME ${name}_replay COMMAND ${name}_replay ${CMAKE_CURRENT_SOURCE_DIR}/seeds)
+    set_tests_properties(${name}_replay PROPERTIES LABELS fuzz_replay)
+  endif()
 endfunction()
 
 include(GoogleTest)

@@ -31,7 +31,7 @@ here) besides framework/ and platform/.
     acl/models/     acl/models/
     acl/staging/    acl/models/ acl/staging/
     acl/switch/     acl/models/ acl/staging/ acl/switch/
-    acl/forms/      acl/models/ acl/staging/ acl/switch/ acl/forms/
+    acl/forms/      acl/models/ acl/staging/ acl/forms/
     acl/wizard/     acl/
 
 - Test code is every file below a folder named tests/, testing/ or fuzz/,
@@ -42,9 +42,11 @@ here) besides framework/ and platform/.
   code): pugixml, net-snmp, SQLite, ODBC. Qt is included by platform/ (the Qt
   front end) and console/ (the desktop console) alone.
 - The POSIX networking headers (<arpa/inet.h>, <netinet/*.h>, <net/*.h>,
-  <sys/socket.h>, <sys/un.h>, <netdb.h>, <ifaddrs.h>) are included by
-  platform/ alone (and by test code): sockets, address texts and name
-  look-ups come from platform/net.
+  <sys/socket.h>, <sys/un.h>, <netdb.h>, <ifaddrs.h>) and those of the
+  waits on sockets (<poll.h>, <sys/poll.h>, <sys/epoll.h>, <sys/select.h>)
+  are included by platform/ alone (and by test code): sockets, address
+  texts and name look-ups come from platform/net, and the waits for an
+  answer from platform/net and the SNMP transport.
 - A folder with C++ files that the table does not list is an error: a new
   top-level folder (or sub-folder of acl/) gets its row here first.
 """
@@ -78,7 +80,7 @@ INNER = {
         "models": ["acl/models/"],
         "staging": ["acl/models/", "acl/staging/"],
         "switch": ["acl/models/", "acl/staging/", "acl/switch/"],
-        "forms": ["acl/models/", "acl/staging/", "acl/switch/", "acl/forms/"],
+        "forms": ["acl/models/", "acl/staging/", "acl/forms/"],
         "wizard": ["acl/"],
     },
 }
@@ -94,7 +96,8 @@ WRAPPED = [
     (re.compile(r"(sql|sqlext|sqltypes|sqlucode)\.h$"), "ODBC", {"platform"}),
     (re.compile(r"(Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*$)"), "Qt", {"platform", "console"}),
     (re.compile(r"^(arpa/inet\.h|netinet/[^/]+\.h|net/[^/]+\.h|sys/socket\.h|sys/un\.h|netdb\.h|"
-                r"ifaddrs\.h)$"), "POSIX networking", {"platform"}),
+                r"ifaddrs\.h|poll\.h|sys/poll\.h|sys/epoll\.h|sys/select\.h)$"), "POSIX networking",
+     {"platform"}),
 ]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".inc", ".ipp")

@@ -1,7 +1,11 @@
 // A good rows file, written by WriteRowsFile, damaged in one place at a
-// time: what the reader keeps of it. A damaged count or row never makes the
-// reader read rows that are not in the file, drop rows that are, or take a
-// row from another section; a count beyond kMaxRowsFileRows is refused.
+// time: what the reader keeps of it. The count decides how many rows are
+// read: one that lies high adds empty rows, one that lies low drops the rows
+// beyond it, one that is missing or not a positive number gives none, and
+// one beyond kMaxRowsFileRows refuses the file. Row n is key n of section n
+// and nothing else: damage to it changes or empties that row alone, never
+// shifts the others or takes a row from another section; of a section or
+// key that comes twice, the first counts.
 #include <gtest/gtest.h>
 
 #include <optional>

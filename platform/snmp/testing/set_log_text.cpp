@@ -2,23 +2,11 @@
 
 #include <utility>
 
+#include "platform/base/hex.h"
 #include "platform/snmp/snmp.h"
 #include "platform/snmp/text_fields.h"
 
 namespace platform::snmp {
-namespace {
-
-std::string UpperHex(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (const unsigned char byte : bytes) {
-    text.push_back(kDigits[byte >> 4]);
-    text.push_back(kDigits[byte & 0xF]);
-  }
-  return text;
-}
-
-}  // namespace
 
 std::string SetValueText(const Value& value) {
   switch (value.kind) {
@@ -29,7 +17,7 @@ std::string SetValueText(const Value& value) {
       return "i" + std::to_string(value.number);
     case ValueKind::kOctetString:
     case ValueKind::kOpaque:
-      return "x" + UpperHex(value.bytes);
+      return "x" + HexEncode(value.bytes, HexCase::kUpper);
     case ValueKind::kIpAddress:
       return "a" + FormatIpv4(value.bytes);
     case ValueKind::kObjectId:
@@ -47,7 +35,7 @@ std::string CallerValueText(int type, std::string_view text) {
     case SNMP_VALUE_IPADDRESS:
       return "a" + std::string(text);
     case SNMP_VALUE_OCTETS:
-      return "x" + UpperHex(text);
+      return "x" + HexEncode(text, HexCase::kUpper);
     default:
       return "?" + std::to_string(type);
   }
