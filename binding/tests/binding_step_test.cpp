@@ -61,6 +61,30 @@ class BindingPageTest : public TessmarWizardTest {
     return page;
   }
 
+  // The switch's binding table answers its first row, then holds its walk
+  // until the test opens `hold`: on the page in Manually, the table being read.
+  CTessmarSTEP3* OpenWhileTableHeld(ModalDriver& run, HoldingTransport& hold) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually, nullptr, nullptr, false);
+    EXPECT_NE(page, nullptr);
+    EXPECT_TRUE(hold.WaitUntilHeld());
+    return page;
+  }
+  std::shared_ptr<HoldingTransport> HoldTheTable() {
+    const auto hold =
+        std::make_shared<HoldingTransport>(agent_, "1.3.6.1.4.1.171.12.23.4.1.1.1", 1);
+    transport_.emplace(hold);
+    return hold;
+  }
+
+  // A run stopped while held ends its walk at the next row once let go: a
+  // bounded wait for its requests to stop, before the switch goes.
+  void WaitForRequestsToStop() const {
+    for (int waited = 0, seen = -1; waited < 50 && switch_->RequestCount() != seen; ++waited) {
+      seen = switch_->RequestCount();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
   platform::snmp::MemorySwitch* switch_ = nullptr;
 };
 
@@ -293,12 +317,7 @@ TEST_F(BindingPageTest, ClosingDoesNotWaitForAHeldSurvey) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, HoldingTransport::kWaitLimit)
       << "the page went without waiting for the held walk";
   holdSurvey->Open();
-  // The stopped run ends its walk at the next row: let it finish before the
-  // switch goes (a bounded wait for the requests to stop).
-  for (int waited = 0, seen = -1; waited < 50 && switch_->RequestCount() != seen; ++waited) {
-    seen = switch_->RequestCount();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  WaitForRequestsToStop();
 }
 
 // The switch's binding table as the page shows it when the switch answers
@@ -456,12 +475,10 @@ TEST_F(BindingPageTest, ATableNotReadKeepsThePageUntilRefreshReadsIt) {
 // "bind.ini" is written until the table is in.
 TEST_F(BindingPageTest, NextWaitsForTheTableBeingRead) {
   UseModel("KRT4310");
-  const auto hold = std::make_shared<HoldingTransport>(agent_, "1.3.6.1.4.1.171.12.23.4.1.1.1", 1);
-  transport_.emplace(hold);
+  const auto hold = HoldTheTable();
   Run(kLab, [&](ModalDriver& run) {
-    CTessmarSTEP3* page = OpenBindingPage(run, kManually, nullptr, nullptr, false);
+    CTessmarSTEP3* page = OpenWhileTableHeld(run, *hold);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(hold->WaitUntilHeld());
     ASSERT_TRUE(run.PressNext());
     EXPECT_EQ(run.ActiveIndex(), kBindingPage);
     EXPECT_EQ(ui_.MessageTexts(),
@@ -578,12 +595,10 @@ INSTANTIATE_TEST_SUITE_P(Walks, CutWalkTest, ::testing::ValuesIn(kCutWalkCases),
 // waiting for Next.
 TEST_F(BindingPageTest, ATableThatCannotBeReadIsSaidAtOnce) {
   UseModel("KRT4310");
-  const auto hold = std::make_shared<HoldingTransport>(agent_, "1.3.6.1.4.1.171.12.23.4.1.1.1", 1);
-  transport_.emplace(hold);
+  const auto hold = HoldTheTable();
   Run(kLab, [&](ModalDriver& run) {
-    CTessmarSTEP3* page = OpenBindingPage(run, kManually, nullptr, nullptr, false);
+    CTessmarSTEP3* page = OpenWhileTableHeld(run, *hold);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(hold->WaitUntilHeld());
     ASSERT_TRUE(run.PressBack());
     ASSERT_TRUE(run.ClickButton(223));  // Auto Scan
     ASSERT_TRUE(run.PressNext());
@@ -592,12 +607,7 @@ TEST_F(BindingPageTest, ATableThatCannotBeReadIsSaidAtOnce) {
     hold->Open();
     EXPECT_TRUE(run.PressCancel());
   });
-  // The held run ends its walk at the next row: let it finish before the
-  // switch goes (a bounded wait for the requests to stop).
-  for (int waited = 0, seen = -1; waited < 50 && switch_->RequestCount() != seen; ++waited) {
-    seen = switch_->RequestCount();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  WaitForRequestsToStop();
 }
 
 // A click on a binding row selects it for the editor and leaves its check

@@ -42,6 +42,21 @@ class BindingOnSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   BindingOnSwitchesTest() : PlugInOnSwitchesTest("Tessmar", "KRT4220") {}
 
+  // From the binding table page through the port page to the global page,
+  // each page's readers done.
+  static CTessmarSTEP4* NextToGlobalPage(ModalDriver& run) {
+    if (!NextToPage(run, kPortCaption))
+      return nullptr;
+    auto* ports = dynamic_cast<CTessmarSTEP34*>(run.ActivePage());
+    if (!ports || !run.WaitUntil([&] { return !ports->IsReading(); }) ||
+        !NextToPage(run, kGlobalCaption))
+      return nullptr;
+    auto* global = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
+    if (!global || !run.WaitUntil([&] { return !global->IsReading(); }))
+      return nullptr;
+    return global;
+  }
+
   platform::snmp::ScopedAccessOptions countPauses_{{.pause = CountPause}};
 };
 
@@ -74,14 +89,7 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
     ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 0));
     ASSERT_TRUE(run.PickCombo(kEditorModeId, "ARP"));
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
-    ASSERT_TRUE(NextToPage(run, kPortCaption));
-    auto* ports = dynamic_cast<CTessmarSTEP34*>(run.ActivePage());
-    ASSERT_NE(ports, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !ports->IsReading(); }));
-    ASSERT_TRUE(NextToPage(run, kGlobalCaption));
-    auto* global = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
-    ASSERT_NE(global, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !global->IsReading(); }));
+    ASSERT_NE(NextToGlobalPage(run), nullptr);
     g_pausedMs = 0;
     ASSERT_TRUE(run.ClickButton(kApplyId));
     paused = std::chrono::milliseconds(g_pausedMs.load());
@@ -134,12 +142,7 @@ TEST_F(BindingOnSwitchesTest, ASecondApplyLosesNoBinding) {
     ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 1));  // 10.0.0.1
     ASSERT_TRUE(run.TypeText(kEditorPortId, "7"));
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
-    ASSERT_TRUE(NextToPage(run, kPortCaption));
-    auto* ports = dynamic_cast<CTessmarSTEP34*>(run.ActivePage());
-    ASSERT_NE(ports, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !ports->IsReading(); }));
-    ASSERT_TRUE(NextToPage(run, kGlobalCaption));
-    auto* global = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
+    CTessmarSTEP4* global = NextToGlobalPage(run);
     ASSERT_NE(global, nullptr);
     for (int apply = 0; apply < 2; ++apply) {
       ASSERT_TRUE(run.WaitUntil([&] { return !global->IsReading(); }));

@@ -747,6 +747,10 @@ struct UnwrittenCase {
   friend void PrintTo(const UnwrittenCase& c, std::ostream* out) { *out << c.name; }
 };
 
+// KRT4220's 10.0.0.2 and 10.0.0.9 as the switch holds them.
+const BindingEntry kHeldSecond = {"10.0.0.2", "001122334402", "2-3", "InActive", "ACL"};
+const BindingEntry kHeldNinth = {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"};
+
 const BindingEntry kFirst = {"10.0.0.1", "001122334401", "1", "", "ARP"};
 const BindingEntry kSecond = {"10.0.0.2", "001122334402", "2-3", "", "ACL"};
 const BindingEntry kNinth = {"10.0.0.9", "0011223344FF", "4", "", "ARP"};
@@ -844,8 +848,8 @@ TEST_F(GlobalPageTest, AFurtherApplyComparesWithTheTableReadAfterTheLast) {
   bending->Bend({});
   EXPECT_EQ(ReadBack(),
             (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "7", "Active", "ARP"},
-                                       {"10.0.0.2", "001122334402", "2-3", "InActive", "ACL"},
-                                       {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"},
+                                       kHeldSecond,
+                                       kHeldNinth,
                                        {"10.0.0.20", "001122334406", "8", "Active", "ACL"}}));
 }
 
@@ -904,7 +908,7 @@ TEST_F(GlobalPageTest, UpdateAfterAddChangesTheSelectedRow) {
   EXPECT_EQ(ReadBack(),
             (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
                                        {"10.0.0.2", "001122334402", "7", "Active", "ACL"},
-                                       {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"},
+                                       kHeldNinth,
                                        {"10.0.0.30", "001122334402", "2-3", "Active", "ACL"}}));
 }
 
