@@ -1,6 +1,7 @@
 #include "binding/apply_report.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
 
 namespace tessmar {
 namespace {
@@ -15,22 +16,32 @@ std::size_t LeftOf(ApplyStep step, std::size_t count, const ApplyStop& stop) {
   return count - stop.at - 1;
 }
 
-}  // namespace
+// True when the request at `at` of `step` went through before `stop`.
+bool Sent(ApplyStep step, std::size_t at, const ApplyStop& stop) {
+  return step < stop.step || (step == stop.step && at < stop.at);
+}
 
-std::string ApplyReport(const ApplyPlan& plan, const ApplyStop* stop,
-                        const std::function<std::string(UINT)>& text) {
-  if (!stop)
-    return text(kAppliedMessage);
+std::string Joined(const std::vector<std::string>& items) {
+  std::string joined;
+  for (const std::string& item : items)
+    joined += (joined.empty() ? "" : ", ") + item;
+  return joined;
+}
+
+// Where the switch stopped Apply and what of the plan it therefore did not
+// send.
+std::string StopReport(const ApplyPlan& plan, const ApplyStop& stop,
+                       const std::function<std::string(UINT)>& text) {
   std::string report = text(kApplyStoppedMessage);
-  switch (stop->step) {
+  switch (stop.step) {
     case ApplyStep::kRemove:
-      report += text(kRemovalItem) + stop->item;
+      report += text(kRemovalItem) + stop.item;
       break;
     case ApplyStep::kCreate:
-      report += text(kEntryItem) + stop->item;
+      report += text(kEntryItem) + stop.item;
       break;
     case ApplyStep::kPorts:
-      report += text(kPortItem) + stop->item;
+      report += text(kPortItem) + stop.item;
       break;
     case ApplyStep::kGlobals:
       report += text(kGlobalsItem);
@@ -42,22 +53,64 @@ std::string ApplyReport(const ApplyPlan& plan, const ApplyStop* stop,
   report += ".";
   std::vector<std::string> left;
   const auto count = [&](ApplyStep step, std::size_t planned, UINT what) {
-    if (const std::size_t n = LeftOf(step, planned, *stop))
+    if (const std::size_t n = LeftOf(step, planned, stop))
       left.push_back(std::to_string(n) + text(what));
   };
-  count(ApplyStep::kRemove, plan.removals, kRemovalsCount);
-  count(ApplyStep::kCreate, plan.entries, kEntriesCount);
+  count(ApplyStep::kRemove, plan.removals.size(), kRemovalsCount);
+  count(ApplyStep::kCreate, plan.entries.size(), kEntriesCount);
   count(ApplyStep::kPorts, plan.ports, kPortsCount);
-  if (LeftOf(ApplyStep::kGlobals, plan.globals ? 1 : 0, *stop))
+  if (LeftOf(ApplyStep::kGlobals, plan.globals ? 1 : 0, stop))
     left.push_back(text(kGlobalsItem));
-  if (stop->step < ApplyStep::kSave)
+  if (stop.step < ApplyStep::kSave)
     left.push_back(text(kSaveItem));
-  if (left.empty())
-    return report;
-  report += text(kNotWrittenMessage);
-  for (std::size_t i = 0; i < left.size(); ++i)
-    report += (i ? ", " : "") + left[i];
-  return report + ".";
+  if (!left.empty())
+    report += text(kNotWrittenMessage) + Joined(left) + ".";
+  // A binding destroyed to be created again, and not created: the switch
+  // has lost it.
+  for (std::size_t created = 0; created < plan.entries.size(); ++created) {
+    if (Sent(ApplyStep::kCreate, created, stop))
+      continue;
+    const std::string& ip = plan.entries[created];
+    const auto removed = std::find(plan.removals.begin(), plan.removals.end(), ip);
+    if (removed != plan.removals.end() &&
+        Sent(ApplyStep::kRemove, static_cast<std::size_t>(removed - plan.removals.begin()), stop))
+      report += " " + ip + text(kNotWrittenBack);
+  }
+  return report;
+}
+
+// The binding changes not written, by reason: " <reason>: <addresses>." each.
+std::string UnwrittenReport(const std::vector<UnwrittenChange>& notWritten,
+                            const std::function<std::string(UINT)>& text) {
+  constexpr std::array<std::pair<UnwrittenReason, UINT>, 4> kReasons = {{
+      {UnwrittenReason::kNoWriteSet, kNoWriteSetItems},
+      {UnwrittenReason::kPortsNotValid, kPortsNotValidItems},
+      {UnwrittenReason::kMacNotRead, kMacNotReadItems},
+      {UnwrittenReason::kModeNotWritten, kModeNotWrittenItems},
+  }};
+  std::string report;
+  for (const auto& [reason, id] : kReasons) {
+    std::vector<std::string> ips;
+    for (const UnwrittenChange& change : notWritten) {
+      if (change.why == reason)
+        ips.push_back(change.ip);
+    }
+    if (!ips.empty())
+      report += text(id) + Joined(ips) + ".";
+  }
+  return report;
+}
+
+}  // namespace
+
+std::string ApplyReport(const ApplyPlan& plan, const ApplyStop* stop,
+                        const std::function<std::string(UINT)>& text) {
+  std::string report;
+  if (stop)
+    report = StopReport(plan, *stop, text);
+  else
+    report = text(plan.notWritten.empty() ? kAppliedMessage : kAppliedExceptMessage);
+  return report + UnwrittenReport(plan.notWritten, text);
 }
 
 }  // namespace tessmar

@@ -2,7 +2,11 @@
 // written and saved, or where the switch stopped it and what was therefore
 // not written. Apply stops at the first request the switch does not accept
 // (no answer, an error status, an answer naming other objects): nothing
-// after it is sent, the save included.
+// after it is sent, the save included. A binding Apply destroyed in order to
+// create it again, and did not create, is named as removed and not written
+// back. The binding changes Apply does not write at all (the model cannot
+// take them, or the row cannot be written as it stands) are named with
+// their reason, and "written and saved" is said only when there are none.
 //
 // Thread-safe: plain functions.
 #pragma once
@@ -10,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/basic_types.h"
 
@@ -27,16 +32,38 @@ inline constexpr UINT kNotWrittenMessage = 176;    // " Not written: "
 inline constexpr UINT kRemovalsCount = 177;        // " binding removal(s)"
 inline constexpr UINT kEntriesCount = 178;         // " binding entry(ies)"
 inline constexpr UINT kPortsCount = 179;           // " port setting(s)"
+inline constexpr UINT kAppliedExceptMessage = 181;  // "... written ... and saved, except these ..."
+inline constexpr UINT kNoWriteSetItems = 182;       // " This model writes no bindings: "
+inline constexpr UINT kPortsNotValidItems = 183;    // " These rows are not valid port lists: "
+inline constexpr UINT kMacNotReadItems = 184;  // " The MAC address of these rows could not ..."
+inline constexpr UINT kModeNotWrittenItems =
+    185;                                      // " This model does not write a binding's mode: "
+inline constexpr UINT kNotWrittenBack = 186;  // " was removed and not written back."
 
 // The steps of Apply to Switch, in the order it takes them.
 enum class ApplyStep { kRemove, kCreate, kPorts, kGlobals, kSave };
 
+// Why Apply leaves a change of the binding table unwritten.
+enum class UnwrittenReason {
+  kNoWriteSet,      // the model's binding rows are neither created nor destroyed
+  kPortsNotValid,   // the row's ports are no port list the model's bitmap holds
+  kMacNotRead,      // the row has no MAC to send (the switch's could not be read)
+  kModeNotWritten,  // only the mode changed, on a model that creates rows without one
+};
+
+struct UnwrittenChange {
+  std::string ip;
+  UnwrittenReason why = UnwrittenReason::kNoWriteSet;
+  friend bool operator==(const UnwrittenChange&, const UnwrittenChange&) = default;
+};
+
 // What Apply set out to send.
 struct ApplyPlan {
-  std::size_t removals = 0;  // binding rows to destroy
-  std::size_t entries = 0;   // binding rows to create
-  std::size_t ports = 0;     // port requests
-  bool globals = false;      // a global settings request
+  std::vector<std::string> removals;  // the addresses of the rows to destroy, in order
+  std::vector<std::string> entries;   // the addresses of the rows to create, in order
+  std::size_t ports = 0;              // port requests
+  bool globals = false;               // a global settings request
+  std::vector<UnwrittenChange> notWritten;
 };
 
 // Where the switch stopped Apply: the step, the position of the request in

@@ -1,6 +1,6 @@
 #include "binding/apply_requests.h"
 
-#include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -51,14 +51,38 @@ std::string Joined(std::string_view column, const std::string& index) {
 
 namespace {
 
-bool IsWritableButForMode(const BindingEntry& row, const BindingModel& model) {
+bool HasValidPorts(const BindingEntry& row, const BindingModel& model) {
   const int bitmapPorts = model.bitmapBytes * kPortsPerByte;
-  return Ipv4Index(row.ip) && MacToSend(row.mac) && !row.port.empty() &&
-         framework::IsValidPortList(row.port, bitmapPorts);
+  return !row.port.empty() && framework::IsValidPortList(row.port, bitmapPorts);
+}
+
+bool IsWritableButForMode(const BindingEntry& row, const BindingModel& model) {
+  return Ipv4Index(row.ip) && MacToSend(row.mac) && HasValidPorts(row, model);
 }
 
 bool HasWritableMode(const BindingEntry& row, const BindingModel& model) {
   return !model.WritesMode() || row.mode == kArp || row.mode == kAcl;
+}
+
+// The switch's row as the person sees it in the file's: the same ports (or
+// ports the binding table page could not read) and, where the model has a
+// mode column, the same mode.
+bool ShownAlike(const BindingEntry& held, const BindingEntry& file, const BindingModel& model) {
+  return (file.port.empty() || held.port == file.port) &&
+         (model.modeColumn.empty() || held.mode == file.mode);
+}
+
+// Why the file row cannot be written as it stands; nothing when it can (but
+// for a missing mode).
+std::optional<UnwrittenReason> UnwritableReason(const BindingEntry& row,
+                                                const BindingModel& model) {
+  if (model.writeSet == WriteSet::kNone)
+    return UnwrittenReason::kNoWriteSet;
+  if (!MacToSend(row.mac))
+    return UnwrittenReason::kMacNotRead;
+  if (!HasValidPorts(row, model))
+    return UnwrittenReason::kPortsNotValid;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -71,38 +95,40 @@ BindingChanges CompareBindingTables(const std::vector<BindingEntry>& fileRows,
                                     const std::vector<BindingEntry>& switchRows,
                                     const BindingModel& model) {
   BindingChanges changes;
-  if (model.writeSet == WriteSet::kNone)
-    return changes;
-  // The switch's rows of each IP, in table order.
-  std::unordered_map<std::string, std::vector<std::size_t>> switchRowsOf;
-  for (std::size_t at = 0; at < switchRows.size(); ++at)
-    switchRowsOf[switchRows[at].ip].push_back(at);
+  // The switch's row of each IP (the table's index: one a row).
+  std::unordered_map<std::string, const BindingEntry*> switchRowOf;
+  for (const BindingEntry& row : switchRows)
+    switchRowOf.try_emplace(row.ip, &row);
   std::unordered_set<std::string> fileIps;
   for (const BindingEntry& file : fileRows) {
     fileIps.insert(file.ip);
-    const auto sameIp = switchRowsOf.find(file.ip);
-    if (!IsWritableRow(file, model)) {
-      const bool held =
-          sameIp != switchRowsOf.end() &&
-          std::any_of(sameIp->second.begin(), sameIp->second.end(),
-                      [&](std::size_t at) { return SameBinding(switchRows[at], file, model); });
-      if (!held && IsWritableButForMode(file, model))
-        changes.withoutMode.push_back(Copied(file));
+    const auto found = switchRowOf.find(file.ip);
+    const BindingEntry* held = found == switchRowOf.end() ? nullptr : found->second;
+    if ((held && ShownAlike(*held, file, model)) || !Ipv4Index(file.ip))
+      continue;
+    if (const std::optional<UnwrittenReason> why = UnwritableReason(file, model)) {
+      changes.notWritten.push_back({file.ip, *why});
       continue;
     }
-    if (sameIp == switchRowsOf.end()) {
-      changes.toWrite.push_back(Copied(file));
+    if (!HasWritableMode(file, model)) {
+      changes.withoutMode.push_back(Copied(file));
       continue;
     }
-    for (const std::size_t at : sameIp->second) {
-      if (SameBinding(switchRows[at], file, model))
-        break;
-      changes.toWrite.push_back(Copied(file));
-      changes.toRemove.push_back(Copied(switchRows[at]));
+    if (held && SameBinding(*held, file, model)) {
+      // The mode alone changed, and the model creates rows without one.
+      changes.notWritten.push_back({file.ip, UnwrittenReason::kModeNotWritten});
+      continue;
     }
+    changes.toWrite.push_back(Copied(file));
+    if (held)
+      changes.toRemove.push_back(Copied(*held));
   }
   for (const BindingEntry& row : switchRows) {
-    if (!fileIps.contains(row.ip))
+    if (fileIps.contains(row.ip))
+      continue;
+    if (model.writeSet == WriteSet::kNone)
+      changes.notWritten.push_back({row.ip, UnwrittenReason::kNoWriteSet});
+    else
       changes.toRemove.push_back(Copied(row));
   }
   return changes;

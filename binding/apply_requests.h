@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "binding/apply_report.h"
 #include "binding/binding_files.h"
 #include "binding/binding_models.h"
 #include "binding/port_models.h"
@@ -24,6 +25,9 @@ struct BindingChanges {
   // File rows that would change the switch and are whole but for their mode
   // (">>" copies entries without one): Apply must not leave them out unsaid.
   std::vector<BindingEntry> withoutMode;
+  // The changes Apply cannot write, and why: file rows first, in file
+  // order, then the switch rows a model without a write set keeps.
+  std::vector<UnwrittenChange> notWritten;
   friend bool operator==(const BindingChanges&, const BindingChanges&) = default;
 };
 
@@ -39,12 +43,19 @@ struct BindingChanges {
 // travels with a row but is not compared, and the copied rows carry no
 // status. A file row whose IP the switch has with other ports (or mode) is
 // written and the switch row removed; a file row whose IP the switch lacks
-// is written; a switch row whose IP no file row has is removed. A file row
-// that is not writable (IsWritableRow) is left alone: it is not written and
-// the switch row of its IP stays; one that is whole but for its mode and
-// that the switch does not hold as it stands is also listed in
-// `withoutMode`. A model without a write set neither writes nor removes any
-// row. Linear in the rows.
+// is written; a switch row whose IP no file row has is removed.
+//
+// A file row the switch holds as the person sees it (the same ports, or
+// ports not read, and, where the model has a mode column, the same mode) is
+// no change. Every
+// other change that cannot be written is left alone, the switch row of its
+// IP staying, and listed in `notWritten` with its reason: all of them on a
+// model without a write set (which neither writes nor removes any row); a
+// row with no MAC to send, or whose ports are no port list of the model's
+// bitmap; a row whose mode alone changed on a model that creates rows
+// without one. A row that is whole but for its mode, where the model writes
+// one, is listed in `withoutMode`. A file row whose IP is no address is none
+// of the switch's bindings and is left out. Linear in the rows.
 [[nodiscard]] BindingChanges CompareBindingTables(const std::vector<BindingEntry>& fileRows,
                                                   const std::vector<BindingEntry>& switchRows,
                                                   const BindingModel& model);

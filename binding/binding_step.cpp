@@ -238,6 +238,10 @@ void CTessmarSTEP3::StartSurvey() {
     return;
   }
   const bool readsTable = sheet_.Shared().SurveyMode == kManually || !m_bRefreshOnly;
+  if (readsTable)
+    bindingTable_ = TableRead::kReading;
+  // A run that does not end in time (a switch that does not answer) keeps
+  // the slot: this read cannot start.
   if (m_scanReader.IsRunning() && !m_scanReader.Stop()) {
     surveying_ = false;
     if (readsTable)
@@ -252,8 +256,8 @@ void CTessmarSTEP3::StartSurvey() {
                                    .refreshOnly = m_bRefreshOnly,
                                    .model = m_pModel},
                                   &SurveyThread);
-  if (readsTable)
-    bindingTable_ = surveying_ ? TableRead::kReading : TableRead::kFailed;
+  if (readsTable && !surveying_)
+    BindingTableFailed();
 }
 
 void CTessmarSTEP3::StartCountPortsThread() {
@@ -271,11 +275,13 @@ void CTessmarSTEP3::AddSurveyRow(const SurveyRow& row) {
   if (const auto* read = std::get_if<BindingTableRead>(&row))
     AddSwitchBindings(*read);
   else
-    AddScannedRows(std::get<std::vector<ScannedEntry>>(row));
+    AddScannedRows(std::get<ScannedRows>(row));
 }
 
-void CTessmarSTEP3::AddScannedRows(const std::vector<ScannedEntry>& rows) {
-  for (const ScannedEntry& scanned : rows) {
+// A walk the switch did not end lists what it read, and the person is told
+// that the list is incomplete.
+void CTessmarSTEP3::AddScannedRows(const ScannedRows& rows) {
+  for (const ScannedEntry& scanned : rows.entries) {
     const int at = m_scannedList.InsertItem(m_scannedList.GetItemCount(), std::string());
     m_scannedList.SetCheck(at, FALSE);
     m_scannedList.SetItemText(at, kScannedMac, scanned.mac);
@@ -286,6 +292,8 @@ void CTessmarSTEP3::AddScannedRows(const std::vector<ScannedEntry>& rows) {
     if (!scanned.enabled)
       m_scannedList.SetEnabled(at, FALSE);
   }
+  if (!rows.complete)
+    AfxMessageBox(ModuleString(kScannedIncompleteMessage), MB_OK | MB_ICONEXCLAMATION);
 }
 
 // The switch's rows join the list, but for addresses it already holds (rows
@@ -294,7 +302,6 @@ void CTessmarSTEP3::AddScannedRows(const std::vector<ScannedEntry>& rows) {
 void CTessmarSTEP3::AddSwitchBindings(const BindingTableRead& read) {
   if (!read.complete) {
     BindingTableFailed();
-    AfxMessageBox(ModuleString(kTableReadFailedMessage), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   std::unordered_set<std::string> listed = BindingIps();
@@ -308,11 +315,15 @@ void CTessmarSTEP3::AddSwitchBindings(const BindingTableRead& read) {
     GetDlgItem(kSurveyRefreshId)->EnableWindow(FALSE);
 }
 
-// Refresh reads the table again, also in Manually.
+// Refresh reads the table again, also in Manually. The person learns it at
+// once, whatever ended the read, and once a read.
 void CTessmarSTEP3::BindingTableFailed() {
+  const bool told = bindingTable_ == TableRead::kFailed;
   bindingTable_ = TableRead::kFailed;
   if (CWnd* refresh = GetDlgItem(kSurveyRefreshId))
     refresh->EnableWindow(TRUE);
+  if (!told)
+    AfxMessageBox(ModuleString(kTableReadFailedMessage), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {
@@ -332,6 +343,9 @@ void CTessmarSTEP3::AppendBindingRow(const BindingEntry& entry) {
 
 void CTessmarSTEP3::InsertBindingRow(int at, const BindingEntry& entry) {
   const int row = m_bindingList.InsertItem(at, entry.ip, RGB(0, 0, 0), RGB(255, 255, 255));
+  // The row being edited moves down with its entry: Update goes on with it.
+  if (editRow_ >= row)
+    ++editRow_;
   m_bindingList.SetItemText(row, kBindingMac, entry.mac);
   m_bindingList.SetItemText(row, kBindingPort, entry.port);
   m_bindingList.SetItemText(row, kBindingStatus, entry.status);
@@ -600,6 +614,12 @@ void CTessmarSTEP3::OnBackup() {
 }
 
 void CTessmarSTEP3::OnRestore() {
+  // Every row would be checked against no port and left out, emptying the
+  // list (and then the switch's table on Apply).
+  if (m_nPortCount == 0) {
+    AfxMessageBox(ModuleString(kPortCountUnknownMessage), MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   CFileDialog dialog(TRUE, nullptr, nullptr, kBackupFlags, kBackupFilter, this);
   dialog.m_ofn.lpstrInitialDir = CurrentDirectory();
   if (dialog.DoModal() != IDOK)

@@ -9,9 +9,16 @@
 // The switch's binding table: the page knows whether its read reached the
 // table's end. Until it has, Next stays on the page and says why (a
 // "bind.ini" without the switch's rows would have Apply destroy them): the
-// read is still running, or it failed, which the page also says when it
-// happens; Refresh then reads the table again (in Manually too) and adds the
-// rows whose address the list lacks.
+// read is still running, or it failed, which the page also says once when
+// it happens (also when a survey cannot start because the one before does
+// not end); Refresh then reads the table again (in Manually too) and adds
+// the rows whose address the list lacks. A forwarding or ARP walk the
+// switch did not end lists the rows read, and the page says that the list
+// is incomplete.
+//
+// Editing: Update changes the row last clicked, which the edit row follows
+// through sorts and insertions. Restore waits for the port count: backup
+// rows are checked against the switch's ports.
 //
 // Readers: a survey start while one runs stops the old run first, so that
 // its rows never reach the lists; the slots are stopped (waiting at most
@@ -94,6 +101,8 @@ inline constexpr UINT kBackupReadFailedMessage = 164;
 inline constexpr UINT kTransferSkippedMessage = 165;
 inline constexpr UINT kTableReadFailedMessage = 166;
 inline constexpr UINT kTableStillReadMessage = 167;
+inline constexpr UINT kPortCountUnknownMessage = 187;
+inline constexpr UINT kScannedIncompleteMessage = 188;
 
 class CTessmarSTEP3 : public CPropertyPage {
   DECLARE_DYNAMIC(CTessmarSTEP3)
@@ -194,7 +203,7 @@ class CTessmarSTEP3 : public CPropertyPage {
   void StartSurvey();
   void StartCountPortsThread();
   void AddSurveyRow(const SurveyRow& row);
-  void AddScannedRows(const std::vector<ScannedEntry>& rows);
+  void AddScannedRows(const ScannedRows& rows);
   void AddSwitchBindings(const BindingTableRead& read);
   void BindingTableFailed();
   void AddAuxRow(const AuxRow& row);

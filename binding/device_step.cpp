@@ -137,9 +137,28 @@ BOOL CTessmarSTEP1::PreTranslateMessage(MSG* msg) {
 }
 
 void CTessmarSTEP1::OnClickTree(NMHDR*, LRESULT* result) {
-  // The chosen switch stays until the next click in the list.
   LoadDeviceList();
+  ShowChosenSwitch();
   *result = 0;
+}
+
+// Next goes on with the chosen switch: the person must see which it is.
+void CTessmarSTEP1::ShowChosenSwitch() {
+  const ChosenSwitch chosen = Chosen();
+  int shown = -1;
+  for (int row = 0; shown < 0 && row < m_deviceList.GetItemCount(); ++row) {
+    const framework::DeviceListRow device = framework::DeviceRowAt(m_deviceList, row);
+    if (ChosenSwitch{device.ip, device.writeCommunity, device.readCommunity, device.type} == chosen)
+      shown = row;
+  }
+  for (int row = 0; row < m_deviceList.GetItemCount(); ++row)
+    m_deviceList.SetCheck(row, row == shown);
+  if (shown < 0) {
+    m_strIp.clear();
+    m_strDeviceType.clear();
+    m_strWriteCommunity.clear();
+    m_strReadCommunity.clear();
+  }
 }
 
 void CTessmarSTEP1::OnDoubleClickTree(NMHDR*, LRESULT* result) {

@@ -1,9 +1,11 @@
 // CTessmarSTEP1: the binding wizard's first page. The user picks exactly one
 // switch from the console's map and a submap's device list (communities
 // masked); the last row clicked is the chosen switch, kept as four texts for
-// the later pages. Next refuses a device type the feature registry does not
-// offer to the binding wizard ("TessmarExe"). The page also prepares TzSnmp,
-// which the last page writes binding rows with.
+// the later pages. The choice is never out of sight: a click in the tree
+// refills the list with the chosen switch's row checked, or, when the list
+// does not hold it, clears the choice. Next refuses a device type the
+// feature registry does not offer to the binding wizard ("TessmarExe"). The
+// page also prepares TzSnmp, which the last page writes binding rows with.
 //
 // UI thread. The sheet must outlive the page. One page per wizard run.
 #pragma once
@@ -43,7 +45,8 @@ class CTessmarSTEP1 : public CPropertyPage {
   ~CTessmarSTEP1() override;
 
   // The chosen switch: the row last clicked (or the console's selected
-  // device); empty until then.
+  // device); empty until then, and again after a tree click whose list does
+  // not hold it.
   std::string m_strIp;
   std::string m_strWriteCommunity;
   std::string m_strReadCommunity;
@@ -100,6 +103,9 @@ class CTessmarSTEP1 : public CPropertyPage {
   // The selected row (none: -1) becomes the chosen switch and the only
   // checked row.
   void ChooseSelectedRow();
+  // After the list is refilled: the chosen switch's row is the only checked
+  // row when the list holds it; when it does not, nothing is chosen.
+  void ShowChosenSwitch();
   [[nodiscard]] std::string ModuleString(UINT id) const;
 
   CTessmarWIZARD& sheet_;

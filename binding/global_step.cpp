@@ -43,6 +43,13 @@ int Progress(int start, int span, std::size_t done, std::size_t count) {
   return start + static_cast<int>(static_cast<std::size_t>(span) * done / count);
 }
 
+std::vector<std::string> Addresses(const std::vector<BindingEntry>& rows) {
+  std::vector<std::string> ips;
+  for (const BindingEntry& row : rows)
+    ips.push_back(row.ip);
+  return ips;
+}
+
 void Select(CComboBox& box, const std::string& text) {
   box.SetCurSel(box.FindStringExact(-1, text));
 }
@@ -257,10 +264,13 @@ void CTessmarSTEP4::ShowGlobals(const GlobalBoxes& boxes) {
   Select(m_dhcpBox, boxes.dhcpSnoop);
 }
 
+// A read that did not reach the table's end shows none of its rows.
 void CTessmarSTEP4::ShowSwitchTable(const BindingTableRead& read) {
+  switchTableRead_ = read.complete;
+  if (!read.complete)
+    return;
   for (const BindingEntry& row : read.rows)
     AppendBindingEntry(m_switchTable, row);
-  switchTableRead_ = read.complete;
 }
 
 std::vector<BindingEntry> CTessmarSTEP4::TableRows(const CListCtrl& table) {
@@ -317,10 +327,11 @@ void CTessmarSTEP4::OnApplyToSwitch() {
                                                          .aclMode = m_aclBox.GetWindowText(),
                                                          .dhcpSnoop = m_dhcpBox.GetWindowText()},
                                                         *m_pModel);
-    plan = {.removals = changes.toRemove.size(),
-            .entries = changes.toWrite.size(),
+    plan = {.removals = Addresses(changes.toRemove),
+            .entries = Addresses(changes.toWrite),
             .ports = ports.size(),
-            .globals = !globals.empty()};
+            .globals = !globals.empty(),
+            .notWritten = changes.notWritten};
     m_progress.ShowWindow(SW_SHOW);
     m_progress.SetRange32(0, kProgressEnd);
     m_progress.SetPos(0);
@@ -337,6 +348,9 @@ void CTessmarSTEP4::OnApplyToSwitch() {
     sheet_.m_bApplied = true;
     m_progress.ShowWindow(SW_HIDE);
   }
+  // The switch's table has changed: a further Apply compares with it as it
+  // is now, not as it was on arrival.
+  StartBindingTableReader();
   AfxMessageBox(
       ApplyReport(plan, stop ? &*stop : nullptr, [this](UINT id) { return ModuleString(id); }),
       MB_OK | (stop ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));

@@ -6,12 +6,14 @@
 // port's settings, the global settings and the save request, on the UI
 // thread with the wait cursor; it is disabled while the binding table is
 // still being read, and writes nothing (saying so) when that read did not
-// reach the table's end. It stops at the first request the switch does not
-// accept and tells the person what was not written, or that everything was
-// (apply_report.h). A global setting the switch did not give shows no entry
-// and is written only once the person picks one. "Configure Next Device"
-// goes back to the device page with every choice kept; Finish closes the
-// wizard.
+// reach the table's end (a read that did not shows none of its rows). It
+// stops at the first request the switch does not accept and tells the
+// person what was not written, or that everything was (apply_report.h).
+// Each Apply ends by reading the switch's binding table again, as on
+// arrival: a further Apply compares with the table as it then is. A global
+// setting the switch did not give shows no entry and is written only once
+// the person picks one. "Configure Next Device" goes back to the device page
+// with every choice kept; Finish closes the wizard.
 //
 // A device type the tables do not list reads nothing and Apply sends
 // nothing for it, not even the save.

@@ -55,32 +55,40 @@ class JoinStop {
   std::size_t count_ = 0;
 };
 
+// The rows of a walk, and whether the switch ended it.
+template <class Row>
+struct Walked {
+  std::vector<Row> rows;
+  bool ended = false;
+};
+
 // Walks `columns`; the rows of a walk that overran are not the table's.
 template <class Row, class RowOf>
-std::vector<Row> WalkRows(const SurveyTarget& target, const std::vector<std::string>& columns,
-                          framework::ValueKinds kinds,
-                          const platform::ui::ReaderContext<SurveyRow>& context, RowOf rowOf) {
-  std::vector<Row> rows;
+Walked<Row> WalkRows(const SurveyTarget& target, const std::vector<std::string>& columns,
+                     framework::ValueKinds kinds,
+                     const platform::ui::ReaderContext<SurveyRow>& context, RowOf rowOf) {
+  Walked<Row> walked;
   const framework::WalkOutcome walk = framework::WalkTable(target.ip, target.readCommunity, columns,
                                                            kinds, [&](framework::WalkRow&& values) {
                                                              if (context.StopRequested())
                                                                return false;
-                                                             rows.push_back(rowOf(values));
+                                                             walked.rows.push_back(rowOf(values));
                                                              return true;
                                                            });
   if (walk.overran)
-    rows.clear();
-  return rows;
+    walked.rows.clear();
+  walked.ended = walk.reachedEnd;
+  return walked;
 }
 
-std::vector<ForwardingEntry> WalkForwarding(const SurveyTarget& target,
-                                            const platform::ui::ReaderContext<SurveyRow>& context) {
+Walked<ForwardingEntry> WalkForwarding(const SurveyTarget& target,
+                                       const platform::ui::ReaderContext<SurveyRow>& context) {
   return WalkRows<ForwardingEntry>(target, ForwardingColumns(), kForwardingKinds, context,
                                    &ForwardingOf);
 }
 
-std::vector<ArpEntry> WalkArp(const SurveyTarget& target,
-                              const platform::ui::ReaderContext<SurveyRow>& context) {
+Walked<ArpEntry> WalkArp(const SurveyTarget& target,
+                         const platform::ui::ReaderContext<SurveyRow>& context) {
   return WalkRows<ArpEntry>(target, ArpColumns(), kArpKinds, context, &ArpOf);
 }
 
@@ -175,8 +183,8 @@ DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<Surve
   const StopCheck stopRequested = [&context] { return context.StopRequested(); };
   if (target.surveyMode == kAutoScan || target.surveyMode == kScanMode) {
     const bool autoScan = target.surveyMode == kAutoScan;
-    std::vector<ForwardingEntry> forwarding;
-    std::vector<ArpEntry> arp;
+    Walked<ForwardingEntry> forwarding;
+    Walked<ArpEntry> arp;
     if (autoScan) {
       forwarding = WalkForwarding(target, context);
       arp = WalkArp(target, context);
@@ -187,9 +195,11 @@ DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<Surve
     if (context.StopRequested())
       return framework::kReaderDone;
     platform::snmp::Pause(kJoinPause);
-    std::vector<ScannedEntry> scanned =
-        autoScan ? JoinAutoScan(forwarding, arp, stopRequested)
-                 : JoinRangeScan(arp, forwarding, target.fromIp, target.toIp, stopRequested);
+    ScannedRows scanned{.entries = autoScan
+                                       ? JoinAutoScan(forwarding.rows, arp.rows, stopRequested)
+                                       : JoinRangeScan(arp.rows, forwarding.rows, target.fromIp,
+                                                       target.toIp, stopRequested),
+                        .complete = forwarding.ended && arp.ended};
     if (!context.Post(std::move(scanned)))
       return framework::kReaderDone;
   }

@@ -90,15 +90,23 @@ struct SurveyTarget {
   const BindingModel* model = nullptr;
 };
 
+// The scanned entries of a survey, and whether both of its walks reached
+// their table's end (else the entries are those the walks read).
+struct ScannedRows {
+  std::vector<ScannedEntry> entries;
+  bool complete = false;
+};
+
 // What a survey posts: the scanned entries, all at once, then the binding
 // table as read.
-using SurveyRow = std::variant<std::vector<ScannedEntry>, BindingTableRead>;
+using SurveyRow = std::variant<ScannedRows, BindingTableRead>;
 using SurveySlot = platform::ui::ReaderSlot<SurveyTarget, SurveyRow>;
 
 // The survey of the target's mode: Auto Scan and Scan Mode post their
 // scanned rows (after the walks and a pause of 300 ms), then, unless
 // refreshOnly, the binding table read; Manually posts the binding table read
-// only. A forwarding or ARP walk that fails counts as an empty table; the
+// only. A forwarding or ARP walk that the switch does not end gives the rows
+// it read (none when it overran) and makes the scanned rows incomplete; the
 // binding table read says itself whether it is complete. A stopped run
 // posts nothing more.
 DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<SurveyRow>& context);

@@ -61,6 +61,30 @@ class BindingPageTest : public TessmarWizardTest {
     return page;
   }
 
+  // The switch's binding table answers its first row, then holds its walk
+  // until the test opens `hold`: on the page in Manually, the table being read.
+  CTessmarSTEP3* OpenWhileTableHeld(ModalDriver& run, HoldingTransport& hold) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually, nullptr, nullptr, false);
+    EXPECT_NE(page, nullptr);
+    EXPECT_TRUE(hold.WaitUntilHeld());
+    return page;
+  }
+  std::shared_ptr<HoldingTransport> HoldTheTable() {
+    const auto hold =
+        std::make_shared<HoldingTransport>(agent_, "1.3.6.1.4.1.171.12.23.4.1.1.1", 1);
+    transport_.emplace(hold);
+    return hold;
+  }
+
+  // A run stopped while held ends its walk at the next row once let go: a
+  // bounded wait for its requests to stop, before the switch goes.
+  void WaitForRequestsToStop() const {
+    for (int waited = 0, seen = -1; waited < 50 && switch_->RequestCount() != seen; ++waited) {
+      seen = switch_->RequestCount();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
   platform::snmp::MemorySwitch* switch_ = nullptr;
 };
 
@@ -293,12 +317,7 @@ TEST_F(BindingPageTest, ClosingDoesNotWaitForAHeldSurvey) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, HoldingTransport::kWaitLimit)
       << "the page went without waiting for the held walk";
   holdSurvey->Open();
-  // The stopped run ends its walk at the next row: let it finish before the
-  // switch goes (a bounded wait for the requests to stop).
-  for (int waited = 0, seen = -1; waited < 50 && switch_->RequestCount() != seen; ++waited) {
-    seen = switch_->RequestCount();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  WaitForRequestsToStop();
 }
 
 // The switch's binding table as the page shows it when the switch answers
@@ -456,12 +475,10 @@ TEST_F(BindingPageTest, ATableNotReadKeepsThePageUntilRefreshReadsIt) {
 // "bind.ini" is written until the table is in.
 TEST_F(BindingPageTest, NextWaitsForTheTableBeingRead) {
   UseModel("KRT4310");
-  const auto hold = std::make_shared<HoldingTransport>(agent_, "1.3.6.1.4.1.171.12.23.4.1.1.1", 1);
-  transport_.emplace(hold);
+  const auto hold = HoldTheTable();
   Run(kLab, [&](ModalDriver& run) {
-    CTessmarSTEP3* page = OpenBindingPage(run, kManually, nullptr, nullptr, false);
+    CTessmarSTEP3* page = OpenWhileTableHeld(run, *hold);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(hold->WaitUntilHeld());
     ASSERT_TRUE(run.PressNext());
     EXPECT_EQ(run.ActiveIndex(), kBindingPage);
     EXPECT_EQ(ui_.MessageTexts(),
@@ -521,6 +538,94 @@ TEST_F(BindingPageTest, ManuallyKeepsDnsOffAndUpdateFollowsASortedRow) {
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_TRUE(ui_.MessageTexts().empty()) << "no \"Please select item!\"";
+}
+
+// A walk of the forwarding or ARP table that a broken answer ends early
+// lists the rows read so far and says that the list is incomplete; the
+// switch's binding table, read to its end, is shown as it is.
+struct CutWalkCase {
+  const char* name;
+  int mode;
+  const char* column;  // the walk cut short, after `rows` rows; none: every walk ends
+  int rows;
+  std::size_t scanned;
+  bool incomplete;
+  friend void PrintTo(const CutWalkCase& c, std::ostream* out) { *out << c.name; }
+};
+
+constexpr const char* kForwardingColumn = "1.3.6.1.2.1.17.4.3.1.1";
+constexpr const char* kArpColumn = "1.3.6.1.2.1.4.22.1.2";
+
+const CutWalkCase kCutWalkCases[] = {
+    {"AutoScanWhole", kAutoScan, nullptr, 0, 23, false},
+    {"AutoScanForwardingCut", kAutoScan, kForwardingColumn, 3, 3, true},
+    {"ScanModeWhole", kScanMode, nullptr, 0, 5, false},
+    {"ScanModeArpCut", kScanMode, kArpColumn, 2, 2, true},
+};
+
+class CutWalkTest : public BindingPageTest, public ::testing::WithParamInterface<CutWalkCase> {};
+
+TEST_P(CutWalkTest, AScannedListCutShortSaysSo) {
+  const CutWalkCase& c = GetParam();
+  UseModel("KRT4310");
+  const auto bending = AnswerThroughBending();
+  if (c.column)
+    bending->Bend(WalkLateAfter(c.column, c.rows));
+  Run(kLab, [&](ModalDriver& run) {
+    const bool range = c.mode == kScanMode;
+    ASSERT_NE(
+        OpenBindingPage(run, c.mode, range ? "10.0.0.1" : nullptr, range ? "10.0.0.10" : nullptr),
+        nullptr);
+    EXPECT_EQ(run.ListRows(kScannedListId).size(), c.scanned);
+    EXPECT_EQ(run.ListRows(kBindingListId), kSwitchBindings);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ui_.MessageTexts(),
+            c.incomplete ? std::vector<std::string>{"The scanned list is incomplete: the switch's "
+                                                    "forwarding or ARP table could not be read to "
+                                                    "its end. Press Refresh to read it again."}
+                         : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, CutWalkTest, ::testing::ValuesIn(kCutWalkCases),
+                         &CaseName<CutWalkCase>);
+
+// A survey started again while the one before still waits on a switch that
+// does not answer cannot read the table: the page says so at once, without
+// waiting for Next.
+TEST_F(BindingPageTest, ATableThatCannotBeReadIsSaidAtOnce) {
+  UseModel("KRT4310");
+  const auto hold = HoldTheTable();
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenWhileTableHeld(run, *hold);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.ClickButton(223));  // Auto Scan
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kFailed);
+    EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{kReadFailed});
+    hold->Open();
+    EXPECT_TRUE(run.PressCancel());
+  });
+  WaitForRequestsToStop();
+}
+
+// A click on a binding row selects it for the editor and leaves its check
+// box as it is; a click on the box itself ticks it.
+TEST_F(BindingPageTest, ABindingRowClickDoesNotTickItsBox) {
+  UseModel("KRT4310");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kManually), nullptr);
+    for (const int column : {kBindingIp, kBindingMac}) {
+      ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, column));
+      EXPECT_EQ(run.ListChecks(kBindingListId), (std::vector<bool>{false, false, false}))
+          << "column " << column;
+      EXPECT_EQ(run.Text(kEditorMacId), "001122334402");
+    }
+    ASSERT_TRUE(run.ClickListCheckBox(kBindingListId, 1));
+    EXPECT_EQ(run.ListChecks(kBindingListId), (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(run.PressCancel());
+  });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "binding/binding_step.h"
+#include "binding/binding_table_read.h"
 #include "binding/binding_writer.h"
 #include "binding/global_step.h"
 #include "binding/port_step.h"
@@ -41,6 +42,21 @@ class BindingOnSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   BindingOnSwitchesTest() : PlugInOnSwitchesTest("Tessmar", "KRT4220") {}
 
+  // From the binding table page through the port page to the global page,
+  // each page's readers done.
+  static CTessmarSTEP4* NextToGlobalPage(ModalDriver& run) {
+    if (!NextToPage(run, kPortCaption))
+      return nullptr;
+    auto* ports = dynamic_cast<CTessmarSTEP34*>(run.ActivePage());
+    if (!ports || !run.WaitUntil([&] { return !ports->IsReading(); }) ||
+        !NextToPage(run, kGlobalCaption))
+      return nullptr;
+    auto* global = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
+    if (!global || !run.WaitUntil([&] { return !global->IsReading(); }))
+      return nullptr;
+    return global;
+  }
+
   platform::snmp::ScopedAccessOptions countPauses_{{.pause = CountPause}};
 };
 
@@ -73,14 +89,7 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
     ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 0));
     ASSERT_TRUE(run.PickCombo(kEditorModeId, "ARP"));
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
-    ASSERT_TRUE(NextToPage(run, kPortCaption));
-    auto* ports = dynamic_cast<CTessmarSTEP34*>(run.ActivePage());
-    ASSERT_NE(ports, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !ports->IsReading(); }));
-    ASSERT_TRUE(NextToPage(run, kGlobalCaption));
-    auto* global = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
-    ASSERT_NE(global, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !global->IsReading(); }));
+    ASSERT_NE(NextToGlobalPage(run), nullptr);
     g_pausedMs = 0;
     ASSERT_TRUE(run.ClickButton(kApplyId));
     paused = std::chrono::milliseconds(g_pausedMs.load());
@@ -108,6 +117,70 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
                                     {"1.3.6.1.4.1.171.12.1.2.6.0", "INTEGER", "5"}}));
   EXPECT_TRUE(second_->SetLog().empty()) << "the wizard serves its one switch";
   EXPECT_GE(paused, std::chrono::milliseconds(1100)) << "a destroy and a created row paused";
+}
+
+// A switch that refuses re-creating a binding row that exists, as real
+// agents do: Manually, a binding added (above the others) and another's
+// ports changed, then Apply twice. The second Apply compares with the table
+// read after the first and sends no binding: none is destroyed again, and
+// the switch keeps both as the first Apply wrote them.
+TEST_F(BindingOnSwitchesTest, ASecondApplyLosesNoBinding) {
+  const std::string t = kTable;
+  ASSERT_TRUE(StartSwitches({}, {.recreationRefused = {t + "3"}}));
+  ui_.ExpectModal([&](ModalDriver& run) {
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(224));  // Manually
+    ASSERT_TRUE(run.PressNext());
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.20"));
+    ASSERT_TRUE(run.TypeText(kEditorMacId, "001122334406"));
+    ASSERT_TRUE(run.TypeText(kEditorPortId, "8"));
+    ASSERT_TRUE(run.PickCombo(kEditorModeId, "ACL"));
+    ASSERT_TRUE(run.ClickButton(kAddId));
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 1));  // 10.0.0.1
+    ASSERT_TRUE(run.TypeText(kEditorPortId, "7"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    CTessmarSTEP4* global = NextToGlobalPage(run);
+    ASSERT_NE(global, nullptr);
+    for (int apply = 0; apply < 2; ++apply) {
+      ASSERT_TRUE(run.WaitUntil([&] { return !global->IsReading(); }));
+      ASSERT_TRUE(run.ClickButton(kApplyId));
+    }
+    EXPECT_EQ(ui_.MessageTexts(),
+              (std::vector<std::string>{
+                  "The binding configuration was written to the switch and saved.",
+                  "The binding configuration was written to the switch and saved."}));
+    EXPECT_TRUE(run.PressFinish());
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+
+  std::vector<SetRecord> bindings;
+  for (const SetRecord& set : first_->SetLog()) {
+    if (set.oid.starts_with(t))
+      bindings.push_back(set);
+  }
+  EXPECT_EQ(bindings,
+            (std::vector<SetRecord>{{t + "3.10.0.0.1", "INTEGER", "6"},
+                                    {t + "2.10.0.0.20", "OCTET STRING", "001122334406"},
+                                    {t + "4.10.0.0.20", "OCTET STRING", "0100000000000000"},
+                                    {t + "3.10.0.0.20", "INTEGER", "4"},
+                                    {t + "6.10.0.0.20", "INTEGER", "2"},
+                                    {t + "2.10.0.0.1", "OCTET STRING", "001122334401"},
+                                    {t + "4.10.0.0.1", "OCTET STRING", "0200000000000000"},
+                                    {t + "3.10.0.0.1", "INTEGER", "4"},
+                                    {t + "6.10.0.0.1", "INTEGER", "1"}}))
+      << "the first Apply's bindings only";
+  const BindingTableRead read = ReadBindingTable(
+      kFirstIp, "public", *framework::FindModelWithOids(BindingModels(), "KRT4220"),
+      [] { return false; });
+  ASSERT_TRUE(read.complete);
+  std::vector<std::string> held;
+  for (const BindingEntry& row : read.rows)
+    held.push_back(row.ip + " " + row.port + " " + row.mode);
+  EXPECT_EQ(held, (std::vector<std::string>{"10.0.0.1 7 ARP", "10.0.0.2 2-3 ACL",
+                                            "10.0.0.9 4,40 ARP", "10.0.0.20 8 ACL"}));
 }
 
 // A binding row sent to a switch that never answers goes out once and does

@@ -131,6 +131,47 @@ TEST_F(DevicePageTest, OneRowIsChosenByClicksAndTheOfferIgnoresCase) {
   EXPECT_TRUE(ui_.MessageBoxes().empty());
 }
 
+// A click in the tree refills the list; the chosen switch stays in sight:
+// its row is shown checked when the list holds it, and when it does not the
+// choice is cleared and Next asks for a switch.
+TEST_F(DevicePageTest, ATreeClickKeepsTheChosenSwitchInSight) {
+  const struct {
+    const char* what;
+    std::vector<int> rowsClicked;  // in Lab, before the tree clicks
+    std::vector<const char*> submaps;
+    Checks checks;
+    const char* chosenIp;
+  } cases[] = {
+      {"the console's device, its submap again", {}, {"Lab"}, {true, false}, "10.0.0.1"},
+      {"a clicked row, its submap again", {1}, {"Lab"}, {false, true}, "10.0.0.2"},
+      {"another submap", {}, {"Office"}, {false, false}, ""},
+      {"another submap and back", {1}, {"Office", "Lab"}, {false, false}, ""},
+  };
+  for (const auto& c : cases) {
+    ui_.ClearMessageBoxes();
+    Run(kLab, [&](ModalDriver& run) {
+      for (const int row : c.rowsClicked)
+        ASSERT_TRUE(run.ClickListCell(kDeviceListId, row, 1));
+      for (const char* submap : c.submaps)
+        ASSERT_TRUE(run.ClickTreeItem(kMapTreeId, SubmapPath(submap)));
+      EXPECT_EQ(run.ListChecks(kDeviceListId), c.checks) << c.what;
+      const auto* page = dynamic_cast<CTessmarSTEP1*>(run.ActivePage());
+      ASSERT_NE(page, nullptr);
+      EXPECT_EQ(page->m_strIp, c.chosenIp) << c.what;
+      const bool chosen = *c.chosenIp != '\0';
+      if (!chosen)
+        ui_.QueueAnswer(IDOK);
+      EXPECT_TRUE(run.PressNext());
+      EXPECT_EQ(run.ActiveIndex(), chosen ? kSurveyModePage : kDevicePage) << c.what;
+      EXPECT_TRUE(run.PressCancel());
+    });
+    EXPECT_EQ(ui_.MessageTexts(), *c.chosenIp
+                                      ? std::vector<std::string>{}
+                                      : std::vector<std::string>{"Please select the device !"})
+        << c.what;
+  }
+}
+
 TEST_F(DevicePageTest, DeviceChangedSaysWhetherNextTookAnotherSwitch) {
   Run(kLab, [&](ModalDriver& run) {
     EXPECT_TRUE(run.PressNext());  // 10.0.0.1, the console's device

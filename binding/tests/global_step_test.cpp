@@ -12,9 +12,13 @@
 #include <mutex>
 #include <ostream>
 
+#include "binding/binding_step.h"
+#include "binding/binding_table_read.h"
 #include "binding/port_step.h"
+#include "binding/survey_mode_step.h"
 #include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
+#include "framework/feature_page/model_table.h"
 #include "platform/base/hex.h"
 #include "platform/snmp/testing/recording_transport.h"
 #include "platform/snmp/testing/scoped_access_options.h"
@@ -51,12 +55,61 @@ std::string Shown(const platform::snmp::ReceivedSet& set) {
   return oid + "=" + text;
 }
 
+// The binding table's SETs of a log.
+Texts BindingSets(const Texts& log) {
+  Texts bindings;
+  std::copy_if(log.begin(), log.end(), std::back_inserter(bindings),
+               [](const std::string& set) { return set.starts_with("T."); });
+  return bindings;
+}
+
+// The records of a binding row created on a KRT4220 (8-byte bitmaps, a mode).
+Texts Created(const std::string& ip, const std::string& mac, const std::string& bitmap,
+              const char* mode) {
+  return {"T.2." + ip + "=" + mac, "T.4." + ip + "=" + bitmap, "T.3." + ip + "=4",
+          "T.6." + ip + "=" + mode};
+}
+
+Texts Joined(std::initializer_list<Texts> parts) {
+  Texts joined;
+  for (const Texts& part : parts)
+    joined.insert(joined.end(), part.begin(), part.end());
+  return joined;
+}
+
+constexpr const char* kApplied = "The binding configuration was written to the switch and saved.";
+
 class GlobalPageTest : public TessmarWizardTest {
  protected:
   void UseModel(const std::string& model) {
     ServeDevices(kLab, {{1, model, "10.0.0.1"}});
     OfferType(model, model);
     switch_ = &AddSwitch("10.0.0.1", model);
+    model_ = framework::FindModelWithOids(BindingModels(), model);
+  }
+
+  // The switch's binding table read again, as the pages read it.
+  std::vector<BindingEntry> ReadBack() const {
+    const BindingTableRead read =
+        ReadBindingTable("10.0.0.1", "public", *model_, [] { return false; });
+    EXPECT_TRUE(read.complete);
+    return read.rows;
+  }
+
+  // From the device page to the binding table page in `mode`, its survey
+  // and port count ended.
+  static CTessmarSTEP3* OpenBindingPage(ModalDriver& run, int mode) {
+    if (!run.PressNext())
+      return nullptr;
+    EXPECT_TRUE(run.ClickButton(mode == kAutoScan ? kAutoScanId : kManuallyId));
+    if (!run.PressNext())
+      return nullptr;
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    EXPECT_NE(page, nullptr);
+    if (page) {
+      EXPECT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    }
+    return page;
   }
 
   // On to the global page with "bind.ini" holding `bindings` (written over
@@ -106,6 +159,7 @@ class GlobalPageTest : public TessmarWizardTest {
   }
 
   platform::snmp::MemorySwitch* switch_ = nullptr;
+  const BindingModel* model_ = nullptr;
   platform::snmp::ScopedAccessOptions recordPauses_{{.pause = RecordPause}};
 };
 
@@ -299,6 +353,9 @@ TEST_P(ApplyTest, SendsEachGroupInOneRequestWithTheWriteCommunityAndItsTimeOut) 
     (void)Apply(run);
     Texts sent;
     for (const platform::snmp::RecordedExchange& exchange : recording->Log()) {
+      // The page then reads the switch's binding table again.
+      if (exchange.request.type != platform::snmp::PduType::kSet)
+        continue;
       EXPECT_EQ(exchange.agentIp, "10.0.0.1");
       EXPECT_TRUE(exchange.answered) << request(exchange);
       sent.push_back(request(exchange));
@@ -463,7 +520,6 @@ const Texts kChangedRows = {"T.3.10.0.0.2=6", "T.3.10.0.0.9=6", "T.2.10.0.0.2=00
                             "T.4.10.0.0.2=40000000", "T.3.10.0.0.2=4"};
 const Texts kGlobalSets = {"1.3.6.1.4.1.171.12.23.1.1.0=2", "1.3.6.1.4.1.171.12.23.1.4.0=2"};
 constexpr const char* kSaveSet = "1.3.6.1.4.1.171.12.1.2.6.0=5";
-constexpr const char* kApplied = "The binding configuration was written to the switch and saved.";
 
 const HostileCase kHostileCases[] = {
     {"Honest", {}, {}, {}, false, kChangedRows, 56, {}, kGlobalSets, true, kApplied},
@@ -520,7 +576,8 @@ const HostileCase kHostileCases[] = {
      {},
      false,
      "Apply to Switch stopped: the switch did not accept binding 10.0.0.2. Not written: 28 port "
-     "setting(s), the global settings, the configuration save."},
+     "setting(s), the global settings, the configuration save. 10.0.0.2 was removed and not "
+     "written back."},
     // A row at 10.0.0.5 whose IP column says 10.0.0.1 is no row of the
     // table: the genuine 10.0.0.1 is not destroyed nor created again with
     // that row's MAC and ports.
@@ -676,6 +733,201 @@ TEST_F(GlobalPageTest, AGlobalSettingNotReadIsWrittenOnlyOncePicked) {
               (Texts{"1.3.6.1.4.1.171.12.23.1.2.0=2", "1.3.6.1.4.1.171.12.1.2.6.0=5"}));
     EXPECT_TRUE(run.PressCancel());
   });
+}
+
+// Apply writes everything it can and, instead of saying that all was
+// written, names each binding change it did not write and why; the switch's
+// binding table stays as it was.
+struct UnwrittenCase {
+  const char* name;
+  const char* model;
+  SwitchChange prepare;
+  std::vector<BindingEntry> file;
+  const char* message;
+  friend void PrintTo(const UnwrittenCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// KRT4220's 10.0.0.2 and 10.0.0.9 as the switch holds them.
+const BindingEntry kHeldSecond = {"10.0.0.2", "001122334402", "2-3", "InActive", "ACL"};
+const BindingEntry kHeldNinth = {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"};
+
+const BindingEntry kFirst = {"10.0.0.1", "001122334401", "1", "", "ARP"};
+const BindingEntry kSecond = {"10.0.0.2", "001122334402", "2-3", "", "ACL"};
+const BindingEntry kNinth = {"10.0.0.9", "0011223344FF", "4", "", "ARP"};
+const BindingEntry kWideNinth = {"10.0.0.9", "0011223344FF", "4,40", "", "ARP"};
+constexpr const char* kWrittenBut =
+    "The binding configuration was written to the switch and saved, except these binding "
+    "changes.";
+
+const UnwrittenCase kUnwrittenCases[] = {
+    // ">>" of a host and a binding deleted, on a model whose rows Apply
+    // neither creates nor destroys.
+    {"ModelWritesNoBindings",
+     "KRT4310",
+     {},
+     {kFirst, kSecond, {"10.0.0.3", "001122334403", "3", "", "ARP"}},
+     "This model writes no bindings: 10.0.0.3, 10.0.0.9."},
+    // The switch binds 10.0.0.2 to no port; the person gave it another mode.
+    {"NotAPortList",
+     "KRT4220",
+     [](platform::snmp::MemorySwitch& s) {
+       hostile::Put(s, kTable + std::string("4.10.0.0.2"), Octets(std::string(8, '\0')));
+     },
+     {kFirst, {"10.0.0.2", "001122334402", "0", "", "ARP"}, kWideNinth},
+     "These rows are not valid port lists: 10.0.0.2."},
+    // 10.0.0.1's MAC could not be read; the person gave it another mode.
+    {"MacNotRead",
+     "KRT4220",
+     [](platform::snmp::MemorySwitch& s) {
+       hostile::Put(s, kTable + std::string("2.10.0.0.1"), Octets("\x00\x11\x22\x33\x44"));
+     },
+     {{"10.0.0.1", "", "1", "", "ACL"}, kSecond, kWideNinth},
+     "The MAC address of these rows could not be read: 10.0.0.1."},
+    // A model that reads a binding's mode but creates rows without one.
+    {"ModeNotWritten",
+     "KRT4210",
+     {},
+     {{"10.0.0.1", "001122334401", "1", "", "ACL"}, kSecond, kNinth},
+     "This model does not write a binding's mode: 10.0.0.1."},
+};
+
+class UnwrittenTest : public GlobalPageTest, public ::testing::WithParamInterface<UnwrittenCase> {};
+
+TEST_P(UnwrittenTest, ApplyWritesTheRestAndNamesWhatItDidNotWrite) {
+  const UnwrittenCase& c = GetParam();
+  UseModel(c.model);
+  if (c.prepare)
+    c.prepare(*switch_);
+  const std::vector<BindingEntry> before = ReadBack();
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenGlobalPage(run, c.file), nullptr);
+    const Texts log = Apply(run);
+    EXPECT_EQ(BindingSets(log), Texts{});
+    ASSERT_FALSE(log.empty());
+    EXPECT_TRUE(log.back().starts_with("1.3.6.1.4.1.171.12.1.2.6.0=")) << "saved: " << log.back();
+    ASSERT_FALSE(ui_.MessageTexts().empty());
+    EXPECT_EQ(ui_.MessageTexts().back(), std::string(kWrittenBut) + " " + c.message);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ReadBack(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, UnwrittenTest, ::testing::ValuesIn(kUnwrittenCases),
+                         &CaseName<UnwrittenCase>);
+
+// After an Apply the page reads the switch's table again, and a further
+// Apply compares with that read: it writes no binding again, so a switch
+// that refuses re-creating a row that exists (as real agents do) loses
+// none. While that read has not ended well, Apply writes nothing.
+TEST_F(GlobalPageTest, AFurtherApplyComparesWithTheTableReadAfterTheLast) {
+  UseModel("KRT4220");
+  switch_->RefuseRecreation(*platform::snmp::ParseOid(kTable + std::string("3")));
+  const auto bending = AnswerThroughBending();
+  const BindingEntry added = {"10.0.0.20", "001122334406", "8", "", "ACL"};
+  const BindingEntry changed = {"10.0.0.1", "001122334401", "7", "", "ARP"};
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP4* page = OpenGlobalPage(run, std::vector{added, changed, kSecond, kWideNinth});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(BindingSets(Apply(run)),
+              Joined({{"T.3.10.0.0.1=6"},
+                      Created("10.0.0.20", "001122334406", "0100000000000000", "2"),
+                      Created("10.0.0.1", "001122334401", "0200000000000000", "1")}));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    EXPECT_EQ(BindingSets(Apply(run)), Texts{});
+
+    // The read after this Apply does not reach the table's end.
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    bending->Bend(WalkLateAfter(kTable + std::string("1"), 1));
+    EXPECT_FALSE(Apply(run).empty());
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    EXPECT_EQ(Apply(run, false), Texts{});
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ui_.MessageTexts(),
+            (Texts{kApplied, kApplied, kApplied, TessmarString(kTableNotReadMessage)}));
+  bending->Bend({});
+  EXPECT_EQ(ReadBack(),
+            (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "7", "Active", "ARP"},
+                                       kHeldSecond,
+                                       kHeldNinth,
+                                       {"10.0.0.20", "001122334406", "8", "Active", "ACL"}}));
+}
+
+// Restore before the port count has ended (here a switch whose port column
+// cannot be read) leaves the list as it is and says why; Apply then destroys
+// nothing.
+TEST_F(GlobalPageTest, RestoreWaitsForThePortCount) {
+  UseModel("KRT4220");
+  const std::vector<BindingEntry> before = ReadBack();
+  const auto bending = AnswerThroughBending();
+  bending->Bend(WalkLateAfter("1.3.6.1.4.1.171.12.23.3.2.1.1", 0));
+  const std::string backup = settings_.Path() + "/backup.ini";
+  ASSERT_TRUE(WriteBackup(backup, {kFirst, kSecond, {"10.0.0.7", "0011223344AA", "5", "", "ARP"}}));
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* bindingPage = OpenBindingPage(run, kManually);
+    ASSERT_NE(bindingPage, nullptr);
+    ASSERT_EQ(bindingPage->m_nPortCount, 0);
+    const auto shown = run.ListRows(kBindingListId);
+    ui_.QueueFileAnswer(backup);
+    ASSERT_TRUE(run.ClickButton(kRestoreId));
+    EXPECT_EQ(run.ListRows(kBindingListId), shown);
+    EXPECT_EQ(ui_.MessageTexts(),
+              Texts{"The switch's port count is not known yet, so the backup was not restored."});
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(BindingSets(Apply(run)), Texts{});
+    EXPECT_TRUE(run.PressCancel());
+  });
+  bending->Bend({});
+  EXPECT_EQ(ReadBack(), before);
+}
+
+// Update changes the row the person selected, also after Add has put a row
+// above it.
+TEST_F(GlobalPageTest, UpdateAfterAddChangesTheSelectedRow) {
+  UseModel("KRT4220");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kManually), nullptr);
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 1));  // 10.0.0.2
+    ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.30"));
+    ASSERT_TRUE(run.ClickButton(kAddId));
+    ASSERT_TRUE(run.TypeText(kEditorPortId, "7"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId),
+              (std::vector<std::vector<std::string>>{
+                  {"10.0.0.30", "001122334402", "2-3", "", "ACL"},
+                  {"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                  {"10.0.0.2", "001122334402", "7", "InActive", "ACL"},
+                  {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"}}));
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(BindingSets(Apply(run)),
+              Joined({{"T.3.10.0.0.2=6"},
+                      Created("10.0.0.30", "001122334402", "6000000000000000", "2"),
+                      Created("10.0.0.2", "001122334402", "0200000000000000", "2")}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ReadBack(),
+            (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                                       {"10.0.0.2", "001122334402", "7", "Active", "ACL"},
+                                       kHeldNinth,
+                                       {"10.0.0.30", "001122334402", "2-3", "Active", "ACL"}}));
+}
+
+// A read of the switch's table that did not end shows none of its rows, as
+// on the binding table page; Apply sends nothing on it.
+TEST_F(GlobalPageTest, ATableReadThatDidNotEndShowsNoneOfItsRows) {
+  UseModel("KVN4420-10");
+  const auto bending = AnswerThroughBending();
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP4* page = OpenGlobalPage(
+        run, std::nullopt, [&] { bending->Bend(WalkLateAfter(kTable + std::string("1"), 2)); });
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(CTessmarSTEP4::TableRows(page->m_switchTable), std::vector<BindingEntry>{});
+    EXPECT_EQ(Apply(run, false), Texts{});
+    EXPECT_EQ(ui_.MessageTexts().back(), TessmarString(kTableNotReadMessage));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  bending->Bend({});
+  EXPECT_EQ(ReadBack().size(), 3u);
 }
 
 }  // namespace

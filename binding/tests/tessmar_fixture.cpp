@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "binding/binding_files.h"
 #include "binding/binding_step.h"
 #include "binding/tessmar_commands.h"
 #include "platform/registry/registry.h"
@@ -13,6 +14,15 @@
 // The module's resource script, embedded in the test binary.
 extern const unsigned char kModuleResourceScript[];
 extern const std::size_t kModuleResourceScriptSize;
+
+namespace tessmar {
+
+void PrintTo(const BindingEntry& entry, std::ostream* out) {
+  *out << "{" << entry.ip << " " << entry.mac << " " << entry.port << " " << entry.status << " "
+       << entry.mode << "}";
+}
+
+}  // namespace tessmar
 
 namespace tessmar::tests {
 namespace {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@
 
 namespace tessmar {
 class CTessmarSTEP3;
+struct BindingEntry;
+
+// Test failures print an entry as {ip mac port status mode}.
+void PrintTo(const BindingEntry& entry, std::ostream* out);
 }  // namespace tessmar
 
 namespace tessmar::tests {

@@ -11,8 +11,10 @@
 //   `RowHeight()` pixels below it; columns are laid out from x = 0 in index
 //   order with their widths. HitTest/SubItemHitTest answer by that geometry.
 // - A left press on a row selects it (single selection clears the others),
-//   makes it focused and, inside column 0 of a row with a check box, toggles
-//   that box; then NM_CLICK (item, sub-item, position). A right press selects
+//   makes it focused and, in column 0 of a row with a check box, toggles that
+//   box: a press anywhere in a cell that is only a check box (no text), a
+//   press on the box itself (LVHT_ONITEMSTATEICON) in one that shows a text
+//   beside it; then NM_CLICK (item, sub-item, position). A right press selects
 //   the row and sends NM_RCLICK; a double press sends NM_DBLCLK. A press below
 //   the last row clears the selection. A press on the header sends
 //   LVN_COLUMNCLICK. A key goes to the parent as LVN_KEYDOWN; then up/down

@@ -3,6 +3,7 @@
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/list_ctrl_data.h"
 
+using platform::ui::list_detail::Cell;
 using platform::ui::list_detail::kNoCheckBox;
 using platform::ui::list_detail::Row;
 using platform::ui::list_detail::SetRowState;
@@ -24,8 +25,12 @@ void CListCtrl::OnPress(UINT message, WPARAM keys, CPoint point) {
       SetItemState(-1, 0, LVIS_SELECTED);
     } else if (d.rows[static_cast<std::size_t>(item)].enabled) {
       const Row& row = d.rows[static_cast<std::size_t>(item)];
-      // The list's own check box: a left press inside column 0.
-      if (left && info.iSubItem == 0 && row.cells.front().check != kNoCheckBox)
+      // The list's own check box: a left press anywhere in a column-0 cell
+      // that is only a check box; in one that shows a text beside its box
+      // (a row's label), a press on the box itself.
+      const Cell& first = row.cells.front();
+      if (left && info.iSubItem == 0 && first.check != kNoCheckBox &&
+          (first.text.empty() || (info.flags & LVHT_ONITEMSTATEICON)))
         SetRowState(*this, d, item, row.state, row.cells.front().check == 1 ? 0 : 1);
       SelectByPress(item, keys);
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A simulated switch's objects, served to snmpd through its pass_persist protocol.
 
-    agent_backend.py [--refused FILE] [--errors FILE] [--owner PID] FIXTURE SET_LOG
+    agent_backend.py [--refused FILE] [--recreation-refused FILE] [--errors FILE]
+                     [--owner PID] FIXTURE SET_LOG
 
 FIXTURE is an OID fixture file (the format platform/snmp/testing/fixture_file.h
 describes); every object must lie below 1.3.6.1, the subtree snmpd passes to
@@ -33,6 +34,11 @@ empty value (0, no octets), and a SET with a value of that type creates it.
 
 --refused FILE lists OIDs (one a line, "#" comments) whose SETs are answered
 wrong-value (badValue in an SNMP v1 response) and change nothing.
+
+--recreation-refused FILE lists status columns (<entry>.<column>, in the same
+form) of the fixture's tables that refuse createAndGo and createAndWait of a
+row that exists, as real agents do: wrong-value, and the row stays as it was.
+By default such a SET keeps the row and sets its status.
 
 --owner PID names the process that runs the switch. When it ends, however it
 ends, we end our process group, so that a test that dies without stopping its
@@ -185,6 +191,7 @@ class RowTable:
         self.index_columns = index_columns
         self.status = status
         self.columns = {}  # number -> (family, default value), every column but the status
+        self.refuses_recreation = False
 
     def index_arcs(self, number):
         """How many index numbers index column `number` takes; 0 for none."""
@@ -380,6 +387,16 @@ def load_fixture(path):
     return fixture
 
 
+def refuse_recreation(fixture, path):
+    """Marks the tables whose status columns the file at `path` lists."""
+    by_status = {table.entry + (table.status,): table for table in fixture.tables}
+    for column in sorted(load_refused(path)):
+        if column not in by_status:
+            raise FixtureError("%s: %s is no status column of a table of the fixture"
+                               % (path, format_oid(column)))
+        by_status[column].refuses_recreation = True
+
+
 def load_refused(path):
     refused = set()
     with open(path, encoding="utf-8") as stream:
@@ -529,6 +546,8 @@ class Switch:
             return ANSWER_WRONG_TYPE
         exists = status_oid in self.objects
         if value in (CREATE_AND_GO, CREATE_AND_WAIT):
+            if exists and table.refuses_recreation:
+                return ANSWER_REFUSED
             status = ACTIVE if value == CREATE_AND_GO else NOT_IN_SERVICE
             cells = {status_oid: ("INTEGER", status)} if exists else table.new_row(index, status)
             cells.update(waiting)
@@ -660,6 +679,8 @@ def end_with_owner(owner):
 def main(arguments):
     parser = argparse.ArgumentParser(description="pass_persist back-end of a simulated switch")
     parser.add_argument("--refused", help="file of OIDs whose SETs are refused")
+    parser.add_argument("--recreation-refused",
+                        help="file of status columns whose tables refuse re-creating a row")
     parser.add_argument("--errors", help="file to which a start failure is appended")
     parser.add_argument("--owner", type=int, help="process whose end ends the agent")
     parser.add_argument("fixture")
@@ -668,6 +689,8 @@ def main(arguments):
     try:
         fixture = load_fixture(options.fixture)
         refused = load_refused(options.refused) if options.refused else set()
+        if options.recreation_refused:
+            refuse_recreation(fixture, options.recreation_refused)
     except (OSError, FixtureError) as error:
         message = "agent_backend: cannot serve: %s\n" % error
         # The file first: snmpd reads our stderr as an answer and goes on as

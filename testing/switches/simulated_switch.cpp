@@ -61,6 +61,7 @@ struct AgentFiles {
   std::string backend;
   std::string fixture;
   std::string refused;
+  std::string recreationRefused;
   std::string backendErrors;
   std::string persistent;
 };
@@ -79,6 +80,8 @@ std::string AgentConfig(const std::string& address, std::uint16_t port,
          << " --errors " << files.backendErrors << " --owner " << ::getpid();
   if (!files.refused.empty())
     config << " --refused " << files.refused;
+  if (!files.recreationRefused.empty())
+    config << " --recreation-refused " << files.recreationRefused;
   config << " " << files.fixture << " " << setLogPath << "\n";
   return config.str();
 }
@@ -117,6 +120,9 @@ std::string SimulatedSwitch::Start(const std::string& fixturePath, const SwitchO
                          .backend = dir + "/agent_backend.py",
                          .fixture = dir + "/fixture.oids",
                          .refused = options.refusedOids.empty() ? "" : dir + "/refused.oids",
+                         .recreationRefused = options.recreationRefused.empty()
+                                                  ? ""
+                                                  : dir + "/recreation-refused.oids",
                          .backendErrors = dir + "/backend.errors",
                          .persistent = dir + "/persistent"};
   if (!IsConfigWord(dir))
@@ -128,12 +134,16 @@ std::string SimulatedSwitch::Start(const std::string& fixturePath, const SwitchO
   std::filesystem::copy_file(fixturePath, files.fixture, failed);
   if (failed)
     return "cannot read the fixture " + fixturePath + ": " + failed.message();
-  if (!files.refused.empty()) {
-    std::ostringstream refused;
-    for (const std::string& oid : options.refusedOids)
-      refused << oid << "\n";
-    (void)directory_.Write("refused.oids", refused.str());
-  }
+  const auto writeOids = [this](const char* name, const std::vector<std::string>& oids) {
+    std::ostringstream lines;
+    for (const std::string& oid : oids)
+      lines << oid << "\n";
+    (void)directory_.Write(name, lines.str());
+  };
+  if (!files.refused.empty())
+    writeOids("refused.oids", options.refusedOids);
+  if (!files.recreationRefused.empty())
+    writeOids("recreation-refused.oids", options.recreationRefused);
   (void)directory_.Write("snmpd.conf", AgentConfig(address_, port_, options, files, setLogPath_));
   (void)directory_.Write("set.log", "");
 

@@ -16,7 +16,8 @@
 //            a refused OID: badValue and the value stays; otherwise the value
 //            is replaced. Cells of the fixture's tables follow the row rule
 //            of platform/snmp/testing/row_table.h, as in the in-memory agent:
-//            rows are created and destroyed through their status column. A
+//            rows are created and destroyed through their status column (a
+//            table may refuse re-creating a row that exists, an option). A
 //            refused or mistyped binding does not keep the other bindings of
 //            the same request from being applied (the pages send one row a
 //            request). A GET of a table cell that does not exist answers its
@@ -76,6 +77,12 @@ struct SwitchOptions {
   // SETs of these OIDs (dotted, a leading "." allowed) are refused: the agent
   // answers badValue and keeps the value. They are still logged.
   std::vector<std::string> refusedOids;
+  // Status columns (<entry>.<column>, dotted) of the fixture's tables that
+  // refuse createAndGo and createAndWait of a row that exists, as real agents
+  // do: badValue, the row stays as it was (row_table.h). By default such a
+  // SET keeps the row and sets its status. A column that is no table's
+  // status column keeps the switch from starting.
+  std::vector<std::string> recreationRefused;
 };
 
 class SimulatedSwitch {

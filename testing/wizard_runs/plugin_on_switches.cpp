@@ -142,14 +142,15 @@ std::string PlugInOnSwitchesTest::FixturePath() const {
   return testing_switches::FixturePath(plugIn_.model);
 }
 
-bool PlugInOnSwitchesTest::StartSwitches(const std::vector<std::string>& refusedOids) {
+bool PlugInOnSwitchesTest::StartSwitches(const std::vector<std::string>& refusedOids,
+                                         const testing_switches::SwitchOptions& firstOptions) {
   const std::uint16_t port = testing_switches::FreeSwitchPort({kFirstIp, kSecondIp});
   if (port == 0) {
     ADD_FAILURE() << "no port is free on " << kFirstIp << " and " << kSecondIp;
     return false;
   }
   platform::snmp::SetAgentPort(port);
-  first_.emplace(kFirstIp, port, FixturePath());
+  first_.emplace(kFirstIp, port, FixturePath(), firstOptions);
   second_.emplace(kSecondIp, port, FixturePath(),
                   testing_switches::SwitchOptions{.refusedOids = refusedOids});
   if (!first_->ok())

@@ -52,10 +52,11 @@ class PlugInOnSwitchesTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Starts both switches on the model's fixture; the second refuses SETs of
-  // `refusedOids`. False (with the reason as a test failure) when either
-  // could not start.
-  [[nodiscard]] bool StartSwitches(const std::vector<std::string>& refusedOids);
+  // Starts both switches on the model's fixture; the first with
+  // `firstOptions`, the second refusing SETs of `refusedOids`. False (with
+  // the reason as a test failure) when either could not start.
+  [[nodiscard]] bool StartSwitches(const std::vector<std::string>& refusedOids,
+                                   const testing_switches::SwitchOptions& firstOptions = {});
 
   // Runs the plug-in's command on the submap; the scripts given to ui_
   // drive the wizard meanwhile. Reports the front end's errors as failures.

@@ -30,6 +30,7 @@ bool MemorySwitch::Load(const std::string& path) {
     creatable_.push_back(std::move(column));
   for (auto& table : load.tables)
     tables_.push_back(std::move(table));
+  (void)platform::snmp::RefuseRecreation(tables_, recreationRefused_);
   return true;
 }
 
@@ -49,6 +50,12 @@ std::optional<Value> MemorySwitch::Get(const Oid& oid) const {
 void MemorySwitch::Refuse(const Oid& oid, long status) {
   std::lock_guard lock(mutex_);
   refused_.insert_or_assign(oid, status);
+}
+
+void MemorySwitch::RefuseRecreation(const Oid& statusColumn) {
+  std::lock_guard lock(mutex_);
+  recreationRefused_.push_back(statusColumn);
+  (void)platform::snmp::RefuseRecreation(tables_, recreationRefused_);
 }
 
 void MemorySwitch::SetSilent(bool silent) {

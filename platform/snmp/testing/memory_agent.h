@@ -8,8 +8,9 @@
 //   SET      every OID must exist (noSuchName) with a value of its kind
 //            (badValue); a refused OID answers its chosen status. Cells of
 //            the fixture's tables follow the row rule of row_table.h (rows
-//            created and destroyed through their status column). All or
-//            nothing: one refused binding sets none.
+//            created and destroyed through their status column; a table may
+//            refuse re-creating a row that exists). All or nothing: one
+//            refused binding sets none.
 // Requests with a community other than the switch's read (GET, GETNEXT) or
 // write (SET, also allowed to read) community are dropped, as agents do.
 //
@@ -50,6 +51,10 @@ class MemorySwitch {
   [[nodiscard]] std::optional<Value> Get(const Oid& oid) const;
   // SETs of `oid` are answered with `status` (and its index) and change nothing.
   void Refuse(const Oid& oid, long status = kBadValue);
+  // The fixture table whose status column is `statusColumn` (entry.column)
+  // refuses createAndGo / createAndWait of a row that exists, as real agents
+  // do (row_table.h); also a table loaded later.
+  void RefuseRecreation(const Oid& statusColumn);
   // A silent switch answers nothing.
   void SetSilent(bool silent);
   void SetCommunities(std::string read, std::string write);  // "public", "private" by default
@@ -76,6 +81,7 @@ class MemorySwitch {
   std::map<Oid, long> refused_;
   std::vector<CreatableColumn> creatable_;
   std::vector<RowTable> tables_;
+  std::vector<Oid> recreationRefused_;
   std::vector<ReceivedSet> setLog_;
   std::string read_ = "public";
   std::string write_ = "private";

@@ -69,6 +69,26 @@ std::optional<std::vector<Value>> IndexValues(const RowTable& table, const Oid& 
 
 }  // namespace
 
+Oid RowTable::StatusColumn() const {
+  Oid oid = entry;
+  oid.push_back(statusColumn);
+  return oid;
+}
+
+std::vector<Oid> RefuseRecreation(std::vector<RowTable>& tables,
+                                  const std::vector<Oid>& statusColumns) {
+  std::vector<Oid> unknown;
+  for (const Oid& column : statusColumns) {
+    const auto table = std::find_if(tables.begin(), tables.end(),
+                                    [&](const RowTable& t) { return t.StatusColumn() == column; });
+    if (table == tables.end())
+      unknown.push_back(column);
+    else
+      table->refusesRecreation = true;
+  }
+  return unknown;
+}
+
 Oid RowCell::CellOid(std::uint32_t otherColumn) const {
   Oid oid = table->entry;
   oid.push_back(otherColumn);
@@ -163,6 +183,8 @@ std::optional<long> RowSetRequest::SetStatus(const RowCell& cell, const Value& v
     case kRowCreateAndGo:
     case kRowCreateAndWait: {
       const std::int64_t status = value.number == kRowCreateAndGo ? kRowActive : kRowNotInService;
+      if (exists && cell.table->refusesRecreation)
+        return kBadValue;
       if (exists) {
         objects_.insert_or_assign(statusOid, Value{.kind = ValueKind::kInteger, .number = status});
       } else {

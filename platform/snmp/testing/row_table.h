@@ -11,6 +11,9 @@
 //                  row and sets the status so: the pages send createAndGo for
 //                  rows the switch already holds (a DHCP offer filter they
 //                  read, a MAC entry they change), and the switches take it.
+//                  A table that refuses re-creation (a switch option, as
+//                  real agents answer it) answers badValue instead and
+//                  changes nothing.
 //                  active (1) / notInService (2) of a row that exists is
 //                  stored; of one that does not: noSuchName.
 //                  destroy (6) removes the row, every cell of it; of a row
@@ -61,7 +64,19 @@ struct RowTable {
   std::uint32_t statusColumn = 0;           // INTEGER RowStatus
   std::vector<std::uint32_t> indexColumns;  // in the order of the index
   std::vector<RowColumn> columns;           // every column but the status one
+  // createAndGo / createAndWait of a row that exists is refused (badValue,
+  // the SNMP v1 form of inconsistentValue); false: the row is kept.
+  bool refusesRecreation = false;
+
+  // entry.<statusColumn>
+  [[nodiscard]] Oid StatusColumn() const;
 };
+
+// Marks the tables of `tables` whose status column is one of
+// `statusColumns` as refusing re-creation; gives the status columns that
+// name no table's.
+std::vector<Oid> RefuseRecreation(std::vector<RowTable>& tables,
+                                  const std::vector<Oid>& statusColumns);
 
 // One cell of a declared table: entry.column.index, the column declared and
 // the index of the shape the index columns give.

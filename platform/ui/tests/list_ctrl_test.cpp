@@ -109,7 +109,7 @@ TEST_F(ListTest, ScrollingMovesRowsUnderTheHeader) {
 
 TEST_F(ListTest, PressesSelectToggleTheBoxAndNotify) {
   const HWND listHandle = list().m_hWnd;
-  // Left press inside column 0: the list's own box toggles.
+  // Left press on the box: the list's own box toggles.
   ASSERT_TRUE(PressMouse(list(), CPoint(5, 25)));
   EXPECT_TRUE(list().GetCheck(0));
   EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), 0);
@@ -119,6 +119,14 @@ TEST_F(ListTest, PressesSelectToggleTheBoxAndNotify) {
   ASSERT_GE(dialog_.itemChanges.size(), 2u);
   EXPECT_EQ(dialog_.itemChanges[0].uNewState & LVIS_STATEIMAGEMASK, INDEXTOSTATEIMAGEMASK(2));
   EXPECT_EQ(dialog_.itemChanges[0].uOldState & LVIS_STATEIMAGEMASK, INDEXTOSTATEIMAGEMASK(1));
+
+  // Left press in column 0 beside the box of a row that shows its label
+  // there: selects, no toggle (a cell that is only a box toggles anywhere).
+  ASSERT_TRUE(list().SetItemText(1, 0, "label"));
+  ASSERT_TRUE(PressMouse(list(), CPoint(18, 45)));
+  EXPECT_FALSE(list().GetCheck(1));
+  EXPECT_EQ(list().GetNextItem(-1, LVNI_SELECTED), 1);
+  EXPECT_EQ(dialog_.events.back(), "list click 1,0");
 
   // Left press on another column: selects, no toggle; the click carries the cell.
   ASSERT_TRUE(PressMouse(list(), CellCentre(1, 2)));

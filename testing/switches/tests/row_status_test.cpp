@@ -187,10 +187,52 @@ std::vector<RowCase> Cases() {
   };
 }
 
-void RunCases(Transport& agent, const char* which) {
+// A table that refuses re-creation (the switch option): createAndGo and
+// createAndWait of the row that exists are refused and change nothing; a
+// new row, and a destroyed row created again, are taken.
+std::vector<RowCase> RecreationCases() {
+  const std::string first = "10.0.0.1.1";
+  const std::string second = "10.0.0.2.2";
+  const std::string secondRow = "10.0.0.2.2: 10.0.0.2 2 0000 255.255.255.0 7 1";
+  using platform::snmp::kBadValue;
+  using platform::snmp::kNoError;
+  return {
+      {"createAndGo of the row that exists",
+       {Cell(9, first, Integer(4))},
+       kBadValue,
+       1,
+       {kFirstRow}},
+      {"createAndWait of the row that exists",
+       {Cell(9, first, Integer(5))},
+       kBadValue,
+       1,
+       {kFirstRow}},
+      {"createAndGo of a new row",
+       {Cell(9, second, Integer(4))},
+       kNoError,
+       0,
+       {kFirstRow, secondRow}},
+      {"createAndGo of the row just created",
+       {Cell(9, second, Integer(4))},
+       kBadValue,
+       1,
+       {kFirstRow, secondRow}},
+      {"destroy", {Cell(9, second, Integer(6))}, kNoError, 0, {kFirstRow}},
+      {"createAndGo of the destroyed row",
+       {Cell(9, second, Integer(4))},
+       kNoError,
+       0,
+       {kFirstRow, secondRow}},
+  };
+}
+
+// The table's status column.
+constexpr auto kStatusColumn = "1.3.6.1.4.1.171.99.7.1.9";
+
+void RunCases(Transport& agent, const char* which, const std::vector<RowCase>& cases) {
   SCOPED_TRACE(which);
   ASSERT_EQ(WalkTable(agent), std::vector<std::string>{kFirstRow});
-  for (const RowCase& c : Cases()) {
+  for (const RowCase& c : cases) {
     SCOPED_TRACE(c.what);
     const std::optional<Response> answer = agent.Exchange(
         kAddress, Request{.type = PduType::kSet, .community = "private", .bindings = c.bindings},
@@ -207,7 +249,7 @@ TEST(RowStatusRule, TheInMemoryAgentKeepsIt) {
   platform::snmp::MemoryAgent agent;
   platform::snmp::MemorySwitch& target = agent.AddSwitch(kAddress);
   ASSERT_TRUE(target.Load(files.Write("rows.oids", kFixture))) << target.error();
-  RunCases(agent, "in-memory agent");
+  RunCases(agent, "in-memory agent", Cases());
 }
 
 TEST(RowStatusRule, TheSimulatedSwitchKeepsIt) {
@@ -217,8 +259,37 @@ TEST(RowStatusRule, TheSimulatedSwitchKeepsIt) {
   const SimulatedSwitch simulated(kAddress, port, files.Write("rows.oids", kFixture));
   ASSERT_TRUE(simulated.ok()) << simulated.error();
   platform::snmp::SetAgentPort(port);
-  RunCases(*platform::snmp::CurrentTransport(), "simulated switch");
+  RunCases(*platform::snmp::CurrentTransport(), "simulated switch", Cases());
   platform::snmp::SetAgentPort(0);
+}
+
+TEST(RowStatusRule, BothAgentsRefuseRecreationWhenAsked) {
+  const testing_support::TempDir files;
+  const std::string fixture = files.Write("rows.oids", kFixture);
+  {
+    platform::snmp::MemoryAgent agent;
+    platform::snmp::MemorySwitch& target = agent.AddSwitch(kAddress);
+    // Asked before the table is loaded: the table loaded later refuses.
+    target.RefuseRecreation(platform::snmp::ParseOid(kStatusColumn).value());
+    ASSERT_TRUE(target.Load(fixture)) << target.error();
+    RunCases(agent, "in-memory agent", RecreationCases());
+  }
+  const std::uint16_t port = FreeSwitchPort({kAddress});
+  ASSERT_NE(port, 0);
+  {
+    const SimulatedSwitch simulated(kAddress, port, fixture,
+                                    SwitchOptions{.recreationRefused = {kStatusColumn}});
+    ASSERT_TRUE(simulated.ok()) << simulated.error();
+    platform::snmp::SetAgentPort(port);
+    RunCases(*platform::snmp::CurrentTransport(), "simulated switch", RecreationCases());
+    platform::snmp::SetAgentPort(0);
+  }
+  // A column that is no table's status column is a mistake of the test.
+  const SimulatedSwitch mistaken(kAddress, port, fixture,
+                                 SwitchOptions{.recreationRefused = {"1.3.6.1.4.1.171.99.7.1.5"}});
+  EXPECT_FALSE(mistaken.ok());
+  EXPECT_NE(mistaken.error().find("is no status column of a table"), std::string::npos)
+      << mistaken.error();
 }
 
 // Declarations both readers refuse, each with the same reason.
