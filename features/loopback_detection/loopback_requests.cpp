@@ -1,7 +1,6 @@
 #include "features/loopback_detection/loopback_requests.h"
 
 #include <string>
-#include <utility>
 
 #include "features/loopback_detection/loopback_values.h"
 #include "framework/switch_access/row_requests.h"
@@ -21,17 +20,11 @@ std::optional<framework::SetBinding> NumberBinding(const std::string& oid,
 
 std::vector<framework::SetRequest> LoopbackPortRequests(const LoopbackOids& oids,
                                                         std::span<const LoopbackPortRow> rows) {
-  std::vector<framework::SetRequest> requests;
-  for (const LoopbackPortRow& row : rows) {
-    std::optional<framework::SetRequest> request =
-        framework::PortCellRequest(row.port, [&](const std::string& port) {
-          return framework::RequestOf({framework::NamedCellBinding(
-              framework::InstanceOid(oids.portState, port), row.state, StateNames())});
-        });
-    if (request)
-      requests.push_back(std::move(*request));
-  }
-  return requests;
+  return framework::PortCellRequests(
+      rows, &LoopbackPortRow::port, [&](const LoopbackPortRow& row, const std::string& port) {
+        return framework::RequestOf({framework::NamedCellBinding(
+            framework::InstanceOid(oids.portState, port), row.state, StateNames())});
+      });
 }
 
 std::optional<framework::SetRequest> GlobalRequest(const LoopbackOids& oids,
@@ -40,13 +33,10 @@ std::optional<framework::SetRequest> GlobalRequest(const LoopbackOids& oids,
   // A model without a mode object gets no mode binding.
   if (!oids.mode.empty())
     mode = framework::NamedCellBinding(oids.mode, globals.mode, ModeNames());
-  framework::SetRequest request = framework::RequestOf(
+  return framework::RequestIfAny(
       {framework::NamedCellBinding(oids.globalState, globals.state, StateNames()),
        NumberBinding(oids.interval, globals.interval), mode,
        NumberBinding(oids.recoverTime, globals.recoverTime)});
-  if (request.empty())
-    return std::nullopt;
-  return request;
 }
 
 }  // namespace kastrin

@@ -13,19 +13,15 @@
 
 namespace ondrel {
 
-// The request of one port row: INTEGER bindings of the broadcast, multicast
-// and unknown-unicast flags (from the type), the action, the threshold (the
-// model's column), the count down and the interval, each OID being the
-// column's followed by the row's port, each only for a cell read or set by
-// the person (framework::Cell); a type or action the page cannot name is
-// left out, so that the switch keeps its own. Nothing when the port was not
-// read or no cell can be sent (the switch keeps the row as it is). A port
-// read that is no port number gives the empty request (never sent; the
-// switch fails).
-[[nodiscard]] std::optional<framework::SetRequest> StormPortRequest(const StormModel& model,
-                                                                    const StormRow& row);
-
-// StormPortRequest of every row, in order, leaving out the rows without one.
+// Per row, in order: one request of INTEGER bindings of the broadcast,
+// multicast and unknown-unicast flags (from the type), the action, the
+// threshold (the model's column), the count down and the interval, each OID
+// being the column's followed by the row's port, each only for a cell read
+// or set by the person (framework::Cell); a type or action the page cannot
+// name is left out, so that the switch keeps its own. Nothing for a row
+// whose port was not read or that has no cell to send (the switch keeps the
+// row as it is). A port read that is no port number gives the empty request
+// (never sent; the switch fails).
 [[nodiscard]] std::vector<framework::SetRequest> StormPortRequests(const StormModel& model,
                                                                    std::span<const StormRow> rows);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,14 @@ const StormModel& Model(const char* deviceType) {
 
 framework::Cell Read(std::string text) {
   return {.text = std::move(text), .state = framework::CellState::kRead};
+}
+
+// The request of one row alone; nothing when it gives none.
+std::optional<SetRequest> StormPortRequest(const StormModel& model, const StormRow& row) {
+  const std::vector<SetRequest> requests = StormPortRequests(model, std::span(&row, 1));
+  if (requests.empty())
+    return std::nullopt;
+  return requests.front();
 }
 
 // A row whose six cells were all read as given.
