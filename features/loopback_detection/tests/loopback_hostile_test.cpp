@@ -4,7 +4,6 @@
 // cannot name. Each is checked by the SETs that reached the switch and by
 // reading the switch again.
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,12 @@ namespace {
 using framework::testing_page::HostileCase;
 using framework::testing_page::HostileCaseRow;
 using framework::testing_page::HostilePage;
+using framework::testing_page::Joined;
+using framework::testing_page::JoinedRows;
 using framework::testing_page::kNothingSentText;
 using framework::testing_page::kStillReadingText;
 using framework::testing_page::kTableCutShortText;
+using framework::testing_page::OwnHostileCase;
 using Shown = std::vector<std::string>;
 
 // The loopback objects of a KRT4220 (every one below the prefix), saved
@@ -27,17 +29,12 @@ constexpr const char* kModel = "KRT4220";
 constexpr const char* kLoopbackObjects = "1.3.6.1.4.1.171.11.105.1.2.18";
 constexpr int kPorts = 3;
 
-const LoopbackOids& Oids() {
-  static const LoopbackOids oids = OidsOf(*framework::FindModelRow(LoopbackModels(), kModel));
-  return oids;
-}
+const LoopbackOids kOids = OidsOf(*framework::FindModelRow(LoopbackModels(), kModel));
 
 // Each port row as its cells joined by "|", then the global settings as the
 // controls show them: state, interval, mode, recover time.
 Shown ShownOf(const ModalDriver& run) {
-  Shown shown;
-  for (const std::vector<std::string>& row : run.ListRows(kPortList))
-    shown.push_back(row[0] + "|" + row[1] + "|" + row[2]);
+  Shown shown = JoinedRows(run, kPortList);
   shown.push_back("globals: " + run.Text(kGlobalStateId) + "|" + run.Text(kIntervalEditId) + "|" +
                   run.Text(kModeId) + "|" + run.Text(kRecoverTimeEditId));
   return shown;
@@ -58,37 +55,28 @@ HostilePage LoopbackSwitch(framework::testing_page::HostileShape shape,
 
 // Port 3's state goes missing; the walk falls silent after two rows.
 const HostilePage kHostilePage = LoopbackSwitch({.featureObjects = {kLoopbackObjects},
-                                                 .missingCell = Oids().portState + ".3",
-                                                 .silentWalkColumn = Oids().portIndex,
+                                                 .missingCell = kOids.portState + ".3",
+                                                 .silentWalkColumn = kOids.portIndex,
                                                  .walkAnswers = 2});
 
 Sent PortStates(std::initializer_list<std::pair<int, int>> states) {
   Sent sent;
   for (const auto& [port, state] : states)
-    sent.emplace_back(Oids().portState + "." + std::to_string(port), std::to_string(state));
+    sent.emplace_back(kOids.portState + "." + std::to_string(port), std::to_string(state));
   return sent;
 }
 
-Sent Concat(std::initializer_list<Sent> parts) {
-  Sent all;
-  for (const Sent& part : parts)
-    all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-const Sent kGlobals = {{Oids().globalState, "1"},
-                       {Oids().interval, "10"},
-                       {Oids().mode, "2"},
-                       {Oids().recoverTime, "60"}};
+const Sent kGlobals = {
+    {kOids.globalState, "1"}, {kOids.interval, "10"}, {kOids.mode, "2"}, {kOids.recoverTime, "60"}};
 const Sent kSave = {{std::string(framework::kSaveConfigOid), "5"}};
 const Sent kAllPorts = PortStates({{1, 1}, {2, 2}, {3, 1}});
-const Sent kWritten = Concat({kAllPorts, kGlobals});
+const Sent kWritten = Joined({kAllPorts, kGlobals});
 
 const std::string kGlobalsShown = "globals: Enabled|10|Port Based|60";
 const std::string kNoGlobals = "globals: |||";
 
 const HostileCaseRow kHostileCases[] = {
-    {HostileCase::kHonest, {"Succeed"}, Concat({kWritten, kSave}), {}},
+    {HostileCase::kHonest, {"Succeed"}, Joined({kWritten, kSave}), {}},
     // Nothing read: nothing shown, nothing to send, no switch written or
     // saved. Before, the empty interval refused the whole Apply.
     {HostileCase::kSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, Shown{kNoGlobals}},
@@ -101,7 +89,7 @@ const HostileCaseRow kHostileCases[] = {
     // was turned off on port 3.
     {HostileCase::kCellMissing,
      {"Succeed"},
-     Concat({PortStates({{1, 1}, {2, 2}}), kGlobals, kSave}),
+     Joined({PortStates({{1, 1}, {2, 2}}), kGlobals, kSave}),
      {},
      Shown{"1|Enabled|Normal", "2|Disabled|Normal", "3||Normal", kGlobalsShown}},
     {HostileCase::kOtherKind,
@@ -112,10 +100,10 @@ const HostileCaseRow kHostileCases[] = {
     // Two rows of three: listed, said, and what was read goes out.
     {HostileCase::kWalkSilentAfter,
      {"Succeed"},
-     Concat({PortStates({{1, 1}, {2, 2}}), kGlobals, kSave}),
+     Joined({PortStates({{1, 1}, {2, 2}}), kGlobals, kSave}),
      {kTableCutShortText},
      Shown{"1|Enabled|Normal", "2|Disabled|Normal", kGlobalsShown}},
-    {HostileCase::kApplyDuringRead, {"Succeed"}, Concat({kWritten, kSave}), {kStillReadingText}},
+    {HostileCase::kApplyDuringRead, {"Succeed"}, Joined({kWritten, kSave}), {kStillReadingText}},
     // Every request refused, every one still sent; no save.
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first row goes unanswered: nothing more.
@@ -127,22 +115,15 @@ FEATURE_PAGE_HOSTILE_CASES(LoopbackPageTest, kHostilePage, kHostileCases);
 // The page's own cases: globals that cannot be read, and states the page
 // has no name for. What it cannot name it shows as ever ("Disabled" for a
 // port, no entry for a global) and never writes back.
-struct OwnCase {
-  const char* name;
-  HostilePage page;
-  HostileCaseRow row;
 
-  friend void PrintTo(const OwnCase& c, std::ostream* out) { *out << c.name; }
-};
-
-const OwnCase kOwnCases[] = {
+const OwnHostileCase kOwnCases[] = {
     // The global read answered with an error: no global shows, none is
     // written or checked, and the port rows still go out.
     {"GlobalsNotRead",
-     LoopbackSwitch({.featureObjects = {kLoopbackObjects}, .missingCell = Oids().interval}),
+     LoopbackSwitch({.featureObjects = {kLoopbackObjects}, .missingCell = kOids.interval}),
      {HostileCase::kCellMissing,
       {"Succeed"},
-      Concat({kAllPorts, kSave}),
+      Joined({kAllPorts, kSave}),
       {},
       Shown{"1|Enabled|Normal", "2|Disabled|Normal", "3|Enabled|Normal", kNoGlobals}}},
     // Port 2's state 3, the global state 3 and the mode 5.
@@ -151,23 +132,14 @@ const OwnCase kOwnCases[] = {
                     {.state = 3, .mode = 5}),
      {HostileCase::kHonest,
       {"Succeed"},
-      Concat({PortStates({{1, 1}, {3, 1}}),
-              {{Oids().interval, "10"}, {Oids().recoverTime, "60"}},
+      Joined({PortStates({{1, 1}, {3, 1}}),
+              {{kOids.interval, "10"}, {kOids.recoverTime, "60"}},
               kSave}),
       {},
       Shown{"1|Enabled|Normal", "2|Disabled|Normal", "3|Enabled|Normal", "globals: |10||60"}}},
 };
 
-class LoopbackOwnCases : public LoopbackPageTest, public ::testing::WithParamInterface<OwnCase> {};
-
-TEST_P(LoopbackOwnCases, WritesOnlyWhatItReadAndLosesNothing) {
-  RunHostileCase(GetParam().page, GetParam().row);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, LoopbackOwnCases, ::testing::ValuesIn(kOwnCases),
-                         [](const ::testing::TestParamInfo<OwnCase>& param) {
-                           return std::string(param.param.name);
-                         });
+FEATURE_PAGE_OWN_HOSTILE_CASES(LoopbackPageTest, kOwnCases);
 
 }  // namespace
 }  // namespace kastrin::testing_page

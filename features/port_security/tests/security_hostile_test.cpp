@@ -4,7 +4,6 @@
 // cannot name ("other"). Each is checked by the SETs that reached the
 // switch and by reading the switch again.
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,12 @@ namespace {
 using framework::testing_page::HostileCase;
 using framework::testing_page::HostileCaseRow;
 using framework::testing_page::HostilePage;
+using framework::testing_page::Joined;
+using framework::testing_page::JoinedRows;
 using framework::testing_page::kNothingSentText;
 using framework::testing_page::kStillReadingText;
 using framework::testing_page::kTableCutShortText;
+using framework::testing_page::OwnHostileCase;
 using Shown = std::vector<std::string>;
 using Sent = std::vector<framework::testing_page::ReceivedBinding>;
 
@@ -30,19 +32,14 @@ constexpr const char* kSecurityObjects = "1.3.6.1.4.1.171.11.105.1.2.7";
 constexpr const char* kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
 constexpr int kPorts = 3;
 
-const SecurityOids& Oids() {
-  static const SecurityOids oids = OidsOf(*framework::FindModelRow(SecurityModels(), kModel));
-  return oids;
-}
+const SecurityOids kOids = OidsOf(*framework::FindModelRow(SecurityModels(), kModel));
 
 // Each port row as its cells joined by "|", the hidden binding rows, then
 // the trap/log radio checked.
 Shown ShownOf(const ModalDriver& run) {
-  Shown shown;
-  for (const std::vector<std::string>& row : run.ListRows(kPortList))
-    shown.push_back(row[0] + "|" + row[1] + "|" + row[2] + "|" + row[3]);
-  for (const std::vector<std::string>& row : run.ListRows(kBindingList))
-    shown.push_back("binding " + row[0] + "|" + row[1]);
+  Shown shown = JoinedRows(run, kPortList);
+  for (const std::string& row : JoinedRows(run, kBindingList))
+    shown.push_back("binding " + row);
   const std::string trapLog = run.Check(kEnabled) == BST_CHECKED    ? "Enabled"
                               : run.Check(kDisabled) == BST_CHECKED ? "Disabled"
                                                                     : "";
@@ -67,8 +64,8 @@ HostilePage SecuritySwitch(framework::testing_page::HostileShape shape,
 
 // Port 3's admin state goes missing; the walk falls silent after two rows.
 const HostilePage kHostilePage = SecuritySwitch({.featureObjects = {kSecurityObjects},
-                                                 .missingCell = Oids().adminStateColumn + ".3",
-                                                 .silentWalkColumn = Oids().portIndexColumn,
+                                                 .missingCell = kOids.adminStateColumn + ".3",
+                                                 .silentWalkColumn = kOids.portIndexColumn,
                                                  .walkAnswers = 2});
 
 // Port `port`'s bindings of the columns given: admin state, maximum
@@ -77,24 +74,17 @@ Sent PortWrites(int port, bool admin = true, bool maxLearning = true, bool lock 
   const std::string index = "." + std::to_string(port);
   Sent sent;
   if (admin)
-    sent.emplace_back(Oids().adminStateColumn + index, "3");
+    sent.emplace_back(kOids.adminStateColumn + index, "3");
   if (maxLearning)
-    sent.emplace_back(Oids().maxLearningColumn + index, "1");
+    sent.emplace_back(kOids.maxLearningColumn + index, "1");
   if (lock)
-    sent.emplace_back(Oids().lockModeColumn + index, "4");
+    sent.emplace_back(kOids.lockModeColumn + index, "4");
   return sent;
 }
 
-Sent Concat(std::initializer_list<Sent> parts) {
-  Sent all;
-  for (const Sent& part : parts)
-    all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-const Sent kTrapLog = {{Oids().trapLogOid, "2"}};
+const Sent kTrapLog = {{kOids.trapLogOid, "2"}};
 const Sent kSave = {{kSaveOid, "5"}};
-const Sent kWritten = Concat({PortWrites(1), PortWrites(2), PortWrites(3), kTrapLog});
+const Sent kWritten = Joined({PortWrites(1), PortWrites(2), PortWrites(3), kTrapLog});
 
 const std::string kRow1 = "1|Disabled|1|DeleteOnReset";
 const std::string kRow2 = "2|Disabled|1|DeleteOnReset";
@@ -102,7 +92,7 @@ const std::string kRow3 = "3|Disabled|1|DeleteOnReset";
 const std::string kBinding = "binding 1|3";
 
 const HostileCaseRow kHostileCases[] = {
-    {HostileCase::kHonest, {"Succeed"}, Concat({kWritten, kSave}), {}},
+    {HostileCase::kHonest, {"Succeed"}, Joined({kWritten, kSave}), {}},
     // Nothing read: nothing shown, nothing to send, no switch written or
     // saved. Before, the trap/log state went out as 1 over 2 and was saved.
     {HostileCase::kSilent,
@@ -120,7 +110,7 @@ const HostileCaseRow kHostileCases[] = {
     // showed "other" and went out as 1 over 3.
     {HostileCase::kCellMissing,
      {"Succeed"},
-     Concat({PortWrites(1), PortWrites(2), PortWrites(3, false), kTrapLog, kSave}),
+     Joined({PortWrites(1), PortWrites(2), PortWrites(3, false), kTrapLog, kSave}),
      {},
      Shown{kRow1, kRow2, "3||1|DeleteOnReset", kBinding, "trap/log: Enabled"}},
     {HostileCase::kOtherKind,
@@ -131,10 +121,10 @@ const HostileCaseRow kHostileCases[] = {
     // Two rows of three: listed, said, and what was read goes out.
     {HostileCase::kWalkSilentAfter,
      {"Succeed"},
-     Concat({PortWrites(1), PortWrites(2), kTrapLog, kSave}),
+     Joined({PortWrites(1), PortWrites(2), kTrapLog, kSave}),
      {kTableCutShortText},
      Shown{kRow1, kRow2, kBinding, "trap/log: Enabled"}},
-    {HostileCase::kApplyDuringRead, {"Succeed"}, Concat({kWritten, kSave}), {kStillReadingText}},
+    {HostileCase::kApplyDuringRead, {"Succeed"}, Joined({kWritten, kSave}), {kStillReadingText}},
     // Every request refused, every one still sent; no save.
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first row goes unanswered: nothing more.
@@ -146,13 +136,6 @@ FEATURE_PAGE_HOSTILE_CASES(SecurityPageTest, kHostilePage, kHostileCases);
 // The page's own cases: a switch that keeps its trap/log state from the
 // page, and one that holds states the page has no name for. What it cannot
 // name it shows as ever ("other"; no radio) and never writes back.
-struct OwnCase {
-  const char* name;
-  HostilePage page;
-  HostileCaseRow row;
-
-  friend void PrintTo(const OwnCase& c, std::ostream* out) { *out << c.name; }
-};
 
 SwitchTables WithoutNames() {
   SwitchTables tables = UsualTables();
@@ -162,12 +145,12 @@ SwitchTables WithoutNames() {
   return tables;
 }
 
-const OwnCase kOwnCases[] = {
+const OwnHostileCase kOwnCases[] = {
     {"TrapLogNotRead",
-     SecuritySwitch({.featureObjects = {kSecurityObjects}, .missingCell = Oids().trapLogOid}),
+     SecuritySwitch({.featureObjects = {kSecurityObjects}, .missingCell = kOids.trapLogOid}),
      {HostileCase::kCellMissing,
       {"Succeed"},
-      Concat({PortWrites(1), PortWrites(2), PortWrites(3), kSave}),
+      Joined({PortWrites(1), PortWrites(2), PortWrites(3), kSave}),
       {},
       Shown{kRow1, kRow2, kRow3, kBinding, "trap/log: "}}},
     // Port 2's admin state 1, port 3's lock mode 1 and the trap/log state 1.
@@ -176,21 +159,12 @@ const OwnCase kOwnCases[] = {
      SecuritySwitch({.featureObjects = {kSecurityObjects}}, WithoutNames()),
      {HostileCase::kHonest,
       {"Succeed"},
-      Concat({PortWrites(1), PortWrites(2, false), PortWrites(3, true, true, false), kSave}),
+      Joined({PortWrites(1), PortWrites(2, false), PortWrites(3, true, true, false), kSave}),
       {},
       Shown{kRow1, "2|other|1|DeleteOnReset", "3|Disabled|1|other", kBinding, "trap/log: "}}},
 };
 
-class SecurityOwnCases : public SecurityPageTest, public ::testing::WithParamInterface<OwnCase> {};
-
-TEST_P(SecurityOwnCases, WritesOnlyWhatItReadAndLosesNothing) {
-  RunHostileCase(GetParam().page, GetParam().row);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, SecurityOwnCases, ::testing::ValuesIn(kOwnCases),
-                         [](const ::testing::TestParamInfo<OwnCase>& param) {
-                           return std::string(param.param.name);
-                         });
+FEATURE_PAGE_OWN_HOSTILE_CASES(SecurityPageTest, kOwnCases);
 
 }  // namespace
 }  // namespace velloc::testing_page

@@ -5,7 +5,6 @@
 // reading the switch again.
 #include <functional>
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,16 +17,22 @@ namespace {
 using framework::testing_page::HostileCase;
 using framework::testing_page::HostileCaseRow;
 using framework::testing_page::HostilePage;
+using framework::testing_page::Joined;
+using framework::testing_page::JoinedRows;
 using framework::testing_page::kNothingSentText;
 using framework::testing_page::kStillReadingText;
 using framework::testing_page::kTableCutShortText;
+using framework::testing_page::OwnHostileCase;
 using Shown = std::vector<std::string>;
 
 constexpr const char* kModel = "KRT4220";  // threshold in column .2, saved with "5"
 constexpr int kPorts = 3;
 constexpr int kTrapCleared = 3;
-constexpr int kActionColumn = 6;
+// Columns of the storm control table.
+constexpr int kBroadcastColumn = 3;
 constexpr int kMulticastColumn = 4;
+constexpr int kUnknownUnicastColumn = 5;
+constexpr int kActionColumn = 6;
 
 // The storm control objects of every model: the table and the trap setting.
 constexpr const char* kStormObjects = "1.3.6.1.4.1.171.12.25";
@@ -36,13 +41,7 @@ const std::string kPortIndexColumn = std::string(kStormTableEntryText) + ".1";
 
 // Each port row as its cells joined by "|", then the trap combo's text.
 Shown ShownOf(const ModalDriver& run) {
-  Shown shown;
-  for (const std::vector<std::string>& row : run.ListRows(kPortList)) {
-    std::string cells;
-    for (std::size_t column = 0; column < row.size(); ++column)
-      cells += (column == 0 ? "" : "|") + row[column];
-    shown.push_back(cells);
-  }
+  Shown shown = JoinedRows(run, kPortList);
   shown.push_back("trap: " + run.Text(kTrap));
   return shown;
 }
@@ -70,13 +69,6 @@ const HostilePage kHostilePage = StormSwitch({.featureObjects = {kStormObjects},
                                               .silentWalkColumn = kPortIndexColumn,
                                               .walkAnswers = 2});
 
-Sent Concat(std::initializer_list<Sent> parts) {
-  Sent all;
-  for (const Sent& part : parts)
-    all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 // Port `port`'s SETs but for the bindings of the columns `left`.
 Sent PortWritesWithout(int port, std::initializer_list<int> left) {
   Sent sent;
@@ -92,9 +84,9 @@ Sent PortWritesWithout(int port, std::initializer_list<int> left) {
 
 const Sent kTrapWrite = {{kTrapOid, "3"}};
 const Sent kSave = {{kSaveOid, "5"}};
-const Sent kPortWrites = Concat({UsualPortWrites(1), UsualPortWrites(2), UsualPortWrites(3)});
-const Sent kWritten = Concat({kPortWrites, kTrapWrite});
-const Sent kWrittenAndSaved = Concat({kWritten, kSave});
+const Sent kPortWrites = Joined({UsualPortWrites(1), UsualPortWrites(2), UsualPortWrites(3)});
+const Sent kWritten = Joined({kPortWrites, kTrapWrite});
+const Sent kWrittenAndSaved = Joined({kWritten, kSave});
 
 const std::string kRow1 = "1|Broadcast|Drop|1000|0|5|no";
 const std::string kRow2 = "2|Broadcast|Drop|1000|0|5|no";
@@ -113,7 +105,7 @@ const HostileCaseRow kHostileCases[] = {
     // Port 3's action missing: shown empty, and the row goes out without it.
     {HostileCase::kCellMissing,
      {"Succeed"},
-     Concat({UsualPortWrites(1), UsualPortWrites(2), PortWritesWithout(3, {kActionColumn}),
+     Joined({UsualPortWrites(1), UsualPortWrites(2), PortWritesWithout(3, {kActionColumn}),
              kTrapWrite, kSave}),
      {},
      Shown{kRow1, kRow2, "3|Broadcast||1000|0|5|no", "trap: StormCleared"}},
@@ -127,7 +119,7 @@ const HostileCaseRow kHostileCases[] = {
     // Two rows of three: listed, said, and what was read goes out.
     {HostileCase::kWalkSilentAfter,
      {"Succeed"},
-     Concat({UsualPortWrites(1), UsualPortWrites(2), kTrapWrite, kSave}),
+     Joined({UsualPortWrites(1), UsualPortWrites(2), kTrapWrite, kSave}),
      {kTableCutShortText},
      Shown{kRow1, kRow2, "trap: StormCleared"}},
     {HostileCase::kApplyDuringRead, {"Succeed"}, kWrittenAndSaved, {kStillReadingText}},
@@ -143,21 +135,14 @@ FEATURE_PAGE_HOSTILE_CASES(StormPageTest, kHostilePage, kHostileCases);
 // and one that holds values the page has no name for. What it cannot name
 // it shows as ever ("Drop" for an action, no type, no trap entry) and never
 // writes back.
-struct OwnCase {
-  const char* name;
-  HostilePage page;
-  HostileCaseRow row;
 
-  friend void PrintTo(const OwnCase& c, std::ostream* out) { *out << c.name; }
-};
-
-const OwnCase kOwnCases[] = {
+const OwnHostileCase kOwnCases[] = {
     // Before, a trap setting not read went out as "Both" (4) over 3.
     {"TrapSettingNotRead",
      StormSwitch({.featureObjects = {kStormObjects}, .missingCell = kTrapOid}),
      {HostileCase::kCellMissing,
       {"Succeed"},
-      Concat({kPortWrites, kSave}),
+      Joined({kPortWrites, kSave}),
       {},
       Shown{kRow1, kRow2, "3|Broadcast|Drop|1000|0|5|no", "trap: "}}},
     // Port 2's action 3, port 3's multicast flag 3 and the trap setting 9.
@@ -170,22 +155,14 @@ const OwnCase kOwnCases[] = {
                  }),
      {HostileCase::kHonest,
       {"Succeed"},
-      Concat({UsualPortWrites(1), PortWritesWithout(2, {kActionColumn}),
-              PortWritesWithout(3, {3, kMulticastColumn, 5}), kSave}),
+      Joined({UsualPortWrites(1), PortWritesWithout(2, {kActionColumn}),
+              PortWritesWithout(3, {kBroadcastColumn, kMulticastColumn, kUnknownUnicastColumn}),
+              kSave}),
       {},
       Shown{kRow1, kRow2, "3||Drop|1000|0|5|no", "trap: "}}},
 };
 
-class StormOwnCases : public StormPageTest, public ::testing::WithParamInterface<OwnCase> {};
-
-TEST_P(StormOwnCases, WritesOnlyWhatItReadAndLosesNothing) {
-  RunHostileCase(GetParam().page, GetParam().row);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, StormOwnCases, ::testing::ValuesIn(kOwnCases),
-                         [](const ::testing::TestParamInfo<OwnCase>& param) {
-                           return std::string(param.param.name);
-                         });
+FEATURE_PAGE_OWN_HOSTILE_CASES(StormPageTest, kOwnCases);
 
 }  // namespace
 }  // namespace ondrel::testing_page
