@@ -8,6 +8,7 @@
 
 #include "features/loopback_detection/loopback_requests.h"
 #include "features/loopback_detection/loopback_values.h"
+#include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/switch_access/reader_slots.h"
 #include "framework/switch_access/reader_start_up.h"
@@ -30,11 +31,6 @@ constexpr platform::ui::ColumnLayout kPortColumns[] = {
 };
 
 constexpr int kFirstEntry = 0;
-constexpr int kNoEntry = -1;
-constexpr int kFromTop = -1;
-
-// After the port rows, each switch gets one request of global settings.
-constexpr int kGlobalRequests = 1;
 
 constexpr int kCaptionGroups[] = {kStatusGroupId, kGlobalGroupId, kPortGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
@@ -44,9 +40,12 @@ constexpr framework::FeaturePageLayout kLayout = {
     .captionGroups = kCaptionGroups,
 };
 
-// Selects the entry whose text is `text`; none when there is no text.
-void SelectEntry(CComboBox& combo, std::optional<std::string_view> text) {
-  combo.SetCurSel(text ? combo.FindStringExact(kFromTop, std::string(*text)) : kNoEntry);
+// The text a cell sends, which the range check sees; nothing for a cell not
+// sent.
+std::optional<std::string_view> SentText(const framework::Cell& cell) {
+  if (!cell.IsSendable())
+    return std::nullopt;
+  return cell.text;
 }
 
 }  // namespace
@@ -63,9 +62,13 @@ END_MESSAGE_MAP()
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CPortRangePage(kLoopbackPageDialog, context, kLayout, records),
-      m_portReader([this](const LoopbackPortRow& row) { AddPortRow(row); },
-                   [this](DWORD) { FinishPortRead(); }),
-      m_globalReader([this](const GlobalValues& values) { ShowGlobalValues(values); }) {}
+      m_portCells(m_portList, Reading()),
+      m_portReader(
+          *this, framework::ReadKind::kTable,
+          [this](const LoopbackPortRow& row) { AddPortRow(row); },
+          [this](framework::ReadEnd) { FinishPortRead(); }),
+      m_globalReader(*this, framework::ReadKind::kScalars,
+                     [this](const GlobalCells& globals) { AddGlobals(globals); }) {}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -98,7 +101,9 @@ BOOL CTrafficApply::OnInitDialog() {
 BOOL CTrafficApply::OnSetActive() {
   m_portState.SetCurSel(kFirstEntry);
   m_mode.SetCurSel(kFirstEntry);
+  // An emptied entry, not one the person emptied.
   m_strRecoverTime.clear();
+  m_globals.recoverTime = {};
   return framework::CPortRangePage::OnSetActive();
 }
 
@@ -134,6 +139,7 @@ void CTrafficApply::RestartReaders() {
 
 void CTrafficApply::StartReadThreads() {
   m_portList.DeleteAllItems();
+  m_portCells.Clear();
   if (!m_pModel)
     return;
   framework::ReaderStartUp startUp;
@@ -146,30 +152,55 @@ void CTrafficApply::StartReadThreads() {
   // A model without a mode object is asked for the other three only.
   if (!m_oids.mode.empty())
     globals.push_back(m_oids.mode);
-  (void)startUp.Start(m_globalReader, CurrentSwitchTarget(std::move(globals)),
-                      &ReadGlobalStateThread);
+  // Until this switch's globals are read, none stands: none of an earlier
+  // switch, none the person did not choose.
+  if (startUp.Start(m_globalReader, CurrentSwitchTarget(std::move(globals)),
+                    &ReadGlobalStateThread)) {
+    ShowGlobals({});
+  }
 }
 
 void CTrafficApply::AddPortRow(const LoopbackPortRow& row) {
-  const int at = AddReadPort(row.port);
-  m_portList.SetItemText(at, kPortColumnState, row.state);
+  const int at = AddReadPort(row.port.text);
+  m_portCells.Put(at, kPortColumnPort, row.port);
+  m_portCells.Put(at, kPortColumnState, row.state);
+  // Shown only: never written.
   m_portList.SetItemText(at, kPortColumnLoopStatus, row.loopStatus);
 }
 
-void CTrafficApply::ShowGlobalValues(const GlobalValues& values) {
-  SelectEntry(m_globalState, GlobalStateText(values.state));
-  m_strInterval = values.interval;
-  m_strRecoverTime = values.recoverTime;
+void CTrafficApply::AddGlobals(const GlobalCells& globals) {
+  ShowGlobals(globals);
+  for (const framework::Cell* cell : {&globals.state, &globals.interval, &globals.recoverTime})
+    Reading().NoteRead(*cell);
+  if (HasMode())
+    Reading().NoteRead(globals.mode);
+}
+
+void CTrafficApply::ShowGlobals(const GlobalCells& globals) {
+  m_globals = globals;
+  framework::ShowCellInChoice(m_globalState, m_globals.state);
+  m_strInterval = framework::ShownText(m_globals.interval);
+  m_strRecoverTime = framework::ShownText(m_globals.recoverTime);
   UpdateData(FALSE);
-  if (values.mode)
-    SelectEntry(m_mode, ModeText(*values.mode));
+  // A model without a mode object keeps the entry activation selected.
+  if (HasMode())
+    framework::ShowCellInChoice(m_mode, m_globals.mode);
+}
+
+void CTrafficApply::TakeGlobals() {
+  m_globals.state = framework::TakeChoice(m_globalState, m_globals.state);
+  m_globals.interval = framework::TakenCell(m_globals.interval, m_strInterval);
+  m_globals.recoverTime = framework::TakenCell(m_globals.recoverTime, m_strRecoverTime);
+  if (HasMode())
+    m_globals.mode = framework::TakeChoice(m_mode, m_globals.mode);
 }
 
 void CTrafficApply::OnUpdate() {
   if (!UpdateData(TRUE))
     return;
   const std::string state = m_portState.GetWindowText();
-  framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort, {{kPortColumnState, state}});
+  framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
+                             {{kPortColumnState, state}});
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
@@ -182,7 +213,9 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
 }
 
 bool CTrafficApply::ValidateGlobalSettings() {
-  switch (CheckGlobalSettings(m_strInterval, m_strRecoverTime)) {
+  // What is not sent is not checked: globals not read keep no row from going
+  // out.
+  switch (CheckGlobalSettings(SentText(m_globals.interval), SentText(m_globals.recoverTime))) {
     case GlobalSettingsCheck::kIntervalOutOfRange:
       ShowMessage(kIntervalRangeMessage);
       return false;
@@ -198,28 +231,28 @@ bool CTrafficApply::ValidateGlobalSettings() {
 void CTrafficApply::ApplySettings() {
   if (!UpdateData(TRUE))
     return;
+  TakeGlobals();
   // Settings out of range reach no switch.
   if (!ValidateGlobalSettings())
     return;
   std::vector<framework::SetRequest> requests;
+  int portRequests = 0;
   if (m_pModel) {
-    requests = LoopbackRequests(m_oids, PortRows(),
-                                {.state = m_globalState.GetWindowText(),
-                                 .interval = m_strInterval,
-                                 .mode = m_mode.GetWindowText(),
-                                 .recoverTime = m_strRecoverTime});
+    requests = LoopbackPortRequests(m_oids, PortRows());
+    portRequests = static_cast<int>(requests.size());
+    if (std::optional<framework::SetRequest> global = GlobalRequest(m_oids, m_globals))
+      requests.push_back(std::move(*global));
   }
   // The request of global settings that follows the rows leaves the bar
   // where it is.
-  ApplyToEverySwitch(requests, m_pModel != nullptr, framework::ProgressPerPortRow(kGlobalRequests));
+  ApplyToEverySwitch(requests, m_pModel != nullptr, framework::ProgressOverPortRows(portRequests));
 }
 
 std::vector<LoopbackPortRow> CTrafficApply::PortRows() const {
   std::vector<LoopbackPortRow> rows;
   const int count = std::min(m_nPortCount, m_portList.GetItemCount());
   for (int row = 0; row < count; ++row) {
-    rows.push_back({m_portList.GetItemText(row, kPortColumnPort),
-                    m_portList.GetItemText(row, kPortColumnState),
+    rows.push_back({m_portCells.At(row, kPortColumnPort), m_portCells.At(row, kPortColumnState),
                     m_portList.GetItemText(row, kPortColumnLoopStatus)});
   }
   return rows;

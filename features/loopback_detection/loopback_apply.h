@@ -2,9 +2,11 @@
 // wizard. It reads the loopback settings of the current switch (the global
 // state, check interval, mode and recover time, and per port the detection
 // state and loop status), lets the user switch detection on or off for a
-// range of ports and change the global settings, and writes the ports and
-// the global settings to each chosen switch, then saves the switches that
-// took them all.
+// range of ports and change the global settings, and writes to each chosen
+// switch what it read or the user set of the ports and the global settings,
+// then saves the switches that took them all. A value not read shows empty
+// (a global: no entry) and is not written, nor checked; a state the page
+// cannot name is not written either.
 //
 // UI thread. The record store (the sheet) must outlive the page. The port
 // reader and the global reader have a slot each; both are stopped (waiting
@@ -16,6 +18,8 @@
 
 #include "features/loopback_detection/loopback_models.h"
 #include "features/loopback_detection/loopback_readers.h"
+#include "framework/feature_page/list_cells.h"
+#include "framework/feature_page/page_reader.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/port_range_page.h"
 #include "framework/switch_access/reader_slots.h"
@@ -49,6 +53,9 @@ inline constexpr int kIntervalMaxChars = 12;
 inline constexpr UINT kRecoverTimeRangeMessage = 122;  // "The range of recover time is ..."
 inline constexpr UINT kIntervalRangeMessage = 123;     // "The range of interval is (1-32767)!"
 
+using PortReaderSlot = framework::PageReader<framework::ReadTarget, LoopbackPortRow>;
+using GlobalReaderSlot = framework::PageReader<framework::ReadTarget, GlobalCells>;
+
 class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
  public:
@@ -56,9 +63,9 @@ class CTrafficApply : public framework::CPortRangePage {
                 const framework::CDeviceRecordStore& records);
   ~CTrafficApply() override;
 
-  // True while either reader still runs (a restart then leaves it alone).
+  // True while either reader still reads.
   [[nodiscard]] bool IsReading() const override {
-    return framework::AnyRunning(m_portReader, m_globalReader);
+    return framework::AnyReading(m_portReader, m_globalReader);
   }
 
   // The model of the first chosen switch and its objects; null and empty
@@ -76,6 +83,9 @@ class CTrafficApply : public framework::CPortRangePage {
   // The texts of the recover time and interval edits.
   std::string m_strRecoverTime;
   std::string m_strInterval;
+  // The global settings as the global reader left them, or as Apply took
+  // them from the controls: what Apply writes.
+  GlobalCells m_globals;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -89,8 +99,8 @@ class CTrafficApply : public framework::CPortRangePage {
   // reader, unless the port reader still runs (then nothing starts, nor is a
   // start queued). A global reader that still runs is left alone.
   void StartReadThreads();
-  // True when both global texts are in range; otherwise shows the message of
-  // the first one that is not.
+  // True when the global texts Apply would send (read or typed) are in
+  // range; otherwise shows the message of the first one that is not.
   [[nodiscard]] bool ValidateGlobalSettings();
 
   void OnUpdate();
@@ -102,10 +112,19 @@ class CTrafficApply : public framework::CPortRangePage {
  private:
   void ForgetModel();
   void AddPortRow(const LoopbackPortRow& row);
-  void ShowGlobalValues(const GlobalValues& values);
+  // Shows `globals` (no entry for a value not read or not named) and keeps
+  // them as read.
+  void ShowGlobals(const GlobalCells& globals);
+  void AddGlobals(const GlobalCells& globals);
+  // What the global controls show now, against what they were given.
+  void TakeGlobals();
+  [[nodiscard]] bool HasMode() const { return m_pModel && m_pModel->hasMode; }
   // The rows the port reader found, each once: rows it has not delivered
   // yet are not there to write.
   [[nodiscard]] std::vector<LoopbackPortRow> PortRows() const;
+
+  // Where each cell of the port list comes from.
+  framework::ListCells m_portCells;
   // Last: stopped before the members their handlers touch go.
   PortReaderSlot m_portReader;
   GlobalReaderSlot m_globalReader;

@@ -21,18 +21,17 @@ constexpr platform::snmp::ValueKind kGlobalKinds[] = {kInteger, kInteger, kInteg
 }  // namespace
 
 LoopbackPortRow PortRowOf(const framework::WalkRow& values) {
-  using framework::ValueAt;
-  return {ValueAt(values, kPortValue), std::string(PortStateText(ValueAt(values, kStateValue))),
-          std::string(LoopStatusText(ValueAt(values, kLoopStatusValue)))};
+  return {framework::ReadCell(values, kPortValue),
+          framework::NamedCell(values, kStateValue, StateNames(), kUnnamedPortStateText),
+          values.IsRead(kLoopStatusValue) ? std::string(LoopStatusText(values[kLoopStatusValue]))
+                                          : std::string()};
 }
 
-GlobalValues GlobalValuesOf(const framework::WalkRow& values) {
-  using framework::ValueAt;
-  GlobalValues global{ValueAt(values, kGlobalStateValue), ValueAt(values, kIntervalValue),
-                      ValueAt(values, kRecoverTimeValue), std::nullopt};
-  if (values.size() > kModeValue)
-    global.mode = values[kModeValue];
-  return global;
+GlobalCells GlobalCellsOf(const framework::WalkRow& values) {
+  return {.state = framework::NamedCell(values, kGlobalStateValue, StateNames(), {}),
+          .interval = framework::ReadCell(values, kIntervalValue),
+          .mode = framework::NamedCell(values, kModeValue, ModeNames(), {}),
+          .recoverTime = framework::ReadCell(values, kRecoverTimeValue)};
 }
 
 DWORD ReadLoopbackPortThread(const framework::ReadTarget& target, PortReaderContext& context) {
@@ -40,7 +39,7 @@ DWORD ReadLoopbackPortThread(const framework::ReadTarget& target, PortReaderCont
 }
 
 DWORD ReadGlobalStateThread(const framework::ReadTarget& target, GlobalReaderContext& context) {
-  return framework::PostScalarRow(target, kGlobalKinds, context, &GlobalValuesOf);
+  return framework::PostScalarRow(target, kGlobalKinds, context, &GlobalCellsOf);
 }
 
 }  // namespace kastrin

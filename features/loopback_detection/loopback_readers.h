@@ -4,51 +4,56 @@
 // once. Each runs on a reader thread of its own slot.
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "framework/switch_access/read_cells.h"
 #include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
 
 namespace kastrin {
 
-// One row of the port list, as shown.
+// One row of the port list: its cells, each read, set by the person or
+// neither (framework::Cell).
 struct LoopbackPortRow {
-  std::string port;        // the port index as the switch gives it
-  std::string state;       // "Enabled" or "Disabled"
-  std::string loopStatus;  // "Normal", "Loop", "Error" or "None"
+  framework::Cell port;    // the port index as the switch gives it
+  framework::Cell state;   // "Enabled" or "Disabled" (StateNames)
+  std::string loopStatus;  // "Normal", "Loop", "Error" or "None"; shown only, empty when not read
 
   friend bool operator==(const LoopbackPortRow&, const LoopbackPortRow&) = default;
 };
 
-// The global settings as the switch gives them (INTEGERs as decimal text);
-// no mode for a model without one.
-struct GlobalValues {
-  std::string state;
-  std::string interval;
-  std::string recoverTime;
-  std::optional<std::string> mode;
+// The global settings as read, set by the person, or neither: the state and
+// mode named by StateNames and ModeNames, the interval and recover time as
+// decimal text. A model without a mode object never reads its mode.
+struct GlobalCells {
+  framework::Cell state;
+  framework::Cell interval;
+  framework::Cell mode;
+  framework::Cell recoverTime;
 
-  friend bool operator==(const GlobalValues&, const GlobalValues&) = default;
+  friend bool operator==(const GlobalCells&, const GlobalCells&) = default;
 };
 
-using PortReaderSlot = platform::ui::ReaderSlot<framework::ReadTarget, LoopbackPortRow>;
 using PortReaderContext = platform::ui::ReaderContext<LoopbackPortRow>;
-using GlobalReaderSlot = platform::ui::ReaderSlot<framework::ReadTarget, GlobalValues>;
-using GlobalReaderContext = platform::ui::ReaderContext<GlobalValues>;
+using GlobalReaderContext = platform::ui::ReaderContext<GlobalCells>;
 
-// The list row of a walked row (port index, state, loop status); a missing
-// value reads as empty.
+// The list row of a walked row (port index, state, loop status). A value
+// the row lacks, or one of another kind, is a cell not read, shown empty; a
+// port state neither name stands for is unnamed, shown "Disabled" as ever
+// and never written.
 [[nodiscard]] LoopbackPortRow PortRowOf(const framework::WalkRow& values);
-// The global values of a read row, by position (state, interval, recover
-// time, mode); the mode only when the row holds a fourth value.
-[[nodiscard]] GlobalValues GlobalValuesOf(const framework::WalkRow& values);
+// The global cells of a read row, by position (state, interval, recover
+// time, mode); a state or mode no name stands for is unnamed and shows no
+// entry; no mode when the row holds no fourth value.
+[[nodiscard]] GlobalCells GlobalCellsOf(const framework::WalkRow& values);
 
 // Reader functions (reader thread). The port reader walks the target's
 // three columns and posts each row until the walk ends or it is asked to
-// stop; the global reader asks for the target's scalars (global state,
-// interval, recover time and, for a model that has one, mode) and posts the
-// values when the switch answered, nothing otherwise. Both return 0.
+// stop; it returns framework::kReaderIncomplete for a table the switch did
+// not end (its rows read so far posted). The global reader asks for the
+// target's scalars (global state, interval, recover time and, for a model
+// that has one, mode) and posts the cells when the switch answered;
+// nothing, returning kReaderIncomplete, otherwise.
 DWORD ReadLoopbackPortThread(const framework::ReadTarget& target, PortReaderContext& context);
 DWORD ReadGlobalStateThread(const framework::ReadTarget& target, GlobalReaderContext& context);
 

@@ -1,31 +1,42 @@
 #include "features/loopback_detection/loopback_requests.h"
 
+#include <string>
+
 #include "features/loopback_detection/loopback_values.h"
 #include "framework/switch_access/row_requests.h"
 
 namespace kastrin {
+namespace {
 
-std::vector<framework::SetRequest> LoopbackRequests(const LoopbackOids& oids,
-                                                    std::span<const LoopbackPortRow> rows,
-                                                    const GlobalTexts& globals) {
-  std::vector<framework::SetRequest> requests;
-  for (const LoopbackPortRow& row : rows) {
-    requests.push_back(
-        framework::PortRowRequest(row.port, [&](const std::string& port) -> framework::SetRequest {
-          return {framework::IntegerBinding(framework::InstanceOid(oids.portState, port),
-                                            StateValue(row.state))};
-        }));
-  }
-  framework::SetRequest global = {
-      framework::IntegerBinding(oids.globalState, StateValue(globals.state)),
-      framework::IntegerBinding(oids.interval, GlobalNumberValue(globals.interval))};
+// A global number goes out as the number the range check read.
+std::optional<framework::SetBinding> NumberBinding(const std::string& oid,
+                                                   const framework::Cell& cell) {
+  if (!cell.IsSendable())
+    return std::nullopt;
+  return framework::IntegerBinding(oid, GlobalNumberValue(cell.text));
+}
+
+}  // namespace
+
+std::vector<framework::SetRequest> LoopbackPortRequests(const LoopbackOids& oids,
+                                                        std::span<const LoopbackPortRow> rows) {
+  return framework::PortCellRequests(
+      rows, &LoopbackPortRow::port, [&](const LoopbackPortRow& row, const std::string& port) {
+        return framework::RequestOf({framework::NamedCellBinding(
+            framework::InstanceOid(oids.portState, port), row.state, StateNames())});
+      });
+}
+
+std::optional<framework::SetRequest> GlobalRequest(const LoopbackOids& oids,
+                                                   const GlobalCells& globals) {
+  std::optional<framework::SetBinding> mode;
   // A model without a mode object gets no mode binding.
   if (!oids.mode.empty())
-    global.push_back(framework::IntegerBinding(oids.mode, ModeValue(globals.mode)));
-  global.push_back(
-      framework::IntegerBinding(oids.recoverTime, GlobalNumberValue(globals.recoverTime)));
-  requests.push_back(std::move(global));
-  return requests;
+    mode = framework::NamedCellBinding(oids.mode, globals.mode, ModeNames());
+  return framework::RequestIfAny(
+      {framework::NamedCellBinding(oids.globalState, globals.state, StateNames()),
+       NumberBinding(oids.interval, globals.interval), mode,
+       NumberBinding(oids.recoverTime, globals.recoverTime)});
 }
 
 }  // namespace kastrin

@@ -1,9 +1,10 @@
 // What "Apply to Switch" sends each switch for the loopback page, in order:
-// one request per port row, then one request of the global settings.
+// one request per port row that has something to send, then one request of
+// the global settings that have.
 #pragma once
 
+#include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "features/loopback_detection/loopback_models.h"
@@ -12,21 +13,19 @@
 
 namespace kastrin {
 
-// The global settings as the page shows them: combo and edit texts.
-struct GlobalTexts {
-  std::string state;
-  std::string interval;
-  std::string mode;
-  std::string recoverTime;
-};
+// For a model's objects `oids`, per row: the detection state column indexed
+// by the row's port, the state's value (StateNames); nothing for a row
+// whose port or state was not read or set, or whose state the page cannot
+// name (the switch keeps it). A port read that is no port number gives the
+// empty request, which is never sent and fails the switch.
+[[nodiscard]] std::vector<framework::SetRequest> LoopbackPortRequests(
+    const LoopbackOids& oids, std::span<const LoopbackPortRow> rows);
 
-// For a model's objects `oids`: per row, the detection state column indexed
-// by the row's port (StateValue of its state text; a port that is no port
-// number gives the empty request, which is never sent and fails the switch);
-// then one request of the global state (StateValue), the interval
-// (GlobalNumberValue), the mode (ModeValue; left out for a model without a
-// mode object) and the recover time (GlobalNumberValue), in that order.
-[[nodiscard]] std::vector<framework::SetRequest> LoopbackRequests(
-    const LoopbackOids& oids, std::span<const LoopbackPortRow> rows, const GlobalTexts& globals);
+// The request of the global state (StateNames), the interval
+// (GlobalNumberValue), the mode (ModeNames; never for a model without a mode
+// object) and the recover time (GlobalNumberValue), in that order, each only
+// when read or set; nothing when none is.
+[[nodiscard]] std::optional<framework::SetRequest> GlobalRequest(const LoopbackOids& oids,
+                                                                 const GlobalCells& globals);
 
 }  // namespace kastrin

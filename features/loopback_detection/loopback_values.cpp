@@ -9,6 +9,9 @@ constexpr std::string_view kOne = "1";
 constexpr std::string_view kTwo = "2";
 constexpr std::string_view kThree = "3";
 
+constexpr framework::CellName kStates[] = {{kOne, kEnabledText}, {kTwo, kDisabledText}};
+constexpr framework::CellName kModes[] = {{kOne, kVlanBasedText}, {kTwo, kPortBasedText}};
+
 constexpr std::string_view kNormalText = "Normal";
 constexpr std::string_view kLoopText = "Loop";
 constexpr std::string_view kErrorText = "Error";
@@ -16,8 +19,12 @@ constexpr std::string_view kNoneText = "None";
 
 }  // namespace
 
-std::string_view PortStateText(std::string_view value) {
-  return value == kOne ? kEnabledText : kDisabledText;
+std::span<const framework::CellName> StateNames() {
+  return kStates;
+}
+
+std::span<const framework::CellName> ModeNames() {
+  return kModes;
 }
 
 std::string_view LoopStatusText(std::string_view value) {
@@ -30,39 +37,20 @@ std::string_view LoopStatusText(std::string_view value) {
   return kNoneText;
 }
 
-std::optional<std::string_view> GlobalStateText(std::string_view value) {
-  if (value == kOne)
-    return kEnabledText;
-  if (value == kTwo)
-    return kDisabledText;
-  return std::nullopt;
-}
-
-std::optional<std::string_view> ModeText(std::string_view value) {
-  if (value == kOne)
-    return kVlanBasedText;
-  if (value == kTwo)
-    return kPortBasedText;
-  return std::nullopt;
-}
-
-std::string StateValue(std::string_view text) {
-  return std::string(text == kEnabledText ? kOne : kTwo);
-}
-
-std::string ModeValue(std::string_view text) {
-  return std::string(text == kPortBasedText ? kTwo : kOne);
-}
-
-GlobalSettingsCheck CheckGlobalSettings(std::string_view interval, std::string_view recoverTime) {
-  const int intervalValue = platform::DecimalPrefixValue(interval);
-  if (interval.empty() || intervalValue < kIntervalMin || intervalValue > kIntervalMax)
-    return GlobalSettingsCheck::kIntervalOutOfRange;
-  const int recoverValue = platform::DecimalPrefixValue(recoverTime);
-  const bool recoverInRange = recoverValue == kRecoverTimeOff ||
-                              (recoverValue >= kRecoverTimeMin && recoverValue <= kRecoverTimeMax);
-  if (recoverTime.empty() || !recoverInRange)
-    return GlobalSettingsCheck::kRecoverTimeOutOfRange;
+GlobalSettingsCheck CheckGlobalSettings(std::optional<std::string_view> interval,
+                                        std::optional<std::string_view> recoverTime) {
+  if (interval) {
+    const int value = platform::DecimalPrefixValue(*interval);
+    if (interval->empty() || value < kIntervalMin || value > kIntervalMax)
+      return GlobalSettingsCheck::kIntervalOutOfRange;
+  }
+  if (recoverTime) {
+    const int value = platform::DecimalPrefixValue(*recoverTime);
+    const bool inRange =
+        value == kRecoverTimeOff || (value >= kRecoverTimeMin && value <= kRecoverTimeMax);
+    if (recoverTime->empty() || !inRange)
+      return GlobalSettingsCheck::kRecoverTimeOutOfRange;
+  }
   return GlobalSettingsCheck::kValid;
 }
 

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "framework/switch_access/read_cells.h"
 
 namespace kastrin {
 
@@ -15,19 +18,18 @@ inline constexpr std::string_view kDisabledText = "Disabled";
 inline constexpr std::string_view kPortBasedText = "Port Based";
 inline constexpr std::string_view kVlanBasedText = "VLAN Based";
 
-// A port's detection state: "1" shows "Enabled", anything else "Disabled".
-[[nodiscard]] std::string_view PortStateText(std::string_view value);
+// The states of a port's detection and of the global state: "1" "Enabled",
+// "2" "Disabled". Another value is no state the page names: a port's shows
+// as kUnnamedPortStateText, as the page always showed it, a global state's
+// as no entry, and neither is written back.
+[[nodiscard]] std::span<const framework::CellName> StateNames();
+inline constexpr std::string_view kUnnamedPortStateText = kDisabledText;
+// The modes: "1" "VLAN Based", "2" "Port Based"; another value shows no
+// entry and is not written back.
+[[nodiscard]] std::span<const framework::CellName> ModeNames();
+
 // A port's loop status: "1" "Normal", "2" "Loop", "3" "Error", anything else "None".
 [[nodiscard]] std::string_view LoopStatusText(std::string_view value);
-// The global state: "1" "Enabled", "2" "Disabled"; nothing for another value.
-[[nodiscard]] std::optional<std::string_view> GlobalStateText(std::string_view value);
-// The mode: "1" "VLAN Based", "2" "Port Based"; nothing for another value.
-[[nodiscard]] std::optional<std::string_view> ModeText(std::string_view value);
-
-// Port state and global state to write: "1" for "Enabled", "2" for any other text.
-[[nodiscard]] std::string StateValue(std::string_view text);
-// Mode to write: "2" for "Port Based", "1" for any other text.
-[[nodiscard]] std::string ModeValue(std::string_view text);
 
 // Ranges of the global settings.
 inline constexpr int kIntervalMin = 1;
@@ -43,9 +45,10 @@ enum class GlobalSettingsCheck {
 };
 
 // Both texts are read as numbers the way the page reads them (leading digits,
-// 0 when there are none); an empty text is out of range.
-[[nodiscard]] GlobalSettingsCheck CheckGlobalSettings(std::string_view interval,
-                                                      std::string_view recoverTime);
+// 0 when there are none); an empty text is out of range. A text not given
+// (nothing: the page does not send it) is not checked.
+[[nodiscard]] GlobalSettingsCheck CheckGlobalSettings(std::optional<std::string_view> interval,
+                                                      std::optional<std::string_view> recoverTime);
 
 // The number a global text stands for, as it is written: the value the check
 // read, in decimal.

@@ -1,10 +1,13 @@
 #include "features/port_security/security_apply.h"
 
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "features/port_security/security_requests.h"
 #include "framework/conversions/oid_index.h"
+#include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/switch_access/reader_slots.h"
 #include "framework/switch_access/reader_start_up.h"
@@ -41,6 +44,10 @@ constexpr const char* kRefusedPortSeparator = " ";
 
 constexpr int kFirstEntry = 0;
 
+// The trap/log radios, by the states they stand for (TrapLogNames).
+constexpr framework::RadioChoice kTrapLogRadios[] = {{kTrapLogEnabledId, "Enabled"},
+                                                     {kTrapLogDisabledId, "Disabled"}};
+
 constexpr int kCaptionGroups[] = {kStatusGroupId, kTrapLogGroupId, kSettingGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
     .statusGroup = kStatusGroupId,
@@ -48,9 +55,6 @@ constexpr framework::FeaturePageLayout kLayout = {
     .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
     .captionGroups = kCaptionGroups,
 };
-
-// The request after the port rows.
-constexpr int kTrailingRequests = 1;
 
 }  // namespace
 
@@ -67,13 +71,19 @@ END_MESSAGE_MAP()
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CPortRangePage(kSecurityPageDialog, context, kLayout, records),
-      m_securityReader([this](const PortSecurityRow& row) { AddPortRow(row); },
-                       [this](DWORD) { FinishPortRead(); }),
-      m_trapLogReader([this](const TrapLogReading& reading) {
-        m_nTrapLogState = reading.state;
-        ShowTrapLogState();
-      }),
-      m_bindingReader([this](const BindingRow& row) { AddBindingRow(row); }) {}
+      m_portCells(m_portList, Reading()),
+      m_securityReader(
+          *this, framework::ReadKind::kTable,
+          [this](const PortSecurityRow& row) { AddPortRow(row); },
+          [this](framework::ReadEnd) { FinishPortRead(); }),
+      m_trapLogReader(*this, framework::ReadKind::kScalars,
+                      [this](const framework::Cell& trapLog) {
+                        m_trapLog = trapLog;
+                        Reading().NoteRead(m_trapLog);
+                        ShowTrapLogState();
+                      }),
+      m_bindingReader(*this, framework::ReadKind::kTable,
+                      [this](const BindingRow& row) { AddBindingRow(row); }) {}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -96,7 +106,7 @@ BOOL CTrafficApply::OnInitDialog() {
   SetUpReportList(m_portList, kPortColumns);
   m_bindingList.SetExtendedStyle(m_bindingList.GetExtendedStyle() | kBindingListStyles);
   platform::ui::InsertColumns(m_bindingList, kBindingColumns);
-  m_nTrapLogState = kTrapLogUnknown;
+  m_trapLog = {};
   m_adminState.SetCurSel(kFirstEntry);
   m_lockMode.SetCurSel(kFirstEntry);
   return TRUE;
@@ -114,7 +124,7 @@ void CTrafficApply::SupersedeReaders() {
 }
 
 bool CTrafficApply::IsReading() const {
-  return framework::AnyRunning(m_securityReader, m_trapLogReader, m_bindingReader);
+  return framework::AnyReading(m_securityReader, m_trapLogReader, m_bindingReader);
 }
 
 void CTrafficApply::SelectModelOids() {
@@ -139,6 +149,7 @@ void CTrafficApply::ForgetModel() {
   m_nMaxLearningBound = 0;
   SupersedeReaders();
   framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
+  m_portCells.Clear();
   m_bindingList.DeleteAllItems();
 }
 
@@ -150,23 +161,29 @@ void CTrafficApply::StartReadThreads() {
   if (!m_pModel)
     return;
   m_portList.DeleteAllItems();
+  m_portCells.Clear();
   m_bindingList.DeleteAllItems();
   framework::ReaderStartUp startUp;
   if (startUp.Start(m_securityReader, CurrentSwitchTarget(SecurityTableOids(m_oids)),
                     &ReadSecurityTableThread)) {
     BeginPortRead(framework::PortNumbering::kListRows);
   }
-  (void)startUp.Start(m_trapLogReader, CurrentSwitchTarget(TrapLogOids(m_oids)),
-                      &ReadTrapLogThread);
+  // Until this switch's state is read, neither radio stands for it.
+  if (startUp.Start(m_trapLogReader, CurrentSwitchTarget(TrapLogOids(m_oids)),
+                    &ReadTrapLogThread)) {
+    m_trapLog = {};
+    ShowTrapLogState();
+  }
   (void)startUp.Start(m_bindingReader, CurrentSwitchTarget(BindingTableOids(m_oids)),
                       &ReadBindingStateThread);
 }
 
 void CTrafficApply::AddPortRow(const PortSecurityRow& row) {
-  const int at = AddReadPort(row.port);
-  m_portList.SetItemText(at, kPortColumnAdminState, row.adminState);
-  m_portList.SetItemText(at, kPortColumnMaxLearning, row.maxLearning);
-  m_portList.SetItemText(at, kPortColumnLockMode, row.lockMode);
+  const int at = AddReadPort(row.port.text);
+  m_portCells.Put(at, kPortColumnPort, row.port);
+  m_portCells.Put(at, kPortColumnAdminState, row.adminState);
+  m_portCells.Put(at, kPortColumnMaxLearning, row.maxLearning);
+  m_portCells.Put(at, kPortColumnLockMode, row.lockMode);
 }
 
 void CTrafficApply::AddBindingRow(const BindingRow& row) {
@@ -175,8 +192,7 @@ void CTrafficApply::AddBindingRow(const BindingRow& row) {
 }
 
 void CTrafficApply::ShowTrapLogState() {
-  CheckRadioButton(kTrapLogEnabledId, kTrapLogDisabledId,
-                   m_nTrapLogState == kTrapLogEnabled ? kTrapLogEnabledId : kTrapLogDisabledId);
+  framework::ShowCellInRadios(*this, kTrapLogRadios, m_trapLog);
 }
 
 void CTrafficApply::OnUpdate() {
@@ -190,7 +206,7 @@ void CTrafficApply::OnUpdate() {
   // The number the check read ("12x" is 12, "abc" 0) is what the switch
   // gets: it takes decimal numbers only.
   const std::string maxLearning = std::to_string(platform::DecimalPrefixValue(m_strMaxLearning));
-  framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
+  framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
                              {{kPortColumnMaxLearning, maxLearning},
                               {kPortColumnAdminState, adminState},
                               {kPortColumnLockMode, lockMode}});
@@ -215,7 +231,8 @@ void CTrafficApply::RefuseBindingPorts() {
         m_portList.GetItemText(row, kPortColumnAdminState) != kAdminEnabled) {
       continue;
     }
-    m_portList.SetItemText(row, kPortColumnAdminState, std::string(kAdminDisabled));
+    // The page turns it off in the person's name.
+    m_portCells.Put(row, kPortColumnAdminState, framework::SetCell(std::string(kAdminDisabled)));
     refused += *port + kRefusedPortSeparator;
   }
   if (!refused.empty())
@@ -236,27 +253,26 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
 
 void CTrafficApply::ApplySettings() {
   UpdateData(TRUE);
-  if (m_trapLogEnabled.GetCheck() == BST_CHECKED)
-    m_nTrapLogState = kTrapLogEnabled;
-  else if (m_trapLogDisabled.GetCheck() == BST_CHECKED)
-    m_nTrapLogState = kTrapLogDisabled;
-
-  // Every row of the port list once, as it stands, then the trap/log state.
+  m_trapLog = framework::TakeRadios(*this, kTrapLogRadios, m_trapLog);
   std::vector<framework::SetRequest> requests;
-  if (m_pModel)
-    requests = SecurityRequests(m_oids, PortRows(), m_nTrapLogState);
+  int portRequests = 0;
+  if (m_pModel) {
+    // The port rows that have something to send, then the trap/log state.
+    requests = SecurityPortRequests(m_oids, PortRows());
+    portRequests = static_cast<int>(requests.size());
+    if (std::optional<framework::SetRequest> trapLog = TrapLogRequest(m_oids, m_trapLog))
+      requests.push_back(std::move(*trapLog));
+  }
   // The bar moves with the port rows; the trap/log request after them leaves it.
-  ApplyToEverySwitch(requests, m_pModel != nullptr,
-                     framework::ProgressPerPortRow(kTrailingRequests));
+  ApplyToEverySwitch(requests, m_pModel != nullptr, framework::ProgressOverPortRows(portRequests));
 }
 
 std::vector<PortSecurityRow> CTrafficApply::PortRows() const {
   std::vector<PortSecurityRow> rows;
   for (int row = 0; row < m_portList.GetItemCount(); ++row) {
-    rows.push_back({m_portList.GetItemText(row, kPortColumnPort),
-                    m_portList.GetItemText(row, kPortColumnAdminState),
-                    m_portList.GetItemText(row, kPortColumnMaxLearning),
-                    m_portList.GetItemText(row, kPortColumnLockMode)});
+    rows.push_back(
+        {m_portCells.At(row, kPortColumnPort), m_portCells.At(row, kPortColumnAdminState),
+         m_portCells.At(row, kPortColumnMaxLearning), m_portCells.At(row, kPortColumnLockMode)});
   }
   return rows;
 }

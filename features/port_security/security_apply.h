@@ -5,8 +5,10 @@
 // buttons and its binding port table into a hidden list; it lets the user
 // give a range of ports new settings, turns port security off again on
 // ports whose IP-MAC-port binding is enabled (a switch refuses both on one
-// port), and writes every port and the trap/log state to each chosen
-// switch, then saves the switches that took them all.
+// port), and writes to each chosen switch what it read or the user set of
+// the ports and the trap/log state, then saves the switches that took them
+// all. A value not read shows empty (the trap/log state: neither radio) and
+// is not written; an "other" state is not written either.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each of
 // the three readers has its slot; a reader still running is not started
@@ -20,6 +22,8 @@
 #include "features/port_security/security_models.h"
 #include "features/port_security/security_readers.h"
 #include "features/port_security/security_values.h"
+#include "framework/feature_page/list_cells.h"
+#include "framework/feature_page/page_reader.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/port_range_page.h"
 
@@ -54,6 +58,10 @@ inline constexpr int kBindingColumnState = 1;
 inline constexpr UINT kMaxLearningErrorMessage = 120;  // "Max Learning Address input error!"
 inline constexpr UINT kBindingRefusedMessage = 126;    // "canot enable port Security on ..."
 
+using SecuritySlot = framework::PageReader<framework::ReadTarget, PortSecurityRow>;
+using TrapLogSlot = framework::PageReader<framework::ReadTarget, framework::Cell>;
+using BindingSlot = framework::PageReader<framework::ReadTarget, BindingRow>;
+
 class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
  public:
@@ -65,13 +73,13 @@ class CTrafficApply : public framework::CPortRangePage {
   // OIDs (nothing is then read or written).
   const SecurityModel* m_pModel = nullptr;
   SecurityOids m_oids;
-  // kTrapLogEnabled or kTrapLogDisabled as read or chosen; kTrapLogUnknown
-  // until then.
-  int m_nTrapLogState = kTrapLogUnknown;
+  // The trap/log state as read or chosen ("Enabled", "Disabled"): what
+  // Apply writes; nothing until then.
+  framework::Cell m_trapLog;
   // The largest maximum learning the model takes (0 while no model is chosen).
   int m_nMaxLearningBound = 0;
 
-  // True while a reader's thread runs.
+  // True while any of the three readers reads.
   [[nodiscard]] bool IsReading() const override;
 
   CButton m_trapLogGroup;
@@ -101,7 +109,7 @@ class CTrafficApply : public framework::CPortRangePage {
   // binding reader. A reader still running stops the chain there (the
   // binding reader, the last, is merely left alone).
   void StartReadThreads();
-  // Checks radio "Enabled" for kTrapLogEnabled, else "Disabled".
+  // Checks the radio of the trap/log state; neither while it is not known.
   void ShowTrapLogState();
 
   void OnUpdate();
@@ -117,8 +125,11 @@ class CTrafficApply : public framework::CPortRangePage {
   // Turns port security off on the ports whose binding is enabled and names
   // them in one message.
   void RefuseBindingPorts();
-  // The port list as it stands, top to bottom.
+  // The port list as it stands, top to bottom, with its cells.
   [[nodiscard]] std::vector<PortSecurityRow> PortRows() const;
+
+  // Where each cell of the port list comes from.
+  framework::ListCells m_portCells;
   // Last: stopped before the members their handlers touch go.
   SecuritySlot m_securityReader;
   TrapLogSlot m_trapLogReader;

@@ -38,30 +38,29 @@ std::vector<std::string> BindingTableOids(const SecurityOids& oids) {
 }
 
 PortSecurityRow PortSecurityRowOf(const framework::WalkRow& values) {
-  return {ValueAt(values, kPortValue), AdminStateText(ValueAt(values, kAdminStateValue)),
-          ValueAt(values, kMaxLearningValue), LockModeText(ValueAt(values, kLockModeValue))};
+  return {framework::ReadCell(values, kPortValue),
+          framework::NamedCell(values, kAdminStateValue, AdminStateNames(), kOtherText),
+          framework::ReadCell(values, kMaxLearningValue),
+          framework::NamedCell(values, kLockModeValue, LockModeNames(), kOtherText)};
+}
+
+framework::Cell TrapLogOf(const framework::WalkRow& values) {
+  return framework::NamedCell(values, kTrapLogValue, TrapLogNames(), {});
 }
 
 BindingRow BindingRowOf(const framework::WalkRow& values) {
   return {ValueAt(values, kBindingPortValue), ValueAt(values, kBindingStateValue)};
 }
 
-DWORD ReadSecurityTableThread(const framework::ReadTarget& target,
-                              platform::ui::ReaderContext<PortSecurityRow>& context) {
+DWORD ReadSecurityTableThread(const framework::ReadTarget& target, SecurityContext& context) {
   return framework::PostTableRows(target, kSecurityKinds, context, &PortSecurityRowOf);
 }
 
-DWORD ReadTrapLogThread(const framework::ReadTarget& target,
-                        platform::ui::ReaderContext<TrapLogReading>& context) {
-  // Without an answer nothing is posted: the page keeps the state it has.
-  return framework::PostScalarRow(
-      target, kTrapLogKinds, context, [](const framework::WalkRow& values) {
-        return TrapLogReading{TrapLogStateOf(ValueAt(values, kTrapLogValue))};
-      });
+DWORD ReadTrapLogThread(const framework::ReadTarget& target, TrapLogContext& context) {
+  return framework::PostScalarRow(target, kTrapLogKinds, context, &TrapLogOf);
 }
 
-DWORD ReadBindingStateThread(const framework::ReadTarget& target,
-                             platform::ui::ReaderContext<BindingRow>& context) {
+DWORD ReadBindingStateThread(const framework::ReadTarget& target, BindingContext& context) {
   return framework::PostTableRows(target, kBindingKinds, context, &BindingRowOf);
 }
 

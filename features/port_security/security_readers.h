@@ -7,24 +7,21 @@
 #include <vector>
 
 #include "features/port_security/security_models.h"
+#include "framework/switch_access/read_cells.h"
 #include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
 
 namespace velloc {
 
-// One row of the port list, as shown.
+// One row of the port list: its cells, each read, set by the person or
+// neither (framework::Cell).
 struct PortSecurityRow {
-  std::string port;         // the port index as decimal text
-  std::string adminState;   // "Enabled", "Disabled" or "other"
-  std::string maxLearning;  // as read
-  std::string lockMode;     // "Permanent", "DeleteOnTimeout", "DeleteOnReset" or "other"
+  framework::Cell port;         // the port index as decimal text
+  framework::Cell adminState;   // "Enabled", "Disabled"; another value: unnamed "other"
+  framework::Cell maxLearning;  // as read
+  framework::Cell lockMode;     // "Permanent", "DeleteOnTimeout", "DeleteOnReset"; or unnamed
 
   friend bool operator==(const PortSecurityRow&, const PortSecurityRow&) = default;
-};
-
-// The trap/log state read (kTrapLogEnabled or kTrapLogDisabled).
-struct TrapLogReading {
-  int state;
 };
 
 // One row of the binding port table, as read.
@@ -35,9 +32,10 @@ struct BindingRow {
   friend bool operator==(const BindingRow&, const BindingRow&) = default;
 };
 
-using SecuritySlot = platform::ui::ReaderSlot<framework::ReadTarget, PortSecurityRow>;
-using TrapLogSlot = platform::ui::ReaderSlot<framework::ReadTarget, TrapLogReading>;
-using BindingSlot = platform::ui::ReaderSlot<framework::ReadTarget, BindingRow>;
+using SecurityContext = platform::ui::ReaderContext<PortSecurityRow>;
+// The trap/log reader posts the state as a cell named by TrapLogNames.
+using TrapLogContext = platform::ui::ReaderContext<framework::Cell>;
+using BindingContext = platform::ui::ReaderContext<BindingRow>;
 
 // The OIDs each reader asks for, in the order its rows take them: port
 // index, admin state, maximum learning, lock mode; the trap/log state; the
@@ -46,20 +44,24 @@ using BindingSlot = platform::ui::ReaderSlot<framework::ReadTarget, BindingRow>;
 [[nodiscard]] std::vector<std::string> TrapLogOids(const SecurityOids& oids);
 [[nodiscard]] std::vector<std::string> BindingTableOids(const SecurityOids& oids);
 
-// The row of a walked port security row; a missing value reads as empty.
+// The row of a walked port security row. A value the row lacks, or one of
+// another kind, is a cell not read, shown empty; an admin state or lock mode
+// the page has no name for is unnamed, shown "other" and never written.
 [[nodiscard]] PortSecurityRow PortSecurityRowOf(const framework::WalkRow& values);
-// The row of a walked binding row.
+// The trap/log state of the read scalar (TrapLogNames; another value is
+// unnamed, with an empty text).
+[[nodiscard]] framework::Cell TrapLogOf(const framework::WalkRow& values);
+// The row of a walked binding row; a value not read is empty.
 [[nodiscard]] BindingRow BindingRowOf(const framework::WalkRow& values);
 
 // Reader functions (reader thread), each given the OIDs above. The table
 // readers walk their columns and post each row, stopping early when asked
-// to; the trap/log reader asks for the state once and posts it only when the
-// switch answered. They return framework::kReaderDone.
-DWORD ReadSecurityTableThread(const framework::ReadTarget& target,
-                              platform::ui::ReaderContext<PortSecurityRow>& context);
-DWORD ReadTrapLogThread(const framework::ReadTarget& target,
-                        platform::ui::ReaderContext<TrapLogReading>& context);
-DWORD ReadBindingStateThread(const framework::ReadTarget& target,
-                             platform::ui::ReaderContext<BindingRow>& context);
+// to; they return framework::kReaderIncomplete for a table the switch did
+// not end (its rows read so far posted). The trap/log reader asks for the
+// state once and posts it only when the switch answered (else
+// kReaderIncomplete).
+DWORD ReadSecurityTableThread(const framework::ReadTarget& target, SecurityContext& context);
+DWORD ReadTrapLogThread(const framework::ReadTarget& target, TrapLogContext& context);
+DWORD ReadBindingStateThread(const framework::ReadTarget& target, BindingContext& context);
 
 }  // namespace velloc

@@ -7,24 +7,25 @@
 
 namespace velloc {
 
-std::vector<framework::SetRequest> SecurityRequests(const SecurityOids& oids,
-                                                    std::span<const PortSecurityRow> rows,
-                                                    int trapLogState) {
+std::vector<framework::SetRequest> SecurityPortRequests(const SecurityOids& oids,
+                                                        std::span<const PortSecurityRow> rows) {
   using framework::InstanceOid;
-  using framework::IntegerBinding;
-  std::vector<framework::SetRequest> requests;
-  for (const PortSecurityRow& row : rows) {
-    requests.push_back(
-        framework::PortRowRequest(row.port, [&](const std::string& port) -> framework::SetRequest {
-          return {
-              IntegerBinding(InstanceOid(oids.adminStateColumn, port),
-                             AdminStateValue(row.adminState)),
-              IntegerBinding(InstanceOid(oids.maxLearningColumn, port), row.maxLearning),
-              IntegerBinding(InstanceOid(oids.lockModeColumn, port), LockModeValue(row.lockMode))};
-        }));
-  }
-  requests.push_back({IntegerBinding(oids.trapLogOid, TrapLogValue(trapLogState))});
-  return requests;
+  return framework::PortCellRequests(
+      rows, &PortSecurityRow::port, [&](const PortSecurityRow& row, const std::string& port) {
+        return framework::RequestOf(
+            {framework::NamedCellBinding(InstanceOid(oids.adminStateColumn, port), row.adminState,
+                                         AdminStateNames()),
+             framework::IntegerCellBinding(InstanceOid(oids.maxLearningColumn, port),
+                                           row.maxLearning),
+             framework::NamedCellBinding(InstanceOid(oids.lockModeColumn, port), row.lockMode,
+                                         LockModeNames())});
+      });
+}
+
+std::optional<framework::SetRequest> TrapLogRequest(const SecurityOids& oids,
+                                                    const framework::Cell& trapLog) {
+  return framework::RequestIfAny(
+      {framework::NamedCellBinding(oids.trapLogOid, trapLog, TrapLogNames())});
 }
 
 }  // namespace velloc

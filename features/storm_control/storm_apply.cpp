@@ -1,8 +1,11 @@
 #include "features/storm_control/storm_apply.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "features/storm_control/storm_requests.h"
+#include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/switch_access/reader_slots.h"
 #include "framework/switch_access/reader_start_up.h"
@@ -39,9 +42,6 @@ constexpr framework::FeaturePageLayout kLayout = {
     .captionGroups = kCaptionGroups,
 };
 
-// The request after the port rows.
-constexpr int kTrailingRequests = 1;
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CTrafficApply, framework::CPortRangePage)
@@ -59,9 +59,14 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
     : framework::CPortRangePage(kStormPageDialog, context, kLayout, records),
       m_nThresholdMinimum(kTemplateThresholdMinimum),
       m_nThresholdMaximum(kTemplateThresholdMaximum),
-      m_stormReader([this](const StormRow& row) { AddStormRow(row); },
-                    [this](DWORD) { FinishStormRead(); }),
-      m_trapReader([this](const int& entry) { ShowTrapSetting(entry); }) {}
+      m_portCells(m_portList, Reading()),
+      m_stormReader(
+          *this, framework::ReadKind::kTable, [this](const StormRow& row) { AddStormRow(row); },
+          [this](framework::ReadEnd) { FinishStormRead(); }),
+      m_trapReader(*this, framework::ReadKind::kScalars, [this](const framework::Cell& trap) {
+        ShowTrapSetting(trap);
+        Reading().NoteRead(trap);
+      }) {}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -125,6 +130,7 @@ void CTrafficApply::ForgetModel() {
   ForgetSaveRequest();
   SupersedeReaders();
   framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
+  m_portCells.Clear();
 }
 
 void CTrafficApply::RestartReaders() {
@@ -136,22 +142,28 @@ void CTrafficApply::StartReadThreads() {
   if (!m_pModel)
     return;
   m_portList.DeleteAllItems();
+  m_portCells.Clear();
   // While the storm reader runs, the trap reader is not looked at either.
   framework::ReaderStartUp startUp;
   if (startUp.Start(m_stormReader, CurrentSwitchTarget(StormReadColumns(*m_pModel)),
                     &ReadStormTableThread)) {
     BeginPortRead(framework::PortNumbering::kListToLastPort);
   }
-  (void)startUp.Start(m_trapReader, CurrentSwitchTarget({kTrapSettingOid}), &ReadTrapSettingThread);
+  // Until this switch's setting is read, no entry stands for it: none of an
+  // earlier switch, none the person did not choose.
+  if (startUp.Start(m_trapReader, CurrentSwitchTarget({kTrapSettingOid}), &ReadTrapSettingThread))
+    ShowTrapSetting({});
 }
 
 void CTrafficApply::AddStormRow(const StormRow& row) {
-  const int at = AddReadPort(row.port);
-  m_portList.SetItemText(at, kPortColumnType, row.type);
-  m_portList.SetItemText(at, kPortColumnAction, row.action);
-  m_portList.SetItemText(at, kPortColumnThreshold, row.threshold);
-  m_portList.SetItemText(at, kPortColumnCountDown, row.countDown);
-  m_portList.SetItemText(at, kPortColumnInterval, row.interval);
+  const int at = AddReadPort(row.port.text);
+  m_portCells.Put(at, kPortColumnPort, row.port);
+  m_portCells.Put(at, kPortColumnType, row.type);
+  m_portCells.Put(at, kPortColumnAction, row.action);
+  m_portCells.Put(at, kPortColumnThreshold, row.threshold);
+  m_portCells.Put(at, kPortColumnCountDown, row.countDown);
+  m_portCells.Put(at, kPortColumnInterval, row.interval);
+  // Shown only: never written.
   m_portList.SetItemText(at, kPortColumnShutdownForever, row.shutdownForever);
 }
 
@@ -161,18 +173,26 @@ void CTrafficApply::FinishStormRead() {
   m_stormType.SetCurSel(kFirstEntry);
 }
 
-void CTrafficApply::ShowTrapSetting(int entry) {
-  m_trapSetting.SetCurSel(entry);
+void CTrafficApply::ShowTrapSetting(const framework::Cell& trap) {
+  m_trap = trap;
+  framework::ShowCellInChoice(m_trapSetting, m_trap);
 }
 
 StormRow CTrafficApply::RowAt(int row) const {
-  return {.port = m_portList.GetItemText(row, kPortColumnPort),
-          .type = m_portList.GetItemText(row, kPortColumnType),
-          .action = m_portList.GetItemText(row, kPortColumnAction),
-          .threshold = m_portList.GetItemText(row, kPortColumnThreshold),
-          .countDown = m_portList.GetItemText(row, kPortColumnCountDown),
-          .interval = m_portList.GetItemText(row, kPortColumnInterval),
+  return {.port = m_portCells.At(row, kPortColumnPort),
+          .type = m_portCells.At(row, kPortColumnType),
+          .action = m_portCells.At(row, kPortColumnAction),
+          .threshold = m_portCells.At(row, kPortColumnThreshold),
+          .countDown = m_portCells.At(row, kPortColumnCountDown),
+          .interval = m_portCells.At(row, kPortColumnInterval),
           .shutdownForever = m_portList.GetItemText(row, kPortColumnShutdownForever)};
+}
+
+std::vector<StormRow> CTrafficApply::PortRows() const {
+  std::vector<StormRow> rows;
+  for (int row = 0; row < m_portList.GetItemCount(); ++row)
+    rows.push_back(RowAt(row));
+  return rows;
 }
 
 void CTrafficApply::OnUpdate() {
@@ -189,7 +209,7 @@ void CTrafficApply::OnUpdate() {
   const std::string threshold = std::to_string(check.entries.threshold);
   const std::string countDown = std::to_string(check.entries.countDown);
   const std::string interval = std::to_string(check.entries.interval);
-  framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
+  framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
                              {{kPortColumnType, type},
                               {kPortColumnAction, action},
                               {kPortColumnThreshold, threshold},
@@ -203,27 +223,28 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   if (rows.size() != 1)
     return;
   const StormRow row = RowAt(rows.front());
-  m_stormType.SelectString(kFromTop, row.type);
-  m_action.SelectString(kFromTop, row.action);
-  m_strThreshold = row.threshold;
-  m_strCountDown = row.countDown;
-  m_strInterval = row.interval;
+  m_stormType.SelectString(kFromTop, row.type.text);
+  m_action.SelectString(kFromTop, row.action.text);
+  m_strThreshold = row.threshold.text;
+  m_strCountDown = row.countDown.text;
+  m_strInterval = row.interval.text;
   UpdateData(FALSE);
 }
 
 void CTrafficApply::ApplySettings() {
   UpdateData(TRUE);
+  m_trap = framework::TakeChoice(m_trapSetting, m_trap);
   std::vector<framework::SetRequest> requests;
+  int portRequests = 0;
   if (m_pModel) {
-    // Every row of the port list once, as it stands, then the trap setting.
-    std::vector<StormRow> rows;
-    for (int row = 0; row < m_portList.GetItemCount(); ++row)
-      rows.push_back(RowAt(row));
-    requests = StormRequests(*m_pModel, rows, m_trapSetting.GetWindowText());
+    // The port rows that have something to send, then the trap setting.
+    requests = StormPortRequests(*m_pModel, PortRows());
+    portRequests = static_cast<int>(requests.size());
+    if (std::optional<framework::SetRequest> trap = TrapSettingRequest(m_trap))
+      requests.push_back(std::move(*trap));
   }
   // The bar moves with the port rows; the trap setting after them leaves it.
-  ApplyToEverySwitch(requests, m_pModel != nullptr,
-                     framework::ProgressPerPortRow(kTrailingRequests));
+  ApplyToEverySwitch(requests, m_pModel != nullptr, framework::ProgressOverPortRows(portRequests));
 }
 
 }  // namespace ondrel

@@ -3,8 +3,10 @@
 // port: the controlled traffic types, the action, the threshold, the count
 // down, the interval and the shutdown-forever flag) into the port list and
 // the switch's storm trap setting into its combo, lets the user give a range
-// of ports new settings, and writes every port row and the trap setting to
-// each chosen switch, then saves the switches that took them all.
+// of ports new settings, and writes to each chosen switch what it read or
+// the user set of the port rows and the trap setting, then saves the
+// switches that took them all. A cell or trap setting not read shows empty
+// and is not written; a value the page cannot name is not written either.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each reader
 // has its own slot: the trap reader starts only when the storm reader could;
@@ -12,10 +14,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "features/storm_control/storm_entries.h"
 #include "features/storm_control/storm_models.h"
 #include "features/storm_control/storm_readers.h"
+#include "framework/feature_page/list_cells.h"
+#include "framework/feature_page/page_reader.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/port_range_page.h"
 #include "framework/switch_access/reader_slots.h"
@@ -47,6 +52,9 @@ inline constexpr int kPortColumnCountDown = 4;
 inline constexpr int kPortColumnInterval = 5;
 inline constexpr int kPortColumnShutdownForever = 6;
 
+using StormTableSlot = framework::PageReader<framework::ReadTarget, StormRow>;
+using TrapSettingSlot = framework::PageReader<framework::ReadTarget, framework::Cell>;
+
 class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
  public:
@@ -54,9 +62,9 @@ class CTrafficApply : public framework::CPortRangePage {
                 const framework::CDeviceRecordStore& records);
   ~CTrafficApply() override;
 
-  // True while the storm reader or the trap reader runs.
+  // True while the storm reader or the trap reader reads.
   [[nodiscard]] bool IsReading() const override {
-    return framework::AnyRunning(m_stormReader, m_trapReader);
+    return framework::AnyReading(m_stormReader, m_trapReader);
   }
 
   // The model of the first chosen switch; null when the table gives it no
@@ -81,6 +89,9 @@ class CTrafficApply : public framework::CPortRangePage {
   std::string m_strCountDown;
   std::string m_strInterval;
   std::string m_strThreshold;
+  // The trap setting as read or chosen: what Apply writes (not read, or a
+  // value no entry names: nothing).
+  framework::Cell m_trap;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -108,8 +119,13 @@ class CTrafficApply : public framework::CPortRangePage {
   void ForgetModel();
   void AddStormRow(const StormRow& row);
   void FinishStormRead();
-  void ShowTrapSetting(int entry);
+  void ShowTrapSetting(const framework::Cell& trap);
   [[nodiscard]] StormRow RowAt(int row) const;
+  // The port list as it stands, top to bottom, with its cells.
+  [[nodiscard]] std::vector<StormRow> PortRows() const;
+
+  // Where each cell of the port list comes from.
+  framework::ListCells m_portCells;
   // Last: stopped before the members their handlers touch go.
   StormTableSlot m_stormReader;
   TrapSettingSlot m_trapReader;

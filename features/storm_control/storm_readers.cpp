@@ -6,8 +6,6 @@
 namespace ondrel {
 namespace {
 
-using framework::ValueAt;
-
 // Positions of the values in a walked row (the order of StormReadColumns).
 enum StormValue : std::size_t {
   kPortValue,
@@ -31,6 +29,19 @@ constexpr auto kStormKinds = [] {
 }();
 constexpr platform::snmp::ValueKind kTrapKinds[] = {platform::snmp::ValueKind::kInteger};
 
+// The three flags as one type: read only when all three are.
+framework::Cell StormTypeCell(const framework::WalkRow& values) {
+  for (const std::size_t flag : {kBroadcastValue, kMulticastValue, kUnknownUnicastValue}) {
+    if (!values.IsRead(flag))
+      return {};
+  }
+  const std::optional<std::string_view> type =
+      StormTypeText(values[kBroadcastValue], values[kMulticastValue], values[kUnknownUnicastValue]);
+  if (!type)
+    return {.text = {}, .state = framework::CellState::kUnnamed, .asRead = std::nullopt};
+  return {.text = std::string(*type), .state = framework::CellState::kRead, .asRead = std::nullopt};
+}
+
 }  // namespace
 
 std::vector<std::string> StormReadColumns(const StormModel& model) {
@@ -47,21 +58,22 @@ std::vector<std::string> StormReadColumns(const StormModel& model) {
 }
 
 StormRow StormRowOf(const framework::WalkRow& values) {
-  const bool hasShutdownForever = kShutdownForeverValue < values.size();
+  using framework::ReadCell;
   return {
-      .port = ValueAt(values, kPortValue),
-      .type = std::string(StormTypeText(ValueAt(values, kBroadcastValue),
-                                        ValueAt(values, kMulticastValue),
-                                        ValueAt(values, kUnknownUnicastValue))
-                              .value_or(std::string_view())),
-      .action = std::string(ActionText(ValueAt(values, kActionValue))),
-      .threshold = ValueAt(values, kThresholdValue),
-      .countDown = ValueAt(values, kCountDownValue),
-      .interval = ValueAt(values, kIntervalValue),
-      .shutdownForever = hasShutdownForever
+      .port = ReadCell(values, kPortValue),
+      .type = StormTypeCell(values),
+      .action = framework::NamedCell(values, kActionValue, ActionNames(), kUnnamedActionText),
+      .threshold = ReadCell(values, kThresholdValue),
+      .countDown = ReadCell(values, kCountDownValue),
+      .interval = ReadCell(values, kIntervalValue),
+      .shutdownForever = values.IsRead(kShutdownForeverValue)
                              ? std::string(ShutdownForeverText(values[kShutdownForeverValue]))
                              : std::string(),
   };
+}
+
+framework::Cell TrapSettingOf(const framework::WalkRow& values) {
+  return framework::NamedCell(values, kTrapValue, TrapSettingNames(), {});
 }
 
 DWORD ReadStormTableThread(const framework::ReadTarget& target, StormTableContext& context) {
@@ -69,11 +81,7 @@ DWORD ReadStormTableThread(const framework::ReadTarget& target, StormTableContex
 }
 
 DWORD ReadTrapSettingThread(const framework::ReadTarget& target, TrapSettingContext& context) {
-  const std::optional<framework::WalkRow> values = framework::ReadScalars(target, kTrapKinds);
-  // Without an answer the combo keeps what it shows.
-  if (values && !values->empty())
-    (void)context.Post(TrapEntryIndex(ValueAt(*values, kTrapValue)));
-  return framework::kReaderDone;
+  return framework::PostScalarRow(target, kTrapKinds, context, &TrapSettingOf);
 }
 
 }  // namespace ondrel

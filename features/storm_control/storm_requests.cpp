@@ -1,45 +1,54 @@
 #include "features/storm_control/storm_requests.h"
 
-#include <optional>
 #include <string>
 
 #include "framework/switch_access/row_requests.h"
 
 namespace ondrel {
 
-framework::SetRequest StormPortRequest(const StormModel& model, const StormRow& row) {
-  return framework::PortRowRequest(row.port, [&](const std::string& port) {
-    const auto binding = [&](StormColumn column, std::string_view value) {
-      return framework::IntegerBinding(framework::InstanceOid(StormColumnOid(column), port),
-                                       std::string(value));
-    };
-    framework::SetRequest request;
-    if (const std::optional<StormFlags> flags = StormTypeFlags(row.type)) {
-      request.push_back(binding(StormColumn::kBroadcast, flags->broadcast));
-      request.push_back(binding(StormColumn::kMulticast, flags->multicast));
-      request.push_back(binding(StormColumn::kUnknownUnicast, flags->unknownUnicast));
-    }
-    request.push_back(binding(StormColumn::kAction, ActionValue(row.action)));
-    request.push_back(binding(model.thresholdColumn, row.threshold));
-    request.push_back(binding(StormColumn::kCountDown, row.countDown));
-    request.push_back(binding(StormColumn::kInterval, row.interval));
-    return request;
-  });
+namespace {
+
+// The bindings of one port row (StormPortRequests).
+framework::SetRequest StormRowBindings(const StormModel& model, const StormRow& row,
+                                       const std::string& port) {
+  const auto at = [&](StormColumn column) {
+    return framework::InstanceOid(StormColumnOid(column), port);
+  };
+  // The three flags go together, from a type the page names.
+  std::optional<framework::SetBinding> broadcast;
+  std::optional<framework::SetBinding> multicast;
+  std::optional<framework::SetBinding> unknownUnicast;
+  const std::optional<StormFlags> flags =
+      row.type.IsSendable() ? StormTypeFlags(row.type.text) : std::nullopt;
+  if (flags) {
+    broadcast =
+        framework::IntegerBinding(at(StormColumn::kBroadcast), std::string(flags->broadcast));
+    multicast =
+        framework::IntegerBinding(at(StormColumn::kMulticast), std::string(flags->multicast));
+    unknownUnicast = framework::IntegerBinding(at(StormColumn::kUnknownUnicast),
+                                               std::string(flags->unknownUnicast));
+  }
+  return framework::RequestOf(
+      {broadcast, multicast, unknownUnicast,
+       framework::NamedCellBinding(at(StormColumn::kAction), row.action, ActionNames()),
+       framework::IntegerCellBinding(at(model.thresholdColumn), row.threshold),
+       framework::IntegerCellBinding(at(StormColumn::kCountDown), row.countDown),
+       framework::IntegerCellBinding(at(StormColumn::kInterval), row.interval)});
 }
 
-framework::SetRequest TrapSettingRequest(std::string_view trapText) {
-  return {
-      framework::IntegerBinding(std::string(kTrapSettingOid), std::string(TrapValue(trapText)))};
+}  // namespace
+
+std::vector<framework::SetRequest> StormPortRequests(const StormModel& model,
+                                                     std::span<const StormRow> rows) {
+  return framework::PortCellRequests(rows, &StormRow::port,
+                                     [&](const StormRow& row, const std::string& port) {
+                                       return StormRowBindings(model, row, port);
+                                     });
 }
 
-std::vector<framework::SetRequest> StormRequests(const StormModel& model,
-                                                 std::span<const StormRow> rows,
-                                                 std::string_view trapText) {
-  std::vector<framework::SetRequest> requests;
-  for (const StormRow& row : rows)
-    requests.push_back(StormPortRequest(model, row));
-  requests.push_back(TrapSettingRequest(trapText));
-  return requests;
+std::optional<framework::SetRequest> TrapSettingRequest(const framework::Cell& trap) {
+  return framework::RequestIfAny(
+      {framework::NamedCellBinding(std::string(kTrapSettingOid), trap, TrapSettingNames())});
 }
 
 }  // namespace ondrel

@@ -1,8 +1,5 @@
 #include "features/storm_control/storm_settings.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace ondrel {
 namespace {
 
@@ -25,21 +22,12 @@ constexpr StormType kStormTypes[] = {
     {{kOn, kOn, kOn}, "Broadcast+Multicast+Unknown unicast"},
 };
 
-constexpr std::string_view kShutdownValue = "1";
-constexpr std::string_view kShutdownText = "Shutdown";
-constexpr std::string_view kDropValue = "2";
-constexpr std::string_view kDropText = "Drop";
+constexpr framework::CellName kActions[] = {{"1", "Shutdown"}, {"2", "Drop"}};
 constexpr std::string_view kForeverValue = "1";
 
-struct TrapSetting {
-  std::string_view value;
-  std::string_view text;
-};
-
 // In the order of the trap combo's entries.
-constexpr TrapSetting kTrapSettings[] = {
+constexpr framework::CellName kTrapSettings[] = {
     {"1", "None"}, {"2", "StormOccurred"}, {"3", "StormCleared"}, {"4", "Both"}};
-constexpr int kTrapBoth = static_cast<int>(std::size(kTrapSettings)) - 1;
 
 }  // namespace
 
@@ -63,33 +51,16 @@ std::optional<StormFlags> StormTypeFlags(std::string_view typeText) {
   return std::nullopt;
 }
 
-std::string_view ActionText(std::string_view value) {
-  return value == kShutdownValue ? kShutdownText : kDropText;
-}
-
-std::string_view ActionValue(std::string_view text) {
-  return text == kShutdownText ? kShutdownValue : kDropValue;
+std::span<const framework::CellName> ActionNames() {
+  return kActions;
 }
 
 std::string_view ShutdownForeverText(std::string_view value) {
   return value == kForeverValue ? "yes" : "no";
 }
 
-int TrapEntryIndex(std::string_view value) {
-  // The last entry, "Both", also stands for any value the switch should not give.
-  for (int entry = 0; entry < kTrapBoth; ++entry) {
-    if (kTrapSettings[entry].value == value)
-      return entry;
-  }
-  return kTrapBoth;
-}
-
-std::string_view TrapValue(std::string_view text) {
-  for (int entry = 0; entry < kTrapBoth; ++entry) {
-    if (kTrapSettings[entry].text == text)
-      return kTrapSettings[entry].value;
-  }
-  return kTrapSettings[kTrapBoth].value;
+std::span<const framework::CellName> TrapSettingNames() {
+  return kTrapSettings;
 }
 
 }  // namespace ondrel

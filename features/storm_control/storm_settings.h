@@ -4,20 +4,27 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "framework/switch_access/read_cells.h"
+
 namespace ondrel {
 
-// One row of the port list: the texts of its seven columns.
+// One row of the port list: the cells of its seven columns, each read, set
+// by the person or neither (framework::Cell); only the first six are ever
+// written.
 struct StormRow {
-  std::string port;             // the port number as read
-  std::string type;             // a storm control type text; empty when the flags name none
-  std::string action;           // "Shutdown" or "Drop"
-  std::string threshold;        // Kbps
-  std::string countDown;        // minutes
-  std::string interval;         // seconds
-  std::string shutdownForever;  // "yes" or "no"; empty when the model has no such column
+  framework::Cell port;       // the port number as read
+  framework::Cell type;       // a storm control type text; flags that name none: unnamed, empty
+  framework::Cell action;     // "Shutdown" or "Drop"
+  framework::Cell threshold;  // Kbps
+  framework::Cell countDown;  // minutes
+  framework::Cell interval;   // seconds
+  // "yes" or "no", shown only; empty when not read or the model has no such
+  // column.
+  std::string shutdownForever;
 
   friend bool operator==(const StormRow&, const StormRow&) = default;
 };
@@ -39,21 +46,18 @@ struct StormFlags {
 // another text.
 [[nodiscard]] std::optional<StormFlags> StormTypeFlags(std::string_view typeText);
 
-// "1" reads "Shutdown", any other value "Drop"; "Shutdown" is written "1",
-// any other text "2".
-[[nodiscard]] std::string_view ActionText(std::string_view value);
-[[nodiscard]] std::string_view ActionValue(std::string_view text);
+// The actions the page names: "1" "Shutdown", "2" "Drop". Another value
+// read is shown as kUnnamedActionText, as the page always showed it, but it
+// names no action of the page's, so it is never written back.
+[[nodiscard]] std::span<const framework::CellName> ActionNames();
+inline constexpr std::string_view kUnnamedActionText = "Drop";
 
 // "1" reads "yes", any other value "no".
 [[nodiscard]] std::string_view ShutdownForeverText(std::string_view value);
 
-// The trap combo's entries, in order: "None", "StormOccurred",
-// "StormCleared", "Both".
-// The entry a read trap value selects: "1" to "3" their own, anything else
-// "Both".
-[[nodiscard]] int TrapEntryIndex(std::string_view value);
-// The value written for the trap combo's text: "None" "1", "StormOccurred"
-// "2", "StormCleared" "3", any other text "4".
-[[nodiscard]] std::string_view TrapValue(std::string_view text);
+// The trap combo's entries, in order, with their values: "None" "1",
+// "StormOccurred" "2", "StormCleared" "3", "Both" "4". A value read that
+// none names selects no entry and is not written back.
+[[nodiscard]] std::span<const framework::CellName> TrapSettingNames();
 
 }  // namespace ondrel

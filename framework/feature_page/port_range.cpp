@@ -100,6 +100,14 @@ std::vector<int> SetCellsOfRange(CListCtrl& ports, const CComboBox& from, const 
   return rows;
 }
 
+std::vector<int> SetCellsOfRange(CListCtrl& ports, ListCells& kept, const CComboBox& from,
+                                 const CComboBox& to, std::initializer_list<RangeCell> cells) {
+  std::vector<int> rows = SetCellsOfRange(ports, from, to, cells);
+  for (const RangeCell& cell : cells)
+    kept.MarkSet(rows, cell.column);
+  return rows;
+}
+
 void ShowCellInCombo(CComboBox& combo, const CListCtrl& ports, int row, int column) {
   combo.SelectString(kFromTop, ports.GetItemText(row, column));
 }

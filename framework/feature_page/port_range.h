@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/feature_page/list_cells.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 
@@ -51,6 +52,10 @@ struct RangeCell {
 // those rows.
 std::vector<int> SetCellsOfRange(CListCtrl& ports, const CComboBox& from, const CComboBox& to,
                                  std::initializer_list<RangeCell> cells);
+// The same for a list whose cells are kept in `kept` (list_cells.h): each
+// cell Update gives counts as set by the person.
+std::vector<int> SetCellsOfRange(CListCtrl& ports, ListCells& kept, const CComboBox& from,
+                                 const CComboBox& to, std::initializer_list<RangeCell> cells);
 
 // A click on one row shows its setting: `combo` selects its first entry
 // that begins with the text of cell (`row`, `column`) (not case-sensitive;

@@ -42,4 +42,11 @@ SetRequest RequestOf(std::initializer_list<std::optional<SetBinding>> bindings) 
   return request;
 }
 
+std::optional<SetRequest> RequestIfAny(std::initializer_list<std::optional<SetBinding>> bindings) {
+  SetRequest request = RequestOf(bindings);
+  if (request.empty())
+    return std::nullopt;
+  return request;
+}
+
 }  // namespace framework

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/conversions/oid_index.h"
 #include "framework/switch_access/read_cells.h"
@@ -43,6 +45,22 @@ template <class BindingsOf>
   return request;
 }
 
+// PortCellRequest of every row of `rows`, in order, its port being the
+// cell `row.*port` and its bindings `bindingsOf(row, index)`; the rows it
+// gives nothing for are left out (the switch keeps them as they are).
+template <class Row, class BindingsOf>
+[[nodiscard]] std::vector<SetRequest> PortCellRequests(std::span<const Row> rows, Cell Row::*port,
+                                                       BindingsOf bindingsOf) {
+  std::vector<SetRequest> requests;
+  for (const Row& row : rows) {
+    std::optional<SetRequest> request = PortCellRequest(
+        row.*port, [&](const std::string& index) { return bindingsOf(row, index); });
+    if (request)
+      requests.push_back(std::move(*request));
+  }
+  return requests;
+}
+
 // Bindings of one cell at `oid`; nothing for a cell the page does not send
 // (IsSendable false):
 // an INTEGER of its text;
@@ -56,5 +74,9 @@ template <class BindingsOf>
 
 // The bindings there are, in order; empty when there is none.
 [[nodiscard]] SetRequest RequestOf(std::initializer_list<std::optional<SetBinding>> bindings);
+// The same as a request to send on its own (a page's global settings):
+// nothing when there is no binding.
+[[nodiscard]] std::optional<SetRequest> RequestIfAny(
+    std::initializer_list<std::optional<SetBinding>> bindings);
 
 }  // namespace framework

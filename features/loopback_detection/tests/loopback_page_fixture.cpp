@@ -28,16 +28,11 @@ std::vector<PortRow> PortTable(int ports) {
   return rows;
 }
 
-LoopbackPageTest::LoopbackPageTest() : FeaturePageTest(kConstants, "KastrinPageTest") {}
-
-platform::snmp::MemorySwitch& LoopbackPageTest::AddSwitch(const std::string& ip,
-                                                          const std::string& deviceType,
-                                                          const std::vector<PortRow>& ports,
-                                                          const GlobalRow& global) {
-  platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+void FillSwitch(platform::snmp::MemorySwitch& target, const std::string& deviceType,
+                const std::vector<PortRow>& ports, const GlobalRow& global) {
   const LoopbackModel* model = framework::FindModelRow(LoopbackModels(), deviceType);
   if (!model)
-    return target;
+    return;
   const LoopbackOids oids = OidsOf(*model);
   if (global.present) {
     target.Put(O(oids.globalState), Integer(global.state));
@@ -53,6 +48,16 @@ platform::snmp::MemorySwitch& LoopbackPageTest::AddSwitch(const std::string& ip,
     target.Put(O(oids.loopStatus + index), Integer(row.loopStatus));
   }
   target.Put(O(framework::kSaveConfigOid), Integer(0));
+}
+
+LoopbackPageTest::LoopbackPageTest() : FeaturePageTest(kConstants, "KastrinPageTest") {}
+
+platform::snmp::MemorySwitch& LoopbackPageTest::AddSwitch(const std::string& ip,
+                                                          const std::string& deviceType,
+                                                          const std::vector<PortRow>& ports,
+                                                          const GlobalRow& global) {
+  platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+  FillSwitch(target, deviceType, ports, global);
   return target;
 }
 

@@ -51,6 +51,12 @@ struct GlobalRow {
 // Ports 1..ports, detection enabled on the odd ones, loop status normal.
 std::vector<PortRow> PortTable(int ports);
 
+// Puts into `target` the loopback objects of `deviceType`'s model holding
+// `ports` and `global`, with the save object; nothing for a type the table
+// does not list.
+void FillSwitch(platform::snmp::MemorySwitch& target, const std::string& deviceType,
+                const std::vector<PortRow>& ports, const GlobalRow& global = {});
+
 // Passes every request on to `inner` after showing it to `observe` (on the
 // thread that sends it); when `observe` answers false, the answer is dropped
 // as if none had come.
@@ -80,9 +86,7 @@ class LoopbackPageTest
  protected:
   LoopbackPageTest();
 
-  // A switch at `ip` whose loopback objects (those of `deviceType`'s model)
-  // hold `ports` and `global`, with the save object; nothing but the switch
-  // for a type the table does not list.
+  // A switch at `ip` filled as FillSwitch says.
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& deviceType,
                                           const std::vector<PortRow>& ports,
                                           const GlobalRow& global = {});

@@ -114,14 +114,17 @@ TEST_F(LoopbackPageTest, FromAndToCountTheRowsWhateverThePortsAre) {
   ExpectNoUiErrors();
 }
 
-TEST_F(LoopbackPageTest, AFailedGlobalReadLeavesTheGlobalControlsAsTheyWere) {
+// Globals not read show no entry, the mode included: the entry activation
+// selected is none the switch holds.
+TEST_F(LoopbackPageTest, AFailedGlobalReadShowsNoGlobalSetting) {
   AddSwitch("10.1.0.1", "KVN4540", PortTable(3), {.present = false});
   Run({Record("10.1.0.1", "KVN4540")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 3, ""));
     run.Pump();
     EXPECT_EQ(run.Text(kGlobalStateId), "");
     EXPECT_EQ(run.Text(kIntervalEditId), "");
-    EXPECT_EQ(run.Text(kModeId), "Port Based");
+    EXPECT_EQ(run.Text(kRecoverTimeEditId), "");
+    EXPECT_EQ(run.Text(kModeId), "");
   });
   ExpectNoUiErrors();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace kastrin {
@@ -13,39 +14,37 @@ namespace {
 TEST(LoopbackValues, CodesAndTextsBothWays) {
   struct Read {
     const char* code;
-    const char* portState;
     const char* loopStatus;
-    std::optional<std::string_view> globalState;
+    std::optional<std::string_view> state;
     std::optional<std::string_view> mode;
   };
   const Read reads[] = {
-      {"1", "Enabled", "Normal", "Enabled", "VLAN Based"},
-      {"2", "Disabled", "Loop", "Disabled", "Port Based"},
-      {"3", "Disabled", "Error", std::nullopt, std::nullopt},
-      {"0", "Disabled", "None", std::nullopt, std::nullopt},
-      {"4", "Disabled", "None", std::nullopt, std::nullopt},
-      {"", "Disabled", "None", std::nullopt, std::nullopt},
-      {"01", "Disabled", "None", std::nullopt, std::nullopt},
+      {"1", "Normal", "Enabled", "VLAN Based"},   {"2", "Loop", "Disabled", "Port Based"},
+      {"3", "Error", std::nullopt, std::nullopt}, {"0", "None", std::nullopt, std::nullopt},
+      {"4", "None", std::nullopt, std::nullopt},  {"", "None", std::nullopt, std::nullopt},
+      {"01", "None", std::nullopt, std::nullopt},
+  };
+  // The names of one table serve reading and writing.
+  const auto nameOf = [](std::span<const framework::CellName> names,
+                         std::string_view code) -> std::optional<std::string_view> {
+    for (const framework::CellName& name : names) {
+      if (name.value == code)
+        return name.text;
+    }
+    return std::nullopt;
   };
   for (const Read& r : reads) {
-    EXPECT_EQ(PortStateText(r.code), r.portState) << r.code;
     EXPECT_EQ(LoopStatusText(r.code), r.loopStatus) << r.code;
-    EXPECT_EQ(GlobalStateText(r.code), r.globalState) << r.code;
-    EXPECT_EQ(ModeText(r.code), r.mode) << r.code;
+    EXPECT_EQ(nameOf(StateNames(), r.code), r.state) << r.code;
+    EXPECT_EQ(nameOf(ModeNames(), r.code), r.mode) << r.code;
+    if (r.state) {
+      EXPECT_EQ(framework::ValueOfName(StateNames(), *r.state), r.code);
+      EXPECT_EQ(framework::ValueOfName(ModeNames(), *r.mode), r.code);
+    }
   }
-
-  struct Write {
-    const char* text;
-    const char* state;
-    const char* mode;
-  };
-  const Write writes[] = {
-      {"Enabled", "1", "1"},    {"Disabled", "2", "1"}, {"Port Based", "2", "2"},
-      {"VLAN Based", "2", "1"}, {"", "2", "1"},         {"enabled", "2", "1"},
-  };
-  for (const Write& w : writes) {
-    EXPECT_EQ(StateValue(w.text), w.state) << w.text;
-    EXPECT_EQ(ModeValue(w.text), w.mode) << w.text;
+  for (const char* text : {"", "enabled", "Other"}) {
+    EXPECT_EQ(framework::ValueOfName(StateNames(), text), std::nullopt) << text;
+    EXPECT_EQ(framework::ValueOfName(ModeNames(), text), std::nullopt) << text;
   }
 }
 
@@ -77,6 +76,10 @@ TEST(LoopbackValues, GlobalSettingsAreCheckedIntervalFirst) {
   for (const Case& c : cases)
     EXPECT_EQ(CheckGlobalSettings(c.interval, c.recoverTime), c.result)
         << '"' << c.interval << "\" \"" << c.recoverTime << '"';
+  // A text not sent is not checked.
+  EXPECT_EQ(CheckGlobalSettings(std::nullopt, "59"), kRecoverTimeOutOfRange);
+  EXPECT_EQ(CheckGlobalSettings("0", std::nullopt), kIntervalOutOfRange);
+  EXPECT_EQ(CheckGlobalSettings(std::nullopt, std::nullopt), kValid);
 
   EXPECT_EQ(GlobalNumberValue("abc"), "0");
   EXPECT_EQ(GlobalNumberValue("12x"), "12");

@@ -41,7 +41,7 @@ Sent DefaultWrites(int ports, const std::string& trapLog) {
 TEST_F(SecurityPageTest, EveryPortGoesOutAsOneRequestThenTheTrapLogStateThenTheSave) {
   SwitchTables tables{.ports = Ports(4), .trapLog = 2};
   tables.ports[1] = {2, 2, 33, 2};  // Enabled, Permanent
-  tables.ports[2] = {3, 1, 7, 9};   // other, other: sent back as 1
+  tables.ports[2] = {3, 1, 7, 9};   // other, other: never written back
   const auto& target = RunOn("KRT4210", tables, [&](ModalDriver& run, CTrafficApply&) {
     UpdateRange(run, "4", "4", "Enabled", "60", "DeleteOnTimeout");
     ASSERT_TRUE(run.ClickButton(kApply));
@@ -49,7 +49,7 @@ TEST_F(SecurityPageTest, EveryPortGoesOutAsOneRequestThenTheTrapLogStateThenTheS
   });
   Sent expected;
   for (const Sent& row : {PortWrites(1, "3", "1", "4"), PortWrites(2, "2", "33", "2"),
-                          PortWrites(3, "1", "7", "1"), PortWrites(4, "2", "60", "3")}) {
+                          Sent{{Column(2, 3), "7"}}, PortWrites(4, "2", "60", "3")}) {
     expected.insert(expected.end(), row.begin(), row.end());
   }
   expected.emplace_back(kKrt4210TrapLog, "2");
@@ -57,8 +57,12 @@ TEST_F(SecurityPageTest, EveryPortGoesOutAsOneRequestThenTheTrapLogStateThenTheS
   EXPECT_EQ(Sets(target), expected);
 
   Requests requests;
-  for (int port = 1; port <= 4; ++port)
-    requests.push_back({Column(4, port), Column(2, port), Column(3, port)});
+  for (int port = 1; port <= 4; ++port) {
+    if (port == 3)
+      requests.push_back({Column(2, port)});
+    else
+      requests.push_back({Column(4, port), Column(2, port), Column(3, port)});
+  }
   requests.push_back({kKrt4210TrapLog});
   requests.push_back({kSaveOid});
   EXPECT_EQ(recorder_->SetRequests("10.4.0.1"), requests) << "one request per port";
@@ -67,14 +71,15 @@ TEST_F(SecurityPageTest, EveryPortGoesOutAsOneRequestThenTheTrapLogStateThenTheS
 
 TEST_F(SecurityPageTest, TheTrapLogStateSentIsTheCheckedRadiosOrTheOneRead) {
   struct Case {
-    int held;     // what the switch holds
-    bool read;    // false: the read gets no answer
-    int clicked;  // 0: no click
-    const char* sent;
+    int held;          // what the switch holds
+    bool read;         // false: the read gets no answer
+    int clicked;       // 0: no click
+    const char* sent;  // null: none
   };
   const Case cases[] = {
       {2, true, 0, "2"},         {3, true, 0, "3"},
-      {3, false, 0, "1"},  // nothing read, nothing chosen
+      {3, false, 0, nullptr},  // nothing read, nothing chosen: nothing sent
+      {1, true, 0, nullptr},   // a state neither radio names: not sent back
       {3, false, kEnabled, "2"}, {2, true, kDisabled, "3"},
       {3, true, kEnabled, "2"},
   };
@@ -94,9 +99,11 @@ TEST_F(SecurityPageTest, TheTrapLogStateSentIsTheCheckedRadiosOrTheOneRead) {
       ASSERT_TRUE(run.ClickButton(kApply));
       EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
     });
-    const Sent sent = Sets(target);
-    ASSERT_EQ(sent.size(), 5u);
-    EXPECT_EQ(sent[3], (std::pair<std::string, std::string>{kKrt4210TrapLog, c.sent}));
+    Sent expected = PortWrites(1, "3", "1", "4");
+    if (c.sent)
+      expected.emplace_back(kKrt4210TrapLog, c.sent);
+    expected.emplace_back(kSaveOid, "3");
+    EXPECT_EQ(Sets(target), expected);
   }
   ExpectNoUiErrors();
 }

@@ -83,9 +83,15 @@ platform::snmp::MemorySwitch& SecurityPageTest::AddSwitch(const std::string& ip,
                                                           const std::string& deviceType,
                                                           const SwitchTables& tables) {
   platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+  FillSwitch(target, deviceType, tables);
+  return target;
+}
+
+void FillSwitch(platform::snmp::MemorySwitch& target, const std::string& deviceType,
+                const SwitchTables& tables) {
   const SecurityModel* model = framework::FindModelWithOids(SecurityModels(), deviceType);
   if (!model)
-    return target;
+    return;
   const SecurityOids oids = OidsOf(*model);
   for (const SecurityTableRow& row : tables.ports) {
     const std::string index = "." + std::to_string(row.port);
@@ -102,7 +108,6 @@ platform::snmp::MemorySwitch& SecurityPageTest::AddSwitch(const std::string& ip,
   if (tables.trapLog)
     target.Put(O(oids.trapLogOid), Integer(*tables.trapLog));
   target.Put(O(model->save.oid), Integer(0));
-  return target;
 }
 
 platform::snmp::MemorySwitch& SecurityPageTest::RunOn(const std::string& deviceType,
@@ -136,16 +141,21 @@ void SecurityPageTest::UpdateRange(ModalDriver& run, const std::string& from, co
 bool SecurityPageTest::WaitForRead(ModalDriver& run, const CTrafficApply& page,
                                    const SwitchTables& tables) {
   const std::size_t rows = tables.ports.size();
-  const int trapLogState =
-      tables.trapLog ? TrapLogStateOf(std::to_string(*tables.trapLog)) : page.m_nTrapLogState;
   // The read has ended once From shows its first port.
   const std::string firstPort = rows ? std::to_string(tables.ports.front().port) : "";
+  // The radio of the trap/log state read; neither for a value neither
+  // names. Without the object, either.
+  const auto trapLogShown = [&] {
+    if (!tables.trapLog)
+      return true;
+    return (run.Check(kEnabled) == BST_CHECKED) == (*tables.trapLog == kTrapLogEnabledValue) &&
+           (run.Check(kDisabled) == BST_CHECKED) == (*tables.trapLog == kTrapLogDisabledValue);
+  };
   return run.WaitUntil([&] {
     return !page.IsReading() && run.ListRows(kPortList).size() == rows &&
            run.Text(kFrom) == firstPort && page.m_nPortCount == static_cast<int>(rows) &&
            run.ComboEntries(kFrom).size() == rows &&
-           run.ListRows(kBindingList).size() == tables.bindings.size() &&
-           page.m_nTrapLogState == trapLogState;
+           run.ListRows(kBindingList).size() == tables.bindings.size() && trapLogShown();
   });
 }
 

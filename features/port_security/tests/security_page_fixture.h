@@ -49,6 +49,10 @@ struct SecurityTableRow {
   int lockMode = 4;  // DeleteOnReset
 };
 
+// The trap/log states a switch holds for enabled and disabled.
+inline constexpr int kTrapLogEnabledValue = 2;
+inline constexpr int kTrapLogDisabledValue = 3;
+
 // What a switch holds for the page.
 struct SwitchTables {
   std::vector<SecurityTableRow> ports;
@@ -60,6 +64,11 @@ struct SwitchTables {
 
 // Rows 1..ports with the defaults above.
 [[nodiscard]] std::vector<SecurityTableRow> Ports(int ports);
+
+// Puts `tables` into `target` in the OIDs of `deviceType`'s model, with the
+// model's save object; nothing for a model without OIDs.
+void FillSwitch(platform::snmp::MemorySwitch& target, const std::string& deviceType,
+                const SwitchTables& tables);
 
 // Every request the page sends, passed on to an inner transport; chosen
 // reads of a switch get no answer.
@@ -95,8 +104,7 @@ class SecurityPageTest
  protected:
   SecurityPageTest();
 
-  // A switch at `ip` holding `tables` in the OIDs of `deviceType`'s model,
-  // with the model's save object.
+  // A switch at `ip` filled as FillSwitch says.
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& deviceType,
                                           const SwitchTables& tables);
 

@@ -75,21 +75,22 @@ TEST_F(SecurityPageTest, ShowsTheFirstSwitchsTablesAndReadsNoOther) {
 TEST_F(SecurityPageTest, TheTrapLogRadiosShowTheStateRead) {
   struct Case {
     std::optional<int> read;  // nothing: the switch lacks the object
-    int state;
+    const char* state;
     int enabled;
     int disabled;
   };
   const Case cases[] = {
-      {2, kTrapLogEnabled, BST_CHECKED, BST_UNCHECKED},
-      {3, kTrapLogDisabled, BST_UNCHECKED, BST_CHECKED},
-      {1, kTrapLogDisabled, BST_UNCHECKED, BST_CHECKED},
-      {std::nullopt, kTrapLogUnknown, BST_UNCHECKED, BST_UNCHECKED},
+      {2, "Enabled", BST_CHECKED, BST_UNCHECKED},
+      {3, "Disabled", BST_UNCHECKED, BST_CHECKED},
+      // A state neither radio stands for checks neither.
+      {1, "", BST_UNCHECKED, BST_UNCHECKED},
+      {std::nullopt, "", BST_UNCHECKED, BST_UNCHECKED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.read.value_or(-1));
     RunOn("KVN4520", {.ports = Ports(2), .trapLog = c.read},
           [&](ModalDriver& run, CTrafficApply& page) {
-            EXPECT_EQ(page.m_nTrapLogState, c.state);
+            EXPECT_EQ(page.m_trapLog.text, c.state);
             EXPECT_EQ(run.Check(kEnabled), c.enabled);
             EXPECT_EQ(run.Check(kDisabled), c.disabled);
           });
@@ -190,7 +191,7 @@ TEST_F(SecurityPageTest, AClickWhileThePortReaderRunsEmptiesTheListsAndStartsNoR
   Run({Record("10.1.0.1", "KRT4220"), Record("10.1.0.2", "KRT4220")},
       [&](ModalDriver& run, CTrafficApply& page) {
         ASSERT_TRUE(gate->WaitUntilHeld());
-        ASSERT_TRUE(run.WaitUntil([&] { return page.m_nTrapLogState == kTrapLogEnabled; }));
+        ASSERT_TRUE(run.WaitUntil([&] { return run.Check(kEnabled) == BST_CHECKED; }));
         ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
         EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
         EXPECT_TRUE(run.ListRows(kPortList).empty());

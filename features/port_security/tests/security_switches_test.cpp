@@ -64,7 +64,8 @@ Rows ShownRows() {
 
 // Admin state, maximum learning and lock mode Apply writes for a port: ports
 // 3-6 as edited (enabled, 12, Permanent), but the bound ports 4 and 6 stay
-// disabled; the others as shown.
+// disabled; the others as shown, but for port 7's admin state, which the
+// page cannot name and so does not write (empty here).
 std::vector<std::string> WrittenValues(int port) {
   switch (port) {
     case 3:
@@ -76,7 +77,7 @@ std::vector<std::string> WrittenValues(int port) {
     case 2:
       return {"2", "1", "2"};
     case 7:
-      return {"1", "1", "4"};  // "other" is written as 1
+      return {"", "1", "4"};
     default:
       return {"3", "1", "4"};
   }
@@ -121,7 +122,8 @@ TEST_F(SecuritySwitchesTest, AppliesEditedPortsToEverySwitchAndSavesOnlyTheOneTh
   for (int port = 1; port <= kPorts; ++port) {
     const std::vector<std::string> values = WrittenValues(port);
     const std::string index = "." + std::to_string(port);
-    written.push_back({std::string(kTable) + ".4" + index, "INTEGER", values[0]});
+    if (!values[0].empty())
+      written.push_back({std::string(kTable) + ".4" + index, "INTEGER", values[0]});
     written.push_back({std::string(kTable) + ".2" + index, "INTEGER", values[1]});
     written.push_back({std::string(kTable) + ".3" + index, "INTEGER", values[2]});
   }

@@ -3,57 +3,62 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace velloc {
 namespace {
+
+// What a value read shows, through the page's names; one table of names
+// serves reading and writing.
+std::string Shown(std::span<const framework::CellName> names, const std::string& value) {
+  return framework::NamedCell(framework::WalkRow{value}, 0, names, kOtherText).text;
+}
 
 TEST(SecurityValues, ReadValuesShowAsTextsAndTextsWriteBack) {
   struct Case {
     std::string read;
     std::string adminText;
     std::string lockText;
+    std::string trapLogText;
   };
   const Case reads[] = {
-      {"1", "other", "other"},
-      {"2", "Enabled", "Permanent"},
-      {"3", "Disabled", "DeleteOnTimeout"},
-      {"4", "other", "DeleteOnReset"},
-      {"5", "other", "other"},
-      {"", "other", "other"},
-      {"02", "other", "other"},
+      {"1", "other", "other", "other"},
+      {"2", "Enabled", "Permanent", "Enabled"},
+      {"3", "Disabled", "DeleteOnTimeout", "Disabled"},
+      {"4", "other", "DeleteOnReset", "other"},
+      {"5", "other", "other", "other"},
+      {"", "other", "other", "other"},
+      {"02", "other", "other", "other"},
   };
   for (const Case& c : reads) {
-    EXPECT_EQ(AdminStateText(c.read), c.adminText) << c.read;
-    EXPECT_EQ(LockModeText(c.read), c.lockText) << c.read;
+    EXPECT_EQ(Shown(AdminStateNames(), c.read), c.adminText) << c.read;
+    EXPECT_EQ(Shown(LockModeNames(), c.read), c.lockText) << c.read;
+    EXPECT_EQ(Shown(TrapLogNames(), c.read), c.trapLogText) << c.read;
   }
 
   struct Write {
     std::string text;
-    std::string admin;
-    std::string lock;
+    std::optional<std::string_view> admin;
+    std::optional<std::string_view> lock;
   };
+  // A text no entry names ("other" among them) is never written.
   const Write writes[] = {
-      {"Enabled", "2", "1"},       {"Disabled", "3", "1"},
-      {"Permanent", "1", "2"},     {"DeleteOnTimeout", "1", "3"},
-      {"DeleteOnReset", "1", "4"}, {"other", "1", "1"},
-      {"enabled", "1", "1"},       {"", "1", "1"},
+      {"Enabled", "2", std::nullopt},          {"Disabled", "3", std::nullopt},
+      {"Permanent", std::nullopt, "2"},        {"DeleteOnTimeout", std::nullopt, "3"},
+      {"DeleteOnReset", std::nullopt, "4"},    {"other", std::nullopt, std::nullopt},
+      {"enabled", std::nullopt, std::nullopt}, {"", std::nullopt, std::nullopt},
   };
   for (const Write& w : writes) {
-    EXPECT_EQ(AdminStateValue(w.text), w.admin) << w.text;
-    EXPECT_EQ(LockModeValue(w.text), w.lock) << w.text;
+    EXPECT_EQ(framework::ValueOfName(AdminStateNames(), w.text), w.admin) << w.text;
+    EXPECT_EQ(framework::ValueOfName(LockModeNames(), w.text), w.lock) << w.text;
+    EXPECT_EQ(framework::ValueOfName(TrapLogNames(), w.text), w.admin) << w.text;
   }
 }
 
-TEST(SecurityValues, TrapLogAndBindingStates) {
-  EXPECT_EQ(TrapLogStateOf("2"), kTrapLogEnabled);
-  for (const char* value : {"3", "1", "", "4", "20"})
-    EXPECT_EQ(TrapLogStateOf(value), kTrapLogDisabled) << value;
-  EXPECT_EQ(TrapLogValue(kTrapLogEnabled), "2");
-  EXPECT_EQ(TrapLogValue(kTrapLogDisabled), "3");
-  EXPECT_EQ(TrapLogValue(kTrapLogUnknown), "1");
-  EXPECT_EQ(TrapLogValue(0), "1");
-
+TEST(SecurityValues, BindingStates) {
   for (const char* state : {"2", "4"})
     EXPECT_TRUE(IsBindingEnabled(state)) << state;
   for (const char* state : {"1", "3", "5", "", "24", " 2"})

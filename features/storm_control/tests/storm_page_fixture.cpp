@@ -54,16 +54,11 @@ Sent UsualPortWrites(int port, int threshold) {
           {ColumnOid(kIntervalColumn, port), "5"}};
 }
 
-StormPageTest::StormPageTest() : FeaturePageTest(kConstants, "OndrelPageTest") {}
-
-platform::snmp::MemorySwitch& StormPageTest::AddSwitch(const std::string& ip,
-                                                       const std::string& deviceType,
-                                                       const std::vector<TablePort>& ports,
-                                                       int trap) {
-  platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+void FillSwitch(platform::snmp::MemorySwitch& target, const std::string& deviceType,
+                const std::vector<TablePort>& ports, int trap) {
   const StormModel* model = framework::FindModelWithOids(StormModels(), deviceType);
   if (!model)
-    return target;
+    return;
   const int thresholdColumn = static_cast<int>(model->thresholdColumn);
   for (const TablePort& p : ports) {
     const auto put = [&](int column, int value) {
@@ -81,6 +76,16 @@ platform::snmp::MemorySwitch& StormPageTest::AddSwitch(const std::string& ip,
   }
   target.Put(O(kTrapOid), Integer(trap));
   target.Put(O(model->save.oid), Integer(0));
+}
+
+StormPageTest::StormPageTest() : FeaturePageTest(kConstants, "OndrelPageTest") {}
+
+platform::snmp::MemorySwitch& StormPageTest::AddSwitch(const std::string& ip,
+                                                       const std::string& deviceType,
+                                                       const std::vector<TablePort>& ports,
+                                                       int trap) {
+  platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+  FillSwitch(target, deviceType, ports, trap);
   return target;
 }
 

@@ -64,6 +64,13 @@ struct TablePort {
 // What a switch of a threshold-.2 model receives for a usual port.
 [[nodiscard]] Sent UsualPortWrites(int port, int threshold = 1000);
 
+// Puts into `target` the storm control table (the columns of `deviceType`'s
+// model, the threshold in the model's column, the shutdown-forever column
+// also where the model does not read it) holding `ports`, trap setting
+// `trap` and the model's save object; nothing for a model without OIDs.
+void FillSwitch(platform::snmp::MemorySwitch& target, const std::string& deviceType,
+                const std::vector<TablePort>& ports, int trap = 2);
+
 using PageScript = std::function<void(ModalDriver&, CTrafficApply&)>;
 
 class StormPageTest
@@ -71,10 +78,7 @@ class StormPageTest
  protected:
   StormPageTest();
 
-  // A switch at `ip` whose storm control table (the columns of
-  // `deviceType`'s model, the threshold in the model's column, the
-  // shutdown-forever column also where the model does not read it) holds
-  // `ports`, with trap setting `trap` and the model's save object.
+  // A switch at `ip` filled as FillSwitch says.
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& deviceType,
                                           const std::vector<TablePort>& ports, int trap = 2);
 

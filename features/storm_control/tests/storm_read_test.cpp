@@ -130,14 +130,17 @@ TEST_F(StormPageTest, TheLastPortNumberComesFromTheLastRow) {
   ExpectNoUiErrors();
 }
 
-TEST_F(StormPageTest, AnUnreadableTrapSettingLeavesTheComboAlone) {
+// The trap combo shows the setting of the switch it read, or no entry: a
+// value no entry names selects none, and a switch whose setting cannot be
+// read shows none, not what an earlier switch held.
+TEST_F(StormPageTest, ATrapSettingNotReadOrUnnamedSelectsNoEntry) {
   auto& target = AddSwitch("10.1.0.1", "KRT4310", UsualPorts(2));
   target.Put(O(kTrapOid), Integer(9));
   AddSwitch("10.1.0.2", "KRT4310", UsualPorts(2), 1);
   agent_->AddSwitch("10.1.0.3");  // no storm control objects at all
   Run({Record("10.1.0.1", "KRT4310"), Record("10.1.0.2", "KRT4310"), Record("10.1.0.3", "KRT4310")},
       [&](ModalDriver& run, CTrafficApply& page) {
-        ASSERT_TRUE(WaitForRead(run, page, 2, 2, "Both")) << "a value outside 1-3 shows Both";
+        ASSERT_TRUE(WaitForRead(run, page, 2, 2, "")) << "a value outside 1-4 selects none";
         ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
         ASSERT_TRUE(WaitForRead(run, page, 2, 2, "None"));
         ASSERT_TRUE(run.ClickListCell(kStatusList, 2, 0));
@@ -147,8 +150,9 @@ TEST_F(StormPageTest, AnUnreadableTrapSettingLeavesTheComboAlone) {
         EXPECT_TRUE(run.ListRows(kPortList).empty());
         EXPECT_TRUE(run.ComboEntries(kFrom).empty());
         EXPECT_EQ(page.m_nPortCount, 0);
-        EXPECT_EQ(run.Text(kTrap), "None") << "the trap combo keeps what it showed";
+        EXPECT_EQ(run.Text(kTrap), "") << "nothing of the earlier switch stands";
       });
+  EXPECT_TRUE(ui_.MessageTexts().empty()) << "an empty table is read to its end";
   ExpectNoUiErrors();
 }
 

@@ -1,12 +1,10 @@
-// The storm types, actions and trap settings as the switch gives them and the
-// page shows them.
+// The storm types as the switch gives them and the page shows them.
 #include "features/storm_control/storm_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string_view>
-#include <utility>
 
 namespace ondrel {
 namespace {
@@ -31,13 +29,6 @@ TEST(StormTypes, EveryTypeTextIsWrittenAsTheFlagsItIsReadFrom) {
   EXPECT_EQ(types, 8);
   for (const char* text : {"", "none", "Broadcast ", "Strom"})
     EXPECT_FALSE(StormTypeFlags(text)) << text;
-}
-
-TEST(TrapSetting, AValueReadSelectsItsComboEntry) {
-  const std::pair<const char*, int> read[] = {{"1", 0}, {"2", 1}, {"3", 2}, {"4", 3},
-                                              {"0", 3}, {"5", 3}, {"", 3},  {"01", 3}};
-  for (const auto& [value, entry] : read)
-    EXPECT_EQ(TrapEntryIndex(value), entry) << value;
 }
 
 }  // namespace

@@ -113,6 +113,24 @@ std::vector<std::string> StatusResults(const ModalDriver& run, int statusList) {
   return results;
 }
 
+std::vector<std::string> JoinedRows(const ModalDriver& run, int list) {
+  std::vector<std::string> rows;
+  for (const auto& row : run.ListRows(list)) {
+    std::string joined;
+    for (std::size_t column = 0; column < row.size(); ++column)
+      joined += (column == 0 ? "" : "|") + row[column];
+    rows.push_back(std::move(joined));
+  }
+  return rows;
+}
+
+std::vector<ReceivedBinding> Joined(std::initializer_list<std::vector<ReceivedBinding>> parts) {
+  std::vector<ReceivedBinding> all;
+  for (const std::vector<ReceivedBinding>& part : parts)
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 std::vector<ReceivedBinding> FeaturePageHarness::Sets(const platform::snmp::MemorySwitch& target) {
   std::vector<ReceivedBinding> sets;
   for (const auto& received : target.SetLog())

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -102,6 +103,13 @@ class FeaturePageHarness : public ::testing::Test {
 // `statusList`, top to bottom.
 [[nodiscard]] std::vector<std::string> StatusResults(const ModalDriver& run, int statusList);
 
+// Every row of list `list`, top to bottom, as its cells joined by "|".
+[[nodiscard]] std::vector<std::string> JoinedRows(const ModalDriver& run, int list);
+
+// The SET bindings of `parts`, one after the other.
+[[nodiscard]] std::vector<ReceivedBinding> Joined(
+    std::initializer_list<std::vector<ReceivedBinding>> parts);
+
 // Waits (bounded) until no reader of `page` reads.
 [[nodiscard]] bool WaitForReaders(ModalDriver& run, const CFeatureApplyPage& page);
 
@@ -186,6 +194,16 @@ class FeaturePageTest : public FeaturePageHarness {
   }
 };
 
+// A hostile case of a page's own: a switch of its own (a state the page
+// cannot name, an object it cannot read), run as RunHostileCase says.
+struct OwnHostileCase {
+  const char* name;  // the test's name
+  HostilePage page;
+  HostileCaseRow row;
+
+  friend void PrintTo(const OwnHostileCase& c, std::ostream* out) { *out << c.name; }
+};
+
 // The test name of a hostile case row: its case's name without blanks.
 [[nodiscard]] std::string HostileCaseName(const ::testing::TestParamInfo<HostileCaseRow>& param);
 
@@ -203,5 +221,22 @@ class FeaturePageTest : public FeaturePageHarness {
   }                                                                                         \
   INSTANTIATE_TEST_SUITE_P(Cases, PageTest##HostileCases, ::testing::ValuesIn(rows),        \
                            ::framework::testing_page::HostileCaseName)
+
+// A page's own hostile cases (OwnHostileCase, each with its switch) as one
+// parameterised test, `cases` in the test's namespace:
+//
+//   FEATURE_PAGE_OWN_HOSTILE_CASES(StormPageTest, kOwnCases);
+#define FEATURE_PAGE_OWN_HOSTILE_CASES(PageTest, cases)                                      \
+  class PageTest##OwnHostileCases                                                            \
+      : public PageTest,                                                                     \
+        public ::testing::WithParamInterface<::framework::testing_page::OwnHostileCase> {};  \
+  TEST_P(PageTest##OwnHostileCases, WritesOnlyWhatItReadAndLosesNothing) {                   \
+    RunHostileCase(GetParam().page, GetParam().row);                                         \
+  }                                                                                          \
+  INSTANTIATE_TEST_SUITE_P(                                                                  \
+      Cases, PageTest##OwnHostileCases, ::testing::ValuesIn(cases),                          \
+      [](const ::testing::TestParamInfo<::framework::testing_page::OwnHostileCase>& param) { \
+        return std::string(param.param.name);                                                \
+      })
 
 }  // namespace framework::testing_page

@@ -109,6 +109,27 @@ TEST(ReadCells, APortRowGoesOutOnlyWithItsPortRead) {
       << "no cell of the row to send";
   EXPECT_EQ(RequestOf({std::nullopt, IntegerBinding("1", "2"), std::nullopt}),
             (SetRequest{IntegerBinding("1", "2")}));
+  EXPECT_EQ(RequestIfAny({std::nullopt, IntegerBinding("1", "2")}),
+            (SetRequest{IntegerBinding("1", "2")}));
+  EXPECT_EQ(RequestIfAny({std::nullopt}), std::nullopt) << "nothing to send on its own";
+}
+
+TEST(ReadCells, TheRowsOfATableGoOutInOrderLeavingOutThoseWithNothingToSend) {
+  struct Row {
+    Cell port;
+    Cell state;
+  };
+  const Row rows[] = {{SetCell("1"), SetCell("5")},
+                      {Cell{}, SetCell("6")},
+                      {SetCell("3"), Cell{}},
+                      {SetCell("x"), SetCell("7")},
+                      {SetCell("4"), SetCell("8")}};
+  EXPECT_EQ(PortCellRequests(std::span<const Row>(rows), &Row::port,
+                             [](const Row& row, const std::string& index) {
+                               return RequestOf({IntegerCellBinding("1.2." + index, row.state)});
+                             }),
+            (std::vector<SetRequest>{
+                {IntegerBinding("1.2.1", "5")}, {}, {IntegerBinding("1.2.4", "8")}}));
 }
 
 }  // namespace

@@ -1,0 +1,170 @@
+// The page against hostile switches: the hostile cases every page is put
+// through (framework/feature_page/testing/hostile_switch.h), and the cases
+// of its own: a trap/log state that cannot be read, and states the page
+// cannot name ("other"). Each is checked by the SETs that reached the
+// switch and by reading the switch again.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "features/port_security/tests/security_page_fixture.h"
+
+namespace velloc::testing_page {
+namespace {
+
+using framework::testing_page::HostileCase;
+using framework::testing_page::HostileCaseRow;
+using framework::testing_page::HostilePage;
+using framework::testing_page::Joined;
+using framework::testing_page::JoinedRows;
+using framework::testing_page::kNothingSentText;
+using framework::testing_page::kStillReadingText;
+using framework::testing_page::kTableCutShortText;
+using framework::testing_page::OwnHostileCase;
+using Shown = std::vector<std::string>;
+using Sent = std::vector<framework::testing_page::ReceivedBinding>;
+
+// The port security objects of a KRT4220 (its table and trap/log state,
+// both below the prefix); the binding table is another feature's. Saved
+// with "5".
+constexpr const char* kModel = "KRT4220";
+constexpr const char* kSecurityObjects = "1.3.6.1.4.1.171.11.105.1.2.7";
+constexpr const char* kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
+constexpr int kPorts = 3;
+
+const SecurityOids kOids = OidsOf(*framework::FindModelRow(SecurityModels(), kModel));
+
+// Each port row as its cells joined by "|", the hidden binding rows, then
+// the trap/log radio checked.
+Shown ShownOf(const ModalDriver& run) {
+  Shown shown = JoinedRows(run, kPortList);
+  for (const std::string& row : JoinedRows(run, kBindingList))
+    shown.push_back("binding " + row);
+  const std::string trapLog = run.Check(kEnabled) == BST_CHECKED    ? "Enabled"
+                              : run.Check(kDisabled) == BST_CHECKED ? "Disabled"
+                                                                    : "";
+  shown.push_back("trap/log: " + trapLog);
+  return shown;
+}
+
+// A KRT4220 with three ports (disabled, 1, DeleteOnReset), binding on port
+// 1 disabled, and trap/log enabled; `tables` changed as a case says.
+SwitchTables UsualTables() {
+  return {.ports = Ports(kPorts), .bindings = {{1, 3}}, .trapLog = kTrapLogEnabledValue};
+}
+
+HostilePage SecuritySwitch(framework::testing_page::HostileShape shape,
+                           SwitchTables tables = UsualTables()) {
+  return {.record = Record("10.3.0.1", kModel),
+          .shape = std::move(shape),
+          .fill = [tables](
+                      platform::snmp::MemorySwitch& target) { FillSwitch(target, kModel, tables); },
+          .shown = &ShownOf};
+}
+
+// Port 3's admin state goes missing; the walk falls silent after two rows.
+const HostilePage kHostilePage = SecuritySwitch({.featureObjects = {kSecurityObjects},
+                                                 .missingCell = kOids.adminStateColumn + ".3",
+                                                 .silentWalkColumn = kOids.portIndexColumn,
+                                                 .walkAnswers = 2});
+
+// Port `port`'s bindings of the columns given: admin state, maximum
+// learning, lock mode, as the switch holds them at first.
+Sent PortWrites(int port, bool admin = true, bool maxLearning = true, bool lock = true) {
+  const std::string index = "." + std::to_string(port);
+  Sent sent;
+  if (admin)
+    sent.emplace_back(kOids.adminStateColumn + index, "3");
+  if (maxLearning)
+    sent.emplace_back(kOids.maxLearningColumn + index, "1");
+  if (lock)
+    sent.emplace_back(kOids.lockModeColumn + index, "4");
+  return sent;
+}
+
+const Sent kTrapLog = {{kOids.trapLogOid, "2"}};
+const Sent kSave = {{kSaveOid, "5"}};
+const Sent kWritten = Joined({PortWrites(1), PortWrites(2), PortWrites(3), kTrapLog});
+
+const std::string kRow1 = "1|Disabled|1|DeleteOnReset";
+const std::string kRow2 = "2|Disabled|1|DeleteOnReset";
+const std::string kRow3 = "3|Disabled|1|DeleteOnReset";
+const std::string kBinding = "binding 1|3";
+
+const HostileCaseRow kHostileCases[] = {
+    {HostileCase::kHonest, {"Succeed"}, Joined({kWritten, kSave}), {}},
+    // Nothing read: nothing shown, nothing to send, no switch written or
+    // saved. Before, the trap/log state went out as 1 over 2 and was saved.
+    {HostileCase::kSilent,
+     {"Fail"},
+     {},
+     {kTableCutShortText, kNothingSentText},
+     Shown{"trap/log: "}},
+    // The binding table (another feature's) is still read.
+    {HostileCase::kFeatureSilent,
+     {"Fail"},
+     {},
+     {kTableCutShortText, kNothingSentText},
+     Shown{kBinding, "trap/log: "}},
+    // Port 3's admin state missing: shown empty and left alone. Before, it
+    // showed "other" and went out as 1 over 3.
+    {HostileCase::kCellMissing,
+     {"Succeed"},
+     Joined({PortWrites(1), PortWrites(2), PortWrites(3, false), kTrapLog, kSave}),
+     {},
+     Shown{kRow1, kRow2, "3||1|DeleteOnReset", kBinding, "trap/log: Enabled"}},
+    {HostileCase::kOtherKind,
+     {"Fail"},
+     {},
+     {kNothingSentText},
+     Shown{"|||", "|||", "|||", kBinding, "trap/log: "}},
+    // Two rows of three: listed, said, and what was read goes out.
+    {HostileCase::kWalkSilentAfter,
+     {"Succeed"},
+     Joined({PortWrites(1), PortWrites(2), kTrapLog, kSave}),
+     {kTableCutShortText},
+     Shown{kRow1, kRow2, kBinding, "trap/log: Enabled"}},
+    {HostileCase::kApplyDuringRead, {"Succeed"}, Joined({kWritten, kSave}), {kStillReadingText}},
+    // Every request refused, every one still sent; no save.
+    {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
+    // The first row goes unanswered: nothing more.
+    {HostileCase::kSetsUnanswered, {"Fail"}, PortWrites(1), {}},
+};
+
+FEATURE_PAGE_HOSTILE_CASES(SecurityPageTest, kHostilePage, kHostileCases);
+
+// The page's own cases: a switch that keeps its trap/log state from the
+// page, and one that holds states the page has no name for. What it cannot
+// name it shows as ever ("other"; no radio) and never writes back.
+
+SwitchTables WithoutNames() {
+  SwitchTables tables = UsualTables();
+  tables.ports[1].adminState = 1;
+  tables.ports[2].lockMode = 1;
+  tables.trapLog = 1;
+  return tables;
+}
+
+const OwnHostileCase kOwnCases[] = {
+    {"TrapLogNotRead",
+     SecuritySwitch({.featureObjects = {kSecurityObjects}, .missingCell = kOids.trapLogOid}),
+     {HostileCase::kCellMissing,
+      {"Succeed"},
+      Joined({PortWrites(1), PortWrites(2), PortWrites(3), kSave}),
+      {},
+      Shown{kRow1, kRow2, kRow3, kBinding, "trap/log: "}}},
+    // Port 2's admin state 1, port 3's lock mode 1 and the trap/log state 1.
+    // Before, each went out as 1 again, and an unread trap/log state too.
+    {"StatesWithoutName",
+     SecuritySwitch({.featureObjects = {kSecurityObjects}}, WithoutNames()),
+     {HostileCase::kHonest,
+      {"Succeed"},
+      Joined({PortWrites(1), PortWrites(2, false), PortWrites(3, true, true, false), kSave}),
+      {},
+      Shown{kRow1, "2|other|1|DeleteOnReset", "3|Disabled|1|other", kBinding, "trap/log: "}}},
+};
+
+FEATURE_PAGE_OWN_HOSTILE_CASES(SecurityPageTest, kOwnCases);
+
+}  // namespace
+}  // namespace velloc::testing_page
