@@ -195,8 +195,8 @@ TEST_F(ScreeningPageTest, ARefusedSetSendsTheRestButNoSave) {
 }
 
 TEST_F(ScreeningPageTest, ValuesThatCannotIndexARowAreNotSentAndFailTheSwitch) {
-  // A port index of 0 and a server IP column holding octets instead of an
-  // address (which reads as no address): neither can index a row.
+  // A port index of 0 cannot index a row; a server IP column holding octets
+  // instead of an address is not read, so its entry is left alone.
   auto& target = AddSwitch(
       "10.2.0.1", "KRT4220",
       {.portStates = PortStates(2), .filters = {Filter("10.90.90.1", "00A0C9010203", "E8000000")}});
