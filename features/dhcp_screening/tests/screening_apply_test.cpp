@@ -7,6 +7,8 @@
 namespace wentar::testing_page {
 namespace {
 
+using framework::testing_page::Concat;
+
 const std::string kIndex1 = "10.90.90.1.0.160.201.1.2.3";
 const std::string kIndex2 = "192.168.1.254.0.17.34.51.68.255";
 
@@ -30,13 +32,6 @@ Sent PortStateWrites(int ports) {
 
 Sent FilterWrites(const std::string& index, const std::string& portMap) {
   return {{Column(kPortMapColumn, index), portMap}, {Column(kRowStatusColumn, index), "4"}};
-}
-
-Sent Concat(std::initializer_list<Sent> parts) {
-  Sent all;
-  for (const Sent& part : parts)
-    all.insert(all.end(), part.begin(), part.end());
-  return all;
 }
 
 TEST_F(ScreeningPageTest, AppliesPortsGlobalsDeletionsAndFiltersInOrderThenSaves) {

@@ -11,10 +11,12 @@
 namespace wentar::testing_page {
 namespace {
 
+using framework::testing_page::Concat;
 using framework::testing_page::HostileCase;
 using framework::testing_page::HostileCaseRow;
 using framework::testing_page::HostilePage;
 using framework::testing_page::HostileShape;
+using framework::testing_page::JoinedRows;
 using framework::testing_page::kNothingSentText;
 using framework::testing_page::kStillReadingText;
 using framework::testing_page::kTableCutShortText;
@@ -46,15 +48,7 @@ const HostileShape kShape = {.featureObjects = {"1.3.6.1.4.1.171.12.37"},
 // "|"), and the checked radio of each global group (none: nothing after the
 // group's name).
 Shown ShownOf(const ModalDriver& run) {
-  Shown shown;
-  for (const Rows& rows : {run.ListRows(kPortList), run.ListRows(kFilterList)}) {
-    for (const std::vector<std::string>& row : rows) {
-      std::string text;
-      for (std::size_t cell = 0; cell < row.size(); ++cell)
-        text += (cell == 0 ? "" : "|") + row[cell];
-      shown.push_back(text);
-    }
-  }
+  Shown shown = Concat({JoinedRows(run, kPortList), JoinedRows(run, kFilterList)});
   struct Radio {
     int id;
     const char* text;
@@ -88,13 +82,6 @@ class ScreeningHostileTest : public ScreeningPageTest {
         .shown = &ShownOf};
   }
 };
-
-Sent Concat(std::initializer_list<Sent> parts) {
-  Sent all;
-  for (const Sent& part : parts)
-    all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
 
 Sent PortWrites(std::initializer_list<int> ports) {
   Sent sent;

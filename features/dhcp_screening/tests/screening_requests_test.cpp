@@ -10,15 +10,18 @@
 
 #include "framework/conversions/hex_bytes.h"
 #include "framework/feature_page/model_table.h"
+#include "framework/feature_page/testing/cells.h"
 
 namespace wentar {
 namespace {
 
 using framework::Cell;
-using framework::CellState;
 using framework::IntegerBinding;
 using framework::SetCell;
 using framework::SetRequest;
+using framework::testing_page::kNotReadCell;
+using framework::testing_page::ReadAs;
+using framework::testing_page::UnnamedAs;
 
 std::string Hex(std::span<const std::uint8_t> bytes) {
   return framework::BytesToHex(std::string(bytes.begin(), bytes.end()));
@@ -37,17 +40,9 @@ const ScreeningModel& Model(const char* deviceType) {
   return *framework::FindModelRow(ScreeningModels(), deviceType);
 }
 
-Cell Read(std::string text) {
-  return {.text = std::move(text), .state = CellState::kRead};
-}
-Cell Unnamed(std::string text) {
-  return {.text = std::move(text), .state = CellState::kUnnamed};
-}
-const Cell kNotRead{};
-
 // A row of read cells.
 FilterRow ReadFilter(const char* ip, const char* mac, const char* ports) {
-  return {Read(ip), Read(mac), Read(ports)};
+  return {ReadAs(ip), ReadAs(mac), ReadAs(ports)};
 }
 
 const std::string kState = "1.3.6.1.4.1.171.12.37.1.2.1.2.";
@@ -58,12 +53,12 @@ constexpr const char* kDuration = "1.3.6.1.4.1.171.12.37.1.3.0";
 
 TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {
   const ScreeningEdits edits{
-      .ports = {{Read("1"), Read("Enabled")},
-                {Read("2"), SetCell("Disabled")},
-                {Read("10"), SetCell("Enabled")}},
-      .globals = {SetCell("Disabled"), Read("30 mins")},
+      .ports = {{ReadAs("1"), ReadAs("Enabled")},
+                {ReadAs("2"), SetCell("Disabled")},
+                {ReadAs("10"), SetCell("Enabled")}},
+      .globals = {SetCell("Disabled"), ReadAs("30 mins")},
       .pendingDeletions = {ReadFilter("10.0.0.1", "00a0c9010203", "1")},
-      .filters = {{Read("192.168.1.254"), Read("0011223344FF"), SetCell("7,20-22")}},
+      .filters = {{ReadAs("192.168.1.254"), ReadAs("0011223344FF"), SetCell("7,20-22")}},
   };
   const std::string index = "192.168.1.254.0.17.34.51.68.255";
   const std::vector<SetRequest> expected = {
@@ -93,17 +88,17 @@ TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {
 
 TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
   const ScreeningEdits edits{
-      .ports = {{kNotRead, SetCell("Enabled")},    // the port not read
-                {Read("2"), kNotRead},             // the state not read
-                {Read("3"), Unnamed("Disabled")},  // a state without a name
-                {Read("4"), SetCell("Other")},     // no value has that name
-                {Read("5"), Read("Disabled")}},
-      .globals = {kNotRead, Unnamed("")},
-      .pendingDeletions = {{Read("10.0.0.1"), kNotRead, kNotRead},
-                           {Read("10.0.0.2"), Read("00A0C9010203"), kNotRead}},
-      .filters = {{Read("10.0.0.3"), Read("00A0C9010203"), kNotRead},
-                  {kNotRead, Read("00A0C9010203"), Read("1")},
-                  {Read("10.0.0.4"), kNotRead, SetCell("2")},
+      .ports = {{kNotReadCell, SetCell("Enabled")},    // the port not read
+                {ReadAs("2"), kNotReadCell},           // the state not read
+                {ReadAs("3"), UnnamedAs("Disabled")},  // a state without a name
+                {ReadAs("4"), SetCell("Other")},       // no value has that name
+                {ReadAs("5"), ReadAs("Disabled")}},
+      .globals = {kNotReadCell, UnnamedAs("")},
+      .pendingDeletions = {{ReadAs("10.0.0.1"), kNotReadCell, kNotReadCell},
+                           {ReadAs("10.0.0.2"), ReadAs("00A0C9010203"), kNotReadCell}},
+      .filters = {{ReadAs("10.0.0.3"), ReadAs("00A0C9010203"), kNotReadCell},
+                  {kNotReadCell, ReadAs("00A0C9010203"), ReadAs("1")},
+                  {ReadAs("10.0.0.4"), kNotReadCell, SetCell("2")},
                   {SetCell("10.0.0.5"), SetCell("00A0C9010203"), SetCell("3")}},
   };
   const std::vector<SetRequest> expected = {
@@ -118,17 +113,17 @@ TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
   EXPECT_EQ(out.phases, (ApplyPhases{1, 0, 1, 1})) << "the phases count what goes out";
 
   // One global read, the other not: only the one read goes out.
-  const ScreeningEdits oneGlobal{.globals = {Read("Enabled"), kNotRead}};
+  const ScreeningEdits oneGlobal{.globals = {ReadAs("Enabled"), kNotReadCell}};
   EXPECT_EQ(BuildScreeningRequests(Model("KVN4420-10"), oneGlobal).requests,
             (std::vector<SetRequest>{{IntegerBinding(kTrapLog, "1")}}));
 }
 
 TEST(ScreeningRequests, ValuesThatCannotIndexARowGiveEmptyRequestsOrAreSkipped) {
   const ScreeningEdits edits{
-      .ports = {{Read("0"), Read("Enabled")},
-                {Read(""), Read("Enabled")},
-                {Read("3a"), Read("Enabled")},
-                {Read("4"), Read("Enabled")}},
+      .ports = {{ReadAs("0"), ReadAs("Enabled")},
+                {ReadAs(""), ReadAs("Enabled")},
+                {ReadAs("3a"), ReadAs("Enabled")},
+                {ReadAs("4"), ReadAs("Enabled")}},
       .globals = {},
       .pendingDeletions = {ReadFilter("10.0.0", "00A0C9010203", "1"),
                            ReadFilter("10.0.0.1", "00A0C901020", "1")},

@@ -11,10 +11,12 @@
 namespace macauth::testing_page {
 namespace {
 
+using framework::testing_page::Concat;
 using framework::testing_page::HostileCase;
 using framework::testing_page::HostileCaseRow;
 using framework::testing_page::HostilePage;
 using framework::testing_page::HostileShape;
+using framework::testing_page::JoinedRows;
 using framework::testing_page::kNothingSentText;
 using framework::testing_page::kStillReadingText;
 using framework::testing_page::kTableCutShortText;
@@ -48,24 +50,21 @@ const HostileShape kShape = {.featureObjects = {"1.3.6.1.4.1.171.12.35"},
                              .silentWalkColumn = kPortIndexColumn,
                              .walkAnswers = 2};
 
+// " " and `yes` or `no` as `choice` says; nothing without a choice.
+std::string ChoiceText(std::optional<bool> choice, const char* yes, const char* no) {
+  if (!choice)
+    return {};
+  return std::string(" ") + (*choice ? yes : no);
+}
+
 // What the page shows: its port rows and MAC rows (cells joined by "|"),
 // the checked radio of each global group (none: nothing after the group's
 // name) and the VLAN names.
 Shown ShownOf(const ModalDriver& run) {
-  Shown shown;
-  for (const Rows& rows : {run.ListRows(kPortList), run.ListRows(kMacListId)}) {
-    for (const std::vector<std::string>& row : rows) {
-      std::string text;
-      for (std::size_t cell = 0; cell < row.size(); ++cell)
-        text += (cell == 0 ? "" : "|") + row[cell];
-      shown.push_back(text);
-    }
-  }
+  Shown shown = Concat({JoinedRows(run, kPortList), JoinedRows(run, kMacListId)});
   const GlobalView globals = ShownGlobals(run);
-  shown.push_back(std::string("admin:") +
-                  (globals.adminEnabled ? *globals.adminEnabled ? " Enabled" : " Disabled" : ""));
-  shown.push_back(std::string("method:") +
-                  (globals.methodRadius ? *globals.methodRadius ? " RADIUS" : " Local" : ""));
+  shown.push_back("admin:" + ChoiceText(globals.adminEnabled, "Enabled", "Disabled"));
+  shown.push_back("method:" + ChoiceText(globals.methodRadius, "RADIUS", "Local"));
   for (const std::string& name : run.ComboEntries(kVlanNameComboId))
     shown.push_back(name);
   return shown;
@@ -83,13 +82,6 @@ class MacHostileTest : public MacPageTest {
             .shown = &ShownOf};
   }
 };
-
-Sent Concat(std::initializer_list<Sent> parts) {
-  Sent all;
-  for (const Sent& part : parts)
-    all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
 
 Sent PortWrites(std::initializer_list<int> ports) {
   Sent sent;
@@ -114,13 +106,6 @@ const Shown kGlobals = {"admin: Enabled", "method: Local"};
 const Shown kNoGlobals = {"admin:", "method:"};
 const Shown kVlanNames = {"default", "guests", "staff"};
 
-Shown Join(std::initializer_list<Shown> parts) {
-  Shown all;
-  for (const Shown& part : parts)
-    all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, kWrittenAndSaved, {}},
     // Nothing read: nothing shown, nothing to send, no switch written or
@@ -131,26 +116,26 @@ const HostileCaseRow kHostileCases[] = {
      {"Fail"},
      {},
      {kTableCutShortText, kNothingSentText},
-     Join({kNoGlobals, kVlanNames})},
+     Concat({kNoGlobals, kVlanNames})},
     // Port 3's state missing: shown without a state (before: "Other"),
     // left as the switch holds it (before: MAC control turned on).
     {HostileCase::kCellMissing,
      {"Succeed"},
      Concat({PortWrites({1, 2, 4}), kGlobalWrites, kStaffWrites, kGuestsWrites, kSave}),
      {},
-     Join({{"1|Enabled", "2|Disabled", "3|", "4|Disabled"}, kEntries, kGlobals, kVlanNames})},
+     Concat({{"1|Enabled", "2|Disabled", "3|", "4|Disabled"}, kEntries, kGlobals, kVlanNames})},
     // Before: an entry for 00:00:00:00:00:00 created.
     {HostileCase::kOtherKind,
      {"Fail"},
      {},
      {kNothingSentText},
-     Join({{"|", "|", "|", "|", "||", "||"}, kNoGlobals, kVlanNames})},
+     Concat({{"|", "|", "|", "|", "||", "||"}, kNoGlobals, kVlanNames})},
     // Two port rows of four: listed, said, and only they go out.
     {HostileCase::kWalkSilentAfter,
      {"Succeed"},
      Concat({PortWrites({1, 2}), kGlobalWrites, kStaffWrites, kGuestsWrites, kSave}),
      {kTableCutShortText},
-     Join({{"1|Enabled", "2|Disabled"}, kEntries, kGlobals, kVlanNames})},
+     Concat({{"1|Enabled", "2|Disabled"}, kEntries, kGlobals, kVlanNames})},
     {HostileCase::kApplyDuringRead, {"Succeed"}, kWrittenAndSaved, {kStillReadingText}},
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first state goes unanswered: nothing more, no save.
@@ -201,7 +186,7 @@ const PageCase kPageCases[] = {
       {"Succeed"},
       Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites, kGuestsWrites, kSave}),
       {},
-      Join(
+      Concat(
           {kPorts, {"001122334455||Create", "00A0C9010203|guests|Create"}, kGlobals, kVlanNames})}},
     // The method goes unanswered, and with it the read of both globals:
     // neither is written (before: RADIUS over local), nor the database.
@@ -212,7 +197,7 @@ const PageCase kPageCases[] = {
       {"Succeed"},
       Concat({PortWrites({1, 2, 3, 4}), kSave}),
       {},
-      Join({kPorts, kEntries, kNoGlobals, kVlanNames})}},
+      Concat({kPorts, kEntries, kNoGlobals, kVlanNames})}},
     // An honest "Other" (3) is shown and left as it is (before: written as 1).
     {"PortStateOther",
      WithPortState3(3),
@@ -221,7 +206,7 @@ const PageCase kPageCases[] = {
       {"Succeed"},
       Concat({PortWrites({1, 2, 4}), kGlobalWrites, kStaffWrites, kGuestsWrites, kSave}),
       {},
-      Join(
+      Concat(
           {{"1|Enabled", "2|Disabled", "3|Other", "4|Disabled"}, kEntries, kGlobals, kVlanNames})}},
     // Globals the page has no name for: no choice shown, none written, and
     // so no database either.
@@ -232,7 +217,7 @@ const PageCase kPageCases[] = {
       {"Succeed"},
       Concat({PortWrites({1, 2, 3, 4}), kSave}),
       {},
-      Join({kPorts, kEntries, kNoGlobals, kVlanNames})}},
+      Concat({kPorts, kEntries, kNoGlobals, kVlanNames})}},
     // "staff" padded to 8 bytes goes back with its 8 bytes (before: 5).
     {"VlanNamePadded",
      WithPaddedStaffName(),
@@ -246,7 +231,7 @@ const PageCase kPageCases[] = {
            kGuestsWrites,
            kSave}),
       {},
-      Join({kPorts, kEntries, kGlobals, kVlanNames})}},
+      Concat({kPorts, kEntries, kGlobals, kVlanNames})}},
 };
 
 class MacPageCases : public MacHostileTest, public ::testing::WithParamInterface<PageCase> {};

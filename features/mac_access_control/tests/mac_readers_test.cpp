@@ -5,62 +5,53 @@
 
 #include <string>
 
+#include "framework/feature_page/testing/cells.h"
+
 namespace macauth {
 namespace {
 
 using framework::Cell;
-using framework::CellState;
 using framework::WalkRow;
-
-Cell Read(std::string text) {
-  return {.text = std::move(text), .state = CellState::kRead};
-}
-Cell Unnamed(std::string text) {
-  return {.text = std::move(text), .state = CellState::kUnnamed};
-}
-const Cell kNotRead{};
-
-// `values` with value `index` of another kind than the reader expects.
-WalkRow OtherKindAt(WalkRow values, std::size_t index) {
-  values[index].clear();
-  values.MarkNotRead(index);
-  return values;
-}
+using framework::testing_page::kNotReadCell;
+using framework::testing_page::OtherKindAt;
+using framework::testing_page::ReadAs;
+using framework::testing_page::UnnamedAs;
 
 TEST(MacReaderRows, PortStatesOtherThan1And2ShowOtherAndAreNotWritten) {
-  EXPECT_EQ(PortStateRowOf(WalkRow{"3", "1"}), (PortStateRow{Read("3"), Read("Enabled")}));
-  EXPECT_EQ(PortStateRowOf(WalkRow{"4", "2"}), (PortStateRow{Read("4"), Read("Disabled")}));
-  EXPECT_EQ(PortStateRowOf(WalkRow{"5", "3"}), (PortStateRow{Read("5"), Unnamed("Other")}));
+  EXPECT_EQ(PortStateRowOf(WalkRow{"3", "1"}), (PortStateRow{ReadAs("3"), ReadAs("Enabled")}));
+  EXPECT_EQ(PortStateRowOf(WalkRow{"4", "2"}), (PortStateRow{ReadAs("4"), ReadAs("Disabled")}));
+  EXPECT_EQ(PortStateRowOf(WalkRow{"5", "3"}), (PortStateRow{ReadAs("5"), UnnamedAs("Other")}));
   // Not read is not "Other": it shows nothing.
-  EXPECT_EQ(PortStateRowOf(WalkRow{"6"}), (PortStateRow{Read("6"), kNotRead})) << "a missing state";
-  EXPECT_EQ(PortStateRowOf(OtherKindAt({"7", "1"}, 1)), (PortStateRow{Read("7"), kNotRead}));
+  EXPECT_EQ(PortStateRowOf(WalkRow{"6"}), (PortStateRow{ReadAs("6"), kNotReadCell}))
+      << "a missing state";
+  EXPECT_EQ(PortStateRowOf(OtherKindAt({"7", "1"}, 1)), (PortStateRow{ReadAs("7"), kNotReadCell}));
 }
 
 TEST(MacReaderRows, MacEntriesKeepTheNameAsReadAndAreCreatedOnlyOfValuesRead) {
   const std::string mac("\x00\xA0\xC9\x01\x02\x03\xFF", 7);
   EXPECT_EQ(MacEntryRowOf(WalkRow{mac, "staff", "1"}),
-            (MacEntryRow{Read("00A0C9010203"), Read("staff"), Read("Create")}))
+            (MacEntryRow{ReadAs("00A0C9010203"), ReadAs("staff"), ReadAs("Create")}))
       << "six bytes of a longer value";
   EXPECT_EQ(MacEntryRowOf(WalkRow{"\x12\x34", "guests", "6"}),
-            (MacEntryRow{Read("123400000000"), Read("guests"), Read("Create")}))
+            (MacEntryRow{ReadAs("123400000000"), ReadAs("guests"), ReadAs("Create")}))
       << "a short MAC reads as if padded with zero bytes; the row status does not matter";
 
   const std::string padded("staff\0\0\0", 8);
-  Cell paddedName = Read("staff");
+  Cell paddedName = ReadAs("staff");
   paddedName.asRead = padded;
   EXPECT_EQ(MacEntryRowOf(WalkRow{mac, padded, "1"}),
-            (MacEntryRow{Read("00A0C9010203"), paddedName, Read("Create")}))
+            (MacEntryRow{ReadAs("00A0C9010203"), paddedName, ReadAs("Create")}))
       << "a VLAN name padded with zero bytes shows as text and keeps its bytes";
   EXPECT_EQ(paddedName.Octets(), padded);
 
   const WalkRow honest = {mac, "staff", "1"};
   EXPECT_EQ(MacEntryRowOf(OtherKindAt(honest, 0)),
-            (MacEntryRow{kNotRead, Read("staff"), Read("Create")}))
+            (MacEntryRow{kNotReadCell, ReadAs("staff"), ReadAs("Create")}))
       << "no MAC of 00:00:00:00:00:00 made of a value of another kind";
   EXPECT_EQ(MacEntryRowOf(OtherKindAt(honest, 1)),
-            (MacEntryRow{Read("00A0C9010203"), kNotRead, Read("Create")}));
+            (MacEntryRow{ReadAs("00A0C9010203"), kNotReadCell, ReadAs("Create")}));
   EXPECT_EQ(MacEntryRowOf(OtherKindAt(honest, 2)),
-            (MacEntryRow{Read("00A0C9010203"), Read("staff"), kNotRead}));
+            (MacEntryRow{ReadAs("00A0C9010203"), ReadAs("staff"), kNotReadCell}));
 }
 
 TEST(MacReaderRows, GlobalsAreNamedOnlyFor1And2) {
@@ -69,12 +60,12 @@ TEST(MacReaderRows, GlobalsAreNamedOnlyFor1And2) {
     GlobalState shown;
   };
   const GlobalCase globals[] = {
-      {{"2", "2"}, {Read("Enabled"), Read("RADIUS")}},
-      {{"1", "1"}, {Read("Disabled"), Read("Local")}},
-      {{"3", "3"}, {Unnamed(""), Unnamed("")}},
-      {{"2", "1"}, {Read("Enabled"), Read("Local")}},
-      {{"2"}, {Read("Enabled"), kNotRead}},
-      {OtherKindAt({"2", "1"}, 0), {kNotRead, Read("Local")}},
+      {{"2", "2"}, {ReadAs("Enabled"), ReadAs("RADIUS")}},
+      {{"1", "1"}, {ReadAs("Disabled"), ReadAs("Local")}},
+      {{"3", "3"}, {UnnamedAs(""), UnnamedAs("")}},
+      {{"2", "1"}, {ReadAs("Enabled"), ReadAs("Local")}},
+      {{"2"}, {ReadAs("Enabled"), kNotReadCell}},
+      {OtherKindAt({"2", "1"}, 0), {kNotReadCell, ReadAs("Local")}},
   };
   for (const GlobalCase& c : globals)
     EXPECT_EQ(GlobalStateOf(c.values), c.shown) << testing::PrintToString(c.values);

@@ -6,15 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "framework/feature_page/testing/cells.h"
+
 namespace macauth {
 namespace {
 
 using framework::Cell;
-using framework::CellState;
 using framework::IntegerBinding;
 using framework::SetBinding;
 using framework::SetCell;
 using framework::SetRequest;
+using framework::testing_page::kNotReadCell;
+using framework::testing_page::ReadAs;
+using framework::testing_page::UnnamedAs;
 
 // The objects of every model with the feature, written down.
 constexpr MacOids kOids = {
@@ -33,17 +37,9 @@ const std::string kStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3";
 constexpr const char* kAdmin = "1.3.6.1.4.1.171.12.35.1.1.0";
 constexpr const char* kMethod = "1.3.6.1.4.1.171.12.35.1.2.0";
 
-Cell Read(std::string text) {
-  return {.text = std::move(text), .state = CellState::kRead};
-}
-Cell Unnamed(std::string text) {
-  return {.text = std::move(text), .state = CellState::kUnnamed};
-}
-const Cell kNotRead{};
-
 // A row read from the switch.
 MacEntryRow ReadEntry(const char* mac, const char* vlanName) {
-  return {Read(mac), Read(vlanName), Read(kActionCreate)};
+  return {ReadAs(mac), ReadAs(vlanName), ReadAs(kActionCreate)};
 }
 
 SetRequest Globals(const char* admin, const char* method) {
@@ -51,20 +47,20 @@ SetRequest Globals(const char* admin, const char* method) {
 }
 
 TEST(MacRequests, PortsThenGlobalsThenTheLocalDatabase) {
-  Cell padded = Read("staff");
+  Cell padded = ReadAs("staff");
   padded.asRead = std::string("staff\0\0\0", 8);
   const MacSettings settings{
-      .ports = {{Read("1"), Read("Enabled")},
-                {Read("2"), SetCell("Disabled")},
-                {Read("3"), Unnamed("Other")},
-                {Read("04"), Read("Disabled")}},
+      .ports = {{ReadAs("1"), ReadAs("Enabled")},
+                {ReadAs("2"), SetCell("Disabled")},
+                {ReadAs("3"), UnnamedAs("Other")},
+                {ReadAs("04"), ReadAs("Disabled")}},
       .admin = SetCell("Disabled"),
-      .method = Read("Local"),
+      .method = ReadAs("Local"),
       .macEntries = {{SetCell("00a0c9010203"), SetCell("staff"), SetCell("Create")},
-                     {Read("001122334455"), padded, SetCell("Delete")},
-                     {Read("00112233445G"), Read("staff"), Read("Create")},    // not a MAC
-                     {SetCell("0011223344"), SetCell(""), SetCell("Delete")},  // too short
-                     {Read("FFFFFFFFFFFF"), padded, Read("Create")},
+                     {ReadAs("001122334455"), padded, SetCell("Delete")},
+                     {ReadAs("00112233445G"), ReadAs("staff"), ReadAs("Create")},  // not a MAC
+                     {SetCell("0011223344"), SetCell(""), SetCell("Delete")},      // too short
+                     {ReadAs("FFFFFFFFFFFF"), padded, ReadAs("Create")},
                      {SetCell("FFFFFFFFFFFE"), SetCell(""), SetCell("Other")}}};
   const std::vector<SetRequest> expected = {
       {IntegerBinding(kStateColumn + ".1", "1")},
@@ -95,33 +91,33 @@ TEST(MacRequests, OnlyAMethodReadOrSetAsLocalSendsTheDatabase) {
     std::vector<SetRequest> expected;
   };
   const Case cases[] = {
-      {Read("RADIUS"), {Globals("2", "2")}},
+      {ReadAs("RADIUS"), {Globals("2", "2")}},
       {SetCell("Local"), {Globals("2", "1"), entry}},
       // A method not read, or one without a name: neither it nor the
       // database goes out.
-      {kNotRead, {{IntegerBinding(kAdmin, "2")}}},
-      {Unnamed(""), {{IntegerBinding(kAdmin, "2")}}},
+      {kNotReadCell, {{IntegerBinding(kAdmin, "2")}}},
+      {UnnamedAs(""), {{IntegerBinding(kAdmin, "2")}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method.text);
     const MacSettings settings{
-        .ports = {}, .admin = Read("Enabled"), .method = c.method, .macEntries = entries};
+        .ports = {}, .admin = ReadAs("Enabled"), .method = c.method, .macEntries = entries};
     EXPECT_EQ(BuildMacRequests(kOids, settings).requests, c.expected);
   }
 }
 
 TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
   const MacSettings settings{
-      .ports = {{kNotRead, SetCell("Enabled")}, {Read("2"), kNotRead}},
-      .admin = kNotRead,
-      .method = Read("Local"),
-      .macEntries = {{kNotRead, Read("staff"), Read("Create")},
-                     {Read("001122334455"), kNotRead, Read("Create")},
-                     {Read("001122334456"), Read("staff"), kNotRead},
-                     {kNotRead, kNotRead, SetCell("Delete")},
+      .ports = {{kNotReadCell, SetCell("Enabled")}, {ReadAs("2"), kNotReadCell}},
+      .admin = kNotReadCell,
+      .method = ReadAs("Local"),
+      .macEntries = {{kNotReadCell, ReadAs("staff"), ReadAs("Create")},
+                     {ReadAs("001122334455"), kNotReadCell, ReadAs("Create")},
+                     {ReadAs("001122334456"), ReadAs("staff"), kNotReadCell},
+                     {kNotReadCell, kNotReadCell, SetCell("Delete")},
                      // A name the user chose for an entry whose name was not
                      // read: the entry goes out whole.
-                     {Read("001122334457"), SetCell("guests"), Read("Create")}}};
+                     {ReadAs("001122334457"), SetCell("guests"), ReadAs("Create")}}};
   const MacRequests out = BuildMacRequests(kOids, settings);
   EXPECT_EQ(out.requests,
             (std::vector<SetRequest>{
@@ -133,7 +129,7 @@ TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
 
 TEST(MacRequests, APortThatIsNoNumberGivesAnEmptyRequest) {
   for (const char* port : {"", "-1", "3a", "1.2", " 4"}) {
-    const MacSettings settings{.ports = {{Read(port), Read("Enabled")}}};
+    const MacSettings settings{.ports = {{ReadAs(port), ReadAs("Enabled")}}};
     const std::vector<SetRequest> requests = BuildMacRequests(kOids, settings).requests;
     ASSERT_EQ(requests.size(), 1u) << port;
     EXPECT_TRUE(requests[0].empty()) << port;

@@ -98,8 +98,9 @@ TEST_F(MacSwitchesTest, AppliesTheEditsToEverySwitchAndSavesOnlyTheOneThatTookTh
 
   std::vector<SetRecord> sets;
   for (int port = 1; port <= kPorts; ++port) {
+    // "Other" is left as the switch holds it.
     if (port == 5)
-      continue;  // "Other" is left as the switch holds it
+      continue;
     const bool disabled = port <= 3;  // 1-2 updated, 3 as read; 4 updated to enabled
     sets.push_back({state + "." + std::to_string(port), "INTEGER", disabled ? "2" : "1"});
   }

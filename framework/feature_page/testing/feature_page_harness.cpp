@@ -1,6 +1,7 @@
 #include "framework/feature_page/testing/feature_page_harness.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "framework/feature_page/feature_apply_page.h"
 #include "platform/resources/resources.h"
@@ -111,6 +112,17 @@ std::vector<std::string> StatusResults(const ModalDriver& run, int statusList) {
   for (const auto& row : run.ListRows(statusList))
     results.push_back(row[kStatusColumnResult]);
   return results;
+}
+
+std::vector<std::string> JoinedRows(const ModalDriver& run, int list) {
+  std::vector<std::string> rows;
+  for (const std::vector<std::string>& row : run.ListRows(list)) {
+    std::string text;
+    for (std::size_t cell = 0; cell < row.size(); ++cell)
+      text += (cell == 0 ? "" : "|") + row[cell];
+    rows.push_back(std::move(text));
+  }
+  return rows;
 }
 
 std::vector<ReceivedBinding> FeaturePageHarness::Sets(const platform::snmp::MemorySwitch& target) {
