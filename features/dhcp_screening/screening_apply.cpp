@@ -6,6 +6,7 @@
 #include "features/dhcp_screening/screening_requests.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/conversions/port_list_check.h"
+#include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/switch_access/reader_slots.h"
 #include "framework/switch_access/reader_start_up.h"
@@ -47,16 +48,13 @@ constexpr int kFilterMapPorts = 32;
 constexpr int kNoRow = -1;
 constexpr int kFirstEntry = 0;
 
-// The duration radios and the durations they stand for.
-struct DurationRadio {
-  int id;
-  SuppressDuration duration;
-};
-constexpr DurationRadio kDurationRadios[] = {
-    {kDuration1MinId, SuppressDuration::kOneMinute},
-    {kDuration5MinsId, SuppressDuration::kFiveMinutes},
-    {kDuration30MinsId, SuppressDuration::kThirtyMinutes},
-};
+// The radios of the globals and the texts they stand for (the names of
+// the values the switch holds, kTrapLogNames and kDurationNames).
+constexpr framework::RadioChoice kTrapLogRadios[] = {{kTrapLogEnabledId, kStateEnabled},
+                                                     {kTrapLogDisabledId, kStateDisabled}};
+constexpr framework::RadioChoice kDurationRadios[] = {{kDuration1MinId, kOneMinute},
+                                                      {kDuration5MinsId, kFiveMinutes},
+                                                      {kDuration30MinsId, kThirtyMinutes}};
 
 constexpr int kCaptionGroups[] = {kPortGroupId, kStatusGroupId, kFilterGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
@@ -65,6 +63,39 @@ constexpr framework::FeaturePageLayout kLayout = {
     .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
     .captionGroups = kCaptionGroups,
 };
+
+// Appends `row` to `list` (the filter or the pending-deletion list), its
+// cells kept in `cells`.
+void AddFilterRow(CListCtrl& list, framework::ListCells& cells, const FilterRow& row) {
+  const int at = list.InsertItem(list.GetItemCount(), row.serverIp.text);
+  cells.Put(at, kFilterColumnServerIp, row.serverIp);
+  cells.Put(at, kFilterColumnMac, row.mac);
+  cells.Put(at, kFilterColumnPorts, row.ports);
+}
+
+FilterRow FilterRowAt(const framework::ListCells& cells, int row) {
+  return {cells.At(row, kFilterColumnServerIp), cells.At(row, kFilterColumnMac),
+          cells.At(row, kFilterColumnPorts)};
+}
+
+std::vector<FilterRow> FilterRows(const CListCtrl& list, const framework::ListCells& cells) {
+  std::vector<FilterRow> rows;
+  for (int row = 0; row < list.GetItemCount(); ++row)
+    rows.push_back(FilterRowAt(cells, row));
+  return rows;
+}
+
+// Globals a model does not take are only shown: a switch that does not
+// answer them lacks nothing Apply would send.
+GlobalReader::ReadFunction GlobalReadOf(const ScreeningModel& model) {
+  if (model.writesGlobals)
+    return &ReadGlobalStateThread;
+  return
+      [](const framework::ReadTarget& target, platform::ui::ReaderContext<GlobalState>& context) {
+        (void)ReadGlobalStateThread(target, context);
+        return framework::kReaderDone;
+      };
+}
 
 }  // namespace
 
@@ -87,10 +118,17 @@ END_MESSAGE_MAP()
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CPortRangePage(kScreeningPageDialog, context, kLayout, records),
-      m_portReader([this](const PortStateRow& row) { AddPortRow(row); },
-                   [this](DWORD) { FinishPortRead(); }),
-      m_filterReader([this](const FilterRow& row) { AddFilterRow(m_filterList, row); }),
-      m_globalReader([this](const GlobalState& globals) { ShowReadGlobals(globals); }) {}
+      m_portCells(m_portList, Reading()),
+      m_filterCells(m_filterList, Reading()),
+      m_pendingCells(m_pendingDeletions, Reading()),
+      m_portReader(
+          *this, framework::ReadKind::kTable, [this](const PortStateRow& row) { AddPortRow(row); },
+          [this](framework::ReadEnd) { FinishPortRead(); }),
+      m_filterReader(
+          *this, framework::ReadKind::kTable,
+          [this](const FilterRow& row) { AddFilterRow(m_filterList, m_filterCells, row); }),
+      m_globalReader(*this, framework::ReadKind::kScalars,
+                     [this](const GlobalState& globals) { ShowReadGlobals(globals); }) {}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -100,7 +138,7 @@ bool CTrafficApply::IsValidFilterPorts(const std::string& ports, int portCount) 
 }
 
 bool CTrafficApply::IsReading() const {
-  return framework::AnyRunning(m_portReader, m_filterReader, m_globalReader);
+  return framework::AnyReading(m_portReader, m_filterReader, m_globalReader);
 }
 
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
@@ -123,7 +161,9 @@ BOOL CTrafficApply::OnInitDialog() {
   SetUpReportList(m_filterList, kFilterColumns);
   platform::ui::InsertColumns(m_pendingDeletions, kPendingColumns);
   m_macEdit.SetLimitText(kMacEntryLimit);
-  ShowGlobalState();  // trap/log enabled, 5 minutes
+  // As the page opens; a reading shows the switch's (StartReadThreads).
+  framework::ShowCellInRadios(*this, kTrapLogRadios, framework::SetCell(kStateEnabled));
+  framework::ShowCellInRadios(*this, kDurationRadios, framework::SetCell(kFiveMinutes));
   return TRUE;
 }
 
@@ -132,6 +172,7 @@ BOOL CTrafficApply::OnSetActive() {
   m_strFilterPorts.clear();
   // Deletions wait for Apply only while the page stays active.
   m_pendingDeletions.DeleteAllItems();
+  m_pendingCells.Clear();
   return framework::CPortRangePage::OnSetActive();
 }
 
@@ -156,7 +197,18 @@ void CTrafficApply::ForgetModel() {
   ForgetSaveRequest();
   SupersedeReaders();
   framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
+  m_portCells.Clear();
+  ClearFilterList();
+}
+
+void CTrafficApply::ClearPortList() {
+  m_portList.DeleteAllItems();
+  m_portCells.Clear();
+}
+
+void CTrafficApply::ClearFilterList() {
   m_filterList.DeleteAllItems();
+  m_filterCells.Clear();
 }
 
 void CTrafficApply::RestartReaders() {
@@ -169,55 +221,55 @@ void CTrafficApply::StartReadThreads() {
     return;
   const ScreeningOids& oids = *m_pModel->oids;
   framework::ReaderStartUp startUp;
-  m_portList.DeleteAllItems();
+  ClearPortList();
   if (startUp.Start(m_portReader, CurrentSwitchTarget({oids.portIndexColumn, oids.portStateColumn}),
                     &ReadPortStateThread)) {
     BeginPortRead(framework::PortNumbering::kCountRows);
   }
   if (startUp.Ended())
     return;
-  m_filterList.DeleteAllItems();
+  ClearFilterList();
   (void)startUp.Start(m_filterReader,
                       CurrentSwitchTarget({oids.filterServerIpColumn, oids.filterMacColumn,
                                            oids.filterPortMapColumn}),
                       &ReadFilterEntriesThread);
-  (void)startUp.Start(m_globalReader,
-                      CurrentSwitchTarget({oids.trapLogState, oids.suppressDuration}),
-                      &ReadGlobalStateThread);
+  if (startUp.Start(m_globalReader, CurrentSwitchTarget({oids.trapLogState, oids.suppressDuration}),
+                    GlobalReadOf(*m_pModel))) {
+    // Until the switch tells them, the radios choose nothing: a check mark
+    // left standing would be taken for the user's choice.
+    m_globals = {};
+    ShowGlobalState();
+  }
 }
 
 void CTrafficApply::AddPortRow(const PortStateRow& row) {
-  m_portList.SetItemText(AddReadPort(row.port), kPortColumnState, row.state);
-}
-
-void CTrafficApply::AddFilterRow(CListCtrl& list, const FilterRow& row) {
-  const int at = list.InsertItem(list.GetItemCount(), row.serverIp);
-  list.SetItemText(at, kFilterColumnMac, row.mac);
-  list.SetItemText(at, kFilterColumnPorts, row.ports);
+  const int at = AddReadPort(row.port.text);
+  m_portCells.Put(at, framework::kPortColumnPort, row.port);
+  m_portCells.Put(at, kPortColumnState, row.state);
 }
 
 void CTrafficApply::ShowReadGlobals(const GlobalState& globals) {
   m_globals = globals;
+  if (m_pModel && m_pModel->writesGlobals) {
+    Reading().NoteRead(m_globals.trapLog);
+    Reading().NoteRead(m_globals.duration);
+  }
   ShowGlobalState();
 }
 
 void CTrafficApply::ShowGlobalState() {
-  const bool enabled = m_globals.trapLog == TrapLogState::kEnabled;
-  CheckDlgButton(kTrapLogEnabledId, enabled ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(kTrapLogDisabledId, enabled ? BST_UNCHECKED : BST_CHECKED);
-  for (const DurationRadio& radio : kDurationRadios)
-    CheckDlgButton(radio.id, radio.duration == m_globals.duration ? BST_CHECKED : BST_UNCHECKED);
+  framework::ShowCellInRadios(*this, kTrapLogRadios, m_globals.trapLog);
+  framework::ShowCellInRadios(*this, kDurationRadios, m_globals.duration);
 }
 
 void CTrafficApply::OnDurationClicked(int radioId) {
   if (IsDlgButtonChecked(radioId) != BST_CHECKED)
     return;
-  for (const DurationRadio& radio : kDurationRadios) {
-    if (radio.id == radioId)
-      m_globals.duration = radio.duration;
-    else
+  for (const framework::RadioChoice& radio : kDurationRadios) {
+    if (radio.id != radioId)
       CheckDlgButton(radio.id, BST_UNCHECKED);
   }
+  m_globals.duration = framework::TakeRadios(*this, kDurationRadios, m_globals.duration);
 }
 
 void CTrafficApply::OnDuration1Min() {
@@ -235,7 +287,9 @@ void CTrafficApply::OnDuration30Min() {
 void CTrafficApply::OnUpdate() {
   UpdateData(TRUE);
   const std::string state = m_portState.GetWindowText();
-  framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort, {{kPortColumnState, state}});
+  m_portCells.MarkSet(
+      framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort, {{kPortColumnState, state}}),
+      kPortColumnState);
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
@@ -267,20 +321,21 @@ void CTrafficApply::OnAddFilter() {
   for (int row = 0; row < m_filterList.GetItemCount(); ++row) {
     if (m_filterList.GetItemText(row, kFilterColumnServerIp) == m_strServerIp &&
         framework::NormalizedMac(m_filterList.GetItemText(row, kFilterColumnMac)) == mac) {
-      m_filterList.SetItemText(row, kFilterColumnPorts, m_strFilterPorts);
+      m_filterCells.Put(row, kFilterColumnPorts, framework::SetCell(m_strFilterPorts));
       return;
     }
   }
-  AddFilterRow(m_filterList, {m_strServerIp, m_strMac, m_strFilterPorts});
+  AddFilterRow(m_filterList, m_filterCells,
+               {framework::SetCell(m_strServerIp), framework::SetCell(m_strMac),
+                framework::SetCell(m_strFilterPorts)});
 }
 
 void CTrafficApply::OnDeleteFilter() {
   const int row = m_filterList.GetNextItem(kNoRow, LVNI_SELECTED);
   if (row < 0)
     return;
-  AddFilterRow(m_pendingDeletions, {m_filterList.GetItemText(row, kFilterColumnServerIp),
-                                    m_filterList.GetItemText(row, kFilterColumnMac),
-                                    m_filterList.GetItemText(row, kFilterColumnPorts)});
+  // The row's cells go with it: a deletion names the entry as it was read.
+  AddFilterRow(m_pendingDeletions, m_pendingCells, FilterRowAt(m_filterCells, row));
   m_filterList.DeleteItem(row);
 }
 
@@ -295,46 +350,32 @@ void CTrafficApply::OnFilterListClick(NMHDR*, LRESULT* result) {
   UpdateData(FALSE);
 }
 
-std::vector<FilterRow> CTrafficApply::FilterRows(const CListCtrl& list) {
-  std::vector<FilterRow> rows;
-  for (int row = 0; row < list.GetItemCount(); ++row) {
-    rows.push_back({list.GetItemText(row, kFilterColumnServerIp),
-                    list.GetItemText(row, kFilterColumnMac),
-                    list.GetItemText(row, kFilterColumnPorts)});
-  }
-  return rows;
-}
-
 std::vector<PortStateRow> CTrafficApply::PortRows() const {
   std::vector<PortStateRow> rows;
   for (int row = 0; row < m_portList.GetItemCount(); ++row) {
-    rows.push_back({m_portList.GetItemText(row, framework::kPortColumnPort),
-                    m_portList.GetItemText(row, kPortColumnState)});
+    rows.push_back(
+        {m_portCells.At(row, framework::kPortColumnPort), m_portCells.At(row, kPortColumnState)});
   }
   return rows;
 }
 
-// An unchecked group leaves its setting as it was.
-void CTrafficApply::ReadRadios() {
-  if (IsDlgButtonChecked(kTrapLogEnabledId) == BST_CHECKED)
-    m_globals.trapLog = TrapLogState::kEnabled;
-  else if (IsDlgButtonChecked(kTrapLogDisabledId) == BST_CHECKED)
-    m_globals.trapLog = TrapLogState::kDisabled;
-  for (const DurationRadio& radio : kDurationRadios) {
-    if (IsDlgButtonChecked(radio.id) == BST_CHECKED)
-      m_globals.duration = radio.duration;
-  }
+// A group that chooses what it was given leaves its setting as read; a group
+// without a choice leaves it unsent.
+void CTrafficApply::TakeGlobalChoices() {
+  m_globals.trapLog = framework::TakeRadios(*this, kTrapLogRadios, m_globals.trapLog);
+  m_globals.duration = framework::TakeRadios(*this, kDurationRadios, m_globals.duration);
 }
 
 void CTrafficApply::ApplySettings() {
   UpdateData(TRUE);
-  ReadRadios();
+  TakeGlobalChoices();
   ScreeningRequests out;
   if (m_pModel) {
-    out = BuildScreeningRequests(*m_pModel, {.ports = PortRows(),
-                                             .globals = m_globals,
-                                             .pendingDeletions = FilterRows(m_pendingDeletions),
-                                             .filters = FilterRows(m_filterList)});
+    out = BuildScreeningRequests(
+        *m_pModel, {.ports = PortRows(),
+                    .globals = m_globals,
+                    .pendingDeletions = FilterRows(m_pendingDeletions, m_pendingCells),
+                    .filters = FilterRows(m_filterList, m_filterCells)});
   }
   ApplyToEverySwitch(out.requests, m_pModel != nullptr, PhasedProgressRule(out.phases));
   UpdateData(FALSE);

@@ -4,7 +4,10 @@
 // offer filter table (server IP, client MAC, ports) of the current switch;
 // lets the user change port states over a range of ports, the two global
 // settings, and add, change and delete filter entries; and writes it all to
-// each chosen switch, then saves the switches that took every request.
+// each chosen switch, then saves the switches that took every request. What
+// it writes is what it read or the user set: a value not read shows empty
+// (a global as no choice) and is not written, and a filter entry is made
+// again only when all of it was read or typed.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each of the
 // three readers has its own slot; they are stopped (waiting at most 3000 ms
@@ -16,6 +19,8 @@
 
 #include "features/dhcp_screening/screening_models.h"
 #include "features/dhcp_screening/screening_readers.h"
+#include "framework/feature_page/list_cells.h"
+#include "framework/feature_page/page_reader.h"
 #include "framework/feature_page/port_range_page.h"
 
 namespace wentar {
@@ -53,6 +58,10 @@ inline constexpr const char* kInvalidIpMessage = "Invalid IP Address !";
 inline constexpr const char* kInvalidMacMessage = "Invalid MAC Address !";
 inline constexpr UINT kInputPortErrorMessage = 127;  // "Input port error!"
 
+using PortStateReader = framework::PageReader<framework::ReadTarget, PortStateRow>;
+using FilterReader = framework::PageReader<framework::ReadTarget, FilterRow>;
+using GlobalReader = framework::PageReader<framework::ReadTarget, GlobalState>;
+
 class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
  public:
@@ -63,7 +72,8 @@ class CTrafficApply : public framework::CPortRangePage {
   // The model of the first chosen switch; null when the table gives it no
   // OIDs (nothing is then read or written).
   const ScreeningModel* m_pModel = nullptr;
-  // The global settings as the radios last gave them or the switch reported.
+  // The global settings as the switch reported them or the radios last
+  // gave them (a setting not read, and not chosen since, is not written).
   GlobalState m_globals;
 
   CButton m_portGroup;
@@ -86,8 +96,7 @@ class CTrafficApply : public framework::CPortRangePage {
   // hold (1-32).
   [[nodiscard]] static bool IsValidFilterPorts(const std::string& ports, int portCount);
 
-  // True while the thread of any of the three readers runs (what it read
-  // may still be on its way to the page afterwards).
+  // True while any of the three readers reads.
   [[nodiscard]] bool IsReading() const override;
 
  protected:
@@ -101,10 +110,12 @@ class CTrafficApply : public framework::CPortRangePage {
   // Empties the lists and starts the readers of the current switch: the port
   // reader, unless it still runs (then nothing more starts); the filter
   // reader, unless it still runs (then the global reader does not start
-  // either); the global reader, unless it still runs. A restart is never
+  // either); the global reader, unless it still runs (starting, it shows the
+  // globals without a choice until they are read). A restart is never
   // queued.
   void StartReadThreads();
-  // Checks the radios that show `m_globals`.
+  // Checks the radios that show `m_globals` (none of a group for a setting
+  // not read).
   void ShowGlobalState();
 
   void OnDuration1Min();
@@ -122,17 +133,21 @@ class CTrafficApply : public framework::CPortRangePage {
  private:
   void ForgetModel();
   void OnDurationClicked(int radioId);
-  void ReadRadios();
+  void TakeGlobalChoices();
+  void ClearPortList();
+  void ClearFilterList();
   void AddPortRow(const PortStateRow& row);
-  void AddFilterRow(CListCtrl& list, const FilterRow& row);
   void ShowReadGlobals(const GlobalState& globals);
-  [[nodiscard]] static std::vector<FilterRow> FilterRows(const CListCtrl& list);
   [[nodiscard]] std::vector<PortStateRow> PortRows() const;
 
+  // The cells of the lists' rows: where each comes from.
+  framework::ListCells m_portCells;
+  framework::ListCells m_filterCells;
+  framework::ListCells m_pendingCells;
   // Last: stopped before the members their handlers touch go.
-  PortStateSlot m_portReader;
-  FilterSlot m_filterReader;
-  GlobalSlot m_globalReader;
+  PortStateReader m_portReader;
+  FilterReader m_filterReader;
+  GlobalReader m_globalReader;
 };
 
 }  // namespace wentar

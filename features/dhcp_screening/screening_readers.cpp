@@ -6,8 +6,6 @@
 namespace wentar {
 namespace {
 
-using framework::ValueAt;
-
 // Value positions of the rows, in the order of the readers' OIDs.
 constexpr std::size_t kPortValue = 0;
 constexpr std::size_t kPortStateValue = 1;
@@ -23,36 +21,37 @@ constexpr platform::snmp::ValueKind kPortStateKinds[] = {kInteger, kInteger};
 constexpr platform::snmp::ValueKind kFilterKinds[] = {kIpAddress, kOctetString, kOctetString};
 constexpr platform::snmp::ValueKind kGlobalKinds[] = {kInteger, kInteger};
 
-// The switch's INTEGER values.
-constexpr const char* kSwitchEnabled = "1";
-constexpr const char* kOneMinute = "1";
-constexpr const char* kFiveMinutes = "2";
-
 // The filter's port map is read as 4 bytes (ports 1-32).
 constexpr std::size_t kPortMapBytes = framework::kBitmapBytes4;
 constexpr bool kNarrowMap = false;
+// A global value no radio stands for: the group shows no choice.
+constexpr const char* kNoChoice = "";
 
 }  // namespace
 
 PortStateRow PortStateRowOf(const framework::WalkRow& values) {
-  return {ValueAt(values, kPortValue),
-          ValueAt(values, kPortStateValue) == kSwitchEnabled ? kStateEnabled : kStateDisabled};
+  // Any state but "enabled" has always shown as "Disabled"; one the page
+  // cannot name still does, but goes back to the switch only as the person
+  // sets it.
+  return {framework::ReadCell(values, kPortValue),
+          framework::NamedCell(values, kPortStateValue, kPortStateNames, kStateDisabled)};
 }
 
 FilterRow FilterRowOf(const framework::WalkRow& values) {
-  const std::string portMap = framework::BytesToHex(ValueAt(values, kPortMapValue), kPortMapBytes);
-  return {ValueAt(values, kServerIpValue),
-          framework::BytesToHex(ValueAt(values, kMacValue), framework::kMacBytes),
-          framework::PortMapToList(portMap, kNarrowMap)};
+  return {framework::ReadCell(values, kServerIpValue),
+          framework::ReadShownCell(values, kMacValue,
+                                   [](const std::string& bytes) {
+                                     return framework::BytesToHex(bytes, framework::kMacBytes);
+                                   }),
+          framework::ReadShownCell(values, kPortMapValue, [](const std::string& bytes) {
+            return framework::PortMapToList(framework::BytesToHex(bytes, kPortMapBytes),
+                                            kNarrowMap);
+          })};
 }
 
 GlobalState GlobalStateOf(const framework::WalkRow& values) {
-  const std::string& duration = ValueAt(values, kDurationValue);
-  return {.trapLog = ValueAt(values, kTrapLogValue) == kSwitchEnabled ? TrapLogState::kEnabled
-                                                                      : TrapLogState::kDisabled,
-          .duration = duration == kOneMinute     ? SuppressDuration::kOneMinute
-                      : duration == kFiveMinutes ? SuppressDuration::kFiveMinutes
-                                                 : SuppressDuration::kThirtyMinutes};
+  return {.trapLog = framework::NamedCell(values, kTrapLogValue, kTrapLogNames, kNoChoice),
+          .duration = framework::NamedCell(values, kDurationValue, kDurationNames, kNoChoice)};
 }
 
 DWORD ReadPortStateThread(const framework::ReadTarget& target,
@@ -67,7 +66,7 @@ DWORD ReadFilterEntriesThread(const framework::ReadTarget& target,
 
 DWORD ReadGlobalStateThread(const framework::ReadTarget& target,
                             platform::ui::ReaderContext<GlobalState>& context) {
-  // A switch that does not answer leaves the page's radios as they are.
+  // A switch that does not answer leaves the radios without a choice.
   return framework::PostScalarRow(target, kGlobalKinds, context, &GlobalStateOf);
 }
 

@@ -1,6 +1,7 @@
 #include "features/dhcp_screening/screening_requests.h"
 
 #include <string>
+#include <utility>
 
 #include "framework/conversions/oid_index.h"
 #include "framework/conversions/port_list.h"
@@ -11,11 +12,7 @@ namespace {
 
 using framework::InstanceOid;
 
-// INTEGER values the switch takes.
-constexpr const char* kPortEnabled = "1";
-constexpr const char* kPortDisabled = "2";
-constexpr const char* kTrapLogEnabled = "1";
-constexpr const char* kTrapLogDisabled = "2";
+// Row status values the switch takes.
 constexpr const char* kRowCreateAndGo = "4";
 constexpr const char* kRowDestroy = "6";
 
@@ -24,25 +21,25 @@ constexpr int kPortPhaseEnd = 60;
 constexpr int kDeletionPhaseEnd = 80;
 constexpr int kFilterPhaseEnd = framework::kProgressUpper;
 
-framework::SetRequest PortStateRequest(const ScreeningOids& oids, const PortStateRow& row) {
-  return framework::PortRowRequest(row.port, [&](const std::string& port) -> framework::SetRequest {
-    return {framework::IntegerBinding(InstanceOid(oids.portStateColumn, port),
-                                      row.state == kStateEnabled ? kPortEnabled : kPortDisabled)};
+std::optional<framework::SetRequest> PortStateRequest(const ScreeningOids& oids,
+                                                      const PortStateRow& row) {
+  return framework::PortCellRequest(row.port, [&](const std::string& port) {
+    return framework::RequestOf({framework::NamedCellBinding(
+        InstanceOid(oids.portStateColumn, port), row.state, kPortStateNames)});
   });
 }
 
 framework::SetRequest GlobalsRequest(const ScreeningOids& oids, const GlobalState& globals) {
-  return {framework::IntegerBinding(
-              std::string(oids.trapLogState),
-              globals.trapLog == TrapLogState::kEnabled ? kTrapLogEnabled : kTrapLogDisabled),
-          framework::IntegerBinding(std::string(oids.suppressDuration),
-                                    std::to_string(static_cast<int>(globals.duration)))};
+  return framework::RequestOf(
+      {framework::NamedCellBinding(std::string(oids.trapLogState), globals.trapLog, kTrapLogNames),
+       framework::NamedCellBinding(std::string(oids.suppressDuration), globals.duration,
+                                   kDurationNames)});
 }
 
 // The filter table's index: the server IP's four numbers, then the MAC's six.
 std::optional<std::string> FilterIndex(const FilterRow& row) {
-  const std::optional<std::string> ip = framework::Ipv4Index(row.serverIp);
-  const std::optional<std::string> mac = framework::MacIndex(row.mac);
+  const std::optional<std::string> ip = framework::Ipv4Index(row.serverIp.text);
+  const std::optional<std::string> mac = framework::MacIndex(row.mac.text);
   if (!ip || !mac)
     return std::nullopt;
   return *ip + "." + *mac;
@@ -61,17 +58,27 @@ framework::SetRequest FilterRequest(const ScreeningOids& oids, const FilterRow& 
     return {};
   return {
       framework::OctetsBinding(InstanceOid(oids.filterPortMapColumn, *index),
-                               FilterPortMap(row.ports)),
+                               FilterPortMap(row.ports.text)),
       framework::IntegerBinding(InstanceOid(oids.filterRowStatusColumn, *index), kRowCreateAndGo)};
 }
 
-// Appends the request of every row whose MAC could index the table.
+// A deletion names its entry by server IP and MAC; an entry made again needs
+// its ports too.
+bool CanDelete(const FilterRow& row) {
+  return framework::AllSendable({&row.serverIp, &row.mac});
+}
+bool CanCreate(const FilterRow& row) {
+  return framework::AllSendable({&row.serverIp, &row.mac, &row.ports});
+}
+
+// Appends the request of every row `sendable` lets out whose MAC could index
+// the table; returns how many.
 int AppendFilterRows(std::vector<framework::SetRequest>& requests, const ScreeningOids& oids,
-                     const std::vector<FilterRow>& rows,
+                     const std::vector<FilterRow>& rows, bool (*sendable)(const FilterRow&),
                      framework::SetRequest (*requestOf)(const ScreeningOids&, const FilterRow&)) {
   int appended = 0;
   for (const FilterRow& row : rows) {
-    if (!framework::IsValidMac(row.mac))
+    if (!sendable(row) || !framework::IsValidMac(row.mac.text))
       continue;
     requests.push_back(requestOf(oids, row));
     ++appended;
@@ -95,16 +102,22 @@ ScreeningRequests BuildScreeningRequests(const ScreeningModel& model, const Scre
   if (!model.HasOids())
     return out;
   const ScreeningOids& oids = *model.oids;
-  for (const PortStateRow& row : edits.ports)
-    out.requests.push_back(PortStateRequest(oids, row));
-  out.phases.portStates = static_cast<int>(edits.ports.size());
+  for (const PortStateRow& row : edits.ports) {
+    if (std::optional<framework::SetRequest> request = PortStateRequest(oids, row)) {
+      out.requests.push_back(std::move(*request));
+      ++out.phases.portStates;
+    }
+  }
   if (model.writesGlobals) {
-    out.requests.push_back(GlobalsRequest(oids, edits.globals));
-    out.phases.globals = 1;
+    if (framework::SetRequest globals = GlobalsRequest(oids, edits.globals); !globals.empty()) {
+      out.requests.push_back(std::move(globals));
+      out.phases.globals = 1;
+    }
   }
   out.phases.deletions =
-      AppendFilterRows(out.requests, oids, edits.pendingDeletions, &DeletionRequest);
-  out.phases.filters = AppendFilterRows(out.requests, oids, edits.filters, &FilterRequest);
+      AppendFilterRows(out.requests, oids, edits.pendingDeletions, &CanDelete, &DeletionRequest);
+  out.phases.filters =
+      AppendFilterRows(out.requests, oids, edits.filters, &CanCreate, &FilterRequest);
   return out;
 }
 

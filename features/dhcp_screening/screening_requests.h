@@ -41,18 +41,25 @@ struct ScreeningRequests {
   ApplyPhases phases;
 };
 
-// The requests of `edits` for `model` (which has OIDs):
-// - per port row, the port state column indexed by the port: INTEGER 1 for
-//   "Enabled", else 2;
-// - for a model that writes globals, one request of both scalars: trap/log
-//   state 1 enabled or 2 disabled, suppress duration 1, 2 or 3;
-// - per pending deletion, the row status indexed by server IP and MAC:
-//   INTEGER 6 (destroy);
-// - per filter row, with the same index, the 4-byte port map, then the row
-//   status INTEGER 4 (createAndGo), in one request.
+// The requests of `edits` for `model` (which has OIDs), each cell sent only
+// when it was read or set (framework::Cell::IsSendable); what is not sent,
+// the switch keeps:
+// - per port row whose port was read, the port state column indexed by the
+//   port: INTEGER 1 for "Enabled", 2 for "Disabled"; none for a state not
+//   read, or one the page cannot name;
+// - for a model that writes globals, one request of the scalars that can be
+//   sent: trap/log state 1 enabled or 2 disabled, suppress duration 1, 2 or
+//   3; none when neither can;
+// - per pending deletion whose server IP and MAC were read or typed, the
+//   row status indexed by server IP and MAC: INTEGER 6 (destroy);
+// - per filter row whose three cells were read or typed, with the same
+//   index, the 4-byte port map, then the row status INTEGER 4
+//   (createAndGo), in one request: an entry is never made of values not
+//   read.
 // Filter rows whose MAC is not 12 hex digits are left out. A request whose
 // index could not be encoded (a port that is no port number, a server IP that
 // is not dotted IPv4) is empty: it is not sent and fails the switch.
+// The phases count the requests built.
 [[nodiscard]] ScreeningRequests BuildScreeningRequests(const ScreeningModel& model,
                                                        const ScreeningEdits& edits);
 

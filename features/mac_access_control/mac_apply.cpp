@@ -5,6 +5,7 @@
 
 #include "features/mac_access_control/mac_requests.h"
 #include "framework/conversions/oid_index.h"
+#include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/switch_access/reader_slots.h"
 #include "framework/switch_access/reader_start_up.h"
@@ -37,6 +38,13 @@ constexpr int kFirstEntry = 0;
 constexpr int kFromTop = -1;  // combo searches start at the top
 constexpr int kNoRow = -1;
 
+// The radios of the globals and the texts they stand for (the names of the
+// values the switch holds, kAdminNames and kMethodNames).
+constexpr framework::RadioChoice kAdminRadios[] = {{kAdminEnabledRadioId, kAdminEnabled},
+                                                   {kAdminDisabledRadioId, kAdminDisabled}};
+constexpr framework::RadioChoice kMethodRadios[] = {{kRadiusRadioId, kMethodRadius},
+                                                    {kLocalRadioId, kMethodLocal}};
+
 // The controls of the local MAC database, usable only with the local method.
 constexpr int kMacDatabaseControls[] = {kMacEditId, kVlanNameComboId, kRowActionComboId,
                                         kUpdateMacButtonId};
@@ -49,22 +57,6 @@ constexpr framework::FeaturePageLayout kLayout = {
     .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
     .captionGroups = kCaptionGroups,
 };
-
-std::vector<PortStateRow> PortRows(const CListCtrl& list) {
-  std::vector<PortStateRow> rows;
-  for (int row = 0; row < list.GetItemCount(); ++row)
-    rows.push_back({list.GetItemText(row, framework::kPortColumnPort),
-                    list.GetItemText(row, kPortColumnState)});
-  return rows;
-}
-
-std::vector<MacEntryRow> MacRows(const CListCtrl& list) {
-  std::vector<MacEntryRow> rows;
-  for (int row = 0; row < list.GetItemCount(); ++row)
-    rows.push_back({list.GetItemText(row, kMacColumnMac), list.GetItemText(row, kMacColumnVlan),
-                    list.GetItemText(row, kMacColumnAction)});
-  return rows;
-}
 
 }  // namespace
 
@@ -85,12 +77,19 @@ END_MESSAGE_MAP()
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CPortRangePage(kMacPageDialog, context, kLayout, records),
-      m_portReader([this](const PortStateRow& row) { AddPortRow(row); },
-                   [this](DWORD) { FinishPortRead(); }),
-      m_macReader([this](const MacEntryRow& row) { AddMacRow(row); }),
-      m_globalReader([this](const GlobalState& state) { TakeGlobalState(state); }),
-      m_vlanReader([this](const std::string& name) { m_vlanName.AddString(name); },
-                   [this](DWORD) { FinishVlanNames(); }) {}
+      m_portCells(m_portList, Reading()),
+      m_macCells(m_macList, Reading()),
+      m_portReader(
+          *this, framework::ReadKind::kTable, [this](const PortStateRow& row) { AddPortRow(row); },
+          [this](framework::ReadEnd) { FinishPortRead(); }),
+      m_macReader(*this, framework::ReadKind::kTable,
+                  [this](const MacEntryRow& row) { AddMacRow(row); }),
+      m_globalReader(*this, framework::ReadKind::kScalars,
+                     [this](const GlobalState& state) { TakeGlobalState(state); }),
+      m_vlanReader(
+          *this, framework::ReadKind::kTable,
+          [this](const std::string& name) { m_vlanName.AddString(name); },
+          [this](framework::ReadEnd) { FinishVlanNames(); }) {}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -112,10 +111,11 @@ BOOL CTrafficApply::OnInitDialog() {
   SetUpReportList(m_macList, kMacColumns, kRowListStyles);
   if (auto* entry = static_cast<CEdit*>(GetDlgItem(kMacEditId)))
     entry->SetLimitText(kMacEntryLimit);
-  m_bAdminEnabled = true;
-  m_bMethodRadius = true;
-  // The MAC database controls follow the checked method from the start.
-  ShowGlobalState();
+  // As the page opens (the MAC database controls follow the method); a
+  // reading shows the switch's (StartReadThreads).
+  framework::ShowCellInRadios(*this, kAdminRadios, framework::SetCell(kAdminEnabled));
+  framework::ShowCellInRadios(*this, kMethodRadios, framework::SetCell(kMethodRadius));
+  EnableMacDatabase(false);
   m_portState.SetCurSel(kFirstEntry);
   m_rowAction.SetCurSel(kFirstEntry);
   return TRUE;
@@ -149,11 +149,22 @@ void CTrafficApply::ForgetModel() {
   // reader goes on.
   framework::SupersedeAll(m_portReader, m_macReader, m_globalReader);
   framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
+  m_portCells.Clear();
+  ClearMacList();
+}
+
+void CTrafficApply::ClearPortList() {
+  m_portList.DeleteAllItems();
+  m_portCells.Clear();
+}
+
+void CTrafficApply::ClearMacList() {
   m_macList.DeleteAllItems();
+  m_macCells.Clear();
 }
 
 bool CTrafficApply::IsReading() const {
-  return framework::AnyRunning(m_portReader, m_macReader, m_globalReader, m_vlanReader);
+  return framework::AnyReading(m_portReader, m_macReader, m_globalReader, m_vlanReader);
 }
 
 void CTrafficApply::RestartReaders() {
@@ -174,7 +185,7 @@ void CTrafficApply::StartReadThreads() {
   // Without a model the three readers of its objects start nothing, but one
   // still running for an earlier model holds the readers after it back.
   framework::ReaderStartUp startUp;
-  m_portList.DeleteAllItems();
+  ClearPortList();
   if (startUp.StartIfAny(m_portReader,
                          ModelTarget({&MacOids::portIndexColumn, &MacOids::portStateColumn}),
                          &ReadPortStateThread)) {
@@ -182,14 +193,18 @@ void CTrafficApply::StartReadThreads() {
   }
   if (startUp.Ended())
     return;
-  m_macList.DeleteAllItems();
+  ClearMacList();
   (void)startUp.StartIfAny(
       m_macReader,
       ModelTarget({&MacOids::macColumn, &MacOids::vlanNameColumn, &MacOids::rowStatusColumn}),
       &ReadMacTableThread);
-  (void)startUp.StartIfAny(m_globalReader,
-                           ModelTarget({&MacOids::adminState, &MacOids::authMethod}),
-                           &ReadGlobalStateThread);
+  if (startUp.StartIfAny(m_globalReader, ModelTarget({&MacOids::adminState, &MacOids::authMethod}),
+                         &ReadGlobalStateThread)) {
+    // Until the switch tells them, the radios choose nothing: a check mark
+    // left standing would be taken for the user's choice.
+    m_globals = {};
+    ShowGlobalState();
+  }
   // The VLAN names are the bridge MIB's, which every model has; they come
   // as posted rows, after this: the combo is emptied first.
   if (startUp.Start(m_vlanReader, CurrentSwitchTarget({framework::kVlanStaticNameColumn}),
@@ -199,18 +214,22 @@ void CTrafficApply::StartReadThreads() {
 }
 
 void CTrafficApply::AddPortRow(const PortStateRow& row) {
-  m_portList.SetItemText(AddReadPort(row.port), kPortColumnState, row.state);
+  const int at = AddReadPort(row.port.text);
+  m_portCells.Put(at, framework::kPortColumnPort, row.port);
+  m_portCells.Put(at, kPortColumnState, row.state);
 }
 
 void CTrafficApply::AddMacRow(const MacEntryRow& row) {
-  const int at = m_macList.InsertItem(m_macList.GetItemCount(), row.mac);
-  m_macList.SetItemText(at, kMacColumnVlan, row.vlanName);
-  m_macList.SetItemText(at, kMacColumnAction, row.action);
+  const int at = m_macList.InsertItem(m_macList.GetItemCount(), row.mac.text);
+  m_macCells.Put(at, kMacColumnMac, row.mac);
+  m_macCells.Put(at, kMacColumnVlan, row.vlanName);
+  m_macCells.Put(at, kMacColumnAction, row.action);
 }
 
 void CTrafficApply::TakeGlobalState(const GlobalState& state) {
-  m_bAdminEnabled = state.adminEnabled;
-  m_bMethodRadius = state.methodRadius;
+  m_globals = state;
+  Reading().NoteRead(m_globals.admin);
+  Reading().NoteRead(m_globals.method);
   ShowGlobalState();
 }
 
@@ -220,10 +239,9 @@ void CTrafficApply::FinishVlanNames() {
 }
 
 void CTrafficApply::ShowGlobalState() {
-  CheckRadioButton(kAdminEnabledRadioId, kAdminDisabledRadioId,
-                   m_bAdminEnabled ? kAdminEnabledRadioId : kAdminDisabledRadioId);
-  CheckRadioButton(kRadiusRadioId, kLocalRadioId, m_bMethodRadius ? kRadiusRadioId : kLocalRadioId);
-  EnableMacDatabase(!m_bMethodRadius);
+  framework::ShowCellInRadios(*this, kAdminRadios, m_globals.admin);
+  framework::ShowCellInRadios(*this, kMethodRadios, m_globals.method);
+  EnableMacDatabase(framework::ShownText(m_globals.method) == kMethodLocal);
 }
 
 void CTrafficApply::EnableMacDatabase(bool enable) {
@@ -233,20 +251,25 @@ void CTrafficApply::EnableMacDatabase(bool enable) {
   }
 }
 
+void CTrafficApply::TakeMethod() {
+  m_globals.method = framework::TakeRadios(*this, kMethodRadios, m_globals.method);
+  EnableMacDatabase(framework::ShownText(m_globals.method) == kMethodLocal);
+}
+
 void CTrafficApply::OnRadius() {
-  m_bMethodRadius = true;
-  EnableMacDatabase(false);
+  TakeMethod();
 }
 
 void CTrafficApply::OnLocal() {
-  m_bMethodRadius = false;
-  EnableMacDatabase(true);
+  TakeMethod();
 }
 
 void CTrafficApply::OnUpdate() {
   UpdateData(TRUE);
   const std::string state = m_portState.GetWindowText();
-  framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort, {{kPortColumnState, state}});
+  m_portCells.MarkSet(
+      framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort, {{kPortColumnState, state}}),
+      kPortColumnState);
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
@@ -286,40 +309,52 @@ void CTrafficApply::OnUpdateMacEntry() {
   const std::string action = m_rowAction.GetWindowText();
   const int found = FindMacRow(mac);
   if (found != kNoRow) {
-    m_macList.SetItemText(found, kMacColumnVlan, vlanName);
-    m_macList.SetItemText(found, kMacColumnAction, action);
+    // The address stays as it was read; the name and action are the user's.
+    m_macCells.Put(found, kMacColumnVlan, framework::SetCell(vlanName));
+    m_macCells.Put(found, kMacColumnAction, framework::SetCell(action));
     return;
   }
   // Deleting an address the switch does not hold asks nothing of it.
   if (action != kActionCreate)
     return;
-  const int at = m_macList.InsertItem(m_macList.GetItemCount(), mac);
-  m_macList.SetItemText(at, kMacColumnVlan, vlanName);
-  m_macList.SetItemText(at, kMacColumnAction, action);
+  AddMacRow({framework::SetCell(mac), framework::SetCell(vlanName), framework::SetCell(action)});
+}
+
+std::vector<PortStateRow> CTrafficApply::PortRows() const {
+  std::vector<PortStateRow> rows;
+  for (int row = 0; row < m_portList.GetItemCount(); ++row) {
+    rows.push_back(
+        {m_portCells.At(row, framework::kPortColumnPort), m_portCells.At(row, kPortColumnState)});
+  }
+  return rows;
+}
+
+std::vector<MacEntryRow> CTrafficApply::MacRows() const {
+  std::vector<MacEntryRow> rows;
+  for (int row = 0; row < m_macList.GetItemCount(); ++row) {
+    rows.push_back({m_macCells.At(row, kMacColumnMac), m_macCells.At(row, kMacColumnVlan),
+                    m_macCells.At(row, kMacColumnAction)});
+  }
+  return rows;
 }
 
 void CTrafficApply::ApplySettings() {
   UpdateData(TRUE);
-  if (IsDlgButtonChecked(kAdminEnabledRadioId) == BST_CHECKED)
-    m_bAdminEnabled = true;
-  else if (IsDlgButtonChecked(kAdminDisabledRadioId) == BST_CHECKED)
-    m_bAdminEnabled = false;
-  if (IsDlgButtonChecked(kRadiusRadioId) == BST_CHECKED)
-    m_bMethodRadius = true;
-  else if (IsDlgButtonChecked(kLocalRadioId) == BST_CHECKED)
-    m_bMethodRadius = false;
-
-  const MacSettings settings{.ports = PortRows(m_portList),
-                             .adminEnabled = m_bAdminEnabled,
-                             .methodRadius = m_bMethodRadius,
-                             .macEntries = MacRows(m_macList)};
-  std::vector<framework::SetRequest> requests;
-  if (m_pModel)
-    requests = MacRequests(*m_pModel->oids, settings);
+  // A group that chooses what it was given leaves its setting as read; a
+  // group without a choice leaves it unsent.
+  m_globals.admin = framework::TakeRadios(*this, kAdminRadios, m_globals.admin);
+  m_globals.method = framework::TakeRadios(*this, kMethodRadios, m_globals.method);
+  MacRequests out;
+  if (m_pModel) {
+    out = BuildMacRequests(*m_pModel->oids, {.ports = PortRows(),
+                                             .admin = m_globals.admin,
+                                             .method = m_globals.method,
+                                             .macEntries = MacRows()});
+  }
   // The bar moves with the port states; the global and database requests
   // after them leave it.
-  ApplyToEverySwitch(requests, m_pModel != nullptr,
-                     framework::ProgressOverPortRows(static_cast<int>(settings.ports.size())));
+  ApplyToEverySwitch(out.requests, m_pModel != nullptr,
+                     framework::ProgressOverPortRows(out.portStates));
 }
 
 }  // namespace macauth

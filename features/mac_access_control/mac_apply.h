@@ -3,7 +3,10 @@
 // state of each port, the local MAC database, the global admin state and
 // authentication method, and the switch's VLAN names; the user edits them,
 // and "Apply to Switch" writes them to every chosen switch, then saves the
-// switches that took them all.
+// switches that took them all. What it writes is what it read or the user
+// set: a value not read shows empty (a global as no choice) and is not
+// written, a state it cannot name ("Other") is not written, and a MAC entry
+// is made again only when all of it was read or set.
 //
 // UI thread. The record store (the sheet) must outlive the page. Four reader
 // slots, one per reader; they are stopped (waiting at most 3000 ms each) when
@@ -14,9 +17,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "features/mac_access_control/mac_models.h"
 #include "features/mac_access_control/mac_readers.h"
+#include "framework/feature_page/list_cells.h"
+#include "framework/feature_page/page_reader.h"
 #include "framework/feature_page/port_range_page.h"
 #include "framework/feature_page/vlan_names.h"
 
@@ -52,6 +58,10 @@ inline constexpr int kMacColumnAction = 2;
 inline constexpr UINT kMacEntryLimit = 12;
 inline constexpr const char* kInvalidMacMessage = "Invalid MAC Address !";
 
+using PortStateReader = framework::PageReader<ReadInputs, PortStateRow>;
+using MacTableReader = framework::PageReader<ReadInputs, MacEntryRow>;
+using GlobalStateReader = framework::PageReader<ReadInputs, GlobalState>;
+
 class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
  public:
@@ -62,10 +72,11 @@ class CTrafficApply : public framework::CPortRangePage {
   // The model of the first chosen switch; null when the table gives it no
   // objects (nothing of the model is then read, and nothing written).
   const MacModel* m_pModel = nullptr;
-  bool m_bAdminEnabled = true;
-  bool m_bMethodRadius = true;
+  // The global settings as the switch reported them or the radios last
+  // gave them (a setting not read, and not chosen since, is not written).
+  GlobalState m_globals;
 
-  // True while a reader's thread runs.
+  // True while any of the four readers reads.
   [[nodiscard]] bool IsReading() const override;
 
   CListCtrl m_macList;
@@ -91,10 +102,13 @@ class CTrafficApply : public framework::CPortRangePage {
   // Empties the lists and starts the readers in order: port states, MAC
   // database, globals, VLAN names. A reader that still runs is left alone,
   // and none after it starts (the VLAN names start whenever their own
-  // reader is idle). Readers without objects start nothing.
+  // reader is idle). Readers without objects start nothing. The global
+  // reader, starting, shows the globals without a choice until they are
+  // read.
   void StartReadThreads();
-  // Checks the radios by the codes; the MAC database controls are enabled
-  // exactly when the method is local.
+  // Checks the radios that show `m_globals` (none of a group for a setting
+  // not read); the MAC database controls are enabled exactly when the
+  // method shown is local.
   void ShowGlobalState();
 
   void OnRadius();
@@ -114,17 +128,27 @@ class CTrafficApply : public framework::CPortRangePage {
   [[nodiscard]] std::optional<ReadInputs> ModelTarget(
       std::initializer_list<std::string_view MacOids::*> oids) const;
   void EnableMacDatabase(bool enable);
+  void ClearPortList();
+  void ClearMacList();
   void AddPortRow(const PortStateRow& row);
   void AddMacRow(const MacEntryRow& row);
   void TakeGlobalState(const GlobalState& state);
+  // The method radios were clicked: the method as they show it now.
+  void TakeMethod();
   void FinishVlanNames();
   // The row of the MAC list for `mac` (compared upper-cased); -1 when none.
   [[nodiscard]] int FindMacRow(const std::string& mac) const;
+  [[nodiscard]] std::vector<PortStateRow> PortRows() const;
+  [[nodiscard]] std::vector<MacEntryRow> MacRows() const;
+
+  // The cells of the lists' rows: where each comes from.
+  framework::ListCells m_portCells;
+  framework::ListCells m_macCells;
   // Last: stopped before the members their handlers touch go.
-  PortStateSlot m_portReader;
-  MacTableSlot m_macReader;
-  GlobalStateSlot m_globalReader;
-  framework::VlanNameSlot m_vlanReader;
+  PortStateReader m_portReader;
+  MacTableReader m_macReader;
+  GlobalStateReader m_globalReader;
+  framework::VlanNameReader m_vlanReader;
 };
 
 }  // namespace macauth

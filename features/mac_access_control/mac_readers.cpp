@@ -5,19 +5,12 @@
 namespace macauth {
 namespace {
 
-using framework::ValueAt;
-
-// Values as the switch gives them.
-constexpr const char* kStateEnabled = "1";
-constexpr const char* kStateDisabled = "2";
-constexpr const char* kAdminEnabled = "2";
-constexpr const char* kMethodRadius = "2";
-
 // Positions of the values in a walked row.
 constexpr std::size_t kPortValue = 0;
 constexpr std::size_t kStateValue = 1;
 constexpr std::size_t kMacValue = 0;
 constexpr std::size_t kVlanNameValue = 1;
+constexpr std::size_t kRowStatusValue = 2;
 constexpr std::size_t kAdminValue = 0;
 constexpr std::size_t kMethodValue = 1;
 
@@ -28,26 +21,31 @@ constexpr platform::snmp::ValueKind kPortStateKinds[] = {kInteger, kInteger};
 constexpr platform::snmp::ValueKind kMacEntryKinds[] = {kOctetString, kOctetString, kInteger};
 constexpr platform::snmp::ValueKind kGlobalKinds[] = {kInteger, kInteger};
 
+// A global value no radio stands for: the group shows no choice.
+constexpr const char* kNoChoice = "";
+
 }  // namespace
 
 PortStateRow PortStateRowOf(const framework::WalkRow& values) {
-  const std::string& state = ValueAt(values, kStateValue);
-  const char* text = state == kStateEnabled    ? kPortEnabled
-                     : state == kStateDisabled ? kPortDisabled
-                                               : kPortOther;
-  return {ValueAt(values, kPortValue), text};
+  return {framework::ReadCell(values, kPortValue),
+          framework::NamedCell(values, kStateValue, kPortStateNames, kPortOther)};
 }
 
 MacEntryRow MacEntryRowOf(const framework::WalkRow& values) {
   // A row read from the switch is one it should keep: Apply sends it again
   // as a creation.
-  return {framework::BytesToHex(ValueAt(values, kMacValue), framework::kMacBytes),
-          framework::TextAt(values, kVlanNameValue), kActionCreate};
+  return {framework::ReadShownCell(values, kMacValue,
+                                   [](const std::string& bytes) {
+                                     return framework::BytesToHex(bytes, framework::kMacBytes);
+                                   }),
+          framework::ReadTextCell(values, kVlanNameValue),
+          framework::ReadShownCell(values, kRowStatusValue,
+                                   [](const std::string&) { return std::string(kActionCreate); })};
 }
 
 GlobalState GlobalStateOf(const framework::WalkRow& values) {
-  return {.adminEnabled = ValueAt(values, kAdminValue) == kAdminEnabled,
-          .methodRadius = ValueAt(values, kMethodValue) == kMethodRadius};
+  return {.admin = framework::NamedCell(values, kAdminValue, kAdminNames, kNoChoice),
+          .method = framework::NamedCell(values, kMethodValue, kMethodNames, kNoChoice)};
 }
 
 DWORD ReadPortStateThread(const ReadInputs& inputs,

@@ -3,11 +3,17 @@
 // thread of its own slot with a snapshot of the current switch and the
 // objects it reads, and posts what it found. The switch's VLAN names come
 // from the shared VLAN name reader (framework/feature_page/vlan_names.h).
+//
+// What they read are cells (framework/switch_access/read_cells.h): a value
+// the switch did not give, or gave of another kind, is a cell not read,
+// shown empty and never written; a state the page has no name for is shown
+// ("Other", or no choice) and never written either.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "framework/switch_access/read_cells.h"
 #include "framework/switch_access/switch_io.h"
 #include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
@@ -20,6 +26,18 @@ inline constexpr const char* kPortDisabled = "Disabled";
 inline constexpr const char* kPortOther = "Other";
 inline constexpr const char* kActionCreate = "Create";
 inline constexpr const char* kActionDelete = "Delete";
+// Texts of the global radios.
+inline constexpr const char* kAdminEnabled = "Enabled";
+inline constexpr const char* kAdminDisabled = "Disabled";
+inline constexpr const char* kMethodRadius = "RADIUS";
+inline constexpr const char* kMethodLocal = "Local";
+
+// The values the switch holds and the page's names for them, for reading
+// and writing alike.
+inline constexpr framework::CellName kPortStateNames[] = {{"1", kPortEnabled},
+                                                          {"2", kPortDisabled}};
+inline constexpr framework::CellName kAdminNames[] = {{"2", kAdminEnabled}, {"1", kAdminDisabled}};
+inline constexpr framework::CellName kMethodNames[] = {{"2", kMethodRadius}, {"1", kMethodLocal}};
 
 // What a run reads: the switch, its read community and the objects (table
 // columns walked together, or scalars read in one request).
@@ -27,45 +45,47 @@ using ReadInputs = framework::ReadTarget;
 
 // One row of the port list.
 struct PortStateRow {
-  std::string port;   // the port number as the switch gives it (decimal text)
-  std::string state;  // kPortEnabled, kPortDisabled or kPortOther
+  framework::Cell port;   // the port number as the switch gives it (decimal text)
+  framework::Cell state;  // kPortEnabled, kPortDisabled or (unnamed) kPortOther
   friend bool operator==(const PortStateRow&, const PortStateRow&) = default;
 };
 
-// One row of the MAC list.
+// One row of the MAC list. The switch gets an entry again only when its
+// MAC, VLAN name and action were read or set.
 struct MacEntryRow {
-  std::string mac;       // 12 upper-case hex digits
-  std::string vlanName;  // as text
-  std::string action;    // kActionCreate or kActionDelete
+  framework::Cell mac;       // 12 upper-case hex digits
+  framework::Cell vlanName;  // as text; read, its bytes as the switch holds them
+  framework::Cell action;    // kActionCreate or kActionDelete
   friend bool operator==(const MacEntryRow&, const MacEntryRow&) = default;
 };
 
-// The global settings as the switch holds them.
+// The global settings, as the radios' texts.
 struct GlobalState {
-  bool adminEnabled = true;
-  bool methodRadius = true;
+  framework::Cell admin;   // kAdminNames
+  framework::Cell method;  // kMethodNames
   friend bool operator==(const GlobalState&, const GlobalState&) = default;
 };
 
-// Rows made of walked values. Missing values read as empty.
-// Port state "1" is enabled, "2" disabled, anything else other.
+// Rows made of walked values; a value missing or of another kind is a cell
+// not read.
+// Port state "1" is enabled, "2" disabled; any other value shows "Other"
+// and is not written.
 [[nodiscard]] PortStateRow PortStateRowOf(const framework::WalkRow& values);
 // The first 6 bytes of the MAC (a shorter value reads as if padded with zero
-// bytes), the VLAN name as text (framework::TextAt), and "Create" whatever
-// the row status.
+// bytes), the VLAN name as text (framework::ReadTextCell: its bytes kept),
+// and "Create" for a row status read, whatever its value: a row the switch
+// holds is one it should keep.
 [[nodiscard]] MacEntryRow MacEntryRowOf(const framework::WalkRow& values);
-// Admin state "2" is enabled, anything else disabled; method "2" is RADIUS,
-// anything else local.
+// Admin state "2" enabled, "1" disabled; method "2" RADIUS, "1" local; any
+// other value shows no choice and is not written.
 [[nodiscard]] GlobalState GlobalStateOf(const framework::WalkRow& values);
 
-using PortStateSlot = platform::ui::ReaderSlot<ReadInputs, PortStateRow>;
-using MacTableSlot = platform::ui::ReaderSlot<ReadInputs, MacEntryRow>;
-using GlobalStateSlot = platform::ui::ReaderSlot<ReadInputs, GlobalState>;
-
 // Reader functions (reader thread). The table readers walk `inputs.oids`
-// together until the walk ends or the run is stopped and post each row; the
-// global reader reads the two scalars in one request and posts them only
-// when the switch answered. They return 0.
+// together and post each row once the walk has stopped, unless the run is
+// stopped; the global reader reads the two scalars in one request and posts
+// them only when the switch answered. They return framework::kReaderDone, or
+// kReaderIncomplete for a table the switch did not end or scalars it did
+// not answer.
 DWORD ReadPortStateThread(const ReadInputs& inputs,
                           platform::ui::ReaderContext<PortStateRow>& context);
 DWORD ReadMacTableThread(const ReadInputs& inputs,

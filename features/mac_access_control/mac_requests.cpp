@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "framework/conversions/oid_index.h"
 #include "framework/switch_access/row_requests.h"
@@ -11,52 +12,61 @@ namespace {
 
 using framework::InstanceOid;
 
-// Values the switch takes.
-constexpr const char* kPortStateEnabled = "1";
-constexpr const char* kPortStateDisabled = "2";
-constexpr const char* kAdminDisabled = "1";
-constexpr const char* kAdminEnabled = "2";
-constexpr const char* kMethodLocal = "1";
-constexpr const char* kMethodRadius = "2";
+// Row status values the switch takes.
 constexpr const char* kRowCreateAndGo = "4";
 constexpr const char* kRowDestroy = "6";
 
-framework::SetRequest PortStateRequest(const MacOids& oids, const PortStateRow& row) {
-  return framework::PortRowRequest(row.port, [&](const std::string& port) -> framework::SetRequest {
-    return {framework::IntegerBinding(
-        InstanceOid(oids.portStateColumn, port),
-        row.state == kPortDisabled ? kPortStateDisabled : kPortStateEnabled)};
+std::optional<framework::SetRequest> PortStateRequest(const MacOids& oids,
+                                                      const PortStateRow& row) {
+  return framework::PortCellRequest(row.port, [&](const std::string& port) {
+    return framework::RequestOf({framework::NamedCellBinding(
+        InstanceOid(oids.portStateColumn, port), row.state, kPortStateNames)});
   });
 }
 
-framework::SetRequest MacEntryRequest(const MacOids& oids, const MacEntryRow& row,
-                                      const std::string& index) {
-  if (row.action != kActionCreate)
-    return {framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, index), kRowDestroy)};
-  return {framework::SetBinding{InstanceOid(oids.vlanNameColumn, index), SNMP_VALUE_OCTETS,
-                                row.vlanName},
-          framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, index), kRowCreateAndGo)};
+// Nothing for a row that cannot be sent.
+std::optional<framework::SetRequest> MacEntryRequest(const MacOids& oids, const MacEntryRow& row) {
+  if (!framework::AllSendable({&row.mac, &row.action}))
+    return std::nullopt;
+  const std::optional<std::string> index = framework::MacIndex(row.mac.text);
+  if (!index)
+    return std::nullopt;
+  if (row.action.text != kActionCreate)
+    return framework::SetRequest{
+        framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, *index), kRowDestroy)};
+  if (!row.vlanName.IsSendable())
+    return std::nullopt;
+  return framework::RequestOf(
+      {framework::OctetsCellBinding(InstanceOid(oids.vlanNameColumn, *index), row.vlanName),
+       framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, *index), kRowCreateAndGo)});
 }
 
 }  // namespace
 
-std::vector<framework::SetRequest> MacRequests(const MacOids& oids, const MacSettings& settings) {
-  std::vector<framework::SetRequest> requests;
-  for (const PortStateRow& row : settings.ports)
-    requests.push_back(PortStateRequest(oids, row));
-  requests.push_back(
-      {framework::IntegerBinding(std::string(oids.adminState),
-                                 settings.adminEnabled ? kAdminEnabled : kAdminDisabled),
-       framework::IntegerBinding(std::string(oids.authMethod),
-                                 settings.methodRadius ? kMethodRadius : kMethodLocal)});
-  // With the RADIUS method the switch does not consult its own database.
-  if (settings.methodRadius)
-    return requests;
-  for (const MacEntryRow& row : settings.macEntries) {
-    if (const std::optional<std::string> index = framework::MacIndex(row.mac))
-      requests.push_back(MacEntryRequest(oids, row, *index));
+MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings) {
+  MacRequests out;
+  for (const PortStateRow& row : settings.ports) {
+    if (std::optional<framework::SetRequest> request = PortStateRequest(oids, row)) {
+      out.requests.push_back(std::move(*request));
+      ++out.portStates;
+    }
   }
-  return requests;
+  if (framework::SetRequest globals = framework::RequestOf(
+          {framework::NamedCellBinding(std::string(oids.adminState), settings.admin, kAdminNames),
+           framework::NamedCellBinding(std::string(oids.authMethod), settings.method,
+                                       kMethodNames)});
+      !globals.empty()) {
+    out.requests.push_back(std::move(globals));
+  }
+  // With the RADIUS method the switch does not consult its own database;
+  // with a method not known, neither is it known that it does.
+  if (!settings.method.IsSendable() || settings.method.text != kMethodLocal)
+    return out;
+  for (const MacEntryRow& row : settings.macEntries) {
+    if (std::optional<framework::SetRequest> request = MacEntryRequest(oids, row))
+      out.requests.push_back(std::move(*request));
+  }
+  return out;
 }
 
 }  // namespace macauth

@@ -8,6 +8,7 @@
 
 #include "features/mac_access_control/mac_models.h"
 #include "features/mac_access_control/mac_readers.h"
+#include "framework/switch_access/read_cells.h"
 #include "framework/switch_access/switch_io.h"
 
 namespace macauth {
@@ -15,20 +16,32 @@ namespace macauth {
 // What the page holds when Apply starts.
 struct MacSettings {
   std::vector<PortStateRow> ports;
-  bool adminEnabled = true;
-  bool methodRadius = true;
+  framework::Cell admin;
+  framework::Cell method;
   std::vector<MacEntryRow> macEntries;
 };
 
-// One request per port row (its state column indexed by its port: "2" for
-// a row reading "Disabled", else "1"); one request with the admin state
-// ("1" disabled, "2" enabled) and the method ("1" local, "2" RADIUS); then,
-// only with the local method, one request per MAC row whose MAC is valid
-// (others are skipped), indexed by the MAC's six bytes: "Create" sets the
-// VLAN name and row status 4, any other action row status 6.
+struct MacRequests {
+  std::vector<framework::SetRequest> requests;  // in order
+  int portStates = 0;                           // the first ones
+};
+
+// The requests of `settings`, each cell sent only when it was read or set
+// (framework::Cell::IsSendable); what is not sent, the switch keeps:
+// - per port row whose port was read, its state column indexed by the port:
+//   "1" for "Enabled", "2" for "Disabled"; none for a state not read or one
+//   the page cannot name ("Other");
+// - one request with those of the admin state ("1" disabled, "2" enabled)
+//   and the method ("1" local, "2" RADIUS) that can be sent; none when
+//   neither can;
+// - only when the method sent is local: per MAC row whose MAC was read or
+//   typed and is valid, indexed by the MAC's six bytes, for the action
+//   "Create" the VLAN name (the bytes as read, or as set) and row status 4,
+//   when the name can be sent too; for any other action row status 6. A
+//   row whose action was not read is left alone: an entry is never made of
+//   values not read.
 // A port that is not a decimal number gives an empty request, which is
 // never sent and fails the switch.
-[[nodiscard]] std::vector<framework::SetRequest> MacRequests(const MacOids& oids,
-                                                             const MacSettings& settings);
+[[nodiscard]] MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings);
 
 }  // namespace macauth

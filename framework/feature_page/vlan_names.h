@@ -15,7 +15,6 @@ namespace framework {
 // The VLAN static name column of the bridge MIB: one row per VLAN.
 inline constexpr const char* kVlanStaticNameColumn = "1.3.6.1.2.1.17.7.1.4.3.1.1";
 
-using VlanNameSlot = platform::ui::ReaderSlot<ReadTarget, std::string>;
 // The reader as a page's PageReader (ReadKind::kTable).
 using VlanNameReader = PageReader<ReadTarget, std::string>;
 using VlanNameContext = platform::ui::ReaderContext<std::string>;

@@ -7,6 +7,8 @@
 namespace wentar::testing_page {
 namespace {
 
+using framework::testing_page::Concat;
+
 const std::string kIndex1 = "10.90.90.1.0.160.201.1.2.3";
 const std::string kIndex2 = "192.168.1.254.0.17.34.51.68.255";
 
@@ -30,13 +32,6 @@ Sent PortStateWrites(int ports) {
 
 Sent FilterWrites(const std::string& index, const std::string& portMap) {
   return {{Column(kPortMapColumn, index), portMap}, {Column(kRowStatusColumn, index), "4"}};
-}
-
-Sent Concat(std::initializer_list<Sent> parts) {
-  Sent all;
-  for (const Sent& part : parts)
-    all.insert(all.end(), part.begin(), part.end());
-  return all;
 }
 
 TEST_F(ScreeningPageTest, AppliesPortsGlobalsDeletionsAndFiltersInOrderThenSaves) {
@@ -195,8 +190,8 @@ TEST_F(ScreeningPageTest, ARefusedSetSendsTheRestButNoSave) {
 }
 
 TEST_F(ScreeningPageTest, ValuesThatCannotIndexARowAreNotSentAndFailTheSwitch) {
-  // A port index of 0 and a server IP column holding octets instead of an
-  // address (which reads as no address): neither can index a row.
+  // A port index of 0 cannot index a row; a server IP column holding octets
+  // instead of an address is not read, so its entry is left alone.
   auto& target = AddSwitch(
       "10.2.0.1", "KRT4220",
       {.portStates = PortStates(2), .filters = {Filter("10.90.90.1", "00A0C9010203", "E8000000")}});

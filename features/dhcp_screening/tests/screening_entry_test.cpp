@@ -78,10 +78,10 @@ TEST_F(ScreeningEntryTest, ADurationRadioReplacesTheOtherTwo) {
     EXPECT_EQ(run.Check(kDuration30MinsId), BST_CHECKED);
     EXPECT_EQ(run.Check(kDuration5MinsId), BST_UNCHECKED);
     EXPECT_EQ(run.Check(kDuration1MinId), BST_UNCHECKED);
-    EXPECT_EQ(page.m_globals.duration, SuppressDuration::kThirtyMinutes);
+    EXPECT_EQ(page.m_globals.duration, framework::SetCell("30 mins"));
     ASSERT_TRUE(run.ClickButton(kDuration1MinId));
     EXPECT_EQ(run.Check(kDuration30MinsId), BST_UNCHECKED);
-    EXPECT_EQ(page.m_globals.duration, SuppressDuration::kOneMinute);
+    EXPECT_EQ(page.m_globals.duration, framework::SetCell("1 min"));
     ASSERT_TRUE(run.ClickButton(kTrapLogDisabledId));
     EXPECT_EQ(run.Check(kTrapLogEnabledId), BST_UNCHECKED);
   });

@@ -40,9 +40,15 @@ platform::snmp::MemorySwitch& ScreeningPageTest::AddSwitch(const std::string& ip
                                                            const std::string& deviceType,
                                                            const SwitchTables& tables) {
   platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+  FillSwitch(target, deviceType, tables);
+  return target;
+}
+
+void ScreeningPageTest::FillSwitch(platform::snmp::MemorySwitch& target,
+                                   const std::string& deviceType, const SwitchTables& tables) {
   const ScreeningModel* model = framework::FindModelRow(ScreeningModels(), deviceType);
   if (!model || !model->HasOids())
-    return target;
+    return;
   std::string text = Line(std::string(kPortMapColumn), "creatable octets") +
                      Line(std::string(kRowStatusColumn), "creatable integer") +
                      Line(kSaveOid, "integer 0");
@@ -62,9 +68,8 @@ platform::snmp::MemorySwitch& ScreeningPageTest::AddSwitch(const std::string& ip
     text += Line(std::string(kPortMapColumn) + "." + entry.index, entry.portMap);
     text += Line(std::string(kRowStatusColumn) + "." + entry.index, "integer 1");
   }
-  const bool loaded = target.Load(fixtures_.Write(ip + ".oids", text));
+  const bool loaded = target.Load(fixtures_.Write("switch.oids", text));
   EXPECT_TRUE(loaded) << target.error();
-  return target;
 }
 
 bool ScreeningPageTest::WaitForRead(ModalDriver& run, const CTrafficApply& page, std::size_t ports,

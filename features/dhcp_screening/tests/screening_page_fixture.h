@@ -85,6 +85,9 @@ class ScreeningPageTest
   // a model without OIDs.
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& deviceType,
                                           const SwitchTables& tables);
+  // Puts into `target` what AddSwitch puts.
+  void FillSwitch(platform::snmp::MemorySwitch& target, const std::string& deviceType,
+                  const SwitchTables& tables);
 
   // Waits (bounded) until every reader has ended, the port list holds
   // `ports` rows (the port count and From with them) and the filter list

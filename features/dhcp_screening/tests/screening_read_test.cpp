@@ -76,13 +76,13 @@ TEST_F(ScreeningPageTest, ShowsTheFirstSwitchsPortsFiltersAndGlobals) {
   ExpectNoUiErrors();
 }
 
-TEST_F(ScreeningPageTest, GlobalsTheSwitchDoesNotAnswerLeaveTheRadiosAsTheyAre) {
+TEST_F(ScreeningPageTest, GlobalsTheSwitchDoesNotAnswerShowNoChoice) {
   AddSwitch("10.1.0.1", "KVN4420-10", {.portStates = PortStates(4), .globals = std::nullopt});
   Run({Record("10.1.0.1", "KVN4420-10")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 4, 0));
     EXPECT_EQ(Radios(run),
-              (std::vector<int>{kChecked, kUnchecked, kUnchecked, kChecked, kUnchecked}))
-        << "Enabled and 5 mins, as the page opened";
+              (std::vector<int>{kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked}))
+        << "nothing of what the page opened with";
   });
   ExpectNoUiErrors();
 }
@@ -178,6 +178,9 @@ TEST_F(ScreeningPageTest, AFailedPortWalkLeavesNoPortsAndRefusesEveryTwoDigitFil
   AddSwitch("10.1.0.1", "KVN4420-10", {}).SetSilent(true);
   Run({Record("10.1.0.1", "KVN4420-10")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 0, 0));
+    EXPECT_EQ(ui_.MessageTexts(),
+              (std::vector<std::string>{framework::testing_page::kTableCutShortText}));
+    ui_.ClearMessageBoxes();
     EXPECT_EQ(run.Text(kFrom), "");
     ASSERT_TRUE(AddFilter(run, "10.0.0.1", "00A0C9010203", "10"));
     EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kInputPortError}));

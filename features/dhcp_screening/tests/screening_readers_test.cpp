@@ -5,19 +5,31 @@
 
 #include <string>
 
+#include "framework/feature_page/testing/cells.h"
 #include "framework/feature_page/testing/feature_page_harness.h"
 
 namespace wentar {
 namespace {
 
+using framework::Cell;
+using framework::WalkRow;
 using framework::testing_page::Bytes;
+using framework::testing_page::kNotReadCell;
+using framework::testing_page::OtherKindAt;
+using framework::testing_page::ReadAs;
+using framework::testing_page::UnnamedAs;
 
-TEST(ScreeningRows, PortStateIsEnabledOnlyForTheValue1) {
-  EXPECT_EQ(PortStateRowOf({"7", "1"}), (PortStateRow{"7", "Enabled"}));
-  EXPECT_EQ(PortStateRowOf({"7", "2"}), (PortStateRow{"7", "Disabled"}));
-  EXPECT_EQ(PortStateRowOf({"7", "3"}), (PortStateRow{"7", "Disabled"}));
-  EXPECT_EQ(PortStateRowOf({"7", "11"}), (PortStateRow{"7", "Disabled"}));
-  EXPECT_EQ(PortStateRowOf({"7"}), (PortStateRow{"7", "Disabled"})) << "a missing value";
+TEST(ScreeningRows, PortStatesAreNamedOnlyFor1And2) {
+  EXPECT_EQ(PortStateRowOf({"7", "1"}), (PortStateRow{ReadAs("7"), ReadAs("Enabled")}));
+  EXPECT_EQ(PortStateRowOf({"7", "2"}), (PortStateRow{ReadAs("7"), ReadAs("Disabled")}));
+  // Any other value still shows "Disabled", but as a state the page cannot
+  // name: it is not written back.
+  EXPECT_EQ(PortStateRowOf({"7", "3"}), (PortStateRow{ReadAs("7"), UnnamedAs("Disabled")}));
+  EXPECT_EQ(PortStateRowOf({"7", "11"}), (PortStateRow{ReadAs("7"), UnnamedAs("Disabled")}));
+  EXPECT_EQ(PortStateRowOf({"7"}), (PortStateRow{ReadAs("7"), kNotReadCell})) << "a missing value";
+  EXPECT_EQ(PortStateRowOf(OtherKindAt({"7", "1"}, 1)), (PortStateRow{ReadAs("7"), kNotReadCell}));
+  EXPECT_EQ(PortStateRowOf(OtherKindAt({"7", "1"}, 0)),
+            (PortStateRow{kNotReadCell, ReadAs("Enabled")}));
 }
 
 TEST(ScreeningRows, FilterRowsShowTheMacAndPorts1To32OfShortOrLongValues) {
@@ -37,25 +49,43 @@ TEST(ScreeningRows, FilterRowsShowTheMacAndPorts1To32OfShortOrLongValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shownMac);
     EXPECT_EQ(FilterRowOf({"10.0.0.1", c.mac, c.portMap}),
-              (FilterRow{"10.0.0.1", c.shownMac, c.shownPorts}));
+              (FilterRow{ReadAs("10.0.0.1"), ReadAs(c.shownMac), ReadAs(c.shownPorts)}));
   }
+}
+
+TEST(ScreeningRows, AFilterValueMissingOrOfAnotherKindIsNotRead) {
+  const WalkRow honest = {"10.0.0.1", Bytes({0, 0xA0, 0xC9, 1, 2, 3}), Bytes({0xE8, 0, 0, 0})};
+  const FilterRow read = {ReadAs("10.0.0.1"), ReadAs("00A0C9010203"), ReadAs("1-3,5")};
+  for (std::size_t index = 0; index < honest.size(); ++index) {
+    SCOPED_TRACE(index);
+    FilterRow expected = read;
+    Cell FilterRow::*cells[] = {&FilterRow::serverIp, &FilterRow::mac, &FilterRow::ports};
+    expected.*cells[index] = kNotReadCell;
+    EXPECT_EQ(FilterRowOf(OtherKindAt(honest, index)), expected);
+  }
+  EXPECT_EQ(FilterRowOf({"10.0.0.1", honest[1]}),
+            (FilterRow{ReadAs("10.0.0.1"), ReadAs("00A0C9010203"), kNotReadCell}))
+      << "an entry lacking its port map";
 }
 
 TEST(ScreeningRows, GlobalsOfTheSwitchsValues) {
   struct Case {
-    const char* trapLog;
-    const char* duration;
+    WalkRow values;
     GlobalState shown;
   };
   const Case cases[] = {
-      {"1", "1", {TrapLogState::kEnabled, SuppressDuration::kOneMinute}},
-      {"2", "2", {TrapLogState::kDisabled, SuppressDuration::kFiveMinutes}},
-      {"0", "3", {TrapLogState::kDisabled, SuppressDuration::kThirtyMinutes}},
-      {"1", "9", {TrapLogState::kEnabled, SuppressDuration::kThirtyMinutes}},
+      {{"1", "1"}, {ReadAs("Enabled"), ReadAs("1 min")}},
+      {{"2", "2"}, {ReadAs("Disabled"), ReadAs("5 mins")}},
+      {{"2", "3"}, {ReadAs("Disabled"), ReadAs("30 mins")}},
+      // Values without a name: no choice shown, nothing written.
+      {{"0", "3"}, {UnnamedAs(""), ReadAs("30 mins")}},
+      {{"1", "9"}, {ReadAs("Enabled"), UnnamedAs("")}},
+      {{"1"}, {ReadAs("Enabled"), kNotReadCell}},
+      {OtherKindAt({"1", "1"}, 0), {kNotReadCell, ReadAs("1 min")}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.trapLog) + "/" + c.duration);
-    EXPECT_EQ(GlobalStateOf({c.trapLog, c.duration}), c.shown);
+    SCOPED_TRACE(testing::PrintToString(c.values));
+    EXPECT_EQ(GlobalStateOf(c.values), c.shown);
   }
 }
 

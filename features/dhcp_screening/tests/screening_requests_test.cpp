@@ -10,12 +10,18 @@
 
 #include "framework/conversions/hex_bytes.h"
 #include "framework/feature_page/model_table.h"
+#include "framework/feature_page/testing/cells.h"
 
 namespace wentar {
 namespace {
 
+using framework::Cell;
 using framework::IntegerBinding;
+using framework::SetCell;
 using framework::SetRequest;
+using framework::testing_page::kNotReadCell;
+using framework::testing_page::ReadAs;
+using framework::testing_page::UnnamedAs;
 
 std::string Hex(std::span<const std::uint8_t> bytes) {
   return framework::BytesToHex(std::string(bytes.begin(), bytes.end()));
@@ -34,26 +40,36 @@ const ScreeningModel& Model(const char* deviceType) {
   return *framework::FindModelRow(ScreeningModels(), deviceType);
 }
 
+// A row of read cells.
+FilterRow ReadFilter(const char* ip, const char* mac, const char* ports) {
+  return {ReadAs(ip), ReadAs(mac), ReadAs(ports)};
+}
+
+const std::string kState = "1.3.6.1.4.1.171.12.37.1.2.1.2.";
+const std::string kStatus = "1.3.6.1.4.1.171.12.37.1.1.1.4.";
+const std::string kPortMap = "1.3.6.1.4.1.171.12.37.1.1.1.3.";
+constexpr const char* kTrapLog = "1.3.6.1.4.1.171.12.37.1.4.0";
+constexpr const char* kDuration = "1.3.6.1.4.1.171.12.37.1.3.0";
+
 TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {
   const ScreeningEdits edits{
-      .ports = {{"1", "Enabled"}, {"2", "Disabled"}, {"10", "Other"}},
-      .globals = {TrapLogState::kDisabled, SuppressDuration::kThirtyMinutes},
-      .pendingDeletions = {{"10.0.0.1", "00a0c9010203", "1"}},
-      .filters = {{"192.168.1.254", "0011223344FF", "7,20-22"}},
+      .ports = {{ReadAs("1"), ReadAs("Enabled")},
+                {ReadAs("2"), SetCell("Disabled")},
+                {ReadAs("10"), SetCell("Enabled")}},
+      .globals = {SetCell("Disabled"), ReadAs("30 mins")},
+      .pendingDeletions = {ReadFilter("10.0.0.1", "00a0c9010203", "1")},
+      .filters = {{ReadAs("192.168.1.254"), ReadAs("0011223344FF"), SetCell("7,20-22")}},
   };
-  const std::string state = "1.3.6.1.4.1.171.12.37.1.2.1.2.";
-  const std::string status = "1.3.6.1.4.1.171.12.37.1.1.1.4.";
   const std::string index = "192.168.1.254.0.17.34.51.68.255";
   const std::vector<SetRequest> expected = {
-      {IntegerBinding(state + "1", "1")},
-      {IntegerBinding(state + "2", "2")},
-      {IntegerBinding(state + "10", "2")},
-      {IntegerBinding("1.3.6.1.4.1.171.12.37.1.4.0", "2"),
-       IntegerBinding("1.3.6.1.4.1.171.12.37.1.3.0", "3")},
-      {IntegerBinding(status + "10.0.0.1.0.160.201.1.2.3", "6")},
-      {framework::OctetsBinding("1.3.6.1.4.1.171.12.37.1.1.1.3." + index,
+      {IntegerBinding(kState + "1", "1")},
+      {IntegerBinding(kState + "2", "2")},
+      {IntegerBinding(kState + "10", "1")},
+      {IntegerBinding(kTrapLog, "2"), IntegerBinding(kDuration, "3")},
+      {IntegerBinding(kStatus + "10.0.0.1.0.160.201.1.2.3", "6")},
+      {framework::OctetsBinding(kPortMap + index,
                                 std::array<std::uint8_t, 4>{0x02, 0x00, 0x1C, 0x00}),
-       IntegerBinding(status + index, "4")},
+       IntegerBinding(kStatus + index, "4")},
   };
   const ScreeningRequests out = BuildScreeningRequests(Model("KVN4420-10"), edits);
   EXPECT_EQ(out.requests, expected);
@@ -70,21 +86,57 @@ TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {
   EXPECT_TRUE(BuildScreeningRequests(Model("KRT4310"), edits).requests.empty());
 }
 
+TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
+  const ScreeningEdits edits{
+      .ports = {{kNotReadCell, SetCell("Enabled")},    // the port not read
+                {ReadAs("2"), kNotReadCell},           // the state not read
+                {ReadAs("3"), UnnamedAs("Disabled")},  // a state without a name
+                {ReadAs("4"), SetCell("Other")},       // no value has that name
+                {ReadAs("5"), ReadAs("Disabled")}},
+      .globals = {kNotReadCell, UnnamedAs("")},
+      .pendingDeletions = {{ReadAs("10.0.0.1"), kNotReadCell, kNotReadCell},
+                           {ReadAs("10.0.0.2"), ReadAs("00A0C9010203"), kNotReadCell}},
+      .filters = {{ReadAs("10.0.0.3"), ReadAs("00A0C9010203"), kNotReadCell},
+                  {kNotReadCell, ReadAs("00A0C9010203"), ReadAs("1")},
+                  {ReadAs("10.0.0.4"), kNotReadCell, SetCell("2")},
+                  {SetCell("10.0.0.5"), SetCell("00A0C9010203"), SetCell("3")}},
+  };
+  const std::vector<SetRequest> expected = {
+      {IntegerBinding(kState + "5", "2")},
+      {IntegerBinding(kStatus + "10.0.0.2.0.160.201.1.2.3", "6")},
+      {framework::OctetsBinding(kPortMap + "10.0.0.5.0.160.201.1.2.3",
+                                std::array<std::uint8_t, 4>{0x20, 0, 0, 0}),
+       IntegerBinding(kStatus + "10.0.0.5.0.160.201.1.2.3", "4")},
+  };
+  const ScreeningRequests out = BuildScreeningRequests(Model("KVN4420-10"), edits);
+  EXPECT_EQ(out.requests, expected);
+  EXPECT_EQ(out.phases, (ApplyPhases{1, 0, 1, 1})) << "the phases count what goes out";
+
+  // One global read, the other not: only the one read goes out.
+  const ScreeningEdits oneGlobal{.globals = {ReadAs("Enabled"), kNotReadCell}};
+  EXPECT_EQ(BuildScreeningRequests(Model("KVN4420-10"), oneGlobal).requests,
+            (std::vector<SetRequest>{{IntegerBinding(kTrapLog, "1")}}));
+}
+
 TEST(ScreeningRequests, ValuesThatCannotIndexARowGiveEmptyRequestsOrAreSkipped) {
   const ScreeningEdits edits{
-      .ports = {{"0", "Enabled"}, {"", "Enabled"}, {"3a", "Enabled"}, {"4", "Enabled"}},
+      .ports = {{ReadAs("0"), ReadAs("Enabled")},
+                {ReadAs(""), ReadAs("Enabled")},
+                {ReadAs("3a"), ReadAs("Enabled")},
+                {ReadAs("4"), ReadAs("Enabled")}},
       .globals = {},
-      .pendingDeletions = {{"10.0.0", "00A0C9010203", "1"}, {"10.0.0.1", "00A0C901020", "1"}},
-      .filters = {{"10.0.0.256", "00A0C9010203", "1"},
-                  {"10.0.0.1", "not a mac", "1"},
-                  {"10.0.0.1", "00A0C9010203", "1"}},
+      .pendingDeletions = {ReadFilter("10.0.0", "00A0C9010203", "1"),
+                           ReadFilter("10.0.0.1", "00A0C901020", "1")},
+      .filters = {ReadFilter("10.0.0.256", "00A0C9010203", "1"),
+                  ReadFilter("10.0.0.1", "not a mac", "1"),
+                  ReadFilter("10.0.0.1", "00A0C9010203", "1")},
   };
   const ScreeningRequests out = BuildScreeningRequests(Model("KRT4220"), edits);
   ASSERT_EQ(out.requests.size(), 7u) << "rows without a MAC are left out";
   EXPECT_EQ(out.phases, (ApplyPhases{4, 0, 1, 2}));
   for (const std::size_t empty : {0u, 1u, 2u, 4u, 5u})
     EXPECT_TRUE(out.requests[empty].empty()) << empty;
-  EXPECT_EQ(out.requests[3], SetRequest{IntegerBinding("1.3.6.1.4.1.171.12.37.1.2.1.2.4", "1")});
+  EXPECT_EQ(out.requests[3], SetRequest{IntegerBinding(kState + "4", "1")});
   EXPECT_EQ(out.requests[6].size(), 2u);
 }
 

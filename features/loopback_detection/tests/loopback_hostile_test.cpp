@@ -12,10 +12,10 @@
 namespace kastrin::testing_page {
 namespace {
 
+using framework::testing_page::Concat;
 using framework::testing_page::HostileCase;
 using framework::testing_page::HostileCaseRow;
 using framework::testing_page::HostilePage;
-using framework::testing_page::Joined;
 using framework::testing_page::JoinedRows;
 using framework::testing_page::kNothingSentText;
 using framework::testing_page::kStillReadingText;
@@ -70,13 +70,13 @@ const Sent kGlobals = {
     {kOids.globalState, "1"}, {kOids.interval, "10"}, {kOids.mode, "2"}, {kOids.recoverTime, "60"}};
 const Sent kSave = {{std::string(framework::kSaveConfigOid), "5"}};
 const Sent kAllPorts = PortStates({{1, 1}, {2, 2}, {3, 1}});
-const Sent kWritten = Joined({kAllPorts, kGlobals});
+const Sent kWritten = Concat({kAllPorts, kGlobals});
 
 const std::string kGlobalsShown = "globals: Enabled|10|Port Based|60";
 const std::string kNoGlobals = "globals: |||";
 
 const HostileCaseRow kHostileCases[] = {
-    {HostileCase::kHonest, {"Succeed"}, Joined({kWritten, kSave}), {}},
+    {HostileCase::kHonest, {"Succeed"}, Concat({kWritten, kSave}), {}},
     // Nothing read: nothing shown, nothing to send, no switch written or
     // saved. Before, the empty interval refused the whole Apply.
     {HostileCase::kSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, Shown{kNoGlobals}},
@@ -89,7 +89,7 @@ const HostileCaseRow kHostileCases[] = {
     // was turned off on port 3.
     {HostileCase::kCellMissing,
      {"Succeed"},
-     Joined({PortStates({{1, 1}, {2, 2}}), kGlobals, kSave}),
+     Concat({PortStates({{1, 1}, {2, 2}}), kGlobals, kSave}),
      {},
      Shown{"1|Enabled|Normal", "2|Disabled|Normal", "3||Normal", kGlobalsShown}},
     {HostileCase::kOtherKind,
@@ -100,10 +100,10 @@ const HostileCaseRow kHostileCases[] = {
     // Two rows of three: listed, said, and what was read goes out.
     {HostileCase::kWalkSilentAfter,
      {"Succeed"},
-     Joined({PortStates({{1, 1}, {2, 2}}), kGlobals, kSave}),
+     Concat({PortStates({{1, 1}, {2, 2}}), kGlobals, kSave}),
      {kTableCutShortText},
      Shown{"1|Enabled|Normal", "2|Disabled|Normal", kGlobalsShown}},
-    {HostileCase::kApplyDuringRead, {"Succeed"}, Joined({kWritten, kSave}), {kStillReadingText}},
+    {HostileCase::kApplyDuringRead, {"Succeed"}, Concat({kWritten, kSave}), {kStillReadingText}},
     // Every request refused, every one still sent; no save.
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first row goes unanswered: nothing more.
@@ -123,7 +123,7 @@ const OwnHostileCase kOwnCases[] = {
      LoopbackSwitch({.featureObjects = {kLoopbackObjects}, .missingCell = kOids.interval}),
      {HostileCase::kCellMissing,
       {"Succeed"},
-      Joined({kAllPorts, kSave}),
+      Concat({kAllPorts, kSave}),
       {},
       Shown{"1|Enabled|Normal", "2|Disabled|Normal", "3|Enabled|Normal", kNoGlobals}}},
     // Port 2's state 3, the global state 3 and the mode 5.
@@ -132,7 +132,7 @@ const OwnHostileCase kOwnCases[] = {
                     {.state = 3, .mode = 5}),
      {HostileCase::kHonest,
       {"Succeed"},
-      Joined({PortStates({{1, 1}, {3, 1}}),
+      Concat({PortStates({{1, 1}, {3, 1}}),
               {{kOids.interval, "10"}, {kOids.recoverTime, "60"}},
               kSave}),
       {},

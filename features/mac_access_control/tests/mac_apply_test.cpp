@@ -35,8 +35,7 @@ TEST_F(MacPageTest, TheLocalMethodWritesPortsGlobalsAndEveryDatabaseRow) {
   const std::string added = ".0.160.201.1.2.3";
   const std::string deleted = ".254.220.186.152.118.84";
   EXPECT_EQ(Sets(target), (Sent{{State(1), "1"},  // Enabled
-                                {State(2), "2"},  // Disabled
-                                {State(3), "1"},  // Other
+                                {State(2), "2"},  // Disabled; "Other" is not written
                                 {kAdminOid, "1"},
                                 {kMethodOid, "1"},
                                 // The row read from the switch is created again.
@@ -49,7 +48,7 @@ TEST_F(MacPageTest, TheLocalMethodWritesPortsGlobalsAndEveryDatabaseRow) {
   ExpectNoUiErrors();
 }
 
-TEST_F(MacPageTest, VlanNamesPaddedWithZeroBytesAreShownAndWrittenWithoutThePadding) {
+TEST_F(MacPageTest, VlanNamesPaddedWithZeroBytesAreShownAsTextAndWrittenAsRead) {
   const std::string padded("staff\0\0\0", 8);
   const auto& target =
       AddSwitch("10.2.0.1", {.portStates = {1},
@@ -71,8 +70,10 @@ TEST_F(MacPageTest, VlanNamesPaddedWithZeroBytesAreShownAndWrittenWithoutThePadd
   EXPECT_EQ(Sets(target), (Sent{{State(1), "1"},
                                 {kAdminOid, "2"},
                                 {kMethodOid, "1"},
-                                {kVlanColumn + read, "7374616666"},
+                                // The entry read keeps its name's 8 bytes ...
+                                {kVlanColumn + read, "7374616666000000"},
                                 {kRowStatusColumn + read, "4"},
+                                // ... the one added gets the name the list shows.
                                 {kVlanColumn + added, "7374616666"},
                                 {kRowStatusColumn + added, "4"},
                                 {kSaveOid, "5"}}));

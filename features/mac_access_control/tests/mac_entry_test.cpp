@@ -102,11 +102,11 @@ TEST_F(MacEntryTest, TheMethodRadiosSwitchTheDatabaseControls) {
     EXPECT_TRUE(MacDatabaseEnabled(run));
     ASSERT_TRUE(run.ClickButton(kRadiusRadioId));
     EXPECT_FALSE(MacDatabaseEnabled(run));
-    EXPECT_TRUE(page.m_bMethodRadius);
+    EXPECT_EQ(page.m_globals.method, framework::SetCell("RADIUS"));
     EXPECT_EQ(ShownGlobals(run), (GlobalView{.adminEnabled = true, .methodRadius = true}));
     ASSERT_TRUE(run.ClickButton(kLocalRadioId));
     EXPECT_TRUE(MacDatabaseEnabled(run));
-    EXPECT_FALSE(page.m_bMethodRadius);
+    EXPECT_EQ(page.m_globals.method, framework::SetCell("Local"));
     ASSERT_TRUE(run.ClickButton(kAdminDisabledRadioId));
     EXPECT_EQ(ShownGlobals(run), (GlobalView{.adminEnabled = false, .methodRadius = false}));
   });

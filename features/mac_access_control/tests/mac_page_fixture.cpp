@@ -25,12 +25,22 @@ constexpr const char* kCreatableColumns =
     "1.3.6.1.4.1.171.12.35.4.1.1.2 creatable octets\n"
     "1.3.6.1.4.1.171.12.35.4.1.1.3 creatable integer\n";
 
+// True when `yes` is checked, false when `no` is; nothing when neither is
+// (both fails the test).
+std::optional<bool> Choice(const ModalDriver& run, int yes, int no) {
+  const bool yesChecked = run.Check(yes) == BST_CHECKED;
+  const bool noChecked = run.Check(no) == BST_CHECKED;
+  EXPECT_FALSE(yesChecked && noChecked) << yes;
+  if (yesChecked || noChecked)
+    return yesChecked;
+  return std::nullopt;
+}
+
 }  // namespace
 
 GlobalView ShownGlobals(const ModalDriver& run) {
-  EXPECT_NE(run.Check(kAdminEnabledRadioId), run.Check(kAdminDisabledRadioId));
-  EXPECT_NE(run.Check(kRadiusRadioId), run.Check(kLocalRadioId));
-  return {run.Check(kAdminEnabledRadioId) == BST_CHECKED, run.Check(kRadiusRadioId) == BST_CHECKED};
+  return {Choice(run, kAdminEnabledRadioId, kAdminDisabledRadioId),
+          Choice(run, kRadiusRadioId, kLocalRadioId)};
 }
 
 bool MacDatabaseEnabled(const ModalDriver& run) {
@@ -51,6 +61,11 @@ void MacPageTest::ResetAgent() {
 platform::snmp::MemorySwitch& MacPageTest::AddSwitch(const std::string& ip,
                                                      const MacSwitch& content) {
   platform::snmp::MemorySwitch& target = agent_->AddSwitch(ip);
+  FillSwitch(target, content);
+  return target;
+}
+
+void MacPageTest::FillSwitch(platform::snmp::MemorySwitch& target, const MacSwitch& content) {
   EXPECT_TRUE(target.Load(files_.Write("creatable.oids", kCreatableColumns))) << target.error();
   for (std::size_t i = 0; i < content.portStates.size(); ++i) {
     const int port = static_cast<int>(i) + 1;
@@ -73,7 +88,6 @@ platform::snmp::MemorySwitch& MacPageTest::AddSwitch(const std::string& ip,
     target.Put(O(std::string(framework::kVlanStaticNameColumn) + "." + std::to_string(id)),
                Octets(name));
   target.Put(O(kSaveOid), Integer(0));
-  return target;
 }
 
 bool MacPageTest::WaitForRead(ModalDriver& run, const CTrafficApply& page, std::size_t ports,

@@ -52,10 +52,11 @@ struct MacSwitch {
   std::map<int, std::string> vlans = {{1, "default"}, {10, "staff"}, {20, "guests"}};
 };
 
-// The radio buttons and MAC database controls as the page shows them.
+// The radio buttons as the page shows them; nothing for a group without a
+// checked button.
 struct GlobalView {
-  bool adminEnabled;
-  bool methodRadius;
+  std::optional<bool> adminEnabled;
+  std::optional<bool> methodRadius;
   friend bool operator==(const GlobalView&, const GlobalView&) = default;
 };
 [[nodiscard]] GlobalView ShownGlobals(const ModalDriver& run);
@@ -72,6 +73,8 @@ class MacPageTest : public framework::testing_page::FeaturePageTest<CTrafficAppl
   // A switch at `ip` holding `content` under the listed models' objects,
   // with the save object and MAC database rows that SETs may create.
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const MacSwitch& content);
+  // Puts into `target` what AddSwitch puts.
+  void FillSwitch(platform::snmp::MemorySwitch& target, const MacSwitch& content);
   // Starts afresh with an empty agent (for tables of cases).
   void ResetAgent();
 

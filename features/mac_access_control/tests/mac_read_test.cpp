@@ -70,8 +70,10 @@ TEST_F(MacPageTest, TheGlobalReaderSetsTheRadiosAndTheDatabaseControls) {
   const Case cases[] = {
       {std::pair{2, 2}, {.adminEnabled = true, .methodRadius = true}},
       {std::pair{1, 1}, {.adminEnabled = false, .methodRadius = false}},
-      {std::pair{3, 3}, {.adminEnabled = false, .methodRadius = false}},
-      {std::nullopt, {.adminEnabled = true, .methodRadius = true}},  // unread: as they were
+      // Values without a name, and none at all: no choice, nothing of what
+      // the page opened with.
+      {std::pair{3, 3}, {}},
+      {std::nullopt, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.globals ? c.globals->first : 0);
@@ -80,7 +82,7 @@ TEST_F(MacPageTest, TheGlobalReaderSetsTheRadiosAndTheDatabaseControls) {
     Run({Record("10.1.0.1", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
       ASSERT_TRUE(WaitForRead(run, page, 1, 0));
       EXPECT_EQ(ShownGlobals(run), c.shown);
-      EXPECT_EQ(MacDatabaseEnabled(run), !c.shown.methodRadius);
+      EXPECT_EQ(MacDatabaseEnabled(run), c.shown.methodRadius == false) << "only the local method";
     });
   }
   ExpectNoUiErrors();

@@ -6,12 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "framework/feature_page/testing/cells.h"
+
 namespace macauth {
 namespace {
 
+using framework::Cell;
 using framework::IntegerBinding;
 using framework::SetBinding;
+using framework::SetCell;
 using framework::SetRequest;
+using framework::testing_page::kNotReadCell;
+using framework::testing_page::ReadAs;
+using framework::testing_page::UnnamedAs;
 
 // The objects of every model with the feature, written down.
 constexpr MacOids kOids = {
@@ -24,52 +31,107 @@ constexpr MacOids kOids = {
     .rowStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3",
 };
 
-constexpr const char* kStateColumn = "1.3.6.1.4.1.171.12.35.3.1.1.2";
-constexpr const char* kVlanColumn = "1.3.6.1.4.1.171.12.35.4.1.1.2";
-constexpr const char* kStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3";
+const std::string kStateColumn = "1.3.6.1.4.1.171.12.35.3.1.1.2";
+const std::string kVlanColumn = "1.3.6.1.4.1.171.12.35.4.1.1.2";
+const std::string kStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3";
+constexpr const char* kAdmin = "1.3.6.1.4.1.171.12.35.1.1.0";
+constexpr const char* kMethod = "1.3.6.1.4.1.171.12.35.1.2.0";
+
+// A row read from the switch.
+MacEntryRow ReadEntry(const char* mac, const char* vlanName) {
+  return {ReadAs(mac), ReadAs(vlanName), ReadAs(kActionCreate)};
+}
 
 SetRequest Globals(const char* admin, const char* method) {
-  return {IntegerBinding("1.3.6.1.4.1.171.12.35.1.1.0", admin),
-          IntegerBinding("1.3.6.1.4.1.171.12.35.1.2.0", method)};
+  return {IntegerBinding(kAdmin, admin), IntegerBinding(kMethod, method)};
 }
 
 TEST(MacRequests, PortsThenGlobalsThenTheLocalDatabase) {
+  Cell padded = ReadAs("staff");
+  padded.asRead = std::string("staff\0\0\0", 8);
   const MacSettings settings{
-      .ports = {{"1", "Enabled"}, {"2", "Disabled"}, {"3", "Other"}, {"04", "Disabled"}},
-      .adminEnabled = false,
-      .methodRadius = false,
-      .macEntries = {{"00a0c9010203", "staff", "Create"},
-                     {"001122334455", "guests", "Delete"},
-                     {"00112233445G", "staff", "Create"},  // not a MAC: skipped
-                     {"0011223344", "staff", "Delete"},    // too short: skipped
-                     {"FFFFFFFFFFFF", "", "Other"}}};
+      .ports = {{ReadAs("1"), ReadAs("Enabled")},
+                {ReadAs("2"), SetCell("Disabled")},
+                {ReadAs("3"), UnnamedAs("Other")},
+                {ReadAs("04"), ReadAs("Disabled")}},
+      .admin = SetCell("Disabled"),
+      .method = ReadAs("Local"),
+      .macEntries = {{SetCell("00a0c9010203"), SetCell("staff"), SetCell("Create")},
+                     {ReadAs("001122334455"), padded, SetCell("Delete")},
+                     {ReadAs("00112233445G"), ReadAs("staff"), ReadAs("Create")},  // not a MAC
+                     {SetCell("0011223344"), SetCell(""), SetCell("Delete")},      // too short
+                     {ReadAs("FFFFFFFFFFFF"), padded, ReadAs("Create")},
+                     {SetCell("FFFFFFFFFFFE"), SetCell(""), SetCell("Other")}}};
   const std::vector<SetRequest> expected = {
-      {IntegerBinding(kStateColumn + std::string(".1"), "1")},
-      {IntegerBinding(kStateColumn + std::string(".2"), "2")},
-      {IntegerBinding(kStateColumn + std::string(".3"), "1")},
-      {IntegerBinding(kStateColumn + std::string(".4"), "2")},
+      {IntegerBinding(kStateColumn + ".1", "1")},
+      {IntegerBinding(kStateColumn + ".2", "2")},
+      {IntegerBinding(kStateColumn + ".4", "2")},
       Globals("1", "1"),
-      {SetBinding{kVlanColumn + std::string(".0.160.201.1.2.3"), SNMP_VALUE_OCTETS, "staff"},
-       IntegerBinding(kStatusColumn + std::string(".0.160.201.1.2.3"), "4")},
-      {IntegerBinding(kStatusColumn + std::string(".0.17.34.51.68.85"), "6")},
-      {IntegerBinding(kStatusColumn + std::string(".255.255.255.255.255.255"), "6")},
+      {SetBinding{kVlanColumn + ".0.160.201.1.2.3", SNMP_VALUE_OCTETS, "staff"},
+       IntegerBinding(kStatusColumn + ".0.160.201.1.2.3", "4")},
+      {IntegerBinding(kStatusColumn + ".0.17.34.51.68.85", "6")},
+      // A name read goes back with every byte it came with.
+      {SetBinding{kVlanColumn + ".255.255.255.255.255.255", SNMP_VALUE_OCTETS,
+                  std::string("staff\0\0\0", 8)},
+       IntegerBinding(kStatusColumn + ".255.255.255.255.255.255", "4")},
+      {IntegerBinding(kStatusColumn + ".255.255.255.255.255.254", "6")},
   };
-  EXPECT_EQ(MacRequests(kOids, settings), expected);
+  const MacRequests out = BuildMacRequests(kOids, settings);
+  EXPECT_EQ(out.requests, expected);
+  EXPECT_EQ(out.portStates, 3) << "the port with the state \"Other\" is not written";
 }
 
-TEST(MacRequests, TheRadiusMethodSendsNoDatabaseRow) {
-  const MacSettings settings{.ports = {},
-                             .adminEnabled = true,
-                             .methodRadius = true,
-                             .macEntries = {{"001122334455", "staff", "Create"}}};
-  EXPECT_EQ(MacRequests(kOids, settings), (std::vector<SetRequest>{Globals("2", "2")}));
+TEST(MacRequests, OnlyAMethodReadOrSetAsLocalSendsTheDatabase) {
+  const std::vector<MacEntryRow> entries = {ReadEntry("001122334455", "staff")};
+  const SetRequest entry = {
+      SetBinding{kVlanColumn + ".0.17.34.51.68.85", SNMP_VALUE_OCTETS, "staff"},
+      IntegerBinding(kStatusColumn + ".0.17.34.51.68.85", "4")};
+  struct Case {
+    Cell method;
+    std::vector<SetRequest> expected;
+  };
+  const Case cases[] = {
+      {ReadAs("RADIUS"), {Globals("2", "2")}},
+      {SetCell("Local"), {Globals("2", "1"), entry}},
+      // A method not read, or one without a name: neither it nor the
+      // database goes out.
+      {kNotReadCell, {{IntegerBinding(kAdmin, "2")}}},
+      {UnnamedAs(""), {{IntegerBinding(kAdmin, "2")}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method.text);
+    const MacSettings settings{
+        .ports = {}, .admin = ReadAs("Enabled"), .method = c.method, .macEntries = entries};
+    EXPECT_EQ(BuildMacRequests(kOids, settings).requests, c.expected);
+  }
+}
+
+TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
+  const MacSettings settings{
+      .ports = {{kNotReadCell, SetCell("Enabled")}, {ReadAs("2"), kNotReadCell}},
+      .admin = kNotReadCell,
+      .method = ReadAs("Local"),
+      .macEntries = {{kNotReadCell, ReadAs("staff"), ReadAs("Create")},
+                     {ReadAs("001122334455"), kNotReadCell, ReadAs("Create")},
+                     {ReadAs("001122334456"), ReadAs("staff"), kNotReadCell},
+                     {kNotReadCell, kNotReadCell, SetCell("Delete")},
+                     // A name the user chose for an entry whose name was not
+                     // read: the entry goes out whole.
+                     {ReadAs("001122334457"), SetCell("guests"), ReadAs("Create")}}};
+  const MacRequests out = BuildMacRequests(kOids, settings);
+  EXPECT_EQ(out.requests,
+            (std::vector<SetRequest>{
+                {IntegerBinding(kMethod, "1")},
+                {SetBinding{kVlanColumn + ".0.17.34.51.68.87", SNMP_VALUE_OCTETS, "guests"},
+                 IntegerBinding(kStatusColumn + ".0.17.34.51.68.87", "4")}}));
+  EXPECT_EQ(out.portStates, 0);
 }
 
 TEST(MacRequests, APortThatIsNoNumberGivesAnEmptyRequest) {
   for (const char* port : {"", "-1", "3a", "1.2", " 4"}) {
-    const MacSettings settings{.ports = {{port, "Enabled"}}};
-    const std::vector<SetRequest> requests = MacRequests(kOids, settings);
-    ASSERT_EQ(requests.size(), 2u) << port;
+    const MacSettings settings{.ports = {{ReadAs(port), ReadAs("Enabled")}}};
+    const std::vector<SetRequest> requests = BuildMacRequests(kOids, settings).requests;
+    ASSERT_EQ(requests.size(), 1u) << port;
     EXPECT_TRUE(requests[0].empty()) << port;
   }
 }

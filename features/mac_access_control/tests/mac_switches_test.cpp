@@ -25,12 +25,14 @@ constexpr const char* kModel = "KRT4310";
 // The fixture's switches: 28 ports, 3 and 4 disabled, 5 in another state;
 // admin state enabled, local method; two database entries. They keep the
 // name "staff" padded with zero bytes, in the VLAN table and in the
-// database: the page shows it, and writes it back, without the padding.
+// database: the page shows it without the padding, writes the entry read
+// back with its 8 bytes, and gives a new entry the name as it shows it.
 constexpr int kPorts = 28;
 constexpr const char* kStaffEntry = "0.17.34.51.68.85";  // 001122334455
 constexpr const char* kGuestsEntry = "0.160.201.1.2.3";  // 00A0C9010203
 constexpr const char* kAddedEntry = "0.0.0.0.0.170";     // 0000000000AA
 constexpr const char* kStaffHex = "7374616666";
+constexpr const char* kPaddedStaffHex = "7374616666000000";
 constexpr const char* kStateColumn = "1.3.6.1.4.1.171.12.35.3.1.1.2";
 constexpr const char* kVlanColumn = "1.3.6.1.4.1.171.12.35.4.1.1.2";
 constexpr const char* kStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3";
@@ -96,12 +98,15 @@ TEST_F(MacSwitchesTest, AppliesTheEditsToEverySwitchAndSavesOnlyTheOneThatTookTh
 
   std::vector<SetRecord> sets;
   for (int port = 1; port <= kPorts; ++port) {
+    // "Other" is left as the switch holds it.
+    if (port == 5)
+      continue;
     const bool disabled = port <= 3;  // 1-2 updated, 3 as read; 4 updated to enabled
     sets.push_back({state + "." + std::to_string(port), "INTEGER", disabled ? "2" : "1"});
   }
   sets.push_back({"1.3.6.1.4.1.171.12.35.1.1.0", "INTEGER", "1"});  // admin state disabled
   sets.push_back({"1.3.6.1.4.1.171.12.35.1.2.0", "INTEGER", "1"});  // local method
-  sets.push_back({vlan + "." + kStaffEntry, "OCTET STRING", kStaffHex});
+  sets.push_back({vlan + "." + kStaffEntry, "OCTET STRING", kPaddedStaffHex});
   sets.push_back({status + "." + kStaffEntry, "INTEGER", "4"});
   sets.push_back({status + "." + kGuestsEntry, "INTEGER", "6"});
   sets.push_back({vlan + "." + kAddedEntry, "OCTET STRING", kStaffHex});

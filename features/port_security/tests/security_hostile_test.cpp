@@ -12,10 +12,10 @@
 namespace velloc::testing_page {
 namespace {
 
+using framework::testing_page::Concat;
 using framework::testing_page::HostileCase;
 using framework::testing_page::HostileCaseRow;
 using framework::testing_page::HostilePage;
-using framework::testing_page::Joined;
 using framework::testing_page::JoinedRows;
 using framework::testing_page::kNothingSentText;
 using framework::testing_page::kStillReadingText;
@@ -84,7 +84,7 @@ Sent PortWrites(int port, bool admin = true, bool maxLearning = true, bool lock 
 
 const Sent kTrapLog = {{kOids.trapLogOid, "2"}};
 const Sent kSave = {{kSaveOid, "5"}};
-const Sent kWritten = Joined({PortWrites(1), PortWrites(2), PortWrites(3), kTrapLog});
+const Sent kWritten = Concat({PortWrites(1), PortWrites(2), PortWrites(3), kTrapLog});
 
 const std::string kRow1 = "1|Disabled|1|DeleteOnReset";
 const std::string kRow2 = "2|Disabled|1|DeleteOnReset";
@@ -92,7 +92,7 @@ const std::string kRow3 = "3|Disabled|1|DeleteOnReset";
 const std::string kBinding = "binding 1|3";
 
 const HostileCaseRow kHostileCases[] = {
-    {HostileCase::kHonest, {"Succeed"}, Joined({kWritten, kSave}), {}},
+    {HostileCase::kHonest, {"Succeed"}, Concat({kWritten, kSave}), {}},
     // Nothing read: nothing shown, nothing to send, no switch written or
     // saved. Before, the trap/log state went out as 1 over 2 and was saved.
     {HostileCase::kSilent,
@@ -110,7 +110,7 @@ const HostileCaseRow kHostileCases[] = {
     // showed "other" and went out as 1 over 3.
     {HostileCase::kCellMissing,
      {"Succeed"},
-     Joined({PortWrites(1), PortWrites(2), PortWrites(3, false), kTrapLog, kSave}),
+     Concat({PortWrites(1), PortWrites(2), PortWrites(3, false), kTrapLog, kSave}),
      {},
      Shown{kRow1, kRow2, "3||1|DeleteOnReset", kBinding, "trap/log: Enabled"}},
     {HostileCase::kOtherKind,
@@ -121,10 +121,10 @@ const HostileCaseRow kHostileCases[] = {
     // Two rows of three: listed, said, and what was read goes out.
     {HostileCase::kWalkSilentAfter,
      {"Succeed"},
-     Joined({PortWrites(1), PortWrites(2), kTrapLog, kSave}),
+     Concat({PortWrites(1), PortWrites(2), kTrapLog, kSave}),
      {kTableCutShortText},
      Shown{kRow1, kRow2, kBinding, "trap/log: Enabled"}},
-    {HostileCase::kApplyDuringRead, {"Succeed"}, Joined({kWritten, kSave}), {kStillReadingText}},
+    {HostileCase::kApplyDuringRead, {"Succeed"}, Concat({kWritten, kSave}), {kStillReadingText}},
     // Every request refused, every one still sent; no save.
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first row goes unanswered: nothing more.
@@ -150,7 +150,7 @@ const OwnHostileCase kOwnCases[] = {
      SecuritySwitch({.featureObjects = {kSecurityObjects}, .missingCell = kOids.trapLogOid}),
      {HostileCase::kCellMissing,
       {"Succeed"},
-      Joined({PortWrites(1), PortWrites(2), PortWrites(3), kSave}),
+      Concat({PortWrites(1), PortWrites(2), PortWrites(3), kSave}),
       {},
       Shown{kRow1, kRow2, kRow3, kBinding, "trap/log: "}}},
     // Port 2's admin state 1, port 3's lock mode 1 and the trap/log state 1.
@@ -159,7 +159,7 @@ const OwnHostileCase kOwnCases[] = {
      SecuritySwitch({.featureObjects = {kSecurityObjects}}, WithoutNames()),
      {HostileCase::kHonest,
       {"Succeed"},
-      Joined({PortWrites(1), PortWrites(2, false), PortWrites(3, true, true, false), kSave}),
+      Concat({PortWrites(1), PortWrites(2, false), PortWrites(3, true, true, false), kSave}),
       {},
       Shown{kRow1, "2|other|1|DeleteOnReset", "3|Disabled|1|other", kBinding, "trap/log: "}}},
 };

@@ -14,10 +14,10 @@
 namespace ondrel::testing_page {
 namespace {
 
+using framework::testing_page::Concat;
 using framework::testing_page::HostileCase;
 using framework::testing_page::HostileCaseRow;
 using framework::testing_page::HostilePage;
-using framework::testing_page::Joined;
 using framework::testing_page::JoinedRows;
 using framework::testing_page::kNothingSentText;
 using framework::testing_page::kStillReadingText;
@@ -84,9 +84,9 @@ Sent PortWritesWithout(int port, std::initializer_list<int> left) {
 
 const Sent kTrapWrite = {{kTrapOid, "3"}};
 const Sent kSave = {{kSaveOid, "5"}};
-const Sent kPortWrites = Joined({UsualPortWrites(1), UsualPortWrites(2), UsualPortWrites(3)});
-const Sent kWritten = Joined({kPortWrites, kTrapWrite});
-const Sent kWrittenAndSaved = Joined({kWritten, kSave});
+const Sent kPortWrites = Concat({UsualPortWrites(1), UsualPortWrites(2), UsualPortWrites(3)});
+const Sent kWritten = Concat({kPortWrites, kTrapWrite});
+const Sent kWrittenAndSaved = Concat({kWritten, kSave});
 
 const std::string kRow1 = "1|Broadcast|Drop|1000|0|5|no";
 const std::string kRow2 = "2|Broadcast|Drop|1000|0|5|no";
@@ -105,7 +105,7 @@ const HostileCaseRow kHostileCases[] = {
     // Port 3's action missing: shown empty, and the row goes out without it.
     {HostileCase::kCellMissing,
      {"Succeed"},
-     Joined({UsualPortWrites(1), UsualPortWrites(2), PortWritesWithout(3, {kActionColumn}),
+     Concat({UsualPortWrites(1), UsualPortWrites(2), PortWritesWithout(3, {kActionColumn}),
              kTrapWrite, kSave}),
      {},
      Shown{kRow1, kRow2, "3|Broadcast||1000|0|5|no", "trap: StormCleared"}},
@@ -119,7 +119,7 @@ const HostileCaseRow kHostileCases[] = {
     // Two rows of three: listed, said, and what was read goes out.
     {HostileCase::kWalkSilentAfter,
      {"Succeed"},
-     Joined({UsualPortWrites(1), UsualPortWrites(2), kTrapWrite, kSave}),
+     Concat({UsualPortWrites(1), UsualPortWrites(2), kTrapWrite, kSave}),
      {kTableCutShortText},
      Shown{kRow1, kRow2, "trap: StormCleared"}},
     {HostileCase::kApplyDuringRead, {"Succeed"}, kWrittenAndSaved, {kStillReadingText}},
@@ -142,7 +142,7 @@ const OwnHostileCase kOwnCases[] = {
      StormSwitch({.featureObjects = {kStormObjects}, .missingCell = kTrapOid}),
      {HostileCase::kCellMissing,
       {"Succeed"},
-      Joined({kPortWrites, kSave}),
+      Concat({kPortWrites, kSave}),
       {},
       Shown{kRow1, kRow2, "3|Broadcast|Drop|1000|0|5|no", "trap: "}}},
     // Port 2's action 3, port 3's multicast flag 3 and the trap setting 9.
@@ -155,7 +155,7 @@ const OwnHostileCase kOwnCases[] = {
                  }),
      {HostileCase::kHonest,
       {"Succeed"},
-      Joined({UsualPortWrites(1), PortWritesWithout(2, {kActionColumn}),
+      Concat({UsualPortWrites(1), PortWritesWithout(2, {kActionColumn}),
               PortWritesWithout(3, {kBroadcastColumn, kMulticastColumn, kUnknownUnicastColumn}),
               kSave}),
       {},

@@ -1,6 +1,7 @@
 #include "framework/feature_page/testing/feature_page_harness.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "framework/feature_page/feature_apply_page.h"
 #include "platform/resources/resources.h"
@@ -122,13 +123,6 @@ std::vector<std::string> JoinedRows(const ModalDriver& run, int list) {
     rows.push_back(std::move(joined));
   }
   return rows;
-}
-
-std::vector<ReceivedBinding> Joined(std::initializer_list<std::vector<ReceivedBinding>> parts) {
-  std::vector<ReceivedBinding> all;
-  for (const std::vector<ReceivedBinding>& part : parts)
-    all.insert(all.end(), part.begin(), part.end());
-  return all;
 }
 
 std::vector<ReceivedBinding> FeaturePageHarness::Sets(const platform::snmp::MemorySwitch& target) {

@@ -52,6 +52,14 @@ inline constexpr const char* kNothingSentText =
 [[nodiscard]] platform::snmp::Oid O(std::string_view text);
 [[nodiscard]] platform::snmp::Value Integer(int number);
 [[nodiscard]] platform::snmp::Value Octets(std::string bytes);
+// The parts one after the other (SETs expected in order, texts shown).
+template <class T>
+[[nodiscard]] std::vector<T> Concat(std::initializer_list<std::vector<T>> parts) {
+  std::vector<T> all;
+  for (const std::vector<T>& part : parts)
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
 
 class FeaturePageHarness : public ::testing::Test {
  protected:
@@ -105,10 +113,6 @@ class FeaturePageHarness : public ::testing::Test {
 
 // Every row of list `list`, top to bottom, as its cells joined by "|".
 [[nodiscard]] std::vector<std::string> JoinedRows(const ModalDriver& run, int list);
-
-// The SET bindings of `parts`, one after the other.
-[[nodiscard]] std::vector<ReceivedBinding> Joined(
-    std::initializer_list<std::vector<ReceivedBinding>> parts);
 
 // Waits (bounded) until no reader of `page` reads.
 [[nodiscard]] bool WaitForReaders(ModalDriver& run, const CFeatureApplyPage& page);

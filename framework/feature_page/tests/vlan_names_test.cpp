@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/snmp/testing/memory_agent.h"
+#include "platform/ui/reader_slot.h"
 #include "platform/ui/ui_thread.h"
 
 namespace framework {
@@ -51,8 +52,8 @@ TEST(VlanNameReader, PostsEveryNameOfTheColumnAsText) {
 
   std::vector<std::string> names;
   bool done = false;
-  VlanNameSlot slot([&](const std::string& name) { names.push_back(name); },
-                    [&](DWORD) { done = true; });
+  platform::ui::ReaderSlot<ReadTarget, std::string> slot(
+      [&](const std::string& name) { names.push_back(name); }, [&](DWORD) { done = true; });
   ASSERT_TRUE(
       slot.Start({.ip = kIp, .readCommunity = "public", .oids = {column}}, &ReadVlanNamesThread));
   ASSERT_TRUE(platform::ui::PumpUntil([&] { return done; }, kWaitLimit));

@@ -1,0 +1,228 @@
+// The page against hostile switches (framework/feature_page/testing/
+// hostile_switch.h), the person changing nothing: each case checked by the
+// SETs that reached the switch, the messages shown and the switch read again.
+// Then what only this page has: a filter entry lacking its port map, and
+// values the page has no name for.
+#include <memory>
+#include <ostream>
+
+#include "features/dhcp_screening/tests/screening_page_fixture.h"
+
+namespace wentar::testing_page {
+namespace {
+
+using framework::testing_page::Concat;
+using framework::testing_page::HostileCase;
+using framework::testing_page::HostileCaseRow;
+using framework::testing_page::HostilePage;
+using framework::testing_page::HostileShape;
+using framework::testing_page::JoinedRows;
+using framework::testing_page::kNothingSentText;
+using framework::testing_page::kStillReadingText;
+using framework::testing_page::kTableCutShortText;
+using Shown = std::vector<std::string>;
+
+// A KVN4420-10, the model that also writes the globals.
+constexpr const char* kAddress = "10.3.0.1";
+constexpr const char* kModel = "KVN4420-10";
+const std::string kIndex1 = "10.90.90.1.0.160.201.1.2.3";
+const std::string kIndex2 = "192.168.1.254.0.17.34.51.68.255";
+
+std::string Column(const char* column, const std::string& index) {
+  return std::string(column) + "." + index;
+}
+
+// Ports 1 and 3 screened, trap/log enabled, 5 minutes, two filter entries.
+const SwitchTables kTables = {.portStates = PortStates(4, {1, 3}),
+                              .globals = std::pair{1, 2},
+                              .filters = {Filter("10.90.90.1", "00A0C9010203", "E8000000"),
+                                          Filter("192.168.1.254", "0011223344FF", "02001C00")}};
+
+// Port 3's state goes missing; the port walk falls silent after two rows.
+const HostileShape kShape = {.featureObjects = {"1.3.6.1.4.1.171.12.37"},
+                             .missingCell = Column(kPortStateColumn, "3"),
+                             .silentWalkColumn = kPortIndexColumn,
+                             .walkAnswers = 2};
+
+// What the page shows: its port rows and its filter rows (cells joined by
+// "|"), and the checked radio of each global group (none: nothing after the
+// group's name).
+Shown ShownOf(const ModalDriver& run) {
+  Shown shown = Concat({JoinedRows(run, kPortList), JoinedRows(run, kFilterList)});
+  struct Radio {
+    int id;
+    const char* text;
+  };
+  for (const auto& [group, radios] :
+       {std::pair{"trap/log:", std::vector<Radio>{{kTrapLogEnabledId, "Enabled"},
+                                                  {kTrapLogDisabledId, "Disabled"}}},
+        std::pair{"duration:", std::vector<Radio>{{kDuration1MinId, "1 min"},
+                                                  {kDuration5MinsId, "5 mins"},
+                                                  {kDuration30MinsId, "30 mins"}}}}) {
+    std::string text = group;
+    for (const Radio& radio : radios) {
+      if (run.Check(radio.id) == BST_CHECKED)
+        text += std::string(" ") + radio.text;
+    }
+    shown.push_back(text);
+  }
+  return shown;
+}
+
+class ScreeningHostileTest : public ScreeningPageTest {
+ protected:
+  // A switch of the hostile cases holding `tables`, misbehaving as `shape`
+  // says.
+  HostilePage HostileSwitch(const SwitchTables& tables, const HostileShape& shape) {
+    return {
+        .record = Record(kAddress, kModel),
+        .shape = shape,
+        .fill = [this, tables](
+                    platform::snmp::MemorySwitch& target) { FillSwitch(target, kModel, tables); },
+        .shown = &ShownOf};
+  }
+};
+
+Sent PortWrites(std::initializer_list<int> ports) {
+  Sent sent;
+  for (const int port : ports)
+    sent.emplace_back(Column(kPortStateColumn, std::to_string(port)), port % 2 == 1 ? "1" : "2");
+  return sent;
+}
+
+const Sent kGlobalWrites = {{kTrapLogOid, "1"}, {kDurationOid, "2"}};
+const Sent kFilter1Writes = {{Column(kPortMapColumn, kIndex1), "E8000000"},
+                             {Column(kRowStatusColumn, kIndex1), "4"}};
+const Sent kFilter2Writes = {{Column(kPortMapColumn, kIndex2), "02001C00"},
+                             {Column(kRowStatusColumn, kIndex2), "4"}};
+const Sent kSave = {{kSaveOid, "5"}};
+const Sent kWritten =
+    Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites, kFilter1Writes, kFilter2Writes});
+const Sent kWrittenAndSaved = Concat({kWritten, kSave});
+
+const Shown kNothingShown = {"trap/log:", "duration:"};
+// Rows whose every value came of another kind: shown without a value.
+const Shown kNoValueShown = {"|", "|", "|", "|", "||", "||", "trap/log:", "duration:"};
+
+const HostileCaseRow kHostileCases[] = {
+    {HostileCase::kHonest, {"Succeed"}, kWrittenAndSaved, {}},
+    // Nothing read: nothing shown, nothing to send, no switch written or
+    // saved (before: the save alone, and "Succeed").
+    {HostileCase::kSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, kNothingShown},
+    {HostileCase::kFeatureSilent,
+     {"Fail"},
+     {},
+     {kTableCutShortText, kNothingSentText},
+     kNothingShown},
+    // Port 3's state missing: shown without a state, left as the switch
+    // holds it (before: screening turned off on port 3).
+    {HostileCase::kCellMissing,
+     {"Succeed"},
+     Concat({PortWrites({1, 2, 4}), kGlobalWrites, kFilter1Writes, kFilter2Writes, kSave}),
+     {},
+     Shown{"1|Enabled", "2|Disabled", "3|", "4|Disabled", "10.90.90.1|00A0C9010203|1-3,5",
+           "192.168.1.254|0011223344FF|7,20-22", "trap/log: Enabled", "duration: 5 mins"}},
+    {HostileCase::kOtherKind, {"Fail"}, {}, {kNothingSentText}, kNoValueShown},
+    // Two port rows of four: listed, said, and only they go out.
+    {HostileCase::kWalkSilentAfter,
+     {"Succeed"},
+     Concat({PortWrites({1, 2}), kGlobalWrites, kFilter1Writes, kFilter2Writes, kSave}),
+     {kTableCutShortText},
+     Shown{"1|Enabled", "2|Disabled", "10.90.90.1|00A0C9010203|1-3,5",
+           "192.168.1.254|0011223344FF|7,20-22", "trap/log: Enabled", "duration: 5 mins"}},
+    {HostileCase::kApplyDuringRead, {"Succeed"}, kWrittenAndSaved, {kStillReadingText}},
+    {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
+    // The first state goes unanswered: nothing more, no save.
+    {HostileCase::kSetsUnanswered, {"Fail"}, PortWrites({1}), {}},
+};
+
+FEATURE_PAGE_HOSTILE_CASES(ScreeningHostileTest, HostileSwitch(kTables, kShape), kHostileCases);
+
+// Globals the switch does not answer: no choice shown, nothing written; the
+// one the person then chooses goes out alone.
+TEST_F(ScreeningHostileTest, GlobalsNotReadGoOutOnlyAsChosen) {
+  AddSwitch(kAddress, kModel, kTables);
+  const auto hostile = std::make_shared<framework::testing_page::HostileTransport>(
+      agent_, kAddress, HostileShape{.missingCell = kTrapLogOid}, HostileCase::kCellMissing);
+  const platform::snmp::ScopedTransport scope(hostile);
+  Run({Record(kAddress, kModel)}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 4, 2));
+    const Shown shown = ShownOf(run);
+    EXPECT_EQ(Shown(shown.end() - 2, shown.end()), kNothingShown);
+    ASSERT_TRUE(run.ClickButton(kApply));
+    ASSERT_TRUE(run.ClickButton(kDuration30MinsId));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  const Sent ports = PortWrites({1, 2, 3, 4});
+  EXPECT_EQ(hostile->Sets(), Concat({ports,
+                                     kFilter1Writes,
+                                     kFilter2Writes,
+                                     kSave,  // the first Apply
+                                     ports,
+                                     {{kDurationOid, "3"}},
+                                     kFilter1Writes,
+                                     kFilter2Writes,
+                                     kSave}))
+      << "the trap/log state, never chosen, is never written";
+  EXPECT_TRUE(ui_.MessageBoxes().empty());
+  ExpectNoUiErrors();
+}
+
+// What only this page reads: one case each, the switch set up for it.
+struct PageCase {
+  const char* name;
+  SwitchTables tables;
+  HostileShape shape;
+  HostileCaseRow expected;
+
+  friend void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
+};
+
+SwitchTables WithUnnamedValues() {
+  SwitchTables tables = kTables;
+  tables.portStates[1] = 3;
+  tables.globals = std::pair{0, 9};
+  return tables;
+}
+
+const PageCase kPageCases[] = {
+    // The first entry lacks its port map: it is not made again on no port
+    // (before: row status 4 with ports 00000000); the other one is.
+    {"FilterLackingItsPortMap",
+     kTables,
+     {.featureObjects = kShape.featureObjects, .missingCell = Column(kPortMapColumn, kIndex1)},
+     {HostileCase::kCellMissing,
+      {"Succeed"},
+      Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites, kFilter2Writes, kSave}),
+      {},
+      Shown{"1|Enabled", "2|Disabled", "3|Enabled", "4|Disabled", "10.90.90.1|00A0C9010203|",
+            "192.168.1.254|0011223344FF|7,20-22", "trap/log: Enabled", "duration: 5 mins"}}},
+    // An honest switch holding values the page has no name for: port 2's
+    // state 3 shows "Disabled", the globals 0 and 9 no choice; none of them
+    // is written.
+    {"ValuesWithoutAName",
+     WithUnnamedValues(),
+     kShape,
+     {HostileCase::kHonest,
+      {"Succeed"},
+      Concat({PortWrites({1, 3, 4}), kFilter1Writes, kFilter2Writes, kSave}),
+      {},
+      Shown{"1|Enabled", "2|Disabled", "3|Enabled", "4|Disabled", "10.90.90.1|00A0C9010203|1-3,5",
+            "192.168.1.254|0011223344FF|7,20-22", "trap/log:", "duration:"}}},
+};
+
+class ScreeningPageCases : public ScreeningHostileTest,
+                           public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(ScreeningPageCases, WritesOnlyWhatItReadAndLosesNothing) {
+  RunHostileCase(HostileSwitch(GetParam().tables, GetParam().shape), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScreeningPageCases, ::testing::ValuesIn(kPageCases),
+                         [](const ::testing::TestParamInfo<PageCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+}  // namespace
+}  // namespace wentar::testing_page
