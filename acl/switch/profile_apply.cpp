@@ -72,7 +72,11 @@ std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
 
   std::vector<std::string> statuses;
   if (!known) {
+// GCC 12 at -O3 sees a null string in the empty vector's assign (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
     statuses.assign(devices.size(), std::string(kStatusFail));
+#pragma GCC diagnostic pop
     return statuses;
   }
   const WriterContext context{.model = model, .maxProfileId = extras->maxProfileId};
