@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +39,7 @@
 #include "platform/snmp/testing/memory_agent.h"
 #include "platform/snmp/testing/scoped_access_options.h"
 #include "platform/ui/afx.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/qt/tests/qt_test_application.h"
 #include "platform/ui/tests/controls_dialog.h"
 #include "platform/ui/ui_thread.h"
@@ -354,6 +356,66 @@ TEST_F(QtFrontEndTest, TabAndShiftTabLeaveAListOrATreeForTheNextTabStop) {
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+// Columns fit their list with their texts whole: columns wider than the
+// list give back the room their texts do not need, and a column whose text
+// would be cut takes room left beside the columns.
+TEST_F(QtFrontEndTest, ColumnsFitTheirListWithTheirTextsWhole) {
+  struct Case {
+    const char* what;
+    std::vector<platform::ui::ColumnLayout> columns;  // in a list 420 pixels wide
+    std::vector<std::string> row;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"wider than the list",
+       {{"ProfileID", 130}, {"AccessID", 160}, {"ProfileType", 160}, {"Action", 150}},
+       {"3", "5", "IPv4", "permit"},
+       "columns-wider-than-the-list"},
+      {"a text cut beside room",
+       {{"Rule Details", 120}, {"   ", 140}},
+       {"Destination IP address", "10.0.0.5"},
+       "columns-text-beside-room"},
+  };
+  ControlsDialog dialog;
+  DriveNextRun([&] {
+    auto* table = Find<QTableView>(ids::kList);
+    ASSERT_NE(table, nullptr);
+    // What a cell needs, as the list's cells are drawn.
+    const auto cellNeeds = [&](int column) {
+      QStyleOptionViewItem option;
+      option.initFrom(table);
+      option.widget = table;
+      option.font = table->font();
+      return table->itemDelegate()->sizeHint(option, table->model()->index(0, column)).width();
+    };
+    for (const Case& test : cases) {
+      SCOPED_TRACE(test.what);
+      CListCtrl& list = dialog.m_list;
+      list.DeleteAllItems();
+      while (list.GetColumns() > 0)
+        list.DeleteColumn(0);
+      platform::ui::InsertColumns(list, test.columns);
+      list.InsertItem(0, test.row[0]);
+      for (std::size_t c = 1; c < test.row.size(); ++c)
+        list.SetItemText(0, static_cast<int>(c), test.row[c]);
+      frontEnd_.Settle();
+      int total = 0;
+      for (std::size_t c = 0; c < test.columns.size(); ++c) {
+        const int column = static_cast<int>(c);
+        const int width = table->columnWidth(column);
+        total += width;
+        EXPECT_LE(table->horizontalHeader()->sectionSizeHint(column), width)
+            << "heading " << test.columns[c].heading;
+        EXPECT_LE(cellNeeds(column), width) << "cell " << test.row[c];
+      }
+      EXPECT_LE(total, table->viewport()->width()) << "no column past the list's edge";
+      EXPECT_TRUE(qt::tests::SaveScreenshot(*QApplication::activeModalWidget(), "window-layer",
+                                            test.picture));
+    }
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST_F(QtFrontEndTest, RowsPostedByAnotherThreadAppearWhileTheDialogIsUp) {
   ControlsDialog dialog;
   DriveNextRun([&] {
@@ -433,21 +495,39 @@ TEST_F(QtFrontEndTest, MessageBoxesShowTheTextAndButtonsAndAnswerTheButtonPresse
 }
 
 // A short text does not cut the box's title off: the bar has room for the
-// title in a bold face beside the window's icon and three buttons.
+// title as a desktop shows it (the application's display name after the
+// caption), in the title bar's font made bold, beside the window's icon and
+// three buttons.
 TEST_F(QtFrontEndTest, AMessageBoxIsAtLeastAsWideAsItsTitle) {
-  const QString caption = QStringLiteral("Orvex Network Management Console");
-  int boxWidth = 0;
-  WhenModalShows("message-box", [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    boxWidth = box->width();
-    EXPECT_TRUE(qt::tests::SaveScreenshot(*box, "window-layer", "message-box-long-title"));
-    QTest::keyClick(box, Qt::Key_Escape);
-  });
-  EXPECT_EQ(frontEnd_.ShowMessageBox({nullptr, "Done.", caption.toStdString(), MB_OK}), IDOK);
-  QFont titleFont = QApplication::font();
+  struct Case {
+    const char* caption;
+    const char* shownTitle;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"Orvex", "Orvex \u2014 Orvex console", "message-box-title"},
+      {"Orvex Network Management Console", "Orvex Network Management Console \u2014 Orvex console",
+       "message-box-long-title"},
+  };
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvex console"));
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
   titleFont.setBold(true);
   const int barItem = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-  EXPECT_GE(boxWidth, QFontMetrics(titleFont).horizontalAdvance(caption) + 4 * barItem);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.caption);
+    int boxWidth = 0;
+    WhenModalShows("message-box", [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      boxWidth = box->width();
+      EXPECT_TRUE(qt::tests::SaveScreenshot(*box, "window-layer", test.picture));
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(frontEnd_.ShowMessageBox({nullptr, "Done.", test.caption, MB_OK}), IDOK);
+    EXPECT_GE(boxWidth,
+              QFontMetrics(titleFont).horizontalAdvance(QString::fromUtf8(test.shownTitle)) +
+                  4 * barItem);
+  }
+  QGuiApplication::setApplicationDisplayName(QCoreApplication::applicationName());
 }
 
 // A dialog whose Apply holds the UI thread about 2 s, moving its progress
