@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QWidget>
+#include <memory>
 #include <thread>
 
 #include "platform/base/wait_notice.h"
@@ -43,11 +44,13 @@ bool IsUserInput(const QEvent& event) {
 HandlerRuns::HandlerRuns(std::function<void()> bringInStep) : bringInStep_(std::move(bringInStep)) {
   if (qApp)
     qApp->installEventFilter(this);
-  // Reader threads wait for switches too: only the UI thread draws.
-  previousWaitHook_ = SetWaitNoticeHook([this, ui = std::this_thread::get_id()] {
-    if (std::this_thread::get_id() == ui)
-      DrawPending();
-  });
+  // Reader threads wait for switches too: only the UI thread draws, and only
+  // while this object lives (a hook handed on past its life does nothing).
+  previousWaitHook_ = SetWaitNoticeHook(
+      [this, alive = std::weak_ptr<const bool>(alive_), ui = std::this_thread::get_id()] {
+        if (std::this_thread::get_id() == ui && !alive.expired())
+          DrawPending();
+      });
 }
 
 HandlerRuns::~HandlerRuns() {

@@ -23,6 +23,7 @@
 #include <QObject>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform::ui::qt {
@@ -82,6 +83,7 @@ class HandlerRuns : public QObject {
   Clock::time_point lastDrawn_;
   bool undrawn_ = false;  // a change waits for its drawing
   std::function<void()> previousWaitHook_;
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace platform::ui::qt
