@@ -39,6 +39,7 @@ install_missing() {
   done
   ((${#missing[@]})) || return 0
   export DEBIAN_FRONTEND=noninteractive
+  echo "install-deps: installing ${missing[*]}"
   if [[ $refreshed == no ]]; then
     $SUDO apt-get update -qq
     refreshed=yes

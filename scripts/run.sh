@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The main job: builds the system (release) and runs the RADIUS server Halvex
-# in the foreground on an embedded SQLite database, until Ctrl-C.
+# in the foreground on an embedded SQLite database, until Ctrl-C. It says each
+# step as it starts and shows the build's progress; its last lines are the
+# server's address and the radclient command.
 #
 # Everything it uses lives in build-release/radius-data, made afresh on each
 # run: the registry (settings/), the file database RadiusDB.sqlite made from
@@ -11,8 +13,13 @@
 #   ORVEX_RADIUS_ADDRESS  address to listen on (default 127.0.0.1)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+
+step() { printf '\n==> %s\n' "$*"; }
+
+step "Installing the Debian packages the system needs (several minutes on a fresh machine, nothing to do once they are there)"
 "$here/scripts/install-deps.sh"
-"$here/scripts/build.sh" release >/dev/null
+step "Building the release flavour in build-release (several minutes the first time)"
+"$here/scripts/build.sh" release
 
 port=${RADIUS_PORT:-1812}
 address=${ORVEX_RADIUS_ADDRESS:-127.0.0.1}
@@ -28,6 +35,7 @@ secret=$(random_text 20)
 user=demo
 password=$(random_text 12)
 
+step "Making the database and the settings in $data"
 rm -rf "$data"
 mkdir -p -m 700 "$data" "$data/settings"
 export ORVEX_SETTINGS_DIR="$data/settings"
@@ -48,6 +56,7 @@ export ORVEX_RADIUS_ADDRESS="$address"
     -cmd ".parameter set :password '$password'" <"$schema/add-user.sql"
 )
 
+step "Starting the RADIUS server"
 cat <<INFO
 Data directory: $data
 Database:       $database (SQLite)

@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/base/wait_notice.h"
+
 namespace platform::snmp {
 namespace {
 
@@ -38,6 +40,7 @@ std::shared_ptr<const AccessOptions> UseAccessOptions(
 }
 
 void Pause(std::chrono::milliseconds duration) {
+  NoticeComingWait();
   const std::shared_ptr<const AccessOptions> options = CurrentAccessOptions();
   if (options->pause)
     options->pause(duration);

@@ -45,7 +45,8 @@ struct AccessOptions {
 // product's); returns the ones it replaces.
 std::shared_ptr<const AccessOptions> UseAccessOptions(std::shared_ptr<const AccessOptions> options);
 
-// Pauses `duration` as the options in force say.
+// Pauses `duration` as the options in force say, after notice of the wait
+// (platform/base/wait_notice.h).
 void Pause(std::chrono::milliseconds duration);
 
 }  // namespace platform::snmp

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/base/wait_notice.h"
 #include "platform/snmp/text_fields.h"
 
 using platform::snmp::Oid;
@@ -183,6 +184,7 @@ std::optional<platform::snmp::Response> CSnmpV1::Exchange(
       binding.value = Value{};
   }
   const auto timeout = std::chrono::milliseconds(std::max(timeoutMs, 0));
+  platform::NoticeComingWait();
   // Every transport sees one spelling of the address ("010.0.0.2" is 10.0.0.2).
   auto answer = platform::snmp::CurrentTransport()->Exchange(platform::snmp::FormatIpv4(*address),
                                                              request, timeout);

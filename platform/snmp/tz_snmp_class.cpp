@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/base/hex.h"
+#include "platform/base/wait_notice.h"
 #include "platform/snmp/text_fields.h"
 #include "platform/snmp/transport.h"
 #include "platform/snmp/tz_snmp_setup.h"
@@ -76,6 +77,7 @@ unsigned long CSnmpClass::SendSnmp(std::uint16_t pduType) {
   }
   if (request.bindings.empty())
     return kTzNotSent;
+  platform::NoticeComingWait();
   const std::optional<platform::snmp::Response> response =
       platform::snmp::CurrentTransport()->Exchange(agentIp_, request,
                                                    platform::snmp::TzSnmpTimeout());

@@ -4,6 +4,7 @@
 // the parent window's message map.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,16 +155,24 @@ constexpr DWORD MAKEIPADDRESS(BYTE b1, BYTE b2, BYTE b3, BYTE b4) {
 }
 
 // The IP address control: four fields of at most three digits; a field may
-// be blank. For the user's typing it keeps the rules of the platform's own
-// control:
+// be blank. For the user's typing and keys it keeps the rules of the
+// platform's own control:
 // - a field takes digits only; its third digit completes it and moves the
 //   caret to the next field; "." moves the caret to the next field too, except
 //   the "." typed right after a completed field moved it, which does nothing
 //   (so "192.168.1.1" typed straight through fills the four fields);
 // - a field completed above 255 becomes 255, a message box says that the
 //   field takes 0 to 255, and the caret stays in that field;
-// - a field the caret moves into shows its text selected (front ends), so
-//   that typing replaces it.
+// - a field shows what was typed in it ("030") while the caret is in it and
+//   the control has the focus, and its number ("30") once the caret leaves;
+// - Left at a field's start moves the caret to the end of the field before
+//   it, Right at a field's end to the start of the field after it;
+//   Backspace deletes the digit before the caret, and at a field's start (an
+//   empty field's too) moves the caret to the end of the field before it;
+//   with the field's text selected, Left and Right go to its start and end
+//   and Backspace empties it;
+// - a field the caret moves into by typing, "." or Tab shows its text
+//   selected, so that typing replaces it.
 // The window text is the dotted form with blank fields empty ("10..0.1");
 // a blank box has an empty text. Text set by code (SetWindowText) is read as
 // a dotted address whose fields that are no number from 0 to 255 stay blank.
@@ -184,20 +193,31 @@ class CIPAddressCtrl : public CWnd {
   void SetFieldFocus(WORD field);
   platform::ui::WindowKind UiKind() const override;
 
-  // For front ends: the field with the caret (0 to 3) and what field
-  // `field` shows (empty when blank).
+  // For front ends: the field with the caret (0 to 3), where the caret
+  // stands in that field's text (an offset; with the whole text selected,
+  // the end), whether the whole text is selected, and what field `field`
+  // shows (empty when blank).
   [[nodiscard]] int CaretField() const { return caret_; }
+  [[nodiscard]] int CaretOffset() const { return caretOffset_; }
+  [[nodiscard]] bool CaretSelectsField() const { return caretSelects_; }
   [[nodiscard]] std::string FieldText(int field) const;
 
   // The user's input, field by field (a front end with a widget per field):
-  // - PlaceCaret: the user put the caret into field `field` (a click, Tab).
-  // - TypeInField: the user's keystroke left field `field` holding `text`;
-  //   the rules above apply, then IPN_FIELDCHANGED (when the field's value
-  //   changed) and EN_CHANGE go to the parent. FALSE, and nothing changes,
-  //   for a text that is not at most three digits or a field out of range.
+  // - PlaceCaret: the user put the caret into field `field` (a click, Tab):
+  //   its text selected; or at `offset` in its text (a click inside it, the
+  //   field's own editing).
+  // - TypeInField: the user's keystroke left field `field` holding `text`,
+  //   with the caret at `caret` in it (nothing: after the text); the rules
+  //   above apply, then IPN_FIELDCHANGED (when the field's value changed)
+  //   and EN_CHANGE go to the parent. FALSE, and nothing changes, for a text
+  //   that is not at most three digits or a field out of range.
   // - TypeSeparator: the user typed "." in field `field`.
+  // Keys (WM_KEYDOWN, PressKey in model.h) act at the caret: VK_LEFT,
+  // VK_RIGHT and VK_BACK as above; characters (WM_CHAR) are typed at the
+  // caret: a digit, or "." as TypeSeparator.
   void PlaceCaret(int field);
-  bool TypeInField(int field, const std::string& text);
+  void PlaceCaret(int field, int offset);
+  bool TypeInField(int field, const std::string& text, std::optional<int> caret = std::nullopt);
   void TypeSeparator(int field);
   // The user empties the box and types `text` into it from its first field,
   // key by key, under the rules above (a front end without field widgets:
@@ -210,10 +230,20 @@ class CIPAddressCtrl : public CWnd {
 
  private:
   void ShowFields();
+  void ForgetTyping();
+  // The caret field's text as the user sees it.
+  [[nodiscard]] std::string CaretText() const;
+  void MoveCaret(int field, int offset, bool selects);
   void TypeKey(char key);
+  void PressFieldKey(UINT key);
 
   int fields_[kFieldCount] = {-1, -1, -1, -1};  // -1: blank
   int caret_ = 0;
+  int caretOffset_ = 0;
+  bool caretSelects_ = true;
+  // The caret field as typed ("030" for 30) since the caret entered it; a
+  // field set otherwise shows its number.
+  std::optional<std::string> typed_;
   // The caret moved on because the field before was completed: the next
   // "." is the person's habit, not a move.
   bool afterCompletedField_ = false;

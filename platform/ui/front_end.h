@@ -84,7 +84,8 @@ class FrontEnd {
   virtual std::optional<std::string> ShowFileDialog(const FileDialogRequest& dialog);
   virtual void ReportError(const std::string& text);  // base: standard error
   // Something drawn changed: a progress bar's range or position, a window's
-  // text, a list cell's text. Base: nothing. A front end that brings its
+  // text, a list cell's text, a window shown, hidden, enabled or disabled.
+  // Base: nothing. A front end that brings its
   // windows in step between the user's inputs draws such changes while page
   // code handling an input still runs (a long Apply).
   virtual void DrawnStateChanged() {}

@@ -239,6 +239,7 @@ constexpr int kBlankField = -1;
 constexpr int kFieldCount = CIPAddressCtrl::kFieldCount;
 constexpr int kFieldMax = 255;
 constexpr std::size_t kFieldDigits = 3;
+constexpr int kFieldEnd = static_cast<int>(kFieldDigits);  // a caret offset past any field's text
 constexpr char kFieldSeparator = '.';
 constexpr const char* kRangeCaption = "Error";
 
@@ -296,11 +297,20 @@ void CIPAddressCtrl::ShowFields() {
   platform::ui::WindowAccess::State(*this).text = DottedText(fields_);
 }
 
+// Fields set by code show their numbers; the caret stays in its field, with
+// the new text selected.
+void CIPAddressCtrl::ForgetTyping() {
+  typed_.reset();
+  afterCompletedField_ = false;
+  caretSelects_ = true;
+  caretOffset_ = static_cast<int>(CaretText().size());
+}
+
 void CIPAddressCtrl::SetAddress(BYTE b1, BYTE b2, BYTE b3, BYTE b4) {
   const int fields[kFieldCount] = {b1, b2, b3, b4};
   std::copy(std::begin(fields), std::end(fields), fields_);
-  afterCompletedField_ = false;
   ShowFields();
+  ForgetTyping();
 }
 
 void CIPAddressCtrl::SetAddress(DWORD address) {
@@ -327,8 +337,8 @@ int CIPAddressCtrl::GetAddress(DWORD& address) const {
 
 void CIPAddressCtrl::ClearAddress() {
   std::fill(std::begin(fields_), std::end(fields_), kBlankField);
-  afterCompletedField_ = false;
   ShowFields();
+  ForgetTyping();
 }
 
 BOOL CIPAddressCtrl::IsBlank() const {
@@ -352,26 +362,56 @@ WindowKind CIPAddressCtrl::UiKind() const {
 }
 
 std::string CIPAddressCtrl::FieldText(int field) const {
-  if (field < 0 || field >= kFieldCount || fields_[field] == kBlankField)
+  if (field < 0 || field >= kFieldCount)
     return std::string();
-  return std::to_string(fields_[field]);
+  // What was typed shows only while the user is at it: the caret in the
+  // field and the focus in the box.
+  if (field == caret_ && typed_ && GetFocus() == this)
+    return *typed_;
+  return fields_[field] == kBlankField ? std::string() : std::to_string(fields_[field]);
+}
+
+std::string CIPAddressCtrl::CaretText() const {
+  return FieldText(caret_);
+}
+
+void CIPAddressCtrl::MoveCaret(int field, int offset, bool selects) {
+  if (field != caret_) {
+    caret_ = field;
+    typed_.reset();  // the field left shows its number
+  }
+  afterCompletedField_ = false;
+  const int length = static_cast<int>(CaretText().size());
+  caretSelects_ = selects;
+  caretOffset_ = selects ? length : std::clamp(offset, 0, length);
 }
 
 void CIPAddressCtrl::PlaceCaret(int field) {
-  caret_ = std::clamp(field, 0, kFieldCount - 1);
-  afterCompletedField_ = false;
+  MoveCaret(std::clamp(field, 0, kFieldCount - 1), 0, true);
 }
 
-bool CIPAddressCtrl::TypeInField(int field, const std::string& text) {
+void CIPAddressCtrl::PlaceCaret(int field, int offset) {
+  MoveCaret(std::clamp(field, 0, kFieldCount - 1), offset, false);
+}
+
+bool CIPAddressCtrl::TypeInField(int field, const std::string& text, std::optional<int> caret) {
   if (field < 0 || field >= kFieldCount || text.size() > kFieldDigits ||
       !std::all_of(text.begin(), text.end(), IsDigit)) {
     return false;
   }
-  PlaceCaret(field);
+  if (field != caret_)
+    PlaceCaret(field);
+  afterCompletedField_ = false;
   const bool completed = text.size() == kFieldDigits;
   const int typed = text.empty() ? kBlankField : std::stoi(text);
   const bool outOfRange = typed > kFieldMax;
   const int value = outOfRange ? kFieldMax : typed;
+  // A corrected field shows its number selected, for the next try.
+  typed_ = outOfRange ? std::to_string(kFieldMax) : text;
+  caretSelects_ = outOfRange;
+  caretOffset_ = outOfRange ? static_cast<int>(typed_->size())
+                            : std::clamp(caret.value_or(static_cast<int>(text.size())), 0,
+                                         static_cast<int>(text.size()));
   if (value != fields_[field]) {
     fields_[field] = value;
     ShowFields();
@@ -386,7 +426,7 @@ bool CIPAddressCtrl::TypeInField(int field, const std::string& text) {
     return true;
   }
   if (completed && field + 1 < kFieldCount) {
-    caret_ = field + 1;
+    PlaceCaret(field + 1);
     afterCompletedField_ = true;
   }
   return true;
@@ -394,16 +434,61 @@ bool CIPAddressCtrl::TypeInField(int field, const std::string& text) {
 
 void CIPAddressCtrl::TypeSeparator(int field) {
   const bool habit = afterCompletedField_ && field == caret_;
-  PlaceCaret(field);
-  if (!habit && field + 1 < kFieldCount)
-    caret_ = field + 1;
+  afterCompletedField_ = false;
+  if (habit)
+    return;
+  if (field + 1 < kFieldCount)
+    PlaceCaret(field + 1);
+  else if (field != caret_)
+    PlaceCaret(field);
 }
 
 void CIPAddressCtrl::TypeKey(char key) {
-  if (key == kFieldSeparator)
+  if (key == kFieldSeparator) {
     TypeSeparator(caret_);
-  else
-    (void)TypeInField(caret_, FieldText(caret_) + key);
+    return;
+  }
+  std::string text = CaretText();
+  if (caretSelects_) {
+    (void)TypeInField(caret_, std::string(1, key));
+  } else if (text.size() < kFieldDigits) {
+    text.insert(static_cast<std::size_t>(caretOffset_), 1, key);
+    (void)TypeInField(caret_, text, caretOffset_ + 1);
+  }
+  // A full field takes no more digits.
+}
+
+void CIPAddressCtrl::PressFieldKey(UINT key) {
+  std::string text = CaretText();
+  const int end = static_cast<int>(text.size());
+  // An empty field has nothing selected.
+  const bool selects = caretSelects_ && end > 0;
+  switch (key) {
+    case VK_LEFT:
+      if (selects || caretOffset_ > 0)
+        MoveCaret(caret_, selects ? 0 : caretOffset_ - 1, false);
+      else if (caret_ > 0)
+        MoveCaret(caret_ - 1, kFieldEnd, false);
+      break;
+    case VK_RIGHT:
+      if (selects || caretOffset_ < end)
+        MoveCaret(caret_, selects ? end : caretOffset_ + 1, false);
+      else if (caret_ + 1 < kFieldCount)
+        MoveCaret(caret_ + 1, 0, false);
+      break;
+    case VK_BACK:
+      if (selects) {
+        (void)TypeInField(caret_, std::string(), 0);
+      } else if (caretOffset_ > 0) {
+        text.erase(static_cast<std::size_t>(caretOffset_ - 1), 1);
+        (void)TypeInField(caret_, text, caretOffset_ - 1);
+      } else if (caret_ > 0) {
+        MoveCaret(caret_ - 1, kFieldEnd, false);
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 bool CIPAddressCtrl::Type(const std::string& text) {
@@ -422,13 +507,26 @@ bool CIPAddressCtrl::Type(const std::string& text) {
 }
 
 LRESULT CIPAddressCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_SETTEXT)
-    return CWnd::DefWindowProc(message, wParam, lParam);
-  int fields[kFieldCount];
-  if (!ParseDotted(lParam ? platform::ui::TextOf(lParam) : "", fields))
-    return FALSE;
-  std::copy(std::begin(fields), std::end(fields), fields_);
-  afterCompletedField_ = false;
-  ShowFields();
-  return TRUE;
+  switch (message) {
+    case WM_KEYDOWN:
+      PressFieldKey(static_cast<UINT>(wParam));
+      return 0;
+    case WM_CHAR: {
+      const char key = static_cast<char>(wParam);
+      if (IsDigit(key) || key == kFieldSeparator)
+        TypeKey(key);
+      return 0;
+    }
+    case WM_SETTEXT: {
+      int fields[kFieldCount];
+      if (!ParseDotted(lParam ? platform::ui::TextOf(lParam) : "", fields))
+        return FALSE;
+      std::copy(std::begin(fields), std::end(fields), fields_);
+      ShowFields();
+      ForgetTyping();
+      return TRUE;
+    }
+    default:
+      return CWnd::DefWindowProc(message, wParam, lParam);
+  }
 }

@@ -154,13 +154,11 @@ HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
 }
 
 HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
-  const Node* node = data_->Find(item);
-  return node ? Neighbour(*data_->SiblingsOf(node->parent), item, 1) : nullptr;
+  return data_->SiblingOf(item, 1);
 }
 
 HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
-  const Node* node = data_->Find(item);
-  return node ? Neighbour(*data_->SiblingsOf(node->parent), item, -1) : nullptr;
+  return data_->SiblingOf(item, -1);
 }
 
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {

@@ -59,6 +59,13 @@ struct CTreeCtrl::Data {
     Node* node = Find(parent);
     return node ? &node->children : nullptr;
   }
+  // The item `step` places after `item` among its siblings; null past either
+  // end, or for an item the tree does not hold.
+  HTREEITEM SiblingOf(HTREEITEM item, int step) {
+    const Node* node = Find(item);
+    const std::vector<HTREEITEM>* siblings = node ? SiblingsOf(node->parent) : nullptr;
+    return siblings ? platform::ui::tree_detail::Neighbour(*siblings, item, step) : nullptr;
+  }
   int Depth(HTREEITEM item) const {
     int depth = 0;
     for (const Node* node = Find(item); node && node->parent; node = Find(node->parent))

@@ -85,12 +85,14 @@ int CWnd::GetCheckedRadioButton(int firstId, int lastId) const {
 }
 
 BOOL CWnd::EnableWindow(BOOL enable) {
-  const BOOL wasDisabled = (state_->style & WS_DISABLED) ? TRUE : FALSE;
+  const DWORD before = state_->style;
   if (enable)
     state_->style &= ~WS_DISABLED;
   else
     state_->style |= WS_DISABLED;
-  return wasDisabled;
+  if (state_->style != before)
+    platform::ui::NoteDrawnChange();
+  return (before & WS_DISABLED) ? TRUE : FALSE;
 }
 
 BOOL CWnd::IsWindowEnabled() const {
@@ -98,12 +100,14 @@ BOOL CWnd::IsWindowEnabled() const {
 }
 
 BOOL CWnd::ShowWindow(int command) {
-  const BOOL wasShown = (state_->style & WS_VISIBLE) ? TRUE : FALSE;
+  const DWORD before = state_->style;
   if (command == SW_HIDE)
     state_->style &= ~WS_VISIBLE;
   else
     state_->style |= WS_VISIBLE;
-  return wasShown;
+  if (state_->style != before)
+    platform::ui::NoteDrawnChange();
+  return (before & WS_VISIBLE) ? TRUE : FALSE;
 }
 
 BOOL CWnd::IsWindowVisible() const {

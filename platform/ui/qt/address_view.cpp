@@ -19,11 +19,33 @@ constexpr int kFieldCount = CIPAddressCtrl::kFieldCount;
 constexpr int kFieldDigits = 3;
 constexpr int kNoField = -1;
 
-// The number a field's text stands for; nothing for a blank field.
-std::optional<int> ValueOf(const QString& text) {
-  bool number = false;
-  const int value = text.toInt(&number);
-  return number ? std::optional<int>(value) : std::nullopt;
+// Where the caret stands: its field, its offset in the field's text, and
+// whether the field's whole text is selected.
+struct Caret {
+  int field = 0;
+  int offset = 0;
+  bool selects = false;
+  friend bool operator==(const Caret&, const Caret&) = default;
+};
+
+Caret CaretOf(const CIPAddressCtrl& model) {
+  return {model.CaretField(), model.CaretOffset(), model.CaretSelectsField()};
+}
+
+// The keys the control takes at a field's caret.
+std::optional<UINT> FieldKeyOf(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+    return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Backspace:
+      return VK_BACK;
+    default:
+      return std::nullopt;
+  }
 }
 
 class AddressView : public ControlView {
@@ -55,10 +77,13 @@ class AddressView : public ControlView {
       edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
       edit->setFocusPolicy(Qt::ClickFocus);
       edit->installEventFilter(&keys_);
-      QObject::connect(edit, &QLineEdit::textEdited, edit, [handle, field](const QString& text) {
-        Act(handle,
-            [&](CIPAddressCtrl& model) { (void)model.TypeInField(field, text.toStdString()); });
-      });
+      QObject::connect(edit, &QLineEdit::textEdited, edit,
+                       [handle, field, edit](const QString& text) {
+                         const int caret = edit->cursorPosition();
+                         Act(handle, [&](CIPAddressCtrl& model) {
+                           (void)model.TypeInField(field, text.toStdString(), caret);
+                         });
+                       });
       row->addWidget(edit, 1);
       fields_[static_cast<std::size_t>(field)] = edit;
     }
@@ -79,21 +104,20 @@ class AddressView : public ControlView {
         (control.GetStyle() & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
     if (Field(0)->focusPolicy() != first)
       Field(0)->setFocusPolicy(first);
+    const Caret caret = CaretOf(*model);
+    bool caretFieldChanged = false;
     for (int field = 0; field < kFieldCount; ++field) {
       QLineEdit& edit = *Field(field);
       const QString wanted = QString::fromStdString(model->FieldText(field));
       if (edit.text() == wanted)
         continue;
-      // The field being typed in keeps what was typed ("010") while the
-      // control reads the same number; a number the control changed (300 to
-      // 255) shows, selected for the next try.
-      if (!edit.hasFocus()) {
-        edit.setText(wanted);
-      } else if (ValueOf(edit.text()) != ValueOf(wanted)) {
-        edit.setText(wanted);
-        edit.selectAll();
-      }
+      edit.setText(wanted);
+      caretFieldChanged = caretFieldChanged || field == caret.field;
     }
+    // The caret the control moved (a key, a corrected field) shows; one the
+    // user placed with the mouse stays where it is.
+    if (caret != shownCaret_ || caretFieldChanged)
+      ShowCaret(caret);
   }
 
  private:
@@ -154,11 +178,26 @@ class AddressView : public ControlView {
     return kNoField;
   }
 
-  // "." moves on; Shift+Tab leaves the box from any field, as Tab does (the
-  // other fields are no tab stops, the first is).
+  // "." moves on; Left, Right and Backspace are the control's (but on a part
+  // of the field selected with the mouse); Shift+Tab leaves the box from any
+  // field, as Tab does (the other fields are no tab stops, the first is).
   bool Key(int field, const QKeyEvent& event) {
     if (event.text() == QStringLiteral(".")) {
       Act(Handle(), [field](CIPAddressCtrl& model) { model.TypeSeparator(field); });
+      return true;
+    }
+    const QLineEdit& edit = *Field(field);
+    const bool wholeSelected = edit.hasSelectedText() && edit.selectedText() == edit.text();
+    if (const std::optional<UINT> key = FieldKeyOf(event);
+        key && (wholeSelected || !edit.hasSelectedText())) {
+      const int offset = edit.cursorPosition();
+      Act(Handle(), [&](CIPAddressCtrl& model) {
+        if (wholeSelected)
+          model.PlaceCaret(field);
+        else
+          model.PlaceCaret(field, offset);
+        PressKey(model, *key);
+      });
       return true;
     }
     const bool backwards = event.key() == Qt::Key_Backtab ||
@@ -168,21 +207,43 @@ class AddressView : public ControlView {
     return false;
   }
 
-  // The caret entered `field`: its text is selected (after a click, by the
-  // click itself); a move the user made is the control's caret too.
+  // The keyboard entered `field`. The user moved it there (a click, Tab):
+  // the field's text is selected (after a click, by the click itself) and
+  // the control's caret is there too; a click from another field of the box
+  // shows that field's number again. Else the control moved it (a key, a
+  // full field, page code): its caret shows.
   void Entered(int field, Qt::FocusReason reason) {
-    if (reason == Qt::MouseFocusReason)
-      clickEntered_ = field;
-    else
-      Field(field)->selectAll();
     auto* model = dynamic_cast<CIPAddressCtrl*>(Control());
-    if (model && model->CaretField() != field)
+    if (!model)
+      return;
+    if (reason == Qt::MouseFocusReason) {
+      clickEntered_ = field;
+      if (model->CaretField() != field)
+        Act(Handle(), [field](CIPAddressCtrl& control) { control.PlaceCaret(field); });
+      return;
+    }
+    const bool userMove = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (userMove || model->CaretField() != field)
       model->PlaceCaret(field);
+    ShowCaret(CaretOf(*model));
+  }
+
+  // Puts the control's caret on its field, when that field has the keyboard.
+  void ShowCaret(const Caret& caret) {
+    QLineEdit& edit = *Field(caret.field);
+    if (!edit.hasFocus())
+      return;
+    if (caret.selects)
+      edit.selectAll();
+    else
+      edit.setCursorPosition(caret.offset);
+    shownCaret_ = caret;
   }
 
   std::array<QLineEdit*, kFieldCount> fields_{};
   FieldInput keys_;
   int clickEntered_ = kNoField;
+  std::optional<Caret> shownCaret_;
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "platform/ui/qt/group_frame.h"
 
+#include <qdrawutil.h>
+
 #include <QPainter>
 #include <QStyle>
-#include <qdrawutil.h>
 
 namespace platform::ui::qt {
 namespace {
@@ -43,9 +44,8 @@ void GroupFrame::paintEvent(QPaintEvent*) {
   const int gap = metrics.averageCharWidth() / 2;
   const QRect band(indent, 0, metrics.horizontalAdvance(title_) + 2 * gap, metrics.height());
   painter.fillRect(band, palette().window());
-  style()->drawItemText(&painter, band.adjusted(gap, 0, -gap, 0),
-                        Qt::AlignLeft | Qt::AlignVCenter, palette(),
-                        isEnabled(), title_, QPalette::WindowText);
+  style()->drawItemText(&painter, band.adjusted(gap, 0, -gap, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                        palette(), isEnabled(), title_, QPalette::WindowText);
 }
 
 }  // namespace platform::ui::qt

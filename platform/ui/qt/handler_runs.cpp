@@ -3,11 +3,17 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QWidget>
+#include <memory>
+#include <thread>
+
+#include "platform/base/wait_notice.h"
 
 namespace platform::ui::qt {
 namespace {
 
-// What a person does with the mouse, the keyboard or the window's close box.
+// What a person does with the mouse, the keyboard (keys, and text composed
+// through an input method) or the window's close box.
 bool IsUserInput(const QEvent& event) {
   switch (event.type()) {
     case QEvent::MouseButtonPress:
@@ -16,6 +22,7 @@ bool IsUserInput(const QEvent& event) {
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    case QEvent::InputMethod:
     case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
     case QEvent::ContextMenu:
@@ -37,9 +44,17 @@ bool IsUserInput(const QEvent& event) {
 HandlerRuns::HandlerRuns(std::function<void()> bringInStep) : bringInStep_(std::move(bringInStep)) {
   if (qApp)
     qApp->installEventFilter(this);
+  // Reader threads wait for switches too: only the UI thread draws, and only
+  // while this object lives (a hook handed on past its life does nothing).
+  previousWaitHook_ = SetWaitNoticeHook(
+      [this, alive = std::weak_ptr<const bool>(alive_), ui = std::this_thread::get_id()] {
+        if (std::this_thread::get_id() == ui && !alive.expired())
+          DrawPending();
+      });
 }
 
 HandlerRuns::~HandlerRuns() {
+  SetWaitNoticeHook(std::move(previousWaitHook_));
   if (qApp)
     qApp->removeEventFilter(this);
 }
@@ -53,26 +68,48 @@ void HandlerRuns::Run(const std::function<void()>& deliver) {
   if (qApp)
     QApplication::setOverrideCursor(Qt::WaitCursor);
   deliver();
+  DropInputMadeMeanwhile();
+  if (qApp)
+    QApplication::restoreOverrideCursor();
+  levels_.pop_back();
+  if (levels_.empty())
+    undrawn_ = false;  // the event loop draws from here on
+}
+
+void HandlerRuns::DropInputMadeMeanwhile() {
   // The window system kept the user's input made meanwhile: it is taken now
   // and dropped (eventFilter), together with whatever else waits.
   const auto held = Clock::now() - levels_.back().since;
   if (qApp && held >= std::chrono::milliseconds(kLongHandlerMs))
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-  if (qApp)
-    QApplication::restoreOverrideCursor();
-  levels_.pop_back();
 }
 
 void HandlerRuns::DrawnStateChanged() {
   if (!Busy() || !qApp)
     return;
-  const Clock::time_point now = Clock::now();
-  if (now - lastDrawn_ < std::chrono::milliseconds(kDrawIntervalMs))
+  if (Clock::now() - lastDrawn_ < std::chrono::milliseconds(kDrawIntervalMs)) {
+    undrawn_ = true;
     return;
-  lastDrawn_ = now;
+  }
+  Draw();
+}
+
+void HandlerRuns::DrawPending() {
+  if (undrawn_ && Busy() && qApp)
+    Draw();
+}
+
+void HandlerRuns::Draw() {
+  undrawn_ = false;
+  lastDrawn_ = Clock::now();
   bringInStep_();
-  // Only the repaints the changes asked for: no input, no posted task.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  // Painted now: the toolkit would paint the changes on a timer of the event
+  // loop, which the handler holds. Nothing else runs (no input, no posted
+  // task).
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible())
+      window->repaint();
+  }
 }
 
 bool HandlerRuns::eventFilter(QObject* watched, QEvent* event) {
@@ -83,6 +120,11 @@ bool HandlerRuns::eventFilter(QObject* watched, QEvent* event) {
 
 HandlerRuns::UserWindow::UserWindow(HandlerRuns& runs)
     : runs_(runs), overHandler_(runs.Busy() && qApp) {
+  // What the user did while the handler held the thread was meant for the
+  // window under it, not for this one: a key queued during a long Apply must
+  // not answer the report the Apply ends with.
+  if (overHandler_)
+    runs_.DropInputMadeMeanwhile();
   runs_.levels_.push_back({false, Clock::now()});
   if (overHandler_)
     QApplication::setOverrideCursor(Qt::ArrowCursor);

@@ -5,12 +5,14 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <optional>
 #include <vector>
 
 #include "platform/ui/list_ctrl.h"
+#include "platform/ui/qt/column_fit.h"
 #include "platform/ui/qt/item_view_input.h"
 
 namespace platform::ui::qt {
@@ -96,9 +98,10 @@ bool IsSet(COLORREF colour) {
 
 class ListModel : public QAbstractTableModel {
  public:
-  void Show(ListShot shot) {
+  // Shows `shot`; false when it shows that already.
+  bool Show(ListShot shot) {
     if (shot == shot_)
-      return;
+      return false;
     const bool sameShape = shot.headings.size() == shot_.headings.size() &&
                            shot.rows.size() == shot_.rows.size() &&
                            (shot.rows.empty() || shot.rows[0].cells.size() == Columns());
@@ -106,7 +109,7 @@ class ListModel : public QAbstractTableModel {
       beginResetModel();
       shot_ = std::move(shot);
       endResetModel();
-      return;
+      return true;
     }
     const bool headingsChanged =
         shot.headings != shot_.headings || shot.headingAlignments != shot_.headingAlignments;
@@ -115,6 +118,15 @@ class ListModel : public QAbstractTableModel {
       emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     if (rowCount() > 0)
       emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    return true;
+  }
+
+  // Bold cells are drawn in the list's own font, made bold.
+  void SetFont(const QFont& font) {
+    if (font == boldFont_)
+      return;
+    boldFont_ = font;
+    boldFont_.setBold(true);
   }
 
   int rowCount(const QModelIndex& parent = {}) const override {
@@ -150,13 +162,8 @@ class ListModel : public QAbstractTableModel {
         if (cell.check < 0)
           return {};
         return cell.check == 1 ? Qt::Checked : Qt::Unchecked;
-      case Qt::FontRole: {
-        if (!cell.bold)
-          return {};
-        QFont font;
-        font.setBold(true);
-        return font;
-      }
+      case Qt::FontRole:
+        return cell.bold ? QVariant(boldFont_) : QVariant();
       case Qt::BackgroundRole:
         if (row.selected)
           return palette.brush(QPalette::Highlight);
@@ -196,6 +203,7 @@ class ListModel : public QAbstractTableModel {
                               : shot_.rows[0].cells.size();
   }
   ListShot shot_;
+  QFont boldFont_;
 };
 
 // Draws a cell as the style does, without the style's own focus rectangle
@@ -289,7 +297,8 @@ class ListView : public ControlView {
     auto* list = dynamic_cast<CListCtrl*>(&control);
     if (!list)
       return;
-    model_.Show(TakeShot(*list));
+    model_.SetFont(table().font());
+    const bool shotChanged = model_.Show(TakeShot(*list));
     // The focus frame moved (keys, a press): it stays in sight.
     const int focused = model_.FocusedRow();
     if (focused != shownFocus_) {
@@ -298,14 +307,28 @@ class ListView : public ControlView {
         table().scrollTo(model_.index(focused, 0));
       table().viewport()->update();
     }
-    for (int c = 0; c < list->GetColumns(); ++c) {
-      const int width = metrics.MapX(list->GetColumnWidth(c));
-      if (table().columnWidth(c) != width)
-        table().setColumnWidth(c, width);
-    }
     const int rowHeight = table().fontMetrics().height() + table().fontMetrics().descent();
     if (table().verticalHeader()->defaultSectionSize() != rowHeight)
       table().verticalHeader()->setDefaultSectionSize(rowHeight);
+    std::vector<int> given;
+    for (int c = 0; c < list->GetColumns(); ++c)
+      given.push_back(metrics.MapX(list->GetColumnWidth(c)));
+    const int room = ShownRoom();
+    if (!shotChanged && given == fittedGiven_ && room == fittedRoom_ &&
+        table().font() == fittedFont_) {
+      return;
+    }
+    fittedGiven_ = given;
+    fittedRoom_ = room;
+    fittedFont_ = table().font();
+    std::vector<int> needed;
+    for (int c = 0; c < static_cast<int>(given.size()); ++c)
+      needed.push_back(NeededWidth(c));
+    const std::vector<int> shown = FitColumns(given, needed, room);
+    for (int c = 0; c < static_cast<int>(shown.size()); ++c) {
+      if (table().columnWidth(c) != shown[static_cast<std::size_t>(c)])
+        table().setColumnWidth(c, shown[static_cast<std::size_t>(c)]);
+    }
   }
 
  private:
@@ -335,6 +358,35 @@ class ListView : public ControlView {
     return x - table().visualRect(index).left() < box;
   }
 
+  // The width the list shows its columns in: inside its frame, less the
+  // scroll bar its rows call for.
+  int ShownRoom() const {
+    const QRect inside = table().contentsRect();
+    const QHeaderView& header = *table().horizontalHeader();
+    const int rowsHeight = model_.rowCount() * table().verticalHeader()->defaultSectionSize();
+    const bool scrolls = rowsHeight > inside.height() - header.sizeHint().height();
+    const int scrollBar =
+        scrolls ? table().style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table()) : 0;
+    return inside.width() - scrollBar;
+  }
+
+  // What the texts of `column` need: its heading, as the header sizes a
+  // section for it, and its cells as the cells' delegate sizes them (the
+  // first kMeasuredRows rows: long lists hold texts alike).
+  int NeededWidth(int column) const {
+    int needed = table().horizontalHeader()->sectionSizeHint(column);
+    QStyleOptionViewItem option;
+    option.initFrom(&table());
+    option.widget = &table();
+    option.font = table().font();
+    const int rows = std::min(model_.rowCount(), kMeasuredRows);
+    for (int row = 0; row < rows; ++row) {
+      const QModelIndex cell = model_.index(row, column);
+      needed = std::max(needed, table().itemDelegate()->sizeHint(option, cell).width());
+    }
+    return needed;
+  }
+
   // The spot of the control for a screen press at `at`: the same cell (its
   // check box when the press is on the cell's box), else below the rows.
   std::optional<CPoint> SpotOf(CWnd& control, QPoint at) const {
@@ -358,8 +410,14 @@ class ListView : public ControlView {
     return CPoint(1, list->HeaderHeight() + visibleRows * list->RowHeight() + 1);
   }
 
+  static constexpr int kMeasuredRows = 200;
+
   ListModel model_;
   int shownFocus_ = -1;
+  // What the columns were last fitted to.
+  std::vector<int> fittedGiven_;
+  int fittedRoom_ = -1;
+  QFont fittedFont_;
   QTableView& table_;
   ItemViewInput input_;
 };

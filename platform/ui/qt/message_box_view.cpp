@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -73,21 +74,34 @@ int EscapeAnswer(const std::vector<int>& answers) {
   return answers.size() == 1 ? answers.front() : 0;
 }
 
-// The title bar shows the window's icon and buttons beside the title: room
-// for this many of them.
+// The title bar shows the window's icon and three frame buttons beside the
+// title: room for this many items.
 constexpr int kTitleBarItems = 4;
 
+// The title as the window system shows it: a desktop's title bar names the
+// application (its display name, when one is set) after the window's own
+// title ("Orvex — Orvex console"), as Qt hands titles over on such platforms.
+QString ShownTitle(const QString& title) {
+  const QString application = QGuiApplication::applicationDisplayName();
+  const bool named = !application.isEmpty() && application != QCoreApplication::applicationName();
+  if (title.isEmpty())
+    return application;
+  if (!named || title.endsWith(application))
+    return title;
+  return title + QStringLiteral(" \u2014 ") + application;
+}
+
 // A box is at least as wide as its title needs (a short text must not cut
-// the caption off): a row as wide as the title, in the bold face title bars
-// use, and its bar's icon and buttons.
+// the caption off): a row as wide as the title as shown, in the title bar's
+// font (bold, as title bars draw it), and the bar's icon and buttons.
 void MakeRoomForTitle(QMessageBox& shown) {
   auto* grid = qobject_cast<QGridLayout*>(shown.layout());
   if (!grid)
     return;
-  QFont titleFont = QApplication::font();
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
   titleFont.setBold(true);
   const int titleBarItem = shown.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-  const int wanted = QFontMetrics(titleFont).horizontalAdvance(shown.windowTitle()) +
+  const int wanted = QFontMetrics(titleFont).horizontalAdvance(ShownTitle(shown.windowTitle())) +
                      kTitleBarItems * titleBarItem;
   grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                 grid->rowCount(), 0, 1, grid->columnCount());

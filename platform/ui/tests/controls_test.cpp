@@ -1,6 +1,9 @@
 // The simple controls' rules and the state they keep.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/ui/model.h"
 #include "platform/ui/tests/controls_fixture.h"
 
@@ -217,6 +220,75 @@ TEST_F(ControlsTest, AnAddressBoxMovesTheCaretAsThePlatformControlDoes) {
   EXPECT_EQ(address.CaretField(), 0) << "none blank: the first";
   address.SetWindowText("10.300.1");
   EXPECT_EQ(address.GetWindowText(), "10..1.") << "code's text: a field out of range is blank";
+}
+
+// What each field of the box shows, "|" between them.
+std::string ShownFields(const CIPAddressCtrl& box) {
+  std::string shown;
+  for (int field = 0; field < CIPAddressCtrl::kFieldCount; ++field)
+    shown += (field ? "|" : "") + box.FieldText(field);
+  return shown;
+}
+
+// A person's keys on an address box, from the first field of a blank box:
+// digits and "." typed at the caret, "<" Left, ">" Right, "-" Backspace. A
+// field shows what was typed in it until the caret leaves it, then its
+// number; the arrows and Backspace move between fields at a field's edge.
+TEST_F(ControlsTest, AnAddressBoxTakesKeysAsThePlatformControlDoes) {
+  auto& address = Item<CIPAddressCtrl>(kAddress);
+  struct Case {
+    const char* keys;
+    const char* text;   // the window text afterwards
+    const char* shown;  // what the fields show
+    int caretField;
+    int caretOffset;
+  };
+  const Case cases[] = {
+      {"03", "3...", "03|||", 0, 2},                 // typed form while the caret is there
+      {"030", "30...", "30|||", 1, 0},               // a full field moves on: its number
+      {"03.", "3...", "3|||", 1, 0},                 // "." moves on: its number
+      {"19<5", "159...", "159|||", 1, 0},            // typed at the caret, then full
+      {"12>", "12...", "12|||", 1, 0},               // Right at the end: the next field's start
+      {"12<>", "12...", "12|||", 0, 2},              // Right inside the field
+      {"1.2<<", "1.2..", "1|2||", 0, 1},             // Left at the start: the end of the one before
+      {"1.2<<3", "13.2..", "13|2||", 0, 2},          // and typing goes on there
+      {"192.168-", "192.168..", "192|168||", 1, 3},  // Backspace in an empty field goes back
+      {"192.168--", "192.16..", "192|16||", 1, 2},   // then deletes
+      {"1.2<-", "1.2..", "1|2||", 0, 1},             // Backspace at a field's start goes back
+      {"1.2.3.4>", "1.2.3.4", "1|2|3|4", 3, 1},      // nothing after the last field
+      {"-<", "", "|||", 0, 0},                       // nothing before the first
+      {"300<", "255...", "255|||", 0, 0},            // the corrected field, selected: its start
+      {"300-", "", "|||", 0, 0},                     // selected: Backspace empties it
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.keys);
+    address.ClearAddress();
+    address.SetFieldFocus(0);
+    for (const char key : std::string_view(test.keys)) {
+      const UINT virtualKey = key == '<'   ? VK_LEFT
+                              : key == '>' ? VK_RIGHT
+                              : key == '-' ? VK_BACK
+                                           : 0;
+      if (virtualKey)
+        EXPECT_TRUE(PressKey(address, virtualKey));
+      else
+        address.SendMessage(WM_CHAR, static_cast<WPARAM>(key));
+    }
+    EXPECT_EQ(address.GetWindowText(), test.text);
+    EXPECT_EQ(ShownFields(address), test.shown);
+    EXPECT_EQ(address.CaretField(), test.caretField);
+    EXPECT_EQ(address.CaretOffset(), test.caretOffset);
+  }
+  ui_.ClearMessageBoxes();
+
+  // The typed form shows only while the user is in the box.
+  address.ClearAddress();
+  address.SetFieldFocus(0);
+  address.SendMessage(WM_CHAR, '0');
+  address.SendMessage(WM_CHAR, '7');
+  EXPECT_EQ(ShownFields(address), "07|||");
+  dialog_.m_edit.SetFocus();
+  EXPECT_EQ(ShownFields(address), "7|||") << "the focus left the box";
 }
 
 TEST_F(ControlsTest, ProgressAndStatic) {

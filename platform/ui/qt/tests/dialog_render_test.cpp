@@ -107,8 +107,7 @@ std::vector<std::string> LayoutFaults(const WindowView& view, UINT dialogId) {
       while (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
       const QRect needed = label->fontMetrics().boundingRect(
-          QRect(0, 0, label->width(), std::numeric_limits<int>::max() / 2), Qt::TextWordWrap,
-          text);
+          QRect(0, 0, label->width(), std::numeric_limits<int>::max() / 2), Qt::TextWordWrap, text);
       if (needed.width() > label->width() || needed.height() > label->height()) {
         fault(Where(widget) + " \"" + label->text().toStdString() + "\" needs " +
               std::to_string(needed.width()) + "x" + std::to_string(needed.height()));

@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -21,18 +22,28 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <string_view>
 #include <thread>
 
+#include "platform/snmp/access_options.h"
+#include "platform/snmp/snmp.h"
+#include "platform/snmp/testing/memory_agent.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 #include "platform/ui/afx.h"
+#include "platform/ui/list_columns.h"
 #include "platform/ui/qt/tests/qt_test_application.h"
 #include "platform/ui/tests/controls_dialog.h"
 #include "platform/ui/ui_thread.h"
+#include "testing/switches/simulated_switch.h"
 
 namespace platform::ui::qt {
 namespace {
@@ -253,6 +264,61 @@ TEST_F(QtFrontEndTest, AnAddressBoxTakesTypingFieldByField) {
                          "300 is not a valid entry. Please specify a value between 0 and 255."}));
 }
 
+// What the four fields show, "|" between them.
+QString ShownFields() {
+  QStringList shown;
+  for (int field = 0; field < CIPAddressCtrl::kFieldCount; ++field)
+    shown << AddressField(field)->text();
+  return shown.join(QLatin1Char('|'));
+}
+
+// A few real keys on an address box ("<" Left, ">" Right, "-" Backspace,
+// the rest typed): a full field shows its number once the caret leaves it;
+// Backspace in an empty field and Left at a field's start go to the end of
+// the field before it, Right at a field's end to the start of the next;
+// Backspace inside a field deletes one digit.
+TEST_F(QtFrontEndTest, TheArrowsAndBackspaceMoveBetweenAddressFields) {
+  ControlsDialog dialog;
+  struct Case {
+    const char* keys;
+    const char* shown;
+    int focusField;  // the field with the keyboard afterwards
+    int cursor;      // and the cursor's place in it
+  };
+  const Case cases[] = {
+      {"030", "30|||", 1, 0},     {"12.-", "12|||", 0, 2}, {"12.3<<", "12|3||", 0, 2},
+      {"12<<>>>", "12|||", 1, 0}, {"19-", "1|||", 0, 1},
+  };
+  DriveNextRun([&] {
+    QWidget* window = QApplication::activeModalWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto& address = *dynamic_cast<CIPAddressCtrl*>(dialog.GetDlgItem(ids::kAddress));
+    for (const Case& test : cases) {
+      SCOPED_TRACE(test.keys);
+      address.ClearAddress();
+      address.SetFieldFocus(0);
+      frontEnd_.Settle();
+      ASSERT_TRUE(AddressField(0)->hasFocus());
+      for (const char key : std::string_view(test.keys)) {
+        const Qt::Key special = key == '<'   ? Qt::Key_Left
+                                : key == '>' ? Qt::Key_Right
+                                : key == '-' ? Qt::Key_Backspace
+                                             : Qt::Key_unknown;
+        if (special != Qt::Key_unknown)
+          QTest::keyClick(window->windowHandle(), special);
+        else
+          QTest::keyClick(window->windowHandle(), key);
+      }
+      EXPECT_EQ(ShownFields().toStdString(), test.shown);
+      QLineEdit* focused = AddressField(test.focusField);
+      EXPECT_TRUE(focused->hasFocus());
+      EXPECT_EQ(focused->cursorPosition(), test.cursor);
+      EXPECT_FALSE(focused->hasSelectedText());
+    }
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 // A list or tree takes the keys its control knows, but Tab and Shift+Tab
 // leave it for the neighbouring tab stop of the template, also from a list
 // whose table has a current cell in the middle of a row.
@@ -285,6 +351,66 @@ TEST_F(QtFrontEndTest, TabAndShiftTabLeaveAListOrATreeForTheNextTabStop) {
       EXPECT_TRUE(FindWidget("ctl-" + std::to_string(test.to))->hasFocus());
       EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(test.to)) << "the model's focus moved too";
       EXPECT_EQ(dialog.lastKey, 0) << "the control never saw the key";
+    }
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// Columns fit their list with their texts whole: columns wider than the
+// list give back the room their texts do not need, and a column whose text
+// would be cut takes room left beside the columns.
+TEST_F(QtFrontEndTest, ColumnsFitTheirListWithTheirTextsWhole) {
+  struct Case {
+    const char* what;
+    std::vector<platform::ui::ColumnLayout> columns;  // in a list 420 pixels wide
+    std::vector<std::string> row;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"wider than the list",
+       {{"ProfileID", 130}, {"AccessID", 160}, {"ProfileType", 160}, {"Action", 150}},
+       {"3", "5", "IPv4", "permit"},
+       "columns-wider-than-the-list"},
+      {"a text cut beside room",
+       {{"Rule Details", 120}, {"   ", 140}},
+       {"Destination IP address", "10.0.0.5"},
+       "columns-text-beside-room"},
+  };
+  ControlsDialog dialog;
+  DriveNextRun([&] {
+    auto* table = Find<QTableView>(ids::kList);
+    ASSERT_NE(table, nullptr);
+    // What a cell needs, as the list's cells are drawn.
+    const auto cellNeeds = [&](int column) {
+      QStyleOptionViewItem option;
+      option.initFrom(table);
+      option.widget = table;
+      option.font = table->font();
+      return table->itemDelegate()->sizeHint(option, table->model()->index(0, column)).width();
+    };
+    for (const Case& test : cases) {
+      SCOPED_TRACE(test.what);
+      CListCtrl& list = dialog.m_list;
+      list.DeleteAllItems();
+      while (list.GetColumns() > 0)
+        list.DeleteColumn(0);
+      platform::ui::InsertColumns(list, test.columns);
+      list.InsertItem(0, test.row[0]);
+      for (std::size_t c = 1; c < test.row.size(); ++c)
+        list.SetItemText(0, static_cast<int>(c), test.row[c]);
+      frontEnd_.Settle();
+      int total = 0;
+      for (std::size_t c = 0; c < test.columns.size(); ++c) {
+        const int column = static_cast<int>(c);
+        const int width = table->columnWidth(column);
+        total += width;
+        EXPECT_LE(table->horizontalHeader()->sectionSizeHint(column), width)
+            << "heading " << test.columns[c].heading;
+        EXPECT_LE(cellNeeds(column), width) << "cell " << test.row[c];
+      }
+      EXPECT_LE(total, table->viewport()->width()) << "no column past the list's edge";
+      EXPECT_TRUE(qt::tests::SaveScreenshot(*QApplication::activeModalWidget(), "window-layer",
+                                            test.picture));
     }
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -369,21 +495,39 @@ TEST_F(QtFrontEndTest, MessageBoxesShowTheTextAndButtonsAndAnswerTheButtonPresse
 }
 
 // A short text does not cut the box's title off: the bar has room for the
-// title in a bold face beside the window's icon and three buttons.
+// title as a desktop shows it (the application's display name after the
+// caption), in the title bar's font made bold, beside the window's icon and
+// three buttons.
 TEST_F(QtFrontEndTest, AMessageBoxIsAtLeastAsWideAsItsTitle) {
-  const QString caption = QStringLiteral("Orvex Network Management Console");
-  int boxWidth = 0;
-  WhenModalShows("message-box", [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    boxWidth = box->width();
-    EXPECT_TRUE(qt::tests::SaveScreenshot(*box, "window-layer", "message-box-long-title"));
-    QTest::keyClick(box, Qt::Key_Escape);
-  });
-  EXPECT_EQ(frontEnd_.ShowMessageBox({nullptr, "Done.", caption.toStdString(), MB_OK}), IDOK);
-  QFont titleFont = QApplication::font();
+  struct Case {
+    const char* caption;
+    const char* shownTitle;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"Orvex", "Orvex \u2014 Orvex console", "message-box-title"},
+      {"Orvex Network Management Console", "Orvex Network Management Console \u2014 Orvex console",
+       "message-box-long-title"},
+  };
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvex console"));
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
   titleFont.setBold(true);
   const int barItem = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-  EXPECT_GE(boxWidth, QFontMetrics(titleFont).horizontalAdvance(caption) + 4 * barItem);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.caption);
+    int boxWidth = 0;
+    WhenModalShows("message-box", [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      boxWidth = box->width();
+      EXPECT_TRUE(qt::tests::SaveScreenshot(*box, "window-layer", test.picture));
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(frontEnd_.ShowMessageBox({nullptr, "Done.", test.caption, MB_OK}), IDOK);
+    EXPECT_GE(boxWidth,
+              QFontMetrics(titleFont).horizontalAdvance(QString::fromUtf8(test.shownTitle)) +
+                  4 * barItem);
+  }
+  QGuiApplication::setApplicationDisplayName(QCoreApplication::applicationName());
 }
 
 // A dialog whose Apply holds the UI thread about 2 s, moving its progress
@@ -482,6 +626,197 @@ TEST_F(QtFrontEndTest, ALongHandlerShowsItsProgressAndDropsInputMadeMeanwhile) {
     changesDrawn += barPictures[i] != barPictures[i - 1] ? 1 : 0;
   EXPECT_GT(changesDrawn, 0) << "the bar is drawn as it moves";
   EXPECT_TRUE(waitCursor);
+}
+
+// A dialog whose Apply changes its hidden progress bar twice, a few
+// milliseconds apart (a step; then the bar shown at the next step), and then
+// asks a switch that does not answer, as an Apply to a switch that is off.
+class WaitingDialog : public CDialog {
+ public:
+  WaitingDialog() : CDialog(ids::kControlsDialog) {}
+  std::string switchAddress;
+
+ protected:
+  void OnApply() {
+    auto* bar = static_cast<CProgressCtrl*>(GetDlgItem(ids::kProgress));
+    bar->SetRange(0, 2);
+    bar->SetPos(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bar->ShowWindow(SW_SHOW);
+    bar->SetPos(2);
+    CSnmpV1 session;
+    session.setCommunity("public");
+    (void)session.addValue("1.3.6.1.2.1.1.5.0", SNMP_VALUE_OCTETS, nullptr);
+    std::unique_ptr<CSnmp> answer;
+    (void)session.send(switchAddress, answer, platform::snmp::CurrentAccessOptions()->TimeoutMs());
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(WaitingDialog, CDialog)
+ON_BN_CLICKED(ids::kButton, OnApply)
+END_MESSAGE_MAP()
+
+// The network, with a look at the screen as each request goes out: what the
+// user sees while the handler waits for the answer.
+class WatchedNetwork : public platform::snmp::Transport {
+ public:
+  explicit WatchedNetwork(std::function<void()> look)
+      : network_(platform::snmp::CurrentTransport()), look_(std::move(look)) {}
+  std::optional<platform::snmp::Response> Exchange(const std::string& agentIp,
+                                                   const platform::snmp::Request& request,
+                                                   std::chrono::milliseconds timeout) override {
+    look_();
+    return network_->Exchange(agentIp, request, timeout);
+  }
+
+ private:
+  std::shared_ptr<platform::snmp::Transport> network_;
+  std::function<void()> look_;
+};
+
+// A change made just before a handler waits on a switch is on screen during
+// the wait, also one made sooner than the drawing interval after the last
+// drawing and also a window shown.
+TEST_F(QtFrontEndTest, AChangeMadeJustBeforeASwitchWaitIsDrawnDuringTheWait) {
+  constexpr const char* kSilentSwitch = "127.0.0.71";
+  const std::uint16_t port = testing_switches::FreeSwitchPort({kSilentSwitch});
+  ASSERT_NE(port, 0);
+  const testing_switches::SilentAgent silent(kSilentSwitch, port);
+  ASSERT_TRUE(silent.ok());
+  platform::snmp::SetAgentPort(port);
+  const platform::snmp::ScopedAccessOptions shortWait({.timeout = std::chrono::seconds(1)});
+  QProgressBar* bar = nullptr;
+  bool shownDuringTheWait = false;
+  int valueDuringTheWait = -1;
+  QImage duringTheWait;
+  const platform::snmp::ScopedTransport watched(std::make_shared<WatchedNetwork>([&] {
+    shownDuringTheWait = bar->isVisible();
+    valueDuringTheWait = bar->value();
+    duringTheWait = Drawn(*bar);
+  }));
+  WaitingDialog dialog;
+  dialog.switchAddress = kSilentSwitch;
+  DriveNextRun([&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+    bar = Find<QProgressBar>(ids::kProgress);
+    ASSERT_NE(bar, nullptr);
+    const QImage hidden = Drawn(*bar);
+    QTest::mouseClick(Find<QPushButton>(ids::kButton), Qt::LeftButton);
+    EXPECT_TRUE(silent.WaitForReceived(1, std::chrono::seconds(1))) << "the switch was asked";
+    EXPECT_TRUE(shownDuringTheWait);
+    EXPECT_EQ(valueDuringTheWait, 2);
+    ASSERT_TRUE(ProcessUntil([&] { return Drawn(*bar) != hidden; }));
+    EXPECT_EQ(Drawn(*bar), duringTheWait)
+        << "drawn during the wait as it is drawn afterwards: shown, at the second step";
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  platform::snmp::SetAgentPort(0);
+}
+
+// The keyboard as the window system delivers it: what the user types goes
+// into a queue and, when the queue is taken, to the focused widget of the
+// window that has the keyboard then (the top modal window).
+class Keyboard : public QObject {
+ public:
+  void Type(QEvent* typed) { QCoreApplication::postEvent(this, typed); }
+
+ protected:
+  bool event(QEvent* typed) override {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window || (typed->type() != QEvent::KeyPress && typed->type() != QEvent::InputMethod))
+      return QObject::event(typed);
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    const std::unique_ptr<QEvent> delivered(typed->clone());
+    QCoreApplication::sendEvent(target, delivered.get());
+    return true;
+  }
+};
+
+// A dialog whose Apply holds the thread long enough for the user to type
+// meanwhile, then ends with a window of its own or with nothing.
+class EndingDialog : public CDialog {
+ public:
+  enum class Ending { kNothing, kReportBox, kDialog };
+  static constexpr UINT kEndingDialogId = ids::kPageIds[0];
+  EndingDialog() : CDialog(ids::kControlsDialog) {}
+  Ending ending = Ending::kNothing;
+  std::function<void()> meanwhile;
+  int answer = 0;
+
+ protected:
+  void OnApply() {
+    meanwhile();
+    std::this_thread::sleep_for(std::chrono::milliseconds(HandlerRuns::kLongHandlerMs + 50));
+    if (ending == Ending::kReportBox) {
+      answer = AfxMessageBox("Applied to 2 switches.", MB_OKCANCEL);
+    } else if (ending == Ending::kDialog) {
+      CDialog next(kEndingDialogId);
+      answer = static_cast<int>(next.DoModal());
+    }
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(EndingDialog, CDialog)
+ON_BN_CLICKED(ids::kButton, OnApply)
+END_MESSAGE_MAP()
+
+constexpr int kAnswerPollMs = 20;
+
+QEvent* EnterKey() {
+  return new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+}
+
+QEvent* ComposedText() {
+  auto* composed = new QInputMethodEvent;
+  composed->setCommitString(QStringLiteral("é"));
+  return composed;
+}
+
+// What the user typed while a long handler held the thread reaches no
+// window: not the one the handler ends with (Enter would answer it before it
+// is read), not the one that had the keyboard; text composed through an input
+// method is input like keys.
+TEST_F(QtFrontEndTest, InputMadeDuringALongHandlerReachesNoWindow) {
+  using Ending = EndingDialog::Ending;
+  struct Case {
+    const char* what;
+    QEvent* (*typed)();
+    Ending ending;
+  };
+  const Case cases[] = {
+      {"Enter, then a report box", EnterKey, Ending::kReportBox},
+      {"Enter, then a dialog", EnterKey, Ending::kDialog},
+      {"composed text, then nothing", ComposedText, Ending::kNothing},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    EndingDialog dialog;
+    dialog.ending = test.ending;
+    Keyboard keyboard;
+    dialog.meanwhile = [&] { keyboard.Type(test.typed()); };
+    DriveNextRun([&] {
+      QWidget* window = QApplication::activeModalWidget();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+      auto* edit = Find<QLineEdit>(ids::kEdit);
+      const QString text = edit->text();
+      // The user answers the window the handler opens, once it is up.
+      QTimer answering;
+      QObject::connect(&answering, &QTimer::timeout, [&] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (top && top != window)
+          QTest::keyClick(top, Qt::Key_Escape);
+      });
+      answering.start(kAnswerPollMs);
+      edit->setFocus();
+      QTest::keyClick(edit, Qt::Key_Return);  // Apply, the default button
+      EXPECT_EQ(dialog.answer, test.ending == Ending::kNothing ? 0 : IDCANCEL)
+          << "the user's own answer";
+      EXPECT_EQ(edit->text(), text);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
 }
 
 // Pages that ask for the usual wizard buttons.
