@@ -1,22 +1,16 @@
 #include "binding/binding_step.h"
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <optional>
 #include <unordered_set>
 
-#include "binding/binding_writer.h"
 #include "binding/ip_text.h"
 #include "binding/rescan_rule.h"
-#include "framework/conversions/port_list_check.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
 #include "framework/switch_access/reader_slots.h"
 #include "platform/resources/resources.h"
 #include "platform/snmp/access_options.h"
 #include "platform/ui/ddx.h"
-#include "platform/ui/file_dialog.h"
 #include "platform/ui/list_columns.h"
 #include "platform/ui/message_box.h"
 
@@ -40,11 +34,6 @@ constexpr const char* kSingleEntryCaption = "Step3:Single Entry";
 constexpr const char* kAllTitle = "All";
 constexpr const char* kNoneTitle = "None";
 constexpr int kCheckColumnWidth = 40;
-constexpr std::size_t kMacLimit = 12;
-constexpr const char* kAllPortsPrefix = "1-";
-constexpr const char* kAclEntry = "ACL";
-constexpr int kAclItem = 0;
-constexpr int kArpItem = 1;
 constexpr WORD kSpaceKey = 0x20;
 
 // The pause between a survey's start and its port count.
@@ -52,20 +41,12 @@ constexpr std::chrono::milliseconds kPortCountDelay{400};
 constexpr int kWholeProgress = 100;
 constexpr LRESULT kStay = -1;
 
-constexpr const char* kBackupFilter = "INI File (*.ini)|*.ini|All File (*.*)|*.*||";
-constexpr DWORD kBackupFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
-
 // How a column of the scanned or the binding list sorts: the address
 // column as addresses, the port column as numbers, the rest as text.
 framework::ColumnKind SortKind(int column, int ipColumn, int portColumn) {
   if (column == ipColumn)
     return framework::ColumnKind::kAddress;
   return column == portColumn ? framework::ColumnKind::kNumber : framework::ColumnKind::kText;
-}
-
-std::string CurrentDirectory() {
-  std::error_code error;
-  return std::filesystem::current_path(error).string();
 }
 
 }  // namespace
@@ -96,6 +77,13 @@ CTessmarSTEP3::CTessmarSTEP3(CTessmarWIZARD& sheet, const CTessmarSTEP1& deviceP
     : CPropertyPage(kBindingPageDialog),
       sheet_(sheet),
       devicePage_(devicePage),
+      editor_({.ip = m_editorIp,
+               .mac = m_editorMac,
+               .mode = m_editorMode,
+               .port = m_editorPort,
+               .allPorts = m_allPorts,
+               .bindingList = m_bindingList},
+              [this](UINT id) { return ModuleString(id); }),
       m_scanReader([this](const SurveyRow& row) { AddSurveyRow(row); },
                    [this](DWORD) {
                      surveying_ = false;
@@ -192,32 +180,20 @@ void CTessmarSTEP3::StartScan() {
   const int mode = sheet_.Shared().SurveyMode;
   const bool manual = mode == kManually;
   m_editorGroup.SetWindowText(mode == kAutoScan ? kAutoScanCaption : kSingleEntryCaption);
-  m_editorIp.EnableWindow(manual);
-  m_editorMac.EnableWindow(manual);
-  if (manual)
-    m_editorMac.SetLimitText(kMacLimit);
+  editor_.Offer(manual);
   for (const int id : {kEditorModeId, kDeleteId, kEntryUpdateId, kBackupId})
     GetDlgItem(id)->EnableWindow(TRUE);
   GetDlgItem(kTransferId)->EnableWindow(!manual);
   for (const int id : {kEditorPortLabelId, kAllPortsId, kEditorPortId, kAddId})
     GetDlgItem(id)->ShowWindow(manual ? SW_SHOW : SW_HIDE);
-  m_editorPort.EnableWindow(manual);
   GetDlgItem(kAddId)->EnableWindow(manual);
-  // All Ports is offered again with every survey.
-  m_allPorts.EnableWindow(TRUE);
   for (const int id : {kSelectAllId, kScannedListId, kScannedGroupId, kDnsId, kSurveyRefreshId})
     GetDlgItem(id)->EnableWindow(!manual);
   GetDlgItem(kStopId)->EnableWindow(FALSE);
 
-  m_allPorts.SetCheck(BST_UNCHECKED);
-  m_editorIp.ClearAddress();
-  m_editorMac.SetWindowText("");
-  m_editorMode.SetCurSel(-1);
-  m_editorPort.SetWindowText("");
   m_scannedList.DeleteAllItems();
-  m_bindingList.DeleteAllItems();
+  editor_.ClearRows();
   m_workList.DeleteAllItems();
-  editRow_ = -1;
   if (mode == kScanMode) {
     m_strFromIp = sheet_.m_strFromIp;
     m_strToIp = sheet_.m_strToIp;
@@ -304,10 +280,10 @@ void CTessmarSTEP3::AddSwitchBindings(const BindingTableRead& read) {
     BindingTableFailed();
     return;
   }
-  std::unordered_set<std::string> listed = BindingIps();
+  std::unordered_set<std::string> listed = editor_.ListedIps();
   for (const BindingEntry& entry : read.rows) {
     if (listed.insert(entry.ip).second)
-      AppendBindingRow(entry);
+      editor_.AppendRow(entry);
   }
   bindingTable_ = TableRead::kRead;
   // Refresh is the survey modes' own again.
@@ -337,21 +313,6 @@ void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {
   }
 }
 
-void CTessmarSTEP3::AppendBindingRow(const BindingEntry& entry) {
-  InsertBindingRow(m_bindingList.GetItemCount(), entry);
-}
-
-void CTessmarSTEP3::InsertBindingRow(int at, const BindingEntry& entry) {
-  const int row = m_bindingList.InsertItem(at, entry.ip, RGB(0, 0, 0), RGB(255, 255, 255));
-  // The row being edited moves down with its entry: Update goes on with it.
-  if (editRow_ >= row)
-    ++editRow_;
-  m_bindingList.SetItemText(row, kBindingMac, entry.mac);
-  m_bindingList.SetItemText(row, kBindingPort, entry.port);
-  m_bindingList.SetItemText(row, kBindingStatus, entry.status);
-  m_bindingList.SetItemText(row, kBindingMode, entry.mode);
-}
-
 std::vector<BindingEntry> CTessmarSTEP3::BindingRows() const {
   std::vector<BindingEntry> rows;
   for (int row = 0; row < m_bindingList.GetItemCount(); ++row) {
@@ -368,13 +329,6 @@ bool CTessmarSTEP3::ScannedRowUsable(int row) const {
   return Ipv4Index(m_scannedList.GetItemText(row, kScannedIp)).has_value();
 }
 
-std::unordered_set<std::string> CTessmarSTEP3::BindingIps() const {
-  std::unordered_set<std::string> ips;
-  for (int row = 0; row < m_bindingList.GetItemCount(); ++row)
-    ips.insert(m_bindingList.GetItemText(row, kBindingIp));
-  return ips;
-}
-
 // Rows whose address, MAC or port (the port-list rules and the switch's
 // port count) is no binding entry's are left out and counted; an address the
 // list holds already is left out silently, as before.
@@ -382,7 +336,7 @@ void CTessmarSTEP3::OnTransfer() {
   int checked = 0;
   int invalid = 0;
   // Also the rows this click adds: each IP once.
-  std::unordered_set<std::string> listed = BindingIps();
+  std::unordered_set<std::string> listed = editor_.ListedIps();
   for (int row = 0; row < m_scannedList.GetItemCount(); ++row) {
     if (!m_scannedList.GetCheck(row))
       continue;
@@ -399,7 +353,7 @@ void CTessmarSTEP3::OnTransfer() {
       continue;
     }
     listed.insert(entry.ip);
-    AppendBindingRow(entry);
+    editor_.AppendRow(entry);
   }
   if (checked == 0)
     AfxMessageBox(ModuleString(kSelectItemMessage), MB_OK);
@@ -407,99 +361,25 @@ void CTessmarSTEP3::OnTransfer() {
     AfxMessageBox(std::to_string(invalid) + ModuleString(kTransferSkippedMessage), MB_OK);
 }
 
-bool CTessmarSTEP3::EditorMacValid() {
-  if (MacToSend(m_editorMac.GetWindowText()).has_value())
-    return true;
-  AfxMessageBox(ModuleString(kInvalidMacMessage), MB_OK);
-  m_editorMac.SetFocus();
-  return false;
-}
-
-bool CTessmarSTEP3::EditorPorts(std::string& ports) {
-  if (m_allPorts.GetCheck() == BST_CHECKED) {
-    ports = kAllPortsPrefix + std::to_string(m_nPortCount);
-    return true;
-  }
-  ports = m_editorPort.GetWindowText();
-  if (!ports.empty() && framework::IsValidPortList(ports, m_nPortCount))
-    return true;
-  AfxMessageBox(ModuleString(kPortInputError), MB_OK);
-  m_editorPort.SetFocus();
-  return false;
-}
-
 void CTessmarSTEP3::OnAdd() {
-  const std::string ip = m_editorIp.GetWindowText();
-  if (BindingIps().contains(ip))
-    return;
-  if (!EditorMacValid())
-    return;
-  if (!Ipv4Index(ip)) {
-    AfxMessageBox(ModuleString(kInvalidIpAddressMessage), MB_OK);
-    m_editorIp.SetFocus();
-    return;
-  }
-  std::string ports;
-  if (!EditorPorts(ports))
-    return;
-  InsertBindingRow(0, {.ip = ip,
-                       .mac = m_editorMac.GetWindowText(),
-                       .port = ports,
-                       .status = {},
-                       .mode = m_editorMode.GetWindowText()});
+  editor_.Add(m_nPortCount);
 }
 
 void CTessmarSTEP3::OnBindingClick(NMHDR*, LRESULT* result) {
   *result = 0;
-  editRow_ = m_bindingList.GetNextItem(-1, LVNI_SELECTED);
-  if (editRow_ < 0)
-    return;
-  m_editorIp.SetWindowText(m_bindingList.GetItemText(editRow_, kBindingIp));
-  m_editorMac.SetWindowText(m_bindingList.GetItemText(editRow_, kBindingMac));
-  m_editorPort.SetWindowText(m_bindingList.GetItemText(editRow_, kBindingPort));
-  m_editorMode.SetCurSel(m_bindingList.GetItemText(editRow_, kBindingMode) == kAclEntry ? kAclItem
-                                                                                        : kArpItem);
+  editor_.EditSelectedRow();
 }
 
 void CTessmarSTEP3::OnUpdate() {
-  if (editRow_ < 0 || editRow_ >= m_bindingList.GetItemCount()) {
-    AfxMessageBox(ModuleString(kSelectRowMessage), MB_OK);
-    return;
-  }
-  const std::string mode = m_editorMode.GetWindowText();
-  if (sheet_.Shared().SurveyMode != kManually) {
-    m_bindingList.SetItemText(editRow_, kBindingMode, mode);
-    return;
-  }
-  if (!EditorMacValid())
-    return;
-  std::string ports;
-  if (!EditorPorts(ports))
-    return;
-  m_bindingList.SetItemText(editRow_, kBindingMode, mode);
-  m_bindingList.SetItemText(editRow_, kBindingMac, m_editorMac.GetWindowText());
-  m_bindingList.SetItemText(editRow_, kBindingPort, ports);
+  editor_.Update(m_nPortCount, sheet_.Shared().SurveyMode == kManually);
 }
 
 void CTessmarSTEP3::OnDelete() {
-  const int selected = m_bindingList.GetNextItem(-1, LVNI_SELECTED);
-  if (selected >= 0)
-    m_bindingList.DeleteItem(selected);
-  editRow_ = -1;
+  editor_.DeleteSelected();
 }
 
 void CTessmarSTEP3::OnAllPorts() {
-  if (m_allPorts.GetCheck() != BST_CHECKED) {
-    m_editorPort.EnableWindow(TRUE);
-    return;
-  }
-  m_editorPort.EnableWindow(FALSE);
-  if (m_nPortCount == 0) {
-    AfxMessageBox(ModuleString(kInputPortMessage), MB_OK);
-    m_editorPort.EnableWindow(TRUE);
-    m_allPorts.SetCheck(BST_UNCHECKED);
-    m_allPorts.EnableWindow(FALSE);
-  }
+  editor_.AllPortsClicked(m_nPortCount);
 }
 
 void CTessmarSTEP3::ToggleScannedCheck(int row) {
@@ -557,8 +437,7 @@ void CTessmarSTEP3::OnBindingColumnClick(NMHDR* header, LRESULT* result) {
   *result = 0;
   const int column = reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem;
   bindingSort_.Click(m_bindingList, column, SortKind(column, kBindingIp, kBindingPort));
-  // The selected row has moved with its entry: Update goes on with it.
-  editRow_ = m_bindingList.GetNextItem(-1, LVNI_SELECTED);
+  editor_.FollowSort();
 }
 
 void CTessmarSTEP3::OnResolveNames() {
@@ -602,40 +481,15 @@ void CTessmarSTEP3::OnRefresh() {
 }
 
 void CTessmarSTEP3::OnBackup() {
-  CFileDialog dialog(FALSE, nullptr, nullptr, kBackupFlags, kBackupFilter, this);
-  dialog.m_ofn.lpstrInitialDir = CurrentDirectory();
-  if (dialog.DoModal() != IDOK)
-    return;
-  if (const platform::Result<void> written =
-          WriteBackup(BackupPath(dialog.GetPathName()), BindingRows());
-      !written) {
-    AfxMessageBox(ModuleString(kBackupFailedMessage) + written.error().text, MB_OK);
-  }
+  BackUpBindings(
+      *this, [this] { return BindingRows(); }, [this](UINT id) { return ModuleString(id); });
 }
 
 void CTessmarSTEP3::OnRestore() {
-  // Every row would be checked against no port and left out, emptying the
-  // list (and then the switch's table on Apply).
-  if (m_nPortCount == 0) {
-    AfxMessageBox(ModuleString(kPortCountUnknownMessage), MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
-  CFileDialog dialog(TRUE, nullptr, nullptr, kBackupFlags, kBackupFilter, this);
-  dialog.m_ofn.lpstrInitialDir = CurrentDirectory();
-  if (dialog.DoModal() != IDOK)
-    return;
-  const platform::Result<RestoredBackup> restored =
-      ReadBackup(BackupPath(dialog.GetPathName()), m_nPortCount);
-  if (!restored) {
-    AfxMessageBox(ModuleString(kBackupReadFailedMessage) + restored.error().text, MB_OK);
-    return;
-  }
-  m_bindingList.DeleteAllItems();
-  editRow_ = -1;
-  for (const BindingEntry& entry : restored->entries)
-    AppendBindingRow(entry);
-  if (restored->skipped > 0)
-    AfxMessageBox(std::to_string(restored->skipped) + ModuleString(kRestoreSkippedMessage), MB_OK);
+  RestoreBindings(
+      *this, [this] { return m_nPortCount; },
+      [this](std::span<const BindingEntry> entries) { editor_.ReplaceRows(entries); },
+      [this](UINT id) { return ModuleString(id); });
 }
 
 LRESULT CTessmarSTEP3::OnWizardNext() {

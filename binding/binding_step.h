@@ -16,9 +16,9 @@
 // switch did not end lists the rows read, and the page says that the list
 // is incomplete.
 //
-// Editing: Update changes the row last clicked, which the edit row follows
-// through sorts and insertions. Restore waits for the port count: backup
-// rows are checked against the switch's ports.
+// Editing: the single-entry editor (single_entry_editor.h) adds, updates
+// and deletes entries, and keeps the edit row on its entry through sorts
+// and insertions; Backup and Restore are backup_restore.h's.
 //
 // Readers: a survey start while one runs stops the old run first, so that
 // its rows never reach the lists; the slots are stopped (waiting at most
@@ -28,14 +28,15 @@
 #pragma once
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
+#include "binding/backup_restore.h"
 #include "binding/binding_files.h"
 #include "binding/binding_models.h"
 #include "binding/device_step.h"
 #include "binding/port_models.h"
 #include "binding/shared_state.h"
+#include "binding/single_entry_editor.h"
 #include "binding/survey.h"
 #include "binding/tessmar_wizard.h"
 #include "framework/device_page/list_sort.h"
@@ -80,28 +81,15 @@ inline constexpr int kScannedIp = 3;
 inline constexpr int kScannedName = 4;
 inline constexpr int kScannedDevType = 5;
 inline constexpr int kScannedMacType = 6;
-// Binding list columns.
-inline constexpr int kBindingIp = 0;
-inline constexpr int kBindingMac = 1;
-inline constexpr int kBindingPort = 2;
-inline constexpr int kBindingStatus = 3;
-inline constexpr int kBindingMode = 4;
+// The binding list's columns are the editor's (single_entry_editor.h).
 
-// Messages of the string table.
-inline constexpr UINT kPortInputError = 129;
-inline constexpr UINT kInvalidMacMessage = 131;
+// Messages of the string table (those of the editor and of Backup and
+// Restore are declared beside them).
 inline constexpr UINT kSelectItemMessage = 136;
-inline constexpr UINT kInvalidIpAddressMessage = 137;
-inline constexpr UINT kInputPortMessage = 138;
-inline constexpr UINT kSelectRowMessage = 155;
-inline constexpr UINT kRestoreSkippedMessage = 160;
 inline constexpr UINT kBindIniFailedMessage = 162;
-inline constexpr UINT kBackupFailedMessage = 163;
-inline constexpr UINT kBackupReadFailedMessage = 164;
 inline constexpr UINT kTransferSkippedMessage = 165;
 inline constexpr UINT kTableReadFailedMessage = 166;
 inline constexpr UINT kTableStillReadMessage = 167;
-inline constexpr UINT kPortCountUnknownMessage = 187;
 inline constexpr UINT kScannedIncompleteMessage = 188;
 
 class CTessmarSTEP3 : public CPropertyPage {
@@ -207,16 +195,8 @@ class CTessmarSTEP3 : public CPropertyPage {
   void AddSwitchBindings(const BindingTableRead& read);
   void BindingTableFailed();
   void AddAuxRow(const AuxRow& row);
-  void AppendBindingRow(const BindingEntry& entry);
-  void InsertBindingRow(int at, const BindingEntry& entry);
   void ToggleScannedCheck(int row);
   [[nodiscard]] bool ScannedRowUsable(int row) const;
-  // The addresses of the binding list.
-  [[nodiscard]] std::unordered_set<std::string> BindingIps() const;
-  // The port text the editor stands for ("1-<count>" with All Ports); false
-  // after telling the user why it is not a port list.
-  [[nodiscard]] bool EditorPorts(std::string& ports);
-  [[nodiscard]] bool EditorMacValid();
   void ShowSelectAll(const char* title);
   [[nodiscard]] std::string ModuleString(UINT id) const;
 
@@ -228,7 +208,7 @@ class CTessmarSTEP3 : public CPropertyPage {
   framework::ColumnClickSort scannedSort_;
   framework::ColumnClickSort bindingSort_;
   bool selectAll_ = false;
-  int editRow_ = -1;
+  SingleEntryEditor editor_;
   bool surveying_ = false;
   bool auxRunning_ = false;
   TableRead bindingTable_ = TableRead::kNone;

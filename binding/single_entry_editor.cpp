@@ -1,0 +1,175 @@
+#include "binding/single_entry_editor.h"
+
+#include <utility>
+
+#include "binding/binding_writer.h"
+#include "binding/ip_text.h"
+#include "framework/conversions/port_list_check.h"
+#include "platform/ui/message_box.h"
+
+namespace tessmar {
+namespace {
+
+constexpr std::size_t kMacLimit = 12;
+constexpr const char* kAllPortsPrefix = "1-";
+constexpr const char* kAclEntry = "ACL";
+constexpr int kAclItem = 0;
+constexpr int kArpItem = 1;
+
+}  // namespace
+
+SingleEntryEditor::SingleEntryEditor(const EntryEditorControls& controls,
+                                     std::function<std::string(UINT)> text)
+    : controls_(controls), text_(std::move(text)) {}
+
+void SingleEntryEditor::Offer(bool manual) {
+  controls_.ip.EnableWindow(manual);
+  controls_.mac.EnableWindow(manual);
+  if (manual)
+    controls_.mac.SetLimitText(kMacLimit);
+  controls_.port.EnableWindow(manual);
+  // All Ports is offered again with every survey.
+  controls_.allPorts.EnableWindow(TRUE);
+  controls_.allPorts.SetCheck(BST_UNCHECKED);
+  controls_.ip.ClearAddress();
+  controls_.mac.SetWindowText("");
+  controls_.mode.SetCurSel(-1);
+  controls_.port.SetWindowText("");
+}
+
+void SingleEntryEditor::InsertRow(int at, const BindingEntry& entry) {
+  CListCtrl& list = controls_.bindingList;
+  const int row = list.InsertItem(at, entry.ip, RGB(0, 0, 0), RGB(255, 255, 255));
+  // The row being edited moves down with its entry: Update goes on with it.
+  if (editRow_ >= row)
+    ++editRow_;
+  list.SetItemText(row, kBindingMac, entry.mac);
+  list.SetItemText(row, kBindingPort, entry.port);
+  list.SetItemText(row, kBindingStatus, entry.status);
+  list.SetItemText(row, kBindingMode, entry.mode);
+}
+
+void SingleEntryEditor::AppendRow(const BindingEntry& entry) {
+  InsertRow(controls_.bindingList.GetItemCount(), entry);
+}
+
+void SingleEntryEditor::ClearRows() {
+  controls_.bindingList.DeleteAllItems();
+  editRow_ = -1;
+}
+
+void SingleEntryEditor::ReplaceRows(std::span<const BindingEntry> entries) {
+  ClearRows();
+  for (const BindingEntry& entry : entries)
+    AppendRow(entry);
+}
+
+std::unordered_set<std::string> SingleEntryEditor::ListedIps() const {
+  std::unordered_set<std::string> ips;
+  for (int row = 0; row < controls_.bindingList.GetItemCount(); ++row)
+    ips.insert(controls_.bindingList.GetItemText(row, kBindingIp));
+  return ips;
+}
+
+bool SingleEntryEditor::MacValid() {
+  if (MacToSend(controls_.mac.GetWindowText()).has_value())
+    return true;
+  AfxMessageBox(text_(kInvalidMacMessage), MB_OK);
+  controls_.mac.SetFocus();
+  return false;
+}
+
+bool SingleEntryEditor::EditorPorts(int portCount, std::string& ports) {
+  if (controls_.allPorts.GetCheck() == BST_CHECKED) {
+    ports = kAllPortsPrefix + std::to_string(portCount);
+    return true;
+  }
+  ports = controls_.port.GetWindowText();
+  if (!ports.empty() && framework::IsValidPortList(ports, portCount))
+    return true;
+  AfxMessageBox(text_(kPortInputError), MB_OK);
+  controls_.port.SetFocus();
+  return false;
+}
+
+void SingleEntryEditor::Add(int portCount) {
+  const std::string ip = controls_.ip.GetWindowText();
+  if (ListedIps().contains(ip))
+    return;
+  if (!MacValid())
+    return;
+  if (!Ipv4Index(ip)) {
+    AfxMessageBox(text_(kInvalidIpAddressMessage), MB_OK);
+    controls_.ip.SetFocus();
+    return;
+  }
+  std::string ports;
+  if (!EditorPorts(portCount, ports))
+    return;
+  InsertRow(0, {.ip = ip,
+                .mac = controls_.mac.GetWindowText(),
+                .port = ports,
+                .status = {},
+                .mode = controls_.mode.GetWindowText()});
+}
+
+void SingleEntryEditor::EditSelectedRow() {
+  const CListCtrl& list = controls_.bindingList;
+  editRow_ = list.GetNextItem(-1, LVNI_SELECTED);
+  if (editRow_ < 0)
+    return;
+  controls_.ip.SetWindowText(list.GetItemText(editRow_, kBindingIp));
+  controls_.mac.SetWindowText(list.GetItemText(editRow_, kBindingMac));
+  controls_.port.SetWindowText(list.GetItemText(editRow_, kBindingPort));
+  controls_.mode.SetCurSel(list.GetItemText(editRow_, kBindingMode) == kAclEntry ? kAclItem
+                                                                                 : kArpItem);
+}
+
+void SingleEntryEditor::Update(int portCount, bool manual) {
+  CListCtrl& list = controls_.bindingList;
+  if (editRow_ < 0 || editRow_ >= list.GetItemCount()) {
+    AfxMessageBox(text_(kSelectRowMessage), MB_OK);
+    return;
+  }
+  const std::string mode = controls_.mode.GetWindowText();
+  if (!manual) {
+    list.SetItemText(editRow_, kBindingMode, mode);
+    return;
+  }
+  if (!MacValid())
+    return;
+  std::string ports;
+  if (!EditorPorts(portCount, ports))
+    return;
+  list.SetItemText(editRow_, kBindingMode, mode);
+  list.SetItemText(editRow_, kBindingMac, controls_.mac.GetWindowText());
+  list.SetItemText(editRow_, kBindingPort, ports);
+}
+
+void SingleEntryEditor::DeleteSelected() {
+  CListCtrl& list = controls_.bindingList;
+  const int selected = list.GetNextItem(-1, LVNI_SELECTED);
+  if (selected >= 0)
+    list.DeleteItem(selected);
+  editRow_ = -1;
+}
+
+void SingleEntryEditor::FollowSort() {
+  editRow_ = controls_.bindingList.GetNextItem(-1, LVNI_SELECTED);
+}
+
+void SingleEntryEditor::AllPortsClicked(int portCount) {
+  if (controls_.allPorts.GetCheck() != BST_CHECKED) {
+    controls_.port.EnableWindow(TRUE);
+    return;
+  }
+  controls_.port.EnableWindow(FALSE);
+  if (portCount == 0) {
+    AfxMessageBox(text_(kInputPortMessage), MB_OK);
+    controls_.port.EnableWindow(TRUE);
+    controls_.allPorts.SetCheck(BST_UNCHECKED);
+    controls_.allPorts.EnableWindow(FALSE);
+  }
+}
+
+}  // namespace tessmar

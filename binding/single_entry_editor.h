@@ -1,0 +1,100 @@
+// The binding table page's single-entry editor: the IP, MAC, Mode and Port
+// boxes with All Ports, over the binding list.
+//
+// - Add puts the entry the boxes hold at the top of the list; an address
+//   the list holds already is left out without a word.
+// - A click on a list row fills the boxes with its entry and makes it the
+//   edit row; Update changes that row. Outside Manually Update changes its
+//   Mode alone; in Manually also its MAC and ports.
+// - The edit row follows its entry: every row the page lists goes in
+//   through InsertRow or AppendRow, which move the edit row down when a row
+//   lands above it, and after a sort the edit row is the selected row.
+//   Emptying or replacing the list, or Delete, leaves no edit row.
+// - The checks, in the order Add makes them: the MAC (12 hexadecimal
+//   digits), the address (Ipv4Index), the ports (a port list of the
+//   switch's ports, or "1-<count>" with All Ports ticked). The first that
+//   fails says why (string table, OK button) and puts the focus on its box.
+//
+// UI thread. The controls belong to the page and must outlive the editor;
+// `text` gives a message's text from its string id.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <unordered_set>
+
+#include "binding/binding_files.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_ctrl.h"
+
+namespace tessmar {
+
+// Messages of the string table.
+inline constexpr UINT kPortInputError = 129;
+inline constexpr UINT kInvalidMacMessage = 131;
+inline constexpr UINT kInvalidIpAddressMessage = 137;
+inline constexpr UINT kInputPortMessage = 138;
+inline constexpr UINT kSelectRowMessage = 155;
+
+// Columns of the binding list.
+enum BindingColumn : int { kBindingIp, kBindingMac, kBindingPort, kBindingStatus, kBindingMode };
+
+// The editor's controls and the list it edits.
+struct EntryEditorControls {
+  CIPAddressCtrl& ip;
+  CEdit& mac;
+  CComboBox& mode;
+  CEdit& port;
+  CButton& allPorts;
+  CListCtrl& bindingList;
+};
+
+class SingleEntryEditor {
+ public:
+  SingleEntryEditor(const EntryEditorControls& controls, std::function<std::string(UINT)> text);
+
+  // The boxes for a new survey: IP, MAC and Port usable in Manually alone
+  // (the MAC then takes 12 characters at most), All Ports offered again;
+  // all emptied and unticked.
+  void Offer(bool manual);
+
+  // Lists `entry` at row `at`; the edit row moves down with its entry when
+  // the row lands above it (or at it).
+  void InsertRow(int at, const BindingEntry& entry);
+  void AppendRow(const BindingEntry& entry);
+  // Empties the list: no row is edited.
+  void ClearRows();
+  // Lists `entries` alone, in their order: no row is edited.
+  void ReplaceRows(std::span<const BindingEntry> entries);
+  // The addresses of the list.
+  [[nodiscard]] std::unordered_set<std::string> ListedIps() const;
+
+  // The Add button on a switch of `portCount` ports (0 while not known).
+  void Add(int portCount);
+  // The Update button; `manual` in the Manually survey mode.
+  void Update(int portCount, bool manual);
+  // The Delete button: the selected row goes.
+  void DeleteSelected();
+  // A click on the list: the selected row is edited.
+  void EditSelectedRow();
+  // After the list was sorted: the selected row, moved with its entry, is
+  // the one edited.
+  void FollowSort();
+  // The All Ports box clicked: ticked, the Port box is not usable. With
+  // the port count not known yet, the person is told to enter ports, and
+  // the box is unticked and not offered until the next survey.
+  void AllPortsClicked(int portCount);
+
+ private:
+  // The port text the boxes stand for; false after telling the person why
+  // it is not a port list.
+  [[nodiscard]] bool EditorPorts(int portCount, std::string& ports);
+  [[nodiscard]] bool MacValid();
+
+  EntryEditorControls controls_;
+  std::function<std::string(UINT)> text_;
+  int editRow_ = -1;
+};
+
+}  // namespace tessmar
