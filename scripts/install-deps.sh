@@ -21,6 +21,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # scripts/run.sh makes its database with the sqlite3 shell
   sqlite3
+  # scripts/check-format.sh: the layout of the C++ files
+  clang-format
   # scripts/fuzz.sh builds with clang (its runtime follows below)
   clang
 )
