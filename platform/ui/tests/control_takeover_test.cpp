@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,14 +26,21 @@ IMPLEMENT_DYNAMIC(OwnWindow, CWnd)
 // A page's own list class, as the plug-ins derive them.
 class DerivedList : public CListCtrl {};
 
+using MakeWindow = std::unique_ptr<CWnd> (*)();
+
+template <class T>
+std::unique_ptr<CWnd> Make() {
+  return std::make_unique<T>();
+}
+
 struct MemberClass {
   const char* name;
-  std::function<std::unique_ptr<CWnd>()> make;
+  MakeWindow make;
 };
 
 template <class T>
 MemberClass Member(const char* name) {
-  return {name, [] { return std::make_unique<T>(); }};
+  return {name, &Make<T>};
 }
 
 const std::vector<MemberClass>& MemberClasses() {
@@ -59,7 +65,7 @@ const std::vector<MemberClass>& MemberClasses() {
 // it over (every other one is refused with an error report).
 struct TemplateControl {
   const char* what;
-  std::function<std::unique_ptr<CWnd>()> make;
+  MakeWindow make;
   DWORD style;
   std::vector<std::string> takenBy;
 };
@@ -76,20 +82,20 @@ TEST_F(ControlTakeoverTest, AMemberTakesOverTheControlsOfItsOwnKind) {
   const std::vector<std::string> statics = {"CWnd", "CStatic"};
   const std::vector<std::string> buttons = {"CWnd", "CButton"};
   const TemplateControl templates[] = {
-      {"static text", Member<CStatic>("").make, 0, statics},
-      {"icon", Member<CStatic>("").make, SS_ICON, statics},
-      {"group box", Member<CButton>("").make, BS_GROUPBOX, {"CWnd", "CStatic", "CButton"}},
-      {"push button", Member<CButton>("").make, BS_PUSHBUTTON, buttons},
-      {"check box", Member<CButton>("").make, BS_AUTOCHECKBOX, buttons},
-      {"radio", Member<CButton>("").make, BS_AUTORADIOBUTTON, buttons},
-      {"edit", Member<CEdit>("").make, 0, {"CWnd", "CEdit"}},
-      {"combo box", Member<CComboBox>("").make, CBS_DROPDOWNLIST, {"CWnd", "CComboBox"}},
-      {"list", Member<CListCtrl>("").make, LVS_REPORT, {"CWnd", "CListCtrl", "DerivedList"}},
-      {"tree", Member<CTreeCtrl>("").make, 0, {"CWnd", "CTreeCtrl"}},
-      {"progress bar", Member<CProgressCtrl>("").make, 0, {"CWnd", "CProgressCtrl"}},
-      {"address box", Member<CIPAddressCtrl>("").make, 0, {"CWnd", "CIPAddressCtrl"}},
-      {"header", Member<CHeaderCtrl>("").make, 0, {"CWnd"}},
-      {"plain window", Member<CWnd>("").make, 0, {"CWnd"}},
+      {"static text", &Make<CStatic>, 0, statics},
+      {"icon", &Make<CStatic>, SS_ICON, statics},
+      {"group box", &Make<CButton>, BS_GROUPBOX, {"CWnd", "CStatic", "CButton"}},
+      {"push button", &Make<CButton>, BS_PUSHBUTTON, buttons},
+      {"check box", &Make<CButton>, BS_AUTOCHECKBOX, buttons},
+      {"radio", &Make<CButton>, BS_AUTORADIOBUTTON, buttons},
+      {"edit", &Make<CEdit>, 0, {"CWnd", "CEdit"}},
+      {"combo box", &Make<CComboBox>, CBS_DROPDOWNLIST, {"CWnd", "CComboBox"}},
+      {"list", &Make<CListCtrl>, LVS_REPORT, {"CWnd", "CListCtrl", "DerivedList"}},
+      {"tree", &Make<CTreeCtrl>, 0, {"CWnd", "CTreeCtrl"}},
+      {"progress bar", &Make<CProgressCtrl>, 0, {"CWnd", "CProgressCtrl"}},
+      {"address box", &Make<CIPAddressCtrl>, 0, {"CWnd", "CIPAddressCtrl"}},
+      {"header", &Make<CHeaderCtrl>, 0, {"CWnd"}},
+      {"plain window", &Make<CWnd>, 0, {"CWnd"}},
   };
   for (const TemplateControl& control : templates) {
     for (const MemberClass& memberClass : MemberClasses()) {
