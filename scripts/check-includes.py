@@ -34,6 +34,23 @@ here) besides framework/ and platform/.
     acl/forms/      acl/models/ acl/staging/ acl/forms/
     acl/wizard/     acl/
 
+platform/ui/ has a lower layer, the window base: windows and their state,
+messages and message maps, the front end seam, message boxes, fonts and the
+types they use. Its files include of platform/ui/ only each other, so the
+base names no control, list, tree, dialog or sheet (each control answers its
+own kind) and nothing of qt/:
+
+    platform/ui/ window base    basic_types.h color.h ddx.h dialog_ids.h
+                                front_end.* gdi.* geometry.h message_box.*
+                                message_map.* notifications.h
+                                resource_handle.* runtime_class.*
+                                ui_thread.* window_messages.h
+                                window_registry.cpp window_state.h
+                                window_styles.h wnd.* wnd_attributes.cpp
+                                wnd_messages.cpp
+    (name.* is the header and its .cpp; ddx.cpp, which fills the controls,
+    stands above the base)
+
 - Test code is every file below a folder named tests/, testing/ or fuzz/,
   and everything in testing/ and bench/. The rest is shipped.
 - Shipped code never includes test code: no included path has a tests/,
@@ -83,6 +100,19 @@ INNER = {
         "forms": ["acl/models/", "acl/staging/", "acl/forms/"],
         "wizard": ["acl/"],
     },
+}
+# The closed lower layers of a folder without sub-folder rows: folder ->
+# (layer, its files). A file of the layer includes of the folder only files of
+# the layer.
+CLOSED = {
+    "platform/ui/": ("the window base", {
+        "basic_types.h", "color.h", "ddx.h", "dialog_ids.h", "front_end.h", "front_end.cpp",
+        "gdi.h", "gdi.cpp", "geometry.h", "message_box.h", "message_box.cpp", "message_map.h",
+        "message_map.cpp", "notifications.h", "resource_handle.h", "resource_handle.cpp",
+        "runtime_class.h", "runtime_class.cpp", "ui_thread.h", "ui_thread.cpp",
+        "window_messages.h", "window_registry.cpp", "window_state.h", "window_styles.h", "wnd.h",
+        "wnd.cpp", "wnd_attributes.cpp", "wnd_messages.cpp",
+    }),
 }
 TEST_FOLDERS = {"tests", "testing", "fuzz"}
 TEST_ONLY_LAYERS = {"testing", "bench"}
@@ -141,6 +171,16 @@ def row_of(path):
     return None
 
 
+def closed_layer_breach(path, target):
+    """Why `target` runs back up out of the closed layer `path` is in; None when it does not."""
+    for folder, (layer, files) in CLOSED.items():
+        if not path.startswith(folder) or path[len(folder):] not in files:
+            continue
+        if target.startswith(folder) and target[len(folder):] not in files:
+            return "%s of %s includes of %s only itself" % (layer, folder, folder)
+    return None
+
+
 def breach(root, path, quote, name):
     layer = path.split("/")[0]
     row = row_of(path)
@@ -160,6 +200,9 @@ def breach(root, path, quote, name):
         return "shipped code includes test code"
     if shipped is ANYTHING:
         return None
+    why = closed_layer_breach(path, target)
+    if why:
+        return why
     permitted = shipped + (test_extra if test else [])
     if allowed(permitted, path, target):
         return None
@@ -203,6 +246,10 @@ def main():
                 if why:
                     shown = '"%s"' % name if quote == '"' else "<%s>" % name
                     problems.append("%s:%d: %s: %s" % (path, number, shown, why))
+    for folder, (layer, files) in sorted(CLOSED.items()):
+        for name in sorted(files):
+            if not os.path.isfile(os.path.join(root, folder, name)):
+                problems.append("%s%s: named in %s but not there" % (folder, name, layer))
     for layer in sorted(unknown):
         problems.append("%s/: a folder with C++ files that the layering table does not list" % layer)
     for problem in problems:

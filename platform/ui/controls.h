@@ -13,11 +13,7 @@
 #include "platform/ui/window_styles.h"
 #include "platform/ui/wnd.h"
 
-// Button check states; combo box and list box failures.
-inline constexpr BOOL BST_UNCHECKED = 0;
-inline constexpr BOOL BST_CHECKED = 1;
-inline constexpr BOOL BST_INDETERMINATE = 2;
-
+// Combo box and list box failures.
 inline constexpr int CB_ERR = -1;
 inline constexpr int CB_ERRSPACE = -2;
 inline constexpr int LB_ERR = -1;

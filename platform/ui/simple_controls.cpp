@@ -114,6 +114,11 @@ LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == VK_SPACE)
         Click();
       return 0;
+    case BM_GETCHECK:
+      return GetCheck();
+    case BM_SETCHECK:
+      SetCheck(static_cast<int>(wParam));
+      return 0;
     default:
       return CWnd::DefWindowProc(message, wParam, lParam);
   }

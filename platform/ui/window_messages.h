@@ -1,5 +1,5 @@
 // Messages: the posted or input message, the message numbers the layer
-// knows, the mouse key states and the virtual keys.
+// knows, the button check states, the mouse key states and the virtual keys.
 #pragma once
 
 #include "platform/base/types.h"
@@ -28,6 +28,8 @@ inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_SETFONT = 0x0030;
 inline constexpr UINT WM_GETFONT = 0x0031;
 inline constexpr UINT WM_NOTIFY = 0x004E;
+inline constexpr UINT BM_GETCHECK = 0x00F0;  // a button's check state; 0 for other windows
+inline constexpr UINT BM_SETCHECK = 0x00F1;  // wParam: the check state; ignored by other windows
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_KEYUP = 0x0101;
 inline constexpr UINT WM_CHAR = 0x0102;
@@ -43,6 +45,11 @@ inline constexpr UINT WM_RBUTTONUP = 0x0205;
 inline constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
+
+// Button check states (BM_GETCHECK, BM_SETCHECK).
+inline constexpr BOOL BST_UNCHECKED = 0;
+inline constexpr BOOL BST_CHECKED = 1;
+inline constexpr BOOL BST_INDETERMINATE = 2;
 
 // Mouse key states in wParam of mouse messages.
 inline constexpr WPARAM MK_LBUTTON = 0x0001;

@@ -5,10 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/controls.h"
 #include "platform/ui/front_end.h"
-#include "platform/ui/list_ctrl.h"
-#include "platform/ui/tree_ctrl.h"
 #include "platform/ui/window_state.h"
 
 using platform::ui::WindowAccess;
@@ -129,32 +126,41 @@ namespace {
 
 using platform::ui::WindowKind;
 
-// Whether member class `member` may take over a control of `kind`.
+bool IsStaticKind(WindowKind kind) {
+  return kind == WindowKind::kStatic || kind == WindowKind::kIcon;
+}
+
+bool IsButtonKind(WindowKind kind) {
+  return kind == WindowKind::kButton || kind == WindowKind::kCheckBox ||
+         kind == WindowKind::kRadio || kind == WindowKind::kGroupBox;
+}
+
+// Whether member `member` may take over a template control of kind `kind`.
+// Each control answers its own kind (UiKind), so the base names no control
+// class: a static text takes statics, icons and group boxes; a button (of any
+// style) takes buttons, check boxes, radios and group boxes; the others take
+// their own kind alone. A plain CWnd takes any control.
 bool KindFits(WindowKind kind, const CWnd& member) {
   if (member.GetRuntimeClass() == RUNTIME_CLASS(CWnd))
     return true;
+  const WindowKind own = member.UiKind();
   switch (kind) {
     case WindowKind::kStatic:
     case WindowKind::kIcon:
-      return dynamic_cast<const CStatic*>(&member) != nullptr;
+      return IsStaticKind(own);
     case WindowKind::kGroupBox:
-      return dynamic_cast<const CStatic*>(&member) || dynamic_cast<const CButton*>(&member);
+      return IsStaticKind(own) || IsButtonKind(own);
     case WindowKind::kButton:
     case WindowKind::kCheckBox:
     case WindowKind::kRadio:
-      return dynamic_cast<const CButton*>(&member) != nullptr;
+      return IsButtonKind(own);
     case WindowKind::kEdit:
-      return dynamic_cast<const CEdit*>(&member) != nullptr;
     case WindowKind::kComboBox:
-      return dynamic_cast<const CComboBox*>(&member) != nullptr;
     case WindowKind::kListCtrl:
-      return dynamic_cast<const CListCtrl*>(&member) != nullptr;
     case WindowKind::kTree:
-      return dynamic_cast<const CTreeCtrl*>(&member) != nullptr;
     case WindowKind::kProgress:
-      return dynamic_cast<const CProgressCtrl*>(&member) != nullptr;
     case WindowKind::kIpAddress:
-      return dynamic_cast<const CIPAddressCtrl*>(&member) != nullptr;
+      return own == kind;
     default:
       return false;
   }

@@ -118,6 +118,8 @@ class CWnd : public CCmdTarget {
   void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
   // The child's text read as a decimal number; *translated says whether it was one.
   UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+  // Check states go to and come from buttons as BM_SETCHECK and BM_GETCHECK;
+  // a child that is no button keeps none (reads 0).
   void CheckDlgButton(int id, UINT check);
   UINT IsDlgButtonChecked(int id) const;
   // Checks `checkId` and unchecks every other radio button with an id in [firstId, lastId].
@@ -186,10 +188,13 @@ class CWnd : public CCmdTarget {
   // created): the control takes over the id, text, style, position and font
   // of the control made from the template, which is released. FALSE (and an
   // error report) when there is no such control or its kind does not fit this
-  // class.
+  // object's own (UiKind): a static text takes a static, icon or group box; a
+  // button of any style a push button, check box, radio or group box; other
+  // controls their own kind alone; a plain CWnd any control.
   BOOL SubclassDlgItem(UINT id, CWnd* parent);
 
-  // What this window is (front ends, the scripted driver).
+  // What this window is (front ends, the scripted driver, SubclassDlgItem).
+  // Each control class answers its own kind; the base names no control.
   virtual platform::ui::WindowKind UiKind() const { return platform::ui::WindowKind::kWindow; }
 
  protected:

@@ -3,7 +3,6 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/ui/controls.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/front_end.h"
 #include "platform/ui/gdi.h"
@@ -54,31 +53,31 @@ UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const {
   return ok ? static_cast<UINT>(value) : 0;
 }
 
+// The check state is asked of the child by message, as buttons answer it: a
+// window that is no button keeps none, answers 0 and ignores BM_SETCHECK.
 void CWnd::CheckDlgButton(int id, UINT check) {
-  if (auto* button = dynamic_cast<CButton*>(GetDlgItem(id)))
-    button->SetCheck(static_cast<int>(check));
+  if (CWnd* item = GetDlgItem(id))
+    item->SendMessage(BM_SETCHECK, check);
 }
 
 UINT CWnd::IsDlgButtonChecked(int id) const {
-  const auto* button = dynamic_cast<const CButton*>(GetDlgItem(id));
-  return button ? static_cast<UINT>(button->GetCheck()) : 0;
+  CWnd* item = GetDlgItem(id);
+  return item ? static_cast<UINT>(item->SendMessage(BM_GETCHECK)) : 0;
 }
 
 void CWnd::CheckRadioButton(int firstId, int lastId, int checkId) {
   for (CWnd* child : state_->children) {
     const int id = child->state_->id;
-    if (id < firstId || id > lastId)
-      continue;
-    if (auto* button = dynamic_cast<CButton*>(child))
-      button->SetCheck(id == checkId ? BST_CHECKED : BST_UNCHECKED);
+    if (id >= firstId && id <= lastId)
+      child->SendMessage(BM_SETCHECK,
+                         static_cast<WPARAM>(id == checkId ? BST_CHECKED : BST_UNCHECKED));
   }
 }
 
 int CWnd::GetCheckedRadioButton(int firstId, int lastId) const {
   for (CWnd* child : state_->children) {
     const int id = child->state_->id;
-    const auto* button = dynamic_cast<const CButton*>(child);
-    if (button && id >= firstId && id <= lastId && button->GetCheck() == BST_CHECKED)
+    if (id >= firstId && id <= lastId && child->SendMessage(BM_GETCHECK) == BST_CHECKED)
       return id;
   }
   return 0;
