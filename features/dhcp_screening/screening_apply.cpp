@@ -180,6 +180,14 @@ void CTrafficApply::SupersedeReaders() {
   framework::SupersedeAll(m_portReader, m_filterReader, m_globalReader);
 }
 
+void CTrafficApply::ClearReadValues() {
+  ForgetPortRead();
+  m_portCells.Clear();
+  ClearFilterList();
+  m_globals = {};
+  ShowGlobalState();
+}
+
 void CTrafficApply::SelectModelOids() {
   m_pModel = ModelOfCurrentSwitch(ScreeningModels());
   if (!m_pModel) {

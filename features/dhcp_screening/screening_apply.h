@@ -106,6 +106,7 @@ class CTrafficApply : public framework::CPortRangePage {
   void SelectModelOids() override;
   void RestartReaders() override;
   void SupersedeReaders() override;
+  void ClearReadValues() override;
 
   // Empties the lists and starts the readers of the current switch: the port
   // reader, unless it still runs (then nothing more starts); the filter

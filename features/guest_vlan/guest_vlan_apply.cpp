@@ -78,6 +78,13 @@ void CTrafficApply::SupersedeReaders() {
   framework::SupersedeAll(m_guestVlanReader, m_vlanNameReader);
 }
 
+void CTrafficApply::ClearReadValues() {
+  m_guestName = {};
+  m_guestPorts = {};
+  m_vlanNames.ResetContent();
+  UpdateData(FALSE);
+}
+
 void CTrafficApply::SelectModelOids() {
   m_pModel = ModelOfCurrentSwitch(GuestVlanModels());
   if (!m_pModel) {

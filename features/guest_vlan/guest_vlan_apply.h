@@ -71,6 +71,7 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   void SelectModelOids() override;
   void RestartReaders() override;
   void SupersedeReaders() override;
+  void ClearReadValues() override;
 
   // Start the guest VLAN reader in the given form (8-byte or 32-byte
   // bitmap), then the VLAN name reader, each unless it still runs; while the

@@ -111,6 +111,12 @@ void CTrafficApply::SupersedeReaders() {
   framework::SupersedeAll(m_portReader, m_globalReader);
 }
 
+void CTrafficApply::ClearReadValues() {
+  ForgetPortRead();
+  m_portCells.Clear();
+  ShowGlobals({});
+}
+
 void CTrafficApply::SelectModelOids() {
   m_pModel = ModelOfCurrentSwitch(LoopbackModels());
   if (m_pModel) {

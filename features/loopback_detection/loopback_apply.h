@@ -94,6 +94,7 @@ class CTrafficApply : public framework::CPortRangePage {
   void SelectModelOids() override;
   void RestartReaders() override;
   void SupersedeReaders() override;
+  void ClearReadValues() override;
 
   // Empties the port list; restarts the port reader and then the global
   // reader, unless the port reader still runs (then nothing starts, nor is a

@@ -131,6 +131,15 @@ void CTrafficApply::SupersedeReaders() {
   framework::SupersedeAll(m_portReader, m_macReader, m_globalReader, m_vlanReader);
 }
 
+void CTrafficApply::ClearReadValues() {
+  ForgetPortRead();
+  m_portCells.Clear();
+  ClearMacList();
+  m_globals = {};
+  ShowGlobalState();
+  m_vlanName.ResetContent();
+}
+
 void CTrafficApply::SelectModelOids() {
   m_pModel = ModelOfCurrentSwitch(MacModels());
   if (m_pModel) {

@@ -98,6 +98,7 @@ class CTrafficApply : public framework::CPortRangePage {
   void SelectModelOids() override;
   void RestartReaders() override;
   void SupersedeReaders() override;
+  void ClearReadValues() override;
 
   // Empties the lists and starts the readers in order: port states, MAC
   // database, globals, VLAN names. A reader that still runs is left alone,

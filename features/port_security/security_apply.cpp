@@ -123,6 +123,14 @@ void CTrafficApply::SupersedeReaders() {
   framework::SupersedeAll(m_securityReader, m_trapLogReader, m_bindingReader);
 }
 
+void CTrafficApply::ClearReadValues() {
+  ForgetPortRead();
+  m_portCells.Clear();
+  m_bindingList.DeleteAllItems();
+  m_trapLog = {};
+  ShowTrapLogState();
+}
+
 bool CTrafficApply::IsReading() const {
   return framework::AnyReading(m_securityReader, m_trapLogReader, m_bindingReader);
 }

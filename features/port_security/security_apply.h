@@ -103,6 +103,7 @@ class CTrafficApply : public framework::CPortRangePage {
   void SelectModelOids() override;
   void RestartReaders() override;
   void SupersedeReaders() override;
+  void ClearReadValues() override;
 
   // Empties the port list and the hidden list, then starts the readers in
   // turn: the port security reader, then the trap/log reader, then the

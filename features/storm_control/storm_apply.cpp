@@ -101,6 +101,12 @@ void CTrafficApply::SupersedeReaders() {
   framework::SupersedeAll(m_stormReader, m_trapReader);
 }
 
+void CTrafficApply::ClearReadValues() {
+  ForgetPortRead();
+  m_portCells.Clear();
+  ShowTrapSetting({});
+}
+
 void CTrafficApply::ResetControls() {
   for (CComboBox* combo : {&m_fromPort, &m_toPort, &m_action, &m_stormType})
     combo->SetCurSel(kFirstEntry);

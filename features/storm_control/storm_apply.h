@@ -101,6 +101,7 @@ class CTrafficApply : public framework::CPortRangePage {
   void SelectModelOids() override;
   void RestartReaders() override;
   void SupersedeReaders() override;
+  void ClearReadValues() override;
 
   // Empties the port list; starts the storm reader unless it still runs (then
   // nothing starts, nor is a start queued), then the trap reader unless that

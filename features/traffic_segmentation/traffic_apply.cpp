@@ -75,6 +75,11 @@ void CTrafficApply::SupersedeReaders() {
   framework::SupersedeAll(m_reader);
 }
 
+void CTrafficApply::ClearReadValues() {
+  ForgetPortRead();
+  m_portCells.Clear();
+}
+
 void CTrafficApply::SelectModelOids() {
   m_pModel = ModelOfCurrentSwitch(TrafficModels());
   if (!m_pModel) {

@@ -74,6 +74,7 @@ class CTrafficApply : public framework::CPortRangePage {
   void SelectModelOids() override;
   void RestartReaders() override;
   void SupersedeReaders() override;
+  void ClearReadValues() override;
 
   void OnChangePorts();
   void OnUpdate();

@@ -109,6 +109,7 @@ BOOL CFeatureApplyPage::OnSetActive() {
   // A reader of an earlier visit that still waits for its switch delivers
   // nothing more: what this visit shows is this visit's switch's.
   SupersedeReaders();
+  ClearReadValues();
   reading_.Begin();
   SelectModelOids();
   return CPropertyPage::OnSetActive();

@@ -133,8 +133,9 @@ class CFeatureApplyPage : public CPropertyPage {
   // Status list columns and styles, caption fonts.
   BOOL OnInitDialog() override;
   // Back and Finish; progress bar hidden; controls refreshed; the sheet's
-  // switches loaded; readers of an earlier visit superseded; the model chosen
-  // (and its readers started).
+  // switches loaded; readers of an earlier visit superseded and what they
+  // read emptied (ClearReadValues); the model chosen (and its readers
+  // started).
   BOOL OnSetActive() override;
 
   // Compares the current device type with the page's model table (exactly,
@@ -147,6 +148,12 @@ class CFeatureApplyPage : public CPropertyPage {
   // still on their way are dropped. Runs on every activation and when the
   // window goes.
   virtual void SupersedeReaders() = 0;
+  // Empties whatever the page's readers fill (lists and their cells, port
+  // numbers and count, globals, names), on every activation once the
+  // readers are superseded: a reader that cannot start then (its superseded
+  // run still waits for its switch) leaves nothing of an earlier visit
+  // standing, and its reading has a gap (framework::PageReader).
+  virtual void ClearReadValues() = 0;
   // The readers are stopped before the controls their rows fill go.
   void OnDestroy() override;
 

@@ -47,10 +47,16 @@ class PageReader {
   PageReader& operator=(const PageReader&) = delete;
 
   // Starts `read` with `inputs`; false while the previous run's thread
-  // still runs (nothing then starts, and nothing is queued).
+  // still runs (nothing then starts, and nothing is queued). A refused
+  // start is a gap of the reading: the reading gets nothing of the switch
+  // from this reader (a superseded run delivers nothing, not even its end;
+  // a run still current goes on with the switch it began with), so the
+  // page must not pass for read.
   bool Start(Inputs inputs, ReadFunction read) {
-    if (!slot_.Start(std::move(inputs), std::move(read)))
+    if (!slot_.Start(std::move(inputs), std::move(read))) {
+      page_.Reading().NoteNotRead();
       return false;
+    }
     // A run before this one delivers nothing more: its end is this one's.
     endPending_ = true;
     return true;

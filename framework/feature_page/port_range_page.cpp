@@ -1,7 +1,7 @@
 #include "framework/feature_page/port_range_page.h"
 
-#include "platform/base/decimal_text.h"
 #include "framework/feature_page/port_range.h"
+#include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 
 namespace framework {
@@ -26,6 +26,11 @@ void CPortRangePage::OnSelChangeFromPort() {
 
 void CPortRangePage::OnSelChangeToPort() {
   FromFollowsTo(m_fromPort, m_toPort);
+}
+
+void CPortRangePage::ForgetPortRead() {
+  ClearPortRange(m_portList, m_fromPort, m_toPort);
+  m_nPortCount = 0;
 }
 
 void CPortRangePage::BeginPortRead(PortNumbering numbering) {

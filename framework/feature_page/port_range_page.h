@@ -48,6 +48,10 @@ class CPortRangePage : public CFeatureApplyPage {
   // To was chosen: From moves to it when it stands after it.
   void OnSelChangeToPort();
 
+  // Nothing of an earlier port read stands, whether or not the port reader
+  // can start: the port list and From and To emptied, no port count. (The
+  // page empties the cells it keeps of the list.)
+  void ForgetPortRead();
   // The port reader has started a run that fills From and To by
   // `numbering`: no row counted yet, From and To emptied and no port count
   // known until the run ends (the page shows nothing of an earlier read

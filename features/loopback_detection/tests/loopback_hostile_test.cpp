@@ -104,6 +104,9 @@ const HostileCaseRow kHostileCases[] = {
      {kTableCutShortText},
      Shown{"1|Enabled|Normal", "2|Disabled|Normal", kGlobalsShown}},
     {HostileCase::kApplyDuringRead, {"Succeed"}, Concat({kWritten, kSave}), {kStillReadingText}},
+    // Back and Next while the reads are held: nothing read, nothing sent
+    // (before: the save alone, and "Succeed").
+    {HostileCase::kBackAndNextDuringRead, {"Fail"}, {}, {kNothingSentText}, Shown{kNoGlobals}},
     // Every request refused, every one still sent; no save.
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first row goes unanswered: nothing more.

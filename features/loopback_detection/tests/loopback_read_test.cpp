@@ -185,7 +185,7 @@ TEST_F(LoopbackPageTest, ATypeTheTableDoesNotListReadsNothingAndKeepsNothingOfAn
     EXPECT_EQ(page.m_pModel, nullptr);
     EXPECT_EQ(page.m_oids, LoopbackOids{});
     EXPECT_FALSE(run.IsEnabled(kModeId)) << "the mode combo keeps its state";
-    EXPECT_EQ(run.Text(kIntervalEditId), "10") << "the global controls keep what they show";
+    EXPECT_EQ(run.Text(kIntervalEditId), "") << "nothing of the earlier switch stands";
     EXPECT_EQ(run.Text(kRecoverTimeEditId), "") << "activation empties the recover time";
     ASSERT_TRUE(run.ClickListCell(kStatusListId, 0, 0));
     run.Pump();

@@ -99,7 +99,7 @@ TEST_F(MacPageTest, AModelWithoutObjectsReadsOnlyTheVlanNamesAndIsNotWritten) {
       ASSERT_TRUE(WaitForRead(run, page, 0, 0));
       EXPECT_EQ(run.ComboEntries(kVlanNameComboId),
                 (std::vector<std::string>{"default", "guests", "staff"}));
-      EXPECT_EQ(ShownGlobals(run), (GlobalView{.adminEnabled = true, .methodRadius = true}));
+      EXPECT_EQ(ShownGlobals(run), GlobalView{}) << "no choice stands for what was not read";
       // Three names and the step that leaves the column.
       EXPECT_EQ(target.RequestCount(), 4);
       ASSERT_TRUE(run.ClickButton(kApply));

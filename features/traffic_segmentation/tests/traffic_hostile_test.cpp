@@ -271,6 +271,9 @@ const HostileCaseRow kHostileCases[] = {
      {kTableCutShortText},
      Shown{"1: 1", "2: 2"}},
     {HostileCase::kApplyDuringRead, {"Succeed"}, WithSave(kOwnPortWrites), {kStillReadingText}},
+    // Back and Next while the reads are held: nothing read, nothing sent
+    // (before: the save alone, and "Succeed").
+    {HostileCase::kBackAndNextDuringRead, {"Fail"}, {}, {kNothingSentText}, kNoRows},
     // Every row refused, every row still sent; no save.
     {HostileCase::kSetsRefused, {"Fail"}, kOwnPortWrites, {}},
     // The first row goes unanswered: nothing more.

@@ -26,6 +26,7 @@
 #include "features/traffic_segmentation/traffic_apply.h"
 #include "framework/device_page/traffic_dev_sel.h"
 #include "framework/feature_page/feature_apply_page.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 #include "platform/snmp/transport.h"
 #include "platform/ui/qt/qt_front_end.h"
 #include "platform/ui/qt/tests/qt_test_application.h"
@@ -212,8 +213,9 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
   ASSERT_TRUE(first_->ok()) << first_->error();
   const testing_switches::SilentAgent silent(kSecondIp, port);
   ASSERT_TRUE(silent.ok());
-  // Longer than a request waits for its answer.
-  constexpr auto kReadGivesUp = std::chrono::milliseconds(4500);
+  // Each request waits a short while for its answer (long enough for the
+  // steps below to run while the read still waits).
+  const platform::snmp::ScopedAccessOptions shortWait({.timeout = std::chrono::seconds(1)});
   const MessageBoxWatch boxes("mervel", "message-apply-while-reading");
 
   DriveNextRun([&] {
@@ -242,8 +244,8 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
     EXPECT_EQ(TableRows(FindControl<QTableView>(kStatusListId)),
               (Rows{{kSecondIp, kSwitchModel, ""}}));
     EXPECT_EQ(silent.ReceivedCount(), 1) << "the read alone";
-    EXPECT_FALSE(ProcessUntil([] { return false; }, kReadGivesUp));
     // Once the read has given up, the page says the table was not read.
+    EXPECT_TRUE(ProcessUntil([&] { return boxes.Texts().size() == 2; }));
     EXPECT_EQ(boxes.Texts(),
               (std::vector<std::string>{
                   "The switch is still being read: nothing was written. Apply again when the "

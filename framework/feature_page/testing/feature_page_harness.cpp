@@ -1,11 +1,13 @@
 #include "framework/feature_page/testing/feature_page_harness.h"
 
+#include <chrono>
 #include <cstddef>
 #include <utility>
 
 #include "framework/feature_page/feature_apply_page.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/resource_handle.h"
+#include "platform/ui/ui_thread.h"
 
 // The module's resource script, embedded in the test executable.
 extern const unsigned char kModuleResourceScript[];
@@ -16,6 +18,9 @@ namespace {
 
 using platform::snmp::Value;
 using platform::snmp::ValueKind;
+
+constexpr std::chrono::seconds kReadersWaitLimit{10};
+constexpr std::chrono::milliseconds kReadersLookAgain{5};
 
 // The first page: offers Next and stores the test's choice.
 class ChoicePage : public CPropertyPage {
@@ -133,7 +138,16 @@ std::vector<ReceivedBinding> FeaturePageHarness::Sets(const platform::snmp::Memo
 }
 
 bool WaitForReaders(ModalDriver& run, const CFeatureApplyPage& page) {
-  return run.WaitUntil([&] { return !page.IsReading(); });
+  // The thread of a superseded run ends without a word to the UI thread
+  // (its end is dropped, not posted): a wait for posts alone would not see
+  // it, so the page is looked at again after each short wait.
+  const auto deadline = std::chrono::steady_clock::now() + kReadersWaitLimit;
+  const auto done = [&] { return !page.IsReading(); };
+  while (!platform::ui::PumpUntil(done, kReadersLookAgain)) {
+    if (std::chrono::steady_clock::now() >= deadline)
+      return run.Refuse("waited in vain for the readers");
+  }
+  return true;
 }
 
 std::string HostileCaseName(const ::testing::TestParamInfo<HostileCaseRow>& param) {

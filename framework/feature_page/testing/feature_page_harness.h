@@ -151,8 +151,9 @@ class FeaturePageTest : public FeaturePageHarness {
   // - the page runs against the switch answering as the case says, and
   //   Apply is pressed once the readers have ended (in kApplyDuringRead
   //   first while the reads are held: nothing may go out, and the page says
-  //   so); what the page shows of the switch (where `expected` says), the
-  //   status column, the SET bindings that reached the switch and the
+  //   so; in kBackAndNextDuringRead the person goes Back and Next while
+  //   they are held, then they go on); what the page shows of the switch
+  //   (where `expected` says), the status column, the SET bindings that reached the switch and the
   //   messages shown are checked against `expected`;
   // - the switch is read again: the page shows what it showed at first, so
   //   nothing the switch held was lost.
@@ -176,6 +177,13 @@ class FeaturePageTest : public FeaturePageHarness {
           ASSERT_TRUE(run.ClickButton(kApplyButtonId));
           EXPECT_TRUE(hostile->Sets().empty()) << "nothing goes out while the page reads";
           EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{""}));
+          hostile->Release();
+        }
+        if (expected.hostileCase == HostileCase::kBackAndNextDuringRead) {
+          ASSERT_TRUE(hostile->WaitUntilHeld());
+          choice_ = {page.record};
+          ASSERT_TRUE(run.PressBack());
+          ASSERT_TRUE(run.PressNext());
           hostile->Release();
         }
         ASSERT_TRUE(WaitForReaders(run, p));

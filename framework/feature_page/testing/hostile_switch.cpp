@@ -58,6 +58,7 @@ const char* NameOf(HostileCase hostileCase) {
       "other kind",
       "walk silent after",
       "apply during read",
+      "back and next during read",
       "sets refused",
       "sets unanswered",
   };
@@ -137,6 +138,7 @@ std::optional<Response> HostileTransport::Answer(const Request& request,
       }
       break;
     case HostileCase::kApplyDuringRead:
+    case HostileCase::kBackAndNextDuringRead:
       if (!set)
         HoldRead();
       break;

@@ -33,8 +33,11 @@ enum class HostileCase {
   kOtherKind,        // the feature's values come of another kind
   kWalkSilentAfter,  // a walk answers its first requests, then nothing
   kApplyDuringRead,  // Apply is pressed while the reads wait for the switch
-  kSetsRefused,      // every SET answered with an error status (badValue)
-  kSetsUnanswered,   // reads answered, SETs not
+  // Back and Next while the reads wait for the switch: the page's readers
+  // of the earlier visit still run, so none can start for this one
+  kBackAndNextDuringRead,
+  kSetsRefused,     // every SET answered with an error status (badValue)
+  kSetsUnanswered,  // reads answered, SETs not
 };
 
 // The case's name, for test names ("feature silent").
@@ -90,7 +93,7 @@ class HostileTransport : public platform::snmp::Transport {
                                                    const platform::snmp::Request& request,
                                                    std::chrono::milliseconds timeout) override;
 
-  // kApplyDuringRead: true once a read is held (waits at most kWaitLimit);
+  // kApplyDuringRead, kBackAndNextDuringRead: true once a read is held (waits at most kWaitLimit);
   // Release lets it and every later one through.
   [[nodiscard]] bool WaitUntilHeld();
   void Release();
