@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "acl/models/model_traits.h"
@@ -114,20 +115,18 @@ SwitchTables TablesOf(std::string_view model) {
   return {std::move(load.tables)};
 }
 
+// The confirmation page's hidden list of each kind of profile.
+constexpr std::pair<ProfileKind, ProfileList> kListOfKind[] = {
+    {ProfileKind::kEthernet, ProfileList::kEthernet},
+    {ProfileKind::kIpv4, ProfileList::kIpv4},
+    {ProfileKind::kIpv6, ProfileList::kIpv6},
+    {ProfileKind::kPacketChunk, ProfileList::kChunkPacket},
+    {ProfileKind::kPacketOffset, ProfileList::kOffsetPacket}};
+
 ProfileList ListOfKind(ProfileKind kind) {
-  switch (kind) {
-    case ProfileKind::kEthernet:
-      return ProfileList::kEthernet;
-    case ProfileKind::kIpv4:
-      return ProfileList::kIpv4;
-    case ProfileKind::kIpv6:
-      return ProfileList::kIpv6;
-    case ProfileKind::kPacketChunk:
-      return ProfileList::kChunkPacket;
-    case ProfileKind::kPacketOffset:
-      return ProfileList::kOffsetPacket;
-  }
-  return ProfileList::kEthernet;
+  return std::find_if(std::begin(kListOfKind), std::end(kListOfKind),
+                      [&](const auto& pair) { return pair.first == kind; })
+      ->second;
 }
 
 // Every reader walks a profile table of the model's switch, column by column
