@@ -195,10 +195,8 @@ const AccessDispatch kReadAccessDispatch[] = {
 };
 
 bool Among(const AccessDispatch& entry, std::string_view model) {
-  if (entry.ipv6Models) {
-    const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(AclMode::kAccess, model);
-    return extras && extras->ipv6Enabled;
-  }
+  if (entry.ipv6Models)
+    return HasIpv6Profiles(AclMode::kAccess, model);
   return !entry.packetModels || *entry.packetModels == TraitsOf(model).packetContent;
 }
 const std::pair<std::string_view, RuleDetailView> kCpuDispatch[] = {

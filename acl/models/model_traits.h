@@ -34,6 +34,9 @@ struct ModelTraits {
   std::string_view model;
   PacketContent packetContent = PacketContent::kNone;
   bool namedProfiles = false;       // its access profiles carry a name
+  bool ipv6Profiles = false;        // it keeps access IPv6 profiles
+  bool cpuIpv6Profiles = false;     // profiles may be added to its CPU IPv6 table (every
+                                    // model's CPU IPv6 table is read all the same)
   bool olderAccessTables = false;   // its access profile tables under .1 in place of .2
   bool protocolMask20 = false;      // IPv4 protocol ID (user) mask of 20 bytes, else 4
   bool lacksIpv4Options = false;    // access IPv4 profiles without ICMP/IGMP option columns
@@ -52,5 +55,13 @@ struct ModelTraits {
 // True when `model` writes its packet content profiles in chunk form in
 // `mode` (access mode only); the offset form otherwise.
 [[nodiscard]] bool UsesChunkForm(AclMode mode, std::string_view model);
+
+// The kinds of profile `model` keeps in `mode`, as its row says: the
+// add-profile page offers these, the readers walk them and the rule pages
+// offer their rules. False for a type no row names. Every model keeps CPU
+// packet content profiles; none names its CPU profiles.
+[[nodiscard]] bool HasIpv6Profiles(AclMode mode, std::string_view model);
+[[nodiscard]] bool HasPacketContentProfiles(AclMode mode, std::string_view model);
+[[nodiscard]] bool HasNamedProfiles(AclMode mode, std::string_view model);
 
 }  // namespace corvane

@@ -167,13 +167,13 @@ struct ExtrasRow {
 };
 
 constexpr std::array<ExtrasRow, 7> kExtras = {{
-    {"KVN4420-10", {200, true, true, false}, {5, true, true, false}},
-    {"KRT4110", {256, false, true, false}, {3, false, true, false}},
-    {"KRT4210", {255, false, true, false}, {5, false, true, false}},
-    {"KRT4310", {255, true, true, false}, {10, false, true, false}},
-    {"KVN4520", {6, true, false, false}, {5, false, true, false}},
-    {"KVN4620", {14, true, true, false}, {5, true, true, false}},
-    {"KRT4220", {6, true, true, true}, {5, true, true, false}},
+    {"KVN4420-10", {200}, {5}},
+    {"KRT4110", {256}, {3}},
+    {"KRT4210", {255}, {5}},
+    {"KRT4310", {255}, {10}},
+    {"KVN4520", {6}, {5}},
+    {"KVN4620", {14}, {5}},
+    {"KRT4220", {6}, {5}},
 }};
 
 constexpr std::string_view kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";

@@ -42,12 +42,10 @@ enum class AclMode { kAccess, kCpu };
 // a model no row names.
 bool LoadAclOids(AclOidPage page, AclMode mode, std::string_view model, AclOidTable& table);
 
-// What the add-profile page sets up per model besides its OIDs.
+// What the add-profile page sets up per model besides its OIDs and the
+// kinds of profile the model keeps (model_traits.h).
 struct AddProfileExtras {
-  int maxProfileId = 0;        // the IDs offered are 1 to this, less those in use
-  bool ipv6Enabled = false;    // radio 240 "IPv6 ACL"
-  bool packetEnabled = false;  // radio 304 "Packet Content ACL"
-  bool nameShown = false;      // label 379 and edit 380 (and the name column)
+  int maxProfileId = 0;  // the IDs offered are 1 to this, less those in use
 
   friend bool operator==(const AddProfileExtras&, const AddProfileExtras&) = default;
 };

@@ -54,8 +54,7 @@ std::vector<RuleReader> RuleReadersOf(AclMode mode, std::string_view model) {
     return {std::begin(kCpuReaders), std::end(kCpuReaders)};
   std::vector<RuleReader> readers = {kEthernetRules, kIpv4Rules};
   // The models that offer IPv6 profiles stage IPv6 rules.
-  const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(AclMode::kAccess, model);
-  if (extras && extras->ipv6Enabled)
+  if (HasIpv6Profiles(AclMode::kAccess, model))
     readers.push_back(kIpv6Rules);
   for (const auto& [content, reader] : kAccessPacketReaders) {
     if (content == TraitsOf(model).packetContent)

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "acl/models/model_traits.h"
 #include "framework/conversions/hex_bytes.h"
 #include "framework/switch_access/switch_io.h"
 #include "framework/switch_access/table_readers.h"
@@ -93,7 +94,8 @@ TableWalk PageWalk(ProfileKind kind, std::string_view places, bool named, int wi
                               .hiddenColumn = place,
                               .format = FormatOf(kind, place)});
   }
-  walk.hiddenWidth = std::max(width, walk.positions.back().hiddenColumn + 1);
+  walk.hiddenWidth =
+      walk.positions.empty() ? width : std::max(width, walk.positions.back().hiddenColumn + 1);
   return walk;
 }
 
@@ -113,20 +115,22 @@ TableWalk LiteralWalk(ProfileKind kind, std::string_view prefix, std::string_vie
 }
 
 // The access-profile readers, one row per model; the pages' readers of one
-// model differ only where the row says.
+// model differ only where the row says. Which kinds of profile a model keeps,
+// in which packet content form, and whether they carry a name is its traits
+// row's to say (model_traits.h): a row holds only where the readers find
+// them, and its IPv6 places and packet columns are read only for the kinds
+// the model keeps.
 struct AccessReaderRow {
   std::string_view model;
   std::string_view ethernetPlaces;
   std::string_view ipv4Places;
-  std::string_view ipv6Places;  // "": no IPv6 walk
-  ProfileKind packetKind;
-  std::string_view packetColumns;  // "": no packet walk
+  std::string_view ipv6Places;
+  std::string_view packetColumns;
   // Pages whose packet walk names its OIDs itself (the others take the
   // page's packet places, column c at place c-1).
   std::array<bool, 4> packetLiteralOn;
   // The IPv4 hidden rows' width on the add-profile and modify-profile pages.
   int wideIpv4Width;
-  bool named;
 };
 
 constexpr std::array<bool, 4> kAllPages = {true, true, true, true};
@@ -135,29 +139,13 @@ constexpr std::array<bool, 4> kNoPage = {false, false, false, false};
 // packetLiteralOn in ReaderPage order: add-profile, rule profile, modify
 // profile, modify rule.
 constexpr std::array<AccessReaderRow, 7> kAccessReaders = {{
-    {"KVN4420-10", "0-9", "0-21", "0-8", ProfileKind::kPacketChunk, "1-14", kAllPages, 0, false},
-    {"KVN4620", "0-9", "0-21", "0-8", ProfileKind::kPacketChunk, "1-14", kAllPages, 0, false},
-    {"KRT4220", "0-9", "0-21", "0-8", ProfileKind::kPacketChunk, "1-14 17", kAllPages, 0, true},
-    {"KRT4110",
-     "0-7",
-     "0-6 9-16 18",
-     "",
-     ProfileKind::kPacketOffset,
-     "1-7",
-     {false, false, true, true},
-     22,
-     false},
-    {"KRT4310",
-     "0-7",
-     "0-18",
-     "0-6",
-     ProfileKind::kPacketOffset,
-     "1-7",
-     {true, false, false, false},
-     0,
-     false},
-    {"KVN4520", "0-7", "0 2-6 9-18", "0-6", ProfileKind::kPacketOffset, "", kNoPage, 0, false},
-    {"KRT4210", "0-7", "0-18", "", ProfileKind::kPacketOffset, "1-7", kNoPage, 0, false},
+    {"KVN4420-10", "0-9", "0-21", "0-8", "1-14", kAllPages, 0},
+    {"KVN4620", "0-9", "0-21", "0-8", "1-14", kAllPages, 0},
+    {"KRT4220", "0-9", "0-21", "0-8", "1-14 17", kAllPages, 0},
+    {"KRT4110", "0-7", "0-6 9-16 18", "", "1-7", {false, false, true, true}, 22},
+    {"KRT4310", "0-7", "0-18", "0-6", "1-7", {true, false, false, false}, 0},
+    {"KVN4520", "0-7", "0 2-6 9-18", "0-6", "", kNoPage, 0},
+    {"KRT4210", "0-7", "0-18", "", "1-7", kNoPage, 0},
 }};
 
 std::string_view PageClassOf(ReaderPage page) {
@@ -178,26 +166,30 @@ ReaderPlan AccessPlan(ReaderPage page, const AccessReaderRow& row) {
   const std::size_t pageIndex = static_cast<std::size_t>(page);
   std::string model(row.model);
   std::replace(model.begin(), model.end(), '-', '_');
-  ReaderPlan plan{.model = std::string(row.model), .owner = "ACL", .nameCell = row.named};
+  const bool named = HasNamedProfiles(AclMode::kAccess, row.model);
+  ReaderPlan plan{.model = std::string(row.model), .owner = "ACL", .nameCell = named};
   plan.name = std::string(PageClassOf(page)) +
               (page == ReaderPage::kRuleProfile ? "::ReadProfiles_" : "::ReadProfilesThread_") +
               model;
   const bool wide = page == ReaderPage::kAddProfile || page == ReaderPage::kModifyProfile;
-  plan.walks.push_back(PageWalk(ProfileKind::kEthernet, row.ethernetPlaces, row.named));
+  plan.walks.push_back(PageWalk(ProfileKind::kEthernet, row.ethernetPlaces, named));
   plan.walks.push_back(
-      PageWalk(ProfileKind::kIpv4, row.ipv4Places, row.named, wide ? row.wideIpv4Width : 0));
-  if (!row.ipv6Places.empty())
-    plan.walks.push_back(PageWalk(ProfileKind::kIpv6, row.ipv6Places, row.named));
-  if (!row.packetColumns.empty()) {
+      PageWalk(ProfileKind::kIpv4, row.ipv4Places, named, wide ? row.wideIpv4Width : 0));
+  if (HasIpv6Profiles(AclMode::kAccess, row.model))
+    plan.walks.push_back(PageWalk(ProfileKind::kIpv6, row.ipv6Places, named));
+  if (HasPacketContentProfiles(AclMode::kAccess, row.model)) {
+    const ProfileKind packetKind = UsesChunkForm(AclMode::kAccess, row.model)
+                                       ? ProfileKind::kPacketChunk
+                                       : ProfileKind::kPacketOffset;
     if (row.packetLiteralOn[pageIndex]) {
       const std::string_view prefix =
-          row.packetKind == ProfileKind::kPacketChunk ? kChunkPrefix : kOffsetPrefix;
-      plan.walks.push_back(LiteralWalk(row.packetKind, prefix, row.packetColumns, row.named));
+          packetKind == ProfileKind::kPacketChunk ? kChunkPrefix : kOffsetPrefix;
+      plan.walks.push_back(LiteralWalk(packetKind, prefix, row.packetColumns, named));
     } else {
       std::string places;
       for (int column : NumbersOf(row.packetColumns))
         places += (places.empty() ? "" : " ") + std::to_string(column - 1);
-      plan.walks.push_back(PageWalk(row.packetKind, places, row.named));
+      plan.walks.push_back(PageWalk(packetKind, places, named));
     }
   }
   return plan;
@@ -209,8 +201,7 @@ ReaderPlan AccessPlan(ReaderPage page, const AccessReaderRow& row) {
 // profiles.
 ReaderPlan CpuPlan(ReaderPage page, std::string_view model) {
   ReaderPlan plan{.model = std::string(model), .owner = "CPU ACL"};
-  const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(AclMode::kCpu, model);
-  const bool ipv6 = page != ReaderPage::kAddProfile || (extras && extras->ipv6Enabled);
+  const bool ipv6 = page != ReaderPage::kAddProfile || HasIpv6Profiles(AclMode::kCpu, model);
   switch (page) {
     case ReaderPage::kAddProfile:
       plan.name =

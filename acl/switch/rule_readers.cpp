@@ -115,8 +115,7 @@ std::optional<RuleReaderPlan> AccessPlan(RuleTable table, std::string_view model
     }
     case RuleTable::kIpv6: {
       // The models that offer no IPv6 profiles have no IPv6 rules either.
-      const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(AclMode::kAccess, model);
-      if (!extras || !extras->ipv6Enabled)
+      if (!HasIpv6Profiles(AclMode::kAccess, model))
         return std::nullopt;
       // Slot 12 is never requested: its cell stays empty.
       return RuleReaderPlan{

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "acl/forms/profile_details.h"
+#include "acl/models/model_traits.h"
 #include "acl/models/profile_tables.h"
 #include "acl/switch/free_profile_ids.h"
 #include "acl/wizard/page_flow.h"
@@ -117,12 +118,13 @@ void CACLStep2::LoadTables() {
   const std::optional<AddProfileExtras> extras = AddProfileExtrasOf(mode, m_strDeviceType);
   if (extras) {
     (mode == AclMode::kAccess ? m_nMaxProfileId : m_nMaxCpuProfileId) = extras->maxProfileId;
-    GetDlgItem(kIpv6Radio)->EnableWindow(extras->ipv6Enabled);
-    GetDlgItem(kPacketRadio)->EnableWindow(extras->packetEnabled);
+    GetDlgItem(kIpv6Radio)->EnableWindow(HasIpv6Profiles(mode, m_strDeviceType));
+    GetDlgItem(kPacketRadio)->EnableWindow(HasPacketContentProfiles(mode, m_strDeviceType));
     if (mode == AclMode::kAccess) {
-      GetDlgItem(kNameLabel)->ShowWindow(extras->nameShown ? SW_SHOW : SW_HIDE);
-      GetDlgItem(kNameEdit)->ShowWindow(extras->nameShown ? SW_SHOW : SW_HIDE);
-      SetupProfileList(m_profiles, extras->nameShown);
+      const bool named = HasNamedProfiles(mode, m_strDeviceType);
+      GetDlgItem(kNameLabel)->ShowWindow(named ? SW_SHOW : SW_HIDE);
+      GetDlgItem(kNameEdit)->ShowWindow(named ? SW_SHOW : SW_HIDE);
+      SetupProfileList(m_profiles, named);
     }
   } else if (mode == AclMode::kAccess) {
     RemoveColumns(m_profiles);

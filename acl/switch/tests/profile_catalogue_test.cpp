@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "acl/models/model_traits.h"
 #include "acl/models/profile_tables.h"
 #include "acl/switch/profile_readers.h"
 
@@ -155,9 +156,9 @@ std::string FullListing() {
         if (page == AclOidPage::kAddProfile) {
           const AddProfileExtras extras = AddProfileExtrasOf(mode, model).value();
           out << "  ids 1-" << extras.maxProfileId << " ipv6 "
-              << (extras.ipv6Enabled ? "on" : "off") << " packet "
-              << (extras.packetEnabled ? "on" : "off") << " name "
-              << (extras.nameShown ? "shown" : "hidden") << '\n';
+              << (HasIpv6Profiles(mode, model) ? "on" : "off") << " packet "
+              << (HasPacketContentProfiles(mode, model) ? "on" : "off") << " name "
+              << (HasNamedProfiles(mode, model) ? "shown" : "hidden") << '\n';
         }
         if (page == AclOidPage::kProfileConfirm) {
           const SaveConfigurationSet save = SaveConfigurationOf(mode, model).value();
