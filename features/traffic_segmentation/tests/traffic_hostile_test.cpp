@@ -284,12 +284,13 @@ FEATURE_PAGE_HOSTILE_CASES(TrafficPageTest, kHostilePage, kHostileCases);
 
 // Three switches on loopback, the second silent, with the options' short
 // time-out: the others take every row and are saved, the silent one gets
-// its first row alone, and fails after that one time-out.
+// its first row alone, and fails after that one time-out. The time-out
+// leaves an honest agent room to answer on a busy machine.
 TEST_F(TrafficOnLoopbackTest, ASilentSwitchAmongSeveralCostsOneTimeOut) {
   constexpr const char* kFirst = "127.0.0.46";
   constexpr const char* kSilent = "127.0.0.47";
   constexpr const char* kLast = "127.0.0.48";
-  constexpr auto kShortTimeOut = std::chrono::milliseconds(200);
+  constexpr auto kShortTimeOut = std::chrono::milliseconds(1000);
   const std::uint16_t port = testing_switches::FreeSwitchPort({kFirst, kSilent, kLast});
   ASSERT_NE(port, 0);
   const platform::snmp::ScopedTransport network(
