@@ -40,11 +40,12 @@ types they use. Its files include of platform/ui/ only each other, so the
 base names no control, list, tree, dialog or sheet (each control answers its
 own kind) and nothing of qt/:
 
-    platform/ui/ window base    basic_types.h color.h ddx.h dialog_ids.h
-                                front_end.* gdi.* geometry.h message_box.*
+    platform/ui/ window base    basic_types.h color.h cursor_state.h ddx.h
+                                dialog_ids.h front_end.* gdi.* geometry.h
+                                message_box.* message_box_types.h
                                 message_map.* notifications.h
                                 resource_handle.* runtime_class.*
-                                ui_thread.* window_messages.h
+                                tree_items.h ui_thread.* window_messages.h
                                 window_registry.cpp window_state.h
                                 window_styles.h wnd.* wnd_attributes.cpp
                                 wnd_messages.cpp
@@ -106,12 +107,13 @@ INNER = {
 # the layer.
 CLOSED = {
     "platform/ui/": ("the window base", {
-        "basic_types.h", "color.h", "ddx.h", "dialog_ids.h", "front_end.h", "front_end.cpp",
-        "gdi.h", "gdi.cpp", "geometry.h", "message_box.h", "message_box.cpp", "message_map.h",
-        "message_map.cpp", "notifications.h", "resource_handle.h", "resource_handle.cpp",
-        "runtime_class.h", "runtime_class.cpp", "ui_thread.h", "ui_thread.cpp",
-        "window_messages.h", "window_registry.cpp", "window_state.h", "window_styles.h", "wnd.h",
-        "wnd.cpp", "wnd_attributes.cpp", "wnd_messages.cpp",
+        "basic_types.h", "color.h", "cursor_state.h", "ddx.h", "dialog_ids.h", "front_end.h",
+        "front_end.cpp", "gdi.h", "gdi.cpp", "geometry.h", "message_box.h", "message_box.cpp",
+        "message_box_types.h", "message_map.h", "message_map.cpp", "notifications.h",
+        "resource_handle.h", "resource_handle.cpp", "runtime_class.h", "runtime_class.cpp",
+        "tree_items.h", "ui_thread.h", "ui_thread.cpp", "window_messages.h",
+        "window_registry.cpp", "window_state.h", "window_styles.h", "wnd.h", "wnd.cpp",
+        "wnd_attributes.cpp", "wnd_messages.cpp",
     }),
 }
 TEST_FOLDERS = {"tests", "testing", "fuzz"}
