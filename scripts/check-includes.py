@@ -40,16 +40,22 @@ types they use. Its files include of platform/ui/ only each other, so the
 base names no control, list, tree, dialog or sheet (each control answers its
 own kind) and nothing of qt/:
 
-    platform/ui/ window base    basic_types.h color.h ddx.h dialog_ids.h
-                                front_end.* gdi.* geometry.h message_box.*
+    platform/ui/ window base    basic_types.h color.h cursor_state.h ddx.h
+                                dialog_ids.h front_end.* gdi.* geometry.h
+                                message_box.* message_box_types.h
                                 message_map.* notifications.h
                                 resource_handle.* runtime_class.*
-                                ui_thread.* window_messages.h
+                                tree_items.h ui_thread.* window_messages.h
                                 window_registry.cpp window_state.h
                                 window_styles.h wnd.* wnd_attributes.cpp
                                 wnd_messages.cpp
     (name.* is the header and its .cpp; ddx.cpp, which fills the controls,
     stands above the base)
+
+The files of platform/ui/ itself (not of qt/ or testing/) include one another
+without a loop, a header and its .cpp counted as one unit: a lower file that
+needs a name of a higher one gets it from a header of its own level, so no
+include runs back up. A breach names the way back round, unit by unit.
 
 - Test code is every file below a folder named tests/, testing/ or fuzz/,
   and everything in testing/ and bench/. The rest is shipped.
@@ -106,14 +112,18 @@ INNER = {
 # the layer.
 CLOSED = {
     "platform/ui/": ("the window base", {
-        "basic_types.h", "color.h", "ddx.h", "dialog_ids.h", "front_end.h", "front_end.cpp",
-        "gdi.h", "gdi.cpp", "geometry.h", "message_box.h", "message_box.cpp", "message_map.h",
-        "message_map.cpp", "notifications.h", "resource_handle.h", "resource_handle.cpp",
-        "runtime_class.h", "runtime_class.cpp", "ui_thread.h", "ui_thread.cpp",
-        "window_messages.h", "window_registry.cpp", "window_state.h", "window_styles.h", "wnd.h",
-        "wnd.cpp", "wnd_attributes.cpp", "wnd_messages.cpp",
+        "basic_types.h", "color.h", "cursor_state.h", "ddx.h", "dialog_ids.h", "front_end.h",
+        "front_end.cpp", "gdi.h", "gdi.cpp", "geometry.h", "message_box.h", "message_box.cpp",
+        "message_box_types.h", "message_map.h", "message_map.cpp", "notifications.h",
+        "resource_handle.h", "resource_handle.cpp", "runtime_class.h", "runtime_class.cpp",
+        "tree_items.h", "ui_thread.h", "ui_thread.cpp", "window_messages.h",
+        "window_registry.cpp", "window_state.h", "window_styles.h", "wnd.h", "wnd.cpp",
+        "wnd_attributes.cpp", "wnd_messages.cpp",
     }),
 }
+# Folders whose own files (not those of their sub-folders) include one another
+# without a loop, a header and its .cpp counted as one unit (name.*).
+NO_LOOPS = ("platform/ui/",)
 TEST_FOLDERS = {"tests", "testing", "fuzz"}
 TEST_ONLY_LAYERS = {"testing", "bench"}
 
@@ -210,6 +220,46 @@ def breach(root, path, quote, name):
     return "%s/ (%s) may include only %s" % (row, kind, " ".join(permitted))
 
 
+def own_file(path, folder):
+    """Whether `path` lies in `folder` itself, not in a sub-folder of it."""
+    return path.startswith(folder) and "/" not in path[len(folder):]
+
+
+def unit_of(path):
+    """A header and its .cpp as one unit: the path without its suffix, and ".*"."""
+    return os.path.splitext(path)[0] + ".*"
+
+
+def loops(includes):
+    """Lines for the includes (path, line, shown, target) of a NO_LOOPS folder
+    that close a loop of units: each names the way back from the target."""
+    edges = {}
+    for path, _, _, target in includes:
+        if unit_of(path) != unit_of(target):
+            edges.setdefault(unit_of(path), set()).add(unit_of(target))
+    found = []
+    for path, number, shown, target in includes:
+        start, goal = unit_of(target), unit_of(path)
+        if start == goal:
+            continue
+        came = {start: None}
+        queue = [start]
+        while queue and goal not in came:
+            unit = queue.pop(0)
+            for step in sorted(edges.get(unit, ())):
+                if step not in came:
+                    came[step] = unit
+                    queue.append(step)
+        if goal in came:
+            way = [goal]
+            while way[-1] != start:
+                way.append(came[way[-1]])
+            found.append("%s:%d: %s: runs back up inside %s: %s" % (
+                path, number, shown, os.path.dirname(path) + "/",
+                " -> ".join([goal] + way[::-1])))
+    return found
+
+
 def source_files(root):
     for top in sorted(os.listdir(root)):
         if top.startswith(".") or top.startswith("build") or not os.path.isdir(
@@ -227,6 +277,7 @@ def main():
                            os.path.join(os.path.dirname(__file__), ".."))
     problems = []
     unknown = set()
+    in_loop_folders = []
     for path in source_files(root):
         path = path.replace(os.sep, "/")
         layer = path.split("/")[0]
@@ -243,9 +294,13 @@ def main():
                     continue
                 quote, name = match.groups()
                 why = breach(root, path, quote, name)
+                shown = '"%s"' % name if quote == '"' else "<%s>" % name
                 if why:
-                    shown = '"%s"' % name if quote == '"' else "<%s>" % name
                     problems.append("%s:%d: %s: %s" % (path, number, shown, why))
+                target = resolve(root, path, quote, name)
+                if target and any(own_file(path, f) and own_file(target, f) for f in NO_LOOPS):
+                    in_loop_folders.append((path, number, shown, target))
+    problems += loops(in_loop_folders)
     for folder, (layer, files) in sorted(CLOSED.items()):
         for name in sorted(files):
             if not os.path.isfile(os.path.join(root, folder, name)):

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/gdi.h"
+#include "platform/ui/list_items.h"
 #include "platform/ui/notifications.h"
 #include "platform/ui/window_styles.h"
 #include "platform/ui/wnd.h"
@@ -243,26 +244,6 @@ class CIPAddressCtrl : public CWnd {
   // The caret moved on because the field before was completed: the next
   // "." is the person's habit, not a move.
   bool afterCompletedField_ = false;
-};
-
-inline constexpr UINT HDI_WIDTH = 0x0001;
-inline constexpr UINT HDI_TEXT = 0x0002;
-inline constexpr UINT HDI_FORMAT = 0x0004;
-inline constexpr UINT HDI_IMAGE = 0x0020;
-inline constexpr int HDF_LEFT = 0x0000;
-inline constexpr int HDF_RIGHT = 0x0001;
-inline constexpr int HDF_CENTER = 0x0002;
-inline constexpr int HDF_IMAGE = 0x0800;
-inline constexpr int HDF_STRING = 0x4000;
-inline constexpr int HDF_BITMAP_ON_RIGHT = 0x1000;
-
-struct HDITEM {
-  UINT mask = 0;
-  int cxy = 0;
-  LPSTR pszText = nullptr;  // HDI_TEXT: buffer to fill (GetItem) or text to set
-  int cchTextMax = 0;
-  int fmt = 0;
-  int iImage = 0;
 };
 
 class CListCtrl;

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/ui/wnd.h"
+#include "platform/ui/dialog_ids.h"
+#include "platform/ui/window_state.h"
 
 namespace platform::ui {
 namespace {
@@ -26,7 +27,9 @@ constexpr AnswerRow kAnswers[] = {
 class HeadlessFrontEnd : public FrontEnd {
  public:
   void RunModal(const ModalRun& run) override {
-    ReportError("no front end to show \"" + run.Window().GetWindowText() + "\"; it is cancelled");
+    // The caption as the window keeps it (CWnd::GetWindowText).
+    const std::string& caption = WindowAccess::State(run.Window()).text;
+    ReportError("no front end to show \"" + caption + "\"; it is cancelled");
     run.Close(IDCANCEL);
   }
   int ShowMessageBox(const MessageBoxRequest& box) override {

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "platform/ui/basic_types.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/message_box_types.h"
 
 class CWnd;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/resources/resources.h"
+#include "platform/ui/cursor_state.h"
 #include "platform/ui/resource_handle.h"
-#include "platform/ui/window_state.h"
 
 namespace platform::ui {
 namespace {

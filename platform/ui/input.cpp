@@ -1,3 +1,4 @@
+#include "platform/ui/cursor_state.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/model.h"
 #include "platform/ui/window_state.h"

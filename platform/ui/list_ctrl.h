@@ -30,18 +30,7 @@
 #include <vector>
 
 #include "platform/ui/controls.h"
-
-inline constexpr UINT LVIF_TEXT = 0x0001;
-inline constexpr UINT LVIF_IMAGE = 0x0002;
-inline constexpr UINT LVIF_PARAM = 0x0004;
-inline constexpr UINT LVIF_STATE = 0x0008;
-inline constexpr UINT LVIS_FOCUSED = 0x0001;
-inline constexpr UINT LVIS_SELECTED = 0x0002;
-inline constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
-// State image 1: unchecked, 2: checked (the row check of column 0).
-constexpr UINT INDEXTOSTATEIMAGEMASK(UINT index) {
-  return index << 12;
-}
+#include "platform/ui/list_items.h"
 
 inline constexpr int LVNI_ALL = 0x0000;
 inline constexpr int LVNI_FOCUSED = 0x0001;
@@ -53,10 +42,6 @@ inline constexpr DWORD LVS_EX_CHECKBOXES = 0x0004;
 inline constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
 inline constexpr DWORD LVS_EX_FLATSB = 0x0100;
 
-inline constexpr int LVCFMT_LEFT = 0x0000;
-inline constexpr int LVCFMT_RIGHT = 0x0001;
-inline constexpr int LVCFMT_CENTER = 0x0002;
-inline constexpr int LVCFMT_JUSTIFYMASK = 0x0003;
 inline constexpr int LVSCW_AUTOSIZE = -1;
 inline constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
 
@@ -77,19 +62,6 @@ inline constexpr int LVSIL_STATE = 2;
 inline constexpr UINT LVFI_PARAM = 0x0001;
 inline constexpr UINT LVFI_STRING = 0x0002;
 
-struct LVITEM {
-  UINT mask = 0;
-  int iItem = 0;
-  int iSubItem = 0;
-  UINT state = 0;
-  UINT stateMask = 0;
-  LPSTR pszText = nullptr;  // GetItem: buffer to fill; InsertItem/SetItem: text
-  int cchTextMax = 0;
-  int iImage = 0;
-  LPARAM lParam = 0;
-};
-using LV_ITEM = LVITEM;
-
 struct LVHITTESTINFO {
   POINT pt;
   UINT flags = 0;
@@ -107,6 +79,10 @@ struct LVFINDINFO {
 // Sort comparison: item data of two rows and the caller's value; negative
 // when the first goes before the second.
 using PFNLVCOMPARE = int (*)(LPARAM item1, LPARAM item2, LPARAM sortData);
+
+namespace platform::ui::list_detail {
+struct ListData;  // list_ctrl_data.h
+}  // namespace platform::ui::list_detail
 
 class CListCtrl : public CWnd {
   DECLARE_DYNAMIC(CListCtrl)
@@ -221,7 +197,7 @@ class CListCtrl : public CWnd {
   void CopyControlState(const CWnd& from) override;
 
  public:
-  struct Data;  // the rows and columns (list_ctrl.cpp)
+  using Data = platform::ui::list_detail::ListData;  // the rows and columns
 
  private:
   friend class CHeaderCtrl;

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/list_ctrl.h"
+#include "platform/ui/basic_types.h"
+#include "platform/ui/color.h"
+#include "platform/ui/list_items.h"
+
+class CImageList;
+class CListCtrl;
 
 namespace platform::ui::list_detail {
 
@@ -50,12 +55,7 @@ inline UINT FullState(const Row& row) {
          (check == kNoCheckBox ? 0 : INDEXTOSTATEIMAGEMASK(static_cast<UINT>(check) + 1));
 }
 
-}  // namespace platform::ui::list_detail
-
-struct CListCtrl::Data {
-  using Cell = platform::ui::list_detail::Cell;
-  using Row = platform::ui::list_detail::Row;
-  using Column = platform::ui::list_detail::Column;
+struct ListData {
   static constexpr int kDefaultRowHeight = 16;
   static constexpr int kDefaultHeaderHeight = 20;
 
@@ -70,7 +70,8 @@ struct CListCtrl::Data {
   COLORREF backColour = CLR_DEFAULT;
 
   std::size_t CellCount() const { return std::max<std::size_t>(1, columns.size()); }
-  bool ValidRow(int item) const { return item >= 0 && item < static_cast<int>(rows.size()); }
+  int RowCount() const { return static_cast<int>(rows.size()); }
+  bool ValidRow(int item) const { return item >= 0 && item < RowCount(); }
   Row* RowAt(int item) { return ValidRow(item) ? &rows[static_cast<std::size_t>(item)] : nullptr; }
   const Row* RowAt(int item) const {
     return ValidRow(item) ? &rows[static_cast<std::size_t>(item)] : nullptr;
@@ -82,7 +83,7 @@ struct CListCtrl::Data {
     return &row->cells[static_cast<std::size_t>(subItem)];
   }
   const Cell* CellAt(int item, int subItem) const {
-    return const_cast<Data*>(this)->CellAt(item, subItem);
+    return const_cast<ListData*>(this)->CellAt(item, subItem);
   }
   int ColumnLeft(int column) const {
     int left = 0;
@@ -110,10 +111,8 @@ struct CListCtrl::Data {
   }
 };
 
-namespace platform::ui::list_detail {
-
 // Changes row `item` to `state` and `check`, sending LVN_ITEMCHANGED when
 // anything changed. The handler may change the list; callers re-check rows.
-void SetRowState(CListCtrl& list, CListCtrl::Data& data, int item, UINT state, int check);
+void SetRowState(CListCtrl& list, ListData& data, int item, UINT state, int check);
 
 }  // namespace platform::ui::list_detail

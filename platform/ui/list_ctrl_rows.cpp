@@ -82,7 +82,7 @@ BOOL CListCtrl::DeleteAllItems() {
 }
 
 int CListCtrl::GetItemCount() const {
-  return static_cast<int>(data_->rows.size());
+  return data_->RowCount();
 }
 
 BOOL CListCtrl::SetItemText(int item, int subItem, const std::string& text) {

@@ -44,7 +44,7 @@ void SetRowState(CListCtrl& list, CListCtrl::Data& data, int item, UINT state, i
 BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
   Data& d = *data_;
   if (item == -1) {
-    for (int i = 0; i < GetItemCount(); ++i)
+    for (int i = 0; i < d.RowCount(); ++i)
       SetItemState(i, state, mask);
     return TRUE;
   }
@@ -61,7 +61,7 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
   const bool selecting = (wanted & LVIS_SELECTED) && !(row->state & LVIS_SELECTED);
   const bool focusing = (wanted & LVIS_FOCUSED) && !(row->state & LVIS_FOCUSED);
   if (selecting || focusing) {
-    for (int i = 0; i < GetItemCount(); ++i) {
+    for (int i = 0; i < d.RowCount(); ++i) {
       const Row& other = d.rows[static_cast<std::size_t>(i)];
       UINT drop = 0;
       if (selecting && (GetStyle() & LVS_SINGLESEL))
@@ -87,7 +87,7 @@ int CListCtrl::GetNextItem(int start, int flags) const {
     wanted |= LVIS_SELECTED;
   if (flags & LVNI_FOCUSED)
     wanted |= LVIS_FOCUSED;
-  for (int i = std::max(0, start + 1); i < GetItemCount(); ++i) {
+  for (int i = std::max(0, start + 1); i < data_->RowCount(); ++i) {
     if ((data_->rows[static_cast<std::size_t>(i)].state & wanted) == wanted)
       return i;
   }

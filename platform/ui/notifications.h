@@ -5,6 +5,7 @@
 #include "platform/base/types.h"
 #include "platform/ui/basic_types.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/tree_items.h"
 
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT BN_DOUBLECLICKED = 5;
@@ -73,18 +74,6 @@ struct NMLVKEYDOWN : NMHDR {
 using LV_KEYDOWN = NMLVKEYDOWN;
 using LPNMLVKEYDOWN = NMLVKEYDOWN*;
 
-struct TVITEM {
-  UINT mask = 0;
-  HTREEITEM hItem = nullptr;
-  UINT state = 0;
-  UINT stateMask = 0;
-  LPSTR pszText = nullptr;
-  int cchTextMax = 0;
-  int iImage = 0;
-  int iSelectedImage = 0;
-  int cChildren = 0;
-  LPARAM lParam = 0;
-};
 struct NMTREEVIEW : NMHDR {
   UINT action = 0;
   TVITEM itemOld;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/ui/gdi.h"
+#include "platform/ui/tree_items.h"
 #include "platform/ui/wnd.h"
 
 // Special handles for insertion and lookup.
@@ -29,18 +30,6 @@ HTREEITEM TviSort();
 #define TVI_FIRST (::TviFirst())
 #define TVI_LAST (::TviLast())
 #define TVI_SORT (::TviSort())
-
-inline constexpr UINT TVIF_TEXT = 0x0001;
-inline constexpr UINT TVIF_IMAGE = 0x0002;
-inline constexpr UINT TVIF_PARAM = 0x0004;
-inline constexpr UINT TVIF_STATE = 0x0008;
-inline constexpr UINT TVIF_HANDLE = 0x0010;
-inline constexpr UINT TVIF_SELECTEDIMAGE = 0x0020;
-inline constexpr UINT TVIF_CHILDREN = 0x0040;
-
-inline constexpr UINT TVIS_SELECTED = 0x0002;
-inline constexpr UINT TVIS_BOLD = 0x0010;
-inline constexpr UINT TVIS_EXPANDED = 0x0020;
 
 inline constexpr UINT TVE_COLLAPSE = 0x0001;
 inline constexpr UINT TVE_EXPAND = 0x0002;
@@ -77,6 +66,10 @@ struct TVINSERTSTRUCT {
   TVITEM item;
 };
 using TV_INSERTSTRUCT = TVINSERTSTRUCT;
+
+namespace platform::ui::tree_detail {
+struct TreeData;  // tree_ctrl_data.h
+}  // namespace platform::ui::tree_detail
 
 class CTreeCtrl : public CWnd {
   DECLARE_DYNAMIC(CTreeCtrl)
@@ -143,7 +136,7 @@ class CTreeCtrl : public CWnd {
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  public:
-  struct Data;  // the items (tree_ctrl.cpp)
+  using Data = platform::ui::tree_detail::TreeData;  // the items
 
  private:
   BOOL SelectBy(HTREEITEM item, UINT action);

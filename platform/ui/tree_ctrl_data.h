@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/tree_ctrl.h"
+#include "platform/ui/basic_types.h"
+#include "platform/ui/tree_items.h"
+
+class CImageList;
 
 namespace platform::ui::tree_detail {
 
@@ -33,10 +36,7 @@ inline HTREEITEM Neighbour(const std::vector<HTREEITEM>& siblings, HTREEITEM ite
              : nullptr;
 }
 
-}  // namespace platform::ui::tree_detail
-
-struct CTreeCtrl::Data {
-  using Node = platform::ui::tree_detail::Node;
+struct TreeData {
   static constexpr int kDefaultItemHeight = 16;
   static constexpr UINT kDefaultIndent = 19;
 
@@ -52,7 +52,7 @@ struct CTreeCtrl::Data {
     const auto it = nodes.find(item);
     return it == nodes.end() ? nullptr : &it->second;
   }
-  const Node* Find(HTREEITEM item) const { return const_cast<Data*>(this)->Find(item); }
+  const Node* Find(HTREEITEM item) const { return const_cast<TreeData*>(this)->Find(item); }
   std::vector<HTREEITEM>* SiblingsOf(HTREEITEM parent) {
     if (!parent)
       return &topLevel;
@@ -64,7 +64,7 @@ struct CTreeCtrl::Data {
   HTREEITEM SiblingOf(HTREEITEM item, int step) {
     const Node* node = Find(item);
     const std::vector<HTREEITEM>* siblings = node ? SiblingsOf(node->parent) : nullptr;
-    return siblings ? platform::ui::tree_detail::Neighbour(*siblings, item, step) : nullptr;
+    return siblings ? Neighbour(*siblings, item, step) : nullptr;
   }
   int Depth(HTREEITEM item) const {
     int depth = 0;
@@ -97,3 +97,5 @@ struct CTreeCtrl::Data {
     nodes.erase(item);
   }
 };
+
+}  // namespace platform::ui::tree_detail

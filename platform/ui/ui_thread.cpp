@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/ui/window_state.h"
+#include "platform/ui/wnd.h"
 
 namespace platform::ui {
 namespace {

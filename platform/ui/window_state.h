@@ -1,5 +1,7 @@
 // Internal: the state every window keeps, the process-wide window registry
 // and the layer's access to protected members of the MFC-shaped classes.
+// Names the window classes without their definitions, so the window base
+// (platform/ui/wnd.cpp) builds on it rather than around it.
 #pragma once
 
 #include <memory>
@@ -7,11 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/basic_types.h"
 #include "platform/ui/gdi.h"
-#include "platform/ui/message_map.h"
-#include "platform/ui/wnd.h"
+#include "platform/ui/geometry.h"
+#include "platform/ui/notifications.h"
+
+class CCmdTarget;
+class CWnd;
 
 namespace platform::ui {
+
+class MessageMap;
 
 struct WindowState {
   int id = 0;
@@ -48,24 +56,15 @@ bool FocusTakesEnter();
 // when there is no default button (nothing was done).
 bool PressDefaultButton(CWnd& window);
 
-// Wait cursor requests (CWaitCursor, BeginWaitCursor) and the pointer
-// position of the last press, in screen coordinates.
-void BeginWait();
-void EndWait();
-void RecordPointer(POINT screen);
-
+// Defined with the window base (platform/ui/wnd.cpp).
 class WindowAccess {
  public:
-  static WindowState& State(const CWnd& window) { return *window.state_; }
-  static LRESULT WindowProc(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return window.WindowProc(message, wParam, lParam);
-  }
-  static const MessageMap* MessageMapOf(const CCmdTarget& target) { return target.GetMessageMap(); }
-  static void CopyControlState(CWnd& to, const CWnd& from) { to.CopyControlState(from); }
-  static LRESULT NotifyParent(CWnd& control, NMHDR& header, UINT code) {
-    return control.NotifyParent(header, code);
-  }
-  static void NotifyParentCommand(CWnd& control, UINT code) { control.NotifyParentCommand(code); }
+  static WindowState& State(const CWnd& window);
+  static LRESULT WindowProc(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam);
+  static const MessageMap* MessageMapOf(const CCmdTarget& target);
+  static void CopyControlState(CWnd& to, const CWnd& from);
+  static LRESULT NotifyParent(CWnd& control, NMHDR& header, UINT code);
+  static void NotifyParentCommand(CWnd& control, UINT code);
 };
 
 // Creates `window` (not yet created) as a child of `parent` (null: top-level)

@@ -18,6 +18,30 @@ CWnd* g_focus = nullptr;  // UI thread only
 
 }  // namespace
 
+WindowState& WindowAccess::State(const CWnd& window) {
+  return *window.state_;
+}
+
+LRESULT WindowAccess::WindowProc(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return window.WindowProc(message, wParam, lParam);
+}
+
+const MessageMap* WindowAccess::MessageMapOf(const CCmdTarget& target) {
+  return target.GetMessageMap();
+}
+
+void WindowAccess::CopyControlState(CWnd& to, const CWnd& from) {
+  to.CopyControlState(from);
+}
+
+LRESULT WindowAccess::NotifyParent(CWnd& control, NMHDR& header, UINT code) {
+  return control.NotifyParent(header, code);
+}
+
+void WindowAccess::NotifyParentCommand(CWnd& control, UINT code) {
+  control.NotifyParentCommand(code);
+}
+
 const std::vector<CWnd*>& ChildrenOfWindow(const CWnd& window) {
   return WindowAccess::State(window).children;
 }

@@ -26,7 +26,7 @@
 
 #include "platform/ui/basic_types.h"
 #include "platform/ui/geometry.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/message_box_types.h"
 #include "platform/ui/message_map.h"
 #include "platform/ui/notifications.h"
 #include "platform/ui/runtime_class.h"

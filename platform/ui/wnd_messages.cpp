@@ -1,3 +1,4 @@
+#include "platform/ui/cursor_state.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/message_map.h"
 #include "platform/ui/ui_thread.h"
