@@ -136,8 +136,9 @@ TEST_F(ConsoleTest, HostRegistersAFolderListsTheCommandsAndRunsOne) {
   for (const auto& c : commands) {
     EXPECT_EQ(c.status, S_OK) << c.progId;
     // The RADIUS web page is in the user management menu.
-    EXPECT_EQ(c.menuPath, c.progId.starts_with("OrvexLib.CCorvane.") ? "&UserMgr"
-                                                                      : "&Plug-In/&Zibe Console Plug-In");
+    EXPECT_EQ(c.menuPath, c.progId.starts_with("OrvexLib.CCorvane.")
+                              ? "&UserMgr"
+                              : "&Plug-In/&Zibe Console Plug-In");
     if (c.progId == "OrvexLib.CTraffic.1") {
       sawMervel = true;
       EXPECT_EQ(c.menuText, "&Traffic Segmentation...");

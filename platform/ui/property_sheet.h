@@ -14,9 +14,9 @@
 //   template and its OnInitDialog runs, even when it is only passed through);
 //   it becomes the current page and its OnSetActive runs (FALSE: the page
 //   that was current is activated again); accepted, the page's first tab
-//   stop takes the focus unless the focus is inside the page already. Activating the current page again
-//   reruns OnKillActive and OnSetActive. Before the sheet runs, SetActivePage
-//   only chooses the start page.
+//   stop takes the focus unless the focus is inside the page already. Activating the current page
+//   again reruns OnKillActive and OnSetActive. Before the sheet runs, SetActivePage only chooses
+//   the start page.
 // - SetWizardButtons is posted: the buttons change when the UI thread's queue
 //   is pumped, and the last request wins. Back is enabled by PSWIZB_BACK;
 //   with PSWIZB_FINISH (or PSWIZB_DISABLEDFINISH) the Finish button replaces

@@ -216,8 +216,9 @@ TEST_F(ConsoleWindowTest, BothCommandsOfTheBindingModuleRun) {
       QTest::keyClick(modal, Qt::Key_Escape);
     });
     command->trigger();
-    ASSERT_TRUE(ProcessUntil([&] { return !shown.isEmpty() && !QApplication::activeModalWidget(); }))
-        << text;
+    ASSERT_TRUE(ProcessUntil([&] {
+      return !shown.isEmpty() && !QApplication::activeModalWidget();
+    })) << text;
     EXPECT_EQ(shown.toStdString(), title);
   }
   for (const std::string& error : frontEnd_.Errors())

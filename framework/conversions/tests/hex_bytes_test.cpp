@@ -61,10 +61,10 @@ TEST(BytesToHex, WritesUpperCaseDigitsPaddedOrCutToTheWidth) {
 }
 
 TEST(HexToBytes20, TakesTwentyPairsAndLeavesBytesWithoutAWholePairZero) {
-  EXPECT_EQ(HexToBytes20("00112233445566778899AABBCCDDEEFF01020304"),
-            (std::array<std::uint8_t, 20>{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66,
-                                          0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD,
-                                          0xEE, 0xFF, 0x01, 0x02, 0x03, 0x04}));
+  EXPECT_EQ(
+      HexToBytes20("00112233445566778899AABBCCDDEEFF01020304"),
+      (std::array<std::uint8_t, 20>{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99,
+                                    0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF, 0x01, 0x02, 0x03, 0x04}));
   // A 16-byte value (an IPv6 address): the last four bytes stay clear.
   const auto address = HexToBytes20("FE800000000000000000000000000001");
   EXPECT_EQ(address[0], 0xFE);
@@ -72,8 +72,7 @@ TEST(HexToBytes20, TakesTwentyPairsAndLeavesBytesWithoutAWholePairZero) {
   EXPECT_EQ((std::array<std::uint8_t, 4>{address[16], address[17], address[18], address[19]}),
             (std::array<std::uint8_t, 4>{}));
   // A lone last digit makes no byte; nothing is read past the text.
-  EXPECT_EQ(HexToBytes20("abc"),
-            (std::array<std::uint8_t, 20>{0xAB}));
+  EXPECT_EQ(HexToBytes20("abc"), (std::array<std::uint8_t, 20>{0xAB}));
   EXPECT_EQ(HexToBytes20(std::string(41, 'F'))[19], 0xFF);
 }
 

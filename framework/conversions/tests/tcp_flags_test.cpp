@@ -11,6 +11,8 @@ TEST(FormatTcpFlagBits, NamesTheSetFlagsUrgentFirstTheOthersAfterASlash) {
     int bits;
     const char* names;
   } cases[] = {
+      // One case a line.
+      // clang-format off
       {0, ""},
       {16, "/ack"},
       {32, "urg"},
@@ -19,6 +21,7 @@ TEST(FormatTcpFlagBits, NamesTheSetFlagsUrgentFirstTheOthersAfterASlash) {
       {63, "urg/ack/psh/rst/syn/fin"},
       {1, "/fin"},
       {12, "/psh/rst"},
+      // clang-format on
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatTcpFlagBits(c.bits), c.names) << c.bits;

@@ -8,8 +8,8 @@
 namespace platform::com {
 namespace {
 
-using platform::com::fixtures::kFirst;
 using platform::com::fixtures::ISecond;
+using platform::com::fixtures::kFirst;
 using platform::com::fixtures::kSecond;
 using platform::com::fixtures::TwoFaces;
 

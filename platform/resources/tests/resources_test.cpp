@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/resources/resources.h"
+
+#include <gtest/gtest.h>
 
 namespace platform::resources {
 namespace {
