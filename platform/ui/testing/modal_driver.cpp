@@ -1,6 +1,7 @@
 #include "platform/ui/testing/modal_driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -382,8 +383,19 @@ void ModalDriver::Pump() {
 }
 
 bool ModalDriver::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  if (PumpUntil(done, timeout))
-    return true;
+  // What `done` looks at may change without a post (a reader thread that
+  // has ended after posting its last row), so it is looked at again after
+  // each short wait, not only when work arrives.
+  constexpr std::chrono::milliseconds kLookAgain{5};
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (PumpUntil(done, std::clamp(left, std::chrono::milliseconds(0), kLookAgain)))
+      return true;
+    if (left <= kLookAgain)
+      break;
+  }
   Refuse("waited in vain (" + std::to_string(timeout.count()) + " ms)");
   return false;
 }
