@@ -359,12 +359,7 @@ void CTrafficApply::OnFilterListClick(NMHDR*, LRESULT* result) {
 }
 
 std::vector<PortStateRow> CTrafficApply::PortRows() const {
-  std::vector<PortStateRow> rows;
-  for (int row = 0; row < m_portList.GetItemCount(); ++row) {
-    rows.push_back(
-        {m_portCells.At(row, framework::kPortColumnPort), m_portCells.At(row, kPortColumnState)});
-  }
-  return rows;
+  return m_portCells.Rows<PortStateRow>(framework::kPortColumnPort, kPortColumnState);
 }
 
 // A group that chooses what it was given leaves its setting as read; a group

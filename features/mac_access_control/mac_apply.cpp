@@ -330,21 +330,11 @@ void CTrafficApply::OnUpdateMacEntry() {
 }
 
 std::vector<PortStateRow> CTrafficApply::PortRows() const {
-  std::vector<PortStateRow> rows;
-  for (int row = 0; row < m_portList.GetItemCount(); ++row) {
-    rows.push_back(
-        {m_portCells.At(row, framework::kPortColumnPort), m_portCells.At(row, kPortColumnState)});
-  }
-  return rows;
+  return m_portCells.Rows<PortStateRow>(framework::kPortColumnPort, kPortColumnState);
 }
 
 std::vector<MacEntryRow> CTrafficApply::MacRows() const {
-  std::vector<MacEntryRow> rows;
-  for (int row = 0; row < m_macList.GetItemCount(); ++row) {
-    rows.push_back({m_macCells.At(row, kMacColumnMac), m_macCells.At(row, kMacColumnVlan),
-                    m_macCells.At(row, kMacColumnAction)});
-  }
-  return rows;
+  return m_macCells.Rows<MacEntryRow>(kMacColumnMac, kMacColumnVlan, kMacColumnAction);
 }
 
 void CTrafficApply::ApplySettings() {

@@ -276,13 +276,8 @@ void CTrafficApply::ApplySettings() {
 }
 
 std::vector<PortSecurityRow> CTrafficApply::PortRows() const {
-  std::vector<PortSecurityRow> rows;
-  for (int row = 0; row < m_portList.GetItemCount(); ++row) {
-    rows.push_back(
-        {m_portCells.At(row, kPortColumnPort), m_portCells.At(row, kPortColumnAdminState),
-         m_portCells.At(row, kPortColumnMaxLearning), m_portCells.At(row, kPortColumnLockMode)});
-  }
-  return rows;
+  return m_portCells.Rows<PortSecurityRow>(kPortColumnPort, kPortColumnAdminState,
+                                           kPortColumnMaxLearning, kPortColumnLockMode);
 }
 
 }  // namespace velloc

@@ -171,12 +171,7 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
 }
 
 std::vector<PortMapRow> CTrafficApply::PortRows() const {
-  std::vector<PortMapRow> rows;
-  for (int row = 0; row < m_portList.GetItemCount(); ++row) {
-    rows.push_back(
-        {m_portCells.At(row, kPortColumnSource), m_portCells.At(row, kPortColumnForwarding)});
-  }
-  return rows;
+  return m_portCells.Rows<PortMapRow>(kPortColumnSource, kPortColumnForwarding);
 }
 
 void CTrafficApply::ApplySettings() {

@@ -23,6 +23,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "framework/feature_page/reading_gaps.h"
 #include "framework/switch_access/read_cells.h"
@@ -45,6 +46,15 @@ class ListCells {
   void MarkSet(std::span<const int> rows, int column);
   // The cell as the list shows it now, with what is kept of it.
   [[nodiscard]] Cell At(int row, int column) const;
+  // Every row of the list as a `Row` made of the cells of `columns`, in
+  // that order: the rows a page builds its requests from.
+  template <class Row, class... Columns>
+  [[nodiscard]] std::vector<Row> Rows(Columns... columns) const {
+    std::vector<Row> rows;
+    for (int row = 0; row < list_.GetItemCount(); ++row)
+      rows.push_back(Row{At(row, columns)...});
+    return rows;
+  }
   // Forgets the cells of every row: call it with the list's DeleteAllItems.
   void Clear();
 
