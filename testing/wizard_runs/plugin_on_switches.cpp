@@ -183,7 +183,14 @@ bool PlugInOnSwitchesTest::OpenFeaturePage(platform::ui::ModalDriver& run) const
   return !::testing::Test::HasFatalFailure();
 }
 
+bool PlugInOnSwitchesTest::WaitUntilPageRead(platform::ui::ModalDriver& run) {
+  // What is shown may be complete before the readers' ends have arrived.
+  const auto* page = dynamic_cast<const framework::CFeatureApplyPage*>(run.ActivePage());
+  return page != nullptr && run.WaitUntil([&] { return !page->IsReading(); });
+}
+
 void PlugInOnSwitchesTest::ApplyAndFinish(platform::ui::ModalDriver& run, int statusListId) const {
+  ASSERT_TRUE(WaitUntilPageRead(run));
   ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
   const std::string model = plugIn_.model;
   EXPECT_EQ(run.ListRows(statusListId),

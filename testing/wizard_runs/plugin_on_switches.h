@@ -73,9 +73,13 @@ class PlugInOnSwitchesTest : public ::testing::Test {
   // caption. False (after a fatal failure) when either went wrong: the
   // script then stops.
   [[nodiscard]] bool OpenFeaturePage(platform::ui::ModalDriver& run) const;
-  // Presses "Apply to Switch": status list `statusListId` must then show the
-  // first switch with "Succeed" and the refusing second one with "Fail", and
-  // the progress bar stand at 100; then Finish.
+  // Waits (bounded) until the feature page shown has ended its reading, as
+  // a person waits before Apply; false when no feature page is shown.
+  [[nodiscard]] static bool WaitUntilPageRead(platform::ui::ModalDriver& run);
+  // WaitUntilPageRead, then presses "Apply to Switch": status list
+  // `statusListId` must then show the first switch with "Succeed" and the
+  // refusing second one with "Fail", and the progress bar stand at 100;
+  // then Finish.
   void ApplyAndFinish(platform::ui::ModalDriver& run, int statusListId) const;
 
   // The model's fixture file.

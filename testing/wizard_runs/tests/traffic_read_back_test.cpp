@@ -47,6 +47,7 @@ TEST_F(TrafficReadBackTest, TheRowsAppliedAreWhatTheNextRunReadsFromEachSwitch) 
     ASSERT_TRUE(run.PickCombo(mervel::kToPortId, "6"));
     ASSERT_TRUE(run.TypeText(mervel::kPortEditId, "1-4,28"));
     ASSERT_TRUE(run.ClickButton(framework::kUpdateButtonId));
+    ASSERT_TRUE(WaitUntilPageRead(run));
     ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
     EXPECT_EQ(run.ListRows(mervel::kStatusListId),
               (Rows{{kFirstIp, kModel, "Succeed"}, {kSecondIp, kModel, "Succeed"}}));
