@@ -16,10 +16,6 @@ using Checks = std::vector<bool>;
 constexpr const char* kMask = "********";
 constexpr const char* kSurveyCaption = "Tessmar:Client Survey Mode ";
 
-CTessmarWIZARD& Sheet(ModalDriver& run) {
-  return *dynamic_cast<CTessmarWIZARD*>(run.Sheet());
-}
-
 class DevicePageTest : public TessmarWizardTest {};
 
 TEST_F(DevicePageTest, OpensOnTheOpenedSubmapWithTheConsolesDeviceAlreadyChosen) {
@@ -118,12 +114,12 @@ TEST_F(DevicePageTest, OneRowIsChosenByClicksAndTheOfferIgnoresCase) {
     EXPECT_EQ(run.ListChecks(kDeviceListId), (Checks{true, false})) << "one row at most";
     ASSERT_TRUE(run.ClickListCell(kDeviceListId, 0, 2, MouseButton::kRight));
     EXPECT_EQ(run.ListChecks(kDeviceListId), (Checks{false, false}));
-    const auto* page = dynamic_cast<CTessmarSTEP1*>(run.ActivePage());
-    EXPECT_EQ(page->m_strIp, "10.0.0.1") << "a right click keeps the choice";
+    const auto& page = dynamic_cast<const CTessmarSTEP1&>(*run.ActivePage());
+    EXPECT_EQ(page.m_strIp, "10.0.0.1") << "a right click keeps the choice";
 
     ASSERT_TRUE(run.ClickTreeItem(kMapTreeId, SubmapPath("Office")));
     ASSERT_TRUE(run.ClickListCell(kDeviceListId, 0, 1));
-    EXPECT_EQ(page->m_strDeviceType, "kvn4420-10");
+    EXPECT_EQ(page.m_strDeviceType, "kvn4420-10");
     EXPECT_TRUE(run.PressNext()) << "offered as KVN4420-10";
     EXPECT_EQ(run.PageCaption(), kSurveyCaption);
     EXPECT_TRUE(run.PressCancel());

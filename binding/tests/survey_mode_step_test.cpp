@@ -9,10 +9,6 @@
 namespace tessmar::tests {
 namespace {
 
-CTessmarWIZARD& Sheet(ModalDriver& run) {
-  return *dynamic_cast<CTessmarWIZARD*>(run.Sheet());
-}
-
 // The console's device answers: the binding table page reads its table.
 class SurveyModePageTest : public TessmarWizardTest {
  protected:

@@ -1,11 +1,13 @@
 #include "binding/tests/tessmar_fixture.h"
 
 #include <cstddef>
+#include <stdexcept>
 #include <string_view>
 
 #include "binding/binding_files.h"
 #include "binding/binding_step.h"
 #include "binding/tessmar_commands.h"
+#include "binding/tessmar_wizard.h"
 #include "platform/registry/registry.h"
 #include "platform/resources/resources.h"
 #include "platform/xml/dom.h"
@@ -118,6 +120,13 @@ void TessmarWizardTest::ServeDevices(LONG id, const std::vector<TestDevice>& dev
 }  // namespace tessmar::tests
 
 namespace tessmar::tests {
+
+CTessmarWIZARD& Sheet(ModalDriver& run) {
+  CPropertySheet* sheet = run.Sheet();
+  if (sheet == nullptr)
+    throw std::logic_error("the run shows no wizard");
+  return dynamic_cast<CTessmarWIZARD&>(*sheet);
+}
 
 platform::snmp::MemorySwitch& TessmarWizardTest::AddSwitch(const std::string& ip,
                                                            const std::string& model) {

@@ -23,6 +23,7 @@
 
 namespace tessmar {
 class CTessmarSTEP3;
+class CTessmarWIZARD;
 struct BindingEntry;
 
 // Test failures print an entry as {ip mac port status mode}.
@@ -32,6 +33,10 @@ void PrintTo(const BindingEntry& entry, std::ostream* out);
 namespace tessmar::tests {
 
 using platform::ui::ModalDriver;
+
+// The wizard `run` shows (a sheet of another class fails the test with
+// std::bad_cast).
+[[nodiscard]] CTessmarWIZARD& Sheet(ModalDriver& run);
 
 // The module's resources (tessmar.rc).
 [[nodiscard]] HINSTANCE TessmarResources();

@@ -10,10 +10,6 @@
 namespace tessmar::tests {
 namespace {
 
-CTessmarWIZARD& Sheet(ModalDriver& run) {
-  return *dynamic_cast<CTessmarWIZARD*>(run.Sheet());
-}
-
 // The console's device answers: the binding table page reads its table.
 class WizardFlowTest : public TessmarWizardTest {
  protected:
@@ -71,8 +67,8 @@ TEST_F(WizardFlowTest, ConfigureNextDeviceReturnsToTheDevicePageWithEveryChoiceK
     EXPECT_EQ(run.PageCaption(), "Global Parameter Settings");
     const auto buttons = run.Buttons();
     EXPECT_TRUE(buttons.backEnabled && buttons.finishShown && buttons.finishEnabled);
-    auto* bindingPage = dynamic_cast<CTessmarSTEP3*>(run.Sheet()->GetPage(kBindingPage));
-    const int surveys = bindingPage->SurveysStarted();
+    auto& bindingPage = dynamic_cast<CTessmarSTEP3&>(*run.Sheet()->GetPage(kBindingPage));
+    const int surveys = bindingPage.SurveysStarted();
 
     Sheet(run).m_bApplied = true;  // as Apply to Switch leaves it
     ASSERT_TRUE(run.ClickButton(kConfigureNextDeviceId));
@@ -81,7 +77,7 @@ TEST_F(WizardFlowTest, ConfigureNextDeviceReturnsToTheDevicePageWithEveryChoiceK
     EXPECT_EQ(run.ListChecks(kDeviceListId), (std::vector<bool>{true, false})) << "kept";
     ASSERT_TRUE(NextTo(run, kBindingPage));
     EXPECT_FALSE(state_.DeviceChanged) << "the same switch";
-    EXPECT_EQ(bindingPage->SurveysStarted(), surveys + 1) << "applied: surveyed again";
+    EXPECT_EQ(bindingPage.SurveysStarted(), surveys + 1) << "applied: surveyed again";
 
     ASSERT_TRUE(NextTo(run, kGlobalPage));
     EXPECT_FALSE(Sheet(run).m_bApplied) << "cleared when the page is shown";
@@ -92,12 +88,12 @@ TEST_F(WizardFlowTest, ConfigureNextDeviceReturnsToTheDevicePageWithEveryChoiceK
 
 TEST_F(WizardFlowTest, CancelOnTheDevicePageForgetsTheChosenSwitch) {
   Run(kLab, [&](ModalDriver& run) {
-    auto* page = dynamic_cast<CTessmarSTEP1*>(run.ActivePage());
-    ASSERT_EQ(page->m_strIp, "10.0.0.1");
+    auto& page = dynamic_cast<CTessmarSTEP1&>(*run.ActivePage());
+    ASSERT_EQ(page.m_strIp, "10.0.0.1");
     EXPECT_TRUE(run.PressCancel());
-    EXPECT_EQ(page->m_strIp, "");
-    EXPECT_EQ(page->m_strDeviceType, "");
-    EXPECT_EQ(page->m_strReadCommunity, "public") << "only the address and the type go";
+    EXPECT_EQ(page.m_strIp, "");
+    EXPECT_EQ(page.m_strDeviceType, "");
+    EXPECT_EQ(page.m_strReadCommunity, "public") << "only the address and the type go";
   });
 }
 

@@ -124,7 +124,7 @@ TEST(ScreeningRequests, ValuesThatCannotIndexARowGiveEmptyRequestsOrAreSkipped) 
                 {ReadAs(""), ReadAs("Enabled")},
                 {ReadAs("3a"), ReadAs("Enabled")},
                 {ReadAs("4"), ReadAs("Enabled")}},
-      .globals = {},
+      .globals = {kNotReadCell, kNotReadCell},
       .pendingDeletions = {ReadFilter("10.0.0", "00A0C9010203", "1"),
                            ReadFilter("10.0.0.1", "00A0C901020", "1")},
       .filters = {ReadFilter("10.0.0.256", "00A0C9010203", "1"),

@@ -27,8 +27,11 @@ class ScriptedTransport : public Transport {
     addresses_.push_back(agentIp);
     if (script_.empty())
       return std::nullopt;
-    auto answer = std::move(script_.front());
+    const bool answers = script_.front().has_value();
+    Response answer = answers ? std::move(*script_.front()) : Response{};
     script_.pop_front();
+    if (!answers)
+      return std::nullopt;
     return answer;
   }
 

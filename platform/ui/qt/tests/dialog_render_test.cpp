@@ -82,6 +82,10 @@ std::string Where(const QWidget& widget) {
 //   than its rectangle (a line cut off, or a word wider than the label);
 // - a control standing in a group box (its centre inside the box) that
 //   leaves the box's inside: crosses an edge or the title.
+// GCC 12 at -O3 takes the QWidget private data pointer that Qt's inline
+// isHidden() reads for one that may be null, which it never is.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
 std::vector<std::string> LayoutFaults(const WindowView& view, UINT dialogId) {
   std::vector<std::string> faults;
   const auto fault = [&](const std::string& what) {
@@ -129,6 +133,7 @@ std::vector<std::string> LayoutFaults(const WindowView& view, UINT dialogId) {
   }
   return faults;
 }
+#pragma GCC diagnostic pop
 
 TEST(DialogRender, EveryDialogOfEveryDeliverableFitsItsControlsAndIsPictured) {
   QtFrontEnd frontEnd;
