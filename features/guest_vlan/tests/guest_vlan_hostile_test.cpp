@@ -16,11 +16,7 @@
 namespace solvane::testing_page {
 namespace {
 
-using framework::testing_page::HostileCase;
-using framework::testing_page::HostileCaseRow;
-using framework::testing_page::kNothingSentText;
-using framework::testing_page::kStillReadingText;
-using framework::testing_page::kTableCutShortText;
+using namespace framework::testing_page;
 using testing_switches::HostileAgent;
 using testing_switches::HostileAnswer;
 

@@ -11,15 +11,7 @@
 namespace macauth::testing_page {
 namespace {
 
-using framework::testing_page::Concat;
-using framework::testing_page::HostileCase;
-using framework::testing_page::HostileCaseRow;
-using framework::testing_page::HostilePage;
-using framework::testing_page::HostileShape;
-using framework::testing_page::JoinedRows;
-using framework::testing_page::kNothingSentText;
-using framework::testing_page::kStillReadingText;
-using framework::testing_page::kTableCutShortText;
+using namespace framework::testing_page;
 using Shown = std::vector<std::string>;
 
 constexpr const char* kAddress = "10.3.0.1";

@@ -12,15 +12,7 @@
 namespace velloc::testing_page {
 namespace {
 
-using framework::testing_page::Concat;
-using framework::testing_page::HostileCase;
-using framework::testing_page::HostileCaseRow;
-using framework::testing_page::HostilePage;
-using framework::testing_page::JoinedRows;
-using framework::testing_page::kNothingSentText;
-using framework::testing_page::kStillReadingText;
-using framework::testing_page::kTableCutShortText;
-using framework::testing_page::OwnHostileCase;
+using namespace framework::testing_page;
 using Shown = std::vector<std::string>;
 using Sent = std::vector<framework::testing_page::ReceivedBinding>;
 

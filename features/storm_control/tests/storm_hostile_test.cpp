@@ -14,15 +14,7 @@
 namespace ondrel::testing_page {
 namespace {
 
-using framework::testing_page::Concat;
-using framework::testing_page::HostileCase;
-using framework::testing_page::HostileCaseRow;
-using framework::testing_page::HostilePage;
-using framework::testing_page::JoinedRows;
-using framework::testing_page::kNothingSentText;
-using framework::testing_page::kStillReadingText;
-using framework::testing_page::kTableCutShortText;
-using framework::testing_page::OwnHostileCase;
+using namespace framework::testing_page;
 using Shown = std::vector<std::string>;
 
 constexpr const char* kModel = "KRT4220";  // threshold in column .2, saved with "5"
