@@ -18,11 +18,11 @@
 // a walk cut short the rows before the cut, and the engine tells either.
 // Thread form: ProfileListReader (profile_list_reader.h), or a page's own
 // queued reader, on a snapshot of address, community and OID table taken
-// when the run starts. Synchronous form: ReadProfilesInto, which fills a
-// page's lists on the calling (UI) thread.
+// when the run starts. Synchronous form: the pages' ReadProfilesInto
+// (acl/wizard/profile_lists.h), which fills a page's lists on the calling
+// (UI) thread.
 //
-// Any thread for the plan lookups and ReadProfiles; ProfileLists and
-// ReadProfilesInto on the UI thread.
+// Any thread.
 #pragma once
 
 #include <functional>
@@ -35,8 +35,8 @@
 #include "acl/models/acl_oid_table.h"
 #include "acl/models/profile_tables.h"
 #include "acl/switch/column_walk.h"
+#include "platform/base/types.h"
 #include "platform/snmp/transport.h"
-#include "platform/ui/list_ctrl.h"
 
 namespace corvane {
 
@@ -137,26 +137,5 @@ struct ProfileReadTarget {
 [[nodiscard]] bool ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
                                 const std::function<bool(std::vector<ProfileRow>&&)>& onTable,
                                 const std::function<bool()>& stopRequested = {});
-
-// A page's summary list and hidden data lists. Null lists are skipped.
-struct ProfileLists {
-  CListCtrl* summary = nullptr;
-  CListCtrl* ethernet = nullptr;
-  CListCtrl* ipv4 = nullptr;
-  CListCtrl* ipv6 = nullptr;
-  CListCtrl* packetOffset = nullptr;
-  CListCtrl* packetChunk = nullptr;
-
-  [[nodiscard]] CListCtrl* HiddenOf(ProfileKind kind) const;
-  // Empties the summary list and every hidden list.
-  void Clear() const;
-  // Adds the row at the end of the summary list and of its hidden list.
-  void Add(const ProfileRow& row) const;
-};
-
-// Synchronous form: empties `lists`, then reads and fills them; false as
-// ReadProfiles.
-bool ReadProfilesInto(const ReaderPlan& plan, const ProfileReadTarget& target,
-                      const ProfileLists& lists);
 
 }  // namespace corvane

@@ -23,6 +23,7 @@
 #include "acl/switch/profile_readers.h"
 #include "acl/wizard/acl_wizard.h"
 #include "acl/wizard/profile_list_view.h"
+#include "acl/wizard/profile_lists.h"
 #include "acl/wizard/switch_rows.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"

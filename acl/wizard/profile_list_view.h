@@ -12,6 +12,7 @@
 #include "acl/forms/profile_details.h"
 #include "acl/models/model_traits.h"
 #include "acl/switch/profile_readers.h"
+#include "acl/wizard/profile_lists.h"
 #include "framework/device_page/list_sort.h"
 #include "platform/ui/list_ctrl.h"
 

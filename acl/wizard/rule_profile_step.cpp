@@ -4,6 +4,7 @@
 #include "acl/models/profile_tables.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_list_view.h"
+#include "acl/wizard/profile_lists.h"
 #include "acl/wizard/rule_profile_handoff.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/message_box.h"
