@@ -34,6 +34,12 @@ here) besides framework/ and platform/.
     acl/forms/      acl/models/ acl/staging/ acl/forms/
     acl/wizard/     acl/
 
+The rows below acl/wizard/ know no window: their shipped code includes
+nothing of platform/ui/ nor of the framework's pages and controls
+(framework/device_page/, framework/feature_page/, framework/map_tree/,
+framework/wizard/); the pages, their lists and their sorts are the
+wizard's.
+
 platform/ui/ has a lower layer, the window base: windows and their state,
 messages and message maps, the front end seam, message boxes, fonts and the
 types they use. Its files include of platform/ui/ only each other, so the
@@ -107,6 +113,11 @@ INNER = {
         "wizard": ["acl/"],
     },
 }
+# The inner rows that know no window, and what of framework/ and platform/
+# they may therefore not include.
+WINDOWLESS_ROWS = {"acl/models", "acl/staging", "acl/switch", "acl/forms"}
+WINDOW_FOLDERS = ["platform/ui/", "framework/device_page/", "framework/feature_page/",
+                  "framework/map_tree/", "framework/wizard/"]
 # The closed lower layers of a folder without sub-folder rows: folder ->
 # (layer, its files). A file of the layer includes of the folder only files of
 # the layer.
@@ -213,6 +224,8 @@ def breach(root, path, quote, name):
     why = closed_layer_breach(path, target)
     if why:
         return why
+    if not test and row in WINDOWLESS_ROWS and allowed(WINDOW_FOLDERS, path, target):
+        return "%s/ knows no window: pages, controls and their sorts are acl/wizard/'s" % row
     permitted = shipped + (test_extra if test else [])
     if allowed(permitted, path, target):
         return None

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "acl/models/model_traits.h"
-#include "framework/device_page/device_sort.h"
+#include "platform/base/decimal_text.h"
 
 namespace corvane {
 namespace {
@@ -104,7 +104,7 @@ platform::Result<StagedRules> ReadPendingRules(AclMode mode, std::string_view mo
 
 void SortByProfileId(std::vector<ListedRule>& rules) {
   std::stable_sort(rules.begin(), rules.end(), [](const ListedRule& a, const ListedRule& b) {
-    return framework::CompareNumericText(a.profileId, b.profileId) < 0;
+    return platform::DecimalPrefixValue(a.profileId) < platform::DecimalPrefixValue(b.profileId);
   });
 }
 

@@ -97,8 +97,9 @@ struct StagedRules {
 // Fails when a file exists but cannot be read.
 [[nodiscard]] platform::Result<StagedRules> ReadPendingRules(AclMode mode, std::string_view model);
 
-// Sorts `rules` by profile ID as numbers (the leading decimal digits; none
-// read as 0); rules of one ID keep their order.
+// Sorts `rules` by profile ID as numbers (read as platform's
+// DecimalPrefixValue reads them: none read as 0); rules of one ID keep
+// their order.
 void SortByProfileId(std::vector<ListedRule>& rules);
 
 }  // namespace corvane
