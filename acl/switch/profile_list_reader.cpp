@@ -13,14 +13,14 @@ void ProfileListReader::Start(ReaderPlan plan, ProfileReadTarget target) {
         plan, target,
         [&](std::vector<ProfileRow>&& rows) {
           for (ProfileRow& row : rows) {
-            if (!post(std::move(row)))
+            if (!post(Event(std::move(row))))
               return false;
           }
           return true;
         },
-        stopRequested);
-    if (!whole)
-      (void)post(std::nullopt);
+        stopRequested, [&] { (void)post(Event(CutShort{})); });
+    if (whole && !stopRequested())
+      (void)post(Event(WholeRead{}));
   });
 }
 

@@ -1,23 +1,26 @@
 // One profile reader of a page: starts a plan's thread reader and hands its
-// rows to the page's row handler on the UI thread, and then, when a table
-// could not be read to its end, tells the page's cut-short handler.
+// rows to the page's row handler on the UI thread. A run that could not read
+// a table to its end tells the page's cut-short handler once, as soon as
+// that table has ended (before the later tables are read: each may wait out
+// a time-out); a run that read every table to its end tells the page's
+// whole-read handler after its last row.
 //
 // A start while an earlier run still works waits for that run to end and
 // then starts; of several such starts only the newest runs. From the moment
-// of a newer start the earlier run's rows are dropped and the run is asked
-// to stop, so the lists the page has just emptied receive only the rows of
-// the switch and mode it now reads.
+// of a newer start the earlier run's rows and word are dropped and the run
+// is asked to stop, so the lists the page has just emptied receive only the
+// rows of the switch and mode it now reads.
 //
 // Destroying the reader asks its run to stop, drops what it still posts and
 // waits for its thread at most the join limit (3000 ms unless set).
 //
-// UI thread; the handler runs there.
+// UI thread; the handlers run there.
 #pragma once
 
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <utility>
+#include <variant>
 
 #include "acl/switch/profile_readers.h"
 #include "framework/switch_access/queued_reader.h"
@@ -27,16 +30,22 @@ namespace corvane {
 class ProfileListReader {
  public:
   using RowHandler = std::function<void(const ProfileRow&)>;
-  using CutShortHandler = std::function<void()>;
+  using WordHandler = std::function<void()>;
 
-  // `onCutShort` may be empty: the page then lists what was read, silently.
-  explicit ProfileListReader(RowHandler onRow, CutShortHandler onCutShort = {})
-      : reader_([onRow = std::move(onRow),
-                 onCutShort = std::move(onCutShort)](const std::optional<ProfileRow>& row) {
-          if (row)
+  // What the page is told besides the rows; an empty handler is not told.
+  struct Handlers {
+    WordHandler onCutShort;   // a table could not be read to its end
+    WordHandler onWholeRead;  // every table was read to its end
+  };
+
+  explicit ProfileListReader(RowHandler onRow, Handlers handlers = {})
+      : reader_([onRow = std::move(onRow), handlers = std::move(handlers)](const Event& event) {
+          if (const auto* row = std::get_if<ProfileRow>(&event))
             onRow(*row);
-          else if (onCutShort)
-            onCutShort();
+          else if (std::holds_alternative<CutShort>(event) && handlers.onCutShort)
+            handlers.onCutShort();
+          else if (std::holds_alternative<WholeRead>(event) && handlers.onWholeRead)
+            handlers.onWholeRead();
         }) {}
 
   // Reads `target` by `plan` now, or once the running reader has ended.
@@ -50,9 +59,11 @@ class ProfileListReader {
   void SetJoinLimit(std::chrono::milliseconds limit) { reader_.SetJoinLimit(limit); }
 
  private:
-  // Rows, and after them nothing for a run that could not read a table to
-  // its end.
-  framework::QueuedReader<std::optional<ProfileRow>> reader_;
+  struct CutShort {};
+  struct WholeRead {};
+  using Event = std::variant<ProfileRow, CutShort, WholeRead>;
+
+  framework::QueuedReader<Event> reader_;
 };
 
 }  // namespace corvane

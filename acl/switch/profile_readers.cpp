@@ -314,7 +314,8 @@ ResolvedWalk ResolveWalk(const TableWalk& walk, const AclOidTable& oids, std::st
 
 bool ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
                   const std::function<bool(std::vector<ProfileRow>&&)>& onTable,
-                  const std::function<bool()>& stopRequested) {
+                  const std::function<bool()>& stopRequested,
+                  const std::function<void()>& onCutShort) {
   const auto stop = [&] { return stopRequested && stopRequested(); };
   bool whole = true;
   for (const TableWalk& walk : plan.walks) {
@@ -331,12 +332,13 @@ bool ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
                                 });
     if (stop())
       return whole;
-    // The next tables are read all the same: each is a list of its own.
+    if (!walked.rows.empty() && !onTable(std::move(walked.rows)))
+      return whole && walked.whole;
+    // Told at once, not after the later tables: each of them may wait out
+    // a time-out of its own. The later tables are read all the same.
+    if (!walked.whole && whole && onCutShort)
+      onCutShort();
     whole = whole && walked.whole;
-    if (walked.rows.empty())
-      continue;
-    if (!onTable(std::move(walked.rows)))
-      return whole;
   }
   return whole;
 }

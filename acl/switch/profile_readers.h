@@ -132,10 +132,12 @@ struct ProfileReadTarget {
 // `stopRequested` answers true or `onTable` false. False when a table could
 // not be read to its end (the switch fell silent, gave an answer that could
 // not be read, or never ended the table): its rows read before that are
-// handed on all the same (none of a table never ended), and the later
-// tables are read.
+// handed on all the same (none of a table never ended), then `onCutShort`
+// is told, at once and only for the first such table of the run, and the
+// later tables are read.
 [[nodiscard]] bool ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
                                 const std::function<bool(std::vector<ProfileRow>&&)>& onTable,
-                                const std::function<bool()>& stopRequested = {});
+                                const std::function<bool()>& stopRequested = {},
+                                const std::function<void()>& onCutShort = {});
 
 }  // namespace corvane

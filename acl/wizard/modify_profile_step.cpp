@@ -31,8 +31,9 @@ END_MESSAGE_MAP()
 
 CACLModifyProfile::CACLModifyProfile(CACLWizard& sheet)
     : CProfileListPage(kModifyProfilePageDialog, sheet),
-      reader_([this](const ProfileRow& row) { AddReadRow(row); },
-              [this] { SayListCutShort(Sheet(), *this); }) {}
+      reader_([this](const ProfileRow& row) { AddReadRow(row); }, {.onCutShort = [this] {
+                SayListCutShort(Sheet(), *this, kProfileListCutShortMessage);
+              }}) {}
 
 CACLModifyProfile::~CACLModifyProfile() = default;
 

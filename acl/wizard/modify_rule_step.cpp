@@ -216,7 +216,9 @@ void CACLModifyRule::ReadChosenSwitch() {
            target = ProfileReadTarget{m_strDeviceIP, m_strReadCommunity, m_oids},
            read = profileRead_](const Reader::PostFunction& post,
                                 const Reader::StopFunction& stopRequested) {
-            const bool whole = ReadProfiles(
+            // The cut is told as soon as its table has ended, not after the
+            // later tables, each of which may wait out a time-out.
+            (void)ReadProfiles(
                 plan, target,
                 [&](std::vector<ProfileRow>&& rows) {
                   for (ProfileRow& row : rows) {
@@ -225,9 +227,10 @@ void CACLModifyRule::ReadChosenSwitch() {
                   }
                   return true;
                 },
-                stopRequested);
-            if (!whole)
-              (void)post(ReadRow{read, CutShort{.rules = false}});
+                stopRequested,
+                [&] {
+                  (void)post(ReadRow{read, CutShort{.rules = false}});
+                });
           },
           kProfileJob);
 }
@@ -266,7 +269,8 @@ void CACLModifyRule::OnRead(const ReadRow& read) {
       AddRule(*rule);
   } else if (const auto* cut = std::get_if<CutShort>(&read.row)) {
     if (read.read == (cut->rules ? ruleRead_ : profileRead_))
-      SayListCutShort(Sheet(), *this);
+      SayListCutShort(Sheet(), *this,
+                      cut->rules ? kRuleListCutShortMessage : kProfileListCutShortMessage);
   }
 }
 

@@ -8,8 +8,8 @@
 // for a rule whose IDs are not the index the switch gave its row or lie
 // outside the model's ranges. Delete All ends at a destroy the switch does
 // not answer and then says how many rules were not deleted and why. A
-// profile or rule list whose read could not reach the table's end lists
-// what was read and says so.
+// profile or rule list whose read could not reach a table's end lists what
+// was read and says so, naming the list, as soon as that table has ended.
 //
 // Two background readers do the reading, one job at a time each: the first
 // the access mode's profiles and its Ethernet, IPv4 and IPv6 rules, the
@@ -50,7 +50,7 @@ class CACLModifyRule : public CProfileListPage {
   DECLARE_DYNAMIC(CACLModifyRule)
  public:
   // A profile or rule read that could not read a table to its end (after
-  // its rows).
+  // that table's rows, before the later tables').
   struct CutShort {
     bool rules = false;
   };

@@ -109,9 +109,9 @@ void DeleteEveryRow(const CACLWizard& sheet, CListCtrl& list, CListCtrl& details
   AfxMessageBox(text, MB_OK);
 }
 
-void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page) {
+void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page, UINT message) {
   if (sheet.GetActivePage() == &page)
-    AfxMessageBox(sheet.Text(kListCutShortMessage), MB_OK);
+    AfxMessageBox(sheet.Text(message), MB_OK);
 }
 
 void ListedIndexes::Tag(CListCtrl& list, int row, std::string index) {

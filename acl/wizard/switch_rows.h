@@ -89,13 +89,17 @@ inline constexpr UINT kDeleteAllUnsentMessage = 921;
 void DeleteEveryRow(const CACLWizard& sheet, CListCtrl& list, CListCtrl& details,
                     const DestroyTarget& target, const RowRequest& requestOf);
 
-// "The list could not be read to its end: the switch may hold more than it
-// shows."
-inline constexpr UINT kListCutShortMessage = 922;
-// A read of `page`'s lists that could not read a table to its end: says so
-// while `page` is the page shown (a page left meanwhile says nothing; its
-// next visit reads again). The rows read before the cut stay listed.
-void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page);
+// "The list of profiles could not be read to its end: the switch may hold
+// more than it shows."
+inline constexpr UINT kProfileListCutShortMessage = 922;
+// "The list of rules could not be read to its end: ..."
+inline constexpr UINT kRuleListCutShortMessage = 923;
+
+// A read of `page`'s lists that could not read a table to its end: says
+// `message` while `page` is the page shown (a page left meanwhile says
+// nothing; its next visit reads again). The rows read before the cut stay
+// listed.
+void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page, UINT message);
 
 // The index each row of a list had in the switch's table, kept by the row's
 // item data, which the list's sort keeps with the row.

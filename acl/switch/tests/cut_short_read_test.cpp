@@ -2,7 +2,8 @@
 // number wider than its field is), or a switch that answers nothing. The
 // profile and rule readers hand on the rows read before the cut, read the
 // later tables, and say that the read was not whole; a whole read says so
-// too. On a KVN4420-10 loaded with its model's tables: profiles 1 and 2
+// too. The profile reader tells the first cut at once, before it reads the
+// later tables, and once only. On a KVN4420-10 loaded with its model's tables: profiles 1 and 2
 // (Ethernet), 3 (IPv4), 4 (IPv6), 5 (packet content); Ethernet rules 1.1
 // and, copied for the test, 1.2.
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ struct Cut {
   const char* name;
   std::vector<std::string> lost;  // answers naming these objects are lost
   const char* community;          // "wrong": the switch answers nothing
-  std::vector<std::string> read;  // the IDs read, in order
+  std::vector<std::string> read;  // the IDs read, in order ("cut": the cut told)
   bool whole;
 };
 
@@ -68,14 +69,19 @@ TEST_F(CutShortRead, TheProfileReaderHandsOnTheRowsBeforeTheCutAndSaysSo) {
       {"the second Ethernet profile's answer is lost",
        {kProfiles + "1.1.1.2"},
        "public",
-       {"1", "3", "4", "5"},
+       {"1", "cut", "3", "4", "5"},
        false},
       {"the first Ethernet profile's answer is lost: neither is read",
        {kProfiles + "1.1.1.1"},
        "public",
-       {"3", "4", "5"},
+       {"cut", "3", "4", "5"},
        false},
-      {"a switch that answers nothing", {}, "wrong", {}, false},
+      {"two tables cut: told once",
+       {kProfiles + "1.1.1.2", kProfiles + "4.1.1.4"},
+       "public",
+       {"1", "cut", "3", "5"},
+       false},
+      {"a switch that answers nothing", {}, "wrong", {"cut"}, false},
   };
   for (const Cut& c : cuts) {
     SCOPED_TRACE(c.name);
@@ -83,13 +89,14 @@ TEST_F(CutShortRead, TheProfileReaderHandsOnTheRowsBeforeTheCutAndSaysSo) {
     ProfileReadTarget target{.ip = kIp, .readCommunity = c.community};
     ASSERT_TRUE(LoadAclOids(AclOidPage::kModifyProfile, AclMode::kAccess, kModel, target.oids));
     std::vector<std::string> read;
-    const bool whole =
-        ReadProfiles(FindReaderPlan(ReaderPage::kModifyProfile, AclMode::kAccess, kModel).value(),
-                     target, [&](std::vector<ProfileRow>&& rows) {
-                       for (const ProfileRow& row : rows)
-                         read.push_back(row.summary.at(0));
-                       return true;
-                     });
+    const bool whole = ReadProfiles(
+        FindReaderPlan(ReaderPage::kModifyProfile, AclMode::kAccess, kModel).value(), target,
+        [&](std::vector<ProfileRow>&& rows) {
+          for (const ProfileRow& row : rows)
+            read.push_back(row.summary.at(0));
+          return true;
+        },
+        {}, [&] { read.push_back("cut"); });
     EXPECT_EQ(read, c.read);
     EXPECT_EQ(whole, c.whole);
   }

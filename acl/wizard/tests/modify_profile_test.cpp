@@ -351,8 +351,8 @@ TEST_F(ModifyProfilePage, AListCutShortShowsTheRowsReadAndSaysSo) {
       OpenPage(run, 1);
       EXPECT_EQ(run.ListRows(kSummaryList), c.listed);
       EXPECT_EQ(ui_.MessageTexts(),
-                std::vector<std::string>{"The list could not be read to its end: the switch may "
-                                         "hold more than it shows."});
+                std::vector<std::string>{"The list of profiles could not be read to its end: the "
+                                         "switch may hold more than it shows."});
       ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
       EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)), c.deleted);
       EXPECT_TRUE(run.ListRows(kSummaryList).empty());

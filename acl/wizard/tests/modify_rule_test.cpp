@@ -33,6 +33,7 @@ constexpr int kDeleteButton = 356;
 constexpr int kDeleteAllButton = 366;
 constexpr int kProfileDeleteAllButton = 212;
 
+constexpr const char* kProfileTables = "1.3.6.1.4.1.171.12.9.2.";
 constexpr const char* kRules = "1.3.6.1.4.1.171.12.9.3.";
 constexpr const char* kCpuRules = "1.3.6.1.4.1.171.12.9.5.";
 
@@ -428,7 +429,54 @@ TEST_F(ModifyRulePage, ARuleListCutShortShowsTheRulesReadAndSaysSo) {
     EXPECT_EQ(
         ui_.MessageTexts(),
         std::vector<std::string>{
-            "The list could not be read to its end: the switch may hold more than it shows."});
+            "The list of rules could not be read to its end: the switch may hold more than it "
+            "shows."});
+    ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
+    EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)),
+              (std::vector<SentSet>{{ipv4 + ".22.3.1", 6}}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// Both lists cut short: the answers naming Ethernet profile 2 and IPv4 rule
+// 3.2 are lost. Each list is named in a box of its own, the profiles' as
+// soon as their Ethernet table has ended, while the later tables are still
+// being read (held here); Delete All then addresses the rule read alone.
+TEST_F(ModifyRulePage, EachListCutShortIsNamedInABoxOfItsOwnOnceItsCutIsKnown) {
+  Load({kEdgeSwitch});
+  const std::string ipv4 = std::string(kRules) + "2.1";
+  CopyRule(kEdgeSwitch.ip, ipv4, 3, 2);
+  CopyRule(kEdgeSwitch.ip, ipv4, 3, 3);
+  auto lossy = std::make_shared<LostAnswers>(
+      agent_, std::vector<std::string>{kProfileTables + std::string("1.1.1.2"), ipv4 + ".1.3.2"});
+  // The Ethernet table's two requests pass; the IPv4 table's wait.
+  auto gated = std::make_shared<framework::testing_page::GatedTransport>(
+      lossy, kEdgeSwitch.ip, platform::snmp::PduType::kGetNext, 2);
+  transport_.reset();
+  transport_.emplace(gated);
+  const std::string profilesCut =
+      "The list of profiles could not be read to its end: the switch may hold more than it shows.";
+  const std::string rulesCut =
+      "The list of rules could not be read to its end: the switch may hold more than it shows.";
+  Run(kEdge, [&](ModalDriver& run) {
+    ui_.QueueAnswer(IDOK);
+    ChoosePage(run, {0}, kAccessProfileMode);
+    ASSERT_TRUE(gated->WaitUntilHeld());
+    // Well within the hold (GatedTransport::kWaitLimit).
+    ASSERT_TRUE(
+        run.WaitUntil([&] { return !ui_.MessageBoxes().empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{profilesCut});
+    gated->Open();
+    ASSERT_TRUE(WaitForReaders(run));
+    EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"1", "Ethernet", "ACL"},
+                                                {"3", "IPv4", "ACL"},
+                                                {"4", "IPv6", "ACL"},
+                                                {"5", "Packet Content", "ACL"}}));
+    ui_.QueueAnswer(IDOK);
+    ClickProfile(run, "3", "IPv4");
+    EXPECT_EQ(run.ListRows(kRuleList), (Rows{{"3", "1", "IPv4", "deny"}}));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{profilesCut, rulesCut}));
     ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
     EXPECT_EQ(SentSets(*agent_->Find(kEdgeSwitch.ip)),
               (std::vector<SentSet>{{ipv4 + ".22.3.1", 6}}));
