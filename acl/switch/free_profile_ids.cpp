@@ -31,4 +31,13 @@ void RemoveUsedProfileIds(std::vector<std::string>& offered, std::span<const int
   }
 }
 
+std::vector<std::string> FreeProfileIds(int max, const std::set<int>& inUse) {
+  std::vector<std::string> ids;
+  for (int id = 1; id <= max; ++id) {
+    if (!inUse.contains(id))
+      ids.push_back(std::to_string(id));
+  }
+  return ids;
+}
+
 }  // namespace corvane

@@ -1,13 +1,14 @@
 // The profile IDs the add-profile page offers: 1 to the mode's highest ID,
 // less those the switch uses. The IDs in use are the leading decimal values
-// of the profile list's first column, at most kUsedProfileIdRoom of them;
-// the box loses an ID once it was seen in use and gets it back only when the
-// range is offered again.
+// of the profile list's first column, at most kUsedProfileIdRoom of them
+// recorded in the wizard's state; an ID once seen in use is not offered
+// again until the range is offered again.
 //
 // Any thread; pure functions.
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,5 +29,8 @@ inline constexpr std::size_t kUsedProfileIdRoom = 256;
 // Removes from `offered` the text of each of the first `max` entries of
 // `used` that is above 0.
 void RemoveUsedProfileIds(std::vector<std::string>& offered, std::span<const int> used, int max);
+
+// "1" to "max" in ascending order less the IDs of `inUse`.
+[[nodiscard]] std::vector<std::string> FreeProfileIds(int max, const std::set<int>& inUse);
 
 }  // namespace corvane

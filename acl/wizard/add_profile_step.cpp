@@ -10,7 +10,9 @@
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/staging_lists.h"
+#include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
+#include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_map.h"
@@ -59,8 +61,8 @@ END_MESSAGE_MAP()
 
 CACLStep2::CACLStep2(CACLWizard& sheet)
     : CProfileListPage(kAddProfilePageDialog, sheet),
-      accessReader_([this](const ProfileRow& row) { AddRow(row); }),
-      cpuReader_([this](const ProfileRow& row) { AddRow(row); }) {}
+      accessReader_([this](const ProfileRow& row) { AddRow(row); }, ReadHandlers()),
+      cpuReader_([this](const ProfileRow& row) { AddRow(row); }, ReadHandlers()) {}
 
 CACLStep2::~CACLStep2() = default;
 
@@ -130,22 +132,28 @@ void CACLStep2::LoadTables() {
     RemoveColumns(m_profiles);
   }
   // A type the tables do not list offers no IDs.
-  FillProfileIdCombo(extras ? extras->maxProfileId : 0);
+  BeginProfileIds(extras ? extras->maxProfileId : 0);
 }
 
-void CACLStep2::FillProfileIdCombo(int max) {
+void CACLStep2::BeginProfileIds(int max) {
   auto& used = Sheet().State().m_nUsedProfileIds;
   for (std::size_t i = 0; i < used.size() && static_cast<int>(i) < max; ++i)
     used[i] = 0;
+  idRange_ = max;
+  idsInUse_.clear();
+  readCutShort_ = false;
   m_profileIds.ResetContent();
-  for (const std::string& id : ProfileIdRange(max))
-    m_profileIds.AddString(id);
-  m_profileIds.SetCurSel(-1);
+}
+
+ProfileListReader::Handlers CACLStep2::ReadHandlers() {
+  return {.onCutShort = [this] { OnReadCutShort(); }, .onWholeRead = [this] { OfferFreeIds(); }};
 }
 
 void CACLStep2::ReadChosenSwitch() {
   Lists().Clear();
   ForgetListedIndexes();
+  // An ID is free only once the switch's whole list has shown it unused.
+  m_profileIds.ResetContent();
   // The other mode's reader fills these lists no longer.
   (AccessMode() ? cpuReader_ : accessReader_).Cancel();
   StartProfileRead(AccessMode() ? accessReader_ : cpuReader_, ReaderPage::kAddProfile);
@@ -153,9 +161,31 @@ void CACLStep2::ReadChosenSwitch() {
 
 void CACLStep2::AddRow(const ProfileRow& row) {
   AddReadRow(row);
-  // The window layer tells no opening of the box's list: the IDs in use
-  // leave it as their rows arrive, so that it never offers one.
+  // Both the ID the row shows and the index the switch keeps it at are in
+  // use, should a switch tell them apart.
+  if (!row.summary.empty())
+    idsInUse_.insert(platform::DecimalPrefixValue(row.summary[0]));
+  if (const std::optional<int> index = platform::DigitsValue(row.index))
+    idsInUse_.insert(*index);
   OnDropDownProfileId();
+}
+
+void CACLStep2::OfferFreeIds() {
+  // A list cut short since the activation leaves IDs unseen: none is free.
+  if (readCutShort_)
+    return;
+  m_profileIds.ResetContent();
+  for (const std::string& id : FreeProfileIds(idRange_, idsInUse_))
+    m_profileIds.AddString(id);
+  m_profileIds.SetCurSel(-1);
+}
+
+void CACLStep2::OnReadCutShort() {
+  if (readCutShort_)
+    return;
+  readCutShort_ = true;
+  m_profileIds.ResetContent();
+  SayListCutShort(Sheet(), *this, kNoFreeProfileIdsMessage);
 }
 
 void CACLStep2::OnEthernetType() {

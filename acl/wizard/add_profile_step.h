@@ -6,15 +6,20 @@
 // stores them in ACLWizardState and opens the type's definition page.
 //
 // Each activation (also in passing) rebuilds the device box, loads the
-// model's OIDs for the mode, offers the full ID range and starts the reader;
-// a change of device reads the other switch into emptied lists. The IDs in
-// use leave the box as their rows arrive (and each time it opens its list),
-// and come back only at the next activation, also after a device change.
+// model's OIDs for the mode and starts the reader; a change of device reads
+// the other switch into emptied lists. The profile-ID box offers no ID while
+// a read goes on: once the read has reached the end of every table, it
+// offers the mode's range less every ID seen in use since the activation
+// (also on a switch chosen before a device change). A read cut short says so
+// once and leaves the box empty until the next activation (Back, then Next),
+// so that Next asks for an ID (message 147) rather than overwrite a profile
+// the page never saw.
 //
 // UI thread. The sheet must outlive the page; the page's readers stop (at
 // most their join limit) when it goes.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "acl/models/acl_oid_table.h"
@@ -70,10 +75,18 @@ class CACLStep2 : public CProfileListPage {
  private:
   void SetGroupTitles();
   void LoadTables();
-  void FillProfileIdCombo(int max);
+  // The box empty and nothing seen in use; `max`, the mode's highest ID.
+  void BeginProfileIds(int max);
+  [[nodiscard]] ProfileListReader::Handlers ReadHandlers();
   void AddRow(const ProfileRow& row);
+  void OfferFreeIds();
+  void OnReadCutShort();
   void StoreProfileSubType();
 
+  // The mode's highest ID, and what the reads since the activation saw.
+  int idRange_ = 0;
+  std::set<int> idsInUse_;
+  bool readCutShort_ = false;
   ProfileListReader accessReader_;
   ProfileListReader cpuReader_;
 };

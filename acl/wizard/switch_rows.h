@@ -94,6 +94,9 @@ void DeleteEveryRow(const CACLWizard& sheet, CListCtrl& list, CListCtrl& details
 inline constexpr UINT kProfileListCutShortMessage = 922;
 // "The list of rules could not be read to its end: ..."
 inline constexpr UINT kRuleListCutShortMessage = 923;
+// "The list of profiles could not be read to its end, so no profile ID can
+// be offered as free. Press Back, then Next, to read it again."
+inline constexpr UINT kNoFreeProfileIdsMessage = 924;
 
 // A read of `page`'s lists that could not read a table to its end: says
 // `message` while `page` is the page shown (a page left meanwhile says

@@ -1,11 +1,15 @@
 // The add-profile page in a running wizard, on two KVN4520 switches of the
 // in-memory agent: what it lists and offers, what Next stores, a change of
-// device while the first switch's reader still waits, the page closed while
-// a reader waits, and a switch that does not answer.
+// device while the first switch's reader still waits (no ID offered until
+// the read has ended), the page closed while a reader waits, and lists cut
+// short, of which no ID is offered and nothing reaches the switch.
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "acl/switch/tests/lost_answers.h"
 #include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
@@ -30,6 +34,24 @@ constexpr int kEthernetRadio = 238;
 constexpr int kIpv6Radio = 240;
 constexpr int kPacketRadio = 304;
 constexpr int kNameEdit = 380;
+
+constexpr int kDefinitionAdd = 205;  // Add of the Ethernet definition page
+constexpr int kApplyButton = 350;    // the confirmation page's "Apply to Switch"
+constexpr int kDeviceStatusList = 367;
+
+constexpr SwitchOfModel kEdgeSwitch = {"10.0.8.1", "KVN4420-10", "write-81", "read-81"};
+constexpr const char* kEdgeProfiles = "1.3.6.1.4.1.171.12.9.2.";
+constexpr const char* kNoFreeIdsText =
+    "The list of profiles could not be read to its end, so no profile ID can be offered as "
+    "free. Press Back, then Next, to read it again.";
+
+// "first" to "last" as texts.
+std::vector<std::string> Numbers(int first, int last) {
+  std::vector<std::string> numbers;
+  for (int n = first; n <= last; ++n)
+    numbers.push_back(std::to_string(n));
+  return numbers;
+}
 
 // A profile row of a KVN4520 table: every column the reader asks, INTEGER.
 void PutProfile(MemorySwitch& sw, const std::string& table, int columns, int id) {
@@ -62,6 +84,13 @@ class AddProfilePage : public AclWizardTest {
     ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(run.ClickButton(mode == kAccessProfileMode ? kChoiceRadio1 : kChoiceRadio2));
     ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(kChoiceRadio1));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
+  }
+
+  // On the operation page: "Create Profile".
+  static void ChooseCreateProfile(ModalDriver& run) {
     ASSERT_TRUE(run.ClickButton(kChoiceRadio1));
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
@@ -149,6 +178,8 @@ TEST_F(AddProfilePage, TheProfileNameIsCheckedWhereItIsTyped) {
       OpenPage(run, kAccessProfileMode);
       SheetOf(run).m_records[0].m_strDeviceType = "KRT4220";
       ASSERT_TRUE(SheetOf(run).SetActivePage(kAddProfilePage));
+      auto& page = PageOf<CACLStep2>(run, kAddProfilePage);
+      ASSERT_TRUE(run.WaitUntil([&] { return ReadersDone(page); }));
       run.Pump();
       ASSERT_TRUE(run.IsVisible(kNameEdit));
       ASSERT_TRUE(run.PickCombo(kIdBox, "2"));
@@ -183,14 +214,17 @@ TEST_F(AddProfilePage, ADeviceChangeShowsOnlyTheNewSwitchsRows) {
     OpenPage(run, kAccessProfileMode);
     auto& page = PageOf<CACLStep2>(run, kAddProfilePage);
     ASSERT_TRUE(gated->WaitUntilHeld());
+    EXPECT_TRUE(run.ComboEntries(kIdBox).empty()) << "no ID is free before the list is read";
     ASSERT_TRUE(run.PickCombo(kDeviceBox, kSecond));
     EXPECT_TRUE(page.AccessReader().HasWaitingStart());
+    EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
     gated->Open();
     ASSERT_TRUE(run.WaitUntil([&] { return ReadersDone(page); }));
     run.Pump();
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
     EXPECT_TRUE(run.ListRows(kEthernetList).empty());
     EXPECT_TRUE(run.ListRows(kIpv4List).empty());
+    EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"1", "2", "3", "4", "6"}));
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();
@@ -212,19 +246,107 @@ TEST_F(AddProfilePage, ClosingWhileAReaderWaitsReturnsAndPostsNothing) {
   ExpectNoUiErrors();
 }
 
-TEST_F(AddProfilePage, ASilentSwitchLeavesTheListsEmptyAndEveryIdFree) {
-  agent_->Find(kFirst)->SetSilent(true);
-  Run(kLab, [&](ModalDriver& run) {
-    OpenPage(run, kCpuProfileMode);
-    auto& page = PageOf<CACLStep2>(run, kAddProfilePage);
-    ASSERT_TRUE(run.WaitUntil([&] { return ReadersDone(page); }));
-    run.Pump();
-    EXPECT_TRUE(run.ListRows(kSummaryList).empty());
-    EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(run.Text(232), "Add CPU ACL profile");
-    EXPECT_EQ(run.PageCaption(), "Add CPU profile");
-    EXPECT_TRUE(run.PressCancel());
-  });
+// A list cut short (an answer lost, as one holding a number wider than its
+// field is; a switch that answers nothing, in either mode) offers no ID:
+// the page says so once, Next asks for an ID and nothing reaches the
+// switch. Back and Next read again: the whole list offers none of the IDs
+// in use, and the profile created from the first ID offered goes to that
+// ID: profile 2 keeps its masks.
+TEST_F(AddProfilePage, AListCutShortOffersNoIdAndNothingReachesTheSwitch) {
+  const std::string p = kEdgeProfiles;
+  const struct {
+    const char* name;
+    int mode;
+    std::vector<std::string> lost;  // answers naming these objects are lost
+    bool silent;
+    Rows listed;
+    std::vector<std::string> freeOnceWhole;  // offered by a whole read
+  } kCases[] = {
+      {"profile 2's answer lost",
+       kAccessProfileMode,
+       {p + "1.1.1.2"},
+       false,
+       {{"1", "Ethernet", "ACL"},
+        {"3", "IPv4", "ACL"},
+        {"4", "IPv6", "ACL"},
+        {"5", "Packet Content", "ACL"}},
+       Numbers(6, 200)},
+      {"the IPv6 profile's answer lost, after the tables before it",
+       kAccessProfileMode,
+       {p + "4.1.1.4"},
+       false,
+       {{"1", "Ethernet", "ACL"},
+        {"2", "Ethernet", "ACL"},
+        {"3", "IPv4", "ACL"},
+        {"5", "Packet Content", "ACL"}},
+       Numbers(6, 200)},
+      {"a switch silent to reads", kAccessProfileMode, {}, true, {}, Numbers(6, 200)},
+      {"a switch silent to reads, CPU mode", kCpuProfileMode, {}, true, {}, {"4", "5"}},
+  };
+  const platform::snmp::Oid profile2Mask = platform::snmp::ParseOid(p + "1.1.4.2").value();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ResetAgent();
+    Load({kEdgeSwitch});
+    MemorySwitch& sw = *agent_->Find(kEdgeSwitch.ip);
+    const std::optional<Value> mask = sw.Get(profile2Mask);
+    ASSERT_TRUE(mask) << "the fixture's profile 2 has a source MAC mask";
+    sw.SetSilent(c.silent);
+    auto lossy = std::make_shared<LostAnswers>(agent_, c.lost);
+    transport_.reset();
+    transport_.emplace(lossy);
+    Run(kEdge, [&](ModalDriver& run) {
+      ui_.QueueAnswer(IDOK);  // for the word on the list cut short
+      ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
+      ASSERT_TRUE(run.PressNext());
+      ASSERT_TRUE(run.ClickButton(c.mode == kAccessProfileMode ? kChoiceRadio1 : kChoiceRadio2));
+      ASSERT_TRUE(run.PressNext());
+      ChooseCreateProfile(run);
+      auto& page = PageOf<CACLStep2>(run, kAddProfilePage);
+      ASSERT_TRUE(run.WaitUntil([&] { return ReadersDone(page); }));
+      run.Pump();
+      EXPECT_EQ(run.ListRows(kSummaryList), c.listed);
+      EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{kNoFreeIdsText});
+      EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
+      ui_.QueueAnswer(IDOK);
+      ASSERT_TRUE(run.PressNext());
+      EXPECT_EQ(run.ActiveIndex(), kAddProfilePage);
+      EXPECT_EQ(ui_.MessageTexts().back(), "Please select profile ID!!");
+
+      // The switch answers again; Back and Next read it whole.
+      sw.SetSilent(false);
+      transport_.reset();
+      transport_.emplace(agent_);
+      ASSERT_TRUE(run.PressBack());
+      ASSERT_EQ(run.ActiveIndex(), kOperationPage);
+      ChooseCreateProfile(run);
+      ASSERT_TRUE(run.WaitUntil([&] { return ReadersDone(page); }));
+      run.Pump();
+      EXPECT_EQ(ui_.MessageBoxes().size(), 2u) << "a whole read says nothing";
+      EXPECT_EQ(run.ComboEntries(kIdBox), c.freeOnceWhole);
+
+      // The first ID offered, an Ethernet profile, applied.
+      ASSERT_TRUE(run.PickCombo(kIdBox, c.freeOnceWhole.front()));
+      ASSERT_TRUE(run.ClickButton(kEthernetRadio));
+      ASSERT_TRUE(run.PressNext());
+      ASSERT_EQ(run.ActiveIndex(), kEthernetProfilePage);
+      ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
+      ASSERT_TRUE(run.PressNext());
+      ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+      ASSERT_TRUE(run.ClickButton(kApplyButton));
+      EXPECT_EQ(run.ListRows(kDeviceStatusList).at(0).at(2),
+                c.mode == kAccessProfileMode ? "Succeed" : "Success");
+      EXPECT_TRUE(run.PressCancel());
+    });
+    // Every SET but the save addresses the profile created.
+    const std::string created = "." + c.freeOnceWhole.front();
+    const std::vector<SentSet> sent = SentSets(sw);
+    ASSERT_GE(sent.size(), 2u);
+    for (std::size_t k = 0; k + 1 < sent.size(); ++k)
+      EXPECT_TRUE(sent[k].oid.ends_with(created)) << sent[k].oid;
+    EXPECT_EQ(sw.Get(profile2Mask), mask) << "profile 2 keeps its masks";
+    ui_.ClearMessageBoxes();
+  }
   ExpectNoUiErrors();
 }
 
