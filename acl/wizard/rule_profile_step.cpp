@@ -6,6 +6,7 @@
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/profile_lists.h"
 #include "acl/wizard/rule_profile_handoff.h"
+#include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/message_box.h"
 
@@ -70,10 +71,12 @@ void CACLStep4::ReadChosenSwitch() {
   (void)LoadAclOids(AclOidPage::kRuleProfile, mode, m_strDeviceType, m_oids);
   // The page waits for the switch here, as the user chose: the rows are
   // complete when Next can be pressed.
-  (void)ReadProfilesInto(*plan, {m_strDeviceIP, m_strReadCommunity, m_oids}, Lists());
+  const bool whole = ReadProfilesInto(*plan, {m_strDeviceIP, m_strReadCommunity, m_oids}, Lists());
   // Every row carries its own item data, by which the sort finds it.
   for (int row = 0; row < m_profiles.GetItemCount(); ++row)
     m_profiles.SetItemData(row, static_cast<DWORD_PTR>(row) + 1);
+  if (!whole)
+    SayListCutShort(Sheet(), *this, kProfileListCutShortMessage);
 }
 
 void CACLStep4::OnProfileClicked() {

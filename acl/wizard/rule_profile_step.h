@@ -7,7 +7,8 @@
 //
 // Each activation rebuilds the device box (first device), the data lists'
 // columns, the OID table and the rows; a change of device reads the other
-// switch with the first device's model. The clicked profile survives until
+// switch with the first device's model. A read that could not reach a
+// table's end lists what was read and says so. The clicked profile survives until
 // the next click, also over Back and a new activation.
 //
 // UI thread. The sheet must outlive the page; the page owns no threads.

@@ -1,10 +1,13 @@
 // The rule profile selection page in a running wizard, on two KVN4520
 // switches of the in-memory agent: the switch read in place on activation
 // and on a change of device, Next without a clicked profile, the clicked
-// profile handed on and its rule page opened, and the choice kept over Back.
+// profile handed on and its rule page opened, the choice kept over Back, and
+// a list cut short told.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "acl/switch/tests/lost_answers.h"
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/rule_profile_step.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
@@ -112,6 +115,46 @@ TEST_F(RuleProfilePage, ADeviceChangeReadsTheSecondSwitch) {
     EXPECT_EQ(SheetOf(run).State().m_strIpv6Profile[3], "504");
     EXPECT_TRUE(run.PressCancel());
   });
+  ExpectNoUiErrors();
+}
+
+// A list cut short (an answer lost, as one holding a number wider than its
+// field is; a switch that answers nothing) lists the profiles read before
+// the cut and says so, on activation and on a change of device; a whole
+// read says nothing.
+TEST_F(RuleProfilePage, AListCutShortListsTheProfilesReadAndSaysSo) {
+  const std::string kProfilesCutShort =
+      "The list of profiles could not be read to its end: the switch may hold more than it shows.";
+  const struct {
+    const char* name;
+    std::vector<std::string> lost;  // answers naming these objects are lost
+    bool secondSilent;              // the second switch, then picked, answers nothing
+    Rows listed;
+  } kCases[] = {
+      {"IPv4 profile 3's answer lost",
+       {"1.3.6.1.4.1.171.12.9.2.2.1.1.3"},
+       false,
+       {{"1", "Ethernet", "ACL"}}},
+      {"the second switch picked, silent to reads", {}, true, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    agent_->Find(kSecond)->SetSilent(c.secondSilent);
+    transport_.reset();
+    transport_.emplace(std::make_shared<LostAnswers>(agent_, c.lost));
+    Run(kLab, [&](ModalDriver& run) {
+      ui_.QueueAnswer(IDOK);
+      OpenPage(run);
+      if (c.secondSilent) {
+        EXPECT_TRUE(ui_.MessageBoxes().empty()) << "the first switch was read whole";
+        ASSERT_TRUE(run.PickCombo(kDeviceBox, kSecond));
+      }
+      EXPECT_EQ(run.ListRows(kSummaryList), c.listed);
+      EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{kProfilesCutShort});
+      EXPECT_TRUE(run.PressCancel());
+    });
+    ui_.ClearMessageBoxes();
+  }
   ExpectNoUiErrors();
 }
 
