@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every tracked C++ file is laid out as .clang-format says, and
 # names each file that is not. With --fix, formats them in place instead.
+# It runs the clang-format version the tree is laid out with
+# (scripts/clang-format-version.sh), never another one on the path.
 #   scripts/check-format.sh [--fix]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,8 +14,10 @@ case "${1:-}" in
   *) echo "usage: scripts/check-format.sh [--fix]" >&2; exit 2 ;;
 esac
 
-if ! command -v clang-format >/dev/null; then
-  echo "check-format: clang-format is not installed (scripts/install-deps.sh installs it)" >&2
+. scripts/clang-format-version.sh
+if ! command -v "$clang_format" >/dev/null; then
+  echo "check-format: $clang_format is not installed (scripts/install-deps.sh installs it);" \
+    "the tree is laid out with that version, and another one lays some code out otherwise" >&2
   exit 2
 fi
 
@@ -24,7 +28,7 @@ if ((${#files[@]} == 0)); then
 fi
 
 if [[ $mode == fix ]]; then
-  clang-format -i -- "${files[@]}"
+  "$clang_format" -i -- "${files[@]}"
   exit 0
 fi
 
@@ -32,10 +36,10 @@ fi
 # such change a failure.
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
-if ! clang-format --dry-run -Werror -- "${files[@]}" 2>"$report"; then
+if ! "$clang_format" --dry-run -Werror -- "${files[@]}" 2>"$report"; then
   grep -o '^[^:]*\.\(cpp\|h\):' "$report" | sort -u | sed 's/:$//; s/^/  /' >&2 || true
   echo "check-format: the files above differ from .clang-format;" \
     "scripts/check-format.sh --fix formats them" >&2
   exit 1
 fi
-echo "check-format: ${#files[@]} files laid out as .clang-format says"
+echo "check-format: ${#files[@]} files laid out as .clang-format says ($clang_format)"

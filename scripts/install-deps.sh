@@ -21,8 +21,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # scripts/run.sh makes its database with the sqlite3 shell
   sqlite3
-  # scripts/check-format.sh: the layout of the C++ files
-  clang-format
+  # scripts/check-format.sh: the layout of the C++ files, by the version the
+  # tree is laid out with (added below)
   # scripts/fuzz.sh builds with clang (its runtime follows below)
   clang
 )
@@ -48,6 +48,9 @@ install_missing() {
   fi
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
+
+. "$(dirname "$0")/clang-format-version.sh"
+packages+=("$clang_format")
 
 install_missing "${packages[@]}"
 
