@@ -13,19 +13,27 @@
 # orvex-reg) it lists the demo device types as the console's and offers them
 # to every feature, names the map's root, sets RadiusSite and the http
 # association (the desktop's opener, xdg-open, when there is one), runs
-# orvex-console-desktop, and stops the switches when the console closes.
+# orvex-console-desktop, and stops the switches when the console closes. It
+# says each step as it starts and shows the build's progress, as
+# scripts/run.sh does.
 #   ORVEX_CONSOLE_DATA   another console data directory (default: console/demo)
 #   ORVEX_RADIUS_SITE    the RADIUS server's web page (default: a stand-in page)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+
+step() { printf '\n==> %s\n' "$*"; }
+
+step "Installing the Debian packages the system needs (several minutes on a fresh machine, nothing to do once they are there)"
 "$here/scripts/install-deps.sh"
-"$here/scripts/build.sh" asan >/dev/null
+step "Building the AddressSanitizer flavour in build-asan, with the simulated switches (several minutes the first time)"
+"$here/scripts/build.sh" asan
 
 build="$here/build-asan"
 demo="$build/console-demo"
 model=KVN4420-10
 addresses=(127.0.0.11 127.0.0.12)
 
+step "Making a fresh registry in $demo/settings"
 rm -rf "$demo"
 mkdir -p -m 700 "$demo/settings"
 export ORVEX_SETTINGS_DIR="$demo/settings"
@@ -91,6 +99,7 @@ else
 (the program by its absolute path, in double quotes)."
 fi
 
+step "Starting two simulated $model switches on ${addresses[*]}"
 # The switches write "ready <port>" here; the file exists before they start,
 # so it is never read before it is there.
 : >"$demo/switches.out"
@@ -110,6 +119,7 @@ done
 [ -n "$port" ] || { echo "the simulated switches did not answer in time" >&2; exit 1; }
 export ORVEX_SNMP_PORT=$port
 
+step "Opening the desktop console (closing it stops the switches)"
 cat <<INFO
 Simulated switches: core-1 127.0.0.11 and core-2 127.0.0.12 ($model), UDP port $port
 Console data:       ${ORVEX_CONSOLE_DATA:-$here/console/demo}
