@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "acl/wizard/acl_command.h"
+#include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/corvane_constants.h"
 #include "acl/wizard/modify_rule_step.h"
 #include "platform/registry/registry.h"
@@ -57,6 +58,21 @@ bool WaitForModifyRuleReaders(ModalDriver& run) {
     return false;
   const bool done = run.WaitUntil([&] {
     for (CACLModifyRule::Reader* reader : {&page->FirstReader(), &page->SecondReader()}) {
+      if (reader->IsRunning() || reader->HasWaitingStart())
+        return false;
+    }
+    return true;
+  });
+  run.Pump();
+  return done;
+}
+
+bool WaitForAddProfileReaders(ModalDriver& run) {
+  auto* page = dynamic_cast<CACLStep2*>(SheetOf(run).PageAt(kAddProfilePage));
+  if (page == nullptr)
+    return false;
+  const bool done = run.WaitUntil([&] {
+    for (ProfileListReader* reader : {&page->AccessReader(), &page->CpuReader()}) {
       if (reader->IsRunning() || reader->HasWaitingStart())
         return false;
     }

@@ -115,6 +115,10 @@ CACLWizard& SheetOf(const ModalDriver& run);
 // page, have ended with no start waiting, then delivers their rows; false
 // when they did not end.
 bool WaitForModifyRuleReaders(ModalDriver& run);
+// Waits (bounded) until both readers of the add-profile page have ended
+// with no start waiting, then delivers their rows and word; false when they
+// did not end.
+bool WaitForAddProfileReaders(ModalDriver& run);
 // Page `index` of the running wizard as `Page`.
 template <class Page>
 Page& PageOf(const ModalDriver& run, AclPage index) {

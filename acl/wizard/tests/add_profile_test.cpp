@@ -95,11 +95,6 @@ class AddProfilePage : public AclWizardTest {
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
   }
-
-  static bool ReadersDone(CACLStep2& page) {
-    return !page.AccessReader().IsRunning() && !page.AccessReader().HasWaitingStart() &&
-           !page.CpuReader().IsRunning() && !page.CpuReader().HasWaitingStart();
-  }
 };
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -108,8 +103,7 @@ TEST_F(AddProfilePage, ListsTheSwitchsProfilesOffersTheFreeIdsAndStoresTheChoice
   Run(kLab, [&](ModalDriver& run) {
     OpenPage(run, kAccessProfileMode);
     auto& page = PageOf<CACLStep2>(run, kAddProfilePage);
-    ASSERT_TRUE(run.WaitUntil([&] { return ReadersDone(page); }));
-    run.Pump();
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
 
     EXPECT_EQ(run.ListColumnTitles(kSummaryList),
               (std::vector<std::string>{"ProfileID", "ProfileType", "Owner"}));
@@ -178,9 +172,7 @@ TEST_F(AddProfilePage, TheProfileNameIsCheckedWhereItIsTyped) {
       OpenPage(run, kAccessProfileMode);
       SheetOf(run).m_records[0].m_strDeviceType = "KRT4220";
       ASSERT_TRUE(SheetOf(run).SetActivePage(kAddProfilePage));
-      auto& page = PageOf<CACLStep2>(run, kAddProfilePage);
-      ASSERT_TRUE(run.WaitUntil([&] { return ReadersDone(page); }));
-      run.Pump();
+      ASSERT_TRUE(WaitForAddProfileReaders(run));
       ASSERT_TRUE(run.IsVisible(kNameEdit));
       ASSERT_TRUE(run.PickCombo(kIdBox, "2"));
       ASSERT_TRUE(run.TypeText(kNameEdit, c.name));
@@ -219,8 +211,7 @@ TEST_F(AddProfilePage, ADeviceChangeShowsOnlyTheNewSwitchsRows) {
     EXPECT_TRUE(page.AccessReader().HasWaitingStart());
     EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
     gated->Open();
-    ASSERT_TRUE(run.WaitUntil([&] { return ReadersDone(page); }));
-    run.Pump();
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
     EXPECT_TRUE(run.ListRows(kEthernetList).empty());
     EXPECT_TRUE(run.ListRows(kIpv4List).empty());
@@ -302,9 +293,7 @@ TEST_F(AddProfilePage, AListCutShortOffersNoIdAndNothingReachesTheSwitch) {
       ASSERT_TRUE(run.ClickButton(c.mode == kAccessProfileMode ? kChoiceRadio1 : kChoiceRadio2));
       ASSERT_TRUE(run.PressNext());
       ChooseCreateProfile(run);
-      auto& page = PageOf<CACLStep2>(run, kAddProfilePage);
-      ASSERT_TRUE(run.WaitUntil([&] { return ReadersDone(page); }));
-      run.Pump();
+      ASSERT_TRUE(WaitForAddProfileReaders(run));
       EXPECT_EQ(run.ListRows(kSummaryList), c.listed);
       EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{kNoFreeIdsText});
       EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
@@ -320,8 +309,7 @@ TEST_F(AddProfilePage, AListCutShortOffersNoIdAndNothingReachesTheSwitch) {
       ASSERT_TRUE(run.PressBack());
       ASSERT_EQ(run.ActiveIndex(), kOperationPage);
       ChooseCreateProfile(run);
-      ASSERT_TRUE(run.WaitUntil([&] { return ReadersDone(page); }));
-      run.Pump();
+      ASSERT_TRUE(WaitForAddProfileReaders(run));
       EXPECT_EQ(ui_.MessageBoxes().size(), 2u) << "a whole read says nothing";
       EXPECT_EQ(run.ComboEntries(kIdBox), c.freeOnceWhole);
 

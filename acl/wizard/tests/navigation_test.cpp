@@ -150,8 +150,10 @@ void Prepare(ModalDriver& run, platform::ui::ScriptedFrontEnd& ui, const Cell& c
       break;
     }
     case kAddProfilePage: {
-      // A profile ID and, for a type with a page, its radio button.
+      // A profile ID and, for a type with a page, its radio button; set once
+      // the page's read has ended, which would empty the box.
       auto& page = PageOf<CACLStep2>(run, cell.from);
+      EXPECT_TRUE(WaitForAddProfileReaders(run));
       page.m_profileIds.ResetContent();
       page.m_profileIds.AddString("1");
       page.m_profileIds.SetCurSel(0);

@@ -79,12 +79,7 @@ class ModeChange : public RulePageTest {
   // and Next: the profile confirmation page.
   static void StageProfile(ModalDriver& run, const char* id, Kind kind) {
     ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
-    auto& page = PageOf<CACLStep2>(run, kAddProfilePage);
-    ASSERT_TRUE(run.WaitUntil([&] {
-      return !page.AccessReader().IsRunning() && !page.AccessReader().HasWaitingStart() &&
-             !page.CpuReader().IsRunning() && !page.CpuReader().HasWaitingStart();
-    }));
-    run.Pump();
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
     ASSERT_TRUE(run.PickCombo(kIdBox, id));
     if (kind == Kind::kEthernet) {
       ASSERT_TRUE(run.ClickButton(kEthernetRadio));
