@@ -216,35 +216,26 @@ void CTessmarSTEP3::StartSurvey() {
   const bool readsTable = sheet_.Shared().SurveyMode == kManually || !m_bRefreshOnly;
   if (readsTable)
     bindingTable_ = TableRead::kReading;
-  // A run that does not end in time (a switch that does not answer) keeps
-  // the slot: this read cannot start.
-  if (m_scanReader.IsRunning() && !m_scanReader.Stop()) {
-    surveying_ = false;
-    if (readsTable)
-      BindingTableFailed();
-    return;
-  }
-  surveying_ = m_scanReader.Start({.ip = m_switch.ip,
-                                   .readCommunity = m_switch.readCommunity,
-                                   .surveyMode = sheet_.Shared().SurveyMode,
-                                   .fromIp = m_strFromIp,
-                                   .toIp = m_strToIp,
-                                   .refreshOnly = m_bRefreshOnly,
-                                   .model = m_pModel},
-                                  &SurveyThread);
-  if (readsTable && !surveying_)
-    BindingTableFailed();
+  m_scanReader.Start({.ip = m_switch.ip,
+                      .readCommunity = m_switch.readCommunity,
+                      .surveyMode = sheet_.Shared().SurveyMode,
+                      .fromIp = m_strFromIp,
+                      .toIp = m_strToIp,
+                      .refreshOnly = m_bRefreshOnly,
+                      .model = m_pModel},
+                     &SurveyThread);
+  surveying_ = true;
 }
 
 void CTessmarSTEP3::StartCountPortsThread() {
   if (m_auxReader.IsRunning() || !m_pModel || !m_pPortModel)
     return;
-  auxRunning_ =
-      m_auxReader.Start({PortCountTarget{.ip = m_switch.ip,
-                                         .readCommunity = m_switch.readCommunity,
-                                         .portIdColumn = std::string(m_pPortModel->portColumn),
-                                         .fixedPortCount = m_pModel->fixedPortCount}},
-                        &AuxThread);
+  m_auxReader.Start({PortCountTarget{.ip = m_switch.ip,
+                                     .readCommunity = m_switch.readCommunity,
+                                     .portIdColumn = std::string(m_pPortModel->portColumn),
+                                     .fixedPortCount = m_pModel->fixedPortCount}},
+                    &AuxThread);
+  auxRunning_ = true;
 }
 
 void CTessmarSTEP3::AddSurveyRow(const SurveyRow& row) {
@@ -460,13 +451,14 @@ void CTessmarSTEP3::OnResolveNames() {
     for (int row = 0; row < m_scannedList.GetItemCount(); ++row)
       target.queries.push_back({row, m_scannedList.GetItemText(row, kScannedIp)});
   }
-  auxRunning_ = m_auxReader.Start({std::move(target)}, &AuxThread);
+  m_auxReader.Start({std::move(target)}, &AuxThread);
+  auxRunning_ = true;
 }
 
 void CTessmarSTEP3::OnStop() {
   GetDlgItem(kDnsId)->EnableWindow(TRUE);
   GetDlgItem(kStopId)->EnableWindow(FALSE);
-  (void)m_auxReader.Stop();
+  m_auxReader.Supersede();
   auxRunning_ = false;
   m_dnsProgress.ShowWindow(SW_HIDE);
 }

@@ -181,8 +181,8 @@ void CTessmarSTEP4::SelectModelOids() {
     // Another switch's objects are not this one's: forget them.
     m_pModel = nullptr;
     m_pPortModel = nullptr;
-    (void)m_globalReader.Stop();
-    (void)m_bindingReader.Stop();
+    m_globalReader.Supersede();
+    m_bindingReader.Supersede();
     globalReading_ = bindingReading_ = false;
     return;
   }
@@ -231,11 +231,12 @@ void CTessmarSTEP4::StartGlobalSettingsReader() {
   for (CComboBox* box : {&m_trapBox, &m_aclBox, &m_dhcpBox})
     box->SetCurSel(-1);
   const BindingModel& model = *m_pModel;
-  globalReading_ = m_globalReader.Start(
-      Target(GlobalOids(model)), [&model](const framework::ReadTarget& target,
-                                          platform::ui::ReaderContext<GlobalBoxes>& context) {
-        return ReadGlobalSettingsThread(target, model, context);
-      });
+  m_globalReader.Start(Target(GlobalOids(model)),
+                       [&model](const framework::ReadTarget& target,
+                                platform::ui::ReaderContext<GlobalBoxes>& context) {
+                         return ReadGlobalSettingsThread(target, model, context);
+                       });
+  globalReading_ = true;
 }
 
 // A run still reading is stopped first: its rows must not reach the table
@@ -245,17 +246,14 @@ void CTessmarSTEP4::StartBindingTableReader() {
   switchTableRead_ = false;
   if (!m_pModel)
     return;
-  if (m_bindingReader.IsRunning() && !m_bindingReader.Stop())
-    return;
   const BindingModel& model = *m_pModel;
-  bindingReading_ =
-      m_bindingReader.Start(Target(BindingColumns(model)),
-                            [&model](const framework::ReadTarget& target,
-                                     platform::ui::ReaderContext<BindingTableRead>& context) {
-                              return ReadBindingTableThread(target, model, context);
-                            });
-  if (bindingReading_)
-    GetDlgItem(kApplyId)->EnableWindow(FALSE);
+  m_bindingReader.Start(Target(BindingColumns(model)),
+                        [&model](const framework::ReadTarget& target,
+                                 platform::ui::ReaderContext<BindingTableRead>& context) {
+                          return ReadBindingTableThread(target, model, context);
+                        });
+  bindingReading_ = true;
+  GetDlgItem(kApplyId)->EnableWindow(FALSE);
 }
 
 void CTessmarSTEP4::ShowGlobals(const GlobalBoxes& boxes) {

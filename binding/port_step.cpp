@@ -60,26 +60,17 @@ bool SameTarget(const framework::ReadTarget& a, const framework::ReadTarget& b) 
 enum class ReadStart {
   kStarted,  // a run began: its list is to be emptied for it
   kGoesOn,   // the slot still reads this very target: its list is left to it
-  kNone,     // nothing runs for this target (a run of another switch would not stop)
 };
 
 // Starts `read` on `slot` for `target` unless the slot still reads that very
-// target; a run of another switch is stopped first (waiting at most the join
-// limit; nothing of it arrives afterwards). `running` holds the target of the
-// slot's run.
+// target; a run of another switch is superseded (nothing of it arrives
+// afterwards). `running` holds the target of the slot's run.
 template <class Slot, class Read>
 ReadStart StartUnlessReading(Slot& slot, framework::ReadTarget& running,
                              const framework::ReadTarget& target, Read read) {
-  if (slot.IsRunning()) {
-    if (SameTarget(running, target))
-      return ReadStart::kGoesOn;
-    if (!slot.Stop()) {
-      running = {};
-      return ReadStart::kNone;
-    }
-  }
-  if (!slot.Start(target, std::move(read)))
-    return ReadStart::kNone;
+  if (slot.IsRunning() && SameTarget(running, target))
+    return ReadStart::kGoesOn;
+  slot.Start(target, std::move(read));
   running = target;
   return ReadStart::kStarted;
 }
@@ -211,13 +202,13 @@ void CTessmarSTEP34::StartPortReaders() {
   if (port != ReadStart::kGoesOn) {
     m_portList.DeleteAllItems();
     framework::FillPortNumbers(m_fromPort, m_toPort, 0);
-    portReading_ = port == ReadStart::kStarted;
+    portReading_ = true;
   }
   const ReadStart security = StartUnlessReading(
       m_securityReader, securityTarget_, Target(PortSecurityOids(model)), &ReadPortSecStateThread);
   if (security != ReadStart::kGoesOn) {
     m_securityList.DeleteAllItems();
-    securityReading_ = security == ReadStart::kStarted;
+    securityReading_ = true;
   }
 }
 

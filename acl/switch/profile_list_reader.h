@@ -5,19 +5,17 @@
 // a time-out); a run that read every table to its end tells the page's
 // whole-read handler after its last row.
 //
-// A start while an earlier run still works waits for that run to end and
-// then starts; of several such starts only the newest runs. From the moment
-// of a newer start the earlier run's rows and word are dropped and the run
-// is asked to stop, so the lists the page has just emptied receive only the
-// rows of the switch and mode it now reads.
+// A start supersedes the earlier run at once: its rows and word are
+// dropped and it is asked to stop, so the lists the page has just emptied receive only the
+// rows of the switch and mode it now reads, and the new run starts without
+// waiting for the earlier one's thread.
 //
-// Destroying the reader asks its run to stop, drops what it still posts and
-// waits for its thread at most the join limit (3000 ms unless set).
+// Destroying the reader asks its run to stop and drops what it still posts;
+// it waits for nothing.
 //
 // UI thread; the handlers run there.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <utility>
 #include <variant>
@@ -48,15 +46,14 @@ class ProfileListReader {
             handlers.onWholeRead();
         }) {}
 
-  // Reads `target` by `plan` now, or once the running reader has ended.
+  // Reads `target` by `plan` now, superseding the running reader.
   void Start(ReaderPlan plan, ProfileReadTarget target);
   // Drops the running reader's rows and any start that waits.
   void Cancel() { reader_.Drop(); }
-  // True while a reader thread runs.
+  // True while the current run reads.
   [[nodiscard]] bool IsRunning() const { return reader_.IsRunning(); }
   // True while a start waits for the running reader to end.
   [[nodiscard]] bool HasWaitingStart() const { return reader_.HasWaitingStart(); }
-  void SetJoinLimit(std::chrono::milliseconds limit) { reader_.SetJoinLimit(limit); }
 
  private:
   struct CutShort {};

@@ -107,15 +107,7 @@ CACLModifyRule::CACLModifyRule(CACLWizard& sheet)
       first_([this](const ReadRow& row) { OnRead(row); }),
       second_([this](const ReadRow& row) { OnRead(row); }) {}
 
-CACLModifyRule::~CACLModifyRule() {
-  // The two readers share one join limit, so that the page goes within it.
-  const auto limit = std::max(first_.JoinLimit(), second_.JoinLimit());
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  first_.Stop(limit);
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-      deadline - std::chrono::steady_clock::now());
-  second_.Stop(std::max(left, std::chrono::milliseconds(0)));
-}
+CACLModifyRule::~CACLModifyRule() = default;
 
 void CACLModifyRule::DoDataExchange(CDataExchange* dx) {
   CProfileListPage::DoDataExchange(dx);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -13,6 +14,7 @@
 
 #include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
+#include "platform/ui/reader_slot.h"
 
 namespace tessmar::tests {
 namespace {
@@ -637,10 +639,9 @@ TEST_P(CutWalkTest, AScannedListCutShortSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Walks, CutWalkTest, ::testing::ValuesIn(kCutWalkCases),
                          &CaseName<CutWalkCase>);
 
-// A survey started again while the one before still waits on a switch that
-// does not answer cannot read the table: the page says so at once, without
-// waiting for Next.
-TEST_F(BindingPageTest, ATableThatCannotBeReadIsSaidAtOnce) {
+// A survey started again while the one before still waits on the switch
+// reads the table again at once: nothing of the earlier one reaches the page.
+TEST_F(BindingPageTest, ASurveyStartedAgainDuringAHeldReadReadsTheTableOnce) {
   UseModel("KRT4310");
   const auto hold = HoldTheTable();
   Run(kLab, [&](ModalDriver& run) {
@@ -649,9 +650,14 @@ TEST_F(BindingPageTest, ATableThatCannotBeReadIsSaidAtOnce) {
     ASSERT_TRUE(run.PressBack());
     ASSERT_TRUE(run.ClickButton(223));  // Auto Scan
     ASSERT_TRUE(run.PressNext());
-    EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kFailed);
-    EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{kReadFailed});
+    EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kReading);
     hold->Open();
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    run.Pump();
+    EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kRead);
+    EXPECT_EQ(run.ListRows(kBindingListId), kSwitchBindings);
+    EXPECT_TRUE(ui_.MessageTexts().empty());
     EXPECT_TRUE(run.PressCancel());
   });
   WaitForRequestsToStop();

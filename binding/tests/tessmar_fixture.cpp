@@ -10,6 +10,7 @@
 #include "binding/tessmar_wizard.h"
 #include "platform/registry/registry.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/reader_slot.h"
 #include "platform/xml/dom.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -98,6 +99,10 @@ void TessmarWizardTest::SetUp() {
 }
 
 void TessmarWizardTest::TearDown() {
+  // A superseded reader ends on its own; none may reach the next test's
+  // switches.
+  EXPECT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)))
+      << "a reader thread outlived its test";
   console_.reset();
   EXPECT_EQ(platform::xml::RevokeDomClass(), S_OK);
   platform::registry::SetSettingsDirectory("");

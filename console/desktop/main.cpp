@@ -15,6 +15,7 @@
 #include "console/host/plugin_catalog.h"
 #include "console/services/console_services.h"
 #include "platform/ui/qt/qt_front_end.h"
+#include "platform/ui/reader_slot.h"
 #include "platform/xml/dom.h"
 
 namespace {
@@ -75,6 +76,9 @@ int main(int argc, char** argv) {
     window.show();
     exitCode = QApplication::exec();
   }
+  // A reader a wizard left behind ends at its switch's next answer or
+  // time-out; the process does not end under it.
+  (void)platform::ui::WaitForReaderThreads(platform::ui::kReaderThreadsLimit);
   (void)platform::xml::RevokeDomClass();
   return exitCode;
 }

@@ -9,7 +9,6 @@
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/switch_access/reader_slots.h"
-#include "framework/switch_access/reader_start_up.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
 #include "platform/ui/message_box.h"
@@ -228,26 +227,20 @@ void CTrafficApply::StartReadThreads() {
   if (!m_pModel)
     return;
   const ScreeningOids& oids = *m_pModel->oids;
-  framework::ReaderStartUp startUp;
   ClearPortList();
-  if (startUp.Start(m_portReader, CurrentSwitchTarget({oids.portIndexColumn, oids.portStateColumn}),
-                    &ReadPortStateThread)) {
-    BeginPortRead(framework::PortNumbering::kCountRows);
-  }
-  if (startUp.Ended())
-    return;
+  m_portReader.Start(CurrentSwitchTarget({oids.portIndexColumn, oids.portStateColumn}),
+                     &ReadPortStateThread);
+  BeginPortRead(framework::PortNumbering::kCountRows);
   ClearFilterList();
-  (void)startUp.Start(m_filterReader,
-                      CurrentSwitchTarget({oids.filterServerIpColumn, oids.filterMacColumn,
-                                           oids.filterPortMapColumn}),
-                      &ReadFilterEntriesThread);
-  if (startUp.Start(m_globalReader, CurrentSwitchTarget({oids.trapLogState, oids.suppressDuration}),
-                    GlobalReadOf(*m_pModel))) {
-    // Until the switch tells them, the radios choose nothing: a check mark
-    // left standing would be taken for the user's choice.
-    m_globals = {};
-    ShowGlobalState();
-  }
+  m_filterReader.Start(CurrentSwitchTarget({oids.filterServerIpColumn, oids.filterMacColumn,
+                                            oids.filterPortMapColumn}),
+                       &ReadFilterEntriesThread);
+  m_globalReader.Start(CurrentSwitchTarget({oids.trapLogState, oids.suppressDuration}),
+                       GlobalReadOf(*m_pModel));
+  // Until the switch tells them, the radios choose nothing: a check mark
+  // left standing would be taken for the user's choice.
+  m_globals = {};
+  ShowGlobalState();
 }
 
 void CTrafficApply::AddPortRow(const PortStateRow& row) {

@@ -7,7 +7,6 @@
 #include "features/guest_vlan/guest_vlan_requests.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/switch_access/reader_slots.h"
-#include "framework/switch_access/reader_start_up.h"
 #include "platform/ui/ddx.h"
 
 namespace solvane {
@@ -122,15 +121,13 @@ void CTrafficApply::StartReadThreads(GuestPortsReader reader) {
   GuestVlanInputs guestVlan{.target = CurrentSwitchTarget({ScalarInstance(m_pModel->nameOid),
                                                            ScalarInstance(m_pModel->portsOid)}),
                             .readsWide = m_pModel->readsWide};
-  framework::ReaderStartUp startUp;
-  (void)startUp.Start(
-      m_guestVlanReader, std::move(guestVlan),
-      reader == GuestPortsReader::kPorts32 ? &ReadGuestPortsThread32 : &ReadGuestPortsThread8);
+  m_guestVlanReader.Start(std::move(guestVlan), reader == GuestPortsReader::kPorts32
+                                                    ? &ReadGuestPortsThread32
+                                                    : &ReadGuestPortsThread8);
   // The names come as posted rows, after this: the combo is emptied first.
-  if (startUp.Start(m_vlanNameReader, CurrentSwitchTarget({framework::kVlanStaticNameColumn}),
-                    &framework::ReadVlanNamesThread)) {
-    m_vlanNames.ResetContent();
-  }
+  m_vlanNameReader.Start(CurrentSwitchTarget({framework::kVlanStaticNameColumn}),
+                         &framework::ReadVlanNamesThread);
+  m_vlanNames.ResetContent();
 }
 
 void CTrafficApply::ShowGuestVlan(const GuestVlanReading& reading) {

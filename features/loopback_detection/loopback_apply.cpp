@@ -11,7 +11,6 @@
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/switch_access/reader_slots.h"
-#include "framework/switch_access/reader_start_up.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
 
@@ -148,22 +147,17 @@ void CTrafficApply::StartReadThreads() {
   m_portCells.Clear();
   if (!m_pModel)
     return;
-  framework::ReaderStartUp startUp;
-  if (startUp.Start(m_portReader,
-                    CurrentSwitchTarget({m_oids.portIndex, m_oids.portState, m_oids.loopStatus}),
-                    &ReadLoopbackPortThread)) {
-    BeginPortRead(framework::PortNumbering::kCountRows);
-  }
+  m_portReader.Start(CurrentSwitchTarget({m_oids.portIndex, m_oids.portState, m_oids.loopStatus}),
+                     &ReadLoopbackPortThread);
+  BeginPortRead(framework::PortNumbering::kCountRows);
   std::vector<std::string> globals = {m_oids.globalState, m_oids.interval, m_oids.recoverTime};
   // A model without a mode object is asked for the other three only.
   if (!m_oids.mode.empty())
     globals.push_back(m_oids.mode);
   // Until this switch's globals are read, none stands: none of an earlier
   // switch, none the person did not choose.
-  if (startUp.Start(m_globalReader, CurrentSwitchTarget(std::move(globals)),
-                    &ReadGlobalStateThread)) {
-    ShowGlobals({});
-  }
+  m_globalReader.Start(CurrentSwitchTarget(std::move(globals)), &ReadGlobalStateThread);
+  ShowGlobals({});
 }
 
 void CTrafficApply::AddPortRow(const LoopbackPortRow& row) {

@@ -8,7 +8,6 @@
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/switch_access/reader_slots.h"
-#include "framework/switch_access/reader_start_up.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 
@@ -191,24 +190,19 @@ std::optional<ReadInputs> CTrafficApply::ModelTarget(
 }
 
 void CTrafficApply::StartReadThreads() {
-  // Without a model the three readers of its objects start nothing, but one
-  // still running for an earlier model holds the readers after it back.
-  framework::ReaderStartUp startUp;
+  // Without a model the three readers of its objects start nothing (the
+  // page superseded them when it forgot the earlier model).
   ClearPortList();
-  if (startUp.StartIfAny(m_portReader,
-                         ModelTarget({&MacOids::portIndexColumn, &MacOids::portStateColumn}),
-                         &ReadPortStateThread)) {
+  ClearMacList();
+  if (auto target = ModelTarget({&MacOids::portIndexColumn, &MacOids::portStateColumn})) {
+    m_portReader.Start(std::move(*target), &ReadPortStateThread);
     BeginPortRead(framework::PortNumbering::kCountRows);
   }
-  if (startUp.Ended())
-    return;
-  ClearMacList();
-  (void)startUp.StartIfAny(
-      m_macReader,
-      ModelTarget({&MacOids::macColumn, &MacOids::vlanNameColumn, &MacOids::rowStatusColumn}),
-      &ReadMacTableThread);
-  if (startUp.StartIfAny(m_globalReader, ModelTarget({&MacOids::adminState, &MacOids::authMethod}),
-                         &ReadGlobalStateThread)) {
+  if (auto target =
+          ModelTarget({&MacOids::macColumn, &MacOids::vlanNameColumn, &MacOids::rowStatusColumn}))
+    m_macReader.Start(std::move(*target), &ReadMacTableThread);
+  if (auto target = ModelTarget({&MacOids::adminState, &MacOids::authMethod})) {
+    m_globalReader.Start(std::move(*target), &ReadGlobalStateThread);
     // Until the switch tells them, the radios choose nothing: a check mark
     // left standing would be taken for the user's choice.
     m_globals = {};
@@ -216,10 +210,9 @@ void CTrafficApply::StartReadThreads() {
   }
   // The VLAN names are the bridge MIB's, which every model has; they come
   // as posted rows, after this: the combo is emptied first.
-  if (startUp.Start(m_vlanReader, CurrentSwitchTarget({framework::kVlanStaticNameColumn}),
-                    &framework::ReadVlanNamesThread)) {
-    m_vlanName.ResetContent();
-  }
+  m_vlanReader.Start(CurrentSwitchTarget({framework::kVlanStaticNameColumn}),
+                     &framework::ReadVlanNamesThread);
+  m_vlanName.ResetContent();
 }
 
 void CTrafficApply::AddPortRow(const PortStateRow& row) {

@@ -10,7 +10,6 @@
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/switch_access/reader_slots.h"
-#include "framework/switch_access/reader_start_up.h"
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
@@ -171,19 +170,13 @@ void CTrafficApply::StartReadThreads() {
   m_portList.DeleteAllItems();
   m_portCells.Clear();
   m_bindingList.DeleteAllItems();
-  framework::ReaderStartUp startUp;
-  if (startUp.Start(m_securityReader, CurrentSwitchTarget(SecurityTableOids(m_oids)),
-                    &ReadSecurityTableThread)) {
-    BeginPortRead(framework::PortNumbering::kListRows);
-  }
+  m_securityReader.Start(CurrentSwitchTarget(SecurityTableOids(m_oids)), &ReadSecurityTableThread);
+  BeginPortRead(framework::PortNumbering::kListRows);
   // Until this switch's state is read, neither radio stands for it.
-  if (startUp.Start(m_trapLogReader, CurrentSwitchTarget(TrapLogOids(m_oids)),
-                    &ReadTrapLogThread)) {
-    m_trapLog = {};
-    ShowTrapLogState();
-  }
-  (void)startUp.Start(m_bindingReader, CurrentSwitchTarget(BindingTableOids(m_oids)),
-                      &ReadBindingStateThread);
+  m_trapLogReader.Start(CurrentSwitchTarget(TrapLogOids(m_oids)), &ReadTrapLogThread);
+  m_trapLog = {};
+  ShowTrapLogState();
+  m_bindingReader.Start(CurrentSwitchTarget(BindingTableOids(m_oids)), &ReadBindingStateThread);
 }
 
 void CTrafficApply::AddPortRow(const PortSecurityRow& row) {

@@ -8,7 +8,6 @@
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/switch_access/reader_slots.h"
-#include "framework/switch_access/reader_start_up.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 
@@ -149,16 +148,12 @@ void CTrafficApply::StartReadThreads() {
     return;
   m_portList.DeleteAllItems();
   m_portCells.Clear();
-  // While the storm reader runs, the trap reader is not looked at either.
-  framework::ReaderStartUp startUp;
-  if (startUp.Start(m_stormReader, CurrentSwitchTarget(StormReadColumns(*m_pModel)),
-                    &ReadStormTableThread)) {
-    BeginPortRead(framework::PortNumbering::kListToLastPort);
-  }
+  m_stormReader.Start(CurrentSwitchTarget(StormReadColumns(*m_pModel)), &ReadStormTableThread);
+  BeginPortRead(framework::PortNumbering::kListToLastPort);
   // Until this switch's setting is read, no entry stands for it: none of an
   // earlier switch, none the person did not choose.
-  if (startUp.Start(m_trapReader, CurrentSwitchTarget({kTrapSettingOid}), &ReadTrapSettingThread))
-    ShowTrapSetting({});
+  m_trapReader.Start(CurrentSwitchTarget({kTrapSettingOid}), &ReadTrapSettingThread);
+  ShowTrapSetting({});
 }
 
 void CTrafficApply::AddStormRow(const StormRow& row) {

@@ -116,8 +116,7 @@ void CTrafficApply::StartReader(PortMapReader reader) {
       .target = CurrentSwitchTarget({m_pModel->sourcePortColumn, m_pModel->forwardingPortsColumn}),
       .wide = m_pModel->wide};
   const bool wide32 = reader == PortMapReader::kBitmap32;
-  if (!m_reader.Start(std::move(inputs), wide32 ? &ReadPortMapThread32 : &ReadPortMapThread8))
-    return;  // the running reader goes on; a restart is not queued
+  m_reader.Start(std::move(inputs), wide32 ? &ReadPortMapThread32 : &ReadPortMapThread8);
   runningReader_ = reader;
   lastForwardingPorts_.clear();
   // The 32-byte reader lists the source ports it reads; the 8-byte reader

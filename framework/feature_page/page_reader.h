@@ -17,7 +17,6 @@
 // outlive the reader (readers are the page's last members).
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -46,20 +45,12 @@ class PageReader {
   PageReader(const PageReader&) = delete;
   PageReader& operator=(const PageReader&) = delete;
 
-  // Starts `read` with `inputs`; false while the previous run's thread
-  // still runs (nothing then starts, and nothing is queued). A refused
-  // start is a gap of the reading: the reading gets nothing of the switch
-  // from this reader (a superseded run delivers nothing, not even its end;
-  // a run still current goes on with the switch it began with), so the
-  // page must not pass for read.
-  bool Start(Inputs inputs, ReadFunction read) {
-    if (!slot_.Start(std::move(inputs), std::move(read))) {
-      page_.Reading().NoteNotRead();
-      return false;
-    }
-    // A run before this one delivers nothing more: its end is this one's.
+  // Starts `read` with `inputs` at once; a run still running is superseded
+  // and delivers nothing more, not even its end: the end the page waits
+  // for is this run's.
+  void Start(Inputs inputs, ReadFunction read) {
+    slot_.Start(std::move(inputs), std::move(read));
     endPending_ = true;
-    return true;
   }
 
   [[nodiscard]] bool IsRunning() const { return slot_.IsRunning(); }
@@ -69,7 +60,6 @@ class PageReader {
     slot_.Supersede();
     endPending_ = false;
   }
-  void SetJoinLimit(std::chrono::milliseconds limit) { slot_.SetJoinLimit(limit); }
 
  private:
   void End(ReadEnd end) {
@@ -83,7 +73,7 @@ class PageReader {
   ReadKind kind_;
   EndHandler onEnd_;
   bool endPending_ = false;
-  Slot slot_;  // last: stopped before the rest goes
+  Slot slot_;  // last: superseded before the rest goes
 };
 
 }  // namespace framework

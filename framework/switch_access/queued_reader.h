@@ -1,21 +1,20 @@
-// A reader slot that queues: one background job at a time, a start while a
-// job runs waiting for it to end, and of the waiting starts only the newest
-// running. Each job carries a kind; the page drops the runs whose rows it no
-// longer wants (Drop), by kind or all of them, so that a job reading other
-// lists than the running one's lets that one finish first.
+// A reader slot that queues: one background job at a time that the page
+// still wants, a start while such a job runs waiting for it to end, and of
+// the waiting starts only the newest running. Each job carries a kind; the
+// page drops the runs whose rows it no longer wants (Drop), by kind or all
+// of them, so that a job reading other lists than the running one's lets
+// that one finish first.
 //
-// A dropped run is asked to stop and nothing it still posts reaches the row
-// handler. Destroying the reader drops everything and waits for the running
-// thread at most the join limit (3000 ms unless set).
+// A dropped job is superseded at once: it is asked to stop, nothing it
+// still posts reaches the row handler, and a start waiting for it (or made
+// after it) runs at once, without waiting for its thread. Destroying the
+// reader drops everything and waits for nothing.
 //
 // UI thread for the members and the row handler; a job runs on the reader
 // thread and sees only what it captured and its post and stop functions.
 #pragma once
 
-#include <atomic>
-#include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -34,17 +33,14 @@ class QueuedReader {
   using RowHandler = std::function<void(const Row&)>;
   static constexpr int kAnyKind = -1;
 
-  explicit QueuedReader(RowHandler onRow)
-      : onRow_(std::move(onRow)),
-        slot_([this](const Tagged& row) { OnRow(row); }, [this](DWORD) { OnDone(); }) {}
-  ~QueuedReader() { Drop(); }
+  explicit QueuedReader(RowHandler onRow) : slot_(std::move(onRow), [this](DWORD) { OnDone(); }) {}
   QueuedReader(const QueuedReader&) = delete;
   QueuedReader& operator=(const QueuedReader&) = delete;
 
-  // Runs `job` now, or once the running job has ended (replacing a start
-  // that already waits).
+  // Runs `job` now, or once the job the page still wants has ended
+  // (replacing a start that already waits).
   void Start(Job job, int kind = 0) {
-    if (slot_.IsRunning()) {
+    if (runningKind_) {
       waiting_ = Waiting{std::move(job), kind};
       return;
     }
@@ -52,78 +48,54 @@ class QueuedReader {
     Launch(std::move(job), kind);
   }
 
-  // Drops the running job and the waiting start when they are of `kind`.
+  // Drops the running job and the waiting start when they are of `kind`; a
+  // start that still waits then runs at once.
   void Drop(int kind = kAnyKind) {
-    if (running_ && (kind == kAnyKind || runningKind_ == kind)) {
-      running_->store(true);
-      running_.reset();
+    if (runningKind_ && (kind == kAnyKind || *runningKind_ == kind)) {
+      slot_.Supersede();
+      runningKind_.reset();
     }
     if (waiting_ && (kind == kAnyKind || waiting_->kind == kind))
       waiting_.reset();
+    LaunchWaiting();
   }
 
-  // Drops everything and waits for the running thread at most `limit`;
-  // true when no thread runs any more.
-  bool Stop(std::chrono::milliseconds limit) {
-    Drop();
-    return slot_.Stop(limit);
-  }
-
-  [[nodiscard]] bool IsRunning() const { return slot_.IsRunning(); }
+  // True while a job the page still wants runs.
+  [[nodiscard]] bool IsRunning() const { return runningKind_.has_value(); }
   [[nodiscard]] bool HasWaitingStart() const { return waiting_.has_value(); }
-  void SetJoinLimit(std::chrono::milliseconds limit) { slot_.SetJoinLimit(limit); }
-  [[nodiscard]] std::chrono::milliseconds JoinLimit() const { return slot_.JoinLimit(); }
 
  private:
-  using DroppedFlag = std::shared_ptr<std::atomic<bool>>;
-  struct Run {
-    DroppedFlag dropped;
-    Job job;
-  };
-  struct Tagged {
-    DroppedFlag dropped;
-    Row row;
-  };
   struct Waiting {
     Job job;
     int kind = 0;
   };
 
   void Launch(Job job, int kind) {
-    running_ = std::make_shared<std::atomic<bool>>(false);
     runningKind_ = kind;
-    const bool started = slot_.Start(
-        Run{running_, std::move(job)},
-        [](const Run& run, platform::ui::ReaderContext<Tagged>& context) -> DWORD {
-          const StopFunction stop = [&] { return context.StopRequested() || run.dropped->load(); };
-          run.job(
-              [&](Row&& row) {
-                return !stop() && context.Post(Tagged{run.dropped, std::move(row)});
-              },
-              stop);
-          return kReaderDone;
-        });
-    (void)started;  // the slot was idle: Start and OnDone run on this thread only
+    slot_.Start(std::move(job), [](const Job& run, platform::ui::ReaderContext<Row>& context) {
+      const StopFunction stop = [&] { return context.StopRequested(); };
+      run([&](Row&& row) { return context.Post(std::move(row)); }, stop);
+      return kReaderDone;
+    });
   }
 
-  void OnRow(const Tagged& tagged) {
-    if (!tagged.dropped->load())
-      onRow_(tagged.row);
-  }
-
-  void OnDone() {
-    if (!waiting_ || slot_.IsRunning())
+  void LaunchWaiting() {
+    if (runningKind_ || !waiting_)
       return;
     Waiting next = std::move(*waiting_);
     waiting_.reset();
     Launch(std::move(next.job), next.kind);
   }
 
-  RowHandler onRow_;
-  DroppedFlag running_;
-  int runningKind_ = 0;
+  // The job's end, after its rows (a dropped job's end never comes).
+  void OnDone() {
+    runningKind_.reset();
+    LaunchWaiting();
+  }
+
+  std::optional<int> runningKind_;  // the kind of the job the page still wants
   std::optional<Waiting> waiting_;
-  platform::ui::ReaderSlot<Run, Tagged> slot_;  // last: stopped before the rest goes
+  platform::ui::ReaderSlot<Job, Row> slot_;  // last: superseded before the rest goes
 };
 
 }  // namespace framework

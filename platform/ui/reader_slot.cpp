@@ -7,23 +7,51 @@
 
 #include "platform/ui/ui_thread.h"
 
-namespace platform::ui::detail {
+namespace platform::ui {
+
+namespace {
+
+// The reader threads of the process, counted so that a host or a test can
+// wait for the last one. Created once and never destroyed: a thread may end
+// while the process is ending.
+struct ThreadCount {
+  std::mutex mutex;
+  std::condition_variable ended;
+  std::size_t running = 0;
+};
+
+ThreadCount& Threads() {
+  static auto* const threads = new ThreadCount;
+  return *threads;
+}
+
+}  // namespace
+
+std::size_t RunningReaderThreads() {
+  ThreadCount& threads = Threads();
+  const std::lock_guard lock(threads.mutex);
+  return threads.running;
+}
+
+bool WaitForReaderThreads(std::chrono::milliseconds limit) {
+  ThreadCount& threads = Threads();
+  std::unique_lock lock(threads.mutex);
+  return threads.ended.wait_for(lock, limit, [&] { return threads.running == 0; });
+}
+
+namespace detail {
 
 // Shared by the slot (UI thread) and its reader threads; the threads keep it
 // alive after the slot is gone.
 struct ReaderShared {
   std::mutex mutex;
-  std::condition_variable finished;
-  bool running = false;
+  unsigned lastRun = 0;     // runs are numbered from 1
+  unsigned currentRun = 0;  // 0: no run is current
+  bool currentRunning = false;
   DWORD exitCode = 0;
-  unsigned currentRun = 0;   // runs are numbered from 1; superseding skips a number
-  unsigned stoppedUpTo = 0;  // runs up to this one were asked to stop
-  bool alive = true;         // false once the slot is destroyed
-  std::thread thread;        // touched by the UI thread only
+  bool alive = true;  // false once the slot is destroyed
 
-  bool Stopped(unsigned runId) const {
-    return !alive || runId <= stoppedUpTo || runId != currentRun;
-  }
+  bool Stopped(unsigned runId) const { return !alive || runId != currentRun; }
 };
 
 namespace {
@@ -82,18 +110,25 @@ struct ReaderWork {
 };
 
 void RunReader(std::unique_ptr<ReaderWork> work) {
-  const ReaderRun run(work->shared, work->runId, work->lock.Module());
-  const DWORD code = work->body(run);
   {
-    std::lock_guard lock(work->shared->mutex);
-    work->shared->exitCode = code;
-    work->shared->running = false;
-    work->shared->finished.notify_all();
+    const ReaderRun run(work->shared, work->runId, work->lock.Module());
+    const DWORD code = work->body(run);
+    {
+      std::lock_guard lock(work->shared->mutex);
+      if (work->shared->currentRun == work->runId) {
+        work->shared->exitCode = code;
+        work->shared->currentRunning = false;
+      }
+    }
+    // Told after the exit code is set, so the page sees the thread as ended.
+    run.Post([onEnd = std::move(work->onEnd), code] { onEnd(code); });
+    // Whatever of the module the thread still holds goes before its lock does.
+    work.reset();
   }
-  // Told after the exit code is set, so the page sees the thread as ended.
-  run.Post([onEnd = std::move(work->onEnd), code] { onEnd(code); });
-  // Whatever of the module the thread still holds goes before its lock does.
-  work.reset();
+  ThreadCount& threads = Threads();
+  const std::lock_guard lock(threads.mutex);
+  --threads.running;
+  threads.ended.notify_all();
 }
 
 }  // namespace
@@ -116,41 +151,46 @@ bool ReaderRun::Post(std::function<void()> deliver) const {
 ReaderCore::ReaderCore() : shared_(std::make_shared<ReaderShared>()) {}
 
 ReaderCore::~ReaderCore() {
-  Stop(joinLimit_);
   std::lock_guard lock(shared_->mutex);
   shared_->alive = false;
+  shared_->currentRun = 0;
+  shared_->currentRunning = false;
 }
 
-bool ReaderCore::Start(std::function<DWORD(const ReaderRun&)> body,
+void ReaderCore::Start(std::function<DWORD(const ReaderRun&)> body,
                        std::function<void(DWORD)> onEnd, com::ComModule* module) {
   unsigned runId = 0;
   {
     std::lock_guard lock(shared_->mutex);
-    if (shared_->running)
-      return false;
-    runId = ++shared_->currentRun;
-    shared_->running = true;
+    runId = ++shared_->lastRun;
+    // The run current until now is superseded: it sees StopRequested, and
+    // nothing more of it is delivered.
+    shared_->currentRun = runId;
+    shared_->currentRunning = true;
     shared_->exitCode = STILL_ACTIVE;
   }
-  // The previous thread has ended (running is false): joining it does not wait.
-  if (shared_->thread.joinable())
-    shared_->thread.join();
+  {
+    ThreadCount& threads = Threads();
+    const std::lock_guard lock(threads.mutex);
+    ++threads.running;
+  }
   // The lock is taken here, before the thread exists, so the module is never
-  // without it while the thread may run.
-  shared_->thread = std::thread(
-      &RunReader, std::make_unique<ReaderWork>(ReaderWork{ModuleLockHold(module), shared_, runId,
-                                                          std::move(body), std::move(onEnd)}));
-  return true;
+  // without it while the thread may run. Nobody joins the thread: it ends on
+  // its own, holding what it needs.
+  std::thread(&RunReader,
+              std::make_unique<ReaderWork>(ReaderWork{ModuleLockHold(module), shared_, runId,
+                                                      std::move(body), std::move(onEnd)}))
+      .detach();
 }
 
 DWORD ReaderCore::ExitCode() const {
   std::lock_guard lock(shared_->mutex);
-  return shared_->running ? STILL_ACTIVE : shared_->exitCode;
+  return shared_->currentRunning ? STILL_ACTIVE : shared_->exitCode;
 }
 
 bool ReaderCore::IsRunning() const {
   std::lock_guard lock(shared_->mutex);
-  return shared_->running;
+  return shared_->currentRunning;
 }
 
 unsigned ReaderCore::CurrentRun() const {
@@ -160,25 +200,10 @@ unsigned ReaderCore::CurrentRun() const {
 
 void ReaderCore::Supersede() {
   std::lock_guard lock(shared_->mutex);
-  ++shared_->currentRun;
+  shared_->currentRun = 0;
+  shared_->currentRunning = false;
+  shared_->exitCode = 0;
 }
 
-bool ReaderCore::Stop(std::chrono::milliseconds limit) {
-  bool ended = false;
-  {
-    std::unique_lock lock(shared_->mutex);
-    shared_->stoppedUpTo = shared_->currentRun;
-    ended = shared_->finished.wait_for(lock, limit, [&] { return !shared_->running; });
-  }
-  if (!shared_->thread.joinable())
-    return ended;
-  if (ended) {
-    shared_->thread.join();
-  } else {
-    // It did not stop in time: it ends on its own, and its posts are refused.
-    shared_->thread.detach();
-  }
-  return ended;
-}
-
-}  // namespace platform::ui::detail
+}  // namespace detail
+}  // namespace platform::ui

@@ -1,24 +1,31 @@
-// Reader slot: one background reader of a page (a switch table walk) at a time.
+// Reader slot: the background reader of a page (a switch table walk). The
+// slot's current run is the one whose rows the page wants; the person moving
+// on (another switch, another page) makes a new run current at once.
 //
 // - Start runs `read(inputs, context)` on a new thread with a snapshot of its
-//   inputs (the page's address, community, OIDs copied when it starts); it is
-//   refused (false) while the previous run's thread still runs.
-// - GetExitCode is STILL_ACTIVE (259) while the thread runs, then the value
-//   `read` returned (0 before the first run).
+//   inputs (the page's address, community, OIDs copied when it starts). It is
+//   never refused: a run that still runs is superseded by the new one (asked
+//   to stop; nothing more of it reaches the page, not even its end), and the
+//   new run starts at once on a thread of its own, without waiting for the
+//   old thread to end.
+// - GetExitCode is STILL_ACTIVE (259) while the current run's thread runs,
+//   then the value `read` returned (0 before the first run and while no run
+//   is current).
 // - context.Post(row) sends a row to the UI thread tagged with its run; the
 //   slot's row handler gets it there, unless the run was superseded by then
 //   (a later Start, or Supersede) or the slot is gone: such rows are dropped.
 //   The done handler gets the exit code the same way, after the run's rows,
 //   once GetExitCode no longer reports STILL_ACTIVE.
-// - Stop (and the destructor) asks the run to stop (context.StopRequested()),
-//   drops whatever of it is still on its way, and waits for its thread at
-//   most the join limit (3000 ms unless SetJoinLimit says otherwise). A
-//   thread that does not end in time is left to end on its own: its Post
-//   calls do nothing from then on, and nothing of it reaches the UI thread.
-// - The thread, and every row it posts until the UI thread has handled it,
+// - Supersede (and the destructor) makes no run current: the running one is
+//   asked to stop (context.StopRequested()) and whatever of it is still on
+//   its way is dropped. Neither waits for a thread: a superseded thread ends
+//   on its own, its Post calls doing nothing from then on. The window thread
+//   never waits for a reader.
+// - Every thread, and every row it posts until the UI thread has handled it,
 //   holds a lock on the module the slot was compiled into
 //   (platform/ui/reader_module.h), so a host that unloads unused modules
-//   keeps the module loaded while its code may still run.
+//   keeps the module loaded while its code may still run, also after the
+//   slot is gone.
 //
 // Threads: the slot's members are called on the UI thread; the handlers run
 // there. `read` runs on the reader thread and must touch nothing of the page:
@@ -26,6 +33,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -39,7 +47,17 @@ inline constexpr DWORD STILL_ACTIVE = 259;
 
 namespace platform::ui {
 
-inline constexpr std::chrono::milliseconds kReaderJoinLimit{3000};
+// How many reader threads of the process still run (superseded ones
+// included).
+[[nodiscard]] std::size_t RunningReaderThreads();
+// Waits until no reader thread of the process runs, at most `limit`; true
+// when none does. For a host about to end the process and for tests, which
+// must not leave a reader behind to touch the next test's switches; never
+// for a page: the window thread does not wait for readers.
+[[nodiscard]] bool WaitForReaderThreads(std::chrono::milliseconds limit);
+// Long enough for a superseded reader to end: it ends its walk at the next
+// answer or time-out of its switch.
+inline constexpr std::chrono::milliseconds kReaderThreadsLimit{10000};
 
 namespace detail {
 struct ReaderShared;
@@ -53,7 +71,7 @@ class ReaderRun {
   ReaderRun(std::shared_ptr<ReaderShared> shared, unsigned runId, com::ComModule* module)
       : shared_(std::move(shared)), runId_(runId), module_(module) {}
   unsigned Id() const { return runId_; }
-  // True once the run was stopped or superseded, or its slot is gone.
+  // True once the run was superseded, or its slot is gone.
   bool StopRequested() const;
   // Posts `deliver` to the UI thread unless the run was stopped; it runs
   // there only while the run is current and the slot alive.
@@ -69,28 +87,25 @@ class ReaderRun {
 class ReaderCore {
  public:
   ReaderCore();
-  ~ReaderCore();  // Stop(JoinLimit()); nothing is delivered afterwards
+  ~ReaderCore();  // Supersede(); nothing is delivered afterwards
   ReaderCore(const ReaderCore&) = delete;
   ReaderCore& operator=(const ReaderCore&) = delete;
 
-  // Starts `body` on a new thread; false while the previous thread runs.
-  // Once the thread has ended, `onEnd` gets its exit code on the UI thread
-  // (unless the run was stopped or superseded). The thread and its posts
-  // hold a lock on `module` (null: none) while `body`, `onEnd` or a post may
-  // still run or release its code; `module` must outlive them.
-  bool Start(std::function<DWORD(const ReaderRun&)> body, std::function<void(DWORD)> onEnd,
+  // Makes a new run current and starts `body` for it on a new thread; the
+  // run current until then is superseded. Once the thread has ended,
+  // `onEnd` gets its exit code on the UI thread (unless the run was
+  // superseded). The thread and its posts hold a lock on `module` (null:
+  // none) while `body`, `onEnd` or a post may still run or release its code;
+  // `module` must outlive them.
+  void Start(std::function<DWORD(const ReaderRun&)> body, std::function<void(DWORD)> onEnd,
              com::ComModule* module);
   DWORD ExitCode() const;
   bool IsRunning() const;
   unsigned CurrentRun() const;
   void Supersede();
-  bool Stop(std::chrono::milliseconds limit);
-  std::chrono::milliseconds JoinLimit() const { return joinLimit_; }
-  void SetJoinLimit(std::chrono::milliseconds limit) { joinLimit_ = limit; }
 
  private:
   std::shared_ptr<ReaderShared> shared_;
-  std::chrono::milliseconds joinLimit_ = kReaderJoinLimit;
 };
 }  // namespace detail
 
@@ -101,7 +116,7 @@ class ReaderContext {
                 std::shared_ptr<std::function<void(const Row&)>> onRow)
       : run_(run), onRow_(std::move(onRow)) {}
   bool StopRequested() const { return run_.StopRequested(); }
-  // False when nothing was posted (the run was asked to stop).
+  // False when nothing was posted (the run was superseded).
   bool Post(Row row) {
     return run_.Post([handler = onRow_, r = std::move(row)] { (*handler)(r); });
   }
@@ -127,8 +142,9 @@ class ReaderSlot {
   ReaderSlot(const ReaderSlot&) = delete;
   ReaderSlot& operator=(const ReaderSlot&) = delete;
 
-  bool Start(Inputs inputs, ReadFunction read) {
-    return core_.Start(
+  // Starts a run reading `inputs`, superseding the current one.
+  void Start(Inputs inputs, ReadFunction read) {
+    core_.Start(
         [in = std::move(inputs), fn = std::move(read),
          onRow = onRow_](const detail::ReaderRun& run) -> DWORD {
           ReaderContext<Row> context(run, onRow);
@@ -141,22 +157,17 @@ class ReaderSlot {
         ReaderModule());
   }
   DWORD GetExitCode() const { return core_.ExitCode(); }
+  // True while the current run's thread runs.
   bool IsRunning() const { return core_.IsRunning(); }
+  // The current run's number (runs are numbered from 1); 0 while none is.
   unsigned CurrentRun() const { return core_.CurrentRun(); }
-  // Drops whatever the current run still delivers.
+  // Makes no run current: what the running one still delivers is dropped.
   void Supersede() { core_.Supersede(); }
-  // True when no thread runs any more. Without a limit: the join limit.
-  bool Stop() { return core_.Stop(core_.JoinLimit()); }
-  bool Stop(std::chrono::milliseconds limit) { return core_.Stop(limit); }
-  // How long Stop() and the destructor wait for a running thread (3000 ms
-  // unless set; tests shorten it).
-  void SetJoinLimit(std::chrono::milliseconds limit) { core_.SetJoinLimit(limit); }
-  [[nodiscard]] std::chrono::milliseconds JoinLimit() const { return core_.JoinLimit(); }
 
  private:
   std::shared_ptr<RowHandler> onRow_;
   std::shared_ptr<DoneHandler> onDone_;
-  detail::ReaderCore core_;  // last: stopped before the handlers go
+  detail::ReaderCore core_;  // last: superseded before the handlers go
 };
 
 }  // namespace platform::ui

@@ -9,6 +9,7 @@
 #include "platform/registry/registry.h"
 #include "platform/resources/resources.h"
 #include "platform/snmp/network_transport.h"
+#include "platform/ui/reader_slot.h"
 #include "platform/xml/dom.h"
 
 // Corvane's resource script, embedded in the test.
@@ -138,6 +139,10 @@ void AclWizardTest::SetUp() {
 }
 
 void AclWizardTest::TearDown() {
+  // A superseded reader ends on its own; none may reach the next test's
+  // switches.
+  EXPECT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)))
+      << "a reader thread outlived its test";
   console_.reset();
   inWorkDir_.reset();
   (void)platform::xml::RevokeDomClass();

@@ -14,6 +14,7 @@
 #include "acl/wizard/choice_page.h"
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
+#include "platform/ui/reader_slot.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
@@ -196,8 +197,8 @@ TEST_F(AddProfilePage, TheProfileNameIsCheckedWhereItIsTyped) {
 }
 
 // The first switch's walk is held while the user picks the second switch:
-// the lists show the second switch's rows only, read once the first reader
-// has ended.
+// the second switch is read at once, and the lists show its rows only, also
+// once the first reader has been let through.
 TEST_F(AddProfilePage, ADeviceChangeShowsOnlyTheNewSwitchsRows) {
   auto gated = std::make_shared<framework::testing_page::GatedTransport>(agent_, kFirst);
   transport_.reset();
@@ -208,10 +209,12 @@ TEST_F(AddProfilePage, ADeviceChangeShowsOnlyTheNewSwitchsRows) {
     ASSERT_TRUE(gated->WaitUntilHeld());
     EXPECT_TRUE(run.ComboEntries(kIdBox).empty()) << "no ID is free before the list is read";
     ASSERT_TRUE(run.PickCombo(kDeviceBox, kSecond));
-    EXPECT_TRUE(page.AccessReader().HasWaitingStart());
-    EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
-    gated->Open();
+    EXPECT_FALSE(page.AccessReader().HasWaitingStart());
     ASSERT_TRUE(WaitForAddProfileReaders(run));
+    EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
+    gated->Open();
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    run.Pump();
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
     EXPECT_TRUE(run.ListRows(kEthernetList).empty());
     EXPECT_TRUE(run.ListRows(kIpv4List).empty());
@@ -227,8 +230,6 @@ TEST_F(AddProfilePage, ClosingWhileAReaderWaitsReturnsAndPostsNothing) {
   transport_.emplace(gated);
   Run(kLab, [&](ModalDriver& run) {
     OpenPage(run, kAccessProfileMode);
-    auto& page = PageOf<CACLStep2>(run, kAddProfilePage);
-    page.AccessReader().SetJoinLimit(std::chrono::milliseconds(50));
     ASSERT_TRUE(gated->WaitUntilHeld());
     EXPECT_TRUE(run.PressCancel());
   });

@@ -14,6 +14,7 @@
 #include "acl/wizard/tests/unanswered_sets.h"
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/snmp/testing/scoped_access_options.h"
+#include "platform/ui/reader_slot.h"
 
 namespace corvane::tests {
 namespace {
@@ -403,9 +404,11 @@ TEST_F(ModifyProfilePage, AfterADeviceChangeDeleteAllAddressesOnlyTheNewSwitch) 
     auto& page = PageOf<CACLModifyProfile>(run, kModifyProfilePage);
     ASSERT_TRUE(gated->WaitUntilHeld());
     ASSERT_TRUE(run.PickCombo(kDeviceBox, kLabSecond.ip));
-    EXPECT_TRUE(page.Reader().HasWaitingStart());
-    gated->Open();
+    EXPECT_FALSE(page.Reader().HasWaitingStart()) << "the second switch is read at once";
     ASSERT_TRUE(WaitForReader(run, page));
+    gated->Open();
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    run.Pump();
     const std::size_t rows = run.ListRows(kSummaryList).size();
     ASSERT_EQ(rows, 4u);
     ASSERT_TRUE(run.ClickButton(kDeleteAllButton));
@@ -424,8 +427,6 @@ TEST_F(ModifyProfilePage, ClosingWhileTheReaderWaitsReturns) {
   transport_.emplace(gated);
   Run(kLab, [&](ModalDriver& run) {
     ChoosePage(run, 1);
-    auto& page = PageOf<CACLModifyProfile>(run, kModifyProfilePage);
-    page.Reader().SetJoinLimit(std::chrono::milliseconds(50));
     ASSERT_TRUE(gated->WaitUntilHeld());
     EXPECT_TRUE(run.PressCancel());
   });

@@ -650,8 +650,6 @@ TEST_F(ModifyRulePage, ClosingWhileAReaderWaitsReturns) {
     transport_.emplace(gated);
     Run(kLab, [&](ModalDriver& run) {
       ChoosePage(run, {0}, mode);
-      Page(run).FirstReader().SetJoinLimit(std::chrono::milliseconds(50));
-      Page(run).SecondReader().SetJoinLimit(std::chrono::milliseconds(50));
       ASSERT_TRUE(gated->WaitUntilHeld());
       EXPECT_TRUE(run.PressCancel());
     });

@@ -123,9 +123,9 @@ const HostileCaseRow kHostileCases[] = {
      Shown{"1|Enabled", "2|Disabled", "10.90.90.1|00A0C9010203|1-3,5",
            "192.168.1.254|0011223344FF|7,20-22", "trap/log: Enabled", "duration: 5 mins"}},
     {HostileCase::kApplyDuringRead, {"Succeed"}, kWrittenAndSaved, {kStillReadingText}},
-    // Back and Next while the reads are held: nothing read, nothing sent
-    // (before: the save alone, and "Succeed").
-    {HostileCase::kBackAndNextDuringRead, {"Fail"}, {}, {kNothingSentText}, kNothingShown},
+    // Back and Next while the reads are held: the switch is read again at
+    // once for the new visit, and nothing of the earlier one reaches it.
+    {HostileCase::kBackAndNextDuringRead, {"Succeed"}, kWrittenAndSaved, {}},
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first state goes unanswered: nothing more, no save.
     {HostileCase::kSetsUnanswered, {"Fail"}, PortWrites({1}), {}},

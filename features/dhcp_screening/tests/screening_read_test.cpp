@@ -1,9 +1,12 @@
 // What the page reads and shows: the port list, From and To, the filter list
 // and the global radios of the first switch; the status list; reading again
 // for a clicked switch and on every activation; models without OIDs.
+#include <chrono>
+
 #include "features/dhcp_screening/tests/screening_page_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/reader_slot.h"
 
 namespace wentar::testing_page {
 namespace {
@@ -114,7 +117,7 @@ TEST_F(ScreeningPageTest, AStatusListClickReadsThatSwitch) {
   ExpectNoUiErrors();
 }
 
-TEST_F(ScreeningPageTest, AClickWhileThePortReaderRunsStartsNoReaderAtAll) {
+TEST_F(ScreeningPageTest, AClickWhileThePortReaderRunsReadsTheClickedSwitchAtOnce) {
   AddSwitch(
       "10.1.0.1", "KRT4220",
       {.portStates = PortStates(5), .filters = {Filter("10.90.90.1", "00A0C9010203", "E8000000")}});
@@ -130,11 +133,16 @@ TEST_F(ScreeningPageTest, AClickWhileThePortReaderRunsStartsNoReaderAtAll) {
         ASSERT_TRUE(gate->WaitUntilHeld());
         ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
         EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
+        // Every reader reads the clicked switch while the first one's wait.
+        EXPECT_TRUE(WaitForRead(run, page, 3, 1));
+        EXPECT_EQ(run.ListRows(kFilterList)[0][0], "10.0.0.7");
         gate->Open();
-        // The running readers go on with the first switch's rows.
-        EXPECT_TRUE(WaitForRead(run, page, 5, 1));
-        EXPECT_EQ(run.ListRows(kFilterList)[0][0], "10.90.90.1");
-        EXPECT_EQ(agent_->Find("10.1.0.2")->RequestCount(), 0);
+        ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+        run.Pump();
+        EXPECT_EQ(run.ListRows(kPortList).size(), 3u);
+        EXPECT_EQ(run.ListRows(kFilterList).size(), 1u)
+            << "nothing of the first switch reaches the page";
+        EXPECT_EQ(run.ListRows(kFilterList)[0][0], "10.0.0.7");
       });
   gate->Open();
   ExpectNoUiErrors();

@@ -117,9 +117,9 @@ const HostileCaseRow kHostileCases[] = {
      {kTableCutShortText},
      Shown{"guests", "1-3,5,28", "default", "staff"}},
     {HostileCase::kApplyDuringRead, {"Succeed"}, kWrittenAndSaved, {kStillReadingText}},
-    // Back and Next while the reads are held: nothing read, nothing sent
-    // (before: the save alone, and "Succeed").
-    {HostileCase::kBackAndNextDuringRead, {"Fail"}, {}, {kNothingSentText}, Shown{"", ""}},
+    // Back and Next while the reads are held: the switch is read again at
+    // once for the new visit, and nothing of the earlier one reaches it.
+    {HostileCase::kBackAndNextDuringRead, {"Succeed"}, kWrittenAndSaved, {}},
     // A refused SET still lets the next go; no save after either.
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The state goes unanswered: nothing more.

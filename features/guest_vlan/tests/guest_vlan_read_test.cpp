@@ -1,9 +1,12 @@
 // What the page reads and shows: the guest VLAN and the VLAN names of the
 // current switch, the status list; re-reading for a clicked switch and on
 // every activation; the models that are not read.
+#include <chrono>
+
 #include "features/guest_vlan/tests/guest_vlan_page_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/reader_slot.h"
 
 namespace solvane::testing_page {
 namespace {
@@ -101,7 +104,7 @@ TEST_F(GuestVlanPageTest, AStatusListClickReadsThatSwitchAndAFailedReadEmptiesTh
   ExpectNoUiErrors();
 }
 
-TEST_F(GuestVlanPageTest, WhileTheGuestVlanReaderRunsNeitherReaderStarts) {
+TEST_F(GuestVlanPageTest, AClickWhileTheGuestVlanReaderRunsReadsTheClickedSwitchAtOnce) {
   AddSwitch("10.1.0.1");
   AddSwitch("10.1.0.2", {.name = "lobby"});
   // The guest VLAN reader's GetRequest is held; the VLAN names pass.
@@ -116,13 +119,15 @@ TEST_F(GuestVlanPageTest, WhileTheGuestVlanReaderRunsNeitherReaderStarts) {
         ASSERT_TRUE(run.WaitUntil([&] { return run.Text(kCombo) == "default"; }));
         ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
         EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
-        EXPECT_EQ(run.ComboEntries(kCombo), kSortedNames) << "no new VLAN name reader";
+        // The clicked switch is read while the first one's reader still waits.
+        EXPECT_TRUE(WaitForRead(run, page, {"lobby", "1-3,5,28", kSortedNames}));
         gate->Open();
-        // The running reader goes on with the first switch's guest VLAN.
-        EXPECT_TRUE(WaitForRead(run, page, {"guests", "1-3,5,28", kSortedNames}));
+        ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+        run.Pump();
+        EXPECT_TRUE(WaitForRead(run, page, {"lobby", "1-3,5,28", kSortedNames}))
+            << "nothing of the first switch reaches the page";
       });
   gate->Open();
-  EXPECT_EQ(agent_->Find("10.1.0.2")->RequestCount(), 0);
   ExpectNoUiErrors();
 }
 

@@ -96,9 +96,9 @@ const HostileCaseRow kHostileCases[] = {
      {kTableCutShortText},
      Shown{"1|Enabled|Normal", "2|Disabled|Normal", kGlobalsShown}},
     {HostileCase::kApplyDuringRead, {"Succeed"}, Concat({kWritten, kSave}), {kStillReadingText}},
-    // Back and Next while the reads are held: nothing read, nothing sent
-    // (before: the save alone, and "Succeed").
-    {HostileCase::kBackAndNextDuringRead, {"Fail"}, {}, {kNothingSentText}, Shown{kNoGlobals}},
+    // Back and Next while the reads are held: the switch is read again at
+    // once for the new visit, and nothing of the earlier one reaches it.
+    {HostileCase::kBackAndNextDuringRead, {"Succeed"}, Concat({kWritten, kSave}), {}},
     // Every request refused, every one still sent; no save.
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first row goes unanswered: nothing more.

@@ -1,11 +1,13 @@
 // What the page reads and shows: the port list, From and To, the global
 // settings, the status list; the models without a mode object; types the
 // table does not list; re-reading for a clicked switch.
+#include <chrono>
 #include <mutex>
 
 #include "features/loopback_detection/tests/loopback_page_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/reader_slot.h"
 
 namespace kastrin::testing_page {
 namespace {
@@ -148,22 +150,24 @@ TEST_F(LoopbackPageTest, AStatusListClickReadsThatSwitch) {
   ExpectNoUiErrors();
 }
 
-TEST_F(LoopbackPageTest, AClickWhileThePortReaderRunsStartsNeitherReader) {
+TEST_F(LoopbackPageTest, AClickWhileThePortReaderRunsReadsTheClickedSwitchAtOnce) {
   AddSwitch("10.1.0.1", "KRT4310", PortTable(5));
   AddSwitch("10.1.0.2", "KRT4310", PortTable(3), {.interval = 77});
   const auto gate = std::make_shared<framework::testing_page::GatedTransport>(agent_, "10.1.0.1");
   const platform::snmp::ScopedTransport gated(gate);
 
-  Run({Record("10.1.0.1", "KRT4310"), Record("10.1.0.2", "KRT4310")},
-      [&](ModalDriver& run, CTrafficApply& page) {
-        ASSERT_TRUE(gate->WaitUntilHeld());
-        ASSERT_TRUE(run.ClickListCell(kStatusListId, 1, 0));
-        EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
-        gate->Open();
-        // The running reader goes on with the rows of the first switch.
-        EXPECT_TRUE(WaitForRead(run, page, 5));
-        EXPECT_EQ(agent_->Find("10.1.0.2")->RequestCount(), 0);
-      });
+  Run({Record("10.1.0.1", "KRT4310"), Record("10.1.0.2", "KRT4310")}, [&](ModalDriver& run,
+                                                                          CTrafficApply& page) {
+    ASSERT_TRUE(gate->WaitUntilHeld());
+    ASSERT_TRUE(run.ClickListCell(kStatusListId, 1, 0));
+    EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
+    // The clicked switch is read while the first one's reader still waits.
+    EXPECT_TRUE(WaitForRead(run, page, 3, "77"));
+    gate->Open();
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    run.Pump();
+    EXPECT_EQ(run.ListRows(kPortList).size(), 3u) << "nothing of the first switch reaches the page";
+  });
   gate->Open();
   ExpectNoUiErrors();
 }

@@ -129,9 +129,9 @@ const HostileCaseRow kHostileCases[] = {
      {kTableCutShortText},
      Concat({{"1|Enabled", "2|Disabled"}, kEntries, kGlobals, kVlanNames})},
     {HostileCase::kApplyDuringRead, {"Succeed"}, kWrittenAndSaved, {kStillReadingText}},
-    // Back and Next while the reads are held: nothing read, nothing sent
-    // (before: the save alone, and "Succeed").
-    {HostileCase::kBackAndNextDuringRead, {"Fail"}, {}, {kNothingSentText}, kNoGlobals},
+    // Back and Next while the reads are held: the switch is read again at
+    // once for the new visit, and nothing of the earlier one reaches it.
+    {HostileCase::kBackAndNextDuringRead, {"Succeed"}, kWrittenAndSaved, {}},
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first state goes unanswered: nothing more, no save.
     {HostileCase::kSetsUnanswered, {"Fail"}, PortWrites({1}), {}},

@@ -3,11 +3,13 @@
 // re-reading for a clicked switch.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <mutex>
 
 #include "features/mac_access_control/tests/mac_page_fixture.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/reader_slot.h"
 
 namespace macauth::testing_page {
 namespace {
@@ -133,20 +135,21 @@ TEST_F(MacPageTest, AStatusListClickReadsThatSwitch) {
   ExpectNoUiErrors();
 }
 
-// Holds every request that reads one column (from its first step on) until
-// it is released, at most for kHoldLimit.
+// Holds every request to one switch that reads one column (from its first
+// step on) until it is released, at most for kHoldLimit.
 class ColumnHold : public platform::snmp::Transport {
  public:
   static constexpr std::chrono::seconds kHoldLimit{10};
 
-  ColumnHold(std::shared_ptr<platform::snmp::Transport> inner, std::string_view column)
-      : inner_(std::move(inner)), column_(framework::testing_page::O(column)) {}
+  ColumnHold(std::shared_ptr<platform::snmp::Transport> inner, std::string ip,
+             std::string_view column)
+      : inner_(std::move(inner)), ip_(std::move(ip)), column_(framework::testing_page::O(column)) {}
 
   std::optional<platform::snmp::Response> Exchange(const std::string& ip,
                                                    const platform::snmp::Request& request,
                                                    std::chrono::milliseconds timeout) override {
-    if (std::any_of(request.bindings.begin(), request.bindings.end(),
-                    [&](const platform::snmp::VarBind& b) { return Reads(b.oid); })) {
+    if (ip == ip_ && std::any_of(request.bindings.begin(), request.bindings.end(),
+                                 [&](const platform::snmp::VarBind& b) { return Reads(b.oid); })) {
       held_ = true;
       (void)released_.wait_for(kHoldLimit);
     }
@@ -163,6 +166,7 @@ class ColumnHold : public platform::snmp::Transport {
   }
 
   std::shared_ptr<platform::snmp::Transport> inner_;
+  std::string ip_;
   platform::snmp::Oid column_;
   std::atomic<bool> held_{false};
   std::once_flag once_;
@@ -170,10 +174,11 @@ class ColumnHold : public platform::snmp::Transport {
   std::shared_future<void> released_ = release_.get_future().share();
 };
 
-TEST_F(MacPageTest, AClickWhileThePortReaderRunsStartsNoReaderForTheClickedSwitch) {
+TEST_F(MacPageTest, AClickWhileThePortReaderRunsReadsTheClickedSwitchAtOnce) {
   AddSwitch("10.1.0.1", {.portStates = {1, 1, 1}, .macs = {{Bytes({1, 2, 3, 4, 5, 6}), "staff"}}});
   const auto& second = AddSwitch("10.1.0.2", {.portStates = {2}});
-  const auto hold = std::make_shared<ColumnHold>(agent_, "1.3.6.1.4.1.171.12.35.3.1.1.1");
+  const auto hold =
+      std::make_shared<ColumnHold>(agent_, "10.1.0.1", "1.3.6.1.4.1.171.12.35.3.1.1.1");
   const platform::snmp::ScopedTransport held(hold);
 
   Run({Record("10.1.0.1", "KRT4310"), Record("10.1.0.2", "KRT4310")},
@@ -181,17 +186,16 @@ TEST_F(MacPageTest, AClickWhileThePortReaderRunsStartsNoReaderForTheClickedSwitc
         ASSERT_TRUE(run.WaitUntil([&] { return hold->Held(); }));
         ASSERT_TRUE(run.ClickListCell(kStatusListId, 1, 0));
         EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
-        hold->Release();
-        // The running readers go on with the first switch.
-        ASSERT_TRUE(WaitForRead(run, page, 3, 1));
-        EXPECT_EQ(run.ListRows(kPortList),
-                  (Rows{{"1", "Enabled"}, {"2", "Enabled"}, {"3", "Enabled"}}));
-        EXPECT_EQ(second.RequestCount(), 0);
-
-        // Idle readers start again for the clicked switch.
-        ASSERT_TRUE(run.ClickListCell(kStatusListId, 1, 0));
+        // The clicked switch is read while the first one's reader still waits.
         ASSERT_TRUE(WaitForRead(run, page, 1, 0));
         EXPECT_EQ(run.ListRows(kPortList), (Rows{{"1", "Disabled"}}));
+        EXPECT_GT(second.RequestCount(), 0);
+        hold->Release();
+        ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+        run.Pump();
+        EXPECT_EQ(run.ListRows(kPortList), (Rows{{"1", "Disabled"}}))
+            << "nothing of the first switch reaches the page";
+        EXPECT_TRUE(run.ListRows(kMacListId).empty());
       });
   hold->Release();
   ExpectNoUiErrors();

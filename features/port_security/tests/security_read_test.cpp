@@ -1,8 +1,11 @@
 // What the page reads and shows: the port list, the hidden binding list, the
 // trap/log radios, From and To, the range label and the status list; reading
 // again for a clicked switch and on every activation.
+#include <chrono>
+
 #include "features/port_security/tests/security_page_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
+#include "platform/ui/reader_slot.h"
 
 namespace velloc::testing_page {
 namespace {
@@ -179,7 +182,7 @@ TEST_F(SecurityPageTest, AStatusListClickReadsThatSwitchWithAllThreeReaders) {
   ExpectNoUiErrors();
 }
 
-TEST_F(SecurityPageTest, AClickWhileThePortReaderRunsEmptiesTheListsAndStartsNoReader) {
+TEST_F(SecurityPageTest, AClickWhileThePortReaderRunsReadsTheClickedSwitchAtOnce) {
   AddSwitch("10.1.0.1", "KRT4220", {.ports = Ports(5), .bindings = {{1, 2}, {2, 2}}, .trapLog = 2});
   AddSwitch("10.1.0.2", "KRT4220", {.ports = Ports(3), .bindings = {{1, 4}}, .trapLog = 3});
   // The first switch's table walks wait; its trap/log state (a GetRequest)
@@ -188,24 +191,24 @@ TEST_F(SecurityPageTest, AClickWhileThePortReaderRunsEmptiesTheListsAndStartsNoR
       std::make_shared<framework::testing_page::GatedTransport>(recorder_, "10.1.0.1");
   const platform::snmp::ScopedTransport gated(gate);
 
-  Run({Record("10.1.0.1", "KRT4220"), Record("10.1.0.2", "KRT4220")},
-      [&](ModalDriver& run, CTrafficApply& page) {
-        ASSERT_TRUE(gate->WaitUntilHeld());
-        ASSERT_TRUE(run.WaitUntil([&] { return run.Check(kEnabled) == BST_CHECKED; }));
-        ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
-        EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
-        EXPECT_TRUE(run.ListRows(kPortList).empty());
-        EXPECT_TRUE(run.ListRows(kBindingList).empty());
-        gate->Open();
-        // The running readers go on with the rows of the first switch.
-        ASSERT_TRUE(run.WaitUntil([&] {
-          return run.ListRows(kPortList).size() == 5 && page.m_nPortCount == 5 &&
-                 run.ListRows(kBindingList).size() == 2;
-        }));
-        EXPECT_EQ(run.Check(kEnabled), BST_CHECKED);
-      });
+  Run({Record("10.1.0.1", "KRT4220"), Record("10.1.0.2", "KRT4220")}, [&](ModalDriver& run,
+                                                                          CTrafficApply& page) {
+    ASSERT_TRUE(gate->WaitUntilHeld());
+    ASSERT_TRUE(run.WaitUntil([&] { return run.Check(kEnabled) == BST_CHECKED; }));
+    ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
+    EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
+    // Every reader reads the clicked switch while the first one's wait.
+    const auto secondRead = [&] {
+      return !page.IsReading() && run.ListRows(kPortList).size() == 3 && page.m_nPortCount == 3 &&
+             run.ListRows(kBindingList).size() == 1 && run.Check(kEnabled) == BST_UNCHECKED;
+    };
+    ASSERT_TRUE(run.WaitUntil(secondRead));
+    gate->Open();
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    run.Pump();
+    EXPECT_TRUE(secondRead()) << "nothing of the first switch reaches the page";
+  });
   gate->Open();
-  EXPECT_EQ(recorder_->RequestCount("10.1.0.2"), 0) << "no reader started for the clicked switch";
   ExpectNoUiErrors();
 }
 

@@ -115,9 +115,9 @@ const HostileCaseRow kHostileCases[] = {
      {kTableCutShortText},
      Shown{kRow1, kRow2, "trap: StormCleared"}},
     {HostileCase::kApplyDuringRead, {"Succeed"}, kWrittenAndSaved, {kStillReadingText}},
-    // Back and Next while the reads are held: nothing read, nothing sent
-    // (before: the save alone, and "Succeed").
-    {HostileCase::kBackAndNextDuringRead, {"Fail"}, {}, {kNothingSentText}, Shown{"trap: "}},
+    // Back and Next while the reads are held: the switch is read again at
+    // once for the new visit, and nothing of the earlier one reaches it.
+    {HostileCase::kBackAndNextDuringRead, {"Succeed"}, kWrittenAndSaved, {}},
     // Every request refused, every one still sent; no save.
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first row goes unanswered: nothing more.

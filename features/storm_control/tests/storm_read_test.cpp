@@ -1,9 +1,12 @@
 // What the page reads and shows: the port list, From and To, the trap
 // setting, the per-model threshold label; re-reading for a clicked switch and
 // on every activation; models without OIDs.
+#include <chrono>
+
 #include "features/storm_control/tests/storm_page_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/reader_slot.h"
 
 namespace ondrel::testing_page {
 namespace {
@@ -172,24 +175,25 @@ TEST_F(StormPageTest, AStatusListClickReadsThatSwitchWithTheSameModel) {
   ExpectNoUiErrors();
 }
 
-TEST_F(StormPageTest, AClickWhileTheStormReaderRunsEmptiesTheListAndStartsNoReader) {
+TEST_F(StormPageTest, AClickWhileTheStormReaderRunsReadsTheClickedSwitchAtOnce) {
   AddSwitch("10.1.0.1", "KRT4310", UsualPorts(5));
   AddSwitch("10.1.0.2", "KRT4310", UsualPorts(3));
   const auto gate = std::make_shared<GatedTransport>(agent_, "10.1.0.1");
   const platform::snmp::ScopedTransport gated(gate);
 
-  Run({Record("10.1.0.1", "KRT4310"), Record("10.1.0.2", "KRT4310")},
-      [&](ModalDriver& run, CTrafficApply& page) {
-        ASSERT_TRUE(gate->WaitUntilHeld());
-        ASSERT_TRUE(run.WaitUntil([&] { return run.Text(kTrap) == "StormOccurred"; }));
-        ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
-        EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
-        gate->Open();
-        // The running reader goes on with the rows of the first switch.
-        EXPECT_TRUE(WaitForRead(run, page, 5, 5));
-        EXPECT_EQ(agent_->Find("10.1.0.2")->RequestCount(), 0)
-            << "neither the storm nor the trap reader started";
-      });
+  Run({Record("10.1.0.1", "KRT4310"), Record("10.1.0.2", "KRT4310")}, [&](ModalDriver& run,
+                                                                          CTrafficApply& page) {
+    ASSERT_TRUE(gate->WaitUntilHeld());
+    ASSERT_TRUE(run.WaitUntil([&] { return run.Text(kTrap) == "StormOccurred"; }));
+    ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
+    EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
+    // The clicked switch is read while the first one's reader still waits.
+    EXPECT_TRUE(WaitForRead(run, page, 3, 3));
+    gate->Open();
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    run.Pump();
+    EXPECT_EQ(run.ListRows(kPortList).size(), 3u) << "nothing of the first switch reaches the page";
+  });
   gate->Open();
   ExpectNoUiErrors();
 }

@@ -12,6 +12,7 @@
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/snmp/network_transport.h"
 #include "platform/snmp/testing/scoped_access_options.h"
+#include "platform/ui/reader_slot.h"
 #include "testing/switches/hostile_agent.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -271,9 +272,9 @@ const HostileCaseRow kHostileCases[] = {
      {kTableCutShortText},
      Shown{"1: 1", "2: 2"}},
     {HostileCase::kApplyDuringRead, {"Succeed"}, WithSave(kOwnPortWrites), {kStillReadingText}},
-    // Back and Next while the reads are held: nothing read, nothing sent
-    // (before: the save alone, and "Succeed").
-    {HostileCase::kBackAndNextDuringRead, {"Fail"}, {}, {kNothingSentText}, kNoRows},
+    // Back and Next while the reads are held: the switch is read again at
+    // once for the new visit, and nothing of the earlier one reaches it.
+    {HostileCase::kBackAndNextDuringRead, {"Succeed"}, WithSave(kOwnPortWrites), {}},
     // Every row refused, every row still sent; no save.
     {HostileCase::kSetsRefused, {"Fail"}, kOwnPortWrites, {}},
     // The first row goes unanswered: nothing more.
@@ -323,6 +324,9 @@ TEST_F(TrafficOnLoopbackTest, ClosingThePageEndsAnEndlessWalk) {
   Start(HostileAnswer::kEndlessColumn);
   Run({Record(kAddress, kModel)},
       [&](ModalDriver&, CTrafficApply&) { ASSERT_TRUE(WaitForWalkRequests(2 * kPorts)); });
+  // The page does not wait for its reader: the reader ends its walk at the
+  // next row, on its own.
+  ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
   const int afterClose = agent_->RequestCount(PduType::kGetNext);
   std::this_thread::sleep_for(kSettle);
   EXPECT_EQ(agent_->RequestCount(PduType::kGetNext), afterClose);

@@ -1,7 +1,10 @@
 // What the page reads and shows: the port list, From and To, the status
 // list; re-reading for a clicked switch and on every activation.
+#include <chrono>
+
 #include "features/traffic_segmentation/tests/traffic_page_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
+#include "platform/ui/reader_slot.h"
 
 namespace mervel::testing_page {
 namespace {
@@ -96,7 +99,7 @@ TEST_F(TrafficPageTest, AStatusListClickReadsThatSwitchWithTheModelsReader) {
   ExpectNoUiErrors();
 }
 
-TEST_F(TrafficPageTest, AClickWhileTheReaderRunsChangesTheSwitchButStartsNoReader) {
+TEST_F(TrafficPageTest, AClickWhileTheReaderRunsReadsTheClickedSwitchAtOnce) {
   AddSwitch("10.1.0.1", "KRT4310", FullTable(5, 4));
   AddSwitch("10.1.0.2", "KRT4310", FullTable(3, 4));
   const auto gate = std::make_shared<GatedTransport>(agent_, "10.1.0.1");
@@ -107,10 +110,12 @@ TEST_F(TrafficPageTest, AClickWhileTheReaderRunsChangesTheSwitchButStartsNoReade
         ASSERT_TRUE(gate->WaitUntilHeld());
         ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
         EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
+        // The clicked switch is read while the first one's reader still waits.
+        EXPECT_TRUE(WaitForRead(run, page, 3, 3));
         gate->Open();
-        // The running reader goes on with the rows of the first switch.
-        EXPECT_TRUE(WaitForRead(run, page, 5, 5));
-        EXPECT_EQ(agent_->Find("10.1.0.2")->RequestCount(), 0);
+        ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+        run.Pump();
+        EXPECT_EQ(PortRows(run).size(), 3u) << "nothing of the first switch reaches the page";
       });
   gate->Open();
   ExpectNoUiErrors();

@@ -6,6 +6,7 @@
 
 #include "framework/feature_page/feature_apply_page.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/reader_slot.h"
 #include "platform/ui/resource_handle.h"
 #include "platform/ui/ui_thread.h"
 
@@ -85,7 +86,12 @@ FeaturePageHarness::FeaturePageHarness(const WizardConstants& constants, const c
           moduleName, std::string_view(reinterpret_cast<const char*>(kModuleResourceScript),
                                        kModuleResourceScriptSize))) {}
 
-FeaturePageHarness::~FeaturePageHarness() = default;
+FeaturePageHarness::~FeaturePageHarness() {
+  // A superseded reader ends on its own; none may reach the next test's
+  // switches.
+  EXPECT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)))
+      << "a reader thread outlived its test";
+}
 
 void FeaturePageHarness::RunSheet(const std::vector<CDeviceRecord>& records,
                                   const PageFactory& makePage,

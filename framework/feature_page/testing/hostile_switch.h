@@ -33,8 +33,8 @@ enum class HostileCase {
   kOtherKind,        // the feature's values come of another kind
   kWalkSilentAfter,  // a walk answers its first requests, then nothing
   kApplyDuringRead,  // Apply is pressed while the reads wait for the switch
-  // Back and Next while the reads wait for the switch: the page's readers
-  // of the earlier visit still run, so none can start for this one
+  // Back and Next while the reads wait for the switch: the earlier visit's
+  // readers are superseded and the new visit's read the switch again
   kBackAndNextDuringRead,
   kSetsRefused,     // every SET answered with an error status (badValue)
   kSetsUnanswered,  // reads answered, SETs not

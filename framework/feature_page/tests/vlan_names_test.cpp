@@ -54,8 +54,7 @@ TEST(VlanNameReader, PostsEveryNameOfTheColumnAsText) {
   bool done = false;
   platform::ui::ReaderSlot<ReadTarget, std::string> slot(
       [&](const std::string& name) { names.push_back(name); }, [&](DWORD) { done = true; });
-  ASSERT_TRUE(
-      slot.Start({.ip = kIp, .readCommunity = "public", .oids = {column}}, &ReadVlanNamesThread));
+  slot.Start({.ip = kIp, .readCommunity = "public", .oids = {column}}, &ReadVlanNamesThread);
   ASSERT_TRUE(platform::ui::PumpUntil([&] { return done; }, kWaitLimit));
   EXPECT_EQ(names, (std::vector<std::string>{"default", "staff", "guests"}));
 }

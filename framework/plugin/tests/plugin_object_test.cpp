@@ -152,15 +152,15 @@ TEST(PlugInObject, ARunningReaderKeepsTheModuleFromBeingUnloaded) {
   ASSERT_EQ(module.CanUnloadNow(), S_OK);
   std::atomic<bool> release{false};
   platform::ui::ReaderSlot<int, int> slot([](const int&) {});
-  ASSERT_TRUE(slot.Start(0, [&](const int&, platform::ui::ReaderContext<int>&) -> DWORD {
+  slot.Start(0, [&](const int&, platform::ui::ReaderContext<int>&) -> DWORD {
     while (!release)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 0;
-  }));
+  });
   EXPECT_EQ(module.CanUnloadNow(), S_FALSE);
   release = true;
-  ASSERT_TRUE(slot.Stop(std::chrono::seconds(20)));  // joins the thread
-  platform::ui::PumpPending();                       // its end, if it was posted in time
+  ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(20)));
+  platform::ui::PumpPending();  // its end, if it was posted in time
   EXPECT_EQ(module.CanUnloadNow(), S_OK);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/reader_slot.h"
 #include "platform/ui/ui_thread.h"
 
 namespace platform::ui {
@@ -12,6 +13,10 @@ ScriptedFrontEnd::ScriptedFrontEnd() : previous_(SetFrontEnd(this)) {}
 
 ScriptedFrontEnd::~ScriptedFrontEnd() {
   SetFrontEnd(previous_);
+  // The wizards this script ran may have left superseded readers running;
+  // none may outlive the test (the next test's switches, the process's
+  // end).
+  (void)WaitForReaderThreads(kReaderThreadsLimit);
 }
 
 void ScriptedFrontEnd::ExpectModal(Script script) {

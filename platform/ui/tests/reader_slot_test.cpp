@@ -1,6 +1,6 @@
-// The reader slot: one background reader per slot, rows only from the current
-// run, a bounded stop when the page goes, and the module lock its threads and
-// rows hold.
+// The reader slot: a start supersedes the running run and reads at once,
+// rows only from the current run, nothing waited for when the page goes, and
+// the module lock its threads and rows hold.
 #include "platform/ui/reader_slot.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,6 @@ namespace platform::ui::tests {
 namespace {
 
 constexpr auto kGenerous = std::chrono::seconds(20);
-// Stands in for the 3000 ms a page waits for a reader that does not stop.
-constexpr auto kShortJoinLimit = std::chrono::milliseconds(20);
 
 struct Inputs {
   std::string address;
@@ -85,29 +83,42 @@ DWORD PostRows(const Inputs& in, ReaderContext<std::string>& context) {
   return 0;
 }
 
-TEST(ReaderSlot, ReportsStillActiveAndRefusesASecondStart) {
+TEST(ReaderSlot, AStartSupersedesTheRunningRunAndReadsAtOnce) {
   PumpPending();
   Page page;
   Gate gate;
+  std::atomic<bool> oldSawStop{false};
   Slot slot([&](const std::string& row) { page.rows.push_back(row); },
             [&](DWORD code) { page.done.push_back(code); });
   EXPECT_EQ(slot.GetExitCode(), 0u);
-  ASSERT_TRUE(slot.Start(Inputs{"10.0.0.1", 2}, [&](const Inputs& in, auto& context) -> DWORD {
-    gate.Wait(context);
+  slot.Start(Inputs{"10.0.0.1", 2}, [&](const Inputs& in, auto& context) -> DWORD {
+    PostRows(in, context);
+    // Held until the test opens the gate, whatever it is asked.
+    while (!gate.Wait(context)) {
+      oldSawStop = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     PostRows(in, context);
     return 7;
-  }));
+  });
   EXPECT_EQ(slot.GetExitCode(), STILL_ACTIVE);
-  EXPECT_FALSE(slot.Start(Inputs{"10.0.0.2", 2}, &PostRows));
+  const unsigned oldRun = slot.CurrentRun();
+  // The person moves to another switch while the first is still read: the
+  // new run reads at once, while the old thread is still held.
+  slot.Start(Inputs{"10.0.0.2", 2}, &PostRows);
+  EXPECT_NE(slot.CurrentRun(), oldRun);
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1 && oldSawStop; }, kGenerous))
+      << "the new run ends while the superseded one, asked to stop, is still held";
+  EXPECT_EQ(slot.GetExitCode(), 0u);
+  EXPECT_FALSE(slot.IsRunning());
   gate.Open();
-  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1; }, kGenerous));
-  EXPECT_EQ(slot.GetExitCode(), 7u);
-  EXPECT_EQ(page.rows, (std::vector<std::string>{"10.0.0.1#0", "10.0.0.1#1"}));
-  EXPECT_EQ(page.done, (std::vector<DWORD>{7}));
-  // Once the thread ended, a new run starts.
-  ASSERT_TRUE(slot.Start(Inputs{"10.0.0.3", 1}, &PostRows));
-  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 2; }, kGenerous));
-  EXPECT_EQ(page.rows.back(), "10.0.0.3#0");
+  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
+  PumpPending();
+  // Nothing of the first switch reaches the page: neither the rows it read
+  // before the new start, nor those after, nor its end.
+  EXPECT_EQ(page.rows, (std::vector<std::string>{"10.0.0.2#0", "10.0.0.2#1"}));
+  EXPECT_EQ(page.done, (std::vector<DWORD>{0}));
+  EXPECT_EQ(slot.GetExitCode(), 0u);
 }
 
 TEST(ReaderSlot, EachRunReadsTheSnapshotOfItsInputs) {
@@ -117,10 +128,10 @@ TEST(ReaderSlot, EachRunReadsTheSnapshotOfItsInputs) {
             [&](DWORD code) { page.done.push_back(code); });
   Inputs inputs{"10.0.0.1", 1};
   Gate gate;
-  ASSERT_TRUE(slot.Start(inputs, [&](const Inputs& in, auto& context) -> DWORD {
+  slot.Start(inputs, [&](const Inputs& in, auto& context) -> DWORD {
     gate.Wait(context);
     return PostRows(in, context);
-  }));
+  });
   inputs.address = "changed after the start";
   gate.Open();
   ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1; }, kGenerous));
@@ -133,59 +144,62 @@ TEST(ReaderSlot, RowsOfASupersededRunNeverReachThePage) {
   Slot slot([&](const std::string& row) { page.rows.push_back(row); },
             [&](DWORD code) { page.done.push_back(code); });
   // Run 1 ends with its rows still queued; run 2 starts before they are delivered.
-  ASSERT_TRUE(slot.Start(Inputs{"old", 3}, &PostRows));
+  slot.Start(Inputs{"old", 3}, &PostRows);
   ASSERT_TRUE(WaitUntilEnded(slot));  // nothing is pumped meanwhile
   ASSERT_TRUE(WaitUntilQueued(4u));
   EXPECT_EQ(PendingCount(), 4u);  // three rows and the end of run 1
-  ASSERT_TRUE(slot.Start(Inputs{"new", 2}, &PostRows));
+  slot.Start(Inputs{"new", 2}, &PostRows);
   ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1; }, kGenerous));
   EXPECT_EQ(page.rows, (std::vector<std::string>{"new#0", "new#1"}));
 
   // Superseding the running run drops what it still delivers and asks it to stop.
   std::atomic<bool> sawStop{false};
-  ASSERT_TRUE(slot.Start(Inputs{"dropped", 1}, [&](const Inputs& in, auto& context) -> DWORD {
+  slot.Start(Inputs{"dropped", 1}, [&](const Inputs& in, auto& context) -> DWORD {
     PostRows(in, context);
     while (!context.StopRequested())
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     sawStop = true;
     return 0;
-  }));
+  });
   slot.Supersede();
-  ASSERT_TRUE(slot.Stop(kGenerous));
+  EXPECT_FALSE(slot.IsRunning());
+  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
   PumpPending();
   EXPECT_TRUE(sawStop);
   EXPECT_EQ(page.rows.size(), 2u);
   EXPECT_EQ(page.done.size(), 1u);
 }
 
-TEST(ReaderSlot, DestroyingThePageWithABlockedReaderReturnsAndNothingArrivesAfterwards) {
+TEST(ReaderSlot, DestroyingThePageWithABlockedReaderWaitsForNothingAndNothingArrivesAfterwards) {
   PumpPending();
   auto page = std::make_unique<Page>();
   std::atomic<bool> release{false};
+  std::atomic<bool> gaveUp{false};
   std::atomic<bool> finished{false};
   std::atomic<int> postsAccepted{0};
   auto slot =
       std::make_unique<Slot>([&page](const std::string& row) { page->rows.push_back(row); });
-  slot->SetJoinLimit(kShortJoinLimit);
-  ASSERT_TRUE(slot->Start(Inputs{"blocked", 0}, [&](const Inputs&, auto& context) -> DWORD {
-    // A reader stuck in a call that ignores the stop request.
-    while (!release)
+  slot->Start(Inputs{"blocked", 0}, [&](const Inputs&, auto& context) -> DWORD {
+    // A reader stuck in a call that ignores the stop request, until the test
+    // releases it (or, were the test to wait for it, until it gives up).
+    const auto deadline = std::chrono::steady_clock::now() + kGenerous;
+    while (!release && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    gaveUp = !release;
     postsAccepted += context.Post("late") ? 1 : 0;
     finished = true;
     return 0;
-  }));
-  // The slot goes with its page; it waits at most its join limit, then lets go.
-  const auto before = std::chrono::steady_clock::now();
+  });
+  // The slot goes with its page, without waiting for the thread: the
+  // thread is released only once the slot is gone.
   slot.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - before, kGenerous);
+  EXPECT_FALSE(finished);
   page.reset();
   release = true;
   // The abandoned reader ends on its own; its post is refused and nothing is queued.
-  const auto deadline = std::chrono::steady_clock::now() + kGenerous;
-  while (!finished && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
   ASSERT_TRUE(finished);
+  EXPECT_FALSE(gaveUp) << "the window thread waited for the reader";
   EXPECT_EQ(postsAccepted, 0);
   EXPECT_EQ(PumpPending(), 0);
 }
@@ -213,16 +227,16 @@ TEST(ReaderSlot, AReaderLeftRunningPastItsSlotKeepsItsModuleLoadedUntilItEnds) {
   const ReaderModuleScope scope(module);
   std::atomic<bool> release{false};
   auto slot = std::make_unique<Slot>([](const std::string&) {});
-  slot->SetJoinLimit(kShortJoinLimit);
   EXPECT_EQ(module.CanUnloadNow(), S_OK);
-  ASSERT_TRUE(slot->Start(Inputs{"blocked", 0}, [&](const Inputs&, auto&) -> DWORD {
+  slot->Start(Inputs{"blocked", 0}, [&](const Inputs&, auto&) -> DWORD {
     // Stuck in a call that ignores the stop request.
-    while (!release)
+    const auto deadline = std::chrono::steady_clock::now() + kGenerous;
+    while (!release && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 0;
-  }));
+  });
   EXPECT_EQ(module.CanUnloadNow(), S_FALSE);
-  // The page goes: the slot gives up waiting and lets the thread go on alone.
+  // The page goes: the slot lets the thread go on alone.
   slot.reset();
   EXPECT_EQ(module.CanUnloadNow(), S_FALSE) << "the abandoned thread still runs the module's code";
   release = true;
@@ -237,12 +251,13 @@ TEST(ReaderSlot, RowsOnTheirWayKeepTheModuleLoadedUntilTheUiThreadHasThem) {
   Page page;
   Slot slot([&](const std::string& row) { page.rows.push_back(row); },
             [&](DWORD code) { page.done.push_back(code); });
-  ASSERT_TRUE(slot.Start(Inputs{"10.0.0.1", 2}, &PostRows));
-  ASSERT_TRUE(WaitUntilQueued(3u));   // two rows and the end
-  ASSERT_TRUE(slot.Stop(kGenerous));  // the thread has ended and is joined
+  slot.Start(Inputs{"10.0.0.1", 2}, &PostRows);
+  ASSERT_TRUE(WaitUntilQueued(3u));  // two rows and the end
+  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
+  slot.Supersede();
   EXPECT_EQ(module.CanUnloadNow(), S_FALSE) << "queued rows still hold the module's code";
   EXPECT_EQ(PumpPending(), 3);
-  EXPECT_TRUE(page.rows.empty()) << "a stopped run delivers nothing";
+  EXPECT_TRUE(page.rows.empty()) << "a superseded run delivers nothing";
   EXPECT_EQ(module.CanUnloadNow(), S_OK);
 }
 
