@@ -15,8 +15,8 @@
 // so that Next asks for an ID (message 147) rather than overwrite a profile
 // the page never saw.
 //
-// UI thread. The sheet must outlive the page; the page's readers stop (at
-// most their join limit) when it goes.
+// UI thread. The sheet must outlive the page; the page's readers are
+// superseded when it goes (nothing of them reaches it; it waits for none).
 #pragma once
 
 #include <set>
@@ -49,7 +49,7 @@ class CACLStep2 : public CProfileListPage {
   CComboBox m_tagModes;    // 218: "Tagged", "UnTagged"
   CComboBox m_protocols;   // 219: "ICMP", ..., "ProtocolID"
 
-  // The readers, for tests (join limit, state).
+  // The readers, for tests (their state).
   [[nodiscard]] ProfileListReader& AccessReader() { return accessReader_; }
   [[nodiscard]] ProfileListReader& CpuReader() { return cpuReader_; }
 

@@ -15,8 +15,9 @@
 // change of device does the same for the other switch. Rows of a run that a
 // newer start replaced never reach the lists.
 //
-// UI thread. The sheet must outlive the page; the page's reader stops (at
-// most its join limit) when it goes.
+// UI thread. The sheet must outlive the page; the page's reader is
+// superseded when it goes (nothing of it reaches the page; it waits for
+// none).
 #pragma once
 
 #include <optional>
@@ -39,7 +40,7 @@ class CACLModifyProfile : public CProfileListPage {
   explicit CACLModifyProfile(CACLWizard& sheet);
   ~CACLModifyProfile() override;
 
-  // The reader, for tests (join limit, state).
+  // The reader, for tests (its state).
   [[nodiscard]] ProfileListReader& Reader() { return reader_; }
 
  protected:

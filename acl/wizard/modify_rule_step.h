@@ -15,15 +15,15 @@
 // the access mode's profiles and its Ethernet, IPv4 and IPv6 rules, the
 // second the CPU mode's profiles and rules and the access mode's packet
 // content rules. A start finds its reader busy only with a job that reads
-// other lists, or with one the page has dropped; it then waits for that
-// job to end. Each activation (also in passing) and each change of device
+// other lists; it then waits for that job to end (a job the page has
+// dropped is superseded at once). Each activation (also in passing) and each change of device
 // empties every list and reads the profiles again; each profile click
 // empties the rule lists and reads that profile's rules. Rows of a read the
 // page has since replaced never reach the lists, so the rule list only
 // ever holds rules of the switch and profile shown.
 //
-// UI thread. The sheet must outlive the page; the page's readers stop when
-// it goes, both within one join limit (3000 ms unless a test sets another).
+// UI thread. The sheet must outlive the page; the page's readers are
+// superseded when it goes (nothing of them reaches it; it waits for none).
 #pragma once
 
 #include <chrono>
@@ -82,7 +82,7 @@ class CACLModifyRule : public CProfileListPage {
   CListCtrl m_cpuIpv6Rules;      // 363
   CListCtrl m_cpuPacketRules;    // 365
 
-  // The readers, for tests (join limits, state).
+  // The readers, for tests (their state).
   [[nodiscard]] Reader& FirstReader() { return first_; }
   [[nodiscard]] Reader& SecondReader() { return second_; }
 
