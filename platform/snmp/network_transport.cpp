@@ -2,10 +2,10 @@
 // file adds what the layer promises beyond that: one datagram per request,
 // request ids nobody can guess (the library counts them up), kept sockets
 // emptied before they are used again, answers only from the agent's own
-// address and port, no answer holding a number wider than its 32-bit field
-// (the library would keep its low bits), a library that reads and writes no
-// files and prints nothing, and threads that wait for their answers side by
-// side.
+// address and port and with the request's community, no answer holding a
+// number wider than its 32-bit field (the library would keep its low bits),
+// a library that reads and writes no files and prints nothing, and threads
+// that wait for their answers side by side.
 //
 // The packaged library is built without its own locking, and even the
 // single-session calls touch process-wide state (request-id counters,
@@ -145,6 +145,8 @@ bool WaitingDatagramFits(int socket) {
 // What the library's callback fills in for the waiting thread.
 struct PendingExchange {
   sockaddr_in agent{};
+  // The request's community: an agent answers with it.
+  std::string community;
   // Whether the datagram the library reads now passed IntegersFitTheirTypes.
   bool datagramFits = false;
   std::optional<Response> answer;
@@ -163,15 +165,27 @@ bool CameFrom(const netsnmp_pdu& pdu, const sockaddr_in& agent) {
          sender.sin_port == agent.sin_port;
 }
 
+// An agent answers with the request's community; a message with another
+// does not answer this request, whoever sent it.
+bool CarriesCommunity(const netsnmp_pdu& pdu, std::string_view community) {
+  const std::string_view carried =
+      pdu.community == nullptr
+          ? std::string_view()
+          : std::string_view(reinterpret_cast<const char*>(pdu.community), pdu.community_len);
+  return carried == community;
+}
+
 // Called by the library (g_libraryMutex held) for a message that carries
 // the request's id. 1 ends the request; 0 leaves it waiting, so that a
-// message from anyone but the agent cannot take the answer's place.
+// message from anyone but the agent, or with another community than the
+// request's, cannot take the answer's place.
 int OnMessage(int operation, netsnmp_session* /*session*/, int /*requestId*/, netsnmp_pdu* pdu,
               void* magic) {
   auto* pending = static_cast<PendingExchange*>(magic);
   if (operation != NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE || pdu == nullptr)
     return 1;
-  if (pdu->command != SNMP_MSG_RESPONSE || !CameFrom(*pdu, pending->agent))
+  if (pdu->command != SNMP_MSG_RESPONSE || !CameFrom(*pdu, pending->agent) ||
+      !CarriesCommunity(*pdu, pending->community))
     return 0;
   // The library has matched the request id on its low 32 bits; a wider one,
   // or any other number too wide, makes the message no answer at all.
@@ -289,6 +303,7 @@ std::optional<Response> NetworkTransport::Exchange(const std::string& agentIp,
   pending.agent.sin_family = AF_INET;
   std::memcpy(&pending.agent.sin_addr, address->data(), kIpv4AddressBytes);
   pending.agent.sin_port = htons(agentPort_ != 0 ? agentPort_ : AgentPort());
+  pending.community = request.community;
 
   std::call_once(g_initialised, InitialiseLibrary);
   // The library reads the peer's address on its own and takes a part with a

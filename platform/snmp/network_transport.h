@@ -2,7 +2,9 @@
 // single-session API. The agent is "udp:<agentIp>:<port>" (the process's
 // AgentPort() unless the transport was made for another port); the
 // request goes out once (no retries) with a random request id, and the
-// answer is taken only from that address and port with this request's id.
+// answer is taken only from that address and port with this request's id
+// and community: a message with another community answers no request of
+// ours, and is dropped while the exchange waits on for the answer.
 // An answer holding a number wider than its 32-bit field (request id, error
 // status, error index, a value: IntegersFitTheirTypes) is no answer: the
 // exchange ends without one at once.

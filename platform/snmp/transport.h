@@ -86,7 +86,8 @@ struct Response {
 // most `timeout` for its answer. Nothing when no answer came (time-out, an
 // address that cannot be reached or parsed, a message that cannot be sent).
 // A transport never retries and never takes a message that does not answer
-// this request (other request id, other sender) for its answer.
+// this request (other request id, other sender, other community) for its
+// answer.
 // Implementations are safe to call from several threads at once. The
 // library's sessions (CSnmpV1, CSnmpClass) give notice of each request's wait
 // before they call it (platform/base/wait_notice.h).

@@ -69,6 +69,11 @@ bool IsGetOrSet(PduType type) {
   return type == PduType::kGet || type == PduType::kSet;
 }
 
+// A community the request did not carry.
+std::string OtherCommunity(const std::string& community) {
+  return community == "public" ? "private" : "public";
+}
+
 }  // namespace
 
 const char* NameOf(HostileAnswer answer) {
@@ -99,6 +104,8 @@ const char* NameOf(HostileAnswer answer) {
       return "wide error status";
     case HostileAnswer::kWideInteger:
       return "wide INTEGER";
+    case HostileAnswer::kOtherCommunity:
+      return "another community";
   }
   return "?";
 }
@@ -158,8 +165,11 @@ void HostileAgent::Serve() {
       requestIds_.push_back(message->requestId);
     }
     ++requestCounts_.at(static_cast<std::size_t>(message->request.type));
+    const std::string community = answer_ == HostileAnswer::kOtherCommunity
+                                      ? OtherCommunity(message->request.community)
+                                      : message->request.community;
     const auto send = [&](std::int64_t id, const Response& response) {
-      const std::string datagram = EncodeResponse(id, message->request.community, response);
+      const std::string datagram = EncodeResponse(id, community, response);
       (void)::sendto(socket_.get(), datagram.data(), datagram.size(), 0,
                      reinterpret_cast<const sockaddr*>(&peer), peerLength);
     };
@@ -279,6 +289,7 @@ Response HostileAgent::Bend(const Request& request, Response answer) {
     case HostileAnswer::kHonest:
     case HostileAnswer::kQueuedNextId:
     case HostileAnswer::kWideRequestId:
+    case HostileAnswer::kOtherCommunity:
       break;
   }
   return answer;

@@ -60,6 +60,9 @@ enum class HostileAnswer {
   kWideErrorStatus,
   // GET, GETNEXT: every INTEGER value (port 3 as 2^32+3).
   kWideInteger,
+  // Every answer with another community than the request's ("public" as
+  // "private", any other as "public").
+  kOtherCommunity,
 };
 
 // The answer's name, for test messages ("endless column").

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -15,6 +16,7 @@
 
 #include "framework/switch_access/switch_io.h"
 #include "platform/snmp/network_transport.h"
+#include "platform/snmp/testing/scoped_access_options.h"
 #include "testing/switches/hostile_agent.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -61,6 +63,8 @@ struct HostileCase {
   std::vector<Shown> walked;
   std::optional<Shown> scalars;
   bool written = true;
+  // Each request's time-out, where the case waits it out.
+  std::chrono::milliseconds timeout = platform::snmp::kRequestTimeout;
 
   friend void PrintTo(const HostileCase& c, std::ostream* out) {
     *out << testing_switches::NameOf(c.answer);
@@ -95,6 +99,12 @@ const HostileCase kCases[] = {
      .scalars = kScalars,
      .written = false},
     {.answer = HostileAnswer::kWideInteger, .walked = {}},
+    // Answers with another community answer no request: each read and the
+    // write wait their time-out (a short one here) and take nothing.
+    {.answer = HostileAnswer::kOtherCommunity,
+     .walked = {},
+     .written = false,
+     .timeout = std::chrono::milliseconds(300)},
 };
 
 class HostileSwitchTest : public ::testing::TestWithParam<HostileCase> {
@@ -119,6 +129,7 @@ class HostileSwitchTest : public ::testing::TestWithParam<HostileCase> {
   HostileAgent agent_{kAddress, port_, GetParam().answer};
   platform::snmp::ScopedTransport transport_{
       std::make_shared<platform::snmp::NetworkTransport>(port_)};
+  platform::snmp::ScopedAccessOptions options_{{.timeout = GetParam().timeout}};
 };
 
 TEST_P(HostileSwitchTest, ReadsAndWritesTakeOnlyWhatAnswersTheRequest) {

@@ -25,6 +25,8 @@ constexpr unsigned char kGenErr = 5;
 
 // Where the parts of a request this agent changes lie.
 struct Layout {
+  std::size_t communityLength = 0;
+  std::size_t communityLast = 0;  // the last byte of the community
   std::size_t pduTag = 0;
   std::size_t requestIdLast = 0;  // the last byte of the request id's value
   std::size_t errorStatus = 0;    // the error status's one value byte
@@ -59,6 +61,8 @@ std::optional<Layout> Locate(const std::string& m) {
     return std::nullopt;
   if (!(at = Enter(m, *at + length, kOctetString, length)))  // community
     return std::nullopt;
+  layout.communityLength = length;
+  layout.communityLast = *at + length - 1;
   layout.pduTag = *at + length;
   if (layout.pduTag >= m.size())
     return std::nullopt;
@@ -130,6 +134,9 @@ void EchoAgent::Answer(std::string message, const void* peer, unsigned peerLengt
     forged[layout->errorStatus] = static_cast<char>(kGenErr);
     if (forgery_ == Forgery::kOtherRequestId)
       forged[layout->requestIdLast] = static_cast<char>(forged[layout->requestIdLast] ^ 1);
+    // A community of the same length, one letter changed.
+    if (forgery_ == Forgery::kOtherCommunity && layout->communityLength > 0)
+      forged[layout->communityLast] = static_cast<char>(forged[layout->communityLast] ^ 1);
     send(forgery_ == Forgery::kFromOtherPort ? forger_ : socket_, forged);
   }
   send(socket_, message);

@@ -1,7 +1,7 @@
 // The smallest agent a real client accepts: it answers every request with
 // the request itself turned into a response (same request id, same
-// bindings, error status 0). It can send a forged answer first, to show
-// that the client takes only the agent's own answer.
+// bindings, error status 0). It can send a forged answer first (error
+// status genErr), to show that the client takes only the agent's own answer.
 #pragma once
 
 #include <atomic>
@@ -18,6 +18,7 @@ class EchoAgent {
     kNone,
     kFromOtherPort,   // the right request id, sent from another port
     kOtherRequestId,  // from the agent's port, with another request id
+    kOtherCommunity,  // from the agent's port, the right id, another community
   };
 
   // Listens on address:port (dotted IPv4 of the loopback net); check ok().

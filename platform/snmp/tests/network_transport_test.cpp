@@ -60,16 +60,25 @@ TEST_F(NetworkTransportTest, EveryValueKindSurvivesTheWire) {
   EXPECT_EQ(answer->bindings, request.bindings);
 }
 
+// A forged answer (genErr) comes first, to a read and to a write; the
+// agent's own answer follows it.
 TEST_F(NetworkTransportTest, OnlyTheAgentsOwnAnswerIsTaken) {
+  const Request read{
+      .type = PduType::kGet, .community = "public", .bindings = {{.oid = {1, 3, 6}}}};
+  const Request write{
+      .type = PduType::kSet,
+      .community = "private",
+      .bindings = {{.oid = {1, 3, 6, 1}, .value = {.kind = ValueKind::kInteger, .number = 5}}}};
   for (const auto forgery :
-       {EchoAgent::Forgery::kFromOtherPort, EchoAgent::Forgery::kOtherRequestId}) {
+       {EchoAgent::Forgery::kFromOtherPort, EchoAgent::Forgery::kOtherRequestId,
+        EchoAgent::Forgery::kOtherCommunity}) {
     EchoAgent agent(port_, forgery);
     ASSERT_TRUE(agent.ok());
-    const auto answer = transport_.Exchange(
-        kAgent, {.type = PduType::kGet, .community = "public", .bindings = {{.oid = {1, 3, 6}}}},
-        kTimeout);
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->errorStatus, kNoError) << static_cast<int>(forgery);
+    for (const Request& request : {read, write}) {
+      const auto answer = transport_.Exchange(kAgent, request, kTimeout);
+      ASSERT_TRUE(answer);
+      EXPECT_EQ(answer->errorStatus, kNoError) << static_cast<int>(forgery);
+    }
   }
 }
 
