@@ -287,19 +287,17 @@ void CTrafficApply::OnDuration30Min() {
 
 void CTrafficApply::OnUpdate() {
   UpdateData(TRUE);
-  const std::string state = m_portState.GetWindowText();
-  m_portCells.MarkSet(
-      framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort, {{kPortColumnState, state}}),
-      kPortColumnState);
+  // A combo without an entry leaves the rows' states as they are.
+  framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
+                             {{kPortColumnState, framework::ChosenEntry(m_portState)}});
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   *result = 0;
   const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
-  if (rows.size() == 1) {
-    m_portState.SetCurSel(m_portState.FindStringExact(
-        kNoRow, m_portList.GetItemText(rows.front(), kPortColumnState)));
-  }
+  // A state not read, or one the page cannot name, shows no entry.
+  if (rows.size() == 1)
+    framework::ShowCellInChoice(m_portState, m_portCells.At(rows.front(), kPortColumnState));
 }
 
 void CTrafficApply::OnAddFilter() {

@@ -198,18 +198,19 @@ void CTrafficApply::TakeGlobals() {
 void CTrafficApply::OnUpdate() {
   if (!UpdateData(TRUE))
     return;
-  const std::string state = m_portState.GetWindowText();
+  // A combo without an entry leaves the rows' states as they are.
   framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
-                             {{kPortColumnState, state}});
+                             {{kPortColumnState, framework::ChosenEntry(m_portState)}});
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   *result = 0;
   const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
-  // One row also shows its state. The edits keep what was typed into them:
-  // a click only sets the range.
+  // One row also shows its state (no entry for one not read or that the
+  // page cannot name). The edits keep what was typed into them: a click
+  // only sets the range.
   if (rows.size() == 1)
-    framework::ShowCellInCombo(m_portState, m_portList, rows.front(), kPortColumnState);
+    framework::ShowCellInChoice(m_portState, m_portCells.At(rows.front(), kPortColumnState));
 }
 
 bool CTrafficApply::ValidateGlobalSettings() {

@@ -34,7 +34,6 @@ constexpr platform::ui::ColumnLayout kMacColumns[] = {
     platform::ui::StringColumn(kVlanTitle, kMacListColumnWidth),
     platform::ui::StringColumn(kStatusTitle, kMacListColumnWidth)};
 constexpr int kFirstEntry = 0;
-constexpr int kFromTop = -1;  // combo searches start at the top
 constexpr int kNoRow = -1;
 
 // The radios of the globals and the texts they stand for (the names of the
@@ -268,17 +267,17 @@ void CTrafficApply::OnLocal() {
 
 void CTrafficApply::OnUpdate() {
   UpdateData(TRUE);
-  const std::string state = m_portState.GetWindowText();
-  m_portCells.MarkSet(
-      framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort, {{kPortColumnState, state}}),
-      kPortColumnState);
+  // A combo without an entry leaves the rows' states as they are.
+  framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
+                             {{kPortColumnState, framework::ChosenEntry(m_portState)}});
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   *result = 0;
   const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
+  // A state not read, or one the page cannot name ("Other"), shows no entry.
   if (rows.size() == 1)
-    framework::ShowCellInCombo(m_portState, m_portList, rows.front(), kPortColumnState);
+    framework::ShowCellInChoice(m_portState, m_portCells.At(rows.front(), kPortColumnState));
 }
 
 void CTrafficApply::OnMacListClick(NMHDR*, LRESULT* result) {
@@ -287,7 +286,10 @@ void CTrafficApply::OnMacListClick(NMHDR*, LRESULT* result) {
   if (row == kNoRow)
     return;
   m_strMac = m_macList.GetItemText(row, kMacColumnMac);
-  m_rowAction.SelectString(kFromTop, m_macList.GetItemText(row, kMacColumnAction));
+  // The row's VLAN name and action, each as an entry of its combo: none for
+  // a value not read, or a name the switch's VLAN list lacks.
+  framework::ShowCellInChoice(m_vlanName, m_macCells.At(row, kMacColumnVlan));
+  framework::ShowCellInChoice(m_rowAction, m_macCells.At(row, kMacColumnAction));
   UpdateData(FALSE);
 }
 
@@ -307,19 +309,23 @@ void CTrafficApply::OnUpdateMacEntry() {
   }
   // One row per address, whatever case it was typed in.
   const std::string mac = framework::NormalizedMac(m_strMac);
-  const std::string vlanName = m_vlanName.GetWindowText();
-  const std::string action = m_rowAction.GetWindowText();
+  const std::optional<std::string> vlanName = framework::ChosenEntry(m_vlanName);
+  const std::optional<std::string> action = framework::ChosenEntry(m_rowAction);
   const int found = FindMacRow(mac);
   if (found != kNoRow) {
-    // The address stays as it was read; the name and action are the user's.
-    m_macCells.Put(found, kMacColumnVlan, framework::SetCell(vlanName));
-    m_macCells.Put(found, kMacColumnAction, framework::SetCell(action));
+    // The address stays as it was read; the name and action are the
+    // person's, each where its combo shows an entry.
+    if (vlanName)
+      m_macCells.Take(found, kMacColumnVlan, *vlanName);
+    if (action)
+      m_macCells.Take(found, kMacColumnAction, *action);
     return;
   }
   // Deleting an address the switch does not hold asks nothing of it.
   if (action != kActionCreate)
     return;
-  AddMacRow({framework::SetCell(mac), framework::SetCell(vlanName), framework::SetCell(action)});
+  AddMacRow({framework::SetCell(mac), framework::SetCell(vlanName.value_or(std::string())),
+             framework::SetCell(*action)});
 }
 
 std::vector<PortStateRow> CTrafficApply::PortRows() const {

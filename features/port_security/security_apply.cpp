@@ -202,15 +202,14 @@ void CTrafficApply::OnUpdate() {
     ShowMessage(kMaxLearningErrorMessage);
     return;
   }
-  const std::string adminState = m_adminState.GetWindowText();
-  const std::string lockMode = m_lockMode.GetWindowText();
   // The number the check read ("12x" is 12, "abc" 0) is what the switch
-  // gets: it takes decimal numbers only.
+  // gets: it takes decimal numbers only. A combo without an entry leaves its
+  // column of the rows as it is.
   const std::string maxLearning = std::to_string(platform::DecimalPrefixValue(m_strMaxLearning));
   framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
                              {{kPortColumnMaxLearning, maxLearning},
-                              {kPortColumnAdminState, adminState},
-                              {kPortColumnLockMode, lockMode}});
+                              {kPortColumnAdminState, framework::ChosenEntry(m_adminState)},
+                              {kPortColumnLockMode, framework::ChosenEntry(m_lockMode)}});
   RefuseBindingPorts();
 }
 
@@ -233,7 +232,7 @@ void CTrafficApply::RefuseBindingPorts() {
       continue;
     }
     // The page turns it off in the person's name.
-    m_portCells.Put(row, kPortColumnAdminState, framework::SetCell(std::string(kAdminDisabled)));
+    m_portCells.Take(row, kPortColumnAdminState, std::string(kAdminDisabled));
     refused += *port + kRefusedPortSeparator;
   }
   if (!refused.empty())
@@ -246,8 +245,9 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   if (rows.size() != 1)
     return;
   const int row = rows.front();
-  framework::ShowCellInCombo(m_adminState, m_portList, row, kPortColumnAdminState);
-  framework::ShowCellInCombo(m_lockMode, m_portList, row, kPortColumnLockMode);
+  // A state not read, or one the page cannot name ("other"), shows no entry.
+  framework::ShowCellInChoice(m_adminState, m_portCells.At(row, kPortColumnAdminState));
+  framework::ShowCellInChoice(m_lockMode, m_portCells.At(row, kPortColumnLockMode));
   m_strMaxLearning = m_portList.GetItemText(row, kPortColumnMaxLearning);
   UpdateData(FALSE);
 }

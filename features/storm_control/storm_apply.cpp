@@ -31,7 +31,14 @@ constexpr int kTemplateThresholdMinimum = 512;
 constexpr int kTemplateThresholdMaximum = 1024000;
 
 constexpr int kFirstEntry = 0;
-constexpr int kFromTop = -1;
+
+// What Update gives a column of an entry: `number`, the value the check read
+// of `text`; nothing for an entry left empty, which sets nothing.
+std::optional<std::string> EnteredNumber(const std::string& text, int number) {
+  if (text.empty())
+    return std::nullopt;
+  return std::to_string(number);
+}
 
 constexpr int kCaptionGroups[] = {kTrafficGroupId, kTrapGroupId, kStatusGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
@@ -204,18 +211,16 @@ void CTrafficApply::OnUpdate() {
     AfxMessageBox(check.error, MB_OK);
     return;
   }
-  const std::string type = m_stormType.GetWindowText();
-  const std::string action = m_action.GetWindowText();
-  // The cells take the numbers as checked: what they show is what is sent.
-  const std::string threshold = std::to_string(check.entries.threshold);
-  const std::string countDown = std::to_string(check.entries.countDown);
-  const std::string interval = std::to_string(check.entries.interval);
-  framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
-                             {{kPortColumnType, type},
-                              {kPortColumnAction, action},
-                              {kPortColumnThreshold, threshold},
-                              {kPortColumnCountDown, countDown},
-                              {kPortColumnInterval, interval}});
+  // A combo without an entry, and an entry left empty, leave their column
+  // of the rows as it is. The cells take the numbers as checked: what they
+  // show is what is sent.
+  framework::SetCellsOfRange(
+      m_portList, m_portCells, m_fromPort, m_toPort,
+      {{kPortColumnType, framework::ChosenEntry(m_stormType)},
+       {kPortColumnAction, framework::ChosenEntry(m_action)},
+       {kPortColumnThreshold, EnteredNumber(m_strThreshold, check.entries.threshold)},
+       {kPortColumnCountDown, EnteredNumber(m_strCountDown, check.entries.countDown)},
+       {kPortColumnInterval, EnteredNumber(m_strInterval, check.entries.interval)}});
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
@@ -224,8 +229,9 @@ void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
   if (rows.size() != 1)
     return;
   const StormRow row = RowAt(rows.front());
-  m_stormType.SelectString(kFromTop, row.type.text);
-  m_action.SelectString(kFromTop, row.action.text);
+  // A type or action not read, or one the page cannot name, shows no entry.
+  framework::ShowCellInChoice(m_stormType, row.type);
+  framework::ShowCellInChoice(m_action, row.action);
   m_strThreshold = row.threshold.text;
   m_strCountDown = row.countDown.text;
   m_strInterval = row.interval.text;

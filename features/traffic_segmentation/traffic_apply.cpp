@@ -150,9 +150,8 @@ void CTrafficApply::OnUpdate() {
     ShowMessage(kPortRangeErrorMessage);
     return;
   }
-  m_portCells.MarkSet(framework::SetCellsOfRange(m_portList, m_fromPort, m_toPort,
-                                                 {{kPortColumnForwarding, m_strPorts}}),
-                      kPortColumnForwarding);
+  framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
+                             {{kPortColumnForwarding, m_strPorts}});
 }
 
 void CTrafficApply::OnAllPorts() {

@@ -15,11 +15,16 @@ void ShowCellInChoice(CComboBox& combo, const Cell& cell) {
   combo.SetCurSel(shown.empty() ? kNoEntry : combo.FindStringExact(kFromTop, std::string(shown)));
 }
 
-Cell TakeChoice(const CComboBox& combo, const Cell& before) {
+std::optional<std::string> ChosenEntry(const CComboBox& combo) {
+  const int selected = combo.GetCurSel();
   std::string chosen;
-  if (const int selected = combo.GetCurSel(); selected != kNoEntry)
-    (void)combo.GetLBText(selected, chosen);
-  return TakenCell(before, std::move(chosen));
+  if (selected == kNoEntry || combo.GetLBText(selected, chosen) == CB_ERR)
+    return std::nullopt;
+  return chosen;
+}
+
+Cell TakeChoice(const CComboBox& combo, const Cell& before) {
+  return TakenCell(before, ChosenEntry(combo).value_or(std::string()));
 }
 
 void ShowCellInRadios(CWnd& dialog, std::span<const RadioChoice> radios, const Cell& cell) {

@@ -1,13 +1,15 @@
-// Globals a page shows as a choice (the entries of a drop-down list, a group
-// of radio buttons) from a cell (read_cells.h), and takes back from what the
-// control shows at Apply. A cell not read, or one the page cannot name,
-// shows no entry: nothing chosen, and nothing sent until the person
-// chooses.
+// Cells a page shows as a choice (the entries of a drop-down list, a group
+// of radio buttons: its globals, and the settings of a clicked list row)
+// from a cell (read_cells.h), and takes back from what the control shows. A
+// cell not read, or one the page cannot name, shows no entry: nothing
+// chosen, and nothing sent or changed until the person chooses.
 //
 // UI thread. The functions only read and change the controls they are given.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "framework/switch_access/read_cells.h"
@@ -17,8 +19,13 @@
 namespace framework {
 
 // `combo` selects the entry whose whole text is ShownText(cell) (case
-// ignored, as the list's own search does); no entry when there is none.
+// ignored, as the list's own search does); no entry when there is none. The
+// one way a page shows a cell in a combo: a global, or a clicked row's cell
+// (ListCells::At).
 void ShowCellInChoice(CComboBox& combo, const Cell& cell);
+// The text of `combo`'s chosen entry; nothing without one (what Update
+// takes of a combo: port_range.h, RangeCell).
+[[nodiscard]] std::optional<std::string> ChosenEntry(const CComboBox& combo);
 // TakenCell of what `combo` shows now: its selected entry's text, nothing
 // without a selection.
 [[nodiscard]] Cell TakeChoice(const CComboBox& combo, const Cell& before);

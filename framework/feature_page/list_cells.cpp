@@ -1,5 +1,7 @@
 #include "framework/feature_page/list_cells.h"
 
+#include <utility>
+
 namespace framework {
 
 std::map<int, ListCells::Kept>& ListCells::EntryOf(int row) {
@@ -20,15 +22,10 @@ void ListCells::Put(int row, int column, const Cell& cell) {
   reading_.NoteRead(cell);
 }
 
-void ListCells::MarkSet(int row, int column) {
+void ListCells::Take(int row, int column, std::string text) {
   if (row < 0 || row >= list_.GetItemCount())
     return;
-  EntryOf(row)[column] = {.state = CellState::kSet, .asRead = std::nullopt};
-}
-
-void ListCells::MarkSet(std::span<const int> rows, int column) {
-  for (const int row : rows)
-    MarkSet(row, column);
+  Put(row, column, TakenCell(At(row, column), std::move(text)));
 }
 
 Cell ListCells::At(int row, int column) const {

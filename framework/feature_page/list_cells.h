@@ -9,7 +9,7 @@
 //   m_portCells.Put(row, kPortColumn, read.port);
 //   m_portCells.Put(row, kStateColumn, read.state);
 //   // Update
-//   m_portCells.Put(row, kStateColumn, framework::SetCell(text));
+//   m_portCells.Take(row, kStateColumn, text);
 //   // Apply
 //   const framework::Cell state = m_portCells.At(row, kStateColumn);
 //
@@ -21,7 +21,6 @@
 
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -40,10 +39,11 @@ class ListCells {
   // Cell (`row`, `column`) shows `cell.text` and keeps where it comes from.
   // Nothing for a row the list does not have.
   void Put(int row, int column, const Cell& cell);
-  // The person has put the text now standing in cell (`row`, `column`).
-  void MarkSet(int row, int column);
-  // MarkSet for `column` of every row of `rows` (the rows an Update set).
-  void MarkSet(std::span<const int> rows, int column);
+  // The person entered `text` for cell (`row`, `column`): the cell shows it
+  // and becomes TakenCell of what it was (a text alike leaves it as it was;
+  // another is the person's, the bytes as read kept beside it). Nothing for
+  // a row the list does not have.
+  void Take(int row, int column, std::string text);
   // The cell as the list shows it now, with what is kept of it.
   [[nodiscard]] Cell At(int row, int column) const;
   // Every row of the list as a `Row` made of the cells of `columns`, in

@@ -90,26 +90,16 @@ void ClearPortRange(CListCtrl& ports, CComboBox& from, CComboBox& to) {
   to.ResetContent();
 }
 
-std::vector<int> SetCellsOfRange(CListCtrl& ports, const CComboBox& from, const CComboBox& to,
-                                 std::initializer_list<RangeCell> cells) {
-  std::vector<int> rows = RowsOfRange(ports, from, to);
-  for (const int row : rows) {
-    for (const RangeCell& cell : cells)
-      ports.SetItemText(row, cell.column, cell.text);
-  }
-  return rows;
-}
-
 std::vector<int> SetCellsOfRange(CListCtrl& ports, ListCells& kept, const CComboBox& from,
                                  const CComboBox& to, std::initializer_list<RangeCell> cells) {
-  std::vector<int> rows = SetCellsOfRange(ports, from, to, cells);
-  for (const RangeCell& cell : cells)
-    kept.MarkSet(rows, cell.column);
+  std::vector<int> rows = RowsOfRange(ports, from, to);
+  for (const int row : rows) {
+    for (const RangeCell& cell : cells) {
+      if (cell.text)
+        kept.Take(row, cell.column, *cell.text);
+    }
+  }
   return rows;
-}
-
-void ShowCellInCombo(CComboBox& combo, const CListCtrl& ports, int row, int column) {
-  combo.SelectString(kFromTop, ports.GetItemText(row, column));
 }
 
 }  // namespace framework

@@ -2,12 +2,14 @@
 // the port number as decimal text in column 0) and the From and To
 // drop-down lists of port numbers beside it. A click on the port list sets
 // the range, the two lists keep From <= To, and Update gives the rows of the
-// range new settings.
+// range new settings. A clicked row shows its settings in the page's combos
+// through its cells (choice_cells.h: ShowCellInChoice).
 //
 // UI thread. The functions only read and change the controls they are given.
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,25 +44,20 @@ void FillPortNumbers(CComboBox& from, CComboBox& to, int count);
 // Empties the port list and both lists of port numbers.
 void ClearPortRange(CListCtrl& ports, CComboBox& from, CComboBox& to);
 
-// One cell that Update gives every row of the range.
+// One cell that Update gives every row of the range: the text of the
+// column's control; nothing when the control shows no entry (a combo with
+// no entry chosen: choice_cells.h, ChosenEntry), and then the rows keep that column as it
+// is.
 struct RangeCell {
   int column;
-  std::string text;
+  std::optional<std::string> text;
 };
 
-// Update: every row of RowsOfRange(ports, from, to) gets `cells`. Returns
-// those rows.
-std::vector<int> SetCellsOfRange(CListCtrl& ports, const CComboBox& from, const CComboBox& to,
-                                 std::initializer_list<RangeCell> cells);
-// The same for a list whose cells are kept in `kept` (list_cells.h): each
-// cell Update gives counts as set by the person.
+// Update: every row of RowsOfRange(ports, from, to) takes each of `cells`
+// that has a text (ListCells::Take: a text other than the one the cell
+// shows is the person's). Returns those rows.
 std::vector<int> SetCellsOfRange(CListCtrl& ports, ListCells& kept, const CComboBox& from,
                                  const CComboBox& to, std::initializer_list<RangeCell> cells);
-
-// A click on one row shows its setting: `combo` selects its first entry
-// that begins with the text of cell (`row`, `column`) (not case-sensitive;
-// none when no entry does).
-void ShowCellInCombo(CComboBox& combo, const CListCtrl& ports, int row, int column);
 
 // The rows of the range: every row whose port text is the decimal text of a
 // number from the decimal value of From's text to that of To's. From above To

@@ -72,6 +72,52 @@ TEST_F(ScreeningEntryTest, ClicksOnThePortListSetTheRangeAndTheState) {
   });
 }
 
+// A clicked row shows in the state combo only what its cell names: no entry
+// for a state the page cannot name (shown as "Disabled") nor for one not
+// read, none of the row clicked before either. Update then leaves the rows'
+// states alone, and Apply writes only the states read or chosen: the switch
+// keeps the others, read again.
+TEST_F(ScreeningPageTest, AClickedRowShowsOnlyTheStateItsCellNamesAndUpdateSetsOnlyWhatIsChosen) {
+  using framework::testing_page::O;
+  auto& target = AddSwitch("10.3.0.9", "KVN4420-10", {.portStates = {1, 2, 3, 1}});
+  target.Put(O(std::string(kPortStateColumn) + ".4"), framework::testing_page::Octets("x"));
+  const auto states = [](const ModalDriver& run) {
+    std::vector<std::string> shown;
+    for (const auto& row : run.ListRows(kPortList))
+      shown.push_back(row[kPortColumnState]);
+    return shown;
+  };
+  const std::vector<std::string> held = {"Enabled", "Disabled", "Disabled", ""};
+  Run({Record("10.3.0.9", "KVN4420-10")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 4, 0));
+    ASSERT_TRUE(run.ClickListCell(kPortList, 0, 1));
+    EXPECT_EQ(run.Text(kState), "Enabled");
+    ASSERT_TRUE(run.ClickListCell(kPortList, 2, 1));
+    EXPECT_EQ(run.Text(kState), "");
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    ASSERT_TRUE(run.ClickListCell(kPortList, 3, 1));
+    EXPECT_EQ(run.Text(kState), "");
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    EXPECT_EQ(states(run), held);
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  const std::string state = std::string(kPortStateColumn) + ".";
+  EXPECT_EQ(Sets(target), (Sent{{state + "1", "1"},
+                                {state + "2", "2"},
+                                {kTrapLogOid, "1"},
+                                {kDurationOid, "2"},
+                                {kSaveOid, "5"}}));
+
+  Run({Record("10.3.0.9", "KVN4420-10")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 4, 0));
+    EXPECT_EQ(states(run), held) << "read again";
+  });
+  EXPECT_EQ(target.Get(O(state + "3")), framework::testing_page::Integer(3));
+  EXPECT_TRUE(ui_.MessageBoxes().empty());
+  ExpectNoUiErrors();
+}
+
 TEST_F(ScreeningEntryTest, ADurationRadioReplacesTheOtherTwo) {
   RunWithSwitch("KVN4420-10", 2, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(run.ClickButton(kDuration30MinsId));

@@ -99,6 +99,52 @@ TEST_F(PortEntryTest, ClickingRowsSetsTheRangeAndKeepsTheTypedGlobals) {
   });
 }
 
+// A clicked row shows in the port state combo only what its cell names: no
+// entry for a state the page cannot name (shown as "Disabled") nor for one
+// not read, none of the row clicked before either. Update then leaves the
+// rows' states alone, and Apply writes only the states read or chosen: the
+// switch keeps the others, read again.
+TEST_F(LoopbackPageTest, AClickedRowShowsOnlyTheStateItsCellNamesAndUpdateSetsOnlyWhatIsChosen) {
+  using framework::testing_page::O;
+  std::vector<PortRow> ports = PortTable(4);
+  ports[2].state = 3;  // a state the page has no name for
+  auto& target = AddSwitch("10.3.0.9", "KVN4420-10", ports);
+  const LoopbackOids oids = OidsOf(*framework::FindModelRow(LoopbackModels(), "KVN4420-10"));
+  target.Put(O(oids.portState + ".4"), framework::testing_page::Octets("x"));  // not read
+
+  const auto shown = [&](const ModalDriver& run) {
+    std::vector<std::string> states;
+    for (const auto& row : run.ListRows(kPortList))
+      states.push_back(row[kPortColumnState]);
+    return states;
+  };
+  const std::vector<std::string> held = {"Enabled", "Disabled", "Disabled", ""};
+  Run({Record("10.3.0.9", "KVN4420-10")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 4));
+    ASSERT_TRUE(run.ClickListCell(kPortList, 0, 0));
+    EXPECT_EQ(run.Text(kPortStateId), "Enabled");
+    ASSERT_TRUE(run.ClickListCell(kPortList, 2, 0));
+    EXPECT_EQ(run.Text(kPortStateId), "");
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    ASSERT_TRUE(run.ClickListCell(kPortList, 3, 0));
+    EXPECT_EQ(run.Text(kPortStateId), "");
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    EXPECT_EQ(shown(run), held);
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  Sent expected = Writes("KVN4420-10", {ports[0], ports[1]}, {});
+  EXPECT_EQ(Sets(target), expected);
+
+  Run({Record("10.3.0.9", "KVN4420-10")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 4));
+    EXPECT_EQ(shown(run), held) << "read again";
+  });
+  EXPECT_EQ(target.Get(O(oids.portState + ".3")), framework::testing_page::Integer(3));
+  EXPECT_TRUE(ui_.MessageBoxes().empty());
+  ExpectNoUiErrors();
+}
+
 TEST_F(PortEntryTest, TheGlobalEditsTakeTheirLongestTexts) {
   RunWithPorts(1, [&](ModalDriver& run, CTrafficApply&) {
     ASSERT_TRUE(run.TypeText(kIntervalEditId, std::string(20, '1')));

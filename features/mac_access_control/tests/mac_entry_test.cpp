@@ -67,18 +67,19 @@ TEST_F(MacEntryTest, UpdateAddsCreatesAndUpdatesTheRowOfTheSameAddress) {
     expected[1] = {"00A0C9010203", "default", "Delete"};
     EXPECT_EQ(run.ListRows(kMacListId), expected);
 
-    // Another row selected does not take the change.
+    // Another row selected does not take the change; its click showed its
+    // VLAN name, which the row of the address typed takes.
     ASSERT_TRUE(run.ClickListCell(kMacListId, 0, 0));
     ASSERT_TRUE(run.TypeText(kMacEditId, "0000000000AA"));
     ASSERT_TRUE(run.PickCombo(kRowActionComboId, "Delete"));
     ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
-    expected[2] = {"0000000000AA", "default", "Delete"};
+    expected[2] = {"0000000000AA", "staff", "Delete"};
     EXPECT_EQ(run.ListRows(kMacListId), expected);
     EXPECT_TRUE(ui_.MessageBoxes().empty());
   });
 }
 
-TEST_F(MacEntryTest, AClickOnTheMacListFillsTheEntryAndTheAction) {
+TEST_F(MacEntryTest, AClickOnTheMacListFillsTheEntryTheVlanNameAndTheAction) {
   RunOnSwitch([&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(run.ClickListBelowRows(kMacListId));
     EXPECT_EQ(run.Text(kMacEditId), "") << "nothing selected: nothing happens";
@@ -93,8 +94,63 @@ TEST_F(MacEntryTest, AClickOnTheMacListFillsTheEntryAndTheAction) {
     EXPECT_EQ(run.Text(kMacEditId), "00A0C9010203");
     EXPECT_EQ(page.m_strMac, "00A0C9010203");
     EXPECT_EQ(run.Text(kRowActionComboId), "Delete");
-    EXPECT_EQ(run.Text(kVlanNameComboId), "staff") << "the VLAN stays as it was";
+    EXPECT_EQ(run.Text(kVlanNameComboId), "default") << "the row's VLAN name, as Update set it";
+    ASSERT_TRUE(run.ClickListCell(kMacListId, 0, 2));
+    EXPECT_EQ(run.Text(kVlanNameComboId), "staff") << "the row's VLAN name, as read";
+    EXPECT_EQ(run.Text(kRowActionComboId), "Create");
   });
+}
+
+// A clicked row shows in the combos only what its cells name: a port row no
+// entry for "Other", none of the row clicked before either; a MAC row its
+// own VLAN name and action. Update leaves a column alone whose combo shows
+// no entry, and Apply writes only what was read or chosen: the switch keeps
+// the rest, read again.
+TEST_F(MacEntryTest, AClickedRowShowsOnlyWhatItsCellsNameAndUpdateSetsOnlyWhatIsChosen) {
+  const auto& target =
+      AddSwitch("10.3.0.9", {.portStates = {1, 3, 2},
+                             .globals = std::pair{2, 1},
+                             .macs = {{Bytes({0x00, 0x11, 0x22, 0x33, 0x44, 0x55}), "staff"},
+                                      {Bytes({0x00, 0xA0, 0xC9, 0x01, 0x02, 0x03}), "guests"}}});
+  const Rows ports = {{"1", "Enabled"}, {"2", "Other"}, {"3", "Disabled"}};
+  Run({Record("10.3.0.9", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 3, 2));
+    ASSERT_TRUE(run.ClickListCell(kPortList, 0, 1));
+    EXPECT_EQ(run.Text(kPortStateComboId), "Enabled");
+    ASSERT_TRUE(run.ClickListCell(kPortList, 1, 1));
+    EXPECT_EQ(run.Text(kPortStateComboId), "");
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    EXPECT_EQ(run.ListRows(kPortList), ports);
+
+    EXPECT_EQ(run.Text(kVlanNameComboId), "default");
+    ASSERT_TRUE(run.ClickListCell(kMacListId, 1, 0));
+    EXPECT_EQ(run.Text(kVlanNameComboId), "guests");
+    EXPECT_EQ(run.Text(kRowActionComboId), "Create");
+    ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
+    EXPECT_EQ(run.ListRows(kMacListId), kReadMacs);
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  const std::string staff = ".0.17.34.51.68.85";
+  const std::string guests = ".0.160.201.1.2.3";
+  const std::string state = std::string(kPortStateColumn) + ".";
+  EXPECT_EQ(Sets(target), (Sent{{state + "1", "1"},
+                                {state + "3", "2"},
+                                {kAdminOid, "2"},
+                                {kMethodOid, "1"},
+                                {kVlanColumn + staff, "7374616666"},
+                                {kRowStatusColumn + staff, "4"},
+                                {kVlanColumn + guests, "677565737473"},
+                                {kRowStatusColumn + guests, "4"},
+                                {kSaveOid, "5"}}));
+
+  Run({Record("10.3.0.9", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 3, 2));
+    EXPECT_EQ(run.ListRows(kPortList), ports) << "read again";
+    EXPECT_EQ(run.ListRows(kMacListId), kReadMacs);
+  });
+  EXPECT_TRUE(ui_.MessageBoxes().empty());
+  ExpectNoUiErrors();
 }
 
 TEST_F(MacEntryTest, TheMethodRadiosSwitchTheDatabaseControls) {
@@ -145,7 +201,7 @@ TEST_F(MacEntryTest, ClickingPortRowsSetsTheRangeAndTheState) {
     EXPECT_EQ(run.Text(kPortStateComboId), "Enabled");
     ASSERT_TRUE(run.ClickListCell(kPortList, 2, 1));
     EXPECT_EQ(run.Text(kFromPortId), "3");
-    EXPECT_EQ(run.Text(kPortStateComboId), "Enabled") << "\"Other\" has no entry to select";
+    EXPECT_EQ(run.Text(kPortStateComboId), "") << "\"Other\" names no entry: none is chosen";
 
     ASSERT_TRUE(run.ClickListCell(kPortList, 4, 1, MouseButton::kLeft, false, MK_SHIFT));
     EXPECT_EQ(run.Text(kFromPortId), "3");

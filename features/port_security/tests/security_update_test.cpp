@@ -141,6 +141,76 @@ TEST_F(SecurityPageTest, AnEnabledPortOutsideTheRangeIsRefusedToo) {
   ExpectNoUiErrors();
 }
 
+// A clicked row shows in the admin state and lock mode combos only what its
+// cells name: no entry for "other" nor for a state not read, none of the
+// row clicked before either (also after a keyboard move). Update leaves a
+// column alone whose combo shows no entry, and Apply writes only what was
+// read or entered: the switch keeps the rest, read again.
+TEST_F(SecurityPageTest, AClickedRowShowsOnlyWhatItsCellsNameAndUpdateSetsOnlyWhatIsChosen) {
+  using framework::testing_page::O;
+  SwitchTables tables{.ports = Ports(4)};
+  tables.ports[1] = {2, 2, 33, 3};  // Enabled, DeleteOnTimeout
+  tables.ports[2] = {3, 1, 7, 9};   // other, other
+  const std::string ip = "10.5.0.9";
+  auto& target = AddSwitch(ip, "KRT4210", tables);
+  const std::string entry = "1.3.6.1.4.1.171.11.64.1.2.14.1.1";
+  // Port 4's admin state comes of another kind: not read.
+  target.Put(O(entry + ".4.4"), framework::testing_page::Octets("x"));
+
+  RunRead(ip, "KRT4210", tables, [&](ModalDriver& run, CTrafficApply&) {
+    ASSERT_TRUE(run.ClickListCell(kPortList, 1, 1));
+    EXPECT_EQ(run.Text(kAdmin), "Enabled");
+    EXPECT_EQ(run.Text(kLock), "DeleteOnTimeout");
+    ASSERT_TRUE(run.PressKey(kPortList, VK_DOWN));
+    ASSERT_TRUE(run.ClickListCell(kPortList, 2, 1));
+    EXPECT_EQ(run.Text(kAdmin), "");
+    EXPECT_EQ(run.Text(kLock), "");
+    ASSERT_TRUE(run.TypeText(kEdit, "12"));
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+
+    ASSERT_TRUE(run.ClickListCell(kPortList, 3, 1));
+    EXPECT_EQ(run.Text(kAdmin), "");
+    EXPECT_EQ(run.Text(kLock), "DeleteOnReset");
+    ASSERT_TRUE(run.TypeText(kEdit, "5"));
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    EXPECT_EQ(run.ListRows(kPortList), (Rows{{"1", "Disabled", "1", "DeleteOnReset"},
+                                             {"2", "Enabled", "33", "DeleteOnTimeout"},
+                                             {"3", "other", "12", "other"},
+                                             {"4", "", "5", "DeleteOnReset"}}));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  const auto column = [&](int c, int port) {
+    return entry + "." + std::to_string(c) + "." + std::to_string(port);
+  };
+  EXPECT_EQ(Sets(target), (std::vector<std::pair<std::string, std::string>>{
+                              {column(4, 1), "3"},
+                              {column(2, 1), "1"},
+                              {column(3, 1), "4"},
+                              {column(4, 2), "2"},
+                              {column(2, 2), "33"},
+                              {column(3, 2), "3"},
+                              {column(2, 3), "12"},
+                              {column(2, 4), "5"},
+                              {column(3, 4), "4"},
+                              {"1.3.6.1.4.1.171.11.64.1.2.14.2.0", "3"},
+                              {"1.3.6.1.4.1.171.12.1.2.6.0", "3"}}));
+
+  // Read again: the states the page could not name or read are the switch's.
+  tables.ports[2].maxLearning = 12;
+  tables.ports[3].maxLearning = 5;
+  RunRead(ip, "KRT4210", tables, [&](ModalDriver& run, CTrafficApply&) {
+    EXPECT_EQ(run.ListRows(kPortList)[2], (std::vector<std::string>{"3", "other", "12", "other"}));
+    EXPECT_EQ(run.ListRows(kPortList)[3],
+              (std::vector<std::string>{"4", "", "5", "DeleteOnReset"}));
+  });
+  EXPECT_EQ(target.Get(O(column(4, 3))), framework::testing_page::Integer(1));
+  EXPECT_EQ(target.Get(O(column(3, 3))), framework::testing_page::Integer(9));
+  EXPECT_EQ(target.Get(O(column(4, 4))), framework::testing_page::Octets("x"));
+  EXPECT_TRUE(Messages().empty());
+  ExpectNoUiErrors();
+}
+
 TEST_F(SecurityPageTest, ClickingRowsFillsTheControlsAndSetsTheRange) {
   SwitchTables tables{.ports = Ports(10)};
   tables.ports[1] = {2, 2, 33, 3};  // Enabled, DeleteOnTimeout
@@ -154,11 +224,12 @@ TEST_F(SecurityPageTest, ClickingRowsFillsTheControlsAndSetsTheRange) {
     EXPECT_EQ(run.Text(kEdit), "33");
     EXPECT_EQ(page.m_strMaxLearning, "33");
 
-    // "other" has no entry: the combos keep theirs.
+    // "other" names no entry: neither combo shows one, not the previous
+    // row's either.
     ASSERT_TRUE(run.ClickListCell(kPortList, 2, 1));
     EXPECT_EQ(run.Text(kFrom), "3");
-    EXPECT_EQ(run.Text(kAdmin), "Enabled");
-    EXPECT_EQ(run.Text(kLock), "DeleteOnTimeout");
+    EXPECT_EQ(run.Text(kAdmin), "");
+    EXPECT_EQ(run.Text(kLock), "");
     EXPECT_EQ(run.Text(kEdit), "7");
 
     // Rows next to each other: From the first, To the last; the rest stays,

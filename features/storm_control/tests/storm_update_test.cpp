@@ -120,11 +120,13 @@ TEST_F(StormEntryTest, UpdateGivesTheRowsOfTheRangeTheEnteredSettings) {
         EXPECT_EQ(after[row], before[row]);
         continue;
       }
-      // The empty count down is written as the 0 it stands for; the
-      // shutdown-forever column is never changed.
+      // The count down left empty (taken by the check as 0) sets nothing:
+      // each row keeps its own; the shutdown-forever column is never
+      // changed.
       EXPECT_EQ(after[row],
                 (std::vector<std::string>{before[row][0], "Broadcast+Multicast", "Shutdown", "2048",
-                                          "0", "12", before[row][kPortColumnShutdownForever]}));
+                                          before[row][kPortColumnCountDown], "12",
+                                          before[row][kPortColumnShutdownForever]}));
     }
     EXPECT_EQ(after[1][kPortColumnShutdownForever], "yes");
   });
@@ -154,6 +156,83 @@ TEST_F(StormEntryTest, ClickingOneRowShowsItsSettings) {
     EXPECT_EQ(run.Text(kCountDown), "0");
   });
   EXPECT_TRUE(Messages().empty());
+}
+
+// A clicked row shows in the type and action combos only what its cells
+// name: no entry for flags or an action the page cannot name or did not
+// read, none of the row clicked before either (also after a keyboard move).
+// Update leaves a column alone whose control shows no entry (a combo
+// without one, an entry left empty), and Apply writes only what was read or
+// entered: the switch keeps the rest, read again.
+TEST_F(StormPageTest, AClickedRowShowsOnlyWhatItsCellsNameAndUpdateSetsOnlyWhatIsEntered) {
+  using framework::testing_page::O;
+  using framework::testing_page::Octets;
+  std::vector<TablePort> ports = UsualPorts(4);
+  ports[1] = {
+      .port = 2, .multicast = 2, .action = 1, .threshold = 600, .countDown = 10, .interval = 20};
+  ports[2] = {.port = 3, .broadcast = 3, .action = 7, .threshold = 700};  // names neither
+  ports[3] = {.port = 4, .threshold = 800};
+  auto& target = AddSwitch("10.3.0.9", "KRT4220", ports);
+  // Port 4's multicast flag, action and count down come of another kind: not read.
+  for (const int column : {4, 6, 7})
+    target.Put(O(ColumnOid(column, 4)), Octets("x"));
+
+  Run({Record("10.3.0.9", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 4, 4));
+    ASSERT_TRUE(run.ClickListCell(kPortList, 1, 1));
+    EXPECT_EQ(run.Text(kType), "Broadcast+Multicast");
+    EXPECT_EQ(run.Text(kAction), "Shutdown");
+    ASSERT_TRUE(run.PressKey(kPortList, VK_DOWN));
+    ASSERT_TRUE(run.ClickListCell(kPortList, 2, 1));
+    EXPECT_EQ(run.Text(kType), "");
+    EXPECT_EQ(run.Text(kAction), "");
+    EXPECT_EQ(run.Text(kThreshold), "700");
+    ASSERT_TRUE(run.TypeText(kThreshold, "900"));
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+
+    ASSERT_TRUE(run.ClickListCell(kPortList, 3, 1));
+    EXPECT_EQ(run.Text(kType), "");
+    EXPECT_EQ(run.Text(kAction), "");
+    EXPECT_EQ(run.Text(kCountDown), "");
+    ASSERT_TRUE(run.TypeText(kThreshold, "850"));
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    EXPECT_TRUE(ui_.MessageTexts().empty());
+    EXPECT_EQ(run.ListRows(kPortList)[2],
+              (std::vector<std::string>{"3", "", "Drop", "900", "0", "5", "no"}));
+    EXPECT_EQ(run.ListRows(kPortList)[3],
+              (std::vector<std::string>{"4", "", "", "850", "", "5", "no"}));
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  Sent expected = UsualPortWrites(1);
+  for (const Sent& part :
+       {Sent{{ColumnOid(3, 2), "2"},
+             {ColumnOid(4, 2), "2"},
+             {ColumnOid(5, 2), "1"},
+             {ColumnOid(6, 2), "1"},
+             {ColumnOid(2, 2), "600"},
+             {ColumnOid(7, 2), "10"},
+             {ColumnOid(8, 2), "20"}},
+        Sent{{ColumnOid(2, 3), "900"}, {ColumnOid(7, 3), "0"}, {ColumnOid(8, 3), "5"}},
+        Sent{{ColumnOid(2, 4), "850"}, {ColumnOid(8, 4), "5"}},
+        Sent{{kTrapOid, "2"}, {kSaveOid, "5"}}}) {
+    expected.insert(expected.end(), part.begin(), part.end());
+  }
+  EXPECT_EQ(Sets(target), expected);
+
+  // Read again: the flags, actions and count down the page could not name or
+  // read are the switch's still.
+  Run({Record("10.3.0.9", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, 4, 4));
+    EXPECT_EQ(run.ListRows(kPortList)[2],
+              (std::vector<std::string>{"3", "", "Drop", "900", "0", "5", "no"}));
+    EXPECT_EQ(run.ListRows(kPortList)[3],
+              (std::vector<std::string>{"4", "", "", "850", "", "5", "no"}));
+  });
+  EXPECT_EQ(target.Get(O(ColumnOid(3, 3))), framework::testing_page::Integer(3));
+  EXPECT_EQ(target.Get(O(ColumnOid(6, 3))), framework::testing_page::Integer(7));
+  EXPECT_EQ(target.Get(O(ColumnOid(6, 4))), Octets("x"));
+  ExpectNoUiErrors();
 }
 
 TEST_F(StormEntryTest, SelectingSeveralRowsSetsOnlyTheRange) {

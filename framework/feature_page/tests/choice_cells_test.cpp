@@ -1,4 +1,4 @@
-// Globals shown as a choice: a value not read or not named shows no entry,
+// Cells shown as a choice: a value not read or not named shows no entry,
 // and only what the person then chooses is theirs.
 #include "framework/feature_page/choice_cells.h"
 
@@ -26,9 +26,12 @@ TEST(ChoiceCells, AComboShowsOnlyACellItCanSend) {
   combo.SetCurSel(0);
   EXPECT_EQ(TakeChoice(combo, kRead), SetCell("Enabled"));
 
+  EXPECT_EQ(ChosenEntry(combo), "Enabled");
+
   for (const Cell& cell : {Cell{}, kOther}) {
     ShowCellInChoice(combo, cell);
     EXPECT_EQ(combo.GetCurSel(), -1) << "no entry";
+    EXPECT_EQ(ChosenEntry(combo), std::nullopt);
     EXPECT_EQ(TakeChoice(combo, cell), cell) << "nothing chosen: not the person's";
     combo.SetCurSel(1);
     EXPECT_EQ(TakeChoice(combo, cell), SetCell("Disabled"));

@@ -42,9 +42,13 @@ TEST_F(ListCellsTest, EachCellKeepsWhereItComesFromAndThePersonsTextIsSet) {
   EXPECT_EQ(cells_.At(row, kName), name) << "the bytes as read are kept";
   EXPECT_FALSE(reading_.Any());
 
-  list_.SetItemText(row, kName, "lobby");
-  cells_.MarkSet(row, kName);
-  EXPECT_EQ(cells_.At(row, kName), SetCell("lobby"));
+  // The person's text is theirs; a text alike leaves the cell as read.
+  cells_.Take(row, kPort, "3");
+  EXPECT_EQ(cells_.At(row, kPort), (Cell{.text = "3", .state = CellState::kRead}));
+  cells_.Take(row, kName, "lobby");
+  EXPECT_EQ(list_.GetItemText(row, kName), "lobby");
+  EXPECT_EQ(cells_.At(row, kName).text, "lobby");
+  EXPECT_EQ(cells_.At(row, kName).state, CellState::kSet);
   EXPECT_EQ(cells_.At(row, kPort), (Cell{.text = "3", .state = CellState::kRead}));
 
   // A row the cells never saw, and a column never put: not read.
