@@ -62,6 +62,18 @@ std::optional<std::string> MacIndex(std::string_view mac) {
   return index;
 }
 
+std::optional<std::string> MacBytesIndex(std::string_view bytes) {
+  if (bytes.size() != kMacBytes)
+    return std::nullopt;
+  std::string index;
+  for (const char byte : bytes) {
+    if (!index.empty())
+      index += '.';
+    index += std::to_string(static_cast<unsigned char>(byte));
+  }
+  return index;
+}
+
 std::optional<std::string> Ipv4Index(std::string_view address) {
   std::string_view rest = address;
   for (int part = 0; part < kIpv4Parts; ++part) {

@@ -25,6 +25,10 @@ inline constexpr std::size_t kMacDigits = 12;
 // "0.160.201.1.2.3"); nothing when it is not valid.
 [[nodiscard]] std::optional<std::string> MacIndex(std::string_view mac);
 
+// A MAC address as a switch gives it (exactly 6 bytes) as six decimal
+// numbers joined by "."; nothing for any other length.
+[[nodiscard]] std::optional<std::string> MacBytesIndex(std::string_view bytes);
+
 // A dotted IPv4 address: four decimal numbers 0-255, each of one to three
 // digits, joined by "."; given back as it stands, nothing otherwise.
 [[nodiscard]] std::optional<std::string> Ipv4Index(std::string_view address);

@@ -157,6 +157,11 @@ void CFeatureApplyPage::OnApplyToSwitch() {
 
 void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<SetRequest>& requests, bool writable,
                                            const ApplyProgressRule& progress) {
+  ApplyToEverySwitch(ToEverySwitch(requests), writable, progress);
+}
+
+void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<AddressedRequest>& requests,
+                                           bool writable, const ApplyProgressRule& progress) {
   const ApplyCursor cursor;
   m_progress.ShowWindow(SW_SHOW);
   m_progress.SetRange32(kProgressLower, kProgressUpper);
@@ -188,12 +193,20 @@ void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<SetRequest>& reques
 }
 
 bool CFeatureApplyPage::WriteSwitch(const CDeviceRecord& target,
-                                    const std::vector<SetRequest>& requests,
+                                    const std::vector<AddressedRequest>& requests,
                                     const std::function<void(int sent)>& moved) {
   SwitchWriter writer(target.m_strIP, target.m_strWriteCommunity);
+  // The rows the page read came from the current switch.
+  const bool switchRead = target.m_strIP == m_currentSwitch.m_strIP;
+  const Recipients passedOver = switchRead ? Recipients::kOtherSwitches : Recipients::kSwitchRead;
   const int count = static_cast<int>(requests.size());
   for (int k = 0; k < count; ++k) {
-    const SetOutcome outcome = writer.Deliver(requests[static_cast<std::size_t>(k)]);
+    const AddressedRequest& request = requests[static_cast<std::size_t>(k)];
+    if (request.to == passedOver) {
+      moved(k + 1);
+      continue;
+    }
+    const SetOutcome outcome = writer.Deliver(request.request);
     moved(k + 1);
     // A refused request does not stop the others; a switch that does not
     // answer would let each of them wait its time-out in vain.

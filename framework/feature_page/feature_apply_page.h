@@ -42,6 +42,7 @@
 #include "framework/feature_page/model_table.h"
 #include "framework/feature_page/reading_gaps.h"
 #include "framework/switch_access/read_cells.h"
+#include "framework/switch_access/row_requests.h"
 #include "framework/switch_access/save_requests.h"
 #include "framework/switch_access/switch_io.h"
 #include "framework/switch_access/table_readers.h"
@@ -206,6 +207,13 @@ class CFeatureApplyPage : public CPropertyPage {
   // `progress` (by default with each request), to the switch's end when its
   // writing ends early, and ends at 100. The current switch is left as it
   // was.
+  // Each request goes to the switches its Recipients name: the switch read
+  // is the current switch (the chosen switches at its address), whose
+  // reading gave the page its rows. The bar counts every request of the
+  // list for each switch, one not for that switch as passed at once.
+  void ApplyToEverySwitch(const std::vector<AddressedRequest>& requests, bool writable,
+                          const ApplyProgressRule& progress = ProgressPerRequest);
+  // The same, each request to every switch.
   void ApplyToEverySwitch(const std::vector<SetRequest>& requests, bool writable,
                           const ApplyProgressRule& progress = ProgressPerRequest);
 
@@ -248,7 +256,7 @@ class CFeatureApplyPage : public CPropertyPage {
   // Sends `requests` to `target` as ApplyToEverySwitch says and saves it;
   // true for "Succeed". `moved(k)` follows the k-th request sent.
   [[nodiscard]] bool WriteSwitch(const CDeviceRecord& target,
-                                 const std::vector<SetRequest>& requests,
+                                 const std::vector<AddressedRequest>& requests,
                                  const std::function<void(int sent)>& moved);
 
   WizardContext context_;

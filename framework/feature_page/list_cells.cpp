@@ -4,7 +4,7 @@
 
 namespace framework {
 
-std::map<int, ListCells::Kept>& ListCells::EntryOf(int row) {
+ListCells::RowEntry& ListCells::EntryOf(int row) {
   DWORD_PTR key = list_.GetItemData(row);
   // A row without an entry here.
   if (key == 0 || !rows_.contains(key)) {
@@ -14,11 +14,16 @@ std::map<int, ListCells::Kept>& ListCells::EntryOf(int row) {
   return rows_[key];
 }
 
+const ListCells::RowEntry* ListCells::FindEntry(int row) const {
+  const auto entry = rows_.find(list_.GetItemData(row));
+  return entry == rows_.end() ? nullptr : &entry->second;
+}
+
 void ListCells::Put(int row, int column, const Cell& cell) {
   if (row < 0 || row >= list_.GetItemCount())
     return;
   list_.SetItemText(row, column, cell.text);
-  EntryOf(row)[column] = {.state = cell.state, .asRead = cell.asRead};
+  EntryOf(row).cells[column] = {.state = cell.state, .asRead = cell.asRead};
   reading_.NoteRead(cell);
 }
 
@@ -30,15 +35,26 @@ void ListCells::Take(int row, int column, std::string text) {
 
 Cell ListCells::At(int row, int column) const {
   Cell cell{.text = list_.GetItemText(row, column)};
-  const auto entry = rows_.find(list_.GetItemData(row));
-  if (entry == rows_.end())
+  const RowEntry* entry = FindEntry(row);
+  if (!entry)
     return cell;
-  const auto kept = entry->second.find(column);
-  if (kept == entry->second.end())
+  const auto kept = entry->cells.find(column);
+  if (kept == entry->cells.end())
     return cell;
   cell.state = kept->second.state;
   cell.asRead = kept->second.asRead;
   return cell;
+}
+
+void ListCells::PutReadIndex(int row, std::string index) {
+  if (row < 0 || row >= list_.GetItemCount())
+    return;
+  EntryOf(row).readIndex = std::move(index);
+}
+
+std::string ListCells::ReadIndex(int row) const {
+  const RowEntry* entry = FindEntry(row);
+  return entry ? entry->readIndex : std::string();
 }
 
 void ListCells::Clear() {

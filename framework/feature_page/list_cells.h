@@ -14,7 +14,9 @@
 //   const framework::Cell state = m_portCells.At(row, kStateColumn);
 //
 // A cell never put reads as not read. Putting a cell that was not read is a
-// gap of the page's reading (ReadingGaps::NoteRead).
+// gap of the page's reading (ReadingGaps::NoteRead). A row read from a table
+// whose rows the page addresses by index keeps that index beside its cells
+// (PutReadIndex).
 //
 // UI thread; the list and the reading must outlive the object.
 #pragma once
@@ -55,6 +57,22 @@ class ListCells {
       rows.push_back(Row{At(row, columns)...});
     return rows;
   }
+
+  // Row `row` was read from the switch under `index` (its index in the
+  // switch's table, dotted): its identity there, by which the page changes
+  // or deletes it. Nothing for a row the list does not have.
+  void PutReadIndex(int row, std::string index);
+  // The index row `row` was read under; empty for a row the person added.
+  [[nodiscard]] std::string ReadIndex(int row) const;
+  // Rows, each `Row` made of the cells of `columns` and then the row's
+  // ReadIndex.
+  template <class Row, class... Columns>
+  [[nodiscard]] std::vector<Row> IndexedRows(Columns... columns) const {
+    std::vector<Row> rows;
+    for (int row = 0; row < list_.GetItemCount(); ++row)
+      rows.push_back(Row{At(row, columns)..., ReadIndex(row)});
+    return rows;
+  }
   // Forgets the cells of every row: call it with the list's DeleteAllItems.
   void Clear();
 
@@ -63,13 +81,19 @@ class ListCells {
     CellState state = CellState::kNotRead;
     std::optional<std::string> asRead;
   };
+  struct RowEntry {
+    std::map<int, Kept> cells;  // by column
+    std::string readIndex;
+  };
   // The row's entry, made when it has none.
-  std::map<int, Kept>& EntryOf(int row);
+  RowEntry& EntryOf(int row);
+  // The row's entry; null when it has none.
+  [[nodiscard]] const RowEntry* FindEntry(int row) const;
 
   CListCtrl& list_;
   ReadingGaps& reading_;
   // By the rows' item data; 0 names no entry.
-  std::map<DWORD_PTR, std::map<int, Kept>> rows_;
+  std::map<DWORD_PTR, RowEntry> rows_;
   DWORD_PTR nextKey_ = 1;
 };
 

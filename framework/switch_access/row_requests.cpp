@@ -49,4 +49,27 @@ std::optional<SetRequest> RequestIfAny(std::initializer_list<std::optional<SetBi
   return request;
 }
 
+std::vector<AddressedRequest> ToEverySwitch(std::vector<SetRequest> requests) {
+  std::vector<AddressedRequest> addressed;
+  addressed.reserve(requests.size());
+  for (SetRequest& request : requests)
+    addressed.push_back({.request = std::move(request), .to = Recipients::kEverySwitch});
+  return addressed;
+}
+
+std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::optional<SetRequest> wholeRow,
+                                                 std::optional<SetRequest> changes) {
+  std::vector<AddressedRequest> requests;
+  if (!readRow) {
+    if (wholeRow)
+      requests.push_back({.request = std::move(*wholeRow), .to = Recipients::kEverySwitch});
+    return requests;
+  }
+  if (changes)
+    requests.push_back({.request = std::move(*changes), .to = Recipients::kSwitchRead});
+  if (wholeRow)
+    requests.push_back({.request = std::move(*wholeRow), .to = Recipients::kOtherSwitches});
+  return requests;
+}
+
 }  // namespace framework

@@ -1,8 +1,10 @@
 // Building the SetRequests of a page: the OID of a column's instance, the
-// request of one port row, and bindings of cells that carry only what the
-// rule of read_cells.h lets out. Pure functions, usable on any thread.
+// request of one port row, bindings of cells that carry only what the rule
+// of read_cells.h lets out, and which chosen switches a request goes to.
+// Pure functions, usable on any thread.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -78,5 +80,40 @@ template <class Row, class BindingsOf>
 // nothing when there is no binding.
 [[nodiscard]] std::optional<SetRequest> RequestIfAny(
     std::initializer_list<std::optional<SetBinding>> bindings);
+
+// Which of the chosen switches a request of "Apply to Switch" goes to. The
+// rows a page lists were read from one switch, the switch read (the page's
+// current switch).
+enum class Recipients : std::uint8_t {
+  kEverySwitch,
+  kSwitchRead,     // the switch the rows were read from, alone
+  kOtherSwitches,  // every chosen switch but that one
+};
+
+struct AddressedRequest {
+  SetRequest request;
+  Recipients to = Recipients::kEverySwitch;
+
+  friend bool operator==(const AddressedRequest&, const AddressedRequest&) = default;
+};
+
+// `requests`, each to every switch, in order.
+[[nodiscard]] std::vector<AddressedRequest> ToEverySwitch(std::vector<SetRequest> requests);
+
+// The requests of one row of a table whose rows a page creates on its
+// switches (a DHCP offer filter, a MAC database entry), by where the row
+// came from:
+// - a row the person added (`readRow` false) goes to every switch as
+//   `wholeRow` (its columns and createAndGo);
+// - a row read is on the switch read already: that switch gets only
+//   `changes`, what the person changed of the row (nothing when nothing;
+//   never createAndGo, which a switch keeping the row-status rules refuses
+//   for a row it holds, and which would make a row held notInService active,
+//   or bring back one deleted since the read); every other switch gets
+//   `wholeRow`.
+// Nothing for a request given as nothing.
+[[nodiscard]] std::vector<AddressedRequest> CreatedRowRequests(bool readRow,
+                                                               std::optional<SetRequest> wholeRow,
+                                                               std::optional<SetRequest> changes);
 
 }  // namespace framework

@@ -55,32 +55,53 @@ enum class ReadEnd { kWhole, kIncomplete };
 // answer them.
 [[nodiscard]] std::optional<WalkRow> ReadScalars(const ReadTarget& target, ValueKinds kinds);
 
-// Walks `target.oids` as columns together (values of `kinds`) and posts
-// `rowOf(values)` for each table row, in table order, once the walk has
-// stopped. Returns kReaderDone when the switch ended its table, else
-// kReaderIncomplete, with the rows read before the walk stopped posted (the
-// page keeps them, and knows they are not the whole table). A walk the
-// switch never ends (it answers past the row bound, WalkOutcome::overran)
-// posts nothing at all: its rows are not a table. A run asked to stop ends
-// its walk at the next row and posts nothing.
+// Walks `target.oids` as columns together (values of `kinds`) and posts the
+// row `rowOf(row)` makes of each table row (IndexedWalkRow: its values and
+// its index), in table order, once the walk has stopped. Returns kReaderDone
+// when the switch ended its table, else kReaderIncomplete, with the rows
+// read before the walk stopped posted (the page keeps them, and knows they
+// are not the whole table). A walk the switch never ends (it answers past
+// the row bound, WalkOutcome::overran) posts nothing at all: its rows are
+// not a table. A run asked to stop ends its walk at the next row and posts
+// nothing.
+// `rowOf` gives nothing for a row the page cannot take as it is (a row of a
+// table the page addresses by index whose key columns disagree with that
+// index: it could neither be shown as it is nor be addressed, so it is left
+// out, never created, changed or deleted). A row left out makes the reading
+// incomplete: the rows posted are not the switch's whole table.
 template <class Row, class RowOf>
-DWORD PostTableRows(const ReadTarget& target, ValueKinds kinds,
-                    platform::ui::ReaderContext<Row>& context, RowOf rowOf) {
+DWORD PostIndexedTableRows(const ReadTarget& target, ValueKinds kinds,
+                           platform::ui::ReaderContext<Row>& context, RowOf rowOf) {
   std::vector<Row> rows;
-  const WalkOutcome walk =
-      WalkTable(target.ip, target.readCommunity, target.oids, kinds, [&](WalkRow&& values) {
-        if (context.StopRequested())
-          return false;
-        rows.push_back(rowOf(values));
-        return true;
-      });
+  bool leftOut = false;
+  const WalkOutcome walk = WalkIndexedTable(target.ip, target.readCommunity, target.oids, kinds,
+                                            [&](IndexedWalkRow&& read) {
+                                              if (context.StopRequested())
+                                                return false;
+                                              std::optional<Row> row = rowOf(read);
+                                              if (row)
+                                                rows.push_back(std::move(*row));
+                                              else
+                                                leftOut = true;
+                                              return true;
+                                            });
   if (walk.overran)
     return kReaderIncomplete;
   for (Row& row : rows) {
     if (!context.Post(std::move(row)))
       break;  // stopped meanwhile
   }
-  return walk.reachedEnd ? kReaderDone : kReaderIncomplete;
+  return walk.reachedEnd && !leftOut ? kReaderDone : kReaderIncomplete;
+}
+
+// PostIndexedTableRows of `rowOf(values)`, every row taken, its index not
+// asked.
+template <class Row, class RowOf>
+DWORD PostTableRows(const ReadTarget& target, ValueKinds kinds,
+                    platform::ui::ReaderContext<Row>& context, RowOf rowOf) {
+  return PostIndexedTableRows(target, kinds, context, [&](const IndexedWalkRow& row) {
+    return std::optional<Row>(rowOf(row.values));
+  });
 }
 
 // Reads the scalars `target.oids` in one request (values of `kinds`) and

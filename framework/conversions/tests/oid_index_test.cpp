@@ -29,6 +29,14 @@ TEST(OidIndex, MacAddressesAreTwelveHexDigitsInAnyCaseAndBecomeSixNumbers) {
   EXPECT_EQ(NormalizedMac(" 00a0c9010203\t"), "00A0C9010203");
 }
 
+// A MAC column's bytes index the row it stands in only when there are six.
+TEST(OidIndex, MacBytesAreSixNumbers) {
+  EXPECT_EQ(MacBytesIndex(std::string("\x00\xA0\xC9\x01\x02\x03", 6)), "0.160.201.1.2.3");
+  EXPECT_EQ(MacBytesIndex(std::string(6, '\xFF')), "255.255.255.255.255.255");
+  for (const std::string& refused : {std::string(), std::string(5, '\x01'), std::string(7, '\x01')})
+    EXPECT_EQ(MacBytesIndex(refused), std::nullopt) << refused.size() << " bytes";
+}
+
 TEST(OidIndex, Ipv4AddressesAreFourNumbersUpTo255) {
   struct Case {
     const char* text;

@@ -81,6 +81,31 @@ TEST_F(ListCellsTest, CellsMoveWithTheirRowsAndGoWithClear) {
   EXPECT_EQ(list_.GetItemCount(), 1);
 }
 
+// A row read from a table addressed by index keeps the index it was read
+// under, whatever the person sets in it and wherever the row moves; a row
+// the person added has none.
+TEST_F(ListCellsTest, ARowKeepsTheIndexItWasReadUnder) {
+  struct Row {
+    Cell port;
+    Cell name;
+    std::string readIndex;
+    bool operator==(const Row&) const = default;
+  };
+  const int read = AddRow(ReadCell(WalkRow{"2"}, 0), ReadCell(WalkRow{"two"}, 0));
+  cells_.PutReadIndex(read, "10.2");
+  (void)AddRow(SetCell("1"), SetCell("one"));
+  cells_.Put(read, kName, SetCell("lobby"));
+  SortListByColumn(list_, kPort, ColumnKind::kNumber, true);
+  EXPECT_EQ(
+      cells_.IndexedRows<Row>(kPort, kName),
+      (std::vector<Row>{{SetCell("1"), SetCell("one"), ""},
+                        {{.text = "2", .state = CellState::kRead}, SetCell("lobby"), "10.2"}}));
+  cells_.PutReadIndex(9, "1.1");  // no such row: nothing
+  list_.DeleteAllItems();
+  cells_.Clear();
+  EXPECT_EQ(cells_.ReadIndex(list_.InsertItem(0, "2")), "");
+}
+
 TEST(ReadingGaps, AnIncompleteRunIsAGapAndTheFirstTableCutShortIsSaidOnce) {
   ReadingGaps reading;
   EXPECT_FALSE(reading.TakeReadEnd(ReadKind::kTable, ReadEnd::kWhole));
