@@ -64,24 +64,22 @@ constexpr framework::FeaturePageLayout kLayout = {
 };
 
 // Appends `row` to `list` (the filter or the pending-deletion list), its
-// cells kept in `cells`.
+// cells and the index it was read under kept in `cells`.
 void AddFilterRow(CListCtrl& list, framework::ListCells& cells, const FilterRow& row) {
   const int at = list.InsertItem(list.GetItemCount(), row.serverIp.text);
   cells.Put(at, kFilterColumnServerIp, row.serverIp);
   cells.Put(at, kFilterColumnMac, row.mac);
   cells.Put(at, kFilterColumnPorts, row.ports);
+  cells.PutReadIndex(at, row.readIndex);
 }
 
 FilterRow FilterRowAt(const framework::ListCells& cells, int row) {
   return {cells.At(row, kFilterColumnServerIp), cells.At(row, kFilterColumnMac),
-          cells.At(row, kFilterColumnPorts)};
+          cells.At(row, kFilterColumnPorts), cells.ReadIndex(row)};
 }
 
-std::vector<FilterRow> FilterRows(const CListCtrl& list, const framework::ListCells& cells) {
-  std::vector<FilterRow> rows;
-  for (int row = 0; row < list.GetItemCount(); ++row)
-    rows.push_back(FilterRowAt(cells, row));
-  return rows;
+std::vector<FilterRow> FilterRows(const framework::ListCells& cells) {
+  return cells.IndexedRows<FilterRow>(kFilterColumnServerIp, kFilterColumnMac, kFilterColumnPorts);
 }
 
 // Globals a model does not take are only shown: a switch that does not
@@ -333,7 +331,8 @@ void CTrafficApply::OnDeleteFilter() {
   const int row = m_filterList.GetNextItem(kNoRow, LVNI_SELECTED);
   if (row < 0)
     return;
-  // The row's cells go with it: a deletion names the entry as it was read.
+  // The row's cells and index go with it: a deletion names the entry as it
+  // was read.
   AddFilterRow(m_pendingDeletions, m_pendingCells, FilterRowAt(m_filterCells, row));
   m_filterList.DeleteItem(row);
 }
@@ -365,11 +364,10 @@ void CTrafficApply::ApplySettings() {
   TakeGlobalChoices();
   ScreeningRequests out;
   if (m_pModel) {
-    out = BuildScreeningRequests(
-        *m_pModel, {.ports = PortRows(),
-                    .globals = m_globals,
-                    .pendingDeletions = FilterRows(m_pendingDeletions, m_pendingCells),
-                    .filters = FilterRows(m_filterList, m_filterCells)});
+    out = BuildScreeningRequests(*m_pModel, {.ports = PortRows(),
+                                             .globals = m_globals,
+                                             .pendingDeletions = FilterRows(m_pendingCells),
+                                             .filters = FilterRows(m_filterCells)});
   }
   ApplyToEverySwitch(out.requests, m_pModel != nullptr, PhasedProgressRule(out.phases));
   UpdateData(FALSE);

@@ -7,7 +7,10 @@
 // each chosen switch, then saves the switches that took every request. What
 // it writes is what it read or the user set: a value not read shows empty
 // (a global as no choice) and is not written, and a filter entry is made
-// again only when all of it was read or typed.
+// again only when all of it was read or typed. A filter entry read is the
+// switch's row under the index it was read under: changed and deleted by
+// that index, never sent again to that switch unless the person changed it,
+// and not listed at all when its server IP or MAC disagree with its index.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each of the
 // three readers has its own slot; they are stopped (waiting at most 3000 ms

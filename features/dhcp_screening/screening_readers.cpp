@@ -1,6 +1,7 @@
 #include "features/dhcp_screening/screening_readers.h"
 
 #include "framework/conversions/hex_bytes.h"
+#include "framework/conversions/oid_index.h"
 #include "framework/conversions/port_list.h"
 
 namespace wentar {
@@ -49,6 +50,19 @@ FilterRow FilterRowOf(const framework::WalkRow& values) {
           })};
 }
 
+std::optional<FilterRow> IndexedFilterRowOf(const framework::IndexedWalkRow& row) {
+  const framework::WalkRow& values = row.values;
+  if (!values.IsRead(kServerIpValue) || !values.IsRead(kMacValue))
+    return std::nullopt;
+  const std::optional<std::string> ip = framework::Ipv4Index(values[kServerIpValue]);
+  const std::optional<std::string> mac = framework::MacBytesIndex(values[kMacValue]);
+  if (!ip || !mac || row.index != *ip + "." + *mac)
+    return std::nullopt;
+  FilterRow filter = FilterRowOf(values);
+  filter.readIndex = row.index;
+  return filter;
+}
+
 GlobalState GlobalStateOf(const framework::WalkRow& values) {
   return {.trapLog = framework::NamedCell(values, kTrapLogValue, kTrapLogNames, kNoChoice),
           .duration = framework::NamedCell(values, kDurationValue, kDurationNames, kNoChoice)};
@@ -61,7 +75,7 @@ DWORD ReadPortStateThread(const framework::ReadTarget& target,
 
 DWORD ReadFilterEntriesThread(const framework::ReadTarget& target,
                               platform::ui::ReaderContext<FilterRow>& context) {
-  return framework::PostTableRows(target, kFilterKinds, context, &FilterRowOf);
+  return framework::PostIndexedTableRows(target, kFilterKinds, context, &IndexedFilterRowOf);
 }
 
 DWORD ReadGlobalStateThread(const framework::ReadTarget& target,

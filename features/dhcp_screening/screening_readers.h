@@ -8,6 +8,7 @@
 // and never written either.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/switch_access/read_cells.h"
@@ -50,6 +51,10 @@ struct FilterRow {
   framework::Cell serverIp;  // dotted decimal
   framework::Cell mac;       // 12 hex digits
   framework::Cell ports;     // port-list text
+  // The row's index in the switch's table (server IP and MAC as ten
+  // numbers, dotted) when it was read from the switch: its identity there.
+  // Empty for an entry the person added.
+  std::string readIndex;
 
   friend bool operator==(const FilterRow&, const FilterRow&) = default;
 };
@@ -70,6 +75,11 @@ struct GlobalState {
 [[nodiscard]] PortStateRow PortStateRowOf(const framework::WalkRow& values);
 // Filter row: (server IP, MAC bytes, port map bytes); ports 1-32.
 [[nodiscard]] FilterRow FilterRowOf(const framework::WalkRow& values);
+// The filter row of a table row read with its index, which it keeps
+// (FilterRow::readIndex); nothing for a row whose server IP and MAC (its key
+// columns: an address, and exactly 6 bytes) are not what its index says,
+// or were not read: such a row is left out, and never written.
+[[nodiscard]] std::optional<FilterRow> IndexedFilterRowOf(const framework::IndexedWalkRow& row);
 // Globals: (trap/log state, suppress duration); a value the names do not
 // name is shown as no choice and not written.
 [[nodiscard]] GlobalState GlobalStateOf(const framework::WalkRow& values);
@@ -78,7 +88,9 @@ struct GlobalState {
 // row, once the walk has stopped, unless they are asked to stop; the global
 // reader reads both scalars in one GetRequest and posts them only when the
 // switch answered. They return framework::kReaderDone, or kReaderIncomplete
-// for a table the switch did not end or scalars it did not answer.
+// for a table the switch did not end or scalars it did not answer. The
+// filter walker reads each row with its index (IndexedFilterRowOf); a row
+// it leaves out makes its reading incomplete as well.
 DWORD ReadPortStateThread(const framework::ReadTarget& target,
                           platform::ui::ReaderContext<PortStateRow>& context);
 DWORD ReadFilterEntriesThread(const framework::ReadTarget& target,

@@ -36,8 +36,11 @@ framework::SetRequest GlobalsRequest(const ScreeningOids& oids, const GlobalStat
                                    kDurationNames)});
 }
 
-// The filter table's index: the server IP's four numbers, then the MAC's six.
+// The filter table's index: the server IP's four numbers, then the MAC's six;
+// for a row read from the switch, the index it was read under.
 std::optional<std::string> FilterIndex(const FilterRow& row) {
+  if (!row.readIndex.empty())
+    return row.readIndex;
   const std::optional<std::string> ip = framework::Ipv4Index(row.serverIp.text);
   const std::optional<std::string> mac = framework::MacIndex(row.mac.text);
   if (!ip || !mac)
@@ -52,14 +55,29 @@ framework::SetRequest DeletionRequest(const ScreeningOids& oids, const FilterRow
   return {framework::IntegerBinding(InstanceOid(oids.filterRowStatusColumn, *index), kRowDestroy)};
 }
 
-framework::SetRequest FilterRequest(const ScreeningOids& oids, const FilterRow& row) {
+// The entry's port map, at the entry's index.
+framework::SetBinding PortMapBinding(const ScreeningOids& oids, const std::string& index,
+                                     const FilterRow& row) {
+  return framework::OctetsBinding(InstanceOid(oids.filterPortMapColumn, index),
+                                  FilterPortMap(row.ports.text));
+}
+
+// The requests of one entry (framework::CreatedRowRequests): made whole with
+// its port map and createAndGo; an entry read whose ports the person set
+// gets, on the switch read, its port map alone.
+std::vector<framework::AddressedRequest> FilterRequests(const ScreeningOids& oids,
+                                                        const FilterRow& row) {
   const std::optional<std::string> index = FilterIndex(row);
   if (!index)
-    return {};
-  return {
-      framework::OctetsBinding(InstanceOid(oids.filterPortMapColumn, *index),
-                               FilterPortMap(row.ports.text)),
+    return {{.request = {}, .to = framework::Recipients::kEverySwitch}};
+  framework::SetRequest whole = {
+      PortMapBinding(oids, *index, row),
       framework::IntegerBinding(InstanceOid(oids.filterRowStatusColumn, *index), kRowCreateAndGo)};
+  std::optional<framework::SetRequest> changes;
+  if (row.ports.state == framework::CellState::kSet)
+    changes = framework::SetRequest{PortMapBinding(oids, *index, row)};
+  return framework::CreatedRowRequests(!row.readIndex.empty(), std::move(whole),
+                                       std::move(changes));
 }
 
 // A deletion names its entry by server IP and MAC; an entry made again needs
@@ -71,19 +89,15 @@ bool CanCreate(const FilterRow& row) {
   return framework::AllSendable({&row.serverIp, &row.mac, &row.ports});
 }
 
-// Appends the request of every row `sendable` lets out whose MAC could index
-// the table; returns how many.
-int AppendFilterRows(std::vector<framework::SetRequest>& requests, const ScreeningOids& oids,
-                     const std::vector<FilterRow>& rows, bool (*sendable)(const FilterRow&),
-                     framework::SetRequest (*requestOf)(const ScreeningOids&, const FilterRow&)) {
-  int appended = 0;
+// The rows `sendable` lets out whose MAC could index the table.
+std::vector<const FilterRow*> SendableRows(const std::vector<FilterRow>& rows,
+                                           bool (*sendable)(const FilterRow&)) {
+  std::vector<const FilterRow*> sent;
   for (const FilterRow& row : rows) {
-    if (!sendable(row) || !framework::IsValidMac(row.mac.text))
-      continue;
-    requests.push_back(requestOf(oids, row));
-    ++appended;
+    if (sendable(row) && framework::IsValidMac(row.mac.text))
+      sent.push_back(&row);
   }
-  return appended;
+  return sent;
 }
 
 }  // namespace
@@ -102,22 +116,32 @@ ScreeningRequests BuildScreeningRequests(const ScreeningModel& model, const Scre
   if (!model.HasOids())
     return out;
   const ScreeningOids& oids = *model.oids;
+  const auto toEverySwitch = [&out](framework::SetRequest request) {
+    out.requests.push_back(
+        {.request = std::move(request), .to = framework::Recipients::kEverySwitch});
+  };
   for (const PortStateRow& row : edits.ports) {
     if (std::optional<framework::SetRequest> request = PortStateRequest(oids, row)) {
-      out.requests.push_back(std::move(*request));
+      toEverySwitch(std::move(*request));
       ++out.phases.portStates;
     }
   }
   if (model.writesGlobals) {
     if (framework::SetRequest globals = GlobalsRequest(oids, edits.globals); !globals.empty()) {
-      out.requests.push_back(std::move(globals));
+      toEverySwitch(std::move(globals));
       out.phases.globals = 1;
     }
   }
-  out.phases.deletions =
-      AppendFilterRows(out.requests, oids, edits.pendingDeletions, &CanDelete, &DeletionRequest);
-  out.phases.filters =
-      AppendFilterRows(out.requests, oids, edits.filters, &CanCreate, &FilterRequest);
+  for (const FilterRow* row : SendableRows(edits.pendingDeletions, &CanDelete)) {
+    toEverySwitch(DeletionRequest(oids, *row));
+    ++out.phases.deletions;
+  }
+  for (const FilterRow* row : SendableRows(edits.filters, &CanCreate)) {
+    for (framework::AddressedRequest& request : FilterRequests(oids, *row)) {
+      out.requests.push_back(std::move(request));
+      ++out.phases.filters;
+    }
+  }
   return out;
 }
 

@@ -1,6 +1,7 @@
 // What "Apply to Switch" sends each switch, in order: the port states, the
 // global scalars (models that take them), the pending deletions of filter
-// entries and every filter entry of the list; and where the progress bar
+// entries and the filter entries of the list (to the switch they were read
+// from, only what the person changed of them); and where the progress bar
 // stands while it does.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include "features/dhcp_screening/screening_readers.h"
 #include "framework/conversions/hex_bytes.h"
 #include "framework/feature_page/apply_progress.h"
+#include "framework/switch_access/row_requests.h"
 #include "framework/switch_access/switch_io.h"
 
 namespace wentar {
@@ -37,7 +39,7 @@ struct ApplyPhases {
 };
 
 struct ScreeningRequests {
-  std::vector<framework::SetRequest> requests;  // in phase order
+  std::vector<framework::AddressedRequest> requests;  // in phase order
   ApplyPhases phases;
 };
 
@@ -56,6 +58,12 @@ struct ScreeningRequests {
 //   index, the 4-byte port map, then the row status INTEGER 4
 //   (createAndGo), in one request: an entry is never made of values not
 //   read.
+// A row read from the switch is indexed by the index it was read under
+// (FilterRow::readIndex), also when deleted. It goes whole to every chosen
+// switch but the one read, which holds it already: that switch gets of it
+// only the port map the person set, alone, and nothing when the person
+// changed nothing (framework::CreatedRowRequests). Everything else goes to
+// every switch.
 // Filter rows whose MAC is not 12 hex digits are left out. A request whose
 // index could not be encoded (a port that is no port number, a server IP that
 // is not dotted IPv4) is empty: it is not sent and fails the switch.

@@ -60,16 +60,19 @@ TEST_F(ScreeningPageTest, AppliesPortsGlobalsDeletionsAndFiltersInOrderThenSaves
       });
   Sent ports = PortStateWrites(6);
   ports[0].second = ports[2].second = "1";
-  const Sent expected = Concat({
-      ports,
-      {{kTrapLogOid, "2"}, {kDurationOid, "1"}},
-      {{Column(kRowStatusColumn, kIndex1), "6"}},
-      FilterWrites(kIndex2, "02001C00"),
-      FilterWrites("172.16.0.9.0.17.34.170.187.204", "5C000000"),
-      {{kSaveOid, "5"}},
-  });
-  EXPECT_EQ(Sets(first), expected);
-  EXPECT_EQ(Sets(second), expected) << "what the first switch showed goes to every switch";
+  const auto sent = [&](const Sent& keptEntry) {
+    return Concat({
+        ports,
+        {{kTrapLogOid, "2"}, {kDurationOid, "1"}},
+        {{Column(kRowStatusColumn, kIndex1), "6"}},
+        keptEntry,
+        FilterWrites("172.16.0.9.0.17.34.170.187.204", "5C000000"),
+        {{kSaveOid, "5"}},
+    });
+  };
+  EXPECT_EQ(Sets(first), sent({})) << "the entry the first switch holds, untouched, stays as it is";
+  EXPECT_EQ(Sets(second), sent(FilterWrites(kIndex2, "02001C00")))
+      << "what the first switch showed goes to every other switch";
   EXPECT_EQ(platform::ui::WaitCursorShowCount(), waitCursorsBefore + 1);
   EXPECT_FALSE(platform::ui::IsWaitCursorShown());
   ExpectNoUiErrors();
@@ -95,10 +98,7 @@ TEST_F(ScreeningPageTest, OtherModelsShowTheGlobalsButDoNotWriteThem) {
       ASSERT_TRUE(run.ClickButton(kApply));
       EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
     });
-    EXPECT_EQ(Sets(target), Concat({PortStateWrites(3),
-                                    FilterWrites(kIndex1, "E8000000"),
-                                    FilterWrites(kIndex2, "02001C00"),
-                                    {{kSaveOid, c.saveValue}}}));
+    EXPECT_EQ(Sets(target), Concat({PortStateWrites(3), {{kSaveOid, c.saveValue}}}));
   }
   ExpectNoUiErrors();
 }
@@ -120,14 +120,9 @@ TEST_F(ScreeningPageTest, DeletionsStayPendingUntilThePageIsEnteredAgain) {
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
   });
-  const Sent once = Concat({PortStateWrites(1),
-                            {{Column(kRowStatusColumn, kIndex2), "6"}},
-                            FilterWrites(kIndex1, "E8000000"),
-                            {{kSaveOid, "5"}}});
-  const Sent afterReentry = Concat({PortStateWrites(1),
-                                    FilterWrites(kIndex1, "E8000000"),
-                                    FilterWrites(kIndex2, "02001C00"),
-                                    {{kSaveOid, "5"}}});
+  const Sent once =
+      Concat({PortStateWrites(1), {{Column(kRowStatusColumn, kIndex2), "6"}}, {{kSaveOid, "5"}}});
+  const Sent afterReentry = Concat({PortStateWrites(1), {{kSaveOid, "5"}}});
   EXPECT_EQ(Sets(target), Concat({once, once, afterReentry}));
   ExpectNoUiErrors();
 }
@@ -144,12 +139,11 @@ TEST_F(ScreeningPageTest, ASilentSwitchFailsAndTheOthersAreStillWrittenAndSaved)
         EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed", "Fail", "Succeed"}));
         EXPECT_EQ(run.ControlAs<CProgressCtrl>(kProgress)->GetPos(), 100);
       });
-  const Sent expected = Concat({PortStateWrites(2),
-                                FilterWrites(kIndex1, "E8000000"),
-                                FilterWrites(kIndex2, "02001C00"),
-                                {{kSaveOid, "5"}}});
-  EXPECT_EQ(Sets(first), expected);
-  EXPECT_EQ(Sets(third), expected);
+  EXPECT_EQ(Sets(first), Concat({PortStateWrites(2), {{kSaveOid, "5"}}}));
+  EXPECT_EQ(Sets(third), Concat({PortStateWrites(2),
+                                 FilterWrites(kIndex1, "E8000000"),
+                                 FilterWrites(kIndex2, "02001C00"),
+                                 {{kSaveOid, "5"}}}));
   EXPECT_EQ(silent.RequestCount(), 1)
       << "its first request goes unanswered: nothing more, and no save request";
   ExpectNoUiErrors();
@@ -184,14 +178,14 @@ TEST_F(ScreeningPageTest, ARefusedSetSendsTheRestButNoSave) {
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Fail"}));
     EXPECT_EQ(run.ControlAs<CProgressCtrl>(kProgress)->GetPos(), 100);
   });
-  EXPECT_EQ(Sets(target), Concat({PortStateWrites(3), FilterWrites(kIndex1, "E8000000"),
-                                  FilterWrites(kIndex2, "02001C00")}));
+  EXPECT_EQ(Sets(target), PortStateWrites(3));
   ExpectNoUiErrors();
 }
 
 TEST_F(ScreeningPageTest, ValuesThatCannotIndexARowAreNotSentAndFailTheSwitch) {
   // A port index of 0 cannot index a row; a server IP column holding octets
-  // instead of an address is not read, so its entry is left alone.
+  // instead of an address is not read, so its entry is not listed (said as a
+  // table not read whole) and left alone.
   auto& target = AddSwitch(
       "10.2.0.1", "KRT4220",
       {.portStates = PortStates(2), .filters = {Filter("10.90.90.1", "00A0C9010203", "E8000000")}});
@@ -200,14 +194,15 @@ TEST_F(ScreeningPageTest, ValuesThatCannotIndexARowAreNotSentAndFailTheSwitch) {
   target.Put(framework::testing_page::O(Column(kServerIpColumn, kIndex1)),
              framework::testing_page::Octets("ten"));
   Run({Record("10.2.0.1", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
-    ASSERT_TRUE(WaitForRead(run, page, 2, 1));
+    ASSERT_TRUE(WaitForRead(run, page, 2, 0));
     EXPECT_EQ(run.ListRows(kPortList)[1][0], "0");
-    EXPECT_EQ(run.ListRows(kFilterList)[0][0], "");
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Fail"}));
   });
   EXPECT_EQ(Sets(target), (Sent{{Column(kPortStateColumn, "1"), "2"}}))
       << "no request with a bad index, and no save";
+  EXPECT_EQ(ui_.MessageTexts(),
+            (std::vector<std::string>{framework::testing_page::kTableCutShortText}));
   ExpectNoUiErrors();
 }
 

@@ -82,19 +82,18 @@ Sent PortWrites(std::initializer_list<int> ports) {
   return sent;
 }
 
+// The filter entries the switch holds are not sent back to it: the person
+// changed none.
 const Sent kGlobalWrites = {{kTrapLogOid, "1"}, {kDurationOid, "2"}};
-const Sent kFilter1Writes = {{Column(kPortMapColumn, kIndex1), "E8000000"},
-                             {Column(kRowStatusColumn, kIndex1), "4"}};
-const Sent kFilter2Writes = {{Column(kPortMapColumn, kIndex2), "02001C00"},
-                             {Column(kRowStatusColumn, kIndex2), "4"}};
 const Sent kSave = {{kSaveOid, "5"}};
-const Sent kWritten =
-    Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites, kFilter1Writes, kFilter2Writes});
+const Sent kWritten = Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites});
 const Sent kWrittenAndSaved = Concat({kWritten, kSave});
 
 const Shown kNothingShown = {"trap/log:", "duration:"};
-// Rows whose every value came of another kind: shown without a value.
-const Shown kNoValueShown = {"|", "|", "|", "|", "||", "||", "trap/log:", "duration:"};
+// Port rows whose every value came of another kind: shown without a value.
+// Filter entries whose server IP and MAC cannot be read cannot be told to
+// be the rows their indexes name: not listed.
+const Shown kNoValueShown = {"|", "|", "|", "|", "trap/log:", "duration:"};
 
 const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, kWrittenAndSaved, {}},
@@ -110,15 +109,15 @@ const HostileCaseRow kHostileCases[] = {
     // holds it (before: screening turned off on port 3).
     {HostileCase::kCellMissing,
      {"Succeed"},
-     Concat({PortWrites({1, 2, 4}), kGlobalWrites, kFilter1Writes, kFilter2Writes, kSave}),
+     Concat({PortWrites({1, 2, 4}), kGlobalWrites, kSave}),
      {},
      Shown{"1|Enabled", "2|Disabled", "3|", "4|Disabled", "10.90.90.1|00A0C9010203|1-3,5",
            "192.168.1.254|0011223344FF|7,20-22", "trap/log: Enabled", "duration: 5 mins"}},
-    {HostileCase::kOtherKind, {"Fail"}, {}, {kNothingSentText}, kNoValueShown},
+    {HostileCase::kOtherKind, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, kNoValueShown},
     // Two port rows of four: listed, said, and only they go out.
     {HostileCase::kWalkSilentAfter,
      {"Succeed"},
-     Concat({PortWrites({1, 2}), kGlobalWrites, kFilter1Writes, kFilter2Writes, kSave}),
+     Concat({PortWrites({1, 2}), kGlobalWrites, kSave}),
      {kTableCutShortText},
      Shown{"1|Enabled", "2|Disabled", "10.90.90.1|00A0C9010203|1-3,5",
            "192.168.1.254|0011223344FF|7,20-22", "trap/log: Enabled", "duration: 5 mins"}},
@@ -151,13 +150,9 @@ TEST_F(ScreeningHostileTest, GlobalsNotReadGoOutOnlyAsChosen) {
   });
   const Sent ports = PortWrites({1, 2, 3, 4});
   EXPECT_EQ(hostile->Sets(), Concat({ports,
-                                     kFilter1Writes,
-                                     kFilter2Writes,
                                      kSave,  // the first Apply
                                      ports,
                                      {{kDurationOid, "3"}},
-                                     kFilter1Writes,
-                                     kFilter2Writes,
                                      kSave}))
       << "the trap/log state, never chosen, is never written";
   EXPECT_TRUE(ui_.MessageBoxes().empty());
@@ -182,17 +177,31 @@ SwitchTables WithUnnamedValues() {
 }
 
 const PageCase kPageCases[] = {
-    // The first entry lacks its port map: it is not made again on no port
-    // (before: row status 4 with ports 00000000); the other one is.
+    // The first entry lacks its port map: it is shown without ports and left
+    // as the switch holds it (before: row status 4 with ports 00000000).
     {"FilterLackingItsPortMap",
      kTables,
      {.featureObjects = kShape.featureObjects, .missingCell = Column(kPortMapColumn, kIndex1)},
      {HostileCase::kCellMissing,
       {"Succeed"},
-      Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites, kFilter2Writes, kSave}),
+      Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites, kSave}),
       {},
       Shown{"1|Enabled", "2|Disabled", "3|Enabled", "4|Disabled", "10.90.90.1|00A0C9010203|",
             "192.168.1.254|0011223344FF|7,20-22", "trap/log: Enabled", "duration: 5 mins"}}},
+    // The filter walk falls silent after its first entry: that one is
+    // listed, the cut is said, and neither entry is sent back to the switch
+    // (before: the first made again with createAndGo).
+    {"FilterWalkCutShort",
+     kTables,
+     {.featureObjects = kShape.featureObjects,
+      .silentWalkColumn = kServerIpColumn,
+      .walkAnswers = 1},
+     {HostileCase::kWalkSilentAfter,
+      {"Succeed"},
+      kWrittenAndSaved,
+      {kTableCutShortText},
+      Shown{"1|Enabled", "2|Disabled", "3|Enabled", "4|Disabled", "10.90.90.1|00A0C9010203|1-3,5",
+            "trap/log: Enabled", "duration: 5 mins"}}},
     // An honest switch holding values the page has no name for: port 2's
     // state 3 shows "Disabled", the globals 0 and 9 no choice; none of them
     // is written.
@@ -201,7 +210,7 @@ const PageCase kPageCases[] = {
      kShape,
      {HostileCase::kHonest,
       {"Succeed"},
-      Concat({PortWrites({1, 3, 4}), kFilter1Writes, kFilter2Writes, kSave}),
+      Concat({PortWrites({1, 3, 4}), kSave}),
       {},
       Shown{"1|Enabled", "2|Disabled", "3|Enabled", "4|Disabled", "10.90.90.1|00A0C9010203|1-3,5",
             "192.168.1.254|0011223344FF|7,20-22", "trap/log:", "duration:"}}},

@@ -49,9 +49,17 @@ void ScreeningPageTest::FillSwitch(platform::snmp::MemorySwitch& target,
   const ScreeningModel* model = framework::FindModelRow(ScreeningModels(), deviceType);
   if (!model || !model->HasOids())
     return;
-  std::string text = Line(std::string(kPortMapColumn), "creatable octets") +
-                     Line(std::string(kRowStatusColumn), "creatable integer") +
-                     Line(kSaveOid, "integer 0");
+  const std::string entry(kFilterEntry);
+  std::string text = Line(kSaveOid, "integer 0");
+  if (tables.filterRows) {
+    text += Line(entry, "table index 1 2 status 4") +
+            Line(entry + ".1", "default ipaddress 0.0.0.0") +
+            Line(entry + ".2", "default octets 000000000000") +
+            Line(entry + ".3", "default octets 00000000");
+  } else {
+    text += Line(std::string(kPortMapColumn), "creatable octets") +
+            Line(std::string(kRowStatusColumn), "creatable integer");
+  }
   for (std::size_t i = 0; i < tables.portStates.size(); ++i) {
     const std::string port = std::to_string(i + 1);
     text += Line(std::string(kPortIndexColumn) + "." + port, "integer " + port);
@@ -62,11 +70,12 @@ void ScreeningPageTest::FillSwitch(platform::snmp::MemorySwitch& target,
     text += Line(kTrapLogOid, "integer " + std::to_string(tables.globals->first));
     text += Line(kDurationOid, "integer " + std::to_string(tables.globals->second));
   }
-  for (const FilterEntry& entry : tables.filters) {
-    text += Line(std::string(kServerIpColumn) + "." + entry.index, entry.serverIp);
-    text += Line(std::string(kMacColumn) + "." + entry.index, entry.mac);
-    text += Line(std::string(kPortMapColumn) + "." + entry.index, entry.portMap);
-    text += Line(std::string(kRowStatusColumn) + "." + entry.index, "integer 1");
+  for (const FilterEntry& filter : tables.filters) {
+    text += Line(std::string(kServerIpColumn) + "." + filter.index, filter.serverIp);
+    text += Line(std::string(kMacColumn) + "." + filter.index, filter.mac);
+    text += Line(std::string(kPortMapColumn) + "." + filter.index, filter.portMap);
+    text += Line(std::string(kRowStatusColumn) + "." + filter.index,
+                 "integer " + std::to_string(filter.rowStatus));
   }
   const bool loaded = target.Load(fixtures_.Write("switch.oids", text));
   EXPECT_TRUE(loaded) << target.error();

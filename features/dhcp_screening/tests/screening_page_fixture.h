@@ -46,6 +46,7 @@ inline constexpr const char* kServerIpColumn = "1.3.6.1.4.1.171.12.37.1.1.1.1";
 inline constexpr const char* kMacColumn = "1.3.6.1.4.1.171.12.37.1.1.1.2";
 inline constexpr const char* kPortMapColumn = "1.3.6.1.4.1.171.12.37.1.1.1.3";
 inline constexpr const char* kRowStatusColumn = "1.3.6.1.4.1.171.12.37.1.1.1.4";
+inline constexpr const char* kFilterEntry = "1.3.6.1.4.1.171.12.37.1.1.1";
 inline constexpr const char* kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
 
 using framework::testing_page::Bytes;
@@ -59,6 +60,7 @@ struct FilterEntry {
   std::string serverIp;
   std::string mac;
   std::string portMap;
+  int rowStatus = 1;  // active
 };
 
 // A filter entry with a dotted server IP, 12 hex digits of MAC and the port
@@ -70,6 +72,10 @@ struct SwitchTables {
   std::vector<int> portStates;                                   // value of port 1, 2, ...
   std::optional<std::pair<int, int>> globals = std::pair{1, 2};  // trap/log, duration
   std::vector<FilterEntry> filters;
+  // The filter table as switches keep it: rows created and destroyed through
+  // their row status column (platform/snmp/testing/row_table.h). Otherwise
+  // its port map and row status are loose columns any SET fills.
+  bool filterRows = false;
 };
 
 // `count` ports, screening enabled on `enabled`, disabled on the others.

@@ -15,10 +15,13 @@
 namespace wentar {
 namespace {
 
+using framework::AddressedRequest;
 using framework::Cell;
 using framework::IntegerBinding;
+using framework::Recipients;
 using framework::SetCell;
 using framework::SetRequest;
+using framework::ToEverySwitch;
 using framework::testing_page::kNotReadCell;
 using framework::testing_page::ReadAs;
 using framework::testing_page::UnnamedAs;
@@ -40,7 +43,7 @@ const ScreeningModel& Model(const char* deviceType) {
   return *framework::FindModelRow(ScreeningModels(), deviceType);
 }
 
-// A row of read cells.
+// A row of read cells (and no index: built as the person's).
 FilterRow ReadFilter(const char* ip, const char* mac, const char* ports) {
   return {ReadAs(ip), ReadAs(mac), ReadAs(ports)};
 }
@@ -72,7 +75,7 @@ TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {
        IntegerBinding(kStatus + index, "4")},
   };
   const ScreeningRequests out = BuildScreeningRequests(Model("KVN4420-10"), edits);
-  EXPECT_EQ(out.requests, expected);
+  EXPECT_EQ(out.requests, ToEverySwitch(expected));
   EXPECT_EQ(out.phases, (ApplyPhases{3, 1, 1, 1}));
 
   // The other models show the globals but do not write them.
@@ -80,7 +83,7 @@ TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {
     const ScreeningRequests other = BuildScreeningRequests(Model(deviceType), edits);
     std::vector<SetRequest> withoutGlobals = expected;
     withoutGlobals.erase(withoutGlobals.begin() + 3);
-    EXPECT_EQ(other.requests, withoutGlobals) << deviceType;
+    EXPECT_EQ(other.requests, ToEverySwitch(withoutGlobals)) << deviceType;
     EXPECT_EQ(other.phases, (ApplyPhases{3, 0, 1, 1})) << deviceType;
   }
   EXPECT_TRUE(BuildScreeningRequests(Model("KRT4310"), edits).requests.empty());
@@ -109,13 +112,13 @@ TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
        IntegerBinding(kStatus + "10.0.0.5.0.160.201.1.2.3", "4")},
   };
   const ScreeningRequests out = BuildScreeningRequests(Model("KVN4420-10"), edits);
-  EXPECT_EQ(out.requests, expected);
+  EXPECT_EQ(out.requests, ToEverySwitch(expected));
   EXPECT_EQ(out.phases, (ApplyPhases{1, 0, 1, 1})) << "the phases count what goes out";
 
   // One global read, the other not: only the one read goes out.
   const ScreeningEdits oneGlobal{.globals = {ReadAs("Enabled"), kNotReadCell}};
   EXPECT_EQ(BuildScreeningRequests(Model("KVN4420-10"), oneGlobal).requests,
-            (std::vector<SetRequest>{{IntegerBinding(kTrapLog, "1")}}));
+            ToEverySwitch({{IntegerBinding(kTrapLog, "1")}}));
 }
 
 TEST(ScreeningRequests, ValuesThatCannotIndexARowGiveEmptyRequestsOrAreSkipped) {
@@ -135,9 +138,45 @@ TEST(ScreeningRequests, ValuesThatCannotIndexARowGiveEmptyRequestsOrAreSkipped) 
   ASSERT_EQ(out.requests.size(), 7u) << "rows without a MAC are left out";
   EXPECT_EQ(out.phases, (ApplyPhases{4, 0, 1, 2}));
   for (const std::size_t empty : {0u, 1u, 2u, 4u, 5u})
-    EXPECT_TRUE(out.requests[empty].empty()) << empty;
-  EXPECT_EQ(out.requests[3], SetRequest{IntegerBinding(kState + "4", "1")});
-  EXPECT_EQ(out.requests[6].size(), 2u);
+    EXPECT_TRUE(out.requests[empty].request.empty()) << empty;
+  EXPECT_EQ(out.requests[3].request, SetRequest{IntegerBinding(kState + "4", "1")});
+  EXPECT_EQ(out.requests[6].request.size(), 2u);
+}
+
+// An entry read from the switch is its row under the index it was read
+// under: the switch read holds it, and gets of it only what the person
+// changed; every other switch gets it whole. Deletions go everywhere by
+// that index.
+TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
+  const std::string read = "10.0.0.1.0.160.201.1.2.3";
+  const std::string changed = "10.0.0.2.0.160.201.1.2.3";
+  const std::string deleted = "10.0.0.3.0.160.201.1.2.3";
+  const std::string added = "10.0.0.4.0.160.201.1.2.3";
+  FilterRow readRow = ReadFilter("10.0.0.1", "00A0C9010203", "1");
+  readRow.readIndex = read;
+  FilterRow changedRow = {ReadAs("10.0.0.2"), ReadAs("00A0C9010203"), SetCell("2")};
+  changedRow.readIndex = changed;
+  FilterRow deletedRow = ReadFilter("10.0.0.3", "00A0C9010203", "3");
+  deletedRow.readIndex = deleted;
+  const ScreeningEdits edits{
+      .pendingDeletions = {deletedRow},
+      .filters = {readRow,
+                  changedRow,
+                  {SetCell("10.0.0.4"), SetCell("00a0c9010203"), SetCell("4")}},
+  };
+  const auto map = [](const std::string& index, std::uint8_t first) {
+    return framework::OctetsBinding(kPortMap + index, std::array<std::uint8_t, 4>{first, 0, 0, 0});
+  };
+  const auto create = [](const std::string& index) { return IntegerBinding(kStatus + index, "4"); };
+  const ScreeningRequests out = BuildScreeningRequests(Model("KRT4220"), edits);
+  EXPECT_EQ(out.requests, (std::vector<AddressedRequest>{
+                              {{IntegerBinding(kStatus + deleted, "6")}, Recipients::kEverySwitch},
+                              {{map(read, 0x80), create(read)}, Recipients::kOtherSwitches},
+                              {{map(changed, 0x40)}, Recipients::kSwitchRead},
+                              {{map(changed, 0x40), create(changed)}, Recipients::kOtherSwitches},
+                              {{map(added, 0x10), create(added)}, Recipients::kEverySwitch},
+                          }));
+  EXPECT_EQ(out.phases, (ApplyPhases{0, 0, 1, 4}));
 }
 
 TEST(ScreeningProgress, PhasesEndAt60_80And100) {

@@ -99,22 +99,28 @@ TEST_F(ScreeningSwitchesTest, AppliesTheEditedSettingsToEverySwitchAndSavesOnlyT
   const std::string rowStatus(kRowStatusColumn);
   const std::string kept = "192.168.1.254.0.17.34.51.68.255";
   const std::string added = "172.16.0.9.0.17.34.170.187.204";
-  std::vector<SetRecord> sent;
-  for (int port = 1; port <= kFixturePorts; ++port) {
-    const bool enabled = Screened(port) || (port >= 5 && port <= 8);
-    sent.push_back(Integer(stateColumn + "." + std::to_string(port), enabled ? "1" : "2"));
-  }
-  sent.push_back(Integer(kTrapLogOid, "1"));
-  sent.push_back(Integer(kDurationOid, "3"));
-  sent.push_back(Integer(rowStatus + ".10.90.90.1.0.160.201.1.2.3", "6"));
-  sent.push_back({portMap + "." + kept, "OCTET STRING", "03800000"});
-  sent.push_back(Integer(rowStatus + "." + kept, "4"));
-  sent.push_back({portMap + "." + added, "OCTET STRING", "5C000000"});
-  sent.push_back(Integer(rowStatus + "." + added, "4"));
-  std::vector<SetRecord> saved = sent;
+  // The entry the first switch holds gets its new ports there, alone; the
+  // second switch gets it whole.
+  const auto sent = [&](bool switchRead) {
+    std::vector<SetRecord> records;
+    for (int port = 1; port <= kFixturePorts; ++port) {
+      const bool enabled = Screened(port) || (port >= 5 && port <= 8);
+      records.push_back(Integer(stateColumn + "." + std::to_string(port), enabled ? "1" : "2"));
+    }
+    records.push_back(Integer(kTrapLogOid, "1"));
+    records.push_back(Integer(kDurationOid, "3"));
+    records.push_back(Integer(rowStatus + ".10.90.90.1.0.160.201.1.2.3", "6"));
+    records.push_back({portMap + "." + kept, "OCTET STRING", "03800000"});
+    if (!switchRead)
+      records.push_back(Integer(rowStatus + "." + kept, "4"));
+    records.push_back({portMap + "." + added, "OCTET STRING", "5C000000"});
+    records.push_back(Integer(rowStatus + "." + added, "4"));
+    return records;
+  };
+  std::vector<SetRecord> saved = sent(true);
   saved.push_back(Integer("1.3.6.1.4.1.171.12.1.2.6.0", "5"));
   EXPECT_EQ(first_->SetLog(), saved) << "every request in order, then the save request";
-  EXPECT_EQ(second_->SetLog(), sent) << "every request, and no save request";
+  EXPECT_EQ(second_->SetLog(), sent(false)) << "every request, and no save request";
 }
 
 }  // namespace
