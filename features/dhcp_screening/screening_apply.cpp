@@ -313,12 +313,13 @@ void CTrafficApply::OnAddFilter() {
     ShowMessage(kInputPortErrorMessage);
     return;
   }
-  // One entry per server and client: an entry for both gets the new ports.
+  // One entry per server and client: an entry for both gets the new ports
+  // (the same ports leave it as it was).
   const std::string mac = framework::NormalizedMac(m_strMac);
   for (int row = 0; row < m_filterList.GetItemCount(); ++row) {
     if (m_filterList.GetItemText(row, kFilterColumnServerIp) == m_strServerIp &&
         framework::NormalizedMac(m_filterList.GetItemText(row, kFilterColumnMac)) == mac) {
-      m_filterCells.Put(row, kFilterColumnPorts, framework::SetCell(m_strFilterPorts));
+      m_filterCells.Take(row, kFilterColumnPorts, m_strFilterPorts);
       return;
     }
   }

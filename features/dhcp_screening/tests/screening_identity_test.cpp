@@ -136,6 +136,8 @@ TEST_F(ScreeningIdentityTest, AStrictSwitchKeepsItsEntriesAndTakesOnlyWhatThePer
   target.RefuseRecreation(O(kRowStatusColumn));
   Run({Record(kFirst, kModel)}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 2, 2));
+    // The first entry's ports given again as they are: no change.
+    ASSERT_TRUE(AddFilter(run, "10.90.90.1", "00A0C9010203", "1-3,5"));
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"})) << "nothing changed";
 
