@@ -225,6 +225,7 @@ void CTrafficApply::AddMacRow(const MacEntryRow& row) {
   m_macCells.Put(at, kMacColumnMac, row.mac);
   m_macCells.Put(at, kMacColumnVlan, row.vlanName);
   m_macCells.Put(at, kMacColumnAction, row.action);
+  m_macCells.PutReadIndex(at, row.readIndex);
 }
 
 void CTrafficApply::TakeGlobalState(const GlobalState& state) {
@@ -333,7 +334,7 @@ std::vector<PortStateRow> CTrafficApply::PortRows() const {
 }
 
 std::vector<MacEntryRow> CTrafficApply::MacRows() const {
-  return m_macCells.Rows<MacEntryRow>(kMacColumnMac, kMacColumnVlan, kMacColumnAction);
+  return m_macCells.IndexedRows<MacEntryRow>(kMacColumnMac, kMacColumnVlan, kMacColumnAction);
 }
 
 void CTrafficApply::ApplySettings() {

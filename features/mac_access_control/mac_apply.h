@@ -6,7 +6,10 @@
 // switches that took them all. What it writes is what it read or the user
 // set: a value not read shows empty (a global as no choice) and is not
 // written, a state it cannot name ("Other") is not written, and a MAC entry
-// is made again only when all of it was read or set.
+// is made again only when all of it was read or set. A MAC entry read is the
+// switch's row under the index it was read under: changed and deleted by
+// that index, never sent again to that switch unless the person changed
+// it, and not listed at all when its MAC disagrees with its index.
 //
 // UI thread. The record store (the sheet) must outlive the page. Four reader
 // slots, one per reader; they are stopped (waiting at most 3000 ms each) when

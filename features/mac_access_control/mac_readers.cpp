@@ -1,6 +1,7 @@
 #include "features/mac_access_control/mac_readers.h"
 
 #include "framework/conversions/hex_bytes.h"
+#include "framework/conversions/oid_index.h"
 
 namespace macauth {
 namespace {
@@ -43,6 +44,18 @@ MacEntryRow MacEntryRowOf(const framework::WalkRow& values) {
                                    [](const std::string&) { return std::string(kActionCreate); })};
 }
 
+std::optional<MacEntryRow> IndexedMacEntryRowOf(const framework::IndexedWalkRow& row) {
+  const framework::WalkRow& values = row.values;
+  if (!values.IsRead(kMacValue))
+    return std::nullopt;
+  const std::optional<std::string> mac = framework::MacBytesIndex(values[kMacValue]);
+  if (!mac || row.index != *mac)
+    return std::nullopt;
+  MacEntryRow entry = MacEntryRowOf(values);
+  entry.readIndex = row.index;
+  return entry;
+}
+
 GlobalState GlobalStateOf(const framework::WalkRow& values) {
   return {.admin = framework::NamedCell(values, kAdminValue, kAdminNames, kNoChoice),
           .method = framework::NamedCell(values, kMethodValue, kMethodNames, kNoChoice)};
@@ -55,7 +68,7 @@ DWORD ReadPortStateThread(const ReadInputs& inputs,
 
 DWORD ReadMacTableThread(const ReadInputs& inputs,
                          platform::ui::ReaderContext<MacEntryRow>& context) {
-  return framework::PostTableRows(inputs, kMacEntryKinds, context, &MacEntryRowOf);
+  return framework::PostIndexedTableRows(inputs, kMacEntryKinds, context, &IndexedMacEntryRowOf);
 }
 
 DWORD ReadGlobalStateThread(const ReadInputs& inputs,

@@ -10,6 +10,7 @@
 // ("Other", or no choice) and never written either.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct MacEntryRow {
   framework::Cell mac;       // 12 upper-case hex digits
   framework::Cell vlanName;  // as text; read, its bytes as the switch holds them
   framework::Cell action;    // kActionCreate or kActionDelete
+  // The row's index in the switch's table (the MAC as six numbers, dotted)
+  // when it was read from the switch: its identity there. Empty for an
+  // entry the person added.
+  std::string readIndex;
   friend bool operator==(const MacEntryRow&, const MacEntryRow&) = default;
 };
 
@@ -76,6 +81,11 @@ struct GlobalState {
 // and "Create" for a row status read, whatever its value: a row the switch
 // holds is one it should keep.
 [[nodiscard]] MacEntryRow MacEntryRowOf(const framework::WalkRow& values);
+// The MAC-list row of a table row read with its index, which it keeps
+// (MacEntryRow::readIndex); nothing for a row whose MAC (its key column:
+// exactly 6 bytes) is not what its index says, or was not read: such a row
+// is left out, and never written.
+[[nodiscard]] std::optional<MacEntryRow> IndexedMacEntryRowOf(const framework::IndexedWalkRow& row);
 // Admin state "2" enabled, "1" disabled; method "2" RADIUS, "1" local; any
 // other value shows no choice and is not written.
 [[nodiscard]] GlobalState GlobalStateOf(const framework::WalkRow& values);
@@ -85,7 +95,9 @@ struct GlobalState {
 // stopped; the global reader reads the two scalars in one request and posts
 // them only when the switch answered. They return framework::kReaderDone, or
 // kReaderIncomplete for a table the switch did not end or scalars it did
-// not answer.
+// not answer. The MAC database reader reads each row with its index
+// (IndexedMacEntryRowOf); a row it leaves out makes its reading incomplete
+// as well.
 DWORD ReadPortStateThread(const ReadInputs& inputs,
                           platform::ui::ReaderContext<PortStateRow>& context);
 DWORD ReadMacTableThread(const ReadInputs& inputs,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/conversions/oid_index.h"
 #include "framework/switch_access/row_requests.h"
@@ -24,30 +25,46 @@ std::optional<framework::SetRequest> PortStateRequest(const MacOids& oids,
   });
 }
 
-// Nothing for a row that cannot be sent.
-std::optional<framework::SetRequest> MacEntryRequest(const MacOids& oids, const MacEntryRow& row) {
+// The requests of one MAC-list row; none for a row that cannot be sent.
+std::vector<framework::AddressedRequest> MacEntryRequests(const MacOids& oids,
+                                                          const MacEntryRow& row) {
   if (!framework::AllSendable({&row.mac, &row.action}))
-    return std::nullopt;
-  const std::optional<std::string> index = framework::MacIndex(row.mac.text);
+    return {};
+  const bool read = !row.readIndex.empty();
+  const std::optional<std::string> index =
+      read ? std::optional(row.readIndex) : framework::MacIndex(row.mac.text);
   if (!index)
-    return std::nullopt;
-  if (row.action.text != kActionCreate)
-    return framework::SetRequest{
-        framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, *index), kRowDestroy)};
+    return {};
+  if (row.action.text != kActionCreate) {
+    return {{.request = {framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, *index),
+                                                   kRowDestroy)},
+             .to = framework::Recipients::kEverySwitch}};
+  }
   if (!row.vlanName.IsSendable())
-    return std::nullopt;
-  return framework::RequestOf(
-      {framework::OctetsCellBinding(InstanceOid(oids.vlanNameColumn, *index), row.vlanName),
-       framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, *index), kRowCreateAndGo)});
+    return {};
+  const std::string vlanOid = InstanceOid(oids.vlanNameColumn, *index);
+  std::optional<framework::SetRequest> changes;
+  if (row.vlanName.state == framework::CellState::kSet)
+    changes = framework::RequestOf({framework::OctetsCellBinding(vlanOid, row.vlanName)});
+  return framework::CreatedRowRequests(
+      read,
+      framework::RequestOf(
+          {framework::OctetsCellBinding(vlanOid, row.vlanName),
+           framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, *index), kRowCreateAndGo)}),
+      std::move(changes));
 }
 
 }  // namespace
 
 MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings) {
   MacRequests out;
+  const auto toEverySwitch = [&out](framework::SetRequest request) {
+    out.requests.push_back(
+        {.request = std::move(request), .to = framework::Recipients::kEverySwitch});
+  };
   for (const PortStateRow& row : settings.ports) {
     if (std::optional<framework::SetRequest> request = PortStateRequest(oids, row)) {
-      out.requests.push_back(std::move(*request));
+      toEverySwitch(std::move(*request));
       ++out.portStates;
     }
   }
@@ -56,15 +73,15 @@ MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings) {
            framework::NamedCellBinding(std::string(oids.authMethod), settings.method,
                                        kMethodNames)});
       !globals.empty()) {
-    out.requests.push_back(std::move(globals));
+    toEverySwitch(std::move(globals));
   }
   // With the RADIUS method the switch does not consult its own database;
   // with a method not known, neither is it known that it does.
   if (!settings.method.IsSendable() || settings.method.text != kMethodLocal)
     return out;
   for (const MacEntryRow& row : settings.macEntries) {
-    if (std::optional<framework::SetRequest> request = MacEntryRequest(oids, row))
-      out.requests.push_back(std::move(*request));
+    for (framework::AddressedRequest& request : MacEntryRequests(oids, row))
+      out.requests.push_back(std::move(request));
   }
   return out;
 }

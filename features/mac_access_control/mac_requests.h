@@ -1,5 +1,7 @@
 // The SetRequests "Apply to Switch" sends each switch, in order: the port
-// states, the global settings and, with the local method, the MAC database.
+// states, the global settings and, with the local method, the MAC database
+// (to the switch its entries were read from, only what the person changed
+// of them).
 // The progress bar moves with the port states alone
 // (framework::ProgressOverPortRows).
 #pragma once
@@ -9,6 +11,7 @@
 #include "features/mac_access_control/mac_models.h"
 #include "features/mac_access_control/mac_readers.h"
 #include "framework/switch_access/read_cells.h"
+#include "framework/switch_access/row_requests.h"
 #include "framework/switch_access/switch_io.h"
 
 namespace macauth {
@@ -22,8 +25,8 @@ struct MacSettings {
 };
 
 struct MacRequests {
-  std::vector<framework::SetRequest> requests;  // in order
-  int portStates = 0;                           // the first ones
+  std::vector<framework::AddressedRequest> requests;  // in order
+  int portStates = 0;                                 // the first ones
 };
 
 // The requests of `settings`, each cell sent only when it was read or set
@@ -39,7 +42,12 @@ struct MacRequests {
 //   "Create" the VLAN name (the bytes as read, or as set) and row status 4,
 //   when the name can be sent too; for any other action row status 6. A
 //   row whose action was not read is left alone: an entry is never made of
-//   values not read.
+//   values not read. A row read from the switch is indexed by the index it
+//   was read under (MacEntryRow::readIndex). Created, it goes whole to
+//   every chosen switch but the one read, which holds it already: that
+//   switch gets of it only the VLAN name the person set, alone, and nothing
+//   when the person changed nothing (framework::CreatedRowRequests).
+//   Everything else goes to every switch.
 // A port that is not a decimal number gives an empty request, which is
 // never sent and fails the switch.
 [[nodiscard]] MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings);

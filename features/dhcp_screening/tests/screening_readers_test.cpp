@@ -68,6 +68,38 @@ TEST(ScreeningRows, AFilterValueMissingOrOfAnotherKindIsNotRead) {
       << "an entry lacking its port map";
 }
 
+// A filter row is the row its index names only when its server IP and its
+// MAC (exactly 6 bytes) say so; any other is left out.
+TEST(ScreeningRows, AFilterRowIsTakenOnlyWhenItsKeyColumnsAreItsIndex) {
+  const std::string index = "10.0.0.1.0.160.201.1.2.3";
+  const std::string mac = Bytes({0, 0xA0, 0xC9, 1, 2, 3});
+  const std::string map = Bytes({0xE8, 0, 0, 0});
+  FilterRow taken = {ReadAs("10.0.0.1"), ReadAs("00A0C9010203"), ReadAs("1-3,5")};
+  taken.readIndex = index;
+  EXPECT_EQ(IndexedFilterRowOf({index, {"10.0.0.1", mac, map}}), taken);
+  FilterRow withoutPorts = taken;
+  withoutPorts.ports = kNotReadCell;
+  EXPECT_EQ(IndexedFilterRowOf({index, OtherKindAt({"10.0.0.1", mac, map}, 2)}), withoutPorts)
+      << "the port map is no key";
+  struct Case {
+    const char* what;
+    WalkRow values;
+  };
+  const Case leftOut[] = {
+      {"another server IP", {"10.0.0.9", mac, map}},
+      {"another MAC", {"10.0.0.1", Bytes({0, 0xA0, 0xC9, 1, 2, 9}), map}},
+      {"a MAC of 5 bytes", {"10.0.0.1", Bytes({0, 0xA0, 0xC9, 1, 2}), map}},
+      {"a MAC of 7 bytes", {"10.0.0.1", Bytes({0, 0xA0, 0xC9, 1, 2, 3, 0}), map}},
+      {"a server IP not read", OtherKindAt({"10.0.0.1", mac, map}, 0)},
+      {"a MAC not read", OtherKindAt({"10.0.0.1", mac, map}, 1)},
+      {"no MAC", {"10.0.0.1"}},
+  };
+  for (const Case& c : leftOut)
+    EXPECT_EQ(IndexedFilterRowOf({index, c.values}), std::nullopt) << c.what;
+  EXPECT_EQ(IndexedFilterRowOf({"10.0.0.1.0.160.201.1.2", {"10.0.0.1", mac, map}}), std::nullopt)
+      << "an index too short";
+}
+
 TEST(ScreeningRows, GlobalsOfTheSwitchsValues) {
   struct Case {
     WalkRow values;

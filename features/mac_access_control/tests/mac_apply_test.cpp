@@ -10,7 +10,7 @@ std::string State(int port) {
   return kPortStateColumn + ("." + std::to_string(port));
 }
 
-TEST_F(MacPageTest, TheLocalMethodWritesPortsGlobalsAndEveryDatabaseRow) {
+TEST_F(MacPageTest, TheLocalMethodWritesPortsGlobalsAndTheDatabaseRowsSet) {
   const auto& target =
       AddSwitch("10.2.0.1", {.portStates = {1, 2, 3},
                              .globals = std::pair{2, 1},
@@ -31,16 +31,13 @@ TEST_F(MacPageTest, TheLocalMethodWritesPortsGlobalsAndEveryDatabaseRow) {
     EXPECT_FALSE(run.IsVisible(kProgress));
     EXPECT_EQ(run.ListRows(kMacListId).size(), 3u) << "a deleted row stays listed";
   });
-  const std::string read = ".0.17.34.51.68.85";
   const std::string added = ".0.160.201.1.2.3";
   const std::string deleted = ".254.220.186.152.118.84";
   EXPECT_EQ(Sets(target), (Sent{{State(1), "1"},  // Enabled
                                 {State(2), "2"},  // Disabled; "Other" is not written
                                 {kAdminOid, "1"},
                                 {kMethodOid, "1"},
-                                // The row read from the switch is created again.
-                                {kVlanColumn + read, "7374616666"},
-                                {kRowStatusColumn + read, "4"},
+                                // The row read from the switch, unchanged, is not sent back.
                                 {kVlanColumn + added, "677565737473"},
                                 {kRowStatusColumn + added, "4"},
                                 {kRowStatusColumn + deleted, "6"},
@@ -48,14 +45,18 @@ TEST_F(MacPageTest, TheLocalMethodWritesPortsGlobalsAndEveryDatabaseRow) {
   ExpectNoUiErrors();
 }
 
+// The entry read goes to the other switch with its name's bytes as read;
+// the switch it was read from keeps it as it is.
 TEST_F(MacPageTest, VlanNamesPaddedWithZeroBytesAreShownAsTextAndWrittenAsRead) {
   const std::string padded("staff\0\0\0", 8);
-  const auto& target =
-      AddSwitch("10.2.0.1", {.portStates = {1},
+  const MacSwitch content = {.portStates = {1},
                              .globals = std::pair{2, 1},
                              .macs = {{Bytes({0x00, 0x11, 0x22, 0x33, 0x44, 0x55}), padded}},
-                             .vlans = {{1, "default"}, {10, padded}}});
-  Run({Record("10.2.0.1", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {
+                             .vlans = {{1, "default"}, {10, padded}}};
+  const auto& first = AddSwitch("10.2.0.1", content);
+  const auto& second = AddSwitch("10.2.0.2", {.portStates = {1}, .globals = std::pair{2, 1}});
+  Run({Record("10.2.0.1", "KRT4310"), Record("10.2.0.2", "KRT4310")}, [&](ModalDriver& run,
+                                                                          CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 1, 1, 2));
     EXPECT_EQ(run.ComboEntries(kVlanNameComboId), (std::vector<std::string>{"default", "staff"}));
     EXPECT_EQ(run.ListRows(kMacListId), (Rows{{"001122334455", "staff", "Create"}}));
@@ -63,20 +64,21 @@ TEST_F(MacPageTest, VlanNamesPaddedWithZeroBytesAreShownAsTextAndWrittenAsRead) 
     ASSERT_TRUE(run.TypeText(kMacEditId, "00A0C9010203"));
     ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
     ASSERT_TRUE(run.ClickButton(kApply));
-    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed", "Succeed"}));
   });
   const std::string read = ".0.17.34.51.68.85";
   const std::string added = ".0.160.201.1.2.3";
-  EXPECT_EQ(Sets(target), (Sent{{State(1), "1"},
-                                {kAdminOid, "2"},
-                                {kMethodOid, "1"},
-                                // The entry read keeps its name's 8 bytes ...
-                                {kVlanColumn + read, "7374616666000000"},
-                                {kRowStatusColumn + read, "4"},
-                                // ... the one added gets the name the list shows.
-                                {kVlanColumn + added, "7374616666"},
-                                {kRowStatusColumn + added, "4"},
-                                {kSaveOid, "5"}}));
+  const Sent head = {{State(1), "1"}, {kAdminOid, "2"}, {kMethodOid, "1"}};
+  // The one added gets the name the list shows.
+  const Sent addedEntry = {{kVlanColumn + added, "7374616666"}, {kRowStatusColumn + added, "4"}};
+  const Sent save = {{kSaveOid, "5"}};
+  EXPECT_EQ(Sets(first), framework::testing_page::Concat({head, addedEntry, save}));
+  EXPECT_EQ(Sets(second),
+            framework::testing_page::Concat(
+                {head,
+                 {{kVlanColumn + read, "7374616666000000"}, {kRowStatusColumn + read, "4"}},
+                 addedEntry,
+                 save}));
   ExpectNoUiErrors();
 }
 

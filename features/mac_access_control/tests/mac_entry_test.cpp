@@ -131,17 +131,12 @@ TEST_F(MacEntryTest, AClickedRowShowsOnlyWhatItsCellsNameAndUpdateSetsOnlyWhatIs
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
   });
-  const std::string staff = ".0.17.34.51.68.85";
-  const std::string guests = ".0.160.201.1.2.3";
+  // The entries, unchanged, are not sent back to the switch they came from.
   const std::string state = std::string(kPortStateColumn) + ".";
   EXPECT_EQ(Sets(target), (Sent{{state + "1", "1"},
                                 {state + "3", "2"},
                                 {kAdminOid, "2"},
                                 {kMethodOid, "1"},
-                                {kVlanColumn + staff, "7374616666"},
-                                {kRowStatusColumn + staff, "4"},
-                                {kVlanColumn + guests, "677565737473"},
-                                {kRowStatusColumn + guests, "4"},
                                 {kSaveOid, "5"}}));
 
   Run({Record("10.3.0.9", "KRT4310")}, [&](ModalDriver& run, CTrafficApply& page) {

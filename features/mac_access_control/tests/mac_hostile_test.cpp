@@ -18,9 +18,6 @@ constexpr const char* kAddress = "10.3.0.1";
 constexpr const char* kModel = "KRT4220";
 constexpr const char* kPortIndexColumn = "1.3.6.1.4.1.171.12.35.3.1.1.1";
 const std::string kStaffEntry = ".0.17.34.51.68.85";  // 001122334455
-const std::string kGuestsEntry = ".0.160.201.1.2.3";  // 00A0C9010203
-constexpr const char* kStaffHex = "7374616666";       // "staff"
-constexpr const char* kGuestsHex = "677565737473";    // "guests"
 
 std::string State(int port) {
   return kPortStateColumn + ("." + std::to_string(port));
@@ -82,14 +79,11 @@ Sent PortWrites(std::initializer_list<int> ports) {
   return sent;
 }
 
+// The MAC entries the switch holds are not sent back to it: the person
+// changed none.
 const Sent kGlobalWrites = {{kAdminOid, "2"}, {kMethodOid, "1"}};
-const Sent kStaffWrites = {{kVlanColumn + kStaffEntry, kStaffHex},
-                           {kRowStatusColumn + kStaffEntry, "4"}};
-const Sent kGuestsWrites = {{kVlanColumn + kGuestsEntry, kGuestsHex},
-                            {kRowStatusColumn + kGuestsEntry, "4"}};
 const Sent kSave = {{kSaveOid, "5"}};
-const Sent kWritten =
-    Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites, kStaffWrites, kGuestsWrites});
+const Sent kWritten = Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites});
 const Sent kWrittenAndSaved = Concat({kWritten, kSave});
 
 const Shown kPorts = {"1|Enabled", "2|Disabled", "3|Enabled", "4|Disabled"};
@@ -113,19 +107,21 @@ const HostileCaseRow kHostileCases[] = {
     // left as the switch holds it (before: MAC control turned on).
     {HostileCase::kCellMissing,
      {"Succeed"},
-     Concat({PortWrites({1, 2, 4}), kGlobalWrites, kStaffWrites, kGuestsWrites, kSave}),
+     Concat({PortWrites({1, 2, 4}), kGlobalWrites, kSave}),
      {},
      Concat({{"1|Enabled", "2|Disabled", "3|", "4|Disabled"}, kEntries, kGlobals, kVlanNames})},
-    // Before: an entry for 00:00:00:00:00:00 created.
+    // Before: an entry for 00:00:00:00:00:00 created. Entries whose MAC
+    // cannot be read cannot be told to be the rows their indexes name: not
+    // listed.
     {HostileCase::kOtherKind,
      {"Fail"},
      {},
-     {kNothingSentText},
-     Concat({{"|", "|", "|", "|", "||", "||"}, kNoGlobals, kVlanNames})},
+     {kTableCutShortText, kNothingSentText},
+     Concat({{"|", "|", "|", "|"}, kNoGlobals, kVlanNames})},
     // Two port rows of four: listed, said, and only they go out.
     {HostileCase::kWalkSilentAfter,
      {"Succeed"},
-     Concat({PortWrites({1, 2}), kGlobalWrites, kStaffWrites, kGuestsWrites, kSave}),
+     Concat({PortWrites({1, 2}), kGlobalWrites, kSave}),
      {kTableCutShortText},
      Concat({{"1|Enabled", "2|Disabled"}, kEntries, kGlobals, kVlanNames})},
     {HostileCase::kApplyDuringRead, {"Succeed"}, kWrittenAndSaved, {kStillReadingText}},
@@ -172,14 +168,14 @@ HostileShape Missing(const std::string& cell) {
 }
 
 const PageCase kPageCases[] = {
-    // The staff entry lacks its VLAN name: not made again with an empty
-    // name; the other one is.
+    // The staff entry lacks its VLAN name: shown without one and left as
+    // the switch holds it (before: made again with an empty name).
     {"MacEntryLackingItsVlanName",
      Content(),
      Missing(kVlanColumn + kStaffEntry),
      {HostileCase::kCellMissing,
       {"Succeed"},
-      Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites, kGuestsWrites, kSave}),
+      Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites, kSave}),
       {},
       Concat(
           {kPorts, {"001122334455||Create", "00A0C9010203|guests|Create"}, kGlobals, kVlanNames})}},
@@ -199,7 +195,7 @@ const PageCase kPageCases[] = {
      kShape,
      {HostileCase::kHonest,
       {"Succeed"},
-      Concat({PortWrites({1, 2, 4}), kGlobalWrites, kStaffWrites, kGuestsWrites, kSave}),
+      Concat({PortWrites({1, 2, 4}), kGlobalWrites, kSave}),
       {},
       Concat(
           {{"1|Enabled", "2|Disabled", "3|Other", "4|Disabled"}, kEntries, kGlobals, kVlanNames})}},
@@ -213,20 +209,27 @@ const PageCase kPageCases[] = {
       Concat({PortWrites({1, 2, 3, 4}), kSave}),
       {},
       Concat({kPorts, kEntries, kNoGlobals, kVlanNames})}},
-    // "staff" padded to 8 bytes goes back with its 8 bytes (before: 5).
+    // "staff" padded to 8 bytes shows as "staff" and, not changed, stays as
+    // the switch holds it.
     {"VlanNamePadded",
      WithPaddedStaffName(),
      kShape,
      {HostileCase::kHonest,
       {"Succeed"},
-      Concat(
-          {PortWrites({1, 2, 3, 4}),
-           kGlobalWrites,
-           {{kVlanColumn + kStaffEntry, "7374616666000000"}, {kRowStatusColumn + kStaffEntry, "4"}},
-           kGuestsWrites,
-           kSave}),
+      Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites, kSave}),
       {},
       Concat({kPorts, kEntries, kGlobals, kVlanNames})}},
+    // The MAC database walk falls silent after its first entry: that one is
+    // listed, the cut is said, and neither entry is sent back to the switch
+    // (before: the first made again with createAndGo).
+    {"MacWalkCutShort",
+     Content(),
+     {.featureObjects = kShape.featureObjects, .silentWalkColumn = kMacColumn, .walkAnswers = 1},
+     {HostileCase::kWalkSilentAfter,
+      {"Succeed"},
+      kWrittenAndSaved,
+      {kTableCutShortText},
+      Concat({kPorts, {"001122334455|staff|Create"}, kGlobals, kVlanNames})}},
 };
 
 class MacPageCases : public MacHostileTest, public ::testing::WithParamInterface<PageCase> {};

@@ -11,8 +11,6 @@ using framework::testing_page::O;
 using framework::testing_page::Octets;
 
 constexpr const char* kPortIndexColumn = "1.3.6.1.4.1.171.12.35.3.1.1.1";
-constexpr const char* kMacColumn = "1.3.6.1.4.1.171.12.35.4.1.1.1";
-constexpr int kRowActive = 1;
 
 constexpr framework::WizardConstants kConstants = {.devicePageDialog = 205,
                                                    .featurePageDialog = kMacPageDialog,
@@ -24,6 +22,11 @@ constexpr framework::WizardConstants kConstants = {.devicePageDialog = 205,
 constexpr const char* kCreatableColumns =
     "1.3.6.1.4.1.171.12.35.4.1.1.2 creatable octets\n"
     "1.3.6.1.4.1.171.12.35.4.1.1.3 creatable integer\n";
+// The MAC database as a table of rows.
+constexpr const char* kMacTable =
+    "1.3.6.1.4.1.171.12.35.4.1.1 table index 1 status 3\n"
+    "1.3.6.1.4.1.171.12.35.4.1.1.1 default octets 000000000000\n"
+    "1.3.6.1.4.1.171.12.35.4.1.1.2 default octets\n";
 
 // True when `yes` is checked, false when `no` is; nothing when neither is
 // (both fails the test).
@@ -66,7 +69,9 @@ platform::snmp::MemorySwitch& MacPageTest::AddSwitch(const std::string& ip,
 }
 
 void MacPageTest::FillSwitch(platform::snmp::MemorySwitch& target, const MacSwitch& content) {
-  EXPECT_TRUE(target.Load(files_.Write("creatable.oids", kCreatableColumns))) << target.error();
+  EXPECT_TRUE(
+      target.Load(files_.Write("creatable.oids", content.macRows ? kMacTable : kCreatableColumns)))
+      << target.error();
   for (std::size_t i = 0; i < content.portStates.size(); ++i) {
     const int port = static_cast<int>(i) + 1;
     target.Put(O(kPortIndexColumn + ("." + std::to_string(port))), Integer(port));
@@ -78,11 +83,13 @@ void MacPageTest::FillSwitch(platform::snmp::MemorySwitch& target, const MacSwit
   }
   for (const MacRow& row : content.macs) {
     const std::string index =
-        "." +
-        framework::MacIndex(framework::BytesToHex(row.macBytes, framework::kMacBytes)).value();
+        "." + (row.index.empty()
+                   ? framework::MacIndex(framework::BytesToHex(row.macBytes, framework::kMacBytes))
+                         .value()
+                   : row.index);
     target.Put(O(kMacColumn + index), Octets(row.macBytes));
     target.Put(O(kVlanColumn + index), Octets(row.vlanName));
-    target.Put(O(kRowStatusColumn + index), Integer(kRowActive));
+    target.Put(O(kRowStatusColumn + index), Integer(row.rowStatus));
   }
   for (const auto& [id, name] : content.vlans)
     target.Put(O(std::string(framework::kVlanStaticNameColumn) + "." + std::to_string(id)),

@@ -35,12 +35,16 @@ inline constexpr const char* kAdminOid = "1.3.6.1.4.1.171.12.35.1.1.0";
 inline constexpr const char* kMethodOid = "1.3.6.1.4.1.171.12.35.1.2.0";
 inline constexpr const char* kVlanColumn = "1.3.6.1.4.1.171.12.35.4.1.1.2";
 inline constexpr const char* kRowStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3";
+inline constexpr const char* kMacColumn = "1.3.6.1.4.1.171.12.35.4.1.1.1";
 inline constexpr const char* kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
 
 // One row of a switch's MAC database.
 struct MacRow {
   std::string macBytes;  // as the switch gives the MAC column
   std::string vlanName;
+  int rowStatus = 1;  // active
+  // The row's index (the MAC as six numbers); empty: that of `macBytes`.
+  std::string index;
 };
 
 // What a switch holds for the page.
@@ -50,6 +54,10 @@ struct MacSwitch {
   std::optional<std::pair<int, int>> globals = std::pair{2, 2};
   std::vector<MacRow> macs;
   std::map<int, std::string> vlans = {{1, "default"}, {10, "staff"}, {20, "guests"}};
+  // The MAC database as switches keep it: rows created and destroyed through
+  // their row status column (platform/snmp/testing/row_table.h). Otherwise
+  // its VLAN name and row status are loose columns any SET fills.
+  bool macRows = false;
 };
 
 // The radio buttons as the page shows them; nothing for a group without a

@@ -18,7 +18,7 @@ TEST_F(MacPageTest, ShowsWhatTheFirstSwitchHolds) {
   AddSwitch("10.1.0.1", {.portStates = {1, 2, 3, 1},
                          .globals = std::pair{2, 1},
                          .macs = {{Bytes({0x00, 0xA0, 0xC9, 0x01, 0x02, 0x03}), "staff"},
-                                  {Bytes({0x12, 0x34}), "guests"}}});
+                                  {Bytes({0x12, 0x34, 0, 0, 0, 0x56}), "guests"}}});
   AddSwitch("10.1.0.2", {.portStates = {1}});
 
   Run({Record("10.1.0.1", "KRT4310"), Record("10.1.0.2", "KRT4310")}, [&](ModalDriver& run,
@@ -42,7 +42,7 @@ TEST_F(MacPageTest, ShowsWhatTheFirstSwitchHolds) {
     EXPECT_EQ(run.Text(kFromPortId), "1");
     EXPECT_EQ(run.Text(kToPortId), "1");
     EXPECT_EQ(run.ListRows(kMacListId),
-              (Rows{{"00A0C9010203", "staff", "Create"}, {"123400000000", "guests", "Create"}}));
+              (Rows{{"00A0C9010203", "staff", "Create"}, {"123400000056", "guests", "Create"}}));
     EXPECT_EQ(ShownGlobals(run), (GlobalView{.adminEnabled = true, .methodRadius = false}));
     EXPECT_TRUE(MacDatabaseEnabled(run)) << "the local method";
     EXPECT_EQ(run.ComboEntries(kVlanNameComboId),

@@ -54,6 +54,28 @@ TEST(MacReaderRows, MacEntriesKeepTheNameAsReadAndAreCreatedOnlyOfValuesRead) {
             (MacEntryRow{ReadAs("00A0C9010203"), ReadAs("staff"), kNotReadCell}));
 }
 
+// An entry is the row its index names only when its MAC (exactly 6 bytes)
+// says so; any other is left out.
+TEST(MacReaderRows, AnEntryIsTakenOnlyWhenItsMacIsItsIndex) {
+  const std::string mac("\x00\xA0\xC9\x01\x02\x03", 6);
+  const std::string index = "0.160.201.1.2.3";
+  MacEntryRow taken = {ReadAs("00A0C9010203"), ReadAs("staff"), ReadAs("Create")};
+  taken.readIndex = index;
+  EXPECT_EQ(IndexedMacEntryRowOf({index, WalkRow{mac, "staff", "1"}}), taken);
+  struct Case {
+    const char* what;
+    WalkRow values;
+  };
+  const Case leftOut[] = {
+      {"another MAC", {std::string("\x00\xA0\xC9\x01\x02\x09", 6), "staff", "1"}},
+      {"a MAC of 2 bytes", {"\x12\x34", "staff", "1"}},
+      {"a MAC of 7 bytes", {mac + '\xFF', "staff", "1"}},
+      {"a MAC not read", OtherKindAt({mac, "staff", "1"}, 0)},
+  };
+  for (const Case& c : leftOut)
+    EXPECT_EQ(IndexedMacEntryRowOf({index, c.values}), std::nullopt) << c.what;
+}
+
 TEST(MacReaderRows, GlobalsAreNamedOnlyFor1And2) {
   struct GlobalCase {
     WalkRow values;

@@ -11,11 +11,14 @@
 namespace macauth {
 namespace {
 
+using framework::AddressedRequest;
 using framework::Cell;
 using framework::IntegerBinding;
+using framework::Recipients;
 using framework::SetBinding;
 using framework::SetCell;
 using framework::SetRequest;
+using framework::ToEverySwitch;
 using framework::testing_page::kNotReadCell;
 using framework::testing_page::ReadAs;
 using framework::testing_page::UnnamedAs;
@@ -37,7 +40,7 @@ const std::string kStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3";
 constexpr const char* kAdmin = "1.3.6.1.4.1.171.12.35.1.1.0";
 constexpr const char* kMethod = "1.3.6.1.4.1.171.12.35.1.2.0";
 
-// A row read from the switch.
+// A row of read cells (and no index: built as the person's).
 MacEntryRow ReadEntry(const char* mac, const char* vlanName) {
   return {ReadAs(mac), ReadAs(vlanName), ReadAs(kActionCreate)};
 }
@@ -77,7 +80,7 @@ TEST(MacRequests, PortsThenGlobalsThenTheLocalDatabase) {
       {IntegerBinding(kStatusColumn + ".255.255.255.255.255.254", "6")},
   };
   const MacRequests out = BuildMacRequests(kOids, settings);
-  EXPECT_EQ(out.requests, expected);
+  EXPECT_EQ(out.requests, ToEverySwitch(expected));
   EXPECT_EQ(out.portStates, 3) << "the port with the state \"Other\" is not written";
 }
 
@@ -102,7 +105,7 @@ TEST(MacRequests, OnlyAMethodReadOrSetAsLocalSendsTheDatabase) {
     SCOPED_TRACE(c.method.text);
     const MacSettings settings{
         .ports = {}, .admin = ReadAs("Enabled"), .method = c.method, .macEntries = entries};
-    EXPECT_EQ(BuildMacRequests(kOids, settings).requests, c.expected);
+    EXPECT_EQ(BuildMacRequests(kOids, settings).requests, ToEverySwitch(c.expected));
   }
 }
 
@@ -119,20 +122,56 @@ TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
                      // read: the entry goes out whole.
                      {ReadAs("001122334457"), SetCell("guests"), ReadAs("Create")}}};
   const MacRequests out = BuildMacRequests(kOids, settings);
-  EXPECT_EQ(out.requests,
-            (std::vector<SetRequest>{
-                {IntegerBinding(kMethod, "1")},
-                {SetBinding{kVlanColumn + ".0.17.34.51.68.87", SNMP_VALUE_OCTETS, "guests"},
-                 IntegerBinding(kStatusColumn + ".0.17.34.51.68.87", "4")}}));
+  EXPECT_EQ(
+      out.requests,
+      ToEverySwitch({{IntegerBinding(kMethod, "1")},
+                     {SetBinding{kVlanColumn + ".0.17.34.51.68.87", SNMP_VALUE_OCTETS, "guests"},
+                      IntegerBinding(kStatusColumn + ".0.17.34.51.68.87", "4")}}));
   EXPECT_EQ(out.portStates, 0);
+}
+
+// An entry read from the switch is its row under the index it was read
+// under: the switch read holds it, and gets of it only what the person
+// changed (a new VLAN name alone, a deletion); every other switch gets it
+// whole. An entry the person added goes to every switch.
+TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
+  const auto read = [](const char* mac, Cell vlan, Cell action, const char* index) {
+    MacEntryRow row{ReadAs(mac), std::move(vlan), std::move(action)};
+    row.readIndex = index;
+    return row;
+  };
+  const MacSettings settings{
+      .method = ReadAs("Local"),
+      .macEntries = {read("000000000001", ReadAs("staff"), ReadAs("Create"), "0.0.0.0.0.1"),
+                     read("000000000002", SetCell("guests"), ReadAs("Create"), "0.0.0.0.0.2"),
+                     read("000000000003", ReadAs("staff"), SetCell("Delete"), "0.0.0.0.0.3"),
+                     read("000000000004", ReadAs("staff"), SetCell("Create"), "0.0.0.0.0.4"),
+                     {SetCell("000000000005"), SetCell("staff"), SetCell("Create")}}};
+  const auto name = [](const char* index, const char* text) {
+    return SetBinding{kVlanColumn + "." + index, SNMP_VALUE_OCTETS, text};
+  };
+  const auto status = [](const char* index, const char* value) {
+    return IntegerBinding(kStatusColumn + "." + index, value);
+  };
+  EXPECT_EQ(
+      BuildMacRequests(kOids, settings).requests,
+      (std::vector<AddressedRequest>{
+          {{IntegerBinding(kMethod, "1")}, Recipients::kEverySwitch},
+          {{name("0.0.0.0.0.1", "staff"), status("0.0.0.0.0.1", "4")}, Recipients::kOtherSwitches},
+          {{name("0.0.0.0.0.2", "guests")}, Recipients::kSwitchRead},
+          {{name("0.0.0.0.0.2", "guests"), status("0.0.0.0.0.2", "4")}, Recipients::kOtherSwitches},
+          {{status("0.0.0.0.0.3", "6")}, Recipients::kEverySwitch},
+          {{name("0.0.0.0.0.4", "staff"), status("0.0.0.0.0.4", "4")}, Recipients::kOtherSwitches},
+          {{name("0.0.0.0.0.5", "staff"), status("0.0.0.0.0.5", "4")}, Recipients::kEverySwitch},
+      }));
 }
 
 TEST(MacRequests, APortThatIsNoNumberGivesAnEmptyRequest) {
   for (const char* port : {"", "-1", "3a", "1.2", " 4"}) {
     const MacSettings settings{.ports = {{ReadAs(port), ReadAs("Enabled")}}};
-    const std::vector<SetRequest> requests = BuildMacRequests(kOids, settings).requests;
+    const std::vector<AddressedRequest> requests = BuildMacRequests(kOids, settings).requests;
     ASSERT_EQ(requests.size(), 1u) << port;
-    EXPECT_TRUE(requests[0].empty()) << port;
+    EXPECT_TRUE(requests[0].request.empty()) << port;
   }
 }
 

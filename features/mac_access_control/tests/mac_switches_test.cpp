@@ -96,25 +96,32 @@ TEST_F(MacSwitchesTest, AppliesTheEditsToEverySwitchAndSavesOnlyTheOneThatTookTh
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   EXPECT_TRUE(ui_.MessageBoxes().empty());
 
-  std::vector<SetRecord> sets;
-  for (int port = 1; port <= kPorts; ++port) {
-    // "Other" is left as the switch holds it.
-    if (port == 5)
-      continue;
-    const bool disabled = port <= 3;  // 1-2 updated, 3 as read; 4 updated to enabled
-    sets.push_back({state + "." + std::to_string(port), "INTEGER", disabled ? "2" : "1"});
-  }
-  sets.push_back({"1.3.6.1.4.1.171.12.35.1.1.0", "INTEGER", "1"});  // admin state disabled
-  sets.push_back({"1.3.6.1.4.1.171.12.35.1.2.0", "INTEGER", "1"});  // local method
-  sets.push_back({vlan + "." + kStaffEntry, "OCTET STRING", kPaddedStaffHex});
-  sets.push_back({status + "." + kStaffEntry, "INTEGER", "4"});
-  sets.push_back({status + "." + kGuestsEntry, "INTEGER", "6"});
-  sets.push_back({vlan + "." + kAddedEntry, "OCTET STRING", kStaffHex});
-  sets.push_back({status + "." + kAddedEntry, "INTEGER", "4"});
-  std::vector<SetRecord> saved = sets;
+  // The staff entry, read from the first switch and unchanged, goes to the
+  // second switch alone.
+  const auto sets = [&](bool switchRead) {
+    std::vector<SetRecord> records;
+    for (int port = 1; port <= kPorts; ++port) {
+      // "Other" is left as the switch holds it.
+      if (port == 5)
+        continue;
+      const bool disabled = port <= 3;  // 1-2 updated, 3 as read; 4 updated to enabled
+      records.push_back({state + "." + std::to_string(port), "INTEGER", disabled ? "2" : "1"});
+    }
+    records.push_back({"1.3.6.1.4.1.171.12.35.1.1.0", "INTEGER", "1"});  // admin state disabled
+    records.push_back({"1.3.6.1.4.1.171.12.35.1.2.0", "INTEGER", "1"});  // local method
+    if (!switchRead) {
+      records.push_back({vlan + "." + kStaffEntry, "OCTET STRING", kPaddedStaffHex});
+      records.push_back({status + "." + kStaffEntry, "INTEGER", "4"});
+    }
+    records.push_back({status + "." + kGuestsEntry, "INTEGER", "6"});
+    records.push_back({vlan + "." + kAddedEntry, "OCTET STRING", kStaffHex});
+    records.push_back({status + "." + kAddedEntry, "INTEGER", "4"});
+    return records;
+  };
+  std::vector<SetRecord> saved = sets(true);
   saved.push_back({"1.3.6.1.4.1.171.12.1.2.6.0", "INTEGER", "5"});
   EXPECT_EQ(first_->SetLog(), saved) << "every request in order, then the save request";
-  EXPECT_EQ(second_->SetLog(), sets) << "every request, and no save request";
+  EXPECT_EQ(second_->SetLog(), sets(false)) << "every request, and no save request";
 }
 
 }  // namespace
