@@ -209,5 +209,30 @@ TEST_F(ScreeningIdentityTest, EntriesChangedOnTheSwitchReadAfterTheReadAreNotRev
   ExpectNoUiErrors();
 }
 
+// A click on the second switch makes it the switch read: its entries are
+// not sent back to it, and the first switch, now another switch, gets them
+// whole.
+TEST_F(ScreeningIdentityTest, TheSwitchReadIsTheSwitchLastClicked) {
+  const auto& first = AddSwitch(
+      kFirst, kModel, {.portStates = PortStates(1), .filters = {Entry1()}, .filterRows = true});
+  auto& second = AddSwitch(
+      kSecond, kModel, {.portStates = PortStates(1), .filters = {Entry2()}, .filterRows = true});
+  second.RefuseRecreation(O(kRowStatusColumn));
+  Run({Record(kFirst, kModel), Record(kSecond, kModel)},
+      [&](ModalDriver& run, CTrafficApply& page) {
+        ASSERT_TRUE(WaitForRead(run, page, 1, 1));
+        ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
+        ASSERT_TRUE(WaitForRead(run, page, 1, 1));
+        EXPECT_EQ(run.ListRows(kFilterList), (Rows{{"192.168.1.254", "0011223344FF", "7,20-22"}}));
+        ASSERT_TRUE(run.ClickButton(kApply));
+        EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed", "Succeed"}));
+      });
+  EXPECT_EQ(Sets(first), Concat({PortWrites(1), WholeEntry(kIndex2, "02001C00"), kSave}));
+  EXPECT_EQ(Sets(second), Concat({PortWrites(1), kSave}));
+  EXPECT_EQ(FiltersReadAgain(kFirst, 1, 2), (Rows{{"10.90.90.1", "00A0C9010203", "1-3,5"},
+                                                  {"192.168.1.254", "0011223344FF", "7,20-22"}}));
+  ExpectNoUiErrors();
+}
+
 }  // namespace
 }  // namespace wentar::testing_page
