@@ -259,7 +259,7 @@ void CTessmarSTEP3::AddScannedRows(const ScannedRows& rows) {
     if (!scanned.enabled)
       m_scannedList.SetEnabled(at, FALSE);
   }
-  if (!rows.complete)
+  if (!rows.reachedEnd)
     AfxMessageBox(ModuleString(kScannedIncompleteMessage), MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -267,7 +267,7 @@ void CTessmarSTEP3::AddScannedRows(const ScannedRows& rows) {
 // the person added or kept while an earlier read had failed). A read that
 // did not reach the table's end shows nothing of it.
 void CTessmarSTEP3::AddSwitchBindings(const BindingTableRead& read) {
-  if (!read.complete) {
+  if (!read.reachedEnd) {
     BindingTableFailed();
     return;
   }

@@ -171,7 +171,7 @@ BindingTableRead ReadBindingTable(const std::string& ip, std::string_view commun
     }
     read.rows.push_back(BindingEntryOf(cells, model));
   }
-  read.complete = !stopRequested() && table.reachedEnd();
+  read.reachedEnd = !stopRequested() && table.reachedEnd();
   return read;
 }
 

@@ -2,9 +2,9 @@
 //
 // Apply to Switch destroys the switch's rows that "bind.ini" lacks, so a
 // read that did not reach the table's end must never pass for the table:
-// ReadBindingTable says whether it did (complete): the read is complete only
-// when the walk ended on the switch's own answer that the table has ended
-// (CSnmpTable::reachedEnd), never on silence or an answer that is no row.
+// ReadBindingTable says whether it did (reachedEnd): only when the walk ended
+// on the switch's own answer that the table has ended (CSnmpTable::reachedEnd),
+// never on silence or an answer that is no row.
 //
 // Each row is indexed by the address it binds. A row whose IP column names
 // another address than its index (or none) is left out: it is neither shown
@@ -45,7 +45,7 @@ using BindingCells = std::vector<std::optional<std::string>>;
 
 struct BindingTableRead {
   std::vector<BindingEntry> rows;  // in table order
-  bool complete = false;           // the walk reached the table's end
+  bool reachedEnd = false;         // the walk reached the table's end
   int leftOut = 0;                 // rows whose IP column does not name their index
 };
 

@@ -264,8 +264,8 @@ void CTessmarSTEP4::ShowGlobals(const GlobalBoxes& boxes) {
 
 // A read that did not reach the table's end shows none of its rows.
 void CTessmarSTEP4::ShowSwitchTable(const BindingTableRead& read) {
-  switchTableRead_ = read.complete;
-  if (!read.complete)
+  switchTableRead_ = read.reachedEnd;
+  if (!read.reachedEnd)
     return;
   for (const BindingEntry& row : read.rows)
     AppendBindingEntry(m_switchTable, row);

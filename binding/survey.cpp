@@ -55,11 +55,11 @@ class JoinStop {
   std::size_t count_ = 0;
 };
 
-// The rows of a walk, and whether the switch ended it.
+// The rows of a walk, and whether it reached the table's end.
 template <class Row>
 struct Walked {
   std::vector<Row> rows;
-  bool ended = false;
+  bool reachedEnd = false;
 };
 
 // Walks `columns`; the rows of a walk that overran are not the table's.
@@ -77,7 +77,7 @@ Walked<Row> WalkRows(const SurveyTarget& target, const std::vector<std::string>&
                                                            });
   if (walk.overran)
     walked.rows.clear();
-  walked.ended = walk.reachedEnd;
+  walked.reachedEnd = walk.reachedEnd;
   return walked;
 }
 
@@ -199,7 +199,7 @@ DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<Surve
                                        ? JoinAutoScan(forwarding.rows, arp.rows, stopRequested)
                                        : JoinRangeScan(arp.rows, forwarding.rows, target.fromIp,
                                                        target.toIp, stopRequested),
-                        .complete = forwarding.ended && arp.ended};
+                        .reachedEnd = forwarding.reachedEnd && arp.reachedEnd};
     if (!context.Post(std::move(scanned)))
       return framework::kReaderDone;
   }

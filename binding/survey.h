@@ -94,7 +94,7 @@ struct SurveyTarget {
 // their table's end (else the entries are those the walks read).
 struct ScannedRows {
   std::vector<ScannedEntry> entries;
-  bool complete = false;
+  bool reachedEnd = false;
 };
 
 // What a survey posts: the scanned entries, all at once, then the binding
@@ -107,7 +107,7 @@ using SurveySlot = platform::ui::ReaderSlot<SurveyTarget, SurveyRow>;
 // refreshOnly, the binding table read; Manually posts the binding table read
 // only. A forwarding or ARP walk that the switch does not end gives the rows
 // it read (none when it overran) and makes the scanned rows incomplete; the
-// binding table read says itself whether it is complete. A stopped run
+// binding table read says itself whether it reached its end. A stopped run
 // posts nothing more.
 DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<SurveyRow>& context);
 

@@ -55,7 +55,7 @@ struct WalkedRows {
   // silence, on an answer that could not be read, or asked to stop) or never
   // ended (overran): `rows` are then those read before that (none for an
   // overrun).
-  bool whole = false;
+  bool reachedEnd = false;
 };
 
 // Walks the resolved columns of the switch at `ip` and gives the rows
@@ -79,7 +79,7 @@ template <class Row, class Position, class Stop, class RowOf>
       });
   if (outcome.overran)
     walked.rows.clear();
-  walked.whole = outcome.reachedEnd;
+  walked.reachedEnd = outcome.reachedEnd;
   return walked;
 }
 

@@ -333,12 +333,12 @@ bool ReadProfiles(const ReaderPlan& plan, const ProfileReadTarget& target,
     if (stop())
       return whole;
     if (!walked.rows.empty() && !onTable(std::move(walked.rows)))
-      return whole && walked.whole;
+      return whole && walked.reachedEnd;
     // Told at once, not after the later tables: each of them may wait out
     // a time-out of its own. The later tables are read all the same.
-    if (!walked.whole && whole && onCutShort)
+    if (!walked.reachedEnd && whole && onCutShort)
       onCutShort();
-    whole = whole && walked.whole;
+    whole = whole && walked.reachedEnd;
   }
   return whole;
 }

@@ -325,7 +325,7 @@ bool ReadRules(const RuleReaderPlan& plan, const RuleReadTarget& target,
       });
   if (!stop() && !walked.rows.empty())
     onRows(std::move(walked.rows));
-  return walked.whole;
+  return walked.reachedEnd;
 }
 
 }  // namespace corvane

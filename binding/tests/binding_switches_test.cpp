@@ -175,7 +175,7 @@ TEST_F(BindingOnSwitchesTest, ASecondApplyLosesNoBinding) {
   const BindingTableRead read = ReadBindingTable(
       kFirstIp, "public", *framework::FindModelWithOids(BindingModels(), "KRT4220"),
       [] { return false; });
-  ASSERT_TRUE(read.complete);
+  ASSERT_TRUE(read.reachedEnd);
   std::vector<std::string> held;
   for (const BindingEntry& row : read.rows)
     held.push_back(row.ip + " " + row.port + " " + row.mode);

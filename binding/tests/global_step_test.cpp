@@ -92,7 +92,7 @@ class GlobalPageTest : public TessmarWizardTest {
   std::vector<BindingEntry> ReadBack() const {
     const BindingTableRead read =
         ReadBindingTable("10.0.0.1", "public", *model_, [] { return false; });
-    EXPECT_TRUE(read.complete);
+    EXPECT_TRUE(read.reachedEnd);
     return read.rows;
   }
 

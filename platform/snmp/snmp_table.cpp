@@ -39,13 +39,13 @@ Oid Instance(const Oid& column, std::span<const std::uint32_t> index) {
 
 // The index of the row `response` gives: the smallest among the bindings
 // still in their columns. Nothing when the agent showed the table's end
-// (`tableEnded`: every column has ended, or noSuchName, SNMP v1's answer
+// (`reachedEnd`: every column has ended, or noSuchName, SNMP v1's answer
 // past its last object), or when the answer is no next row at all (another
 // error status, another number of bindings, a binding that is not past what
 // was asked): an agent that answers so must not make the walk loop.
 std::optional<Oid> NextRowIndex(const Response& response, const std::vector<Oid>& columns,
-                                const std::vector<Oid>& cursor, bool& tableEnded) {
-  tableEnded = response.errorStatus == platform::snmp::kNoSuchName;
+                                const std::vector<Oid>& cursor, bool& reachedEnd) {
+  reachedEnd = response.errorStatus == platform::snmp::kNoSuchName;
   if (response.errorStatus != platform::snmp::kNoError ||
       response.bindings.size() != columns.size())
     return std::nullopt;
@@ -60,7 +60,7 @@ std::optional<Oid> NextRowIndex(const Response& response, const std::vector<Oid>
     if (!row || std::ranges::lexicographical_compare(index, *row))
       row = Oid(index.begin(), index.end());
   }
-  tableEnded = !row;
+  reachedEnd = !row;
   return row;
 }
 
