@@ -8,7 +8,6 @@
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
-#include "framework/switch_access/reader_slots.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
 #include "platform/ui/message_box.h"
@@ -134,10 +133,6 @@ bool CTrafficApply::IsValidFilterPorts(const std::string& ports, int portCount) 
   return !ports.empty() && framework::IsValidPortList(ports, std::min(portCount, kFilterMapPorts));
 }
 
-bool CTrafficApply::IsReading() const {
-  return framework::AnyReading(m_portReader, m_filterReader, m_globalReader);
-}
-
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
   framework::CPortRangePage::DoDataExchange(dx);
   DDX_Control(dx, kPortGroupId, m_portGroup);
@@ -173,10 +168,6 @@ BOOL CTrafficApply::OnSetActive() {
   return framework::CPortRangePage::OnSetActive();
 }
 
-void CTrafficApply::SupersedeReaders() {
-  framework::SupersedeAll(m_portReader, m_filterReader, m_globalReader);
-}
-
 void CTrafficApply::ClearReadValues() {
   ForgetPortRead();
   m_portCells.Clear();
@@ -186,29 +177,12 @@ void CTrafficApply::ClearReadValues() {
 }
 
 void CTrafficApply::SelectModelOids() {
+  // Without OIDs there is nothing to ask a switch: no reader starts.
   m_pModel = ModelOfCurrentSwitch(ScreeningModels());
-  if (!m_pModel) {
-    // Without OIDs there is nothing to ask a switch: no reader starts.
-    ForgetModel();
+  if (!m_pModel)
     return;
-  }
   UseSaveRequest(m_pModel->save);
   StartReadThreads();
-}
-
-// A model without OIDs leaves nothing of an earlier model behind: what the
-// page shows and would write belongs to the switch it read.
-void CTrafficApply::ForgetModel() {
-  ForgetSaveRequest();
-  SupersedeReaders();
-  framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
-  m_portCells.Clear();
-  ClearFilterList();
-}
-
-void CTrafficApply::ClearPortList() {
-  m_portList.DeleteAllItems();
-  m_portCells.Clear();
 }
 
 void CTrafficApply::ClearFilterList() {
@@ -216,29 +190,16 @@ void CTrafficApply::ClearFilterList() {
   m_filterCells.Clear();
 }
 
-void CTrafficApply::RestartReaders() {
-  if (m_pModel)
-    StartReadThreads();
-}
-
 void CTrafficApply::StartReadThreads() {
-  if (!m_pModel)
-    return;
   const ScreeningOids& oids = *m_pModel->oids;
-  ClearPortList();
   m_portReader.Start(CurrentSwitchTarget({oids.portIndexColumn, oids.portStateColumn}),
                      &ReadPortStateThread);
   BeginPortRead(framework::PortNumbering::kCountRows);
-  ClearFilterList();
   m_filterReader.Start(CurrentSwitchTarget({oids.filterServerIpColumn, oids.filterMacColumn,
                                             oids.filterPortMapColumn}),
                        &ReadFilterEntriesThread);
   m_globalReader.Start(CurrentSwitchTarget({oids.trapLogState, oids.suppressDuration}),
                        GlobalReadOf(*m_pModel));
-  // Until the switch tells them, the radios choose nothing: a check mark
-  // left standing would be taken for the user's choice.
-  m_globals = {};
-  ShowGlobalState();
 }
 
 void CTrafficApply::AddPortRow(const PortStateRow& row) {
@@ -248,10 +209,14 @@ void CTrafficApply::AddPortRow(const PortStateRow& row) {
 }
 
 void CTrafficApply::ShowReadGlobals(const GlobalState& globals) {
-  m_globals = globals;
+  // Globals a model does not write are only shown: one not read lacks
+  // nothing Apply would send.
   if (m_pModel && m_pModel->writesGlobals) {
-    Reading().NoteRead(m_globals.trapLog);
-    Reading().NoteRead(m_globals.duration);
+    PutReadGlobal(m_globals.trapLog, globals.trapLog);
+    PutReadGlobal(m_globals.duration, globals.duration);
+  } else {
+    PutShownGlobal(m_globals.trapLog, globals.trapLog);
+    PutShownGlobal(m_globals.duration, globals.duration);
   }
   ShowGlobalState();
 }

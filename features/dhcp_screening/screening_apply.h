@@ -13,8 +13,7 @@
 // and not listed at all when its server IP or MAC disagree with its index.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each of the
-// three readers has its own slot; they are stopped (waiting at most 3000 ms
-// each) when the page goes.
+// three readers has its own slot (framework::PageReader).
 #pragma once
 
 #include <string>
@@ -99,24 +98,15 @@ class CTrafficApply : public framework::CPortRangePage {
   // hold (1-32).
   [[nodiscard]] static bool IsValidFilterPorts(const std::string& ports, int portCount);
 
-  // True while any of the three readers reads.
-  [[nodiscard]] bool IsReading() const override;
-
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   BOOL OnSetActive() override;
   void SelectModelOids() override;
-  void RestartReaders() override;
-  void SupersedeReaders() override;
   void ClearReadValues() override;
 
-  // Empties the lists and starts the readers of the current switch: the port
-  // reader, unless it still runs (then nothing more starts); the filter
-  // reader, unless it still runs (then the global reader does not start
-  // either); the global reader, unless it still runs (starting, it shows the
-  // globals without a choice until they are read). A restart is never
-  // queued.
+  // Starts the three readers of the current switch: port states, filter
+  // entries, globals.
   void StartReadThreads();
   // Checks the radios that show `m_globals` (none of a group for a setting
   // not read).
@@ -135,10 +125,8 @@ class CTrafficApply : public framework::CPortRangePage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void ForgetModel();
   void OnDurationClicked(int radioId);
   void TakeGlobalChoices();
-  void ClearPortList();
   void ClearFilterList();
   void AddPortRow(const PortStateRow& row);
   void ShowReadGlobals(const GlobalState& globals);
@@ -148,7 +136,7 @@ class CTrafficApply : public framework::CPortRangePage {
   framework::ListCells m_portCells;
   framework::ListCells m_filterCells;
   framework::ListCells m_pendingCells;
-  // Last: stopped before the members their handlers touch go.
+  // Last: superseded before the members their handlers touch go.
   PortStateReader m_portReader;
   FilterReader m_filterReader;
   GlobalReader m_globalReader;

@@ -6,7 +6,6 @@
 
 #include "features/guest_vlan/guest_vlan_requests.h"
 #include "framework/conversions/port_list_check.h"
-#include "framework/switch_access/reader_slots.h"
 #include "platform/ui/ddx.h"
 
 namespace solvane {
@@ -51,16 +50,9 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
     : framework::CFeatureApplyPage(kGuestVlanPageDialog, context, kLayout, records),
       m_guestVlanReader(*this, framework::ReadKind::kScalars,
                         [this](const GuestVlanReading& reading) { ShowGuestVlan(reading); }),
-      m_vlanNameReader(
-          *this, framework::ReadKind::kTable,
-          [this](const std::string& name) { m_vlanNames.AddString(name); },
-          [this](framework::ReadEnd) { FinishVlanNames(); }) {}
+      m_vlanNameReader(*this, m_vlanNames, [this](framework::ReadEnd) { FinishVlanNames(); }) {}
 
 CTrafficApply::~CTrafficApply() = default;
-
-bool CTrafficApply::IsReading() const {
-  return framework::AnyReading(m_guestVlanReader, m_vlanNameReader);
-}
 
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
   framework::CFeatureApplyPage::DoDataExchange(dx);
@@ -73,10 +65,6 @@ void CTrafficApply::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, kGuestNameId, m_guestName.text);
 }
 
-void CTrafficApply::SupersedeReaders() {
-  framework::SupersedeAll(m_guestVlanReader, m_vlanNameReader);
-}
-
 void CTrafficApply::ClearReadValues() {
   m_guestName = {};
   m_guestPorts = {};
@@ -85,9 +73,14 @@ void CTrafficApply::ClearReadValues() {
 }
 
 void CTrafficApply::SelectModelOids() {
+  // The readers the model table names, whichever switch of the choice is
+  // current: they all are of the first one's model, and a model without
+  // OIDs has nothing to read.
   m_pModel = ModelOfCurrentSwitch(GuestVlanModels());
   if (!m_pModel) {
-    ForgetModel();
+    // Nothing of an earlier model is left to write ports to.
+    m_strPorts.clear();
+    UpdateData(FALSE);
     return;
   }
   UseSaveRequest(m_pModel->save);
@@ -95,46 +88,20 @@ void CTrafficApply::SelectModelOids() {
   StartReadThreads(m_pModel->reader);
 }
 
-// A model without OIDs leaves nothing of an earlier model behind: what the
-// page shows and would write belongs to the switch it read.
-void CTrafficApply::ForgetModel() {
-  ForgetSaveRequest();
-  SupersedeReaders();
-  m_vlanNames.ResetContent();
-  m_guestName = {};
-  m_guestPorts = {};
-  m_strPorts.clear();
-  UpdateData(FALSE);
-}
-
-void CTrafficApply::RestartReaders() {
-  // The readers the model table names, whichever switch of the choice was
-  // clicked: they all are of the first one's model, and a model without
-  // OIDs has nothing to read.
-  if (m_pModel)
-    StartReadThreads(m_pModel->reader);
-}
-
 void CTrafficApply::StartReadThreads(GuestPortsReader reader) {
-  if (!m_pModel)
-    return;
   GuestVlanInputs guestVlan{.target = CurrentSwitchTarget({ScalarInstance(m_pModel->nameOid),
                                                            ScalarInstance(m_pModel->portsOid)}),
                             .readsWide = m_pModel->readsWide};
   m_guestVlanReader.Start(std::move(guestVlan), reader == GuestPortsReader::kPorts32
                                                     ? &ReadGuestPortsThread32
                                                     : &ReadGuestPortsThread8);
-  // The names come as posted rows, after this: the combo is emptied first.
   m_vlanNameReader.Start(CurrentSwitchTarget({framework::kVlanStaticNameColumn}),
                          &framework::ReadVlanNamesThread);
-  m_vlanNames.ResetContent();
 }
 
 void CTrafficApply::ShowGuestVlan(const GuestVlanReading& reading) {
-  m_guestName = reading.name;
-  m_guestPorts = reading.ports;
-  Reading().NoteRead(m_guestName);
-  Reading().NoteRead(m_guestPorts);
+  PutReadGlobal(m_guestName, reading.name);
+  PutReadGlobal(m_guestPorts, reading.ports);
   // Nothing of the guest VLAN read: nothing of an earlier entry stands either.
   if (!m_guestName.IsRead() && !m_guestPorts.IsRead())
     m_strPorts.clear();

@@ -7,8 +7,7 @@
 // read show empty and are not written.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each reader
-// has its slot; neither starts while the guest VLAN reader still runs. Both
-// are stopped (waiting at most 3000 ms each) when the page goes.
+// has its slot (framework::PageReader).
 #pragma once
 
 #include <string>
@@ -63,19 +62,13 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   framework::Cell m_guestPorts;
   framework::Cell m_guestName;
 
-  // True while either reader reads.
-  [[nodiscard]] bool IsReading() const override;
-
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   void SelectModelOids() override;
-  void RestartReaders() override;
-  void SupersedeReaders() override;
   void ClearReadValues() override;
 
-  // Start the guest VLAN reader in the given form (8-byte or 32-byte
-  // bitmap), then the VLAN name reader, each unless it still runs; while the
-  // guest VLAN reader runs, neither starts (nor is a start queued).
+  // Starts the guest VLAN reader of the current switch in the given form
+  // (8-byte or 32-byte bitmap), then the VLAN name reader.
   void StartReadThreads(GuestPortsReader reader);
 
   void OnChangePorts();
@@ -86,11 +79,10 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void ForgetModel();
   void ShowGuestVlan(const GuestVlanReading& reading);
   void FinishVlanNames();
 
-  // Last: stopped before the members their handlers touch go.
+  // Last: superseded before the members their handlers touch go.
   GuestVlanSlot m_guestVlanReader;
   framework::VlanNameReader m_vlanNameReader;
 };

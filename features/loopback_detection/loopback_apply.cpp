@@ -10,7 +10,6 @@
 #include "features/loopback_detection/loopback_values.h"
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
-#include "framework/switch_access/reader_slots.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
 
@@ -106,47 +105,29 @@ BOOL CTrafficApply::OnSetActive() {
   return framework::CPortRangePage::OnSetActive();
 }
 
-void CTrafficApply::SupersedeReaders() {
-  framework::SupersedeAll(m_portReader, m_globalReader);
-}
-
 void CTrafficApply::ClearReadValues() {
   ForgetPortRead();
   m_portCells.Clear();
+  // Until this switch's globals are read, none stands: none of an earlier
+  // switch, none the person did not choose.
   ShowGlobals({});
 }
 
 void CTrafficApply::SelectModelOids() {
   m_pModel = ModelOfCurrentSwitch(LoopbackModels());
-  if (m_pModel) {
-    m_oids = OidsOf(*m_pModel);
-    UseSaveRequest(m_pModel->save);
-    m_mode.EnableWindow(m_pModel->hasMode);
-  } else {
-    ForgetModel();
+  if (!m_pModel) {
+    m_oids = {};
+    return;
   }
-  StartReadThreads();
-}
-
-// A type the table does not list reads and writes nothing: the objects of an
-// earlier model are not those of this switch.
-void CTrafficApply::ForgetModel() {
-  m_oids = {};
-  ForgetSaveRequest();
-  SupersedeReaders();
-  m_fromPort.ResetContent();
-  m_toPort.ResetContent();
-}
-
-void CTrafficApply::RestartReaders() {
+  m_oids = OidsOf(*m_pModel);
+  UseSaveRequest(m_pModel->save);
+  m_mode.EnableWindow(m_pModel->hasMode);
+  // The model known, its mode too shows no entry until it is read.
+  ShowGlobals(m_globals);
   StartReadThreads();
 }
 
 void CTrafficApply::StartReadThreads() {
-  m_portList.DeleteAllItems();
-  m_portCells.Clear();
-  if (!m_pModel)
-    return;
   m_portReader.Start(CurrentSwitchTarget({m_oids.portIndex, m_oids.portState, m_oids.loopStatus}),
                      &ReadLoopbackPortThread);
   BeginPortRead(framework::PortNumbering::kCountRows);
@@ -154,10 +135,7 @@ void CTrafficApply::StartReadThreads() {
   // A model without a mode object is asked for the other three only.
   if (!m_oids.mode.empty())
     globals.push_back(m_oids.mode);
-  // Until this switch's globals are read, none stands: none of an earlier
-  // switch, none the person did not choose.
   m_globalReader.Start(CurrentSwitchTarget(std::move(globals)), &ReadGlobalStateThread);
-  ShowGlobals({});
 }
 
 void CTrafficApply::AddPortRow(const LoopbackPortRow& row) {
@@ -169,11 +147,14 @@ void CTrafficApply::AddPortRow(const LoopbackPortRow& row) {
 }
 
 void CTrafficApply::AddGlobals(const GlobalCells& globals) {
-  ShowGlobals(globals);
-  for (const framework::Cell* cell : {&globals.state, &globals.interval, &globals.recoverTime})
-    Reading().NoteRead(*cell);
+  GlobalCells read;
+  PutReadGlobal(read.state, globals.state);
+  PutReadGlobal(read.interval, globals.interval);
+  PutReadGlobal(read.recoverTime, globals.recoverTime);
+  // A model without a mode object is not asked for it: nothing lacks.
   if (HasMode())
-    Reading().NoteRead(globals.mode);
+    PutReadGlobal(read.mode, globals.mode);
+  ShowGlobals(read);
 }
 
 void CTrafficApply::ShowGlobals(const GlobalCells& globals) {

@@ -9,8 +9,7 @@
 // cannot name is not written either.
 //
 // UI thread. The record store (the sheet) must outlive the page. The port
-// reader and the global reader have a slot each; both are stopped (waiting
-// at most 3000 ms each) when the page goes.
+// reader and the global reader have a slot each (framework::PageReader).
 #pragma once
 
 #include <string>
@@ -63,11 +62,6 @@ class CTrafficApply : public framework::CPortRangePage {
                 const framework::CDeviceRecordStore& records);
   ~CTrafficApply() override;
 
-  // True while either reader still reads.
-  [[nodiscard]] bool IsReading() const override {
-    return framework::AnyReading(m_portReader, m_globalReader);
-  }
-
   // The model of the first chosen switch and its objects; null and empty
   // when the table does not list its type (nothing is then read or written).
   const LoopbackModel* m_pModel = nullptr;
@@ -91,14 +85,12 @@ class CTrafficApply : public framework::CPortRangePage {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   BOOL OnSetActive() override;
+  // A type the table does not list reads and writes nothing: the objects of
+  // an earlier model are not those of this switch.
   void SelectModelOids() override;
-  void RestartReaders() override;
-  void SupersedeReaders() override;
   void ClearReadValues() override;
 
-  // Empties the port list; restarts the port reader and then the global
-  // reader, unless the port reader still runs (then nothing starts, nor is a
-  // start queued). A global reader that still runs is left alone.
+  // Starts the port reader and the global reader of the current switch.
   void StartReadThreads();
   // True when the global texts Apply would send (read or typed) are in
   // range; otherwise shows the message of the first one that is not.
@@ -111,7 +103,6 @@ class CTrafficApply : public framework::CPortRangePage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void ForgetModel();
   void AddPortRow(const LoopbackPortRow& row);
   // Shows `globals` (no entry for a value not read or not named) and keeps
   // them as read.
@@ -126,7 +117,7 @@ class CTrafficApply : public framework::CPortRangePage {
 
   // Where each cell of the port list comes from.
   framework::ListCells m_portCells;
-  // Last: stopped before the members their handlers touch go.
+  // Last: superseded before the members their handlers touch go.
   PortReaderSlot m_portReader;
   GlobalReaderSlot m_globalReader;
 };

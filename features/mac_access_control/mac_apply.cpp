@@ -7,7 +7,6 @@
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
-#include "framework/switch_access/reader_slots.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 
@@ -84,10 +83,7 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                   [this](const MacEntryRow& row) { AddMacRow(row); }),
       m_globalReader(*this, framework::ReadKind::kScalars,
                      [this](const GlobalState& state) { TakeGlobalState(state); }),
-      m_vlanReader(
-          *this, framework::ReadKind::kTable,
-          [this](const std::string& name) { m_vlanName.AddString(name); },
-          [this](framework::ReadEnd) { FinishVlanNames(); }) {}
+      m_vlanReader(*this, m_vlanName, [this](framework::ReadEnd) { FinishVlanNames(); }) {}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -125,10 +121,6 @@ BOOL CTrafficApply::OnSetActive() {
   return framework::CPortRangePage::OnSetActive();
 }
 
-void CTrafficApply::SupersedeReaders() {
-  framework::SupersedeAll(m_portReader, m_macReader, m_globalReader, m_vlanReader);
-}
-
 void CTrafficApply::ClearReadValues() {
   ForgetPortRead();
   m_portCells.Clear();
@@ -140,42 +132,14 @@ void CTrafficApply::ClearReadValues() {
 
 void CTrafficApply::SelectModelOids() {
   m_pModel = ModelOfCurrentSwitch(MacModels());
-  if (m_pModel) {
+  if (m_pModel)
     UseSaveRequest(m_pModel->save);
-  } else {
-    ForgetModel();
-  }
   StartReadThreads();
-}
-
-// A model without objects leaves nothing of an earlier model behind: what
-// the page shows and would write belongs to the switch it read.
-void CTrafficApply::ForgetModel() {
-  ForgetSaveRequest();
-  // The VLAN names are the bridge MIB's, which every model has: their
-  // reader goes on.
-  framework::SupersedeAll(m_portReader, m_macReader, m_globalReader);
-  framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
-  m_portCells.Clear();
-  ClearMacList();
-}
-
-void CTrafficApply::ClearPortList() {
-  m_portList.DeleteAllItems();
-  m_portCells.Clear();
 }
 
 void CTrafficApply::ClearMacList() {
   m_macList.DeleteAllItems();
   m_macCells.Clear();
-}
-
-bool CTrafficApply::IsReading() const {
-  return framework::AnyReading(m_portReader, m_macReader, m_globalReader, m_vlanReader);
-}
-
-void CTrafficApply::RestartReaders() {
-  StartReadThreads();
 }
 
 std::optional<ReadInputs> CTrafficApply::ModelTarget(
@@ -189,10 +153,7 @@ std::optional<ReadInputs> CTrafficApply::ModelTarget(
 }
 
 void CTrafficApply::StartReadThreads() {
-  // Without a model the three readers of its objects start nothing (the
-  // page superseded them when it forgot the earlier model).
-  ClearPortList();
-  ClearMacList();
+  // Without a model the three readers of its objects start nothing.
   if (auto target = ModelTarget({&MacOids::portIndexColumn, &MacOids::portStateColumn})) {
     m_portReader.Start(std::move(*target), &ReadPortStateThread);
     BeginPortRead(framework::PortNumbering::kCountRows);
@@ -200,18 +161,11 @@ void CTrafficApply::StartReadThreads() {
   if (auto target =
           ModelTarget({&MacOids::macColumn, &MacOids::vlanNameColumn, &MacOids::rowStatusColumn}))
     m_macReader.Start(std::move(*target), &ReadMacTableThread);
-  if (auto target = ModelTarget({&MacOids::adminState, &MacOids::authMethod})) {
+  if (auto target = ModelTarget({&MacOids::adminState, &MacOids::authMethod}))
     m_globalReader.Start(std::move(*target), &ReadGlobalStateThread);
-    // Until the switch tells them, the radios choose nothing: a check mark
-    // left standing would be taken for the user's choice.
-    m_globals = {};
-    ShowGlobalState();
-  }
-  // The VLAN names are the bridge MIB's, which every model has; they come
-  // as posted rows, after this: the combo is emptied first.
+  // The VLAN names are the bridge MIB's, which every model has.
   m_vlanReader.Start(CurrentSwitchTarget({framework::kVlanStaticNameColumn}),
                      &framework::ReadVlanNamesThread);
-  m_vlanName.ResetContent();
 }
 
 void CTrafficApply::AddPortRow(const PortStateRow& row) {
@@ -229,9 +183,8 @@ void CTrafficApply::AddMacRow(const MacEntryRow& row) {
 }
 
 void CTrafficApply::TakeGlobalState(const GlobalState& state) {
-  m_globals = state;
-  Reading().NoteRead(m_globals.admin);
-  Reading().NoteRead(m_globals.method);
+  PutReadGlobal(m_globals.admin, state.admin);
+  PutReadGlobal(m_globals.method, state.method);
   ShowGlobalState();
 }
 

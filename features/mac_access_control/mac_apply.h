@@ -12,8 +12,7 @@
 // it, and not listed at all when its MAC disagrees with its index.
 //
 // UI thread. The record store (the sheet) must outlive the page. Four reader
-// slots, one per reader; they are stopped (waiting at most 3000 ms each) when
-// the page goes.
+// slots, one per reader (framework::PageReader).
 #pragma once
 
 #include <initializer_list>
@@ -79,9 +78,6 @@ class CTrafficApply : public framework::CPortRangePage {
   // gave them (a setting not read, and not chosen since, is not written).
   GlobalState m_globals;
 
-  // True while any of the four readers reads.
-  [[nodiscard]] bool IsReading() const override;
-
   CListCtrl m_macList;
   CComboBox m_portState;
   CComboBox m_rowAction;
@@ -99,16 +95,11 @@ class CTrafficApply : public framework::CPortRangePage {
   // shared steps.
   BOOL OnSetActive() override;
   void SelectModelOids() override;
-  void RestartReaders() override;
-  void SupersedeReaders() override;
   void ClearReadValues() override;
 
-  // Empties the lists and starts the readers in order: port states, MAC
-  // database, globals, VLAN names. A reader that still runs is left alone,
-  // and none after it starts (the VLAN names start whenever their own
-  // reader is idle). Readers without objects start nothing. The global
-  // reader, starting, shows the globals without a choice until they are
-  // read.
+  // Starts the readers of the current switch: port states, MAC database and
+  // globals (with a model: their objects are the model's), and the VLAN
+  // names (the bridge MIB's, which every model has).
   void StartReadThreads();
   // Checks the radios that show `m_globals` (none of a group for a setting
   // not read); the MAC database controls are enabled exactly when the
@@ -126,13 +117,11 @@ class CTrafficApply : public framework::CPortRangePage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void ForgetModel();
   // What a reader of the current switch reads: the model's objects `oids`;
   // nothing without a model.
   [[nodiscard]] std::optional<ReadInputs> ModelTarget(
       std::initializer_list<std::string_view MacOids::*> oids) const;
   void EnableMacDatabase(bool enable);
-  void ClearPortList();
   void ClearMacList();
   void AddPortRow(const PortStateRow& row);
   void AddMacRow(const MacEntryRow& row);
@@ -148,7 +137,7 @@ class CTrafficApply : public framework::CPortRangePage {
   // The cells of the lists' rows: where each comes from.
   framework::ListCells m_portCells;
   framework::ListCells m_macCells;
-  // Last: stopped before the members their handlers touch go.
+  // Last: superseded before the members their handlers touch go.
   PortStateReader m_portReader;
   MacTableReader m_macReader;
   GlobalStateReader m_globalReader;

@@ -9,7 +9,6 @@
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
-#include "framework/switch_access/reader_slots.h"
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
@@ -77,8 +76,7 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
           [this](framework::ReadEnd) { FinishPortRead(); }),
       m_trapLogReader(*this, framework::ReadKind::kScalars,
                       [this](const framework::Cell& trapLog) {
-                        m_trapLog = trapLog;
-                        Reading().NoteRead(m_trapLog);
+                        PutReadGlobal(m_trapLog, trapLog);
                         ShowTrapLogState();
                       }),
       m_bindingReader(*this, framework::ReadKind::kTable,
@@ -118,26 +116,20 @@ BOOL CTrafficApply::OnSetActive() {
   return framework::CPortRangePage::OnSetActive();
 }
 
-void CTrafficApply::SupersedeReaders() {
-  framework::SupersedeAll(m_securityReader, m_trapLogReader, m_bindingReader);
-}
-
 void CTrafficApply::ClearReadValues() {
   ForgetPortRead();
   m_portCells.Clear();
   m_bindingList.DeleteAllItems();
+  // Until this switch's state is read, neither radio stands for it.
   m_trapLog = {};
   ShowTrapLogState();
-}
-
-bool CTrafficApply::IsReading() const {
-  return framework::AnyReading(m_securityReader, m_trapLogReader, m_bindingReader);
 }
 
 void CTrafficApply::SelectModelOids() {
   m_pModel = ModelOfCurrentSwitch(SecurityModels());
   if (!m_pModel) {
-    ForgetModel();
+    m_oids = {};
+    m_nMaxLearningBound = 0;
     return;
   }
   m_oids = OidsOf(*m_pModel);
@@ -147,35 +139,10 @@ void CTrafficApply::SelectModelOids() {
   StartReadThreads();
 }
 
-// A model without OIDs leaves nothing of an earlier model behind: what the
-// page shows and would write belongs to the switch it read. The range label
-// keeps its text.
-void CTrafficApply::ForgetModel() {
-  m_oids = {};
-  ForgetSaveRequest();
-  m_nMaxLearningBound = 0;
-  SupersedeReaders();
-  framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
-  m_portCells.Clear();
-  m_bindingList.DeleteAllItems();
-}
-
-void CTrafficApply::RestartReaders() {
-  StartReadThreads();
-}
-
 void CTrafficApply::StartReadThreads() {
-  if (!m_pModel)
-    return;
-  m_portList.DeleteAllItems();
-  m_portCells.Clear();
-  m_bindingList.DeleteAllItems();
   m_securityReader.Start(CurrentSwitchTarget(SecurityTableOids(m_oids)), &ReadSecurityTableThread);
   BeginPortRead(framework::PortNumbering::kListRows);
-  // Until this switch's state is read, neither radio stands for it.
   m_trapLogReader.Start(CurrentSwitchTarget(TrapLogOids(m_oids)), &ReadTrapLogThread);
-  m_trapLog = {};
-  ShowTrapLogState();
   m_bindingReader.Start(CurrentSwitchTarget(BindingTableOids(m_oids)), &ReadBindingStateThread);
 }
 

@@ -11,9 +11,7 @@
 // is not written; an "other" state is not written either.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each of
-// the three readers has its slot; a reader still running is not started
-// again. The slots are stopped (waiting at most 3000 ms each) when the page
-// goes.
+// the three readers has its slot (framework::PageReader).
 #pragma once
 
 #include <string>
@@ -79,9 +77,6 @@ class CTrafficApply : public framework::CPortRangePage {
   // The largest maximum learning the model takes (0 while no model is chosen).
   int m_nMaxLearningBound = 0;
 
-  // True while any of the three readers reads.
-  [[nodiscard]] bool IsReading() const override;
-
   CButton m_trapLogGroup;
   CButton m_trapLogEnabled;
   CButton m_trapLogDisabled;
@@ -100,15 +95,14 @@ class CTrafficApply : public framework::CPortRangePage {
   // Admin state and lock mode back to their first entries, the maximum
   // learning entry emptied, then the shared activation.
   BOOL OnSetActive() override;
+  // A model without OIDs leaves nothing of an earlier model behind: what the
+  // page shows and would write belongs to the switch it read. The range
+  // label keeps its text.
   void SelectModelOids() override;
-  void RestartReaders() override;
-  void SupersedeReaders() override;
   void ClearReadValues() override;
 
-  // Empties the port list and the hidden list, then starts the readers in
-  // turn: the port security reader, then the trap/log reader, then the
-  // binding reader. A reader still running stops the chain there (the
-  // binding reader, the last, is merely left alone).
+  // Starts the readers of the current switch: the port security reader, the
+  // trap/log reader and the binding reader.
   void StartReadThreads();
   // Checks the radio of the trap/log state; neither while it is not known.
   void ShowTrapLogState();
@@ -120,7 +114,6 @@ class CTrafficApply : public framework::CPortRangePage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void ForgetModel();
   void AddPortRow(const PortSecurityRow& row);
   void AddBindingRow(const BindingRow& row);
   // Turns port security off on the ports whose binding is enabled and names
@@ -131,7 +124,7 @@ class CTrafficApply : public framework::CPortRangePage {
 
   // Where each cell of the port list comes from.
   framework::ListCells m_portCells;
-  // Last: stopped before the members their handlers touch go.
+  // Last: superseded before the members their handlers touch go.
   SecuritySlot m_securityReader;
   TrapLogSlot m_trapLogReader;
   BindingSlot m_bindingReader;

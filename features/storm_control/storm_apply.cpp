@@ -7,7 +7,6 @@
 #include "features/storm_control/storm_requests.h"
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
-#include "framework/switch_access/reader_slots.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 
@@ -70,8 +69,8 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
           *this, framework::ReadKind::kTable, [this](const StormRow& row) { AddStormRow(row); },
           [this](framework::ReadEnd) { FinishStormRead(); }),
       m_trapReader(*this, framework::ReadKind::kScalars, [this](const framework::Cell& trap) {
-        ShowTrapSetting(trap);
-        Reading().NoteRead(trap);
+        PutReadGlobal(m_trap, trap);
+        ShowTrapSetting();
       }) {}
 
 CTrafficApply::~CTrafficApply() = default;
@@ -103,14 +102,13 @@ BOOL CTrafficApply::OnSetActive() {
   return framework::CPortRangePage::OnSetActive();
 }
 
-void CTrafficApply::SupersedeReaders() {
-  framework::SupersedeAll(m_stormReader, m_trapReader);
-}
-
 void CTrafficApply::ClearReadValues() {
   ForgetPortRead();
   m_portCells.Clear();
-  ShowTrapSetting({});
+  // Until this switch's setting is read, no entry stands for it: none of an
+  // earlier switch, none the person did not choose.
+  m_trap = {};
+  ShowTrapSetting();
 }
 
 void CTrafficApply::ResetControls() {
@@ -123,10 +121,8 @@ void CTrafficApply::ResetControls() {
 
 void CTrafficApply::SelectModelOids() {
   m_pModel = ModelOfCurrentSwitch(StormModels());
-  if (!m_pModel) {
-    ForgetModel();
+  if (!m_pModel)
     return;
-  }
   UseSaveRequest(m_pModel->save);
   m_thresholdLabel.SetWindowText(std::string(m_pModel->thresholdLabel));
   m_thresholdEdit.LimitText(m_pModel->thresholdDigits);
@@ -135,32 +131,10 @@ void CTrafficApply::SelectModelOids() {
   StartReadThreads();
 }
 
-// A model without OIDs leaves nothing of an earlier model behind that could
-// be read or written; the threshold label and range stay, so that the label
-// always names the range Update checks.
-void CTrafficApply::ForgetModel() {
-  ForgetSaveRequest();
-  SupersedeReaders();
-  framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
-  m_portCells.Clear();
-}
-
-void CTrafficApply::RestartReaders() {
-  StartReadThreads();
-}
-
 void CTrafficApply::StartReadThreads() {
-  // A model without OIDs gets no reads.
-  if (!m_pModel)
-    return;
-  m_portList.DeleteAllItems();
-  m_portCells.Clear();
   m_stormReader.Start(CurrentSwitchTarget(StormReadColumns(*m_pModel)), &ReadStormTableThread);
   BeginPortRead(framework::PortNumbering::kListToLastPort);
-  // Until this switch's setting is read, no entry stands for it: none of an
-  // earlier switch, none the person did not choose.
   m_trapReader.Start(CurrentSwitchTarget({kTrapSettingOid}), &ReadTrapSettingThread);
-  ShowTrapSetting({});
 }
 
 void CTrafficApply::AddStormRow(const StormRow& row) {
@@ -181,8 +155,7 @@ void CTrafficApply::FinishStormRead() {
   m_stormType.SetCurSel(kFirstEntry);
 }
 
-void CTrafficApply::ShowTrapSetting(const framework::Cell& trap) {
-  m_trap = trap;
+void CTrafficApply::ShowTrapSetting() {
   framework::ShowCellInChoice(m_trapSetting, m_trap);
 }
 

@@ -9,8 +9,7 @@
 // and is not written; a value the page cannot name is not written either.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each reader
-// has its own slot: the trap reader starts only when the storm reader could;
-// both are stopped (waiting at most 3000 ms) when the page goes.
+// has its own slot (framework::PageReader).
 #pragma once
 
 #include <string>
@@ -62,11 +61,6 @@ class CTrafficApply : public framework::CPortRangePage {
                 const framework::CDeviceRecordStore& records);
   ~CTrafficApply() override;
 
-  // True while the storm reader or the trap reader reads.
-  [[nodiscard]] bool IsReading() const override {
-    return framework::AnyReading(m_stormReader, m_trapReader);
-  }
-
   // The model of the first chosen switch; null when the table gives it no
   // OIDs (nothing is then read or written).
   const StormModel* m_pModel = nullptr;
@@ -98,14 +92,12 @@ class CTrafficApply : public framework::CPortRangePage {
   BOOL OnInitDialog() override;
   // The page's own controls are reset before the shared activation steps.
   BOOL OnSetActive() override;
+  // A model without OIDs leaves the threshold label and range as they are,
+  // so that the label always names the range Update checks.
   void SelectModelOids() override;
-  void RestartReaders() override;
-  void SupersedeReaders() override;
   void ClearReadValues() override;
 
-  // Empties the port list; starts the storm reader unless it still runs (then
-  // nothing starts, nor is a start queued), then the trap reader unless that
-  // one still runs.
+  // Starts the storm reader and the trap reader of the current switch.
   void StartReadThreads();
   // First entry of From, To, action and type; the three edits emptied.
   void ResetControls();
@@ -117,17 +109,17 @@ class CTrafficApply : public framework::CPortRangePage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void ForgetModel();
   void AddStormRow(const StormRow& row);
   void FinishStormRead();
-  void ShowTrapSetting(const framework::Cell& trap);
+  // The trap combo shows m_trap.
+  void ShowTrapSetting();
   [[nodiscard]] StormRow RowAt(int row) const;
   // The port list as it stands, top to bottom, with its cells.
   [[nodiscard]] std::vector<StormRow> PortRows() const;
 
   // Where each cell of the port list comes from.
   framework::ListCells m_portCells;
-  // Last: stopped before the members their handlers touch go.
+  // Last: superseded before the members their handlers touch go.
   StormTableSlot m_stormReader;
   TrapSettingSlot m_trapReader;
 };

@@ -6,7 +6,6 @@
 #include "features/traffic_segmentation/traffic_requests.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/port_range.h"
-#include "framework/switch_access/reader_slots.h"
 #include "platform/ui/ddx.h"
 
 namespace mervel {
@@ -71,47 +70,25 @@ BOOL CTrafficApply::OnInitDialog() {
   return TRUE;
 }
 
-void CTrafficApply::SupersedeReaders() {
-  framework::SupersedeAll(m_reader);
-}
-
 void CTrafficApply::ClearReadValues() {
   ForgetPortRead();
   m_portCells.Clear();
 }
 
 void CTrafficApply::SelectModelOids() {
+  // The reader the model table names, whichever switch of the choice is
+  // current: they all are of the first one's model.
   m_pModel = ModelOfCurrentSwitch(TrafficModels());
   if (!m_pModel) {
-    ForgetModel();
+    // Nothing of an earlier model is left to write ports to.
+    m_strPorts.clear();
     return;
   }
   UseSaveRequest(m_pModel->save);
   StartReader(m_pModel->reader);
 }
 
-// A model without OIDs leaves nothing of an earlier model behind: what the
-// page shows and would write belongs to the switch it read.
-void CTrafficApply::ForgetModel() {
-  ForgetSaveRequest();
-  SupersedeReaders();
-  framework::ClearPortRange(m_portList, m_fromPort, m_toPort);
-  m_portCells.Clear();
-  m_strPorts.clear();
-}
-
-void CTrafficApply::RestartReaders() {
-  // The reader the model table names, whichever switch of the choice was
-  // clicked: they all are of the first one's model.
-  if (m_pModel)
-    StartReader(m_pModel->reader);
-}
-
 void CTrafficApply::StartReader(PortMapReader reader) {
-  if (!m_pModel)
-    return;
-  m_portList.DeleteAllItems();
-  m_portCells.Clear();
   PortMapInputs inputs{
       .target = CurrentSwitchTarget({m_pModel->sourcePortColumn, m_pModel->forwardingPortsColumn}),
       .wide = m_pModel->wide};

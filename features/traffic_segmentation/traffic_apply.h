@@ -8,8 +8,8 @@
 // (framework::CFeatureApplyPage).
 //
 // UI thread. The record store (the sheet) must outlive the page. The one
-// reader slot is shared by both readers, so neither starts while the other
-// runs; it is stopped (waiting at most 3000 ms) when the page goes.
+// reader slot is shared by both readers: a start supersedes the run before
+// it, whichever reader it was (framework::CFeatureApplyPage).
 #pragma once
 
 #include <string>
@@ -65,15 +65,10 @@ class CTrafficApply : public framework::CPortRangePage {
   // The port-list text of the edit.
   std::string m_strPorts;
 
-  // True while the reader runs, and until what it read has reached the page.
-  [[nodiscard]] bool IsReading() const override { return m_reader.IsReading(); }
-
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void SelectModelOids() override;
-  void RestartReaders() override;
-  void SupersedeReaders() override;
   void ClearReadValues() override;
 
   void OnChangePorts();
@@ -85,10 +80,8 @@ class CTrafficApply : public framework::CPortRangePage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // Empty the port list and start the 8-byte or the 32-byte reader, unless
-  // a reader still runs (then nothing starts, nor is a start queued).
+  // Starts the 8-byte or the 32-byte reader of the current switch.
   void StartReader(PortMapReader reader);
-  void ForgetModel();
   void AddPortRow(const PortMapRow& row);
   void FinishRead();
   // The port list as it stands, top to bottom, with its cells.
@@ -99,7 +92,7 @@ class CTrafficApply : public framework::CPortRangePage {
   std::string lastForwardingPorts_;
   // Where each cell of the port list comes from.
   framework::ListCells m_portCells;
-  // Last: stopped before the members its handlers touch go.
+  // Last: superseded before the members its handlers touch go.
   PortMapSlot m_reader;
 };
 

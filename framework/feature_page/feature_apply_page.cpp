@@ -1,5 +1,6 @@
 #include "framework/feature_page/feature_apply_page.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/conversions/port_list_check.h"
@@ -106,13 +107,47 @@ BOOL CFeatureApplyPage::OnSetActive() {
   m_progress.ShowWindow(SW_HIDE);
   UpdateData(FALSE);
   LoadSheetDevices();
-  // A reader of an earlier visit that still waits for its switch delivers
-  // nothing more: what this visit shows is this visit's switch's.
+  StartReading();
+  return CPropertyPage::OnSetActive();
+}
+
+void CFeatureApplyPage::StartReading() {
+  // A reader of an earlier visit or switch that still waits for its switch
+  // delivers nothing more: what the page shows is the current switch's.
   SupersedeReaders();
   ClearReadValues();
+  ForgetSaveRequest();
   reading_.Begin();
   SelectModelOids();
-  return CPropertyPage::OnSetActive();
+}
+
+void CFeatureApplyPage::AddReader(FeaturePageReader& reader) {
+  readers_.push_back(&reader);
+}
+
+void CFeatureApplyPage::RemoveReader(const FeaturePageReader& reader) {
+  std::erase(readers_, &reader);
+}
+
+bool CFeatureApplyPage::IsReading() const {
+  return std::ranges::any_of(readers_,
+                             [](const FeaturePageReader* reader) { return reader->IsReading(); });
+}
+
+void CFeatureApplyPage::SupersedeReaders() {
+  for (FeaturePageReader* reader : readers_)
+    reader->Supersede();
+}
+
+void CFeatureApplyPage::PutReadGlobal(Cell& global, const Cell& read) {
+  global = read;
+  reading_.NoteCell(read);
+}
+
+void CFeatureApplyPage::PutShownGlobal(Cell& global, const Cell& read) {
+  global = read;
+  if (read.state == CellState::kRead || read.state == CellState::kUnnamed)
+    reading_.NoteValueRead();
 }
 
 void CFeatureApplyPage::LoadSheetDevices() {
@@ -136,14 +171,23 @@ void CFeatureApplyPage::OnDeviceListClick(NMHDR*, LRESULT* result) {
   m_currentSwitch.m_strIP = record.m_strIP;
   m_currentSwitch.m_strReadCommunity = record.m_strReadCommunity;
   m_currentSwitch.m_strWriteCommunity = record.m_strWriteCommunity;
-  reading_.Begin();
-  RestartReaders();
+  // The switch asked for is read at once; nothing of the earlier one's
+  // runs reaches the page from now on.
+  StartReading();
 }
 
 void CFeatureApplyPage::TakeReadEnd(ReadKind kind, ReadEnd end) {
   // Several tables may stop short in one reading: one word says it.
-  if (reading_.TakeReadEnd(kind, end))
-    ShowMessage(kTableCutShortMessage);
+  switch (reading_.TakeReadEnd(kind, end, !IsReading())) {
+    case ReadingWord::kTableCutShort:
+      ShowMessage(kTableCutShortMessage);
+      break;
+    case ReadingWord::kNothingRead:
+      ShowMessage(kNothingReadMessage);
+      break;
+    case ReadingWord::kNone:
+      break;
+  }
 }
 
 void CFeatureApplyPage::OnApplyToSwitch() {

@@ -7,15 +7,23 @@
 // chosen switch in turn and saves the switches that took all of them.
 //
 // A page derives from it, supplies its layout (control ids as data), its
-// model table (SelectModelOids, with ModelOfCurrentSwitch and
-// UseSaveRequest), its readers (RestartReaders, with CurrentSwitchTarget, a
-// ReaderStartUp and framework::PageReader slots, which tell this skeleton
-// how each run ended; IsReading), its cells (read_cells.h, list_cells.h,
-// choice_cells.h, reported to Reading()) and its requests (built by a free
-// function of the page's rows, handed to ApplyToEverySwitch from
-// ApplySettings), and binds the status list's click to OnDeviceListClick in
-// its own message map. The skeleton binds "Apply to Switch" itself
-// (OnApplyToSwitch).
+// model table and readers (SelectModelOids, with ModelOfCurrentSwitch,
+// UseSaveRequest and CurrentSwitchTarget: it starts every reader of the
+// current switch), what its readers fill (ClearReadValues), its cells
+// (read_cells.h, list_cells.h, choice_cells.h and PutReadGlobal, reported to
+// Reading()) and its requests (built by a free function of the page's rows,
+// handed to ApplyToEverySwitch from ApplySettings), and binds the status
+// list's click to OnDeviceListClick in its own message map. The skeleton
+// binds "Apply to Switch" itself (OnApplyToSwitch).
+//
+// The page's readers (framework::PageReader) register with it as they are
+// made: the skeleton alone asks whether any still reads (IsReading) and
+// supersedes them all. A reading of the current switch begins with each
+// activation and each status-list click, the same way: every reader of the
+// page is superseded (nothing of an earlier run reaches the page, not even
+// its end), what they filled is emptied, and the page chooses its model and
+// starts its readers at once for the switch now current. Until they have
+// all ended, "Apply to Switch" sends nothing and says so.
 //
 // The rule every page keeps: a value a page sends is read from the switch
 // or set by the person on the page; anything else is not sent. What a
@@ -25,7 +33,7 @@
 //
 // UI thread. The record store (the sheet) must outlive the page. Readers are
 // the page's own members (framework::PageReader), declared after what
-// their handlers touch, so that they are stopped before it goes.
+// their handlers touch, so that they are superseded before it goes.
 #pragma once
 
 #include <array>
@@ -71,11 +79,16 @@ inline constexpr const char* kStatusFail = "Fail";
 // them under these ids, with the same texts.
 // "Apply to Switch" while a reader still runs: nothing is sent.
 inline constexpr UINT kStillReadingMessage = 129;
-// A table of the switch could not be read to its end (said once per reading).
+// A table of the switch could not be read to its end: the rows read so far
+// are listed.
 inline constexpr UINT kTableCutShortMessage = 130;
 // "Apply to Switch" found nothing it could send: the reading lacked what
 // the page would send, and the person set nothing.
 inline constexpr UINT kNothingSentMessage = 131;
+// A reading ended without a single value read: the switch did not answer,
+// or its answers could not be used. (In place of kTableCutShortMessage: a
+// reading says one or the other, once.)
+inline constexpr UINT kNothingReadMessage = 132;
 
 // What differs between the pages' shared controls.
 struct FeaturePageLayout {
@@ -92,6 +105,23 @@ struct FeaturePageLayout {
 inline constexpr DWORD kFeatureListStyles =
     LVS_EX_FULLROWSELECT | LVS_EX_FLATSB | LVS_EX_CHECKBOXES;
 
+// A reader of a feature page (framework::PageReader): it registers with its
+// page as it is made and leaves as it goes; the page asks it whether it
+// still reads and supersedes it.
+class FeaturePageReader {
+ public:
+  // From a start until the run's end has reached the page.
+  [[nodiscard]] virtual bool IsReading() const = 0;
+  // Drops whatever the current run still delivers, its end included.
+  virtual void Supersede() = 0;
+  virtual ~FeaturePageReader() = default;
+
+ protected:
+  FeaturePageReader() = default;
+  FeaturePageReader(const FeaturePageReader&) = delete;
+  FeaturePageReader& operator=(const FeaturePageReader&) = delete;
+};
+
 class CFeatureApplyPage : public CPropertyPage {
   DECLARE_DYNAMIC(CFeatureApplyPage)
  public:
@@ -101,8 +131,12 @@ class CFeatureApplyPage : public CPropertyPage {
   ~CFeatureApplyPage() override;
 
   // True while any reader of the page still reads: what the page shows is
-  // not the switch's until every one has ended (framework::AnyReading).
-  [[nodiscard]] virtual bool IsReading() const = 0;
+  // not the switch's until every one has ended.
+  [[nodiscard]] bool IsReading() const;
+  // The page's readers register (framework::PageReader does, as it is made
+  // and as it goes); a reader must leave before it goes.
+  void AddReader(FeaturePageReader& reader);
+  void RemoveReader(const FeaturePageReader& reader);
 
   // What the current reading of the switch lacked (reading_gaps.h); the
   // page's cells report to it. A reading begins with each activation and
@@ -110,8 +144,10 @@ class CFeatureApplyPage : public CPropertyPage {
   [[nodiscard]] ReadingGaps& Reading() { return reading_; }
   [[nodiscard]] const ReadingGaps& Reading() const { return reading_; }
   // A reader's run ended (framework::PageReader tells it): an incomplete run
-  // is a gap of the reading, and the first table of the reading not read to
-  // its end is said (kTableCutShortMessage).
+  // is a gap of the reading. The reading says once what it lacked
+  // (ReadingGaps::TakeReadEnd): a table not read to its end
+  // (kTableCutShortMessage), or, once every reader has ended, that nothing
+  // could be read at all (kNothingReadMessage).
   void TakeReadEnd(ReadKind kind, ReadEnd end);
 
   // The switch the readers read: the first record on activation, a clicked
@@ -134,28 +170,24 @@ class CFeatureApplyPage : public CPropertyPage {
   // Status list columns and styles, caption fonts.
   BOOL OnInitDialog() override;
   // Back and Finish; progress bar hidden; controls refreshed; the sheet's
-  // switches loaded; readers of an earlier visit superseded and what they
-  // read emptied (ClearReadValues); the model chosen (and its readers
-  // started).
+  // switches loaded, the first one current; a reading of it begun
+  // (StartReading).
   BOOL OnSetActive() override;
 
   // Compares the current device type with the page's model table (exactly,
   // first match). A match stores the model's OIDs, save OID and value and
-  // starts its readers; no match stores none and starts none.
+  // starts every reader of the model for the current switch; no match
+  // stores none and starts none (what the page forgets of the earlier model
+  // beyond the skeleton's is its own). Runs at the start of every reading,
+  // once the skeleton has superseded the readers, emptied what they fill and
+  // forgotten the save request.
   virtual void SelectModelOids() = 0;
-  // Starts the readers for the current switch again (status-list click).
-  virtual void RestartReaders() = 0;
-  // Stops every reader slot of the page (framework::SupersedeAll); rows
-  // still on their way are dropped. Runs on every activation and when the
-  // window goes.
-  virtual void SupersedeReaders() = 0;
   // Empties whatever the page's readers fill (lists and their cells, port
-  // numbers and count, globals, names), on every activation once the
-  // readers are superseded: a reader that cannot start then (its superseded
-  // run still waits for its switch) leaves nothing of an earlier visit
-  // standing, and its reading has a gap (framework::PageReader).
+  // numbers and count, globals, names) at the start of every reading, once
+  // the readers are superseded: nothing of an earlier visit or switch stays
+  // standing while the new reading waits for its switch.
   virtual void ClearReadValues() = 0;
-  // The readers are stopped before the controls their rows fill go.
+  // The readers are superseded before the controls their rows fill go.
   void OnDestroy() override;
 
   // "Apply to Switch" (bound by the skeleton): while the page reads, nothing
@@ -185,7 +217,8 @@ class CFeatureApplyPage : public CPropertyPage {
 
   // Current switch := record 0; the status list shows every record.
   void LoadSheetDevices();
-  // Status list click: a selected row's switch becomes current; readers restart.
+  // Status list click: a selected row's switch becomes current and a reading
+  // of it begins (StartReading), as on activation.
   void OnDeviceListClick(NMHDR* header, LRESULT* result);
 
   // Sends `requests`, in order, to every chosen switch with its write
@@ -219,6 +252,16 @@ class CFeatureApplyPage : public CPropertyPage {
 
   // The valid records of the sheet.
   [[nodiscard]] std::span<const CDeviceRecord> ChosenSwitches() const;
+  // A global of the page (a value outside its lists) takes what its reader
+  // read, as a list's cells do (ListCells::Put): `global` := `read`, noted
+  // in the reading (ReadingGaps::NoteCell): one not read is a gap. For a
+  // global the page sends.
+  void PutReadGlobal(Cell& global, const Cell& read);
+  // The same for a global the page only shows and never sends: one not read
+  // is no gap (the page lacks nothing it would send), one read is still a
+  // value the reading read.
+  void PutShownGlobal(Cell& global, const Cell& read);
+
   // A string of the module's string table; empty when it has none.
   [[nodiscard]] std::string ModuleString(UINT id) const;
   // A message box with string `id` and an OK button.
@@ -252,6 +295,14 @@ class CFeatureApplyPage : public CPropertyPage {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // A reading of the current switch begins: every reader superseded, what
+  // they fill emptied (ClearReadValues), no save request, the reading's
+  // gaps forgotten, then the model chosen and its readers started
+  // (SelectModelOids).
+  void StartReading();
+  // Every reader of the page superseded: what their runs still deliver is
+  // dropped. At every reading's start and when the window goes.
+  void SupersedeReaders();
   void ShowResult(int row, bool succeeded);
   // Sends `requests` to `target` as ApplyToEverySwitch says and saves it;
   // true for "Succeed". `moved(k)` follows the k-th request sent.
@@ -265,6 +316,8 @@ class CFeatureApplyPage : public CPropertyPage {
   // The group boxes' caption font; it outlives the page's window.
   CFont captionFont_;
   ReadingGaps reading_;
+  // The page's readers, in the order they were made.
+  std::vector<FeaturePageReader*> readers_;
 };
 
 }  // namespace framework

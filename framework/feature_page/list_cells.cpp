@@ -24,7 +24,7 @@ void ListCells::Put(int row, int column, const Cell& cell) {
     return;
   list_.SetItemText(row, column, cell.text);
   EntryOf(row).cells[column] = {.state = cell.state, .asRead = cell.asRead};
-  reading_.NoteRead(cell);
+  reading_.NoteCell(cell);
 }
 
 void ListCells::Take(int row, int column, std::string text) {

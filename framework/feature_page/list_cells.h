@@ -14,9 +14,9 @@
 //   const framework::Cell state = m_portCells.At(row, kStateColumn);
 //
 // A cell never put reads as not read. Putting a cell that was not read is a
-// gap of the page's reading (ReadingGaps::NoteRead). A row read from a table
-// whose rows the page addresses by index keeps that index beside its cells
-// (PutReadIndex).
+// gap of the page's reading, putting one read is a value read
+// (ReadingGaps::NoteCell). A row read from a table whose rows the page
+// addresses by index keeps that index beside its cells (PutReadIndex).
 //
 // UI thread; the list and the reading must outlive the object.
 #pragma once

@@ -1,7 +1,9 @@
-// A reader slot of a feature page that reports to its page: it knows
-// whether what its run read has reached the page yet, and tells the page
-// how each run ended (CFeatureApplyPage::TakeReadEnd: a table not read to
-// its end is said once, and any incomplete run is a gap of the reading).
+// A reader slot of a feature page that reports to its page: it registers
+// with the page as it is made (the page asks all its readers whether any
+// still reads, and supersedes them all), knows whether what its run read
+// has reached the page yet, and tells the page how each run ended
+// (CFeatureApplyPage::TakeReadEnd: any incomplete run is a gap of the
+// reading, which says once what it lacked).
 //
 //   framework::PageReader<framework::ReadTarget, PortRow> m_portReader{
 //       *this, framework::ReadKind::kTable,
@@ -14,7 +16,8 @@
 // has ended may still have rows on their way.
 //
 // UI thread, like platform::ui::ReaderSlot, which it wraps; the page must
-// outlive the reader (readers are the page's last members).
+// outlive the reader (readers are the page's last members, so they leave
+// the page before it goes).
 #pragma once
 
 #include <functional>
@@ -27,7 +30,7 @@
 namespace framework {
 
 template <class Inputs, class Row>
-class PageReader {
+class PageReader : public FeaturePageReader {
  public:
   using Slot = platform::ui::ReaderSlot<Inputs, Row>;
   using InputType = Inputs;
@@ -41,7 +44,10 @@ class PageReader {
       : page_(page),
         kind_(kind),
         onEnd_(std::move(onEnd)),
-        slot_(std::move(onRow), [this](DWORD exitCode) { End(ReadEndOf(exitCode)); }) {}
+        slot_(std::move(onRow), [this](DWORD exitCode) { End(ReadEndOf(exitCode)); }) {
+    page_.AddReader(*this);
+  }
+  ~PageReader() override { page_.RemoveReader(*this); }
   PageReader(const PageReader&) = delete;
   PageReader& operator=(const PageReader&) = delete;
 
@@ -54,9 +60,9 @@ class PageReader {
   }
 
   [[nodiscard]] bool IsRunning() const { return slot_.IsRunning(); }
-  [[nodiscard]] bool IsReading() const { return slot_.IsRunning() || endPending_; }
+  [[nodiscard]] bool IsReading() const override { return slot_.IsRunning() || endPending_; }
   // Drops whatever the current run still delivers.
-  void Supersede() {
+  void Supersede() override {
     slot_.Supersede();
     endPending_ = false;
   }

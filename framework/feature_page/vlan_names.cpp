@@ -1,5 +1,7 @@
 #include "framework/feature_page/vlan_names.h"
 
+#include <utility>
+
 namespace framework {
 namespace {
 
@@ -7,6 +9,16 @@ constexpr std::size_t kNameValue = 0;
 constexpr platform::snmp::ValueKind kNameKinds[] = {platform::snmp::ValueKind::kOctetString};
 
 }  // namespace
+
+VlanNameReader::VlanNameReader(CFeatureApplyPage& page, CComboBox& names, EndHandler onEnd)
+    : PageReader(
+          page, ReadKind::kTable,
+          [&page, &names](const std::string& name) {
+            names.AddString(name);
+            if (!name.empty())
+              page.Reading().NoteValueRead();
+          },
+          std::move(onEnd)) {}
 
 DWORD ReadVlanNamesThread(const ReadTarget& target, VlanNameContext& context) {
   return PostTableRows(target, kNameKinds, context,

@@ -1,6 +1,6 @@
-// The reader slots of a feature page taken together: a page supersedes them
-// all when its window goes or its model is forgotten, and waits (without
-// blocking: it asks) for all of them before it trusts what it shows.
+// Reader slots of a wizard page taken together (the binding wizard's pages):
+// a page supersedes them all when its window goes or it reads anew. (A
+// feature page's readers register with it instead: CFeatureApplyPage.)
 //
 // UI thread, like the slots themselves.
 #pragma once
@@ -12,13 +12,6 @@ namespace framework {
 template <class... Slots>
 void SupersedeAll(Slots&... slots) {
   (slots.Supersede(), ...);
-}
-
-// True while any of the readers still reads: its thread runs, or what it
-// read has not all reached the page yet (framework::PageReader).
-template <class... Readers>
-[[nodiscard]] bool AnyReading(const Readers&... readers) {
-  return (readers.IsReading() || ...);
 }
 
 }  // namespace framework

@@ -98,12 +98,12 @@ const Shown kNoValueShown = {"|", "|", "|", "|", "trap/log:", "duration:"};
 const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, kWrittenAndSaved, {}},
     // Nothing read: nothing shown, nothing to send, no switch written or
-    // saved (before: the save alone, and "Succeed").
-    {HostileCase::kSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, kNothingShown},
+    // saved (before: the save alone, and "Succeed"); the reading says so.
+    {HostileCase::kSilent, {"Fail"}, {}, {kNothingReadText, kNothingSentText}, kNothingShown},
     {HostileCase::kFeatureSilent,
      {"Fail"},
      {},
-     {kTableCutShortText, kNothingSentText},
+     {kNothingReadText, kNothingSentText},
      kNothingShown},
     // Port 3's state missing: shown without a state, left as the switch
     // holds it (before: screening turned off on port 3).
@@ -113,7 +113,7 @@ const HostileCaseRow kHostileCases[] = {
      {},
      Shown{"1|Enabled", "2|Disabled", "3|", "4|Disabled", "10.90.90.1|00A0C9010203|1-3,5",
            "192.168.1.254|0011223344FF|7,20-22", "trap/log: Enabled", "duration: 5 mins"}},
-    {HostileCase::kOtherKind, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, kNoValueShown},
+    {HostileCase::kOtherKind, {"Fail"}, {}, {kNothingReadText, kNothingSentText}, kNoValueShown},
     // Two port rows of four: listed, said, and only they go out.
     {HostileCase::kWalkSilentAfter,
      {"Succeed"},

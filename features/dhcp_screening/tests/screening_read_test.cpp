@@ -187,7 +187,7 @@ TEST_F(ScreeningPageTest, AFailedPortWalkLeavesNoPortsAndRefusesEveryTwoDigitFil
   Run({Record("10.1.0.1", "KVN4420-10")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 0, 0));
     EXPECT_EQ(ui_.MessageTexts(),
-              (std::vector<std::string>{framework::testing_page::kTableCutShortText}));
+              (std::vector<std::string>{framework::testing_page::kNothingReadText}));
     ui_.ClearMessageBoxes();
     EXPECT_EQ(run.Text(kFrom), "");
     ASSERT_TRUE(AddFilter(run, "10.0.0.1", "00A0C9010203", "10"));

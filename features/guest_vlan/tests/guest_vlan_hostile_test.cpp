@@ -104,7 +104,7 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, kWrittenAndSaved, {}},
     // Nothing read: nothing shown, nothing to send, no switch written or
     // saved.
-    {HostileCase::kSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, Shown{"", ""}},
+    {HostileCase::kSilent, {"Fail"}, {}, {kNothingReadText, kNothingSentText}, Shown{"", ""}},
     {HostileCase::kFeatureSilent, {"Fail"}, {}, {kNothingSentText}, kGuestVlanNotRead},
     // The name missing: the switch answers the read with an error, and
     // nothing of the guest VLAN is read.

@@ -98,9 +98,9 @@ TEST_F(GuestVlanPageTest, AStatusListClickReadsThatSwitchAndAFailedReadEmptiesTh
         EXPECT_EQ(page.m_strPorts, "");
         EXPECT_EQ(run.Text(kCombo), "");
       });
-  // Its VLAN names could not be read to their end either, which is said.
+  // Nothing could be read of it, which is said.
   EXPECT_EQ(ui_.MessageTexts(),
-            (std::vector<std::string>{framework::testing_page::kTableCutShortText}));
+            (std::vector<std::string>{framework::testing_page::kNothingReadText}));
   ExpectNoUiErrors();
 }
 

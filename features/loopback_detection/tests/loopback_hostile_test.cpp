@@ -71,11 +71,11 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, Concat({kWritten, kSave}), {}},
     // Nothing read: nothing shown, nothing to send, no switch written or
     // saved. Before, the empty interval refused the whole Apply.
-    {HostileCase::kSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, Shown{kNoGlobals}},
+    {HostileCase::kSilent, {"Fail"}, {}, {kNothingReadText, kNothingSentText}, Shown{kNoGlobals}},
     {HostileCase::kFeatureSilent,
      {"Fail"},
      {},
-     {kTableCutShortText, kNothingSentText},
+     {kNothingReadText, kNothingSentText},
      Shown{kNoGlobals}},
     // Port 3's state missing: shown empty and left alone. Before, detection
     // was turned off on port 3.
@@ -87,7 +87,7 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kOtherKind,
      {"Fail"},
      {},
-     {kNothingSentText},
+     {kNothingReadText, kNothingSentText},
      Shown{"||", "||", "||", kNoGlobals}},
     // Two rows of three: listed, said, and what was read goes out.
     {HostileCase::kWalkSilentAfter,

@@ -96,7 +96,7 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, kWrittenAndSaved, {}},
     // Nothing read: nothing shown, nothing to send, no switch written or
     // saved.
-    {HostileCase::kSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, kNoGlobals},
+    {HostileCase::kSilent, {"Fail"}, {}, {kNothingReadText, kNothingSentText}, kNoGlobals},
     // Before: the method set to RADIUS over the switch's local one.
     {HostileCase::kFeatureSilent,
      {"Fail"},

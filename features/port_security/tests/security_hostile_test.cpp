@@ -87,16 +87,13 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, Concat({kWritten, kSave}), {}},
     // Nothing read: nothing shown, nothing to send, no switch written or
     // saved. Before, the trap/log state went out as 1 over 2 and was saved.
-    {HostileCase::kSilent,
-     {"Fail"},
-     {},
-     {kTableCutShortText, kNothingSentText},
-     Shown{"trap/log: "}},
-    // The binding table (another feature's) is still read.
+    {HostileCase::kSilent, {"Fail"}, {}, {kNothingReadText, kNothingSentText}, Shown{"trap/log: "}},
+    // The binding table (another feature's, never shown) is still read: of
+    // what the page shows, nothing could be read.
     {HostileCase::kFeatureSilent,
      {"Fail"},
      {},
-     {kTableCutShortText, kNothingSentText},
+     {kNothingReadText, kNothingSentText},
      Shown{kBinding, "trap/log: "}},
     // Port 3's admin state missing: shown empty and left alone. Before, it
     // showed "other" and went out as 1 over 3.
@@ -108,7 +105,7 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kOtherKind,
      {"Fail"},
      {},
-     {kNothingSentText},
+     {kNothingReadText, kNothingSentText},
      Shown{"|||", "|||", "|||", kBinding, "trap/log: "}},
     // Two rows of three: listed, said, and what was read goes out.
     {HostileCase::kWalkSilentAfter,

@@ -88,11 +88,11 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, kWrittenAndSaved, {}},
     // Nothing read: nothing shown, nothing to send, no switch written or
     // saved. Before, the trap setting went out as "Both" (4) and was saved.
-    {HostileCase::kSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, Shown{"trap: "}},
+    {HostileCase::kSilent, {"Fail"}, {}, {kNothingReadText, kNothingSentText}, Shown{"trap: "}},
     {HostileCase::kFeatureSilent,
      {"Fail"},
      {},
-     {kTableCutShortText, kNothingSentText},
+     {kNothingReadText, kNothingSentText},
      Shown{"trap: "}},
     // Port 3's action missing: shown empty, and the row goes out without it.
     {HostileCase::kCellMissing,
@@ -106,7 +106,7 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kOtherKind,
      {"Fail"},
      {},
-     {kNothingSentText},
+     {kNothingReadText, kNothingSentText},
      Shown{kNothingOfTheRow, kNothingOfTheRow, kNothingOfTheRow, "trap: "}},
     // Two rows of three: listed, said, and what was read goes out.
     {HostileCase::kWalkSilentAfter,

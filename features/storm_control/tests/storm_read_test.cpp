@@ -155,7 +155,10 @@ TEST_F(StormPageTest, ATrapSettingNotReadOrUnnamedSelectsNoEntry) {
         EXPECT_EQ(page.m_nPortCount, 0);
         EXPECT_EQ(run.Text(kTrap), "") << "nothing of the earlier switch stands";
       });
-  EXPECT_TRUE(ui_.MessageTexts().empty()) << "an empty table is read to its end";
+  // An empty table is read to its end; the trap setting is not answered:
+  // of the third switch, nothing could be read.
+  EXPECT_EQ(ui_.MessageTexts(),
+            (std::vector<std::string>{framework::testing_page::kNothingReadText}));
   ExpectNoUiErrors();
 }
 

@@ -134,12 +134,12 @@ const PageCase kCases[] = {
     {HostileAnswer::kQueuedNextId, OwnPortRows(kPorts), "Succeed", WithSave(kOwnPortWrites), {}},
     // Numbers wider than their fields make an answer none: the table was not
     // read to its end, nothing of it could be sent, and nothing is.
-    {HostileAnswer::kWideRequestId, {}, "Fail", {}, {kTableCutShortText, kNothingSentText}},
-    {HostileAnswer::kWideErrorIndex, {}, "Fail", {}, {kTableCutShortText, kNothingSentText}},
+    {HostileAnswer::kWideRequestId, {}, "Fail", {}, {kNothingReadText, kNothingSentText}},
+    {HostileAnswer::kWideErrorIndex, {}, "Fail", {}, {kNothingReadText, kNothingSentText}},
     // A refusal whose low 32 bits read as success is no answer either.
     {HostileAnswer::kWideErrorStatus, OwnPortRows(kPorts), "Fail", {Write(1, "80000000")}, {}},
     // Source ports of 2^32 + p are no ports: nothing is read.
-    {HostileAnswer::kWideInteger, {}, "Fail", {}, {kTableCutShortText, kNothingSentText}},
+    {HostileAnswer::kWideInteger, {}, "Fail", {}, {kNothingReadText, kNothingSentText}},
 };
 
 class TrafficHostileTest : public TrafficOnLoopbackTest,
@@ -225,7 +225,7 @@ TEST_F(TrafficOnLoopbackTest, AnEndlessTableIsNeverShownNorWrittenBack) {
   });
   EXPECT_TRUE(Sets(agent_->objects()).empty()) << "not even the save request";
   EXPECT_EQ(ui_.MessageTexts(),
-            (std::vector<std::string>{kStillReadingText, kTableCutShortText, kNothingSentText}));
+            (std::vector<std::string>{kStillReadingText, kNothingReadText, kNothingSentText}));
   EXPECT_EQ(agent_->RequestCount(PduType::kGetNext), walkRequests);
   ExpectNoUiErrors();
 }
@@ -254,8 +254,8 @@ const Shown kNoRows = {};
 const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, WithSave(kOwnPortWrites), {}},
     // Nothing read: nothing to send, no switch written or saved.
-    {HostileCase::kSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, kNoRows},
-    {HostileCase::kFeatureSilent, {"Fail"}, {}, {kTableCutShortText, kNothingSentText}, kNoRows},
+    {HostileCase::kSilent, {"Fail"}, {}, {kNothingReadText, kNothingSentText}, kNoRows},
+    {HostileCase::kFeatureSilent, {"Fail"}, {}, {kNothingReadText, kNothingSentText}, kNoRows},
     // Port 2's bitmap missing: its row is left alone, the others go out.
     {HostileCase::kCellMissing,
      {"Succeed"},
@@ -264,7 +264,11 @@ const HostileCaseRow kHostileCases[] = {
      Shown{"1: 1", "2: ", "3: 3"}},
     // Source ports that are no INTEGERs, bitmaps that are no OCTET STRINGs:
     // nothing is shown, no row can go out.
-    {HostileCase::kOtherKind, {"Fail"}, {}, {kNothingSentText}, Shown{": ", ": ", ": "}},
+    {HostileCase::kOtherKind,
+     {"Fail"},
+     {},
+     {kNothingReadText, kNothingSentText},
+     Shown{": ", ": ", ": "}},
     // Two rows of three: listed, said, and the two rows read go out.
     {HostileCase::kWalkSilentAfter,
      {"Succeed"},

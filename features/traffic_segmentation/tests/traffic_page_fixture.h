@@ -27,6 +27,7 @@ inline constexpr int kProgress = framework::kProgressBarId;
 
 inline constexpr const char* kPortInputError = "Port input error,please input again!";
 inline constexpr const char* kPortRangeError = "Port range error!";
+using framework::testing_page::kNothingReadText;
 using framework::testing_page::kNothingSentText;
 using framework::testing_page::kStillReadingText;
 using framework::testing_page::kTableCutShortText;

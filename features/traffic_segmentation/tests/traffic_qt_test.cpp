@@ -244,14 +244,14 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
     EXPECT_EQ(TableRows(FindControl<QTableView>(kStatusListId)),
               (Rows{{kSecondIp, kSwitchModel, ""}}));
     EXPECT_EQ(silent.ReceivedCount(), 1) << "the read alone";
-    // Once the read has given up, the page says the table was not read.
+    // Once the read has given up, the page says nothing could be read.
     EXPECT_TRUE(ProcessUntil([&] { return boxes.Texts().size() == 2; }));
     EXPECT_EQ(boxes.Texts(),
               (std::vector<std::string>{
                   "The switch is still being read: nothing was written. Apply again when the "
                   "reading has ended.",
-                  "A table of the switch could not be read to its end: only the rows read so far "
-                  "are listed, and only what was read or set will be written."}));
+                  "Nothing could be read from the switch: it did not answer, or its answers could "
+                  "not be used."}));
     EXPECT_EQ(portList->model()->rowCount(), 0);
     EXPECT_EQ(from->count(), 0);
     EXPECT_EQ(FindControl<QLineEdit>(kPortEditId)->text(), "25-28");

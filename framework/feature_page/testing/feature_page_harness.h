@@ -41,6 +41,8 @@ inline constexpr const char* kTableCutShortText =
 inline constexpr const char* kNothingSentText =
     "Nothing was written and no switch was saved: the settings could not be read from the "
     "switch, and none was set on this page.";
+inline constexpr const char* kNothingReadText =
+    "Nothing could be read from the switch: it did not answer, or its answers could not be used.";
 
 // A chosen switch with the communities "public" and "private".
 [[nodiscard]] CDeviceRecord Record(const std::string& ip, const std::string& deviceType);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,18 +107,93 @@ TEST_F(ListCellsTest, ARowKeepsTheIndexItWasReadUnder) {
   EXPECT_EQ(cells_.ReadIndex(list_.InsertItem(0, "2")), "");
 }
 
-TEST(ReadingGaps, AnIncompleteRunIsAGapAndTheFirstTableCutShortIsSaidOnce) {
-  ReadingGaps reading;
-  EXPECT_FALSE(reading.TakeReadEnd(ReadKind::kTable, ReadEnd::kWhole));
-  EXPECT_FALSE(reading.Any());
-  EXPECT_FALSE(reading.TakeReadEnd(ReadKind::kScalars, ReadEnd::kIncomplete));
-  EXPECT_TRUE(reading.Any());
-  EXPECT_TRUE(reading.TakeReadEnd(ReadKind::kTable, ReadEnd::kIncomplete));
-  EXPECT_FALSE(reading.TakeReadEnd(ReadKind::kTable, ReadEnd::kIncomplete)) << "said once";
-  reading.Begin();
-  EXPECT_FALSE(reading.Any());
-  EXPECT_TRUE(reading.TakeReadEnd(ReadKind::kTable, ReadEnd::kIncomplete)) << "a new reading";
+// One step of a reading: a cell put, or a reader's run ending (with whether
+// it was the last still reading) and the word the reading says then.
+struct ReadingStep {
+  std::optional<CellState> cell;
+  ReadKind kind = ReadKind::kTable;
+  ReadEnd end = ReadEnd::kWhole;
+  bool readingEnded = false;
+  ReadingWord said = ReadingWord::kNone;
+};
+
+ReadingStep Put(CellState state) {
+  return {.cell = state};
 }
+ReadingStep End(ReadKind kind, ReadEnd end, bool readingEnded, ReadingWord said) {
+  return {.kind = kind, .end = end, .readingEnded = readingEnded, .said = said};
+}
+
+struct ReadingCase {
+  const char* name;
+  std::vector<ReadingStep> steps;
+  bool gaps;
+};
+
+constexpr auto kTable = ReadKind::kTable;
+constexpr auto kScalars = ReadKind::kScalars;
+constexpr auto kWhole = ReadEnd::kWhole;
+constexpr auto kCut = ReadEnd::kIncomplete;
+constexpr auto kNone = ReadingWord::kNone;
+constexpr auto kCutShort = ReadingWord::kTableCutShort;
+constexpr auto kNothing = ReadingWord::kNothingRead;
+
+const ReadingCase kReadingCases[] = {
+    {"WholeTablesLackNothing",
+     {Put(CellState::kRead), End(kTable, kWhole, false, kNone), End(kScalars, kWhole, true, kNone)},
+     false},
+    // Tables the switch ended without a row: nothing read, nothing lacking.
+    {"EmptyTablesSayNothing",
+     {End(kTable, kWhole, false, kNone), End(kTable, kWhole, true, kNone)},
+     false},
+    // Rows read, their table cut short: said as it ends, while another
+    // reader still reads; a second one cut short says nothing more.
+    {"ATableCutShortAfterRowsIsSaidAtOnceAndOnce",
+     {Put(CellState::kRead), End(kTable, kCut, false, kCutShort), End(kTable, kCut, true, kNone)},
+     true},
+    // The cut table read nothing, but the scalars that end later did.
+    {"ATableCutShortWithoutRowsWaitsForWhatElseIsRead",
+     {End(kTable, kCut, false, kNone), Put(CellState::kUnnamed),
+      End(kScalars, kWhole, true, kCutShort)},
+     true},
+    {"ScalarsNotAnsweredAreAGapButNoCutTable",
+     {Put(CellState::kRead), End(kTable, kWhole, false, kNone), End(kScalars, kCut, true, kNone)},
+     true},
+    // Nothing answered: said once the last reader has ended, in place of
+    // the cut table.
+    {"ASilentSwitchReadNothing",
+     {End(kTable, kCut, false, kNone), End(kScalars, kCut, false, kNone),
+      End(kTable, kCut, true, kNothing)},
+     true},
+    // Every value of another kind: the tables ended, nothing could be used.
+    {"AnswersThatCannotBeUsedReadNothing",
+     {Put(CellState::kNotRead), Put(CellState::kNotRead), End(kTable, kWhole, true, kNothing)},
+     true},
+    // What the person set is not what the switch gave.
+    {"ACellSetIsNoValueRead", {Put(CellState::kSet), End(kScalars, kCut, true, kNothing)}, true},
+};
+
+class ReadingGapsTest : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ReadingGapsTest, SaysOnceWhatTheReadingLacked) {
+  ReadingGaps reading;
+  for (const ReadingStep& step : GetParam().steps) {
+    if (step.cell) {
+      reading.NoteCell(Cell{.state = *step.cell});
+      continue;
+    }
+    EXPECT_EQ(reading.TakeReadEnd(step.kind, step.end, step.readingEnded), step.said);
+  }
+  EXPECT_EQ(reading.Any(), GetParam().gaps);
+  reading.Begin();
+  EXPECT_FALSE(reading.Any()) << "a new reading lacks nothing yet";
+  EXPECT_EQ(reading.TakeReadEnd(kTable, kCut, true), kNothing) << "and says its own word";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, ReadingGapsTest, ::testing::ValuesIn(kReadingCases),
+                         [](const ::testing::TestParamInfo<ReadingCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace framework
