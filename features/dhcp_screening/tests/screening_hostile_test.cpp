@@ -30,11 +30,20 @@ const SwitchTables kTables = {.portStates = PortStates(4, {1, 3}),
                               .filters = {Filter("10.90.90.1", "00A0C9010203", "E8000000"),
                                           Filter("192.168.1.254", "0011223344FF", "02001C00")}};
 
-// Port 3's state goes missing; the port walk falls silent after two rows.
+// The switch clicked beside it: three ports, port 2 screened, trap/log
+// disabled, 1 minute, one filter entry.
+const SwitchTables kClickedTables = {.portStates = PortStates(3, {2}),
+                                     .globals = std::pair{2, 1},
+                                     .filters = {Filter("10.0.0.7", "AABBCCDDEEFF", "00000001")}};
+const std::string kClickedIndex = "10.0.0.7.170.187.204.221.238.255";
+
+// Port 3's state goes missing; the port walk falls silent after two rows;
+// the filter walk waits.
 const HostileShape kShape = {.featureObjects = {"1.3.6.1.4.1.171.12.37"},
                              .missingCell = Column(kPortStateColumn, "3"),
                              .silentWalkColumn = kPortIndexColumn,
-                             .walkAnswers = 2};
+                             .walkAnswers = 2,
+                             .heldRead = kServerIpColumn};
 
 // What the page shows: its port rows and its filter rows (cells joined by
 // "|"), and the checked radio of each global group (none: nothing after the
@@ -71,7 +80,11 @@ class ScreeningHostileTest : public ScreeningPageTest {
         .shape = shape,
         .fill = [this, tables](
                     platform::snmp::MemorySwitch& target) { FillSwitch(target, kModel, tables); },
-        .shown = &ShownOf};
+        .shown = &ShownOf,
+        .fillClicked =
+            [this](platform::snmp::MemorySwitch& target) {
+              FillSwitch(target, kModel, kClickedTables);
+            }};
   }
 };
 
@@ -88,6 +101,22 @@ const Sent kGlobalWrites = {{kTrapLogOid, "1"}, {kDurationOid, "2"}};
 const Sent kSave = {{kSaveOid, "5"}};
 const Sent kWritten = Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites});
 const Sent kWrittenAndSaved = Concat({kWritten, kSave});
+
+// The clicked switch as shown, as written to the first switch, and as
+// written back to it: all but its own filter entry, which it holds.
+const Shown kClickedShown = {"1|Disabled",         "2|Enabled",
+                             "3|Disabled",         "10.0.0.7|AABBCCDDEEFF|32",
+                             "trap/log: Disabled", "duration: 1 min"};
+const Sent kClickedSettings = {{Column(kPortStateColumn, "1"), "2"},
+                               {Column(kPortStateColumn, "2"), "1"},
+                               {Column(kPortStateColumn, "3"), "2"},
+                               {kTrapLogOid, "2"},
+                               {kDurationOid, "1"}};
+const Sent kClickedWritten = Concat({kClickedSettings,
+                                     {{Column(kPortMapColumn, kClickedIndex), "00000001"},
+                                      {Column(kRowStatusColumn, kClickedIndex), "4"}},
+                                     kSave});
+const Sent kClickedWrittenBack = Concat({kClickedSettings, kSave});
 
 const Shown kNothingShown = {"trap/log:", "duration:"};
 // Port rows whose every value came of another kind: shown without a value.
@@ -128,6 +157,23 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first state goes unanswered: nothing more, no save.
     {HostileCase::kSetsUnanswered, {"Fail"}, PortWrites({1}), {}},
+    // The other switch clicked while the first one's reads wait: the page
+    // shows the other switch, whose settings both switches get (before: the
+    // first switch's ports and filters, written to both).
+    {HostileCase::kOtherSwitchClickedDuringRead,
+     {"Succeed", "Succeed"},
+     kClickedWritten,
+     {},
+     kClickedShown,
+     kClickedWrittenBack},
+    // The same when only the filter walk waits (before: the other switch's
+    // ports beside the first one's filters, which were created on it).
+    {HostileCase::kOtherSwitchClickedWhileOneReads,
+     {"Succeed", "Succeed"},
+     kClickedWritten,
+     {},
+     kClickedShown,
+     kClickedWrittenBack},
 };
 
 FEATURE_PAGE_HOSTILE_CASES(ScreeningHostileTest, HostileSwitch(kTables, kShape), kHostileCases);

@@ -74,21 +74,37 @@ INSTANTIATE_TEST_SUITE_P(HostileAnswers, GuestVlanHostileTest, ::testing::Values
                            return name;
                          });
 
+// A hostile case's switch holding `contents`. Its guest VLAN state is the
+// one the page writes ahead of the guest VLAN (and never reads): a switch
+// given its own guest VLAN back holds what it held.
+void FillHostileSwitch(platform::snmp::MemorySwitch& target, const SwitchContents& contents) {
+  FillSwitch(target, contents);
+  target.Put(O(kStateOid), Integer(2));
+}
+
 // The guest VLAN of a KRT4310 ("guests" on ports 1-3,5,28) and its VLAN
-// names; the name goes missing, the VLAN names fall silent after two.
+// names; the name goes missing, the VLAN names fall silent after two, the
+// guest VLAN read waits. The other switch's guest VLAN is "lobby" on port 8.
 const framework::testing_page::HostilePage kHostilePage = {
     .record = Record("10.3.0.1", "KRT4310"),
     .shape = {.featureObjects = {"1.3.6.1.4.1.171.12.30.1"},
               .missingCell = kNameOid,
               .silentWalkColumn = framework::kVlanStaticNameColumn,
-              .walkAnswers = 2},
-    .fill = [](platform::snmp::MemorySwitch& target) { FillSwitch(target); },
+              .walkAnswers = 2,
+              .heldRead = kNameOid},
+    .fill = [](platform::snmp::MemorySwitch& target) { FillHostileSwitch(target, {}); },
     .shown =
         [](const ModalDriver& run) {
           std::vector<std::string> shown = {run.Text(kName), run.Text(kPorts)};
           for (const std::string& name : run.ComboEntries(kCombo))
             shown.push_back(name);
           return shown;
+        },
+    .fillClicked =
+        [](platform::snmp::MemorySwitch& target) {
+          FillHostileSwitch(target, {.name = "lobby",
+                                     .ports = Bytes({0x01, 0, 0, 0}),
+                                     .vlans = {{1, "default"}, {30, "lobby"}}});
         },
 };
 
@@ -99,6 +115,10 @@ const Sent kWrittenAndSaved = {
 using Shown = std::vector<std::string>;
 // Nothing of the guest VLAN shown, the VLAN names all there.
 const Shown kGuestVlanNotRead = {"", "", "default", "guests", "staff"};
+// The other switch's guest VLAN and names, and what it is written back as.
+const Shown kOtherShown = {"lobby", "8", "default", "lobby"};
+const Sent kOtherWrittenAndSaved = {
+    {kStateOid, "2"}, {kNameOid, Hex("lobby")}, {kPortsOid, "01000000"}, {kSaveOid, "5"}};
 
 const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, kWrittenAndSaved, {}},
@@ -124,6 +144,24 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The state goes unanswered: nothing more.
     {HostileCase::kSetsUnanswered, {"Fail"}, {{kStateOid, "2"}}, {}},
+    // The other switch clicked while the first one's reads wait: the page
+    // shows the other switch's guest VLAN and names, and both switches get
+    // its guest VLAN (before: the first one's, on both).
+    {HostileCase::kOtherSwitchClickedDuringRead,
+     {"Succeed", "Succeed"},
+     kOtherWrittenAndSaved,
+     {},
+     kOtherShown,
+     kOtherWrittenAndSaved},
+    // The same when only the guest VLAN read waits and the VLAN names had
+    // been read (before: the first switch's guest VLAN beside the other's
+    // names, and written to both).
+    {HostileCase::kOtherSwitchClickedWhileOneReads,
+     {"Succeed", "Succeed"},
+     kOtherWrittenAndSaved,
+     {},
+     kOtherShown,
+     kOtherWrittenAndSaved},
 };
 
 FEATURE_PAGE_HOSTILE_CASES(GuestVlanPageTest, kHostilePage, kHostileCases);

@@ -42,14 +42,23 @@ HostilePage LoopbackSwitch(framework::testing_page::HostileShape shape,
               [ports, global](platform::snmp::MemorySwitch& target) {
                 FillSwitch(target, kModel, ports, global);
               },
-          .shown = &ShownOf};
+          .shown = &ShownOf,
+          // Two ports, detection on port 2; detection off, interval 20,
+          // VLAN based, recover time 120.
+          .fillClicked =
+              [](platform::snmp::MemorySwitch& target) {
+                FillSwitch(target, kModel, {{1, 2, 1}, {2, 1, 1}},
+                           {.state = 2, .interval = 20, .recoverTime = 120, .mode = 1});
+              }};
 }
 
-// Port 3's state goes missing; the walk falls silent after two rows.
+// Port 3's state goes missing; the walk falls silent after two rows; the
+// global read waits.
 const HostilePage kHostilePage = LoopbackSwitch({.featureObjects = {kLoopbackObjects},
                                                  .missingCell = kOids.portState + ".3",
                                                  .silentWalkColumn = kOids.portIndex,
-                                                 .walkAnswers = 2});
+                                                 .walkAnswers = 2,
+                                                 .heldRead = kOids.globalState});
 
 Sent PortStates(std::initializer_list<std::pair<int, int>> states) {
   Sent sent;
@@ -66,6 +75,15 @@ const Sent kWritten = Concat({kAllPorts, kGlobals});
 
 const std::string kGlobalsShown = "globals: Enabled|10|Port Based|60";
 const std::string kNoGlobals = "globals: |||";
+// The clicked switch as shown, and as written to both switches.
+const Shown kClickedShown = {"1|Disabled|Normal", "2|Enabled|Normal",
+                             "globals: Disabled|20|VLAN Based|120"};
+const Sent kClickedWritten = Concat({PortStates({{1, 2}, {2, 1}}),
+                                     {{kOids.globalState, "2"},
+                                      {kOids.interval, "20"},
+                                      {kOids.mode, "1"},
+                                      {kOids.recoverTime, "120"}},
+                                     kSave});
 
 const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, Concat({kWritten, kSave}), {}},
@@ -103,6 +121,24 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first row goes unanswered: nothing more.
     {HostileCase::kSetsUnanswered, {"Fail"}, PortStates({{1, 1}}), {}},
+    // The other switch clicked while the first one's reads wait: the page
+    // shows the other switch, and both switches get its settings (before:
+    // the first switch's, written to both).
+    {HostileCase::kOtherSwitchClickedDuringRead,
+     {"Succeed", "Succeed"},
+     kClickedWritten,
+     {},
+     kClickedShown,
+     kClickedWritten},
+    // The same when only the global read waits and the port rows had been
+    // read (before: the other switch's ports beside the first one's
+    // globals, written to both).
+    {HostileCase::kOtherSwitchClickedWhileOneReads,
+     {"Succeed", "Succeed"},
+     kClickedWritten,
+     {},
+     kClickedShown,
+     kClickedWritten},
 };
 
 FEATURE_PAGE_HOSTILE_CASES(LoopbackPageTest, kHostilePage, kHostileCases);

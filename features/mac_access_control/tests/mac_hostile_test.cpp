@@ -17,6 +17,7 @@ using Shown = std::vector<std::string>;
 constexpr const char* kAddress = "10.3.0.1";
 constexpr const char* kModel = "KRT4220";
 constexpr const char* kPortIndexColumn = "1.3.6.1.4.1.171.12.35.3.1.1.1";
+constexpr const char* kMacColumn = "1.3.6.1.4.1.171.12.35.4.1.1.1";
 const std::string kStaffEntry = ".0.17.34.51.68.85";  // 001122334455
 
 std::string State(int port) {
@@ -33,11 +34,24 @@ MacSwitch Content() {
                    {Bytes({0x00, 0xA0, 0xC9, 0x01, 0x02, 0x03}), "guests"}}};
 }
 
-// Port 3's state goes missing; the port walk falls silent after two rows.
+// The switch clicked beside it: port 1 disabled, 2 enabled; admin state
+// disabled, the local method; the entry of 060504030201 in "lab".
+MacSwitch ClickedContent() {
+  return {.portStates = {2, 1},
+          .globals = std::pair{1, 1},
+          .macs = {{Bytes({0x06, 0x05, 0x04, 0x03, 0x02, 0x01}), "lab"}},
+          .vlans = {{1, "default"}, {30, "lab"}}};
+}
+const std::string kLabEntry = ".6.5.4.3.2.1";  // 060504030201
+constexpr const char* kLabHex = "6C6162";      // "lab"
+
+// Port 3's state goes missing; the port walk falls silent after two rows;
+// the MAC database walk waits.
 const HostileShape kShape = {.featureObjects = {"1.3.6.1.4.1.171.12.35"},
                              .missingCell = State(3),
                              .silentWalkColumn = kPortIndexColumn,
-                             .walkAnswers = 2};
+                             .walkAnswers = 2,
+                             .heldRead = kMacColumn};
 
 // " " and `yes` or `no` as `choice` says; nothing without a choice.
 std::string ChoiceText(std::optional<bool> choice, const char* yes, const char* no) {
@@ -64,11 +78,14 @@ class MacHostileTest : public MacPageTest {
   // A switch of the hostile cases holding `content`, misbehaving as `shape`
   // says.
   HostilePage HostileSwitch(const MacSwitch& content, const HostileShape& shape) {
-    return {.record = Record(kAddress, kModel),
-            .shape = shape,
-            .fill = [this, content](
-                        platform::snmp::MemorySwitch& target) { FillSwitch(target, content); },
-            .shown = &ShownOf};
+    return {
+        .record = Record(kAddress, kModel),
+        .shape = shape,
+        .fill = [this,
+                 content](platform::snmp::MemorySwitch& target) { FillSwitch(target, content); },
+        .shown = &ShownOf,
+        .fillClicked =
+            [this](platform::snmp::MemorySwitch& target) { FillSwitch(target, ClickedContent()); }};
   }
 };
 
@@ -91,6 +108,18 @@ const Shown kEntries = {"001122334455|staff|Create", "00A0C9010203|guests|Create
 const Shown kGlobals = {"admin: Enabled", "method: Local"};
 const Shown kNoGlobals = {"admin:", "method:"};
 const Shown kVlanNames = {"default", "guests", "staff"};
+// The clicked switch as shown, as written to the first switch, and as
+// written back to it: all but its own entry, which it holds.
+const Shown kClickedShown = {
+    "1|Disabled", "2|Enabled", "060504030201|lab|Create", "admin: Disabled", "method: Local",
+    "default",    "lab"};
+const Sent kClickedSettings = {
+    {State(1), "2"}, {State(2), "1"}, {kAdminOid, "1"}, {kMethodOid, "1"}};
+const Sent kClickedWritten =
+    Concat({kClickedSettings,
+            {{kVlanColumn + kLabEntry, kLabHex}, {kRowStatusColumn + kLabEntry, "4"}},
+            kSave});
+const Sent kClickedWrittenBack = Concat({kClickedSettings, kSave});
 
 const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, kWrittenAndSaved, {}},
@@ -131,6 +160,23 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first state goes unanswered: nothing more, no save.
     {HostileCase::kSetsUnanswered, {"Fail"}, PortWrites({1}), {}},
+    // The other switch clicked while the first one's reads wait: the page
+    // shows the other switch, whose settings both switches get (before: the
+    // first switch's, written to both).
+    {HostileCase::kOtherSwitchClickedDuringRead,
+     {"Succeed", "Succeed"},
+     kClickedWritten,
+     {},
+     kClickedShown,
+     kClickedWrittenBack},
+    // The same when only the MAC database walk waits (before: the other
+    // switch's ports beside the first one's entries, made on it).
+    {HostileCase::kOtherSwitchClickedWhileOneReads,
+     {"Succeed", "Succeed"},
+     kClickedWritten,
+     {},
+     kClickedShown,
+     kClickedWrittenBack},
 };
 
 FEATURE_PAGE_HOSTILE_CASES(MacHostileTest, HostileSwitch(Content(), kShape), kHostileCases);

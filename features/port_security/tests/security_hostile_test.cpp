@@ -47,18 +47,31 @@ SwitchTables UsualTables() {
 
 HostilePage SecuritySwitch(framework::testing_page::HostileShape shape,
                            SwitchTables tables = UsualTables()) {
-  return {.record = Record("10.3.0.1", kModel),
-          .shape = std::move(shape),
-          .fill = [tables](
-                      platform::snmp::MemorySwitch& target) { FillSwitch(target, kModel, tables); },
-          .shown = &ShownOf};
+  return {
+      .record = Record("10.3.0.1", kModel),
+      .shape = std::move(shape),
+      .fill =
+          [tables](platform::snmp::MemorySwitch& target) { FillSwitch(target, kModel, tables); },
+      .shown = &ShownOf,
+      // Two ports (enabled, 5, Permanent; enabled, 7, DeleteOnTimeout),
+      // binding disabled on both, trap/log disabled.
+      .fillClicked =
+          [](platform::snmp::MemorySwitch& target) {
+            FillSwitch(target, kModel,
+                       {.ports = {{.port = 1, .adminState = 2, .maxLearning = 5, .lockMode = 2},
+                                  {.port = 2, .adminState = 2, .maxLearning = 7, .lockMode = 3}},
+                        .bindings = {{1, 3}, {2, 3}},
+                        .trapLog = 3});
+          }};
 }
 
-// Port 3's admin state goes missing; the walk falls silent after two rows.
+// Port 3's admin state goes missing; the walk falls silent after two rows,
+// or waits.
 const HostilePage kHostilePage = SecuritySwitch({.featureObjects = {kSecurityObjects},
                                                  .missingCell = kOids.adminStateColumn + ".3",
                                                  .silentWalkColumn = kOids.portIndexColumn,
-                                                 .walkAnswers = 2});
+                                                 .walkAnswers = 2,
+                                                 .heldRead = kOids.portIndexColumn});
 
 // Port `port`'s bindings of the columns given: admin state, maximum
 // learning, lock mode, as the switch holds them at first.
@@ -77,6 +90,18 @@ Sent PortWrites(int port, bool admin = true, bool maxLearning = true, bool lock 
 const Sent kTrapLog = {{kOids.trapLogOid, "2"}};
 const Sent kSave = {{kSaveOid, "5"}};
 const Sent kWritten = Concat({PortWrites(1), PortWrites(2), PortWrites(3), kTrapLog});
+
+// The clicked switch as shown, and as written to both switches.
+const Shown kClickedShown = {"1|Enabled|5|Permanent", "2|Enabled|7|DeleteOnTimeout", "binding 1|3",
+                             "binding 2|3", "trap/log: Disabled"};
+const Sent kClickedWritten = {{kOids.adminStateColumn + ".1", "2"},
+                              {kOids.maxLearningColumn + ".1", "5"},
+                              {kOids.lockModeColumn + ".1", "2"},
+                              {kOids.adminStateColumn + ".2", "2"},
+                              {kOids.maxLearningColumn + ".2", "7"},
+                              {kOids.lockModeColumn + ".2", "3"},
+                              {kOids.trapLogOid, "3"},
+                              {kSaveOid, "5"}};
 
 const std::string kRow1 = "1|Disabled|1|DeleteOnReset";
 const std::string kRow2 = "2|Disabled|1|DeleteOnReset";
@@ -121,6 +146,24 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first row goes unanswered: nothing more.
     {HostileCase::kSetsUnanswered, {"Fail"}, PortWrites(1), {}},
+    // The other switch clicked while the first one's reads wait: the page
+    // shows the other switch, and both switches get its settings (before:
+    // the first switch's, written to both).
+    {HostileCase::kOtherSwitchClickedDuringRead,
+     {"Succeed", "Succeed"},
+     kClickedWritten,
+     {},
+     kClickedShown,
+     kClickedWritten},
+    // The same when only the port security table's walk waits and the
+    // trap/log state and binding table had been read (before: the first
+    // switch's rows beside the other's trap/log state, written to both).
+    {HostileCase::kOtherSwitchClickedWhileOneReads,
+     {"Succeed", "Succeed"},
+     kClickedWritten,
+     {},
+     kClickedShown,
+     kClickedWritten},
 };
 
 FEATURE_PAGE_HOSTILE_CASES(SecurityPageTest, kHostilePage, kHostileCases);

@@ -20,6 +20,8 @@ using Shown = std::vector<std::string>;
 constexpr const char* kModel = "KRT4220";  // threshold in column .2, saved with "5"
 constexpr int kPorts = 3;
 constexpr int kTrapCleared = 3;
+constexpr int kTrapBoth = 4;
+constexpr int kClickedThreshold = 2000;
 // Columns of the storm control table.
 constexpr int kBroadcastColumn = 3;
 constexpr int kMulticastColumn = 4;
@@ -52,14 +54,21 @@ HostilePage StormSwitch(framework::testing_page::HostileShape shape,
                   change(ports, trap);
                 FillSwitch(target, kModel, ports, trap);
               },
-          .shown = &ShownOf};
+          .shown = &ShownOf,
+          // Two usual ports with the threshold 2000, the trap setting "Both".
+          .fillClicked =
+              [](platform::snmp::MemorySwitch& target) {
+                FillSwitch(target, kModel, UsualPorts(2, kClickedThreshold), kTrapBoth);
+              }};
 }
 
-// Port 3's action goes missing; the walk falls silent after two rows.
+// Port 3's action goes missing; the walk falls silent after two rows, or
+// waits.
 const HostilePage kHostilePage = StormSwitch({.featureObjects = {kStormObjects},
                                               .missingCell = ColumnOid(kActionColumn, 3),
                                               .silentWalkColumn = kPortIndexColumn,
-                                              .walkAnswers = 2});
+                                              .walkAnswers = 2,
+                                              .heldRead = kPortIndexColumn});
 
 // Port `port`'s SETs but for the bindings of the columns `left`.
 Sent PortWritesWithout(int port, std::initializer_list<int> left) {
@@ -83,6 +92,13 @@ const Sent kWrittenAndSaved = Concat({kWritten, kSave});
 const std::string kRow1 = "1|Broadcast|Drop|1000|0|5|no";
 const std::string kRow2 = "2|Broadcast|Drop|1000|0|5|no";
 const std::string kNothingOfTheRow = "||||||";
+// The clicked switch as shown, and as written to both switches.
+const Shown kClickedShown = {"1|Broadcast|Drop|2000|0|5|no", "2|Broadcast|Drop|2000|0|5|no",
+                             "trap: Both"};
+const Sent kClickedWritten = Concat({UsualPortWrites(1, kClickedThreshold),
+                                     UsualPortWrites(2, kClickedThreshold),
+                                     {{kTrapOid, "4"}},
+                                     kSave});
 
 const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, kWrittenAndSaved, {}},
@@ -122,6 +138,24 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kSetsRefused, {"Fail"}, kWritten, {}},
     // The first row goes unanswered: nothing more.
     {HostileCase::kSetsUnanswered, {"Fail"}, UsualPortWrites(1), {}},
+    // The other switch clicked while the first one's reads wait: the page
+    // shows the other switch, and both switches get its settings (before:
+    // the first switch's rows, written to both).
+    {HostileCase::kOtherSwitchClickedDuringRead,
+     {"Succeed", "Succeed"},
+     kClickedWritten,
+     {},
+     kClickedShown,
+     kClickedWritten},
+    // The same when only the storm table's walk waits and the trap setting
+    // had been read (before: the first switch's rows beside the other's
+    // trap setting, written to both).
+    {HostileCase::kOtherSwitchClickedWhileOneReads,
+     {"Succeed", "Succeed"},
+     kClickedWritten,
+     {},
+     kClickedShown,
+     kClickedWritten},
 };
 
 FEATURE_PAGE_HOSTILE_CASES(StormPageTest, kHostilePage, kHostileCases);

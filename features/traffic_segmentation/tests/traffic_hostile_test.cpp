@@ -230,6 +230,11 @@ TEST_F(TrafficOnLoopbackTest, AnEndlessTableIsNeverShownNorWrittenBack) {
   ExpectNoUiErrors();
 }
 
+// Another KRT4310, of two ports that each forward to ports 1-3.
+std::vector<TableRow> OtherPortTable() {
+  return {{1, Bytes({0xE0, 0, 0, 0})}, {2, Bytes({0xE0, 0, 0, 0})}};
+}
+
 // The table of a KRT4310 whose port p forwards to port p alone; port 2's
 // bitmap goes missing, the walk falls silent after two rows.
 const framework::testing_page::HostilePage kHostilePage = {
@@ -246,10 +251,13 @@ const framework::testing_page::HostilePage kHostilePage = {
             shown.push_back(row[0] + ": " + row[1]);
           return shown;
         },
+    .fillClicked =
+        [](platform::snmp::MemorySwitch& target) { FillTable(target, kModel, OtherPortTable()); },
 };
 
 using Shown = std::vector<std::string>;
 const Shown kNoRows = {};
+const Sent kOtherPortWrites = WithSave({Write(1, "E0000000"), Write(2, "E0000000")});
 
 const HostileCaseRow kHostileCases[] = {
     {HostileCase::kHonest, {"Succeed"}, WithSave(kOwnPortWrites), {}},
@@ -283,6 +291,16 @@ const HostileCaseRow kHostileCases[] = {
     {HostileCase::kSetsRefused, {"Fail"}, kOwnPortWrites, {}},
     // The first row goes unanswered: nothing more.
     {HostileCase::kSetsUnanswered, {"Fail"}, {Write(1, "80000000")}, {}},
+    // The second switch clicked while the first one's table is read: the
+    // page shows the second switch's rows, and both switches get them
+    // (before: the first switch's rows, written to both). The first one
+    // keeps its port 3.
+    {HostileCase::kOtherSwitchClickedDuringRead,
+     {"Succeed", "Succeed"},
+     kOtherPortWrites,
+     {},
+     Shown{"1: 1-3", "2: 1-3"},
+     kOtherPortWrites},
 };
 
 FEATURE_PAGE_HOSTILE_CASES(TrafficPageTest, kHostilePage, kHostileCases);

@@ -1,10 +1,13 @@
 #include "framework/feature_page/testing/feature_page_harness.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "framework/feature_page/feature_apply_page.h"
+#include "framework/switch_access/save_requests.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/reader_slot.h"
 #include "platform/ui/resource_handle.h"
@@ -22,6 +25,18 @@ using platform::snmp::ValueKind;
 
 constexpr std::chrono::seconds kReadersWaitLimit{10};
 constexpr std::chrono::milliseconds kReadersLookAgain{5};
+// The most objects a switch read again may hold: a walk that goes on is
+// cut there.
+constexpr int kMostObjects = 100000;
+constexpr std::chrono::milliseconds kReadAgainTimeout{3000};
+// The clicked switch's address: beside every address a hostile page reads.
+constexpr const char* kClickedAddress = "10.3.255.2";
+
+// A value as its kind and bytes.
+std::string ValueText(const Value& value) {
+  const std::string kind = std::to_string(static_cast<int>(value.kind));
+  return kind + ":" + ReceivedBindingOf({.oid = {}, .value = value}).second;
+}
 
 // The first page: offers Next and stores the test's choice.
 class ChoicePage : public CPropertyPage {
@@ -154,6 +169,45 @@ bool WaitForReaders(ModalDriver& run, const CFeatureApplyPage& page) {
       return run.Refuse("waited in vain for the readers");
   }
   return true;
+}
+
+SwitchValues ReadSwitchValues(platform::snmp::Transport& transport, const CDeviceRecord& record) {
+  SwitchValues values;
+  platform::snmp::Oid cursor;
+  for (int i = 0; i < kMostObjects; ++i) {
+    const platform::snmp::Request next{.type = platform::snmp::PduType::kGetNext,
+                                       .community = record.m_strReadCommunity,
+                                       .bindings = {{.oid = cursor, .value = {}}}};
+    const std::optional<platform::snmp::Response> answer =
+        transport.Exchange(record.m_strIP, next, kReadAgainTimeout);
+    if (!answer || answer->errorStatus != platform::snmp::kNoError ||
+        answer->bindings.size() != 1 || !(cursor < answer->bindings.front().oid))
+      break;
+    cursor = answer->bindings.front().oid;
+    std::string oid = platform::snmp::FormatOid(cursor);
+    // The save objects take orders: what they hold is no setting.
+    if (oid != kSaveConfigOid && oid != kSaveConfigOidKvn4620)
+      values.emplace(std::move(oid), ValueText(answer->bindings.front().value));
+  }
+  return values;
+}
+
+SwitchValues KeptOf(const SwitchValues& values, const SwitchValues& before,
+                    const std::vector<ReceivedBinding>& sets) {
+  SwitchValues kept;
+  for (const auto& [oid, value] : before) {
+    if (std::ranges::any_of(sets, [&](const ReceivedBinding& set) { return set.first == oid; }))
+      continue;
+    if (const auto found = values.find(oid); found != values.end())
+      kept.emplace(oid, found->second);
+  }
+  return kept;
+}
+
+CDeviceRecord ClickedRecord(const CDeviceRecord& record) {
+  CDeviceRecord clicked = record;
+  clicked.m_strIP = kClickedAddress;
+  return clicked;
 }
 
 std::string HostileCaseName(const ::testing::TestParamInfo<HostileCaseRow>& param) {

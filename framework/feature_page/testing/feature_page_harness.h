@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "framework/feature_page/testing/hostile_switch.h"
 #include "framework/wizard/traffic_wizard.h"
 #include "platform/snmp/testing/memory_agent.h"
+#include "platform/ui/reader_slot.h"
 #include "platform/ui/testing/scripted_front_end.h"
 
 namespace framework::testing_page {
@@ -119,15 +121,36 @@ class FeaturePageHarness : public ::testing::Test {
 // Waits (bounded) until no reader of `page` reads.
 [[nodiscard]] bool WaitForReaders(ModalDriver& run, const CFeatureApplyPage& page);
 
+// What a switch holds, read again over SNMP (a walk of everything it
+// answers, through `transport`, with the record's read community): every
+// object by OID, its value as its kind and its bytes (INTEGERs as decimal
+// text, other values as upper-case hex), never as a page shows it; but for
+// the save-configuration objects, which take orders and hold no setting.
+using SwitchValues = std::map<std::string, std::string>;
+[[nodiscard]] SwitchValues ReadSwitchValues(platform::snmp::Transport& transport,
+                                            const CDeviceRecord& record);
+// The objects of `before` that no binding of `sets` names, as `values`
+// holds them (an object gone is absent): what a switch kept of what it held
+// and was not written.
+[[nodiscard]] SwitchValues KeptOf(const SwitchValues& values, const SwitchValues& before,
+                                  const std::vector<ReceivedBinding>& sets);
+
+// The switch the hostile cases that click another switch choose beside
+// `record` (the same model and communities, another address).
+[[nodiscard]] CDeviceRecord ClickedRecord(const CDeviceRecord& record);
+
 // What the hostile cases need of a page besides its shape: the switch it
 // reads (the record's address and model), what that switch holds when it
-// is honest, and what the page shows of a switch once its readers have
-// ended (list rows, fields, combo entries, as texts).
+// is honest, what another switch of the model holds (other values: the one
+// clicked in the cases that click another switch), and what the page shows
+// of a switch once its readers have ended (list rows, fields, combo
+// entries, as texts).
 struct HostilePage {
   CDeviceRecord record;
   HostileShape shape;
   std::function<void(platform::snmp::MemorySwitch&)> fill;
   std::function<std::vector<std::string>(const ModalDriver&)> shown;
+  std::function<void(platform::snmp::MemorySwitch&)> fillClicked = {};
 };
 
 // The harness for one page class: `Page` runs in the sheet, and its status
@@ -148,49 +171,43 @@ class FeaturePageTest : public FeaturePageHarness {
   }
 
   // One hostile case against `page`'s switch, the person changing nothing:
-  // - the switch is read honestly first: what the page shows then is what
-  //   the switch holds;
+  // - the switch (and, where another switch is clicked, that one) is read
+  //   over SNMP first, object by object;
   // - the page runs against the switch answering as the case says, and
   //   Apply is pressed once the readers have ended (in kApplyDuringRead
   //   first while the reads are held: nothing may go out, and the page says
   //   so; in kBackAndNextDuringRead the person goes Back and Next while
-  //   they are held, then they go on); what the page shows of the switch
-  //   (where `expected` says), the status column, the SET bindings that reached the switch and the
-  //   messages shown are checked against `expected`;
-  // - the switch is read again: the page shows what it showed at first, so
-  //   nothing the switch held was lost.
+  //   they are held, then they go on; where another switch is clicked, the
+  //   person clicks it while the reads are held, then the first switch
+  //   answers); what the page shows (where `expected` says), the status
+  //   column, the SET bindings that reached each switch and the messages
+  //   shown are checked against `expected`;
+  // - the switches are read again, object by object: the one the page
+  //   showed holds what it held, so nothing it held was lost; a switch
+  //   given another one's settings holds what it held of everything it was
+  //   not written.
   void RunHostileCase(const HostilePage& page, const HostileCaseRow& expected) {
-    agent_->AddSwitch(page.record.m_strIP);
-    page.fill(*agent_->Find(page.record.m_strIP));
-    std::vector<std::string> held;
-    Run({page.record}, [&](ModalDriver& run, Page& p) {
-      ASSERT_TRUE(WaitForReaders(run, p));
-      held = page.shown(run);
-    });
-    ASSERT_TRUE(ui_.MessageTexts().empty()) << "the honest switch is read without a word";
+    const bool clicks = ClicksAnotherSwitch(expected.hostileCase);
+    std::vector<CDeviceRecord> chosen = {page.record};
+    page.fill(agent_->AddSwitch(page.record.m_strIP));
+    if (clicks) {
+      ASSERT_TRUE(page.fillClicked) << "the page names no other switch to click";
+      chosen.push_back(ClickedRecord(page.record));
+      page.fillClicked(agent_->AddSwitch(chosen.back().m_strIP));
+    }
+    const SwitchValues held = ReadSwitchValues(*agent_, page.record);
+    const SwitchValues clickedHeld =
+        clicks ? ReadSwitchValues(*agent_, chosen.back()) : SwitchValues{};
 
     const auto hostile = std::make_shared<HostileTransport>(agent_, page.record.m_strIP, page.shape,
                                                             expected.hostileCase);
     {
       const platform::snmp::ScopedTransport scope(hostile);
-      Run({page.record}, [&](ModalDriver& run, Page& p) {
-        if (expected.hostileCase == HostileCase::kApplyDuringRead) {
-          ASSERT_TRUE(hostile->WaitUntilHeld());
-          ASSERT_TRUE(run.ClickButton(kApplyButtonId));
-          EXPECT_TRUE(hostile->Sets().empty()) << "nothing goes out while the page reads";
-          EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{""}));
-          hostile->Release();
-        }
-        if (expected.hostileCase == HostileCase::kBackAndNextDuringRead) {
-          ASSERT_TRUE(hostile->WaitUntilHeld());
-          choice_ = {page.record};
-          ASSERT_TRUE(run.PressBack());
-          ASSERT_TRUE(run.PressNext());
-          hostile->Release();
-        }
+      Run(chosen, [&](ModalDriver& run, Page& p) {
+        PlayDuringRead(run, p, *hostile, expected.hostileCase, chosen);
         ASSERT_TRUE(WaitForReaders(run, p));
         if (expected.shown) {
-          EXPECT_EQ(page.shown(run), *expected.shown) << "what the page shows of it";
+          EXPECT_EQ(page.shown(run), *expected.shown) << "what the page shows";
         }
         ASSERT_TRUE(run.ClickButton(kApplyButtonId));
         EXPECT_EQ(StatusColumn(run), expected.status);
@@ -199,12 +216,59 @@ class FeaturePageTest : public FeaturePageHarness {
     }
     EXPECT_EQ(hostile->Sets(), expected.sets);
     EXPECT_EQ(ui_.MessageTexts(), expected.messages);
-
-    Run({page.record}, [&](ModalDriver& run, Page& p) {
-      ASSERT_TRUE(WaitForReaders(run, p));
-      EXPECT_EQ(page.shown(run), held) << "read again, the switch holds what it held";
-    });
+    const SwitchValues after = ReadSwitchValues(*agent_, page.record);
+    if (!clicks) {
+      EXPECT_EQ(after, held) << "read again, the switch holds what it held";
+    } else {
+      EXPECT_EQ(Sets(*agent_->Find(chosen.back().m_strIP)), expected.clickedSets)
+          << "what the clicked switch was sent";
+      EXPECT_EQ(ReadSwitchValues(*agent_, chosen.back()), clickedHeld)
+          << "read again, the clicked switch holds what it held";
+      EXPECT_EQ(KeptOf(after, held, expected.sets), KeptOf(held, held, expected.sets))
+          << "read again, the first switch holds what it held and was not written";
+    }
     ExpectNoUiErrors();
+  }
+
+ private:
+  // What the person does while the hostile switch holds the page's reads.
+  void PlayDuringRead(ModalDriver& run, Page& p, HostileTransport& hostile, HostileCase hostileCase,
+                      const std::vector<CDeviceRecord>& chosen) {
+    switch (hostileCase) {
+      case HostileCase::kApplyDuringRead:
+        ASSERT_TRUE(hostile.WaitUntilHeld());
+        ASSERT_TRUE(run.ClickButton(kApplyButtonId));
+        EXPECT_TRUE(hostile.Sets().empty()) << "nothing goes out while the page reads";
+        EXPECT_EQ(StatusColumn(run), std::vector<std::string>(chosen.size()));
+        hostile.Release();
+        break;
+      case HostileCase::kBackAndNextDuringRead:
+        ASSERT_TRUE(hostile.WaitUntilHeld());
+        choice_ = chosen;
+        ASSERT_TRUE(run.PressBack());
+        ASSERT_TRUE(run.PressNext());
+        hostile.Release();
+        break;
+      case HostileCase::kOtherSwitchClickedWhileOneReads:
+        ASSERT_TRUE(hostile.WaitUntilHeld());
+        // Every other reader of the first switch ends, and the page has all
+        // it read.
+        ASSERT_TRUE(run.WaitUntil([] { return platform::ui::RunningReaderThreads() == 1; }));
+        run.Pump();
+        ASSERT_TRUE(p.IsReading());
+        [[fallthrough]];
+      case HostileCase::kOtherSwitchClickedDuringRead:
+        ASSERT_TRUE(hostile.WaitUntilHeld());
+        ASSERT_TRUE(run.ClickListCell(StatusList, 1, 0));
+        EXPECT_EQ(p.m_currentSwitch.m_strIP, chosen.back().m_strIP);
+        // The first switch answers at last; its runs bring the page nothing.
+        hostile.Release();
+        ASSERT_TRUE(platform::ui::WaitForReaderThreads(HostileTransport::kWaitLimit));
+        run.Pump();
+        break;
+      default:
+        break;
+    }
   }
 };
 

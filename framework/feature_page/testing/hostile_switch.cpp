@@ -61,8 +61,15 @@ const char* NameOf(HostileCase hostileCase) {
       "back and next during read",
       "sets refused",
       "sets unanswered",
+      "other switch clicked during read",
+      "other switch clicked while one reads",
   };
   return kNames[static_cast<std::size_t>(hostileCase)];
+}
+
+bool ClicksAnotherSwitch(HostileCase hostileCase) {
+  return hostileCase == HostileCase::kOtherSwitchClickedDuringRead ||
+         hostileCase == HostileCase::kOtherSwitchClickedWhileOneReads;
 }
 
 ReceivedBinding ReceivedBindingOf(const platform::snmp::VarBind& binding) {
@@ -80,7 +87,8 @@ HostileTransport::HostileTransport(std::shared_ptr<platform::snmp::Transport> in
       feature_(OidsOf(shape.featureObjects)),
       missing_(OidsOf({shape.missingCell})),
       silentWalk_(OidsOf({shape.silentWalkColumn})),
-      walkAnswers_(shape.walkAnswers) {}
+      walkAnswers_(shape.walkAnswers),
+      heldRead_(OidsOf({shape.heldRead})) {}
 
 std::optional<Response> HostileTransport::Exchange(const std::string& ip, const Request& request,
                                                    std::chrono::milliseconds timeout) {
@@ -139,7 +147,12 @@ std::optional<Response> HostileTransport::Answer(const Request& request,
       break;
     case HostileCase::kApplyDuringRead:
     case HostileCase::kBackAndNextDuringRead:
+    case HostileCase::kOtherSwitchClickedDuringRead:
       if (!set)
+        HoldRead();
+      break;
+    case HostileCase::kOtherSwitchClickedWhileOneReads:
+      if (!set && Touches(request, heldRead_))
         HoldRead();
       break;
     case HostileCase::kSetsRefused:

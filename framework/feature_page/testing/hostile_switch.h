@@ -38,7 +38,19 @@ enum class HostileCase {
   kBackAndNextDuringRead,
   kSetsRefused,     // every SET answered with an error status (badValue)
   kSetsUnanswered,  // reads answered, SETs not
+  // Two switches chosen: while every read of the first waits for it,
+  // another switch is clicked in the status list; the first then answers
+  // (its superseded runs must bring nothing to the page), and Apply is
+  // pressed once the clicked switch has been read.
+  kOtherSwitchClickedDuringRead,
+  // The same while one reader of the first switch waits (HostileShape::
+  // heldRead) and every other one has ended: nothing of either part of the
+  // first switch's reading may stay beside the clicked switch's.
+  kOtherSwitchClickedWhileOneReads,
 };
+
+// True for the cases in which another chosen switch is clicked.
+[[nodiscard]] bool ClicksAnotherSwitch(HostileCase hostileCase);
 
 // The case's name, for test names ("feature silent").
 [[nodiscard]] const char* NameOf(HostileCase hostileCase);
@@ -56,6 +68,9 @@ struct HostileShape {
   // `walkAnswers` requests, then nothing.
   std::string silentWalkColumn;
   int walkAnswers = 0;
+  // kOtherSwitchClickedWhileOneReads: the reads of this object (a table's
+  // column, a scalar) wait; the others are answered at once.
+  std::string heldRead;
 };
 
 // One SET binding that reached the switch: OID and value, INTEGERs as
@@ -66,13 +81,16 @@ using ReceivedBinding = std::pair<std::string, std::string>;
 // What a page does in one case: its status column after Apply, the SET
 // bindings that reached the switch (answered or not) in order, the message
 // boxes of the run, in order, and, where the row says, what the page shows
-// of the hostile switch once its readers have ended (HostilePage::shown).
+// once its readers have ended (HostilePage::shown: of the hostile switch,
+// or of the clicked one where another switch is clicked); where another
+// switch is clicked, the SET bindings that reached that one.
 struct HostileCaseRow {
   HostileCase hostileCase;
   std::vector<std::string> status;
   std::vector<ReceivedBinding> sets;
   std::vector<std::string> messages;
   std::optional<std::vector<std::string>> shown = std::nullopt;
+  std::vector<ReceivedBinding> clickedSets = {};
 
   friend void PrintTo(const HostileCaseRow& row, std::ostream* out) {
     *out << NameOf(row.hostileCase);
@@ -93,8 +111,8 @@ class HostileTransport : public platform::snmp::Transport {
                                                    const platform::snmp::Request& request,
                                                    std::chrono::milliseconds timeout) override;
 
-  // kApplyDuringRead, kBackAndNextDuringRead: true once a read is held (waits at most kWaitLimit);
-  // Release lets it and every later one through.
+  // The cases that hold reads: true once a read is held (waits at most
+  // kWaitLimit); Release lets it and every later one through.
   [[nodiscard]] bool WaitUntilHeld();
   void Release();
 
@@ -120,6 +138,7 @@ class HostileTransport : public platform::snmp::Transport {
   std::vector<platform::snmp::Oid> missing_;  // none or one
   std::vector<platform::snmp::Oid> silentWalk_;
   int walkAnswers_;
+  std::vector<platform::snmp::Oid> heldRead_;
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;
