@@ -1,0 +1,71 @@
+// The binding table page's edits as Apply to Switch writes them, read back
+// from the switch: Update, Restore and the port count they rely on.
+#include <gtest/gtest.h>
+
+#include "binding/binding_step.h"
+#include "binding/global_step.h"
+#include "binding/tests/global_page_fixture.h"
+
+namespace tessmar::tests {
+namespace {
+
+// Restore before the port count has ended (here a switch whose port column
+// cannot be read) leaves the list as it is and says why; Apply then destroys
+// nothing.
+TEST_F(GlobalPageTest, RestoreWaitsForThePortCount) {
+  UseModel("KRT4220");
+  const std::vector<BindingEntry> before = ReadBack();
+  const auto bending = AnswerThroughBending();
+  bending->Bend(WalkLateAfter("1.3.6.1.4.1.171.12.23.3.2.1.1", 0));
+  const std::string backup = settings_.Path() + "/backup.ini";
+  ASSERT_TRUE(WriteBackup(backup, {kFirst, kSecond, {"10.0.0.7", "0011223344AA", "5", "", "ARP"}}));
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* bindingPage = OpenBindingPage(run, kManually);
+    ASSERT_NE(bindingPage, nullptr);
+    ASSERT_EQ(bindingPage->m_nPortCount, 0);
+    const auto shown = run.ListRows(kBindingListId);
+    ui_.QueueFileAnswer(backup);
+    ASSERT_TRUE(run.ClickButton(kRestoreId));
+    EXPECT_EQ(run.ListRows(kBindingListId), shown);
+    EXPECT_EQ(ui_.MessageTexts(),
+              Texts{"The switch's port count is not known yet, so the backup was not restored."});
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(BindingSets(Apply(run)), Texts{});
+    EXPECT_TRUE(run.PressCancel());
+  });
+  bending->Bend({});
+  EXPECT_EQ(ReadBack(), before);
+}
+
+// Update changes the row the person selected, also after Add has put a row
+// above it.
+TEST_F(GlobalPageTest, UpdateAfterAddChangesTheSelectedRow) {
+  UseModel("KRT4220");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kManually), nullptr);
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 1));  // 10.0.0.2
+    ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.30"));
+    ASSERT_TRUE(run.ClickButton(kAddId));
+    ASSERT_TRUE(run.TypeText(kEditorPortId, "7"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId),
+              (std::vector<std::vector<std::string>>{
+                  {"10.0.0.30", "001122334402", "2-3", "", "ACL"},
+                  {"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                  {"10.0.0.2", "001122334402", "7", "InActive", "ACL"},
+                  {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"}}));
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(BindingSets(Apply(run)),
+              Joined({{"T.3.10.0.0.2=6"},
+                      Created("10.0.0.30", "001122334402", "6000000000000000", "2"),
+                      Created("10.0.0.2", "001122334402", "0200000000000000", "2")}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ReadBack(),
+            (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                                       {"10.0.0.2", "001122334402", "7", "Active", "ACL"},
+                                       kHeldNinth,
+                                       {"10.0.0.30", "001122334402", "2-3", "Active", "ACL"}}));
+}
+}  // namespace
+}  // namespace tessmar::tests
