@@ -183,6 +183,40 @@ TEST_F(BindingOnSwitchesTest, ASecondApplyLosesNoBinding) {
                                             "10.0.0.9 4,40 ARP", "10.0.0.20 8 ACL"}));
 }
 
+// A switch that refuses re-creating a binding row that exists refuses the
+// whole create: the row keeps its MAC, ports and mode, which the same
+// request named before the row state.
+TEST_F(BindingOnSwitchesTest, ARefusedCreateChangesNothingOfTheRow) {
+  const std::string t = kTable;
+  ASSERT_TRUE(StartSwitches({}, {.recreationRefused = {t + "3"}}));
+  const BindingModel* model = framework::FindModelWithOids(BindingModels(), "KRT4220");
+  ASSERT_NE(model, nullptr);
+  // The switch's rows as "<ip> <mac> <ports> <mode>".
+  const auto read = [&] {
+    const BindingTableRead table =
+        ReadBindingTable(kFirstIp, "public", *model, [] { return false; });
+    EXPECT_TRUE(table.reachedEnd);
+    std::vector<std::string> rows;
+    for (const BindingEntry& row : table.rows)
+      rows.push_back(row.ip + " " + row.mac + " " + row.port + " " + row.mode);
+    return rows;
+  };
+  const std::vector<std::string> before = read();
+  ASSERT_FALSE(before.empty());
+  ASSERT_EQ(before.front(), "10.0.0.1 001122334401 1 ARP");
+  std::unique_ptr<CSnmpClass> session;
+
+  EXPECT_FALSE(WriteBindingRow({"10.0.0.1", "00AABBCCDDEE", "7", "", "ACL"},
+                               {kFirstIp, "private", "public", "KRT4220"}, *model, session));
+
+  EXPECT_EQ(first_->SetLog(),
+            (std::vector<SetRecord>{{t + "2.10.0.0.1", "OCTET STRING", "00AABBCCDDEE"},
+                                    {t + "4.10.0.0.1", "OCTET STRING", "0200000000000000"},
+                                    {t + "3.10.0.0.1", "INTEGER", "4"},
+                                    {t + "6.10.0.0.1", "INTEGER", "2"}}));
+  EXPECT_EQ(read(), before);
+}
+
 // A binding row sent to a switch that never answers goes out once and does
 // not count as written: Apply stops there and says so.
 TEST(BindingRowToASilentSwitch, GoesOutOnceAndIsNotWritten) {

@@ -52,8 +52,7 @@ inline constexpr const char* kApplied =
 // Changes a switch's objects before or during a run.
 using SwitchChange = std::function<void(platform::snmp::MemorySwitch&)>;
 // Puts `value` at `oid` on `target`.
-void Put(platform::snmp::MemorySwitch& target, const std::string& oid,
-         platform::snmp::Value value);
+void Put(platform::snmp::MemorySwitch& target, const std::string& oid, platform::snmp::Value value);
 
 // KRT4220's 10.0.0.2 and 10.0.0.9 as the switch holds them.
 inline const BindingEntry kHeldSecond = {"10.0.0.2", "001122334402", "2-3", "InActive", "ACL"};

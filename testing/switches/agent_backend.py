@@ -37,8 +37,9 @@ wrong-value (badValue in an SNMP v1 response) and change nothing.
 
 --recreation-refused FILE lists status columns (<entry>.<column>, in the same
 form) of the fixture's tables that refuse createAndGo and createAndWait of a
-row that exists, as real agents do: wrong-value, and the row stays as it was.
-By default such a SET keeps the row and sets its status.
+row that exists, as real agents do: wrong-value, and the row stays as it was,
+also the columns of it that the same request names (below). By default such
+a SET keeps the row and sets its status.
 
 --owner PID names the process that runs the switch. When it ends, however it
 ends, we end our process group, so that a test that dies without stopping its
@@ -53,8 +54,12 @@ name. snmpd asks "get" for every binding of a SET before it sends the "set"
 "set" of each binding exactly once, in its commit phase, in the request's
 order, one request at a time. Answers to "set" that snmpd gives an SNMP v1
 manager as noSuchName: not-writable, no-creation; as badValue: wrong-value,
-wrong-type. A refused binding does not keep the request's other bindings
-from being set.
+wrong-type. A column of a row whose status binding comes later in the same
+request is held until that binding is decided, and kept only when it is
+taken (a binding create names the MAC and ports before the status); once a
+row's status binding is refused, the request's later columns of that row
+are refused too. Otherwise a refused binding does not keep the request's
+other bindings from being set (snmpd sets them all the same).
 
 A fixture or refused list we cannot use ends the program with a line
 "agent_backend: cannot serve: <why>" appended to the --errors file and
@@ -468,7 +473,8 @@ class Switch:
         self.recent_gets = []  # OIDs of the gets since the last SET request
         self.request = None    # the OIDs of the SET request being set, while it is
         self.position = 0      # the binding of that request set next
-        self.waiting = {}      # status oid -> {oid: (family, value)} of rows not created yet
+        self.waiting = {}      # status oid -> {oid: (family, value)} held for that status
+        self.refused_rows = set()  # status oids of this request whose binding was refused
 
     def creatable_family(self, oid):
         """The family of the creatable column `oid` lies below, or None."""
@@ -513,6 +519,7 @@ class Switch:
 
     def end_set_request(self):
         self.request, self.position, self.waiting = None, 0, {}
+        self.refused_rows = set()
 
     def later_bindings(self, oid):
         """The OIDs the current SET request names after `oid`, the binding
@@ -564,6 +571,8 @@ class Switch:
             if not exists:
                 return ANSWER_NO_CREATION
             self.store(status_oid, (family, value))
+            for oid, family_value in waiting.items():
+                self.store(oid, family_value)
             return ANSWER_DONE
         return ANSWER_REFUSED
 
@@ -572,10 +581,17 @@ class Switch:
         if family != table.columns[column][0]:
             return ANSWER_WRONG_TYPE
         status_oid = table.cell_oid(table.status, index)
-        if status_oid in self.objects:
-            self.store(oid, (family, value))
-        elif status_oid in later:
+        if status_oid in self.refused_rows:
+            # The request's status binding of this row was refused: nothing
+            # more of the row changes.
+            return ANSWER_REFUSED
+        if status_oid in later:
+            # The row's status binding later in this request decides: the
+            # value is kept only when that binding is taken, so a refused
+            # request leaves the row as it was, whether it exists or not.
             self.waiting.setdefault(status_oid, {})[oid] = (family, value)
+        elif status_oid in self.objects:
+            self.store(oid, (family, value))
         else:
             return ANSWER_NO_CREATION
         return ANSWER_DONE
@@ -612,6 +628,8 @@ class Switch:
             answer = self.set_status(cell[0], cell[2], family, value)
         else:
             answer = self.set_column(*cell, oid, family, value, later)
+        if cell is not None and cell[1] == cell[0].status and answer != ANSWER_DONE:
+            self.refused_rows.add(oid)
         self.log(format_oid(oid), family, logged_value(value), answer)
         return answer
 

@@ -17,7 +17,11 @@
 //            is replaced. Cells of the fixture's tables follow the row rule
 //            of platform/snmp/testing/row_table.h, as in the in-memory agent:
 //            rows are created and destroyed through their status column (a
-//            table may refuse re-creating a row that exists, an option). A
+//            table may refuse re-creating a row that exists, an option); a
+//            column of a row whose status the same request sets later waits
+//            for that binding and is kept only when it is taken, and one
+//            named after a refused status of its row is refused, so a
+//            refused row status changes nothing of its row. Otherwise a
 //            refused or mistyped binding does not keep the other bindings of
 //            the same request from being applied (the pages send one row a
 //            request). A GET of a table cell that does not exist answers its
@@ -79,9 +83,10 @@ struct SwitchOptions {
   std::vector<std::string> refusedOids;
   // Status columns (<entry>.<column>, dotted) of the fixture's tables that
   // refuse createAndGo and createAndWait of a row that exists, as real agents
-  // do: badValue, the row stays as it was (row_table.h). By default such a
-  // SET keeps the row and sets its status. A column that is no table's
-  // status column keeps the switch from starting.
+  // do: badValue, the row stays as it was (row_table.h), with the columns of
+  // it the same request names. By default such a SET
+  // keeps the row and sets its status. A column that is no table's status
+  // column keeps the switch from starting.
   std::vector<std::string> recreationRefused;
 };
 

@@ -28,6 +28,11 @@
 //                  creates the row (a refusal is reported there).
 //
 // Bindings are taken in request order; a refusal names the binding at fault.
+// A refused request changes nothing: the in-memory agent keeps or drops a
+// request whole; the simulated switch, which snmpd hands one binding at a
+// time, holds the columns of a row whose status binding follows until that
+// binding is decided, and refuses a row's columns named after its refused
+// status binding.
 #pragma once
 
 #include <cstdint>

@@ -188,8 +188,9 @@ std::vector<RowCase> Cases() {
 }
 
 // A table that refuses re-creation (the switch option): createAndGo and
-// createAndWait of the row that exists are refused and change nothing; a
-// new row, and a destroyed row created again, are taken.
+// createAndWait of the row that exists are refused and change nothing, not
+// even the columns the request names with it; a new row, and a destroyed
+// row created again, are taken.
 std::vector<RowCase> RecreationCases() {
   const std::string first = "10.0.0.1.1";
   const std::string second = "10.0.0.2.2";
@@ -204,6 +205,16 @@ std::vector<RowCase> RecreationCases() {
        {kFirstRow}},
       {"createAndWait of the row that exists",
        {Cell(9, first, Integer(5))},
+       kBadValue,
+       1,
+       {kFirstRow}},
+      {"createAndGo of the row that exists, naming its columns first",
+       {Cell(3, first, Octets("\xEE\xFF")), Cell(5, first, Integer(9)), Cell(9, first, Integer(4))},
+       kBadValue,
+       3,
+       {kFirstRow}},
+      {"createAndGo of the row that exists, naming a column after it",
+       {Cell(9, first, Integer(4)), Cell(5, first, Integer(9))},
        kBadValue,
        1,
        {kFirstRow}},
