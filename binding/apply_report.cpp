@@ -82,18 +82,23 @@ std::string StopReport(const ApplyPlan& plan, const ApplyStop& stop,
 // The binding changes not written, by reason: " <reason>: <addresses>." each.
 std::string UnwrittenReport(const std::vector<UnwrittenChange>& notWritten,
                             const std::function<std::string(UINT)>& text) {
-  constexpr std::array<std::pair<UnwrittenReason, UINT>, 4> kReasons = {{
+  constexpr std::array<std::pair<UnwrittenReason, UINT>, 7> kReasons = {{
       {UnwrittenReason::kNoWriteSet, kNoWriteSetItems},
-      {UnwrittenReason::kPortsNotValid, kPortsNotValidItems},
+      {UnwrittenReason::kIpNotValid, kIpNotValidItems},
       {UnwrittenReason::kMacNotRead, kMacNotReadItems},
+      {UnwrittenReason::kMacNotValid, kMacNotValidItems},
+      {UnwrittenReason::kPortsNotRead, kPortsNotReadItems},
+      {UnwrittenReason::kPortsNotValid, kPortsNotValidItems},
       {UnwrittenReason::kModeNotWritten, kModeNotWrittenItems},
   }};
   std::string report;
   for (const auto& [reason, id] : kReasons) {
     std::vector<std::string> ips;
     for (const UnwrittenChange& change : notWritten) {
-      if (change.why == reason)
-        ips.push_back(change.ip);
+      if (change.why != reason)
+        continue;
+      // A text that is no address is shown as the text it is, even empty.
+      ips.push_back(reason == UnwrittenReason::kIpNotValid ? "\"" + change.ip + "\"" : change.ip);
     }
     if (!ips.empty())
       report += text(id) + Joined(ips) + ".";
@@ -106,10 +111,14 @@ std::string UnwrittenReport(const std::vector<UnwrittenChange>& notWritten,
 std::string ApplyReport(const ApplyPlan& plan, const ApplyStop* stop,
                         const std::function<std::string(UINT)>& text) {
   std::string report;
-  if (stop)
+  if (stop) {
     report = StopReport(plan, *stop, text);
-  else
+    // The changes Apply did not set out to write were not written either.
+    if (!plan.notWritten.empty())
+      report += text(kNotWrittenEither);
+  } else {
     report = text(plan.notWritten.empty() ? kAppliedMessage : kAppliedExceptMessage);
+  }
   return report + UnwrittenReport(plan.notWritten, text);
 }
 

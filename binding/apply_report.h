@@ -6,7 +6,8 @@
 // create it again, and did not create, is named as removed and not written
 // back. The binding changes Apply does not write at all (the model cannot
 // take them, or the row cannot be written as it stands) are named with
-// their reason, and "written and saved" is said only when there are none.
+// their reason, and "written and saved" is said only when there are none
+// (after a stop, the person is told that these were not written either).
 //
 // Thread-safe: plain functions.
 #pragma once
@@ -37,8 +38,12 @@ inline constexpr UINT kNoWriteSetItems = 182;       // " This model writes no bi
 inline constexpr UINT kPortsNotValidItems = 183;    // " These rows are not valid port lists: "
 inline constexpr UINT kMacNotReadItems = 184;  // " The MAC address of these rows could not ..."
 inline constexpr UINT kModeNotWrittenItems =
-    185;                                      // " This model does not write a binding's mode: "
-inline constexpr UINT kNotWrittenBack = 186;  // " was removed and not written back."
+    185;                                         // " This model does not write a binding's mode: "
+inline constexpr UINT kNotWrittenBack = 186;     // " was removed and not written back."
+inline constexpr UINT kPortsNotReadItems = 189;  // " The ports of these rows could not be read: "
+inline constexpr UINT kMacNotValidItems = 190;   // " The MAC address of these rows is not ..."
+inline constexpr UINT kIpNotValidItems = 191;    // " These rows have no valid IP address: "
+inline constexpr UINT kNotWrittenEither = 192;   // " These binding changes were not written ..."
 
 // The steps of Apply to Switch, in the order it takes them.
 enum class ApplyStep { kRemove, kCreate, kPorts, kGlobals, kSave };
@@ -46,13 +51,16 @@ enum class ApplyStep { kRemove, kCreate, kPorts, kGlobals, kSave };
 // Why Apply leaves a change of the binding table unwritten.
 enum class UnwrittenReason {
   kNoWriteSet,      // the model's binding rows are neither created nor destroyed
+  kIpNotValid,      // the file row's IP is no address
+  kMacNotRead,      // the switch's MAC of the row could not be read
+  kMacNotValid,     // the row's MAC is not 12 hexadecimal digits
+  kPortsNotRead,    // the switch's ports of the row could not be read
   kPortsNotValid,   // the row's ports are no port list the model's bitmap holds
-  kMacNotRead,      // the row has no MAC to send (the switch's could not be read)
   kModeNotWritten,  // only the mode changed, on a model that creates rows without one
 };
 
 struct UnwrittenChange {
-  std::string ip;
+  std::string ip;  // as the row has it (kIpNotValid: the text that is no address)
   UnwrittenReason why = UnwrittenReason::kNoWriteSet;
   friend bool operator==(const UnwrittenChange&, const UnwrittenChange&) = default;
 };

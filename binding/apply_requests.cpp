@@ -1,11 +1,13 @@
 #include "binding/apply_requests.h"
 
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "binding/binding_writer.h"
 #include "binding/ip_text.h"
+#include "binding/value_texts.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/switch_access/table_readers.h"
 #include "platform/base/decimal_text.h"
@@ -24,8 +26,24 @@ BindingEntry Copied(const BindingEntry& row) {
   return {row.ip, row.mac, row.port, {}, row.mode};
 }
 
-bool SameBinding(const BindingEntry& a, const BindingEntry& b, const BindingModel& model) {
-  return a.port == b.port && (!model.WritesMode() || a.mode == b.mode);
+// Ports compare as the ports they name ("1-3" as "3,1,2"); texts that are no
+// port list, as texts.
+bool SamePorts(const std::string& a, const std::string& b) {
+  if (a == b)
+    return true;
+  const std::optional<std::set<int>> left = PortSet(a);
+  const std::optional<std::set<int>> right = PortSet(b);
+  return left && right && *left == *right;
+}
+
+// MACs compare as their 6 bytes (case and separators aside); texts that
+// name none, as texts.
+bool SameMac(const std::string& a, const std::string& b) {
+  if (a == b)
+    return true;
+  const std::optional<std::string> left = MacBytes(a);
+  const std::optional<std::string> right = MacBytes(b);
+  return left && right && *left == *right;
 }
 
 std::string PortStateValue(const std::string& state) {
@@ -64,11 +82,26 @@ bool HasWritableMode(const BindingEntry& row, const BindingModel& model) {
   return !model.WritesMode() || row.mode == kArp || row.mode == kAcl;
 }
 
-// The switch's row as the person sees it in the file's: the same ports (or
-// ports the binding table page could not read) and, where the model has a
-// mode column, the same mode.
+// The binding the switch holds, as the file's row has it apart from its
+// mode: the same MAC and the same ports (a cell the binding table page could
+// not read, empty in the file, is the switch's own).
+bool SameBinding(const BindingEntry& held, const BindingEntry& file) {
+  return (file.mac.empty() || SameMac(held.mac, file.mac)) &&
+         (file.port.empty() || SamePorts(held.port, file.port));
+}
+
+// The switch's row as the person sees it in the file's: the same binding
+// and, where the model has a mode column, the same mode.
 bool ShownAlike(const BindingEntry& held, const BindingEntry& file, const BindingModel& model) {
-  return (file.port.empty() || held.port == file.port) &&
+  return SameBinding(held, file) && (model.modeColumn.empty() || held.mode == file.mode);
+}
+
+// The file's row differs from the switch's in its MAC alone, and the
+// switch's MAC could not be read: whether the binding changed is not known.
+bool MacChangeUndecided(const BindingEntry& held, const BindingEntry& file,
+                        const BindingModel& model) {
+  return !MacBytes(held.mac) && !file.mac.empty() &&
+         (file.port.empty() || SamePorts(held.port, file.port)) &&
          (model.modeColumn.empty() || held.mode == file.mode);
 }
 
@@ -78,8 +111,12 @@ std::optional<UnwrittenReason> UnwritableReason(const BindingEntry& row,
                                                 const BindingModel& model) {
   if (model.writeSet == WriteSet::kNone)
     return UnwrittenReason::kNoWriteSet;
-  if (!MacToSend(row.mac))
+  if (row.mac.empty())
     return UnwrittenReason::kMacNotRead;
+  if (!MacToSend(row.mac))
+    return UnwrittenReason::kMacNotValid;
+  if (row.port.empty())
+    return UnwrittenReason::kPortsNotRead;
   if (!HasValidPorts(row, model))
     return UnwrittenReason::kPortsNotValid;
   return std::nullopt;
@@ -102,19 +139,28 @@ BindingChanges CompareBindingTables(const std::vector<BindingEntry>& fileRows,
   std::unordered_set<std::string> fileIps;
   for (const BindingEntry& file : fileRows) {
     fileIps.insert(file.ip);
+    // None of the switch's bindings, and none that could be written.
+    if (!Ipv4Index(file.ip)) {
+      changes.notWritten.push_back({file.ip, UnwrittenReason::kIpNotValid});
+      continue;
+    }
     const auto found = switchRowOf.find(file.ip);
     const BindingEntry* held = found == switchRowOf.end() ? nullptr : found->second;
-    if ((held && ShownAlike(*held, file, model)) || !Ipv4Index(file.ip))
+    if (held && ShownAlike(*held, file, model))
       continue;
     if (const std::optional<UnwrittenReason> why = UnwritableReason(file, model)) {
       changes.notWritten.push_back({file.ip, *why});
+      continue;
+    }
+    if (held && MacChangeUndecided(*held, file, model)) {
+      changes.notWritten.push_back({file.ip, UnwrittenReason::kMacNotRead});
       continue;
     }
     if (!HasWritableMode(file, model)) {
       changes.withoutMode.push_back(Copied(file));
       continue;
     }
-    if (held && SameBinding(*held, file, model)) {
+    if (held && !model.WritesMode() && SameBinding(*held, file)) {
       // The mode alone changed, and the model creates rows without one.
       changes.notWritten.push_back({file.ip, UnwrittenReason::kModeNotWritten});
       continue;

@@ -4,6 +4,8 @@
 // Thread-safe: plain functions.
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,19 @@ namespace tessmar {
 // 12 upper-case hexadecimal digits of a 6-byte address; empty for a value of
 // any other length, which is no MAC address (nor one to bind).
 [[nodiscard]] std::string MacText(std::string_view bytes);
+
+// The 6 bytes a MAC text names, so that texts naming one address compare
+// alike whatever their case or separators: 12 hexadecimal digits (either
+// case), six pairs joined by ":" or "-", or three fours joined by "."; blanks
+// around it are ignored. Nothing for any other text (an empty one: a MAC not
+// read).
+[[nodiscard]] std::optional<std::string> MacBytes(std::string_view text);
+
+// The ports a port-list text names ("1,3-5", "5-3" as 3-5), so that lists
+// naming the same ports compare alike however they are written; "0" (a
+// binding on no port) names none. Nothing for a text that is no port list
+// (empty: ports not read; another character, a port 0 or beyond any bitmap).
+[[nodiscard]] std::optional<std::set<int>> PortSet(std::string_view text);
 
 // Port-list text of a port bitmap of `widthBytes` bytes: a shorter value
 // holds no ports beyond its end, a longer one is read to that width; "0"

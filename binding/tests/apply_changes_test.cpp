@@ -57,6 +57,36 @@ const UnwrittenCase kUnwrittenCases[] = {
      {},
      {{"10.0.0.1", "001122334401", "1", "", "ACL"}, kSecond, kNinth},
      "This model does not write a binding's mode: 10.0.0.1."},
+    // Another MAC, on a model whose rows Apply neither creates nor destroys.
+    {"MacChangedOnAModelWritingNoBindings",
+     "KRT4310",
+     {},
+     {kFirst, {"10.0.0.2", "0011223344AB", "2-3", "", "ACL"}, kNinth},
+     "This model writes no bindings: 10.0.0.2."},
+    // 10.0.0.2's ports could not be read; the person gave it another mode.
+    {"PortsNotRead",
+     "KRT4220",
+     [](platform::snmp::MemorySwitch& s) {
+       Put(s, kTable + std::string("4.10.0.0.2"), Integer(96));
+     },
+     {kFirst, {"10.0.0.2", "001122334402", "", "", "ARP"}, kWideNinth},
+     "The ports of these rows could not be read: 10.0.0.2."},
+    // A file whose MAC is written with separators: the same address is no
+    // change, but another port cannot be sent with it.
+    {"MacOfAnotherForm",
+     "KRT4220",
+     {},
+     {{"10.0.0.1", "00-11-22-33-44-01", "1", "", "ARP"},
+      {"10.0.0.2", "00:11:22:33:44:02", "2", "", "ACL"},
+      kWideNinth},
+     "The MAC address of these rows is not 12 hexadecimal digits: 10.0.0.2."},
+    // A file row whose address is none: none of the switch's bindings, and
+    // the switch's rows as the file has them.
+    {"AddressNone",
+     "KRT4220",
+     {},
+     {kFirst, kSecond, {"10.0.0", "0011223344AB", "5", "", "ARP"}, kWideNinth},
+     "These rows have no valid IP address: \"10.0.0\"."},
 };
 
 class UnwrittenTest : public GlobalPageTest, public ::testing::WithParamInterface<UnwrittenCase> {};
@@ -120,5 +150,34 @@ TEST_F(GlobalPageTest, AFurtherApplyComparesWithTheTableReadAfterTheLast) {
                                        kHeldNinth,
                                        {"10.0.0.20", "001122334406", "8", "Active", "ACL"}}));
 }
+// Apply stopped by the switch names what it did not send, and then the
+// changes it did not set out to write, saying that those were not written
+// either; the switch keeps every row Apply did not reach.
+TEST_F(GlobalPageTest, AStoppedApplyAlsoNamesTheChangesItCouldNotWrite) {
+  UseModel("KRT4220");
+  switch_->Refuse(*platform::snmp::ParseOid(kTable + std::string("2.10.0.0.2")));
+  Put(*switch_, kTable + std::string("4.10.0.0.9"), Integer(96));
+  const std::vector<BindingEntry> before = ReadBack();
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(
+        OpenGlobalPage(run, std::vector<BindingEntry>{kFirst,
+                                                      {"10.0.0.2", "001122334402", "2", "", "ACL"},
+                                                      {"10.0.0.9", "0011223344FF", "", "", "ACL"}}),
+        nullptr);
+    EXPECT_EQ(
+        BindingSets(Apply(run, false)),
+        Joined({{"T.3.10.0.0.2=6"}, Created("10.0.0.2", "001122334402", "4000000000000000", "2")}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ui_.MessageTexts(),
+            Texts{"Apply to Switch stopped: the switch did not accept binding 10.0.0.2. Not "
+                  "written: 52 port setting(s), the global settings, the configuration save. "
+                  "10.0.0.2 was removed and not written back. These binding changes were not "
+                  "written either. The ports of these rows could not be read: 10.0.0.9."});
+  std::vector<BindingEntry> kept = before;
+  std::erase_if(kept, [](const BindingEntry& row) { return row.ip == "10.0.0.2"; });
+  EXPECT_EQ(ReadBack(), kept);
+}
+
 }  // namespace
 }  // namespace tessmar::tests

@@ -1,7 +1,11 @@
 // The binding wizard's rules for what it writes: the one IPv4 check, the
-// port text a row is written with, the MAC it sends, the port and global
+// port text a row is written with, the MAC it sends, which rows change and
+// why others are not written, what the person is told, the port and global
 // values and the save value.
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <set>
 
 #include "binding/apply_requests.h"
 #include "binding/binding_writer.h"
@@ -130,6 +134,127 @@ TEST(BindingRules, RowsLackingOnlyAModeAreNamedUnlessTheSwitchHoldsThem) {
   const BindingChanges three = CompareBindingTables(fileRows, switchRows, Model("KVN4420-10"));
   EXPECT_TRUE(three.withoutMode.empty()) << "a model that writes no mode needs none";
   EXPECT_EQ(three.toWrite.size(), 3u);
+}
+
+// Texts that name one MAC, or the same ports, however they are written.
+TEST(BindingRules, MacsCompareAsBytesAndPortListsAsPorts) {
+  const std::string bytes("\x00\x11\xAA\xBB\xCC\xDD", 6);
+  for (const char* same : {"0011AABBCCDD", "0011aabbccdd", " 0011AABBCCDD ", "00:11:aa:bb:cc:dd",
+                           "00-11-AA-BB-CC-DD", "0011.aabb.ccdd"})
+    EXPECT_EQ(MacBytes(same), bytes) << same;
+  for (const char* none : {"", "0011AABBCCD", "0011AABBCCDG", "00:11:AA:BB:CC", "00:11-AA:BB:CC:DD",
+                           "0:011:AA:BB:CC:DD", "001:1AA:BBC:CDD"})
+    EXPECT_EQ(MacBytes(none), std::nullopt) << none;
+
+  const auto ports = [](std::initializer_list<int> list) { return std::set<int>(list); };
+  EXPECT_EQ(PortSet("1-3"), ports({1, 2, 3}));
+  EXPECT_EQ(PortSet("3,1,2"), ports({1, 2, 3}));
+  EXPECT_EQ(PortSet("1,3-5,4"), ports({1, 3, 4, 5}));
+  EXPECT_EQ(PortSet("5-3"), ports({3, 4, 5}));
+  EXPECT_EQ(PortSet("0"), ports({})) << "a binding on no port";
+  for (const char* none : {"", "1,", ",1", "1-", "1-2-3", "0,1", "x", "1 ,2", "769", "-1"})
+    EXPECT_EQ(PortSet(none), std::nullopt) << none;
+}
+
+// What Apply writes of a file row that differs from the switch's row of its
+// address only in how a value is written, or in its MAC; and why it leaves
+// the others alone. On KRT4220 (a write set of four records) unless said.
+TEST(BindingRules, EachChangeIsWrittenOrNamedWithItsReason) {
+  const BindingEntry held = {"10.0.0.1", "001122334401", "1-3", "Active", "ARP"};
+  const BindingEntry unreadMac = {"10.0.0.1", "", "1-3", "Active", "ARP"};
+  struct Case {
+    const char* what;
+    BindingEntry switchRow;
+    BindingEntry fileRow;
+    const char* model;
+    bool written;  // destroyed, then created
+    std::optional<UnwrittenReason> why;
+  };
+  const auto file = [](const char* ip, const char* mac, const char* ports, const char* mode) {
+    return BindingEntry{ip, mac, ports, "", mode};
+  };
+  const Case cases[] = {
+      {"the same ports in another order", held, file("10.0.0.1", "001122334401", "3,1,2", "ARP"),
+       "KRT4220", false, std::nullopt},
+      {"the MAC in lower case with colons", held,
+       file("10.0.0.1", "00:11:22:33:44:01", "1-3", "ARP"), "KRT4220", false, std::nullopt},
+      {"another MAC alone", held, file("10.0.0.1", "0011223344AA", "1-3", "ARP"), "KRT4220", true,
+       std::nullopt},
+      {"another MAC on a model that writes no bindings", held,
+       file("10.0.0.1", "0011223344AA", "1-3", "ARP"), "KRT4310", false,
+       UnwrittenReason::kNoWriteSet},
+      {"another MAC where the switch's was not read", unreadMac,
+       file("10.0.0.1", "0011223344AA", "1-3", "ARP"), "KRT4220", false,
+       UnwrittenReason::kMacNotRead},
+      {"the MAC not read, another mode", unreadMac, file("10.0.0.1", "", "1-3", "ACL"), "KRT4220",
+       false, UnwrittenReason::kMacNotRead},
+      {"a MAC of another form, another port", held,
+       file("10.0.0.1", "00:11:22:33:44:01", "4", "ARP"), "KRT4220", false,
+       UnwrittenReason::kMacNotValid},
+      {"ports not read, another mode", held, file("10.0.0.1", "001122334401", "", "ACL"), "KRT4220",
+       false, UnwrittenReason::kPortsNotRead},
+      {"ports beyond the bitmap", held, file("10.0.0.1", "001122334401", "70", "ARP"), "KRT4220",
+       false, UnwrittenReason::kPortsNotValid},
+      {"no address", held, file("10.0.0", "001122334401", "1", "ARP"), "KRT4220", false,
+       UnwrittenReason::kIpNotValid},
+      {"the mode alone, on a model that writes none", held,
+       file("10.0.0.1", "001122334401", "1,2,3", "ACL"), "KRT4210", false,
+       UnwrittenReason::kModeNotWritten},
+      {"another MAC and mode, on a model that writes no mode", held,
+       file("10.0.0.1", "0011223344AA", "1-3", "ACL"), "KRT4210", true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const BindingChanges changes = CompareBindingTables({c.fileRow}, {c.switchRow}, Model(c.model));
+    EXPECT_EQ(changes.toWrite.size(), c.written ? 1u : 0u) << c.what;
+    // The switch's row stays unless the file's is written; a file row of no
+    // address leaves the switch's row of 10.0.0.1 without a file row.
+    const bool removed = c.written || c.why == UnwrittenReason::kIpNotValid;
+    EXPECT_EQ(changes.toRemove.size(), removed ? 1u : 0u) << c.what;
+    std::vector<UnwrittenChange> named;
+    if (c.why)
+      named.push_back({c.fileRow.ip, *c.why});
+    EXPECT_EQ(changes.notWritten, named) << c.what;
+    EXPECT_TRUE(changes.withoutMode.empty()) << c.what;
+  }
+}
+
+// After a stop, the changes Apply did not set out to write are said not to
+// have been written either; an address that is none is shown as it is.
+TEST(BindingRules, TheReportNamesEveryChangeNotWritten) {
+  const auto text = [](UINT id) {
+    switch (id) {
+      case kApplyStoppedMessage:
+        return std::string("Stopped at ");
+      case kEntryItem:
+        return std::string("binding ");
+      case kNotWrittenMessage:
+        return std::string(" Not written: ");
+      case kSaveItem:
+        return std::string("the save");
+      case kNotWrittenEither:
+        return std::string(" Nor these:");
+      case kIpNotValidItems:
+        return std::string(" No address: ");
+      case kPortsNotReadItems:
+        return std::string(" Ports not read: ");
+      case kAppliedExceptMessage:
+        return std::string("Written but:");
+      default:
+        return "<" + std::to_string(id) + ">";
+    }
+  };
+  const ApplyPlan plan = {.removals = {},
+                          .entries = {"10.0.0.5"},
+                          .ports = 0,
+                          .globals = false,
+                          .notWritten = {{"", UnwrittenReason::kIpNotValid},
+                                         {"10.0.0.2", UnwrittenReason::kPortsNotRead}}};
+  const ApplyStop stop = {.step = ApplyStep::kCreate, .at = 0, .item = "10.0.0.5"};
+  EXPECT_EQ(ApplyReport(plan, &stop, text),
+            "Stopped at binding 10.0.0.5. Not written: the save. Nor these: No address: \"\". "
+            "Ports not read: 10.0.0.2.");
+  EXPECT_EQ(ApplyReport(plan, nullptr, text),
+            "Written but: No address: \"\". Ports not read: 10.0.0.2.");
 }
 
 TEST(BindingRules, AMacIsSixBytes) {

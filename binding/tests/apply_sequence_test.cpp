@@ -4,6 +4,8 @@
 // changes; bindings without a mode stopping it before anything is sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <tuple>
 
@@ -25,12 +27,13 @@ struct ApplyCase {
 
 const std::vector<ApplyCase>& ApplyCases() {
   static const std::vector<ApplyCase> cases = {
-      {"EqualRowOtherMacChangedPortsNewRowExtraSwitchRow",
+      // A row whose MAC alone changed is a change like one of its ports.
+      {"OtherMacChangedPortsNewRowExtraSwitchRow",
        {{"10.0.0.1", "AABBCCDDEEFF", "1", "", "ARP"},
         {"10.0.0.2", "001122334402", "2", "", "ACL"},
         {"10.0.0.7", "0011223344aa", "5-6", "", "ARP"}},
-       {"10.0.0.2", "10.0.0.9"},
-       {"10.0.0.2", "10.0.0.7"}},
+       {"10.0.0.1", "10.0.0.2", "10.0.0.9"},
+       {"10.0.0.1", "10.0.0.2", "10.0.0.7"}},
       {"EmptyFileDestroysEveryRow", {}, {"10.0.0.1", "10.0.0.2", "10.0.0.9"}, {}},
   };
   return cases;
@@ -54,14 +57,26 @@ class ApplyTest : public GlobalPageTest,
   // The creation of the file row with `ip`, as its records go out.
   Texts Creation(const std::string& ip) const {
     const WriterModel& m = std::get<0>(GetParam());
-    const bool seven = ip == "10.0.0.7";
-    const std::string ports = seven ? "0C" : "40";
-    const std::string bitmap = ports + std::string(m.wide ? 14 : 6, '0');
-    Texts records = {"T.2." + ip + "=" + (seven ? "0011223344AA" : "001122334402"),
+    // MAC, the first byte of the bitmap and the mode of each row created.
+    const struct {
+      const char* ip;
+      const char* mac;
+      const char* ports;
+      const char* mode;
+    } rows[] = {{"10.0.0.1", "AABBCCDDEEFF", "80", "1"},
+                {"10.0.0.2", "001122334402", "40", "2"},
+                {"10.0.0.7", "0011223344AA", "0C", "1"}};
+    const auto row =
+        std::find_if(std::begin(rows), std::end(rows), [&](const auto& r) { return ip == r.ip; });
+    EXPECT_NE(row, std::end(rows)) << ip;
+    if (row == std::end(rows))
+      return {};
+    const std::string bitmap = row->ports + std::string(m.wide ? 14 : 6, '0');
+    Texts records = {"T.2." + ip + "=" + row->mac,
                      "T." + std::to_string(m.portsColumn) + "." + ip + "=" + bitmap,
                      "T." + std::to_string(m.stateColumn) + "." + ip + "=4"};
     if (m.fourRecords)
-      records.push_back("T.6." + ip + "=" + (seven ? "1" : "2"));
+      records.push_back("T.6." + ip + "=" + row->mode);
     return records;
   }
 };

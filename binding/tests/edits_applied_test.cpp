@@ -67,5 +67,54 @@ TEST_F(GlobalPageTest, UpdateAfterAddChangesTheSelectedRow) {
                                        kHeldNinth,
                                        {"10.0.0.30", "001122334402", "2-3", "Active", "ACL"}}));
 }
+// A binding whose MAC alone the person changed is written as a change of
+// its ports is: destroyed, then created with the new MAC.
+TEST_F(GlobalPageTest, AMacChangedAloneIsWritten) {
+  UseModel("KRT4220");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kManually), nullptr);
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 1));  // 10.0.0.2
+    ASSERT_TRUE(run.TypeText(kEditorMacId, "0011223344ab"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(
+        BindingSets(Apply(run)),
+        Joined({{"T.3.10.0.0.2=6"}, Created("10.0.0.2", "0011223344AB", "6000000000000000", "2")}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ui_.MessageTexts(), Texts{kApplied});
+  EXPECT_EQ(ReadBack(),
+            (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                                       {"10.0.0.2", "0011223344AB", "2-3", "Active", "ACL"},
+                                       kHeldNinth}));
+}
+
+// Ports typed "3,1,2" come back from the switch as "1-3": the same ports, so
+// a further Apply leaves the binding alone (a switch that refuses or ignores
+// the create would lose it).
+TEST_F(GlobalPageTest, PortsWrittenAnotherWayAreNotWrittenAgain) {
+  UseModel("KRT4220");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kManually), nullptr);
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 0, 1));  // 10.0.0.1
+    ASSERT_TRUE(run.TypeText(kEditorPortId, "3,1,2"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    CTessmarSTEP4* page = OpenGlobalPage(run, std::nullopt);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(
+        BindingSets(Apply(run)),
+        Joined({{"T.3.10.0.0.1=6"}, Created("10.0.0.1", "001122334401", "E000000000000000", "1")}));
+    for (int further = 0; further < 2; ++further) {
+      ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+      EXPECT_EQ(BindingSets(Apply(run)), Texts{}) << "Apply " << further + 2;
+    }
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ui_.MessageTexts(), (Texts{kApplied, kApplied, kApplied}));
+  EXPECT_EQ(ReadBack(),
+            (std::vector<BindingEntry>{
+                {"10.0.0.1", "001122334401", "1-3", "Active", "ARP"}, kHeldSecond, kHeldNinth}));
+}
+
 }  // namespace
 }  // namespace tessmar::tests
