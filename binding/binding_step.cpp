@@ -428,7 +428,6 @@ void CTessmarSTEP3::OnBindingColumnClick(NMHDR* header, LRESULT* result) {
   *result = 0;
   const int column = reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem;
   bindingSort_.Click(m_bindingList, column, SortKind(column, kBindingIp, kBindingPort));
-  editor_.FollowSort();
 }
 
 void CTessmarSTEP3::OnResolveNames() {

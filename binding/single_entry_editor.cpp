@@ -40,9 +40,8 @@ void SingleEntryEditor::Offer(bool manual) {
 void SingleEntryEditor::InsertRow(int at, const BindingEntry& entry) {
   CListCtrl& list = controls_.bindingList;
   const int row = list.InsertItem(at, entry.ip, RGB(0, 0, 0), RGB(255, 255, 255));
-  // The row being edited moves down with its entry: Update goes on with it.
-  if (editRow_ >= row)
-    ++editRow_;
+  // The entry keeps its item data wherever it moves: Update finds it by it.
+  list.SetItemData(row, ++lastEntry_);
   list.SetItemText(row, kBindingMac, entry.mac);
   list.SetItemText(row, kBindingPort, entry.port);
   list.SetItemText(row, kBindingStatus, entry.status);
@@ -55,7 +54,16 @@ void SingleEntryEditor::AppendRow(const BindingEntry& entry) {
 
 void SingleEntryEditor::ClearRows() {
   controls_.bindingList.DeleteAllItems();
-  editRow_ = -1;
+  editEntry_ = 0;
+}
+
+int SingleEntryEditor::EditRow() const {
+  const CListCtrl& list = controls_.bindingList;
+  for (int row = 0; editEntry_ != 0 && row < list.GetItemCount(); ++row) {
+    if (list.GetItemData(row) == editEntry_)
+      return row;
+  }
+  return -1;
 }
 
 void SingleEntryEditor::ReplaceRows(std::span<const BindingEntry> entries) {
@@ -115,25 +123,29 @@ void SingleEntryEditor::Add(int portCount) {
 
 void SingleEntryEditor::EditSelectedRow() {
   const CListCtrl& list = controls_.bindingList;
-  editRow_ = list.GetNextItem(-1, LVNI_SELECTED);
-  if (editRow_ < 0)
+  const int row = list.GetNextItem(-1, LVNI_SELECTED);
+  editEntry_ = row < 0 ? 0 : list.GetItemData(row);
+  if (row < 0)
     return;
-  controls_.ip.SetWindowText(list.GetItemText(editRow_, kBindingIp));
-  controls_.mac.SetWindowText(list.GetItemText(editRow_, kBindingMac));
-  controls_.port.SetWindowText(list.GetItemText(editRow_, kBindingPort));
-  controls_.mode.SetCurSel(list.GetItemText(editRow_, kBindingMode) == kAclEntry ? kAclItem
-                                                                                 : kArpItem);
+  controls_.ip.SetWindowText(list.GetItemText(row, kBindingIp));
+  controls_.mac.SetWindowText(list.GetItemText(row, kBindingMac));
+  controls_.port.SetWindowText(list.GetItemText(row, kBindingPort));
+  controls_.mode.SetCurSel(list.GetItemText(row, kBindingMode) == kAclEntry ? kAclItem : kArpItem);
 }
 
+// The entry the boxes were filled from, not the row selected now: the
+// selection may have moved without a click (arrow keys, a right click, a
+// Control-click), and a sort moves rows.
 void SingleEntryEditor::Update(int portCount, bool manual) {
   CListCtrl& list = controls_.bindingList;
-  if (editRow_ < 0 || editRow_ >= list.GetItemCount()) {
+  const int editRow = EditRow();
+  if (editRow < 0) {
     AfxMessageBox(text_(kSelectRowMessage), MB_OK);
     return;
   }
   const std::string mode = controls_.mode.GetWindowText();
   if (!manual) {
-    list.SetItemText(editRow_, kBindingMode, mode);
+    list.SetItemText(editRow, kBindingMode, mode);
     return;
   }
   if (!MacValid())
@@ -141,9 +153,9 @@ void SingleEntryEditor::Update(int portCount, bool manual) {
   std::string ports;
   if (!EditorPorts(portCount, ports))
     return;
-  list.SetItemText(editRow_, kBindingMode, mode);
-  list.SetItemText(editRow_, kBindingMac, controls_.mac.GetWindowText());
-  list.SetItemText(editRow_, kBindingPort, ports);
+  list.SetItemText(editRow, kBindingMode, mode);
+  list.SetItemText(editRow, kBindingMac, controls_.mac.GetWindowText());
+  list.SetItemText(editRow, kBindingPort, ports);
 }
 
 void SingleEntryEditor::DeleteSelected() {
@@ -151,11 +163,7 @@ void SingleEntryEditor::DeleteSelected() {
   const int selected = list.GetNextItem(-1, LVNI_SELECTED);
   if (selected >= 0)
     list.DeleteItem(selected);
-  editRow_ = -1;
-}
-
-void SingleEntryEditor::FollowSort() {
-  editRow_ = controls_.bindingList.GetNextItem(-1, LVNI_SELECTED);
+  editEntry_ = 0;
 }
 
 void SingleEntryEditor::AllPortsClicked(int portCount) {

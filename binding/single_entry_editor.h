@@ -4,12 +4,16 @@
 // - Add puts the entry the boxes hold at the top of the list; an address
 //   the list holds already is left out without a word.
 // - A click on a list row fills the boxes with its entry and makes it the
-//   edit row; Update changes that row. Outside Manually Update changes its
-//   Mode alone; in Manually also its MAC and ports.
+//   edit row; Update changes that entry, wherever it has moved since and
+//   whatever row is selected now (the arrow keys, a right click or a
+//   Control-click move the selection without filling the boxes). Outside
+//   Manually Update changes its Mode alone; in Manually also its MAC and
+//   ports.
 // - The edit row follows its entry: every row the page lists goes in
-//   through InsertRow or AppendRow, which move the edit row down when a row
-//   lands above it, and after a sort the edit row is the selected row.
-//   Emptying or replacing the list, or Delete, leaves no edit row.
+//   through InsertRow or AppendRow, which give it an item data of its own,
+//   and Update finds the entry by it, through insertions and sorts.
+//   Emptying or replacing the list, or Delete, leaves no edit row: Update
+//   then asks for a row.
 // - The checks, in the order Add makes them: the MAC (12 hexadecimal
 //   digits), the address (Ipv4Index), the ports (a port list of the
 //   switch's ports, or "1-<count>" with All Ports ticked). The first that
@@ -59,8 +63,7 @@ class SingleEntryEditor {
   // all emptied and unticked.
   void Offer(bool manual);
 
-  // Lists `entry` at row `at`; the edit row moves down with its entry when
-  // the row lands above it (or at it).
+  // Lists `entry` at row `at`, as an entry of its own.
   void InsertRow(int at, const BindingEntry& entry);
   void AppendRow(const BindingEntry& entry);
   // Empties the list: no row is edited.
@@ -78,9 +81,6 @@ class SingleEntryEditor {
   void DeleteSelected();
   // A click on the list: the selected row is edited.
   void EditSelectedRow();
-  // After the list was sorted: the selected row, moved with its entry, is
-  // the one edited.
-  void FollowSort();
   // The All Ports box clicked: ticked, the Port box is not usable. With
   // the port count not known yet, the person is told to enter ports, and
   // the box is unticked and not offered until the next survey.
@@ -91,10 +91,14 @@ class SingleEntryEditor {
   // it is not a port list.
   [[nodiscard]] bool EditorPorts(int portCount, std::string& ports);
   [[nodiscard]] bool MacValid();
+  // The row of the entry the boxes were filled from; -1 when there is none.
+  [[nodiscard]] int EditRow() const;
 
   EntryEditorControls controls_;
   std::function<std::string(UINT)> text_;
-  int editRow_ = -1;
+  // Every listed entry's item data, from 1 on; the edited entry's (0: none).
+  DWORD_PTR lastEntry_ = 0;
+  DWORD_PTR editEntry_ = 0;
 };
 
 }  // namespace tessmar

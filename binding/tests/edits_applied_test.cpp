@@ -2,6 +2,9 @@
 // from the switch: Update, Restore and the port count they rely on.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+
 #include "binding/binding_step.h"
 #include "binding/global_step.h"
 #include "binding/tests/global_page_fixture.h"
@@ -67,6 +70,62 @@ TEST_F(GlobalPageTest, UpdateAfterAddChangesTheSelectedRow) {
                                        kHeldNinth,
                                        {"10.0.0.30", "001122334402", "2-3", "Active", "ACL"}}));
 }
+// Update changes the entry the editor was filled from, whatever moved the
+// selection since (the arrow key, a right click, a Control-click on
+// 10.0.0.9) and whatever sort followed (10.0.0.9 then above it); Apply
+// then writes that entry alone.
+struct SelectionMove {
+  const char* name;
+  std::function<bool(ModalDriver&)> move;
+  friend void PrintTo(const SelectionMove& c, std::ostream* out) { *out << c.name; }
+};
+
+const SelectionMove kSelectionMoves[] = {
+    {"DownArrow", [](ModalDriver& run) { return run.PressKey(kBindingListId, VK_DOWN); }},
+    {"RightClick",
+     [](ModalDriver& run) {
+       return run.ClickListCell(kBindingListId, 2, 1, platform::ui::MouseButton::kRight);
+     }},
+    {"ControlClick",
+     [](ModalDriver& run) {
+       return run.ClickListCell(kBindingListId, 2, 1, platform::ui::MouseButton::kLeft, false,
+                                MK_CONTROL);
+     }},
+};
+
+class SelectionMoveTest : public GlobalPageTest,
+                          public ::testing::WithParamInterface<SelectionMove> {};
+
+TEST_P(SelectionMoveTest, UpdateChangesTheEntryTheEditorShowsWhateverSortFollowed) {
+  UseModel("KRT4220");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kManually), nullptr);
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 1));  // 10.0.0.2
+    ASSERT_TRUE(GetParam().move(run));
+    ASSERT_TRUE(run.ClickHeader(kBindingListId, kBindingIp));
+    ASSERT_TRUE(run.ClickHeader(kBindingListId, kBindingIp));  // 10.0.0.9 first
+    ASSERT_TRUE(run.TypeText(kEditorPortId, "7"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId),
+              (std::vector<std::vector<std::string>>{
+                  {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"},
+                  {"10.0.0.2", "001122334402", "7", "InActive", "ACL"},
+                  {"10.0.0.1", "001122334401", "1", "Active", "ARP"}}));
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(
+        BindingSets(Apply(run)),
+        Joined({{"T.3.10.0.0.2=6"}, Created("10.0.0.2", "001122334402", "0200000000000000", "2")}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ReadBack(),
+            (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                                       {"10.0.0.2", "001122334402", "7", "Active", "ACL"},
+                                       kHeldNinth}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, SelectionMoveTest, ::testing::ValuesIn(kSelectionMoves),
+                         &CaseName<SelectionMove>);
+
 // A binding whose MAC alone the person changed is written as a change of
 // its ports is: destroyed, then created with the new MAC.
 TEST_F(GlobalPageTest, AMacChangedAloneIsWritten) {
