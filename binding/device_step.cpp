@@ -142,23 +142,30 @@ void CTessmarSTEP1::OnClickTree(NMHDR*, LRESULT* result) {
   *result = 0;
 }
 
-// Next goes on with the chosen switch: the person must see which it is.
-void CTessmarSTEP1::ShowChosenSwitch() {
+int CTessmarSTEP1::ChosenRow() const {
   const ChosenSwitch chosen = Chosen();
-  int shown = -1;
-  for (int row = 0; shown < 0 && row < m_deviceList.GetItemCount(); ++row) {
+  for (int row = 0; row < m_deviceList.GetItemCount(); ++row) {
     const framework::DeviceListRow device = framework::DeviceRowAt(m_deviceList, row);
     if (ChosenSwitch{device.ip, device.writeCommunity, device.readCommunity, device.type} == chosen)
-      shown = row;
+      return row;
   }
+  return -1;
+}
+
+void CTessmarSTEP1::ForgetChoice() {
+  m_strIp.clear();
+  m_strDeviceType.clear();
+  m_strWriteCommunity.clear();
+  m_strReadCommunity.clear();
+}
+
+// Next goes on with the chosen switch: the person must see which it is.
+void CTessmarSTEP1::ShowChosenSwitch() {
+  const int shown = ChosenRow();
   for (int row = 0; row < m_deviceList.GetItemCount(); ++row)
     m_deviceList.SetCheck(row, row == shown);
-  if (shown < 0) {
-    m_strIp.clear();
-    m_strDeviceType.clear();
-    m_strWriteCommunity.clear();
-    m_strReadCommunity.clear();
-  }
+  if (shown < 0)
+    ForgetChoice();
 }
 
 void CTessmarSTEP1::OnDoubleClickTree(NMHDR*, LRESULT* result) {
@@ -190,10 +197,14 @@ void CTessmarSTEP1::OnDeviceListKeyDown(NMHDR* header, LRESULT* result) {
   *result = 0;
 }
 
+// The row loses its mark; a switch whose row shows no mark is not the
+// chosen one, so a right click on the chosen row clears the choice (Next
+// then asks for a switch).
 void CTessmarSTEP1::OnDeviceListRightClick(NMHDR*, LRESULT* result) {
-  // Only the mark goes: the chosen switch stays the one last clicked.
   if (const int row = m_deviceList.GetNextItem(kFromTop, LVNI_SELECTED); row >= 0)
     m_deviceList.SetCheck(row, FALSE);
+  if (const int chosen = ChosenRow(); chosen >= 0 && !m_deviceList.GetCheck(chosen))
+    ForgetChoice();
   *result = 0;
 }
 

@@ -3,7 +3,8 @@
 // masked); the last row clicked is the chosen switch, kept as four texts for
 // the later pages. The choice is never out of sight: a click in the tree
 // refills the list with the chosen switch's row checked, or, when the list
-// does not hold it, clears the choice. Next refuses a device type the
+// does not hold it, clears the choice; a right click that takes the chosen
+// row's check mark away clears the choice too. Next refuses a device type the
 // feature registry does not offer to the binding wizard ("TessmarExe"). The
 // page also prepares TzSnmp, which the last page writes binding rows with.
 //
@@ -106,6 +107,10 @@ class CTessmarSTEP1 : public CPropertyPage {
   // After the list is refilled: the chosen switch's row is the only checked
   // row when the list holds it; when it does not, nothing is chosen.
   void ShowChosenSwitch();
+  // The row of the chosen switch; -1 when the list does not hold it.
+  [[nodiscard]] int ChosenRow() const;
+  // Nothing is chosen.
+  void ForgetChoice();
   [[nodiscard]] std::string ModuleString(UINT id) const;
 
   CTessmarWIZARD& sheet_;

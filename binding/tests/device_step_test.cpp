@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "binding/apply_report.h"
+#include "binding/global_step.h"
 #include "binding/tests/tessmar_fixture.h"
 #include "platform/snmp/tz_snmp_setup.h"
 #include "platform/ui/gdi.h"
@@ -115,7 +117,7 @@ TEST_F(DevicePageTest, OneRowIsChosenByClicksAndTheOfferIgnoresCase) {
     ASSERT_TRUE(run.ClickListCell(kDeviceListId, 0, 2, MouseButton::kRight));
     EXPECT_EQ(run.ListChecks(kDeviceListId), (Checks{false, false}));
     const auto& page = dynamic_cast<const CTessmarSTEP1&>(*run.ActivePage());
-    EXPECT_EQ(page.m_strIp, "10.0.0.1") << "a right click keeps the choice";
+    EXPECT_EQ(page.m_strIp, "") << "a switch shown without its mark is not chosen";
 
     ASSERT_TRUE(run.ClickTreeItem(kMapTreeId, SubmapPath("Office")));
     ASSERT_TRUE(run.ClickListCell(kDeviceListId, 0, 1));
@@ -166,6 +168,40 @@ TEST_F(DevicePageTest, ATreeClickKeepsTheChosenSwitchInSight) {
                                       : std::vector<std::string>{"Please select the device !"})
         << c.what;
   }
+}
+
+// A switch whose row shows no check mark is never the one Next and Apply go
+// on with: a right click on the chosen row clears the choice, and Next asks
+// for a switch until a row is chosen; a right click on another row leaves
+// the choice as it is. Apply then writes the switch chosen, and nothing to
+// the one whose mark went.
+TEST_F(DevicePageTest, ASwitchShownUncheckedIsNeverTheOneWritten) {
+  platform::snmp::MemorySwitch& console = AddSwitch("10.0.0.1", "KVN4420-10");
+  platform::snmp::MemorySwitch& other = AddSwitch("10.0.0.2", "KRT4220");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_TRUE(run.ClickListCell(kDeviceListId, 1, 2, MouseButton::kRight));
+    EXPECT_EQ(run.ListChecks(kDeviceListId), (Checks{true, false})) << "another row";
+    ASSERT_TRUE(run.ClickListCell(kDeviceListId, 0, 2, MouseButton::kRight));
+    EXPECT_EQ(run.ListChecks(kDeviceListId), (Checks{false, false})) << "the chosen row";
+    ui_.QueueAnswer(IDOK);
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(run.ActiveIndex(), kDevicePage);
+
+    ASSERT_TRUE(run.ClickListCell(kDeviceListId, 1, 2));
+    ASSERT_TRUE(NextTo(run, kGlobalPage));
+    const auto* page = dynamic_cast<const CTessmarSTEP4*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    ASSERT_TRUE(run.ClickButton(kApplyId));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{"Please select the device !",
+                                                          TessmarString(kAppliedMessage)}));
+  EXPECT_TRUE(console.SetLog().empty()) << "nothing written to the switch without its mark";
+  ASSERT_FALSE(other.SetLog().empty());
+  EXPECT_EQ(platform::snmp::FormatOid(other.SetLog().back().binding.oid),
+            "1.3.6.1.4.1.171.12.1.2.6.0")
+      << "the chosen switch saved";
 }
 
 TEST_F(DevicePageTest, DeviceChangedSaysWhetherNextTookAnotherSwitch) {
