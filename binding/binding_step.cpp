@@ -199,6 +199,8 @@ void CTessmarSTEP3::StartScan() {
     m_strToIp = sheet_.m_strToIp;
   }
   ++surveysStarted_;
+  // Not this switch's count until its own has been read.
+  m_nPortCount = 0;
   StartSurvey();
   if (!m_pModel)
     return;
@@ -227,8 +229,10 @@ void CTessmarSTEP3::StartSurvey() {
   surveying_ = true;
 }
 
+// Whatever the auxiliary slot still does (another switch's count, host
+// names of a list just emptied) is superseded.
 void CTessmarSTEP3::StartCountPortsThread() {
-  if (m_auxReader.IsRunning() || !m_pModel || !m_pPortModel)
+  if (!m_pModel || !m_pPortModel)
     return;
   m_auxReader.Start({PortCountTarget{.ip = m_switch.ip,
                                      .readCommunity = m_switch.readCommunity,

@@ -98,8 +98,10 @@ class CTessmarSTEP3 : public CPropertyPage {
   CTessmarSTEP3(CTessmarWIZARD& sheet, const CTessmarSTEP1& devicePage);
   ~CTessmarSTEP3() override;
 
-  // The switch's number of ports, as the auxiliary slot counted it (0
-  // while unknown).
+  // The switch's number of ports, as the auxiliary slot counted it: 0 while
+  // not known (from each survey's start until this switch's count has been
+  // read to the end of its port table); a count not known refuses Restore,
+  // All Ports and two-digit ports.
   int m_nPortCount = 0;
   // Set by Refresh: the survey leaves the binding list alone.
   bool m_bRefreshOnly = false;

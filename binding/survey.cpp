@@ -220,7 +220,8 @@ DWORD CountPorts(const PortCountTarget& target, platform::ui::ReaderContext<AuxR
     const framework::WalkOutcome walk =
         framework::WalkTable(target.ip, target.readCommunity, columns, kPortIdKinds,
                              [&context](framework::WalkRow&&) { return !context.StopRequested(); });
-    count = walk.overran ? 0 : walk.rows;
+    // A walk the switch did not end counted some of its ports, not all.
+    count = walk.reachedEnd && !walk.overran ? walk.rows : 0;
   }
   (void)context.Post(PortCountDone{count});
   return framework::kReaderDone;

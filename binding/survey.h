@@ -145,7 +145,8 @@ using AuxRow = std::variant<PortCountDone, NameFound, DnsProgress>;
 using AuxSlot = platform::ui::ReaderSlot<AuxTarget, AuxRow>;
 
 // Counts the rows of the port-ID column (or takes the fixed count) and
-// posts the count; looks the queries' addresses up one after the other,
+// posts the count, 0 (not known) when the walk did not reach the column's
+// end; looks the queries' addresses up one after the other,
 // posting the progress and each name to set, and stops between look-ups
 // when asked to. Unusable addresses are left alone.
 DWORD AuxThread(const AuxTarget& target, platform::ui::ReaderContext<AuxRow>& context);

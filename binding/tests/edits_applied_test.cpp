@@ -2,24 +2,39 @@
 // from the switch: Update, Restore and the port count they rely on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include "binding/binding_step.h"
 #include "binding/global_step.h"
+#include "binding/survey_mode_step.h"
 #include "binding/tests/global_page_fixture.h"
+#include "binding/tests/holding_transport.h"
+#include "framework/feature_page/model_table.h"
+#include "platform/ui/reader_slot.h"
 
 namespace tessmar::tests {
 namespace {
 
-// Restore before the port count has ended (here a switch whose port column
-// cannot be read) leaves the list as it is and says why; Apply then destroys
-// nothing.
-TEST_F(GlobalPageTest, RestoreWaitsForThePortCount) {
+// A port count from a walk the switch did not end is not known, however
+// many ports it counted (here none, or 3 of KRT4220's 52): Restore leaves
+// the list as it is and says why, All Ports asks for ports and is no longer
+// offered, a two-digit port is refused; Apply then destroys nothing.
+struct CutCount {
+  const char* name;
+  int rows;  // the port walk's rows answered before it goes silent
+  friend void PrintTo(const CutCount& c, std::ostream* out) { *out << c.name; }
+};
+
+class CutCountTest : public GlobalPageTest, public ::testing::WithParamInterface<CutCount> {};
+
+TEST_P(CutCountTest, RestoreAllPortsAndTypedPortsTakeTheCountAsNotKnown) {
   UseModel("KRT4220");
   const std::vector<BindingEntry> before = ReadBack();
   const auto bending = AnswerThroughBending();
-  bending->Bend(WalkLateAfter("1.3.6.1.4.1.171.12.23.3.2.1.1", 0));
+  bending->Bend(WalkLateAfter("1.3.6.1.4.1.171.12.23.3.2.1.1", GetParam().rows));
   const std::string backup = settings_.Path() + "/backup.ini";
   ASSERT_TRUE(WriteBackup(backup, {kFirst, kSecond, {"10.0.0.7", "0011223344AA", "5", "", "ARP"}}));
   Run(kLab, [&](ModalDriver& run) {
@@ -30,14 +45,134 @@ TEST_F(GlobalPageTest, RestoreWaitsForThePortCount) {
     ui_.QueueFileAnswer(backup);
     ASSERT_TRUE(run.ClickButton(kRestoreId));
     EXPECT_EQ(run.ListRows(kBindingListId), shown);
+
+    ASSERT_TRUE(run.ClickButton(kAllPortsId));
+    EXPECT_FALSE(run.IsEnabled(kAllPortsId));
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 1));  // 10.0.0.2
+    ASSERT_TRUE(run.TypeText(kEditorPortId, "12"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId), shown);
     EXPECT_EQ(ui_.MessageTexts(),
-              Texts{"The switch's port count is not known yet, so the backup was not restored."});
+              (Texts{"The switch's port count is not known yet, so the backup was not restored.",
+                     TessmarString(kInputPortMessage), TessmarString(kPortInputError)}));
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
     EXPECT_EQ(BindingSets(Apply(run)), Texts{});
     EXPECT_TRUE(run.PressCancel());
   });
   bending->Bend({});
   EXPECT_EQ(ReadBack(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(PortWalks, CutCountTest,
+                         ::testing::Values(CutCount{"NoRow", 0}, CutCount{"ThreeRows", 3}),
+                         &CaseName<CutCount>);
+
+// The console's device (a KRT4310, 28 ports) and a KRT4220 (52 ports)
+// beside it in the submap; the page's own port count of the one visited.
+class TwoSwitchCountTest : public GlobalPageTest {
+ protected:
+  static constexpr const char* kPortColumn = "1.3.6.1.4.1.171.12.23.3.2.1.1";
+
+  void SetUp() override {
+    GlobalPageTest::SetUp();
+    ServeDevices(kLab, {{1, "KRT4310", "10.0.0.1"}, {2, "KRT4220", "10.0.0.2"}});
+    OfferType("KRT4310", "KRT4310");
+    first_ = &AddSwitch("10.0.0.1", "KRT4310");
+    switch_ = &AddSwitch("10.0.0.2", "KRT4220");
+    model_ = framework::FindModelWithOids(BindingModels(), "KRT4220");
+  }
+
+  // From the binding page (Manually) of the switch shown back to the device
+  // page, the KRT4220 chosen, and on to its binding page.
+  static CTessmarSTEP3* VisitTheSecondSwitch(ModalDriver& run) {
+    if (!run.PressBack() || !run.PressBack() || !run.ClickListCell(kDeviceListId, 1, 1) ||
+        !run.PressNext() || !run.PressNext())
+      return nullptr;
+    return dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+  }
+
+  // A backup of KRT4220's table with a binding on port 40, which only a
+  // count above 28 lets Restore take.
+  std::string PortFortyBackup() const {
+    const std::string path = settings_.Path() + "/backup.ini";
+    EXPECT_TRUE(WriteBackup(
+        path, {kFirst, kSecond, kWideNinth, {"10.0.0.7", "0011223344AA", "40", "", "ARP"}}));
+    return path;
+  }
+
+  platform::snmp::MemorySwitch* first_ = nullptr;
+};
+
+// Another switch's survey starts with the count not known: until the
+// KRT4220's own count arrives, the KRT4310's 28 ports do not pass for its.
+TEST_F(TwoSwitchCountTest, ASurveyStartsWithTheCountNotKnown) {
+  const auto gate = std::make_shared<GateTransport>(
+      agent_, RequestsTo("10.0.0.2", kPortColumn, platform::snmp::PduType::kGetNext));
+  transport_.emplace(gate);
+  const std::string backup = PortFortyBackup();
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->m_nPortCount, 28);
+    ASSERT_EQ(VisitTheSecondSwitch(run), page);
+    ASSERT_TRUE(gate->WaitUntilHeld());
+    ASSERT_TRUE(WaitForBindingTable(run, *page));
+    EXPECT_EQ(page->m_nPortCount, 0);
+    const auto shown = run.ListRows(kBindingListId);
+    ui_.QueueFileAnswer(backup);
+    ASSERT_TRUE(run.ClickButton(kRestoreId));
+    EXPECT_EQ(run.ListRows(kBindingListId), shown);
+    EXPECT_EQ(ui_.MessageTexts(),
+              Texts{"The switch's port count is not known yet, so the backup was not restored."});
+
+    gate->Open();
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsAuxRunning(); }));
+    EXPECT_EQ(page->m_nPortCount, 52);
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(BindingSets(Apply(run)), Texts{});
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_TRUE(first_->SetLog().empty());
+}
+
+// The first switch's count, still read when the person moves on, does not
+// keep the second switch's from starting, nor arrive in its place: Restore
+// takes the backup's port 40 and Apply creates it.
+TEST_F(TwoSwitchCountTest, AnEarlierSwitchsCountNeverPassesForThisOnes) {
+  const auto gate = std::make_shared<GateTransport>(
+      agent_, RequestsTo("10.0.0.1", kPortColumn, platform::snmp::PduType::kGetNext));
+  transport_.emplace(gate);
+  const std::string backup = PortFortyBackup();
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(kManuallyId));
+    ASSERT_TRUE(run.PressNext());
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(gate->WaitUntilHeld());
+    ASSERT_TRUE(WaitForBindingTable(run, *page));
+    ASSERT_EQ(VisitTheSecondSwitch(run), page);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    EXPECT_EQ(page->m_nPortCount, 52);
+    gate->Open();
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    run.Pump();
+    EXPECT_EQ(page->m_nPortCount, 52) << "the first switch's count, read at last, is dropped";
+
+    ui_.QueueFileAnswer(backup);
+    ASSERT_TRUE(run.ClickButton(kRestoreId));
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(BindingSets(Apply(run)),
+              Created("10.0.0.7", "0011223344AA", "0000000001000000", "1"));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ui_.MessageTexts(), Texts{kApplied});
+  EXPECT_TRUE(first_->SetLog().empty());
+  EXPECT_EQ(ReadBack("10.0.0.2"),
+            (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                                       kHeldSecond,
+                                       {"10.0.0.7", "0011223344AA", "40", "Active", "ARP"},
+                                       kHeldNinth}));
 }
 
 // Update changes the row the person selected, also after Add has put a row

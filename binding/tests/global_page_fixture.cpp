@@ -86,9 +86,8 @@ void GlobalPageTest::UseModel(const std::string& model) {
   model_ = framework::FindModelWithOids(BindingModels(), model);
 }
 
-std::vector<BindingEntry> GlobalPageTest::ReadBack() const {
-  const BindingTableRead read =
-      ReadBindingTable("10.0.0.1", "public", *model_, [] { return false; });
+std::vector<BindingEntry> GlobalPageTest::ReadBack(const std::string& ip) const {
+  const BindingTableRead read = ReadBindingTable(ip, "public", *model_, [] { return false; });
   EXPECT_TRUE(read.reachedEnd);
   return read.rows;
 }

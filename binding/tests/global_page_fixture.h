@@ -71,8 +71,8 @@ class GlobalPageTest : public TessmarWizardTest {
   // The console's device (10.0.0.1) becomes a switch of `model`.
   void UseModel(const std::string& model);
 
-  // The switch's binding table read again, as the pages read it.
-  [[nodiscard]] std::vector<BindingEntry> ReadBack() const;
+  // The binding table of the switch at `ip` read again, as the pages read it.
+  [[nodiscard]] std::vector<BindingEntry> ReadBack(const std::string& ip = "10.0.0.1") const;
 
   // From the device page to the binding table page in `mode`, its survey
   // and port count ended.

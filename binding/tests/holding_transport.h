@@ -1,7 +1,8 @@
-// A transport for the binding wizard's tests that keeps a table walk
-// running for as long as a test needs: it lets the first few rows of a walk
-// of one column through, then holds the walk until the test opens it. Every
-// wait is bounded.
+// Transports for the binding wizard's tests that keep a request waiting for
+// as long as a test needs: HoldingTransport lets the first few rows of a
+// walk of one column through, then holds the walk until the test opens it;
+// GateTransport holds the requests a test picks (a switch's, of one kind).
+// Every wait is bounded.
 //
 // Threads: Exchange runs on reader threads; the other members on the test's.
 #pragma once
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -76,5 +78,61 @@ class HoldingTransport : public platform::snmp::Transport {
   bool held_ = false;
   bool open_ = false;
 };
+
+// Holds every request that `match` picks until Open(), on the thread that
+// sends it (a reader held inside its walk, or the window thread inside a
+// write); the others pass at once. Every wait is bounded.
+class GateTransport : public platform::snmp::Transport {
+ public:
+  static constexpr std::chrono::seconds kWaitLimit{10};
+  using Match = std::function<bool(const std::string& ip, const platform::snmp::Request&)>;
+
+  GateTransport(std::shared_ptr<platform::snmp::Transport> inner, Match match)
+      : inner_(std::move(inner)), match_(std::move(match)) {}
+
+  std::optional<platform::snmp::Response> Exchange(const std::string& ip,
+                                                   const platform::snmp::Request& request,
+                                                   std::chrono::milliseconds timeout) override {
+    if (match_(ip, request)) {
+      std::unique_lock lock(mutex_);
+      ++held_;
+      changed_.notify_all();
+      changed_.wait_for(lock, kWaitLimit, [&] { return open_; });
+    }
+    return inner_->Exchange(ip, request, timeout);
+  }
+
+  // True once a request is held (waits at most kWaitLimit).
+  bool WaitUntilHeld() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kWaitLimit, [&] { return held_ > 0; });
+  }
+  // Lets the held requests and every later one through.
+  void Open() {
+    const std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::shared_ptr<platform::snmp::Transport> inner_;
+  Match match_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int held_ = 0;
+  bool open_ = false;
+};
+
+// Requests of `type` to the switch at `ip` whose first binding is `oid` or
+// lies below it.
+inline GateTransport::Match RequestsTo(std::string ip, const char* oid,
+                                       platform::snmp::PduType type) {
+  return [ip = std::move(ip), prefix = *platform::snmp::ParseOid(oid), type](
+             const std::string& to, const platform::snmp::Request& request) {
+    return to == ip && request.type == type && !request.bindings.empty() &&
+           (request.bindings[0].oid == prefix ||
+            platform::snmp::IsBelow(request.bindings[0].oid, prefix));
+  };
+}
 
 }  // namespace tessmar::tests
