@@ -96,11 +96,7 @@ CTessmarSTEP3::CTessmarSTEP3(CTessmarWIZARD& sheet, const CTessmarSTEP1& deviceP
                     auxRunning_ = false;
                     // Host names done (or the port count): DNS may run again
                     // where the mode offers it.
-                    m_dnsProgress.ShowWindow(SW_HIDE);
-                    if (CWnd* dns = GetDlgItem(kDnsId))
-                      dns->EnableWindow(sheet_.Shared().SurveyMode != kManually);
-                    if (CWnd* stop = GetDlgItem(kStopId))
-                      stop->EnableWindow(FALSE);
+                    OfferDns();
                   }) {
   SetTemplateInstance(sheet.Context().resources);
 }
@@ -148,6 +144,8 @@ BOOL CTessmarSTEP3::OnSetActive() {
                   .deviceChanged = shared.DeviceChanged,
                   .applied = sheet_.m_bApplied})) {
     StartScan();
+  } else {
+    ReadWhatWasCut();
   }
   framework::SetCaptionFont(groupFont_, m_scannedGroup);
   framework::SetCaptionFont(groupFont_, m_bindingGroup);
@@ -155,11 +153,41 @@ BOOL CTessmarSTEP3::OnSetActive() {
   return CPropertyPage::OnSetActive();
 }
 
-void CTessmarSTEP3::OnDestroy() {
-  // Nothing of a run reaches the lists from now on; the slots wait for
-  // their threads (at most the join limit each) as they go.
+// The person has left the page: nothing of its reads reaches any page from
+// now on (no rows, no message over another page), and no reader is waited
+// for. What was cut is read again when the page is shown again.
+BOOL CTessmarSTEP3::OnKillActive() {
+  SupersedeReaders();
+  return CPropertyPage::OnKillActive();
+}
+
+void CTessmarSTEP3::SupersedeReaders() {
+  surveyCut_ = surveyCut_ || surveying_;
+  countCut_ = countCut_ || (auxRunning_ && auxWork_ == AuxWork::kPortCount);
   framework::SupersedeAll(m_scanReader, m_auxReader);
+  if (auxRunning_ && auxWork_ == AuxWork::kHostNames)
+    OfferDns();
   surveying_ = auxRunning_ = false;
+}
+
+void CTessmarSTEP3::ReadWhatWasCut() {
+  if (surveyCut_)
+    ReadScannedEntriesAgain();
+  if (countCut_)
+    StartCountPortsThread();
+  surveyCut_ = countCut_ = false;
+}
+
+void CTessmarSTEP3::OfferDns() {
+  m_dnsProgress.ShowWindow(SW_HIDE);
+  if (CWnd* dns = GetDlgItem(kDnsId))
+    dns->EnableWindow(sheet_.Shared().SurveyMode != kManually);
+  if (CWnd* stop = GetDlgItem(kStopId))
+    stop->EnableWindow(FALSE);
+}
+
+void CTessmarSTEP3::OnDestroy() {
+  SupersedeReaders();
   CPropertyPage::OnDestroy();
 }
 
@@ -199,6 +227,7 @@ void CTessmarSTEP3::StartScan() {
     m_strToIp = sheet_.m_strToIp;
   }
   ++surveysStarted_;
+  surveyCut_ = countCut_ = false;
   // Not this switch's count until its own has been read.
   m_nPortCount = 0;
   StartSurvey();
@@ -240,6 +269,7 @@ void CTessmarSTEP3::StartCountPortsThread() {
                                      .fixedPortCount = m_pModel->fixedPortCount}},
                     &AuxThread);
   auxRunning_ = true;
+  auxWork_ = AuxWork::kPortCount;
 }
 
 void CTessmarSTEP3::AddSurveyRow(const SurveyRow& row) {
@@ -254,6 +284,9 @@ void CTessmarSTEP3::AddSurveyRow(const SurveyRow& row) {
 void CTessmarSTEP3::AddScannedRows(const ScannedRows& rows) {
   for (const ScannedEntry& scanned : rows.entries) {
     const int at = m_scannedList.InsertItem(m_scannedList.GetItemCount(), std::string());
+    // The entry's own item data: a host name found for it finds its row
+    // wherever a sort has moved it.
+    m_scannedList.SetItemData(at, ++lastScannedEntry_);
     m_scannedList.SetCheck(at, FALSE);
     m_scannedList.SetItemText(at, kScannedMac, scanned.mac);
     m_scannedList.SetItemText(at, kScannedPort, scanned.port);
@@ -304,7 +337,12 @@ void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {
     m_dnsProgress.SetPos(progress->percent);
   } else {
     const NameFound& name = std::get<NameFound>(row);
-    m_scannedList.SetItemText(name.row, kScannedName, name.name);
+    for (int at = 0; at < m_scannedList.GetItemCount(); ++at) {
+      if (m_scannedList.GetItemData(at) == name.entry) {
+        m_scannedList.SetItemText(at, kScannedName, name.name);
+        break;
+      }
+    }
   }
 }
 
@@ -445,17 +483,21 @@ void CTessmarSTEP3::OnResolveNames() {
   GetDlgItem(kDnsId)->EnableWindow(FALSE);
   GetDlgItem(kStopId)->EnableWindow(TRUE);
   DnsTarget target;
+  const auto query = [this](int row) {
+    return DnsQuery{m_scannedList.GetItemData(row), m_scannedList.GetItemText(row, kScannedIp)};
+  };
   for (int row = m_scannedList.GetNextItem(-1, LVNI_SELECTED); row >= 0;
        row = m_scannedList.GetNextItem(row, LVNI_SELECTED)) {
-    target.queries.push_back({row, m_scannedList.GetItemText(row, kScannedIp)});
+    target.queries.push_back(query(row));
   }
   target.selectedOnly = !target.queries.empty();
   if (!target.selectedOnly) {
     for (int row = 0; row < m_scannedList.GetItemCount(); ++row)
-      target.queries.push_back({row, m_scannedList.GetItemText(row, kScannedIp)});
+      target.queries.push_back(query(row));
   }
   m_auxReader.Start({std::move(target)}, &AuxThread);
   auxRunning_ = true;
+  auxWork_ = AuxWork::kHostNames;
 }
 
 void CTessmarSTEP3::OnStop() {
@@ -466,9 +508,13 @@ void CTessmarSTEP3::OnStop() {
   m_dnsProgress.ShowWindow(SW_HIDE);
 }
 
+void CTessmarSTEP3::OnRefresh() {
+  ReadScannedEntriesAgain();
+}
+
 // The binding list is left alone, unless the switch's table has not been
 // read to its end yet: then the survey reads it (again).
-void CTessmarSTEP3::OnRefresh() {
+void CTessmarSTEP3::ReadScannedEntriesAgain() {
   m_workList.DeleteAllItems();
   m_scannedList.DeleteAllItems();
   m_bRefreshOnly = bindingTable_ == TableRead::kRead;
@@ -515,6 +561,7 @@ LRESULT CTessmarSTEP3::OnWizardBack() {
 }
 
 void CTessmarSTEP3::OnCancel() {
+  SupersedeReaders();
   m_switch.ip.clear();
   CPropertyPage::OnCancel();
 }

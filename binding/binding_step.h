@@ -20,9 +20,13 @@
 // and deletes entries, and keeps the edit row on its entry through sorts
 // and insertions; Backup and Restore are backup_restore.h's.
 //
-// Readers: a survey start while one runs stops the old run first, so that
-// its rows never reach the lists; the slots are stopped (waiting at most
-// 3000 ms each) when the page goes.
+// Readers: a survey start supersedes the run before it, so that none of its
+// rows reaches the lists, and reads at once; so does a port count (another
+// switch's count, host names of a list just emptied). When the person
+// leaves the page (Back, Next, Cancel) its reads are superseded: nothing of
+// them (rows, counts, messages) reaches any page, and the window thread
+// waits for none. A survey or port count so cut is read again when the page
+// is shown again (unless it surveys anew).
 //
 // UI thread. The sheet and the device page must outlive the page.
 #pragma once
@@ -162,9 +166,11 @@ class CTessmarSTEP3 : public CPropertyPage {
   LRESULT OnWizardNext() override;
   // Records the mode and the range; DeviceChanged cleared.
   LRESULT OnWizardBack() override;
-  // Forgets the copied address.
+  // Supersedes the page's reads.
+  BOOL OnKillActive() override;
+  // Supersedes the page's reads; forgets the copied address.
   void OnCancel() override;
-  // The readers are stopped before the controls their rows fill go.
+  // The readers are superseded before the controls their rows fill go.
   void OnDestroy() override;
 
   void OnTransfer();
@@ -191,6 +197,15 @@ class CTessmarSTEP3 : public CPropertyPage {
   void SelectModelOids();
   void StartScan();
   void StartSurvey();
+  // Refresh: the scanned entries read again; the binding list kept, unless
+  // the switch's table has not been read to its end yet.
+  void ReadScannedEntriesAgain();
+  // Supersedes both slots, noting the survey and port count they cut.
+  void SupersedeReaders();
+  // Reads again what leaving the page cut.
+  void ReadWhatWasCut();
+  // DNS offered where the mode offers it; Stop and the progress bar not.
+  void OfferDns();
   void StartCountPortsThread();
   void AddSurveyRow(const SurveyRow& row);
   void AddScannedRows(const ScannedRows& rows);
@@ -213,8 +228,16 @@ class CTessmarSTEP3 : public CPropertyPage {
   SingleEntryEditor editor_;
   bool surveying_ = false;
   bool auxRunning_ = false;
+  // What the auxiliary slot's run does.
+  enum class AuxWork { kPortCount, kHostNames };
+  AuxWork auxWork_ = AuxWork::kPortCount;
+  // A survey or port count was superseded unfinished when the page was left.
+  bool surveyCut_ = false;
+  bool countCut_ = false;
+  // Every scanned entry's item data, from 1 on.
+  DWORD_PTR lastScannedEntry_ = 0;
   TableRead bindingTable_ = TableRead::kNone;
-  // Last: stopped before the members their handlers touch go.
+  // Last: superseded before the members their handlers touch go.
   SurveySlot m_scanReader;
   AuxSlot m_auxReader;
 };

@@ -156,7 +156,11 @@ BOOL CTessmarSTEP4::OnSetActive() {
   return CPropertyPage::OnSetActive();
 }
 
+// Also when the person goes on to another switch ("Configure Next Device"):
+// nothing this switch's readers still read reaches the page shown for the
+// next one, and no reader is waited for.
 BOOL CTessmarSTEP4::OnKillActive() {
+  SupersedeReaders();
   m_portTable.DeleteAllItems();
   m_fileTable.DeleteAllItems();
   m_rowsToRemove.DeleteAllItems();
@@ -164,10 +168,19 @@ BOOL CTessmarSTEP4::OnKillActive() {
   return CPropertyPage::OnKillActive();
 }
 
+void CTessmarSTEP4::OnCancel() {
+  SupersedeReaders();
+  CPropertyPage::OnCancel();
+}
+
 void CTessmarSTEP4::OnDestroy() {
+  SupersedeReaders();
+  CPropertyPage::OnDestroy();
+}
+
+void CTessmarSTEP4::SupersedeReaders() {
   framework::SupersedeAll(m_globalReader, m_bindingReader);
   globalReading_ = bindingReading_ = false;
-  CPropertyPage::OnDestroy();
 }
 
 bool CTessmarSTEP4::IsReading() const {
@@ -181,9 +194,7 @@ void CTessmarSTEP4::SelectModelOids() {
     // Another switch's objects are not this one's: forget them.
     m_pModel = nullptr;
     m_pPortModel = nullptr;
-    m_globalReader.Supersede();
-    m_bindingReader.Supersede();
-    globalReading_ = bindingReading_ = false;
+    SupersedeReaders();
     return;
   }
   const BindingModel& model = *m_pModel;
@@ -224,8 +235,10 @@ framework::ReadTarget CTessmarSTEP4::Target(std::vector<std::string> oids) const
   return {m_switch.ip, m_switch.readCommunity, std::move(oids)};
 }
 
+// A run still reading (another visit's, another switch's) is superseded:
+// its values must not reach the boxes shown for this one.
 void CTessmarSTEP4::StartGlobalSettingsReader() {
-  if (!m_pModel || m_globalReader.IsRunning())
+  if (!m_pModel)
     return;
   // What another visit read, or another switch, is not what this read says.
   for (CComboBox* box : {&m_trapBox, &m_aclBox, &m_dhcpBox})
@@ -239,8 +252,8 @@ void CTessmarSTEP4::StartGlobalSettingsReader() {
   globalReading_ = true;
 }
 
-// A run still reading is stopped first: its rows must not reach the table
-// emptied for this one.
+// A run still reading is superseded: its rows must not reach the table
+// emptied for this one. Apply waits for this read's end.
 void CTessmarSTEP4::StartBindingTableReader() {
   m_switchTable.DeleteAllItems();
   switchTableRead_ = false;

@@ -15,6 +15,11 @@
 // the person picks one. "Configure Next Device" goes back to the device page
 // with every choice kept; Finish closes the wizard.
 //
+// Readers: each start supersedes the run before it. When the person leaves
+// the page (Back, "Configure Next Device", Cancel, Finish) both reads are
+// superseded: nothing of them reaches this page when it is shown again, for
+// this switch or the next, and no reader is waited for.
+//
 // A device type the tables do not list reads nothing and Apply sends
 // nothing for it, not even the save.
 //
@@ -115,8 +120,10 @@ class CTessmarSTEP4 : public CPropertyPage {
   // next-device flag cleared; the model's objects; both files loaded; both
   // readers started.
   BOOL OnSetActive() override;
-  // Empties the port, file, remove and write tables.
+  // Supersedes both reads; empties the port, file, remove and write tables.
   BOOL OnKillActive() override;
+  // Supersedes both reads.
+  void OnCancel() override;
   // Forgets the copied address; with the next-device flag the device page
   // becomes active and the wizard stays open.
   BOOL OnWizardFinish() override;
@@ -129,6 +136,7 @@ class CTessmarSTEP4 : public CPropertyPage {
 
  private:
   void SelectModelOids();
+  void SupersedeReaders();
   void LoadPortIni();
   void LoadBindIni();
   void StartGlobalSettingsReader();
@@ -151,7 +159,7 @@ class CTessmarSTEP4 : public CPropertyPage {
   bool globalReading_ = false;
   bool bindingReading_ = false;
   bool switchTableRead_ = false;
-  // Last: stopped before the members their handlers touch go.
+  // Last: superseded before the members their handlers touch go.
   GlobalSlot m_globalReader;
   BindingTableSlot m_bindingReader;
 };

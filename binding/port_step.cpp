@@ -141,10 +141,28 @@ BOOL CTessmarSTEP34::OnSetActive() {
   return CPropertyPage::OnSetActive();
 }
 
+// The person has left the page: nothing of its reads arrives from now on,
+// and no reader is waited for; the page reads again when shown again.
+BOOL CTessmarSTEP34::OnKillActive() {
+  SupersedeReaders();
+  return CPropertyPage::OnKillActive();
+}
+
+void CTessmarSTEP34::OnCancel() {
+  SupersedeReaders();
+  CPropertyPage::OnCancel();
+}
+
 void CTessmarSTEP34::OnDestroy() {
-  framework::SupersedeAll(m_portReader, m_securityReader);
-  portReading_ = securityReading_ = false;
+  SupersedeReaders();
   CPropertyPage::OnDestroy();
+}
+
+void CTessmarSTEP34::SupersedeReaders() {
+  framework::SupersedeAll(m_portReader, m_securityReader);
+  portTarget_ = {};
+  securityTarget_ = {};
+  portReading_ = securityReading_ = false;
 }
 
 void CTessmarSTEP34::SelectModelOids() {
@@ -159,10 +177,7 @@ void CTessmarSTEP34::SelectModelOids() {
 // A type the table gives no columns reads nothing: the columns, and the rows,
 // of an earlier switch are not this switch's.
 void CTessmarSTEP34::ForgetModel() {
-  framework::SupersedeAll(m_portReader, m_securityReader);
-  portTarget_ = {};
-  securityTarget_ = {};
-  portReading_ = securityReading_ = false;
+  SupersedeReaders();
   m_portList.DeleteAllItems();
   m_securityList.DeleteAllItems();
   framework::FillPortNumbers(m_fromPort, m_toPort, 0);

@@ -9,10 +9,12 @@
 // it. Update changes nothing from a box without an entry, nor zero IP on a
 // model whose zero-IP box is disabled: those cells keep what was read.
 //
-// Readers: each has its own slot and starts unless it still reads the same
-// switch (its list is then left to it); a run of another switch is stopped
-// first. A list is emptied when its reader starts. The slots are stopped
-// (waiting at most 3000 ms each) when the page goes.
+// Readers: each has its own slot and starts when the page is shown, and on
+// Refresh unless it still reads the same switch (its list is then left to
+// it); a run of another switch is superseded. A list is emptied when its
+// reader starts. When the person leaves the page (Back, Next, Cancel) its
+// reads are superseded: nothing of them arrives, and no reader is waited
+// for.
 //
 // UI thread. The sheet and the device page must outlive the page.
 #pragma once
@@ -93,7 +95,10 @@ class CTessmarSTEP34 : public CPropertyPage {
   // Saves "port.ini"; a file that cannot be written is reported and the
   // page stays.
   LRESULT OnWizardNext() override;
-  // The readers are stopped before the controls their rows fill go.
+  // Supersedes the page's reads.
+  BOOL OnKillActive() override;
+  void OnCancel() override;
+  // The readers are superseded before the controls their rows fill go.
   void OnDestroy() override;
 
   void OnPortListClick(NMHDR* header, LRESULT* result);
@@ -109,6 +114,7 @@ class CTessmarSTEP34 : public CPropertyPage {
   // what an earlier switch of the run was read with.
   void SelectModelOids();
   void ForgetModel();
+  void SupersedeReaders();
   void ShowStateEntries(StateEntries entries);
   void StartPortReaders();
   void AddPortRow(const PortTessmarSetting& row);
@@ -128,7 +134,7 @@ class CTessmarSTEP34 : public CPropertyPage {
   framework::ReadTarget securityTarget_;
   bool portReading_ = false;
   bool securityReading_ = false;
-  // Last: stopped before the members their handlers touch go.
+  // Last: superseded before the members their handlers touch go.
   PortStateSlot m_portReader;
   PortSecuritySlot m_securityReader;
 };

@@ -118,8 +118,10 @@ struct PortCountTarget {
   std::string portIdColumn;  // the model's own port-ID column
   int fixedPortCount = 0;    // when not 0, the count without reading
 };
+// A scanned entry's address to look up; `entry` names the entry (the
+// scanned list's item data), wherever a sort moves its row meanwhile.
 struct DnsQuery {
-  int row = 0;
+  std::uintptr_t entry = 0;
   std::string ip;
 };
 struct DnsTarget {
@@ -135,7 +137,7 @@ struct PortCountDone {
   int count = 0;
 };
 struct NameFound {
-  int row = 0;
+  std::uintptr_t entry = 0;
   std::string name;
 };
 struct DnsProgress {

@@ -5,15 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <thread>
+#include <utility>
 
 #include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
+#include "platform/ui/model.h"
 #include "platform/ui/reader_slot.h"
 
 namespace tessmar::tests {
@@ -77,6 +80,20 @@ class BindingPageTest : public TessmarWizardTest {
         std::make_shared<HoldingTransport>(agent_, "1.3.6.1.4.1.171.12.23.4.1.1.1", 1);
     transport_.emplace(hold);
     return hold;
+  }
+
+  // A host at the loopback address (127.0.0.1, the hosts file's
+  // "localhost") in the switch's forwarding and ARP tables.
+  void PutLoopbackHost() {
+    const std::string mac("\x00\x11\x22\x33\x45\xFF", 6);
+    const auto put = [&](const char* oid, platform::snmp::Value value) {
+      switch_->Put(*platform::snmp::ParseOid(oid), std::move(value));
+    };
+    put("1.3.6.1.2.1.17.4.3.1.1.0.17.34.51.69.255", Octets(mac));
+    put("1.3.6.1.2.1.17.4.3.1.2.0.17.34.51.69.255", Integer(27));
+    put("1.3.6.1.2.1.17.4.3.1.3.0.17.34.51.69.255", Integer(3));
+    put("1.3.6.1.2.1.4.22.1.2.1.127.0.0.1", Octets(mac));
+    put("1.3.6.1.2.1.4.22.1.3.1.127.0.0.1", Address(std::string("\x7F\0\0\x01", 4)));
   }
 
   // A run stopped while held ends its walk at the next row once let go: a
@@ -240,20 +257,7 @@ TEST_F(BindingPageTest, NextWritesTheBindingListAsBindIni) {
 // the selected rows only when rows are selected.
 TEST_F(BindingPageTest, DnsNamesTheScannedAddresses) {
   UseModel("KRT4310");
-  const platform::snmp::Oid loopbackFdb =
-      *platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.1.0.17.34.51.69.255");
-  switch_->Put(loopbackFdb, {.kind = platform::snmp::ValueKind::kOctetString,
-                             .bytes = std::string("\x00\x11\x22\x33\x45\xFF", 6)});
-  switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.2.0.17.34.51.69.255"),
-               {.kind = platform::snmp::ValueKind::kInteger, .number = 27});
-  switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.3.0.17.34.51.69.255"),
-               {.kind = platform::snmp::ValueKind::kInteger, .number = 3});
-  switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.4.22.1.2.1.127.0.0.1"),
-               {.kind = platform::snmp::ValueKind::kOctetString,
-                .bytes = std::string("\x00\x11\x22\x33\x45\xFF", 6)});
-  switch_->Put(
-      *platform::snmp::ParseOid("1.3.6.1.2.1.4.22.1.3.1.127.0.0.1"),
-      {.kind = platform::snmp::ValueKind::kIpAddress, .bytes = std::string("\x7F\0\0\x01", 4)});
+  PutLoopbackHost();
   Run(kLab, [&](ModalDriver& run) {
     CTessmarSTEP3* page = OpenBindingPage(run, kAutoScan);
     ASSERT_NE(page, nullptr);
@@ -271,6 +275,48 @@ TEST_F(BindingPageTest, DnsNamesTheScannedAddresses) {
       EXPECT_EQ(after[r][kScannedName], static_cast<int>(r) == row ? "localhost" : "") << r;
     EXPECT_FALSE(run.IsVisible(kDnsProgressId));
     EXPECT_FALSE(run.IsEnabled(kStopId));
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+// A host name found while the scanned list is sorted lands on the row of
+// the address it was looked up for, wherever the sort moved it. The press
+// on DNS and the header click are made without pumping, so that the name
+// arrives only after the sort.
+TEST_F(BindingPageTest, AHostNameFollowsItsRowThroughASort) {
+  UseModel("KRT4310");
+  PutLoopbackHost();
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kAutoScan);
+    ASSERT_NE(page, nullptr);
+    const auto loopbackRow = [&] {
+      const Rows rows = run.ListRows(kScannedListId);
+      const auto found = std::find_if(rows.begin(), rows.end(),
+                                      [](const auto& row) { return row[3] == "127.0.0.1"; });
+      return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+    };
+    const int before = loopbackRow();
+    ASSERT_GE(before, 0);
+    ASSERT_TRUE(run.ClickListCell(kScannedListId, before, 1));
+    CWnd* dns = run.Control(kDnsId);
+    ASSERT_NE(dns, nullptr);
+    CRect button;
+    dns->GetClientRect(&button);
+    ASSERT_TRUE(platform::ui::PressMouse(*dns, button.CenterPoint()));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    CListCtrl& list = page->m_scannedList;
+    int left = 0;
+    for (int column = 0; column < kScannedIp; ++column)
+      left += list.GetColumnWidth(column);
+    ASSERT_TRUE(platform::ui::PressMouse(
+        *list.GetHeaderCtrl(),
+        CPoint(left + list.GetColumnWidth(kScannedIp) / 2, list.HeaderHeight() / 2)));
+    const int after = loopbackRow();
+    ASSERT_NE(after, before) << "the sort moved the row";
+    run.Pump();
+    const Rows rows = run.ListRows(kScannedListId);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      EXPECT_EQ(rows[r][kScannedName], static_cast<int>(r) == after ? "localhost" : "") << r;
     EXPECT_TRUE(run.PressCancel());
   });
 }

@@ -1,7 +1,8 @@
 // The Tessmar module end to end on simulated switches (real snmpd): the
 // survey of a switch's forwarding, ARP and binding tables, Apply to Switch
-// with the product's own pauses (counted, not slept), and a binding row sent
-// to a switch that never answers.
+// with the product's own pauses (counted, not slept), a refused binding
+// create, the next switch served while the first's read still waits, and a
+// binding row sent to a switch that never answers.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,10 +13,13 @@
 #include "binding/binding_writer.h"
 #include "binding/global_step.h"
 #include "binding/port_step.h"
+#include "binding/tests/holding_transport.h"
 #include "framework/feature_page/model_table.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/snmp/testing/scoped_access_options.h"
 #include "platform/snmp/transport.h"
 #include "platform/snmp/tz_snmp_setup.h"
+#include "platform/ui/reader_slot.h"
 #include "testing/switches/simulated_switch.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
 
@@ -215,6 +219,83 @@ TEST_F(BindingOnSwitchesTest, ARefusedCreateChangesNothingOfTheRow) {
                                     {t + "3.10.0.0.1", "INTEGER", "4"},
                                     {t + "6.10.0.0.1", "INTEGER", "2"}}));
   EXPECT_EQ(read(), before);
+}
+
+// "Configure Next Device" while the first switch's global settings are
+// still being read (its answer held until the second switch's page has
+// read its own): the second switch's page shows and Apply writes the second
+// switch's own settings; nothing of the first's read reaches a page, and
+// nothing is written to the first switch.
+TEST_F(BindingOnSwitchesTest, ConfigureNextDeviceLeavesTheFirstSwitchsGlobalsBehind) {
+  ASSERT_TRUE(StartSwitches({}));
+  const std::string g = "1.3.6.1.4.1.171.12.23.1.";
+  // The first switch's globals the other way round: Trap / Log and DHCP
+  // snooping disabled, ACL mode enabled.
+  framework::SwitchWriter writer(kFirstIp, "private");
+  ASSERT_TRUE(writer.Send({framework::IntegerBinding(g + "1.0", "3"),
+                           framework::IntegerBinding(g + "2.0", "2"),
+                           framework::IntegerBinding(g + "4.0", "2")}));
+  const std::vector<SetRecord> firstLog = first_->SetLog();
+  const auto gate = std::make_shared<tests::GateTransport>(
+      platform::snmp::CurrentTransport(),
+      tests::RequestsTo(kFirstIp, (g + "1.0").c_str(), platform::snmp::PduType::kGet));
+  const struct UsedTransport {
+    explicit UsedTransport(std::shared_ptr<platform::snmp::Transport> transport)
+        : previous(platform::snmp::UseTransport(std::move(transport))) {}
+    ~UsedTransport() { platform::snmp::UseTransport(previous); }
+    std::shared_ptr<platform::snmp::Transport> previous;
+  } used(gate);
+  ui_.ExpectModal([&](ModalDriver& run) {
+    for (const int device : {0, 1}) {
+      if (device == 1) {
+        ASSERT_TRUE(gate->WaitUntilHeld());
+        ASSERT_TRUE(run.ClickButton(kConfigureNextDeviceId));
+        EXPECT_GT(gate->Waiting(), 0) << "the step returned while the first read was held";
+        ASSERT_TRUE(run.ClickListCell(kDeviceListId, 1, 1));
+      }
+      ASSERT_TRUE(NextToPage(run, kBindingCaption));
+      auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+      ASSERT_NE(page, nullptr);
+      ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+      if (device == 0) {
+        ASSERT_TRUE(NextToPage(run, kPortCaption));
+        ASSERT_TRUE(NextToPage(run, kGlobalCaption));
+      } else {
+        ASSERT_NE(NextToGlobalPage(run), nullptr);
+      }
+    }
+    gate->Open();
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    run.Pump();
+    EXPECT_EQ(run.Text(kTrapBoxId), "Enabled");
+    EXPECT_EQ(run.Text(kAclBoxId), "Disabled");
+    EXPECT_EQ(run.Text(kDhcpBoxId), "Enabled");
+    ASSERT_TRUE(run.ClickButton(kApplyId));
+    EXPECT_EQ(ui_.MessageTexts(),
+              (std::vector<std::string>{
+                  "The binding configuration was written to the switch and saved."}));
+    EXPECT_TRUE(run.PressFinish());
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+
+  EXPECT_EQ(first_->SetLog(), firstLog) << "nothing written to the switch left";
+  const std::vector<SetRecord> log = second_->SetLog();
+  ASSERT_GE(log.size(), 4u);
+  EXPECT_EQ(std::vector<SetRecord>(log.end() - 4, log.end()),
+            (std::vector<SetRecord>{{g + "1.0", "INTEGER", "2"},
+                                    {g + "2.0", "INTEGER", "3"},
+                                    {g + "4.0", "INTEGER", "1"},
+                                    {"1.3.6.1.4.1.171.12.1.2.6.0", "INTEGER", "5"}}));
+  const platform::snmp::ValueKind integers[] = {platform::snmp::ValueKind::kInteger,
+                                                platform::snmp::ValueKind::kInteger,
+                                                platform::snmp::ValueKind::kInteger};
+  const std::vector<std::string> globals = {g + "1.0", g + "2.0", g + "4.0"};
+  const std::optional<framework::WalkRow> held =
+      framework::ReadScalars(kSecondIp, "public", globals, integers);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(std::vector<std::string>(held->begin(), held->end()),
+            (std::vector<std::string>{"2", "3", "1"}))
+      << "the second switch's own, as read";
 }
 
 // A binding row sent to a switch that never answers goes out once and does

@@ -79,38 +79,63 @@ class HoldingTransport : public platform::snmp::Transport {
   bool open_ = false;
 };
 
-// Holds every request that `match` picks until Open(), on the thread that
-// sends it (a reader held inside its walk, or the window thread inside a
-// write); the others pass at once. Every wait is bounded.
+// Holds every request that `match` picks, while armed, until Open(), on the
+// thread that sends it (a reader held inside its walk); the others pass at
+// once. Every wait is bounded.
 class GateTransport : public platform::snmp::Transport {
  public:
   static constexpr std::chrono::seconds kWaitLimit{10};
   using Match = std::function<bool(const std::string& ip, const platform::snmp::Request&)>;
 
-  GateTransport(std::shared_ptr<platform::snmp::Transport> inner, Match match)
-      : inner_(std::move(inner)), match_(std::move(match)) {}
+  GateTransport(std::shared_ptr<platform::snmp::Transport> inner, Match match, bool armed = true)
+      : inner_(std::move(inner)), match_(std::move(match)), armed_(armed) {}
 
   std::optional<platform::snmp::Response> Exchange(const std::string& ip,
                                                    const platform::snmp::Request& request,
                                                    std::chrono::milliseconds timeout) override {
+    bool answer = true;
     if (match_(ip, request)) {
       std::unique_lock lock(mutex_);
-      ++held_;
-      changed_.notify_all();
-      changed_.wait_for(lock, kWaitLimit, [&] { return open_; });
+      if (armed_ && !open_) {
+        ++held_;
+        ++waiting_;
+        changed_.notify_all();
+        changed_.wait_for(lock, kWaitLimit, [&] { return open_; });
+        --waiting_;
+        answer = answerHeld_;
+      }
     }
+    if (!answer)
+      return std::nullopt;
     return inner_->Exchange(ip, request, timeout);
   }
 
+  // From now on the requests `match` picks are held.
+  void Arm() {
+    const std::lock_guard lock(mutex_);
+    armed_ = true;
+  }
   // True once a request is held (waits at most kWaitLimit).
   bool WaitUntilHeld() {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, kWaitLimit, [&] { return held_ > 0; });
   }
-  // Lets the held requests and every later one through.
-  void Open() {
+  // How many requests are held now: their senders are still waiting.
+  int Waiting() {
+    const std::lock_guard lock(mutex_);
+    return waiting_;
+  }
+  // True once `count` requests are held at once (waits at most kWaitLimit).
+  bool WaitUntilWaiting(int count) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kWaitLimit, [&] { return waiting_ >= count; });
+  }
+  // Lets every later request through; the held ones get their answer, or
+  // (`answerHeld` false, as from a switch that never answered them) none.
+  void Open(bool answerHeld = true) {
     const std::lock_guard lock(mutex_);
     open_ = true;
+    answerHeld_ = answerHeld;
     changed_.notify_all();
   }
 
@@ -119,17 +144,20 @@ class GateTransport : public platform::snmp::Transport {
   Match match_;
   std::mutex mutex_;
   std::condition_variable changed_;
+  bool armed_;
   int held_ = 0;
+  int waiting_ = 0;
   bool open_ = false;
+  bool answerHeld_ = true;
 };
 
-// Requests of `type` to the switch at `ip` whose first binding is `oid` or
-// lies below it.
+// Requests of `type` to the switch at `ip` of at least `bindings` bindings,
+// whose first binding is `oid` or lies below it.
 inline GateTransport::Match RequestsTo(std::string ip, const char* oid,
-                                       platform::snmp::PduType type) {
-  return [ip = std::move(ip), prefix = *platform::snmp::ParseOid(oid), type](
+                                       platform::snmp::PduType type, std::size_t bindings = 1) {
+  return [ip = std::move(ip), prefix = *platform::snmp::ParseOid(oid), type, bindings](
              const std::string& to, const platform::snmp::Request& request) {
-    return to == ip && request.type == type && !request.bindings.empty() &&
+    return to == ip && request.type == type && request.bindings.size() >= bindings &&
            (request.bindings[0].oid == prefix ||
             platform::snmp::IsBelow(request.bindings[0].oid, prefix));
   };
