@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <unordered_set>
+#include <utility>
 
 #include "binding/ip_text.h"
 #include "binding/rescan_rule.h"
@@ -90,6 +91,8 @@ CTessmarSTEP3::CTessmarSTEP3(CTessmarWIZARD& sheet, const CTessmarSTEP1& deviceP
                      // A run that ended without its table read did not read it.
                      if (bindingTable_ == TableRead::kReading)
                        BindingTableFailed();
+                     else
+                       SayScannedListCut();
                    }),
       m_auxReader([this](const AuxRow& row) { AddAuxRow(row); },
                   [this](DWORD) {
@@ -244,6 +247,7 @@ void CTessmarSTEP3::StartSurvey() {
     bindingTable_ = TableRead::kNone;
     return;
   }
+  scannedCut_ = ScannedCut::kNone;
   const bool readsTable = sheet_.Shared().SurveyMode == kManually || !m_bRefreshOnly;
   if (readsTable)
     bindingTable_ = TableRead::kReading;
@@ -296,7 +300,17 @@ void CTessmarSTEP3::AddScannedRows(const ScannedRows& rows) {
     if (!scanned.enabled)
       m_scannedList.SetEnabled(at, FALSE);
   }
-  if (!rows.reachedEnd)
+  if (rows.reachedEnd)
+    return;
+  scannedCut_ = rows.entries.empty() ? ScannedCut::kNothingRead : ScannedCut::kSomeRead;
+  // The run's binding table read follows: what the person is told waits for
+  // it, so that one message says what could not be read.
+  if (bindingTable_ != TableRead::kReading)
+    SayScannedListCut();
+}
+
+void CTessmarSTEP3::SayScannedListCut() {
+  if (std::exchange(scannedCut_, ScannedCut::kNone) != ScannedCut::kNone)
     AfxMessageBox(ModuleString(kScannedIncompleteMessage), MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -317,17 +331,30 @@ void CTessmarSTEP3::AddSwitchBindings(const BindingTableRead& read) {
   // Refresh is the survey modes' own again.
   if (sheet_.Shared().SurveyMode == kManually)
     GetDlgItem(kSurveyRefreshId)->EnableWindow(FALSE);
+  SayScannedListCut();
 }
 
 // Refresh reads the table again, also in Manually. The person learns it at
-// once, whatever ended the read, and once a read.
+// once, whatever ended the read, and once a read: with the scanned list cut
+// short in the same survey, in one message, which says that nothing could
+// be read when the scanned walks read nothing either.
 void CTessmarSTEP3::BindingTableFailed() {
   const bool told = bindingTable_ == TableRead::kFailed;
   bindingTable_ = TableRead::kFailed;
   if (CWnd* refresh = GetDlgItem(kSurveyRefreshId))
     refresh->EnableWindow(TRUE);
-  if (!told)
-    AfxMessageBox(ModuleString(kTableReadFailedMessage), MB_OK | MB_ICONEXCLAMATION);
+  const ScannedCut scanned = std::exchange(scannedCut_, ScannedCut::kNone);
+  if (told)
+    return;
+  std::string message;
+  if (scanned == ScannedCut::kNothingRead) {
+    message = ModuleString(kNothingReadMessage);
+  } else {
+    if (scanned == ScannedCut::kSomeRead)
+      message = ModuleString(kScannedIncompleteMessage) + " ";
+    message += ModuleString(kTableReadFailedMessage);
+  }
+  AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {

@@ -10,11 +10,12 @@
 // table's end. Until it has, Next stays on the page and says why (a
 // "bind.ini" without the switch's rows would have Apply destroy them): the
 // read is still running, or it failed, which the page also says once when
-// it happens (also when a survey cannot start because the one before does
-// not end); Refresh then reads the table again (in Manually too) and adds
+// it happens; Refresh then reads the table again (in Manually too) and adds
 // the rows whose address the list lacks. A forwarding or ARP walk the
 // switch did not end lists the rows read, and the page says that the list
-// is incomplete.
+// is incomplete; when the same survey's table read fails too, one message
+// says both, or, when the walks read nothing either, that nothing could be
+// read from the switch.
 //
 // Editing: the single-entry editor (single_entry_editor.h) adds, updates
 // and deletes entries, and keeps the edit row on its entry through sorts
@@ -95,6 +96,7 @@ inline constexpr UINT kTransferSkippedMessage = 165;
 inline constexpr UINT kTableReadFailedMessage = 166;
 inline constexpr UINT kTableStillReadMessage = 167;
 inline constexpr UINT kScannedIncompleteMessage = 188;
+inline constexpr UINT kNothingReadMessage = 193;
 
 class CTessmarSTEP3 : public CPropertyPage {
   DECLARE_DYNAMIC(CTessmarSTEP3)
@@ -211,6 +213,8 @@ class CTessmarSTEP3 : public CPropertyPage {
   void AddScannedRows(const ScannedRows& rows);
   void AddSwitchBindings(const BindingTableRead& read);
   void BindingTableFailed();
+  // Tells the person of a scanned list cut short, if it was.
+  void SayScannedListCut();
   void AddAuxRow(const AuxRow& row);
   void ToggleScannedCheck(int row);
   [[nodiscard]] bool ScannedRowUsable(int row) const;
@@ -236,6 +240,10 @@ class CTessmarSTEP3 : public CPropertyPage {
   bool countCut_ = false;
   // Every scanned entry's item data, from 1 on.
   DWORD_PTR lastScannedEntry_ = 0;
+  // The survey's scanned list was cut short, not yet said: said with the
+  // binding table read that follows in the same survey.
+  enum class ScannedCut { kNone, kSomeRead, kNothingRead };
+  ScannedCut scannedCut_ = ScannedCut::kNone;
   TableRead bindingTable_ = TableRead::kNone;
   // Last: superseded before the members their handlers touch go.
   SurveySlot m_scanReader;

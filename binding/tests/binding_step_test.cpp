@@ -685,6 +685,68 @@ TEST_P(CutWalkTest, AScannedListCutShortSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Walks, CutWalkTest, ::testing::ValuesIn(kCutWalkCases),
                          &CaseName<CutWalkCase>);
 
+// A survey that reads neither its scanned list nor the binding table to its
+// end says so once: that nothing could be read from a switch that answers
+// nothing, both things in one message when some entries were read.
+struct SilentCase {
+  const char* name;
+  int mode;
+  BendingTransport::Rule rule;
+  std::size_t scanned;
+  std::vector<std::string> messages;
+  friend void PrintTo(const SilentCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// `first`, then `second`, on every answer.
+BendingTransport::Rule Both(BendingTransport::Rule first, BendingTransport::Rule second) {
+  return [first, second](const platform::snmp::Request& request,
+                         std::optional<platform::snmp::Response> answer) {
+    return second(request, first(request, std::move(answer)));
+  };
+}
+
+const std::string kNothingRead =
+    "Nothing could be read from the switch: its forwarding, ARP and binding tables could not be "
+    "read to their end. Press Refresh to read them again.";
+const std::string kScannedCut =
+    "The scanned list is incomplete: the switch's forwarding or ARP table could not be read to "
+    "its end. Press Refresh to read it again.";
+
+const SilentCase kSilentCases[] = {
+    {"AutoScanSilent", kAutoScan, Unanswered(platform::snmp::PduType::kGetNext), 0, {kNothingRead}},
+    {"ScanModeSilent", kScanMode, Unanswered(platform::snmp::PduType::kGetNext), 0, {kNothingRead}},
+    {"ManuallySilent", kManually, Unanswered(platform::snmp::PduType::kGetNext), 0, {kReadFailed}},
+    {"AutoScanForwardingAndTableCut",
+     kAutoScan,
+     Both(WalkLateAfter(kForwardingColumn, 3), hostile::TableLateAfter(0)),
+     3,
+     {kScannedCut + " " + kReadFailed}},
+};
+
+class SilentSwitchTest : public BindingPageTest,
+                         public ::testing::WithParamInterface<SilentCase> {};
+
+TEST_P(SilentSwitchTest, ASurveyReadingNothingSaysSoOnce) {
+  const SilentCase& c = GetParam();
+  UseModel("KRT4310");
+  const auto bending = AnswerThroughBending();
+  bending->Bend(c.rule);
+  Run(kLab, [&](ModalDriver& run) {
+    const bool range = c.mode == kScanMode;
+    CTessmarSTEP3* page =
+        OpenBindingPage(run, c.mode, range ? "10.0.0.1" : nullptr, range ? "10.0.0.10" : nullptr);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kFailed);
+    EXPECT_EQ(run.ListRows(kScannedListId).size(), c.scanned);
+    EXPECT_TRUE(run.ListRows(kBindingListId).empty());
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ui_.MessageTexts(), c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, SilentSwitchTest, ::testing::ValuesIn(kSilentCases),
+                         &CaseName<SilentCase>);
+
 // A survey started again while the one before still waits on the switch
 // reads the table again at once: nothing of the earlier one reaches the page.
 TEST_F(BindingPageTest, ASurveyStartedAgainDuringAHeldReadReadsTheTableOnce) {

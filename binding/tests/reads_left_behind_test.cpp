@@ -10,8 +10,8 @@
 
 #include <chrono>
 #include <memory>
-#include <utility>
 #include <ostream>
+#include <utility>
 
 #include "binding/binding_step.h"
 #include "binding/global_step.h"
@@ -19,8 +19,8 @@
 #include "binding/tests/global_page_fixture.h"
 #include "binding/tests/holding_transport.h"
 #include "framework/feature_page/model_table.h"
-#include "platform/ui/ui_thread.h"
 #include "platform/ui/reader_slot.h"
+#include "platform/ui/ui_thread.h"
 
 namespace tessmar::tests {
 namespace {
