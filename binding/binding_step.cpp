@@ -364,12 +364,16 @@ void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {
     m_dnsProgress.SetPos(progress->percent);
   } else {
     const NameFound& name = std::get<NameFound>(row);
-    for (int at = 0; at < m_scannedList.GetItemCount(); ++at) {
-      if (m_scannedList.GetItemData(at) == name.entry) {
-        m_scannedList.SetItemText(at, kScannedName, name.name);
-        break;
+    // The entry is found where it stood, unless a sort has moved it since.
+    int at = name.row;
+    if (at >= m_scannedList.GetItemCount() || m_scannedList.GetItemData(at) != name.entry) {
+      for (at = 0; at < m_scannedList.GetItemCount(); ++at) {
+        if (m_scannedList.GetItemData(at) == name.entry)
+          break;
       }
     }
+    if (at < m_scannedList.GetItemCount())
+      m_scannedList.SetItemText(at, kScannedName, name.name);
   }
 }
 
@@ -511,7 +515,8 @@ void CTessmarSTEP3::OnResolveNames() {
   GetDlgItem(kStopId)->EnableWindow(TRUE);
   DnsTarget target;
   const auto query = [this](int row) {
-    return DnsQuery{m_scannedList.GetItemData(row), m_scannedList.GetItemText(row, kScannedIp)};
+    return DnsQuery{m_scannedList.GetItemData(row), row,
+                    m_scannedList.GetItemText(row, kScannedIp)};
   };
   for (int row = m_scannedList.GetNextItem(-1, LVNI_SELECTED); row >= 0;
        row = m_scannedList.GetNextItem(row, LVNI_SELECTED)) {

@@ -252,7 +252,7 @@ DWORD ResolveNames(const DnsTarget& target, platform::ui::ReaderContext<AuxRow>&
       continue;  // an address that is none is left alone
     std::optional<std::string> name = HostName(query.ip);
     if (name || !target.selectedOnly)
-      (void)context.Post(NameFound{query.entry, name.value_or(std::string())});
+      (void)context.Post(NameFound{query.entry, query.row, name.value_or(std::string())});
   }
   WSACleanup();
   return framework::kReaderDone;

@@ -119,9 +119,11 @@ struct PortCountTarget {
   int fixedPortCount = 0;    // when not 0, the count without reading
 };
 // A scanned entry's address to look up; `entry` names the entry (the
-// scanned list's item data), wherever a sort moves its row meanwhile.
+// scanned list's item data), wherever a sort moves its row meanwhile, and
+// `row` is where it stood when asked.
 struct DnsQuery {
   std::uintptr_t entry = 0;
+  int row = 0;
   std::string ip;
 };
 struct DnsTarget {
@@ -138,6 +140,7 @@ struct PortCountDone {
 };
 struct NameFound {
   std::uintptr_t entry = 0;
+  int row = 0;  // where the entry stood when asked
   std::string name;
 };
 struct DnsProgress {
