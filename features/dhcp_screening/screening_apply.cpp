@@ -1,13 +1,12 @@
 #include "features/dhcp_screening/screening_apply.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "features/dhcp_screening/screening_requests.h"
 #include "framework/conversions/oid_index.h"
+#include "framework/conversions/port_list.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/switch_access/port_map_cells.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
 #include "platform/ui/message_box.h"
@@ -40,9 +39,6 @@ constexpr platform::ui::ColumnLayout kPendingColumns[] = {
 
 // The client MAC entry takes 12 hex digits.
 constexpr int kMacEntryLimit = static_cast<int>(framework::kMacDigits);
-// The highest port a filter's 4-byte port map holds.
-constexpr int kFilterMapPorts = 32;
-
 constexpr int kNoRow = -1;
 constexpr int kFirstEntry = 0;
 
@@ -129,8 +125,7 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
 CTrafficApply::~CTrafficApply() = default;
 
 bool CTrafficApply::IsValidFilterPorts(const std::string& ports, int portCount) {
-  // A port the map cannot hold would be dropped from the entry unseen.
-  return !ports.empty() && framework::IsValidPortList(ports, std::min(portCount, kFilterMapPorts));
+  return !ports.empty() && framework::IsValidPortList(ports, portCount);
 }
 
 void CTrafficApply::DoDataExchange(CDataExchange* dx) {
@@ -279,15 +274,21 @@ void CTrafficApply::OnAddFilter() {
     return;
   }
   // One entry per server and client: an entry for both gets the new ports
-  // (the same ports leave it as it was).
+  // in the width its map was read in (the same ports leave it as it was).
   const std::string mac = framework::NormalizedMac(m_strMac);
   for (int row = 0; row < m_filterList.GetItemCount(); ++row) {
     if (m_filterList.GetItemText(row, kFilterColumnServerIp) == m_strServerIp &&
         framework::NormalizedMac(m_filterList.GetItemText(row, kFilterColumnMac)) == mac) {
-      m_filterCells.Take(row, kFilterColumnPorts, m_strFilterPorts);
+      const framework::Cell ports = m_filterCells.At(row, kFilterColumnPorts);
+      if (!RefusePortsBeyondMap(m_strFilterPorts,
+                                framework::HighestWritablePort(ports, kFilterPortMapBytes)))
+        m_filterCells.Take(row, kFilterColumnPorts, m_strFilterPorts);
       return;
     }
   }
+  // A new entry's map holds what the page writes for one.
+  if (RefusePortsBeyondMap(m_strFilterPorts, framework::HighestPortOfBitmap(kFilterPortMapBytes)))
+    return;
   AddFilterRow(m_filterList, m_filterCells,
                {framework::SetCell(m_strServerIp), framework::SetCell(m_strMac),
                 framework::SetCell(m_strFilterPorts)});

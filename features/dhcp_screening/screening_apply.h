@@ -11,6 +11,8 @@
 // switch's row under the index it was read under: changed and deleted by
 // that index, never sent again to that switch unless the person changed it,
 // and not listed at all when its server IP or MAC disagree with its index.
+// A filter's port map is shown whole and written in the width it was read
+// in.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each of the
 // three readers has its own slot (framework::PageReader).
@@ -94,8 +96,9 @@ class CTrafficApply : public framework::CPortRangePage {
   std::string m_strServerIp;
 
   // A filter entry's ports are valid when the text is a non-empty port list
-  // whose ports the switch has (`portCount`) and the filter's 4-byte map can
-  // hold (1-32).
+  // whose ports the switch has (`portCount`). Add then refuses a port the
+  // entry's map cannot hold (its width as read, kFilterPortMapBytes for a
+  // new entry) with framework::kPortBeyondMapMessage.
   [[nodiscard]] static bool IsValidFilterPorts(const std::string& ports, int portCount);
 
  protected:

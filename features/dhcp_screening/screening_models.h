@@ -19,7 +19,7 @@ struct ScreeningOids {
   // The DHCP offer filter table, indexed by server IP and client MAC.
   std::string_view filterServerIpColumn;   // IpAddress
   std::string_view filterMacColumn;        // OCTET STRING, 6 bytes
-  std::string_view filterPortMapColumn;    // OCTET STRING, 4-byte port bitmap (ports 1-32)
+  std::string_view filterPortMapColumn;    // OCTET STRING, port bitmap
   std::string_view filterRowStatusColumn;  // INTEGER row status
 };
 

@@ -2,7 +2,7 @@
 
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/oid_index.h"
-#include "framework/conversions/port_list.h"
+#include "framework/switch_access/port_map_cells.h"
 
 namespace wentar {
 namespace {
@@ -22,9 +22,6 @@ constexpr platform::snmp::ValueKind kPortStateKinds[] = {kInteger, kInteger};
 constexpr platform::snmp::ValueKind kFilterKinds[] = {kIpAddress, kOctetString, kOctetString};
 constexpr platform::snmp::ValueKind kGlobalKinds[] = {kInteger, kInteger};
 
-// The filter's port map is read as 4 bytes (ports 1-32).
-constexpr std::size_t kPortMapBytes = framework::kBitmapBytes4;
-constexpr bool kNarrowMap = false;
 // A global value no radio stands for: the group shows no choice.
 constexpr const char* kNoChoice = "";
 
@@ -44,10 +41,7 @@ FilterRow FilterRowOf(const framework::WalkRow& values) {
                                    [](const std::string& bytes) {
                                      return framework::BytesToHex(bytes, framework::kMacBytes);
                                    }),
-          framework::ReadShownCell(values, kPortMapValue, [](const std::string& bytes) {
-            return framework::PortMapToList(framework::BytesToHex(bytes, kPortMapBytes),
-                                            kNarrowMap);
-          })};
+          framework::ReadPortMapCell(values, kPortMapValue)};
 }
 
 std::optional<FilterRow> IndexedFilterRowOf(const framework::IndexedWalkRow& row) {

@@ -50,7 +50,9 @@ struct PortStateRow {
 struct FilterRow {
   framework::Cell serverIp;  // dotted decimal
   framework::Cell mac;       // 12 hex digits
-  framework::Cell ports;     // port-list text
+  // Port-list text; read, the port map's bytes as the switch gave them
+  // (framework/switch_access/port_map_cells.h).
+  framework::Cell ports;
   // The row's index in the switch's table (server IP and MAC as ten
   // numbers, dotted) when it was read from the switch: its identity there.
   // Empty for an entry the person added.
@@ -68,12 +70,13 @@ struct GlobalState {
 };
 
 // Rows of read values, in the order of the reader's OIDs. A value missing or
-// of another kind is a cell not read; a value shorter than the width read
-// (6 bytes of MAC, 4 bytes of port map) reads as if padded with zeros.
+// of another kind is a cell not read; a MAC shorter than 6 bytes reads as if
+// padded with zeros.
 // Port row: (port index, port state); a state value kPortStateNames does not
 // name shows "Disabled" and is not written.
 [[nodiscard]] PortStateRow PortStateRowOf(const framework::WalkRow& values);
-// Filter row: (server IP, MAC bytes, port map bytes); ports 1-32.
+// Filter row: (server IP, MAC bytes, port map bytes); every port of every
+// byte of the map.
 [[nodiscard]] FilterRow FilterRowOf(const framework::WalkRow& values);
 // The filter row of a table row read with its index, which it keeps
 // (FilterRow::readIndex); nothing for a row whose server IP and MAC (its key

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "framework/conversions/oid_index.h"
-#include "framework/conversions/port_list.h"
+#include "framework/switch_access/port_map_cells.h"
 #include "framework/switch_access/row_requests.h"
 
 namespace wentar {
@@ -55,11 +55,13 @@ framework::SetRequest DeletionRequest(const ScreeningOids& oids, const FilterRow
   return {framework::IntegerBinding(InstanceOid(oids.filterRowStatusColumn, *index), kRowDestroy)};
 }
 
-// The entry's port map, at the entry's index.
+// The entry's port map, at the entry's index (framework::PortMapCellBinding:
+// as read, in the width it was read in, or in kFilterPortMapBytes for an
+// entry made on the page). CanCreate lets out only maps that can be sent.
 framework::SetBinding PortMapBinding(const ScreeningOids& oids, const std::string& index,
                                      const FilterRow& row) {
-  return framework::OctetsBinding(InstanceOid(oids.filterPortMapColumn, index),
-                                  FilterPortMap(row.ports.text));
+  return *framework::PortMapCellBinding(InstanceOid(oids.filterPortMapColumn, index), row.ports,
+                                        kFilterPortMapBytes);
 }
 
 // The requests of one entry (framework::CreatedRowRequests): made whole with
@@ -86,7 +88,8 @@ bool CanDelete(const FilterRow& row) {
   return framework::AllSendable({&row.serverIp, &row.mac});
 }
 bool CanCreate(const FilterRow& row) {
-  return framework::AllSendable({&row.serverIp, &row.mac, &row.ports});
+  return framework::AllSendable({&row.serverIp, &row.mac, &row.ports}) &&
+         framework::PortMapCellBinding({}, row.ports, kFilterPortMapBytes).has_value();
 }
 
 // The rows `sendable` lets out whose MAC could index the table.
@@ -101,15 +104,6 @@ std::vector<const FilterRow*> SendableRows(const std::vector<FilterRow>& rows,
 }
 
 }  // namespace
-
-std::array<std::uint8_t, framework::kBitmapBytes4> FilterPortMap(std::string_view portList) {
-  // The map holds ports 1-32 whatever the model: the first 8 digits of the
-  // bitmap, which a wide model's 16 digits begin with as well.
-  std::array<std::uint8_t, framework::kBitmapBytes4> bytes{};
-  framework::HexToBytes(framework::PortListToHex(framework::ExpandPortRanges(portList), false),
-                        bytes);
-  return bytes;
-}
 
 ScreeningRequests BuildScreeningRequests(const ScreeningModel& model, const ScreeningEdits& edits) {
   ScreeningRequests out;

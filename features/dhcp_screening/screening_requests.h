@@ -5,10 +5,8 @@
 // stands while it does.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "features/dhcp_screening/screening_models.h"
@@ -19,6 +17,10 @@
 #include "framework/switch_access/switch_io.h"
 
 namespace wentar {
+
+// The width of the port map of a filter entry made on the page (ports 1-32);
+// an entry read keeps the width it was read in.
+inline constexpr std::size_t kFilterPortMapBytes = framework::kBitmapBytes4;
 
 // The rows as the page's lists hold them, and the global state its radios give.
 struct ScreeningEdits {
@@ -55,9 +57,11 @@ struct ScreeningRequests {
 // - per pending deletion whose server IP and MAC were read or typed, the
 //   row status indexed by server IP and MAC: INTEGER 6 (destroy);
 // - per filter row whose three cells were read or typed, with the same
-//   index, the 4-byte port map, then the row status INTEGER 4
-//   (createAndGo), in one request: an entry is never made of values not
-//   read.
+//   index, the port map (framework::PortMapCellBinding: as read, in the
+//   width it was read in, or in kFilterPortMapBytes for an entry made on
+//   the page), then the row status INTEGER 4 (createAndGo), in one
+//   request: an entry is never made of values not read, nor with a map that
+//   cannot hold its ports.
 // A row read from the switch is indexed by the index it was read under
 // (FilterRow::readIndex), also when deleted. It goes whole to every chosen
 // switch but the one read, which holds it already: that switch gets of it
@@ -70,10 +74,6 @@ struct ScreeningRequests {
 // The phases count the requests built.
 [[nodiscard]] ScreeningRequests BuildScreeningRequests(const ScreeningModel& model,
                                                        const ScreeningEdits& edits);
-
-// The 4 bytes of a filter's port map (ports 1-32) of port-list text.
-[[nodiscard]] std::array<std::uint8_t, framework::kBitmapBytes4> FilterPortMap(
-    std::string_view portList);
 
 // The progress bar of one switch runs through the phases: port states (and
 // the globals after them) up to 60, deletions 60 to 80, filter entries 80 to

@@ -1,11 +1,11 @@
 #include "features/guest_vlan/guest_vlan_apply.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "features/guest_vlan/guest_vlan_requests.h"
 #include "framework/conversions/port_list_check.h"
+#include "framework/switch_access/port_map_cells.h"
 #include "platform/ui/ddx.h"
 
 namespace solvane {
@@ -85,16 +85,13 @@ void CTrafficApply::SelectModelOids() {
   }
   UseSaveRequest(m_pModel->save);
   m_nPortCount = m_pModel->portCount;
-  StartReadThreads(m_pModel->reader);
+  StartReadThreads();
 }
 
-void CTrafficApply::StartReadThreads(GuestPortsReader reader) {
-  GuestVlanInputs guestVlan{.target = CurrentSwitchTarget({ScalarInstance(m_pModel->nameOid),
-                                                           ScalarInstance(m_pModel->portsOid)}),
-                            .readsWide = m_pModel->readsWide};
-  m_guestVlanReader.Start(std::move(guestVlan), reader == GuestPortsReader::kPorts32
-                                                    ? &ReadGuestPortsThread32
-                                                    : &ReadGuestPortsThread8);
+void CTrafficApply::StartReadThreads() {
+  m_guestVlanReader.Start(
+      CurrentSwitchTarget({ScalarInstance(m_pModel->nameOid), ScalarInstance(m_pModel->portsOid)}),
+      &ReadGuestPortsThread);
   m_vlanNameReader.Start(CurrentSwitchTarget({framework::kVlanStaticNameColumn}),
                          &framework::ReadVlanNamesThread);
 }
@@ -113,10 +110,19 @@ void CTrafficApply::FinishVlanNames() {
   UpdateData(FALSE);
 }
 
+int CTrafficApply::HighestWritablePort() const {
+  if (!m_pModel)
+    return framework::kNoHighestPort;
+  return framework::HighestWritablePort(m_guestPorts, m_pModel->bitmapBytes);
+}
+
 void CTrafficApply::OnChangePorts() {
-  CheckTypedPorts(m_portEdit, m_strPorts, [](const std::string& refused) {
-    return HasForeignCharacter(refused) ? kInputPortErrorMessage : kPortRangeErrorMessage;
-  });
+  CheckTypedPorts(
+      m_portEdit, m_strPorts,
+      [](const std::string& refused) {
+        return HasForeignCharacter(refused) ? kInputPortErrorMessage : kPortRangeErrorMessage;
+      },
+      HighestWritablePort());
 }
 
 void CTrafficApply::OnUpdate() {
@@ -125,14 +131,17 @@ void CTrafficApply::OnUpdate() {
     ShowMessage(kInputPortErrorMessage);
     return;
   }
-  // The name is taken as it stands, an empty one included.
+  if (RefusePortsBeyondMap(m_strPorts, HighestWritablePort()))
+    return;
+  // The name is taken as it stands, an empty one included; the ports keep
+  // the width they were read in.
   m_guestName = framework::SetCell(m_vlanNames.GetWindowText());
-  m_guestPorts = framework::SetCell(m_strPorts);
+  m_guestPorts = framework::TakenCell(m_guestPorts, m_strPorts);
   UpdateData(FALSE);
 }
 
 void CTrafficApply::OnAllPorts() {
-  ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit, m_strPorts);
+  ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit, m_strPorts, HighestWritablePort());
 }
 
 void CTrafficApply::ApplySettings() {

@@ -4,7 +4,9 @@
 // ports, takes them as the guest VLAN with Update, and writes the guest
 // VLAN to each chosen switch, then saves the switches that took it. What it
 // writes is what it read or the user set with Update: a name or ports not
-// read show empty and are not written.
+// read show empty and are not written. The member ports are shown whole and
+// written in the width they were read in; a port that width cannot hold is
+// refused where it is entered.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each reader
 // has its slot (framework::PageReader).
@@ -35,7 +37,7 @@ inline constexpr int kStatusListId = 235;
 inline constexpr UINT kInputPortErrorMessage = 108;  // "Input port error"
 inline constexpr UINT kPortRangeErrorMessage = 122;  // "Port range error!"
 
-using GuestVlanSlot = framework::PageReader<GuestVlanInputs, GuestVlanReading>;
+using GuestVlanSlot = framework::PageReader<framework::ReadTarget, GuestVlanReading>;
 
 class CTrafficApply : public framework::CFeatureApplyPage {
   DECLARE_DYNAMIC(CTrafficApply)
@@ -62,14 +64,18 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   framework::Cell m_guestPorts;
   framework::Cell m_guestName;
 
+  // The highest port the member-port bitmap can hold: in the width it was
+  // read in, or the model's; framework::kNoHighestPort without a model.
+  [[nodiscard]] int HighestWritablePort() const;
+
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   void SelectModelOids() override;
   void ClearReadValues() override;
 
-  // Starts the guest VLAN reader of the current switch in the given form
-  // (8-byte or 32-byte bitmap), then the VLAN name reader.
-  void StartReadThreads(GuestPortsReader reader);
+  // Starts the guest VLAN reader of the current switch, then the VLAN name
+  // reader.
+  void StartReadThreads();
 
   void OnChangePorts();
   void OnUpdate();

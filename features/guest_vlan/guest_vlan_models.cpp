@@ -17,33 +17,32 @@ using framework::kSaveKrt4210;
 using framework::kSaveKvn4620;
 using framework::kSaveStandard;
 
-// Bitmap widths Apply sends, in bytes.
+// Bitmap widths the page makes, in bytes.
 constexpr std::size_t kPorts32 = framework::kBitmapBytes4;
 constexpr std::size_t kPorts128 = framework::kBitmapBytes96;
 
 // A model with the guest VLAN objects.
 constexpr GuestVlanModel WithOids(std::string_view deviceType, framework::SaveRequest save,
-                                  int portCount, GuestPortsReader reader, bool readsWide,
-                                  std::size_t bitmapBytes) {
-  return {deviceType, kGuestVlanName, kGuestVlanPorts, kGuestVlanState, save,
-          portCount,  reader,         readsWide,       bitmapBytes};
+                                  int portCount, std::size_t bitmapBytes) {
+  return {deviceType, kGuestVlanName, kGuestVlanPorts, kGuestVlanState,
+          save,       portCount,      bitmapBytes};
 }
 
 // A model the table lists without guest VLAN objects.
 constexpr GuestVlanModel NoOids(std::string_view deviceType) {
-  return {deviceType, {}, {}, {}, {}, 0, GuestPortsReader::kNone, false, kPorts32};
+  return {deviceType, {}, {}, {}, {}, 0, kPorts32};
 }
 
 constexpr GuestVlanModel kModels[] = {
-    WithOids("KVN4420-10", kSaveStandard, 10, GuestPortsReader::kPorts8, false, kPorts32),
+    WithOids("KVN4420-10", kSaveStandard, 10, kPorts32),
     NoOids("KVN-4420"),
     NoOids("KVN-4510"),
-    WithOids("KVN4620", kSaveKvn4620, 50, GuestPortsReader::kPorts32, false, kPorts128),
+    WithOids("KVN4620", kSaveKvn4620, 50, kPorts128),
     NoOids("KVN-4410"),
     NoOids("KRT-4110"),
-    WithOids("KRT4210", kSaveKrt4210, 26, GuestPortsReader::kPorts8, false, kPorts32),
-    WithOids("KRT4310", kSaveStandard, 28, GuestPortsReader::kPorts8, false, kPorts32),
-    WithOids("KRT4220", kSaveStandard, 28, GuestPortsReader::kPorts8, true, kPorts32),
+    WithOids("KRT4210", kSaveKrt4210, 26, kPorts32),
+    WithOids("KRT4310", kSaveStandard, 28, kPorts32),
+    WithOids("KRT4220", kSaveStandard, 28, kPorts32),
 };
 
 }  // namespace

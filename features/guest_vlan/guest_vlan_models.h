@@ -1,7 +1,6 @@
 // The switch models the guest VLAN page serves: the guest VLAN's objects,
 // the save-configuration request, the port count the entry is checked
-// against, which reader shows the guest VLAN and how wide the port bitmap
-// Apply sends is.
+// against and how wide a port bitmap the page makes is.
 #pragma once
 
 #include <cstddef>
@@ -13,30 +12,21 @@
 
 namespace solvane {
 
-// The reader that shows a model's guest VLAN.
-enum class GuestPortsReader {
-  kNone,     // the model has no guest VLAN objects: nothing is read or written
-  kPorts8,   // ReadGuestPortsThread8: the first 8 bytes of the port bitmap
-  kPorts32,  // ReadGuestPortsThread32: the first 32 bytes of the port bitmap
-};
-
 struct GuestVlanModel {
   std::string_view deviceType;  // compared exactly with the device type
-  // The guest VLAN's scalars, without the ".0" the page appends.
+  // The guest VLAN's scalars, without the ".0" the page appends; none for a
+  // model without the guest VLAN objects (nothing is read or written).
   std::string_view nameOid;   // OCTET STRING: the guest VLAN's name
   std::string_view portsOid;  // OCTET STRING: its member ports as a bitmap
   std::string_view stateOid;  // INTEGER: set ahead of the name and ports
   framework::SaveRequest save;
   // The highest port the port entry accepts.
   int portCount;
-  GuestPortsReader reader;
-  // The 8-byte reader shows ports 1-64 instead of 1-32.
-  bool readsWide;
-  // Bytes of the port bitmap Apply sends: 4 (ports 1-32) or 96 (ports 1-128,
-  // then zero bytes).
+  // Bytes of a member-port bitmap the page makes when it read none: 4
+  // (ports 1-32) or 96. A bitmap read goes back in the width it came in.
   std::size_t bitmapBytes;
 
-  [[nodiscard]] constexpr bool HasOids() const { return reader != GuestPortsReader::kNone; }
+  [[nodiscard]] constexpr bool HasOids() const { return !nameOid.empty(); }
 };
 
 // The table in the order it is searched (framework::FindModelRow).

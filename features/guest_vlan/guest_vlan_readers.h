@@ -11,18 +11,13 @@
 
 namespace solvane {
 
-// What the guest VLAN reader reads: a snapshot of the page's current switch
-// with the name and ports scalars (".0" included), in that order.
-struct GuestVlanInputs {
-  framework::ReadTarget target;
-  bool readsWide = false;  // the 8-byte reader shows ports 1-64
-};
-
 // What the guest VLAN reader found: both cells not read when the switch did
 // not answer the read.
 struct GuestVlanReading {
-  framework::Cell name;   // the guest VLAN's name as text, its bytes kept
-  framework::Cell ports;  // port-list text of its member ports
+  framework::Cell name;  // the guest VLAN's name as text, its bytes kept
+  // Port-list text of its member ports; read, the bitmap's bytes as the
+  // switch gave them (framework/switch_access/port_map_cells.h).
+  framework::Cell ports;
 
   friend bool operator==(const GuestVlanReading&, const GuestVlanReading&) = default;
 };
@@ -30,18 +25,15 @@ struct GuestVlanReading {
 using GuestVlanContext = platform::ui::ReaderContext<GuestVlanReading>;
 
 // The reading of the two values (name, port bitmap) a switch answered. The
-// name shows as text and is sent back as read (framework::ReadTextCell); a
-// value missing or of another kind is a cell not read.
-// The 8-byte form reads the first 8 bytes of the bitmap (ports 1-64 when
-// `wide`, else 1-32), the 32-byte form the first 32 (ports 1-256); a shorter
-// bitmap reads as if padded with zero bytes.
-[[nodiscard]] GuestVlanReading GuestVlanOf8(const framework::WalkRow& values, bool wide);
-[[nodiscard]] GuestVlanReading GuestVlanOf32(const framework::WalkRow& values);
+// name shows as text and is sent back as read (framework::ReadTextCell); the
+// bitmap shows every port of every byte the switch gave; a value missing or
+// of another kind is a cell not read.
+[[nodiscard]] GuestVlanReading GuestVlanOf(const framework::WalkRow& values);
 
-// Reader functions (reader thread). They post exactly one reading: when the
-// switch did not answer, one with nothing read, and they return
+// Reader function (reader thread), for the name and ports scalars of
+// `target` (".0" included), in that order. It posts exactly one reading:
+// when the switch did not answer, one with nothing read, and it returns
 // framework::kReaderIncomplete.
-DWORD ReadGuestPortsThread8(const GuestVlanInputs& inputs, GuestVlanContext& context);
-DWORD ReadGuestPortsThread32(const GuestVlanInputs& inputs, GuestVlanContext& context);
+DWORD ReadGuestPortsThread(const framework::ReadTarget& target, GuestVlanContext& context);
 
 }  // namespace solvane

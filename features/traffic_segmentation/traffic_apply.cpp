@@ -1,11 +1,13 @@
 #include "features/traffic_segmentation/traffic_apply.h"
 
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "features/traffic_segmentation/traffic_requests.h"
+#include "framework/conversions/port_list.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/port_range.h"
+#include "framework/switch_access/port_map_cells.h"
 #include "platform/ui/ddx.h"
 
 namespace mervel {
@@ -89,17 +91,14 @@ void CTrafficApply::SelectModelOids() {
 }
 
 void CTrafficApply::StartReader(PortMapReader reader) {
-  PortMapInputs inputs{
-      .target = CurrentSwitchTarget({m_pModel->sourcePortColumn, m_pModel->forwardingPortsColumn}),
-      .wide = m_pModel->wide};
-  const bool wide32 = reader == PortMapReader::kBitmap32;
-  m_reader.Start(std::move(inputs), wide32 ? &ReadPortMapThread32 : &ReadPortMapThread8);
+  m_reader.Start(CurrentSwitchTarget({m_pModel->sourcePortColumn, m_pModel->forwardingPortsColumn}),
+                 &ReadPortMapThread);
   runningReader_ = reader;
   lastForwardingPorts_.clear();
-  // The 32-byte reader lists the source ports it reads; the 8-byte reader
+  // The 32-byte form lists the source ports it reads; the 8-byte form
   // numbers From and To by its rows.
-  BeginPortRead(wide32 ? framework::PortNumbering::kListToLastPort
-                       : framework::PortNumbering::kCountRows);
+  BeginPortRead(reader == PortMapReader::kBitmap32 ? framework::PortNumbering::kListToLastPort
+                                                   : framework::PortNumbering::kCountRows);
 }
 
 void CTrafficApply::AddPortRow(const PortMapRow& row) {
@@ -111,14 +110,31 @@ void CTrafficApply::AddPortRow(const PortMapRow& row) {
 
 void CTrafficApply::FinishRead() {
   FinishPortRead();
-  // The 32-byte reader leaves the last row's forwarding ports in the entry.
+  // The 32-byte form leaves the last row's forwarding ports in the entry.
   if (runningReader_ == PortMapReader::kBitmap32)
     m_strPorts = lastForwardingPorts_;
   UpdateData(FALSE);
 }
 
+int CTrafficApply::HighestWritablePort() const {
+  if (!m_pModel)
+    return framework::kNoHighestPort;
+  int highest = framework::HighestPortOfBitmap(m_pModel->bitmapBytes);
+  bool anyRow = false;
+  for (const PortMapRow& row : PortRows()) {
+    // A row whose source port was not read is never written.
+    if (!row.sourcePort.IsSendable())
+      continue;
+    const int rowHighest =
+        framework::HighestWritablePort(row.forwardingPorts, m_pModel->bitmapBytes);
+    highest = anyRow ? std::min(highest, rowHighest) : rowHighest;
+    anyRow = true;
+  }
+  return highest;
+}
+
 void CTrafficApply::OnChangePorts() {
-  CheckTypedPorts(m_portEdit, m_strPorts, kPortInputErrorMessage);
+  CheckTypedPorts(m_portEdit, m_strPorts, kPortInputErrorMessage, HighestWritablePort());
 }
 
 void CTrafficApply::OnUpdate() {
@@ -127,12 +143,14 @@ void CTrafficApply::OnUpdate() {
     ShowMessage(kPortRangeErrorMessage);
     return;
   }
+  if (RefusePortsBeyondMap(m_strPorts, HighestWritablePort()))
+    return;
   framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
                              {{kPortColumnForwarding, m_strPorts}});
 }
 
 void CTrafficApply::OnAllPorts() {
-  ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit, m_strPorts);
+  ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit, m_strPorts, HighestWritablePort());
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {

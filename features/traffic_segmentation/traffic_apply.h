@@ -5,11 +5,13 @@
 // writes every row whose source port it read and whose forwarding ports it
 // read or the user set to each chosen switch, then saves the switches that
 // took them all. While the reader runs, Apply writes nothing and says so
-// (framework::CFeatureApplyPage).
+// (framework::CFeatureApplyPage). A bitmap is shown whole and written in the
+// width it was read in; a port the bitmaps cannot hold is refused where it
+// is entered.
 //
 // UI thread. The record store (the sheet) must outlive the page. The one
-// reader slot is shared by both readers: a start supersedes the run before
-// it, whichever reader it was (framework::CFeatureApplyPage).
+// reader slot is shared by both forms of listing the table: a start
+// supersedes the run before it (framework::CFeatureApplyPage).
 #pragma once
 
 #include <string>
@@ -43,7 +45,7 @@ inline constexpr int kPortColumnForwarding = 1;
 inline constexpr UINT kPortInputErrorMessage = 120;  // "Port input error,please input again!"
 inline constexpr UINT kPortRangeErrorMessage = 128;  // "Port range error!"
 
-using PortMapSlot = framework::PageReader<PortMapInputs, PortMapRow>;
+using PortMapSlot = framework::PageReader<framework::ReadTarget, PortMapRow>;
 
 class CTrafficApply : public framework::CPortRangePage {
   DECLARE_DYNAMIC(CTrafficApply)
@@ -65,6 +67,11 @@ class CTrafficApply : public framework::CPortRangePage {
   // The port-list text of the edit.
   std::string m_strPorts;
 
+  // The highest port every row the page can write can hold: the narrowest
+  // of their bitmaps (each in the width it was read in, or the model's);
+  // framework::kNoHighestPort without a model.
+  [[nodiscard]] int HighestWritablePort() const;
+
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
@@ -80,7 +87,8 @@ class CTrafficApply : public framework::CPortRangePage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // Starts the 8-byte or the 32-byte reader of the current switch.
+  // Starts the reader of the current switch, its rows listed as `reader`
+  // says.
   void StartReader(PortMapReader reader);
   void AddPortRow(const PortMapRow& row);
   void FinishRead();

@@ -1,6 +1,6 @@
 // The switch models the traffic segmentation page serves: the segmentation
-// table's columns, the save-configuration request, which reader shows the
-// table and how wide the forwarding-port bitmaps are.
+// table's columns, the save-configuration request, how the page lists the
+// table and how wide a forwarding-port bitmap the page makes is.
 #pragma once
 
 #include <cstddef>
@@ -11,11 +11,14 @@
 
 namespace mervel {
 
-// The reader that shows a model's segmentation table.
+// How the page lists a model's segmentation table (the reader reads every
+// byte of each bitmap either way).
 enum class PortMapReader {
-  kNone,      // the model has no segmentation OIDs: nothing is read
-  kBitmap8,   // ReadPortMapThread8: the first 8 bytes of each bitmap
-  kBitmap32,  // ReadPortMapThread32: the first 32 bytes of each bitmap
+  kNone,     // the model has no segmentation OIDs: nothing is read
+  kBitmap8,  // From and To number the rows read, which are the port count
+  // From and To list the source ports read, the last one is the port count,
+  // and the entry takes the last row's forwarding ports
+  kBitmap32,
 };
 
 struct TrafficModel {
@@ -24,10 +27,9 @@ struct TrafficModel {
   std::string_view forwardingPortsColumn;  // OCTET STRING: its forwarding-port bitmap
   framework::SaveRequest save;
   PortMapReader reader;
-  // The 8-byte reader shows ports 1-64 instead of 1-32.
-  bool wide;
-  // Bytes of the bitmaps Apply sends: 4 (ports 1-32), 8 (ports 1-64) or 96
-  // (ports 1-128, then zero bytes).
+  // Bytes of a bitmap the page makes for a row whose bitmap it did not read:
+  // 4 (ports 1-32), 8 (ports 1-64) or 96. A bitmap read goes back in the
+  // width it came in.
   std::size_t bitmapBytes;
 
   [[nodiscard]] constexpr bool HasOids() const { return reader != PortMapReader::kNone; }

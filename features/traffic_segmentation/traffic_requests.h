@@ -2,10 +2,7 @@
 // one request per row of the port list, in order.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "features/traffic_segmentation/port_map_reader.h"
@@ -14,19 +11,15 @@
 
 namespace mervel {
 
-// The bytes of `portList` (port-list text as the port list shows it) for a
-// model taking `bitmapBytes` bytes: 4 (ports 1-32), 8 (ports 1-64) or 96
-// (ports 1-128 in the first 16 bytes, then zero bytes). Other widths give
-// the 4-byte form.
-[[nodiscard]] std::vector<std::uint8_t> ForwardingBitmap(std::string_view portList,
-                                                         std::size_t bitmapBytes);
-
 // One request per row for `model` (which has OIDs), in order: the
 // forwarding-ports column indexed by the row's source port, as OCTET STRING
-// of the row's forwarding ports in the model's width. A row whose source
-// port was not read, or whose forwarding ports were neither read nor set,
-// gives none (framework::PortCellRequest). A source port read that is no
-// port number gives the empty request (never sent; the switch fails).
+// of the row's forwarding ports (framework::PortMapCellBinding: a bitmap
+// read goes back as it came, one the person set in the width it was read in,
+// or the model's width for a bitmap not read). A row whose source port was
+// not read, or whose forwarding ports were neither read nor set, gives none
+// (framework::PortCellRequest), and so does one whose ports its width cannot
+// hold. A source port read that is no port number gives the empty request
+// (never sent; the switch fails).
 [[nodiscard]] std::vector<framework::SetRequest> TrafficRequests(const TrafficModel& model,
                                                                  std::span<const PortMapRow> rows);
 

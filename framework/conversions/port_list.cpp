@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/conversions/hex_bytes.h"
 #include "platform/base/decimal_text.h"
 #include "platform/base/hex.h"
 
@@ -153,6 +154,20 @@ std::string PortListToHex(std::string_view expandedList, bool wide) {
 
 std::string PortListToHex32(std::string_view expandedList) {
   return BitmapHex(expandedList, kBitmap32Digits) + std::string(kBitmap32Padding, '0');
+}
+
+int HighestPortOfBitmap(std::size_t bytes) {
+  constexpr std::size_t kPortsPerByte = 2 * kPortsPerDigit;
+  const std::size_t highest = kHighestBitmapPort / kPortsPerByte;
+  return static_cast<int>(std::min(bytes, highest) * kPortsPerByte);
+}
+
+std::vector<std::uint8_t> PortListToBitmap(std::string_view portList, std::size_t bytes) {
+  std::vector<std::uint8_t> bitmap(bytes);
+  // Ports beyond what the bytes hold leave them as zeros.
+  const std::size_t digits = static_cast<std::size_t>(HighestPortOfBitmap(bytes)) / kPortsPerDigit;
+  HexToBytes(BitmapHex(ExpandPortRanges(portList), digits), bitmap);
+  return bitmap;
 }
 
 std::string PortMapToList(std::string_view bitmapHex, bool wide) {

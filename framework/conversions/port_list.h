@@ -10,8 +10,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace framework {
 
@@ -44,6 +46,15 @@ inline constexpr int kHighestBitmapPort = 768;
 [[nodiscard]] std::string PortListToHex(std::string_view expandedList, bool wide);
 // 32 lower-case digits (ports 1-128) followed by 160 "0" digits.
 [[nodiscard]] std::string PortListToHex32(std::string_view expandedList);
+
+// The highest port a bitmap of `bytes` bytes holds: 8 a byte, and no more
+// than kHighestBitmapPort.
+[[nodiscard]] int HighestPortOfBitmap(std::size_t bytes);
+// The bitmap of `portList` (port-list text, ranges written out as
+// ExpandPortRanges does) in `bytes` bytes, port 1 the first byte's high
+// bit; ports beyond HighestPortOfBitmap(bytes) are not in it.
+[[nodiscard]] std::vector<std::uint8_t> PortListToBitmap(std::string_view portList,
+                                                         std::size_t bytes);
 
 // Port-list text of a bitmap: every digit when `wide`, else the first 8
 // characters. A character that is no hex digit is skipped and covers no

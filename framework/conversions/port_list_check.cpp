@@ -1,5 +1,7 @@
 #include "framework/conversions/port_list_check.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "platform/base/decimal_text.h"
@@ -85,6 +87,23 @@ bool IsValidPortList(std::string_view text, int portCount) {
 
 bool IsPortListWithin(std::string_view text, int portCount) {
   return IsPortList(text, portCount, OneDigit::kCompared);
+}
+
+int HighestNumberIn(std::string_view text) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  constexpr int kBase = 10;
+  int highest = 0;
+  int number = 0;
+  for (const char c : text) {
+    if (!IsDigit(c)) {
+      number = 0;
+      continue;
+    }
+    const int digit = c - '0';
+    number = number > (kLargest - digit) / kBase ? kLargest : number * kBase + digit;
+    highest = std::max(highest, number);
+  }
+  return highest;
 }
 
 }  // namespace framework

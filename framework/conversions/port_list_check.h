@@ -18,6 +18,11 @@ namespace framework {
 // No length limit.
 [[nodiscard]] bool IsValidPortList(std::string_view text, int portCount);
 
+// The highest number written in `text` (its longest runs of digits read as
+// numbers, a number too large for an int as the largest int); 0 for none.
+// Every number counts, one of a single digit too: what a port map must hold.
+[[nodiscard]] int HighestNumberIn(std::string_view text);
+
 // A port list that was not typed (read from a switch or a file): as
 // IsValidPortList, but every number, one of a single digit too, from 1 to
 // `portCount`; so none while the port count is 0, not known.

@@ -17,6 +17,8 @@ constexpr int kProgressStep = 1;
 constexpr const char* kAllCaption = "ALL";
 constexpr const char* kNoneCaption = "None";
 constexpr const char* kAllPortsFrom = "1-";
+// Where message kPortBeyondMapMessage names the highest port.
+constexpr const char* kHighestPortMark = "%d";
 
 // The arrow with hourglass for the life of an Apply run, then the arrow.
 class ApplyCursor {
@@ -282,32 +284,48 @@ void CFeatureApplyPage::ShowMessage(UINT id) {
   AfxMessageBox(ModuleString(id), MB_OK);
 }
 
-void CFeatureApplyPage::CheckTypedPorts(CEdit& entry, std::string& ports, UINT refusedMessage) {
-  CheckTypedPorts(entry, ports, [refusedMessage](const std::string&) { return refusedMessage; });
+void CFeatureApplyPage::CheckTypedPorts(CEdit& entry, std::string& ports, UINT refusedMessage,
+                                        int highestPort) {
+  CheckTypedPorts(
+      entry, ports, [refusedMessage](const std::string&) { return refusedMessage; }, highestPort);
 }
 
 void CFeatureApplyPage::CheckTypedPorts(CEdit& entry, std::string& ports,
-                                        const RefusalMessage& refusedMessage) {
+                                        const RefusalMessage& refusedMessage, int highestPort) {
   std::string text = entry.GetWindowText();
   // The page's own text (its data exchange, ALL, a clicked row) is what the
   // page holds: only the user's typing is checked.
   if (text == ports)
     return;
-  if (IsTypablePortList(text, m_nPortCount)) {
+  const auto typable = [&](const std::string& typed) {
+    return IsTypablePortList(typed, m_nPortCount);
+  };
+  const auto acceptable = [&](const std::string& typed) {
+    return typable(typed) && HighestNumberIn(typed) <= highestPort;
+  };
+  if (acceptable(text)) {
     ports = text;
     return;
   }
   // Each refusal takes back one character, until what is left is acceptable.
   do {
-    ShowMessage(refusedMessage(text));
+    if (typable(text))
+      ShowPortBeyondMapMessage(highestPort);
+    else
+      ShowMessage(refusedMessage(text));
     text.pop_back();
-  } while (!IsTypablePortList(text, m_nPortCount));
+  } while (!acceptable(text));
   ports = text;
   entry.SetWindowText(text);
 }
 
 void CFeatureApplyPage::ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry,
-                                       std::string& ports) {
+                                       std::string& ports, int highestPort) {
+  // Every port of the switch must fit the maps the entry goes into.
+  if (!allPorts && m_nPortCount > highestPort) {
+    ShowPortBeyondMapMessage(highestPort);
+    return;
+  }
   allPorts = !allPorts;
   std::string text;
   // Every port of the switch; with none read there is none to name.
@@ -316,6 +334,20 @@ void CFeatureApplyPage::ToggleAllPorts(bool& allPorts, CButton& button, CEdit& e
   button.SetWindowText(allPorts ? kNoneCaption : kAllCaption);
   ports = text;
   entry.SetWindowText(text);
+}
+
+bool CFeatureApplyPage::RefusePortsBeyondMap(std::string_view ports, int highestPort) {
+  if (HighestNumberIn(ports) <= highestPort)
+    return false;
+  ShowPortBeyondMapMessage(highestPort);
+  return true;
+}
+
+void CFeatureApplyPage::ShowPortBeyondMapMessage(int highestPort) {
+  std::string text = ModuleString(kPortBeyondMapMessage);
+  if (const std::size_t at = text.find(kHighestPortMark); at != std::string::npos)
+    text.replace(at, std::string_view(kHighestPortMark).size(), std::to_string(highestPort));
+  AfxMessageBox(text, MB_OK);
 }
 
 void CFeatureApplyPage::SetCaptionFont(int id) {

@@ -39,6 +39,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -89,6 +90,12 @@ inline constexpr UINT kNothingSentMessage = 131;
 // or its answers could not be used. (In place of kTableCutShortMessage: a
 // reading says one or the other, once.)
 inline constexpr UINT kNothingReadMessage = 132;
+// A port entered for a port map that cannot hold it; "%d" stands for the
+// highest port it can. The modules whose pages write port maps hold it
+// under this id, with the same text.
+inline constexpr UINT kPortBeyondMapMessage = 133;
+// What stands for "no port map limits the entry" (a page without a model).
+inline constexpr int kNoHighestPort = std::numeric_limits<int>::max();
 
 // What differs between the pages' shared controls.
 struct FeaturePageLayout {
@@ -266,23 +273,36 @@ class CFeatureApplyPage : public CPropertyPage {
   [[nodiscard]] std::string ModuleString(UINT id) const;
   // A message box with string `id` and an OK button.
   void ShowMessage(UINT id);
+  // Message kPortBeyondMapMessage naming `highestPort`.
+  void ShowPortBeyondMapMessage(int highestPort);
 
-  // The port-list entry changed; `ports` is the page's value of the entry.
-  // The page's own text (the entry holds `ports`: the page put it there with
-  // its data exchange, ALL or a clicked row) is left alone: only typing is
-  // checked. Typed text that typing more cannot mend (see IsTypablePortList:
-  // a character other than a digit, "," or "-", or a number above the port
-  // count) shows message `refusedMessage` and loses its last character, as
-  // often as it takes; `ports` holds what the entry holds afterwards.
-  void CheckTypedPorts(CEdit& entry, std::string& ports, UINT refusedMessage);
+  // The port-list entry changed; `ports` is the page's value of the entry,
+  // which goes into port maps holding ports up to `highestPort`. The page's
+  // own text (the entry holds `ports`: the page put it there with its data
+  // exchange, ALL or a clicked row) is left alone: only typing is checked.
+  // Typed text that typing more cannot mend (see IsTypablePortList: a
+  // character other than a digit, "," or "-", or a number above the port
+  // count) shows message `refusedMessage`, one naming a port above
+  // `highestPort` message kPortBeyondMapMessage, and it loses its last
+  // character, as often as it takes; `ports` holds what the entry holds
+  // afterwards.
+  void CheckTypedPorts(CEdit& entry, std::string& ports, UINT refusedMessage, int highestPort);
   // The same, with the message for each refused text chosen by the page.
   using RefusalMessage = std::function<UINT(const std::string& refused)>;
-  void CheckTypedPorts(CEdit& entry, std::string& ports, const RefusalMessage& refusedMessage);
+  void CheckTypedPorts(CEdit& entry, std::string& ports, const RefusalMessage& refusedMessage,
+                       int highestPort);
   // The ALL/None button: toggles `allPorts`. Set, the entry and `ports` hold
   // every port ("1-" and the port count; nothing while no port count is
   // known) and the button reads "None"; clear, they are emptied and it reads
-  // "ALL".
-  void ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry, std::string& ports);
+  // "ALL". A port count above `highestPort` (the port maps the entry goes
+  // into hold no more) is refused with message kPortBeyondMapMessage, and
+  // nothing changes.
+  void ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry, std::string& ports,
+                      int highestPort);
+  // True, after message kPortBeyondMapMessage, when `ports` names a port
+  // above `highestPort`: the port map it would go into cannot hold it
+  // (Update and Add refuse it so).
+  bool RefusePortsBeyondMap(std::string_view ports, int highestPort);
   // Adds `styles` to `list`'s extended styles and inserts `columns` in
   // order, their headings from the module's string table.
   void SetUpReportList(CListCtrl& list, std::span<const platform::ui::ColumnLayout> columns,

@@ -56,7 +56,9 @@ std::string_view ShownText(const Cell& cell) {
 Cell TakenCell(const Cell& before, std::string shown) {
   if (shown == ShownText(before))
     return before;
-  return SetCell(std::move(shown));
+  Cell taken = SetCell(std::move(shown));
+  taken.asRead = before.asRead;
+  return taken;
 }
 
 }  // namespace framework

@@ -39,7 +39,10 @@ struct Cell {
   std::string text;  // what the page shows
   CellState state = CellState::kNotRead;
   // The bytes as read, kept where the text is not all of them (a name the
-  // switch pads with zero bytes); a read cell sends them as they came.
+  // switch pads with zero bytes, a port map whose width the text does not
+  // tell); a read cell sends them as they came. A cell the person changed
+  // keeps them beside its text (TakenCell), which then goes out in their
+  // width where the value has one (port_map_cells.h).
   std::optional<std::string> asRead;
 
   [[nodiscard]] bool IsSendable() const {
@@ -103,9 +106,9 @@ template <class Show>
 
 // The cell a control holds now, `shown` being what it shows (empty: no
 // entry): `before` while it shows what ShownText(before) is, else the
-// person's (SetCell). So a global shown with no entry because it was not
-// read stays unsent until the person chooses one, and a read one the person
-// changed goes out as changed.
+// person's (SetCell, keeping the bytes `before` was read as). So a global
+// shown with no entry because it was not read stays unsent until the person
+// chooses one, and a read one the person changed goes out as changed.
 [[nodiscard]] Cell TakenCell(const Cell& before, std::string shown);
 
 // True when every cell of a row the page creates on the switch (a filter,

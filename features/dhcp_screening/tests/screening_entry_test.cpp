@@ -191,17 +191,6 @@ TEST_F(ScreeningEntryTest, TheMacEntryTakesTwelveCharacters) {
   });
 }
 
-TEST_F(ScreeningEntryTest, FilterPortsStopAtPort32WhereTheSwitchHasMore) {
-  RunWithSwitch("KRT4220", 52, [&](ModalDriver& run, CTrafficApply&) {
-    ASSERT_TRUE(AddFilter(run, "10.0.0.1", "00A0C9010203", "30-33"));
-    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kInputPortError}));
-    ASSERT_TRUE(AddFilter(run, "10.0.0.1", "00A0C9010203", "30-32"));
-    EXPECT_EQ(ui_.MessageTexts().size(), 1u);
-    EXPECT_EQ(run.ListRows(kFilterList).back(),
-              (std::vector<std::string>{"10.0.0.1", "00A0C9010203", "30-32"}));
-  });
-}
-
 TEST_F(ScreeningEntryTest, AddingAnEntryForTheSameServerAndClientChangesItsPorts) {
   RunWithSwitch("KVN4420-10", 28, [&](ModalDriver& run, CTrafficApply&) {
     // No row is selected: the entry of that server and client changes.

@@ -17,6 +17,7 @@ using framework::testing_page::Bytes;
 using framework::testing_page::kNotReadCell;
 using framework::testing_page::OtherKindAt;
 using framework::testing_page::ReadAs;
+using framework::testing_page::ReadMapAs;
 using framework::testing_page::UnnamedAs;
 
 TEST(ScreeningRows, PortStatesAreNamedOnlyFor1And2) {
@@ -32,7 +33,7 @@ TEST(ScreeningRows, PortStatesAreNamedOnlyFor1And2) {
             (PortStateRow{kNotReadCell, ReadAs("Enabled")}));
 }
 
-TEST(ScreeningRows, FilterRowsShowTheMacAndPorts1To32OfShortOrLongValues) {
+TEST(ScreeningRows, FilterRowsShowTheMacAndEveryPortOfTheMap) {
   struct Case {
     std::string mac;
     std::string portMap;
@@ -43,19 +44,23 @@ TEST(ScreeningRows, FilterRowsShowTheMacAndPorts1To32OfShortOrLongValues) {
       {Bytes({0x00, 0xA0, 0xC9, 0x01, 0x02, 0x03}), Bytes({0xE8, 0, 0, 0}), "00A0C9010203",
        "1-3,5"},
       {Bytes({0xAB, 0xCD}), Bytes({0xF0, 0x80}), "ABCD00000000", "1-4,9"},
-      {Bytes({1, 2, 3, 4, 5, 6, 7, 8}), Bytes({0, 0, 0, 0x01, 0xFF}), "010203040506", "32"},
+      {Bytes({1, 2, 3, 4, 5, 6, 7, 8}), Bytes({0, 0, 0, 0x01, 0xFF}), "010203040506", "32-40"},
+      {Bytes({1, 2, 3, 4, 5, 6}), Bytes({0xE8, 0, 0, 0, 0x80, 0, 0, 0}), "010203040506",
+       "1-3,5,33"},
       {"", "", "000000000000", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shownMac);
-    EXPECT_EQ(FilterRowOf({"10.0.0.1", c.mac, c.portMap}),
-              (FilterRow{ReadAs("10.0.0.1"), ReadAs(c.shownMac), ReadAs(c.shownPorts)}));
+    EXPECT_EQ(
+        FilterRowOf({"10.0.0.1", c.mac, c.portMap}),
+        (FilterRow{ReadAs("10.0.0.1"), ReadAs(c.shownMac), ReadMapAs(c.shownPorts, c.portMap)}));
   }
 }
 
 TEST(ScreeningRows, AFilterValueMissingOrOfAnotherKindIsNotRead) {
   const WalkRow honest = {"10.0.0.1", Bytes({0, 0xA0, 0xC9, 1, 2, 3}), Bytes({0xE8, 0, 0, 0})};
-  const FilterRow read = {ReadAs("10.0.0.1"), ReadAs("00A0C9010203"), ReadAs("1-3,5")};
+  const FilterRow read = {ReadAs("10.0.0.1"), ReadAs("00A0C9010203"),
+                          ReadMapAs("1-3,5", honest[2])};
   for (std::size_t index = 0; index < honest.size(); ++index) {
     SCOPED_TRACE(index);
     FilterRow expected = read;
@@ -74,7 +79,7 @@ TEST(ScreeningRows, AFilterRowIsTakenOnlyWhenItsKeyColumnsAreItsIndex) {
   const std::string index = "10.0.0.1.0.160.201.1.2.3";
   const std::string mac = Bytes({0, 0xA0, 0xC9, 1, 2, 3});
   const std::string map = Bytes({0xE8, 0, 0, 0});
-  FilterRow taken = {ReadAs("10.0.0.1"), ReadAs("00A0C9010203"), ReadAs("1-3,5")};
+  FilterRow taken = {ReadAs("10.0.0.1"), ReadAs("00A0C9010203"), ReadMapAs("1-3,5", map)};
   taken.readIndex = index;
   EXPECT_EQ(IndexedFilterRowOf({index, {"10.0.0.1", mac, map}}), taken);
   FilterRow withoutPorts = taken;

@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
-#include "framework/conversions/hex_bytes.h"
 #include "framework/feature_page/model_table.h"
 #include "framework/feature_page/testing/cells.h"
+#include "framework/switch_access/port_map_cells.h"
 
 namespace wentar {
 namespace {
@@ -26,26 +25,19 @@ using framework::testing_page::kNotReadCell;
 using framework::testing_page::ReadAs;
 using framework::testing_page::UnnamedAs;
 
-std::string Hex(std::span<const std::uint8_t> bytes) {
-  return framework::BytesToHex(std::string(bytes.begin(), bytes.end()));
-}
-
-TEST(ScreeningRequests, FilterPortMapsHoldPorts1To32) {
-  EXPECT_EQ(Hex(FilterPortMap("1-3,5")), "E8000000");
-  EXPECT_EQ(Hex(FilterPortMap("1,2,3,4,9")), "F0800000");
-  EXPECT_EQ(Hex(FilterPortMap("32")), "00000001");
-  EXPECT_EQ(Hex(FilterPortMap("1-28")), "FFFFFFF0");
-  EXPECT_EQ(Hex(FilterPortMap("33-40")), "00000000");
-  EXPECT_EQ(Hex(FilterPortMap("")), "00000000");
-}
-
 const ScreeningModel& Model(const char* deviceType) {
   return *framework::FindModelRow(ScreeningModels(), deviceType);
 }
 
-// A row of read cells (and no index: built as the person's).
-FilterRow ReadFilter(const char* ip, const char* mac, const char* ports) {
-  return {ReadAs(ip), ReadAs(mac), ReadAs(ports)};
+// A port map read as `bytes`.
+Cell ReadMap(const std::string& bytes) {
+  return framework::ReadPortMapCell(framework::WalkRow{bytes}, 0);
+}
+
+// A row of read cells (and no index: built as the person's), its port map
+// read as `portMap`.
+FilterRow ReadFilter(const char* ip, const char* mac, const std::string& portMap = "\x80") {
+  return {ReadAs(ip), ReadAs(mac), ReadMap(portMap)};
 }
 
 const std::string kState = "1.3.6.1.4.1.171.12.37.1.2.1.2.";
@@ -60,7 +52,7 @@ TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {
                 {ReadAs("2"), SetCell("Disabled")},
                 {ReadAs("10"), SetCell("Enabled")}},
       .globals = {SetCell("Disabled"), ReadAs("30 mins")},
-      .pendingDeletions = {ReadFilter("10.0.0.1", "00a0c9010203", "1")},
+      .pendingDeletions = {ReadFilter("10.0.0.1", "00a0c9010203")},
       .filters = {{ReadAs("192.168.1.254"), ReadAs("0011223344FF"), SetCell("7,20-22")}},
   };
   const std::string index = "192.168.1.254.0.17.34.51.68.255";
@@ -100,7 +92,7 @@ TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
       .pendingDeletions = {{ReadAs("10.0.0.1"), kNotReadCell, kNotReadCell},
                            {ReadAs("10.0.0.2"), ReadAs("00A0C9010203"), kNotReadCell}},
       .filters = {{ReadAs("10.0.0.3"), ReadAs("00A0C9010203"), kNotReadCell},
-                  {kNotReadCell, ReadAs("00A0C9010203"), ReadAs("1")},
+                  {kNotReadCell, ReadAs("00A0C9010203"), ReadMap("\x80")},
                   {ReadAs("10.0.0.4"), kNotReadCell, SetCell("2")},
                   {SetCell("10.0.0.5"), SetCell("00A0C9010203"), SetCell("3")}},
   };
@@ -121,6 +113,32 @@ TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
             ToEverySwitch({{IntegerBinding(kTrapLog, "1")}}));
 }
 
+// A filter's port map goes back as it was read, however wide; changed, in
+// the width it was read in; made on the page, in 4 bytes. One whose ports
+// its width cannot hold is not made at all.
+TEST(ScreeningRequests, APortMapKeepsTheWidthItWasReadIn) {
+  const std::string port33("\xE8\x00\x00\x00\x80\x00\x00\x00", 8);  // 1-3,5,33
+  const ScreeningEdits edits{
+      .filters = {ReadFilter("10.0.0.1", "00A0C9010203", port33),
+                  {ReadAs("10.0.0.2"), ReadAs("00A0C9010203"),
+                   framework::TakenCell(ReadMap(port33), "40")},
+                  {SetCell("10.0.0.3"), SetCell("00A0C9010203"), SetCell("1-3")},
+                  {SetCell("10.0.0.4"), SetCell("00A0C9010203"), SetCell("33")}},
+  };
+  const auto filter = [](const std::string& ip, const std::string& bytes) {
+    const std::string index = ip + ".0.160.201.1.2.3";
+    return SetRequest{{kPortMap + index, SNMP_VALUE_OCTETS, bytes},
+                      IntegerBinding(kStatus + index, "4")};
+  };
+  const ScreeningRequests out = BuildScreeningRequests(Model("KRT4220"), edits);
+  EXPECT_EQ(out.requests, ToEverySwitch({
+                              filter("10.0.0.1", port33),
+                              filter("10.0.0.2", std::string("\0\0\0\0\x01\0\0\0", 8)),
+                              filter("10.0.0.3", std::string("\xE0\0\0\0", 4)),
+                          }));
+  EXPECT_EQ(out.phases.filters, 3);
+}
+
 TEST(ScreeningRequests, ValuesThatCannotIndexARowGiveEmptyRequestsOrAreSkipped) {
   const ScreeningEdits edits{
       .ports = {{ReadAs("0"), ReadAs("Enabled")},
@@ -128,11 +146,10 @@ TEST(ScreeningRequests, ValuesThatCannotIndexARowGiveEmptyRequestsOrAreSkipped) 
                 {ReadAs("3a"), ReadAs("Enabled")},
                 {ReadAs("4"), ReadAs("Enabled")}},
       .globals = {kNotReadCell, kNotReadCell},
-      .pendingDeletions = {ReadFilter("10.0.0", "00A0C9010203", "1"),
-                           ReadFilter("10.0.0.1", "00A0C901020", "1")},
-      .filters = {ReadFilter("10.0.0.256", "00A0C9010203", "1"),
-                  ReadFilter("10.0.0.1", "not a mac", "1"),
-                  ReadFilter("10.0.0.1", "00A0C9010203", "1")},
+      .pendingDeletions = {ReadFilter("10.0.0", "00A0C9010203"),
+                           ReadFilter("10.0.0.1", "00A0C901020")},
+      .filters = {ReadFilter("10.0.0.256", "00A0C9010203"), ReadFilter("10.0.0.1", "not a mac"),
+                  ReadFilter("10.0.0.1", "00A0C9010203")},
   };
   const ScreeningRequests out = BuildScreeningRequests(Model("KRT4220"), edits);
   ASSERT_EQ(out.requests.size(), 7u) << "rows without a MAC are left out";
@@ -152,11 +169,11 @@ TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const std::string changed = "10.0.0.2.0.160.201.1.2.3";
   const std::string deleted = "10.0.0.3.0.160.201.1.2.3";
   const std::string added = "10.0.0.4.0.160.201.1.2.3";
-  FilterRow readRow = ReadFilter("10.0.0.1", "00A0C9010203", "1");
+  FilterRow readRow = ReadFilter("10.0.0.1", "00A0C9010203", std::string("\x80\0\0\0", 4));
   readRow.readIndex = read;
   FilterRow changedRow = {ReadAs("10.0.0.2"), ReadAs("00A0C9010203"), SetCell("2")};
   changedRow.readIndex = changed;
-  FilterRow deletedRow = ReadFilter("10.0.0.3", "00A0C9010203", "3");
+  FilterRow deletedRow = ReadFilter("10.0.0.3", "00A0C9010203");
   deletedRow.readIndex = deleted;
   const ScreeningEdits edits{
       .pendingDeletions = {deletedRow},

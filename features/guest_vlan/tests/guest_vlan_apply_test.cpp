@@ -141,27 +141,31 @@ TEST_F(GuestVlanPageTest, ANameReadGoesBackWithEveryByteItCameWith) {
   ExpectNoUiErrors();
 }
 
-TEST_F(GuestVlanPageTest, TheBitmapAndTheSaveRequestAreTheModels) {
+// The ports typed go out in the width the switch's bitmap was read in, and
+// the save request is the model's.
+TEST_F(GuestVlanPageTest, TheBitmapKeepsItsWidthAndTheSaveRequestIsTheModels) {
   struct Case {
     const char* deviceType;
+    std::size_t heldBytes;  // of the bitmap the switch holds
     const char* ports;
     std::string bitmap;  // hex of what goes out
     const char* saveOid;
     const char* saveValue;
   };
+  const std::string e0 = "E0";
   const Case cases[] = {
-      {"KVN4420-10", "1-3,10", "E0400000", kSaveOid, "5"},
-      {"KRT4210", "26", "00000040", kSaveOid, "3"},
-      {"KRT4310", "1-3,28", "E0000010", kSaveOid, "5"},
-      {"KRT4220", "1-3,28", "E0000010", kSaveOid, "5"},
-      {"KVN4620", "1-3,50", "E0" + std::string(10, '0') + "40" + std::string(178, '0'),
+      {"KVN4420-10", 4, "1-3,10", "E0400000", kSaveOid, "5"},
+      {"KRT4210", 4, "26", "00000040", kSaveOid, "3"},
+      {"KRT4310", 4, "1-3,28", "E0000010", kSaveOid, "5"},
+      {"KRT4220", 8, "1-3,28", "E000001000000000", kSaveOid, "5"},
+      {"KVN4620", 96, "1-3,50", e0 + std::string(10, '0') + "40" + std::string(178, '0'),
        kSaveOidKvn4620, "4"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.deviceType);
+    SCOPED_TRACE(testing::Message() << c.deviceType << " " << c.heldBytes);
     agent_ = std::make_shared<platform::snmp::MemoryAgent>();
     const platform::snmp::ScopedTransport transport(agent_);
-    const auto& target = AddSwitch("10.2.0.1");
+    const auto& target = AddSwitch("10.2.0.1", {.ports = std::string(c.heldBytes, '\0')});
     Run({Record("10.2.0.1", c.deviceType)}, [&](ModalDriver& run, CTrafficApply& page) {
       ASSERT_TRUE(WaitForReaders(run, page));
       ASSERT_TRUE(run.WaitUntil([&] { return run.Text(kCombo) == "default"; }));

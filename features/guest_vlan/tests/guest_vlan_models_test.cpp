@@ -15,30 +15,29 @@ TEST(GuestVlanModels, MatchExactlyAndKeepRowsWithoutOids) {
   struct Case {
     const char* deviceType;
     bool listed;
-    GuestPortsReader reader;  // kNone also for an unlisted type
+    bool hasOids;
     int portCount;
     const char* saveOid;
     const char* saveValue;
-    bool readsWide;
-    std::size_t bitmapBytes;
+    std::size_t bitmapBytes;  // of a bitmap the page makes
   };
   const Case cases[] = {
-      {"KVN4420-10", true, GuestPortsReader::kPorts8, 10, kSave, "5", false, 4},
-      {"KVN-4420", true, GuestPortsReader::kNone, 0, "", "", false, 4},
-      {"KVN-4510", true, GuestPortsReader::kNone, 0, "", "", false, 4},
-      {"KVN4620", true, GuestPortsReader::kPorts32, 50, kSaveKvn4620, "4", false, 96},
-      {"KVN-4410", true, GuestPortsReader::kNone, 0, "", "", false, 4},
-      {"KRT-4110", true, GuestPortsReader::kNone, 0, "", "", false, 4},
-      {"KRT4210", true, GuestPortsReader::kPorts8, 26, kSave, "3", false, 4},
-      {"KRT4310", true, GuestPortsReader::kPorts8, 28, kSave, "5", false, 4},
-      {"KRT4220", true, GuestPortsReader::kPorts8, 28, kSave, "5", true, 4},
+      {"KVN4420-10", true, true, 10, kSave, "5", 4},
+      {"KVN-4420", true, false, 0, "", "", 4},
+      {"KVN-4510", true, false, 0, "", "", 4},
+      {"KVN4620", true, true, 50, kSaveKvn4620, "4", 96},
+      {"KVN-4410", true, false, 0, "", "", 4},
+      {"KRT-4110", true, false, 0, "", "", 4},
+      {"KRT4210", true, true, 26, kSave, "3", 4},
+      {"KRT4310", true, true, 28, kSave, "5", 4},
+      {"KRT4220", true, true, 28, kSave, "5", 4},
       // Types the page does not serve: no OIDs, no reads, nothing written.
-      {"KVN4520", false, GuestPortsReader::kNone, 0, "", "", false, 4},
-      {"KRT4110", false, GuestPortsReader::kNone, 0, "", "", false, 4},
-      {"KRT4230", false, GuestPortsReader::kNone, 0, "", "", false, 4},
-      {"kvn4620", false, GuestPortsReader::kNone, 0, "", "", false, 4},
-      {"KRT4310 ", false, GuestPortsReader::kNone, 0, "", "", false, 4},
-      {"", false, GuestPortsReader::kNone, 0, "", "", false, 4},
+      {"KVN4520", false, false, 0, "", "", 4},
+      {"KRT4110", false, false, 0, "", "", 4},
+      {"KRT4230", false, false, 0, "", "", 4},
+      {"kvn4620", false, false, 0, "", "", 4},
+      {"KRT4310 ", false, false, 0, "", "", 4},
+      {"", false, false, 0, "", "", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deviceType);
@@ -46,11 +45,10 @@ TEST(GuestVlanModels, MatchExactlyAndKeepRowsWithoutOids) {
     ASSERT_EQ(model != nullptr, c.listed);
     if (!model)
       continue;
-    EXPECT_EQ(model->reader, c.reader);
+    EXPECT_EQ(model->HasOids(), c.hasOids);
     EXPECT_EQ(model->portCount, c.portCount);
     EXPECT_EQ(model->save.oid, c.saveOid);
     EXPECT_EQ(model->save.value, c.saveValue);
-    EXPECT_EQ(model->readsWide, c.readsWide);
     EXPECT_EQ(model->bitmapBytes, c.bitmapBytes);
   }
   for (const GuestVlanModel& model : GuestVlanModels()) {

@@ -48,7 +48,9 @@ TEST_F(GuestVlanPageTest, ShowsTheFirstSwitchsGuestVlanAndItsVlanNames) {
   ExpectNoUiErrors();
 }
 
-TEST_F(GuestVlanPageTest, EachModelReadsTheBitmapInItsOwnWidth) {
+// Every model shows every port of every byte the switch gives, whatever
+// width the page writes for it.
+TEST_F(GuestVlanPageTest, EveryModelShowsEveryPortOfTheBitmap) {
   struct Case {
     const char* deviceType;
     std::string bitmap;
@@ -56,14 +58,14 @@ TEST_F(GuestVlanPageTest, EachModelReadsTheBitmapInItsOwnWidth) {
   };
   std::string wide(96, '\0');
   wide[0] = '\xE8';
-  wide[6] = '\x40';   // port 50
-  wide[31] = '\x01';  // port 256, the last the 32-byte reader shows
-  wide[32] = '\x80';  // port 257: not read
+  wide[6] = '\x40';                                                       // port 50
+  wide[31] = '\x01';                                                      // port 256
+  wide[32] = '\x80';                                                      // port 257
   const std::string beyond32 = Bytes({0xC0, 0, 0, 0, 0x80, 0, 0, 0x01});  // 1-2, 33, 64
   const Case cases[] = {
-      {"KVN4420-10", beyond32, "1-2"},   {"KRT4210", beyond32, "1-2"},
-      {"KRT4310", beyond32, "1-2"},      {"KRT4220", beyond32, "1-2,33,64"},
-      {"KVN4620", wide, "1-3,5,50,256"},
+      {"KVN4420-10", beyond32, "1-2,33,64"}, {"KRT4210", beyond32, "1-2,33,64"},
+      {"KRT4310", beyond32, "1-2,33,64"},    {"KRT4220", beyond32, "1-2,33,64"},
+      {"KVN4620", wide, "1-3,5,50,256-257"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deviceType);

@@ -1,5 +1,5 @@
-// The requests "Apply to switch" sends for the guest VLAN, and its member-port
-// bitmap in each model's width.
+// The requests "Apply to switch" sends for the guest VLAN: its member-port
+// bitmap as read, in the width it was read in, or in the model's.
 #include "features/guest_vlan/guest_vlan_requests.h"
 
 #include <gtest/gtest.h>
@@ -7,37 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/conversions/hex_bytes.h"
 #include "framework/feature_page/model_table.h"
+#include "framework/switch_access/port_map_cells.h"
 
 namespace solvane {
 namespace {
-
-std::string Hex(const std::vector<std::uint8_t>& bytes) {
-  return framework::BytesToHex(std::string(bytes.begin(), bytes.end()));
-}
-
-TEST(GuestPortsBitmap, HasTheWidthTheModelTakes) {
-  struct Case {
-    const char* ports;
-    std::size_t width;
-    std::string hex;
-  };
-  const std::string e0 = "E0";
-  const Case cases[] = {
-      {"1-3", 4, "E0000000"},
-      {"1-3,5,28", 4, "E8000010"},
-      {"1-3,33", 4, "E0000000"},  // beyond 32 ports
-      {"", 4, "00000000"},
-      {"1-3", 8, "E0000000"},  // any width but 96 sends 4 bytes
-      {"1-3", 96, e0 + std::string(190, '0')},
-      {"50", 96, std::string(12, '0') + "40" + std::string(178, '0')},
-      {"128", 96, std::string(30, '0') + "01" + std::string(160, '0')},
-      {"129", 96, std::string(192, '0')},  // beyond 128 ports
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(Hex(GuestPortsBitmap(c.ports, c.width)), c.hex) << c.ports << " in " << c.width;
-}
 
 TEST(GuestVlanRequests, SetTheStateThenTheNameWithThePorts) {
   using framework::IntegerBinding;
@@ -71,11 +45,14 @@ TEST(GuestVlanRequests, SendOnlyWhatWasReadOrSet) {
   const GuestVlanModel& model = *framework::FindModelRow(GuestVlanModels(), "KRT4310");
   const std::string padded("staff\0\0\0", 8);
   const Cell name{.text = "staff", .state = framework::CellState::kRead, .asRead = padded};
-  const Cell ports{.text = "1-3,5,28", .state = framework::CellState::kRead};
+  // Read in 8 bytes on a model whose bitmaps the page makes in 4: port 33
+  // goes back too.
+  const std::string bitmap("\xE8\x00\x00\x10\x80\x00\x00\x00", 8);
+  const Cell ports = framework::ReadPortMapCell(framework::WalkRow{bitmap}, 0);
+  ASSERT_EQ(ports.text, "1-3,5,28,33");
   const SetBinding state = IntegerBinding("1.3.6.1.4.1.171.12.30.1.3.0", "2");
   const SetBinding nameSent{"1.3.6.1.4.1.171.12.30.1.1.0", SNMP_VALUE_OCTETS, padded};
-  const SetBinding portsSent =
-      framework::OctetsBinding("1.3.6.1.4.1.171.12.30.1.2.0", GuestPortsBitmap("1-3,5,28", 4));
+  const SetBinding portsSent{"1.3.6.1.4.1.171.12.30.1.2.0", SNMP_VALUE_OCTETS, bitmap};
 
   EXPECT_EQ(GuestVlanRequests(model, name, ports),
             (std::vector<framework::SetRequest>{{state}, {nameSent, portsSent}}));
@@ -84,6 +61,14 @@ TEST(GuestVlanRequests, SendOnlyWhatWasReadOrSet) {
   EXPECT_EQ(GuestVlanRequests(model, name, Cell{}),
             (std::vector<framework::SetRequest>{{state}, {nameSent}}));
   EXPECT_TRUE(GuestVlanRequests(model, Cell{}, Cell{}).empty());
+
+  // Changed, the ports go out in the width they were read in; a port that
+  // width cannot hold, never.
+  const std::vector<std::uint8_t> port40 = {0, 0, 0, 0, 0x01, 0, 0, 0};
+  EXPECT_EQ(GuestVlanRequests(model, Cell{}, framework::TakenCell(ports, "40")),
+            (std::vector<framework::SetRequest>{
+                {state}, {framework::OctetsBinding("1.3.6.1.4.1.171.12.30.1.2.0", port40)}}));
+  EXPECT_TRUE(GuestVlanRequests(model, Cell{}, framework::TakenCell(ports, "65")).empty());
 }
 
 }  // namespace

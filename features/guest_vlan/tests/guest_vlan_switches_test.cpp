@@ -20,7 +20,7 @@ namespace {
 using platform::ui::ModalDriver;
 using testing_switches::SetRecord;
 
-// The wide model: the 32-byte reader and the 96-byte bitmap. Its fixture
+// The wide model: the 96-byte bitmap. Its fixture
 // holds the guest VLAN "guests" on ports 1-3, 5 and 50 and the VLANs
 // "default", "staff" and "guests".
 constexpr const char* kModel = "KVN4620";

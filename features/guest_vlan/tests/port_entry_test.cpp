@@ -115,23 +115,29 @@ TEST_F(GuestVlanPortEntryTest, AllTogglesEveryPortOfTheModelAndNone) {
   struct Case {
     const char* deviceType;
     const char* all;
+    std::size_t bitmapBytes;  // as the switch gives its bitmap
   };
   // With 10 ports "1-10" passes: ports are checked by number.
-  for (const Case c : {Case{"KRT4310", "1-28"}, Case{"KVN4420-10", "1-10"}, Case{"KRT4210", "1-26"},
-                       Case{"KVN4620", "1-50"}}) {
+  for (const Case c : {Case{"KRT4310", "1-28", 4}, Case{"KVN4420-10", "1-10", 4},
+                       Case{"KRT4210", "1-26", 4}, Case{"KVN4620", "1-50", 96}}) {
     SCOPED_TRACE(c.deviceType);
-    RunOn(c.deviceType, [&](ModalDriver& run, CTrafficApply& page) {
-      ASSERT_TRUE(run.ClickButton(kAll));
-      EXPECT_EQ(run.Text(kEdit), c.all);
-      EXPECT_EQ(run.Text(kAll), "None");
-      EXPECT_TRUE(page.m_bAllPorts);
-      ASSERT_TRUE(run.ClickButton(kUpdate));
-      EXPECT_EQ(run.Text(kPorts), c.all);
-      ASSERT_TRUE(run.ClickButton(kAll));
-      EXPECT_EQ(run.Text(kEdit), "");
-      EXPECT_EQ(run.Text(kAll), "ALL");
-      EXPECT_FALSE(page.m_bAllPorts);
-    });
+    SwitchContents contents;
+    contents.ports.resize(c.bitmapBytes, '\0');
+    RunOn(
+        c.deviceType,
+        [&](ModalDriver& run, CTrafficApply& page) {
+          ASSERT_TRUE(run.ClickButton(kAll));
+          EXPECT_EQ(run.Text(kEdit), c.all);
+          EXPECT_EQ(run.Text(kAll), "None");
+          EXPECT_TRUE(page.m_bAllPorts);
+          ASSERT_TRUE(run.ClickButton(kUpdate));
+          EXPECT_EQ(run.Text(kPorts), c.all);
+          ASSERT_TRUE(run.ClickButton(kAll));
+          EXPECT_EQ(run.Text(kEdit), "");
+          EXPECT_EQ(run.Text(kAll), "ALL");
+          EXPECT_FALSE(page.m_bAllPorts);
+        },
+        contents);
     EXPECT_TRUE(Messages().empty());
   }
 }

@@ -100,7 +100,10 @@ TEST_F(TrafficPageTest, ARefusedSaveRequestShowsFail) {
   ExpectNoUiErrors();
 }
 
-TEST_F(TrafficPageTest, UpdatedRowsGoOutInTheModelsBitmapWidth) {
+// An updated row goes out in the width its bitmap was read in, whatever
+// width the page makes for the model (KVN4620: 96 bytes, read in 8; a
+// KRT4310 answering 8 bytes where the page makes 4).
+TEST_F(TrafficPageTest, UpdatedRowsGoOutInTheWidthTheirBitmapsWereReadIn) {
   struct Case {
     const char* deviceType;
     std::size_t readWidth;  // bytes the switch holds
@@ -112,16 +115,17 @@ TEST_F(TrafficPageTest, UpdatedRowsGoOutInTheModelsBitmapWidth) {
   const std::string e0 = "E0";
   const Case cases[] = {
       {"KRT4310", 4, kKrt4310Forwarding, kSaveOid, "5", "E0000000"},
+      {"KRT4310", 8, kKrt4310Forwarding, kSaveOid, "5", e0 + std::string(14, '0')},
       {"KRT4220", 8, "1.3.6.1.4.1.171.11.105.1.2.14.1.1.2", kSaveOid, "5",
        e0 + std::string(14, '0')},
       {"KVN4620", 8, "1.3.6.1.4.1.171.11.70.5.2.14.1.1.2", "1.3.6.1.4.1.171.12.1.2.18.4.0", "3",
-       e0 + std::string(190, '0')},
+       e0 + std::string(14, '0')},
       {"KVN4520", 96, "1.3.6.1.4.1.171.11.70.1.2.14.1.1.2", kSaveOid, "5",
        e0 + std::string(190, '0')},
   };
   constexpr int kPorts = 28;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.deviceType);
+    SCOPED_TRACE(testing::Message() << c.deviceType << " " << c.readWidth);
     agent_ = std::make_shared<platform::snmp::MemoryAgent>();
     const platform::snmp::ScopedTransport transport(agent_);
     const auto& target = AddSwitch("10.2.0.1", c.deviceType, FullTable(kPorts, c.readWidth));

@@ -13,10 +13,11 @@ using framework::testing_page::GatedTransport;
 using Rows = std::vector<std::vector<std::string>>;
 
 TEST_F(TrafficPageTest, ShowsTheFirstSwitchsTableWithPortsOfTheModel) {
-  // KRT4210 is read through the first 8 bytes and shows ports 1-32 only.
+  // Every port of every byte the switch gives is shown, beyond the 32 ports
+  // a KRT4210's bitmap the page makes holds too.
   std::vector<TableRow> table = FullTable(28, 4);
   table[1].bitmap = Bytes({0x0F, 0x00, 0x00, 0x00, 0xFF});
-  table[2].bitmap = Bytes({0x80});  // shorter than the reader's 8 bytes: the rest reads as zeros
+  table[2].bitmap = Bytes({0x80});  // a bitmap of one byte
   AddSwitch("10.1.0.1", "KRT4210", table);
   AddSwitch("10.1.0.2", "KRT4210", {});
 
@@ -35,7 +36,7 @@ TEST_F(TrafficPageTest, ShowsTheFirstSwitchsTableWithPortsOfTheModel) {
 
         const Rows rows = PortRows(run);
         EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "1-28"}));
-        EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "5-8"}));
+        EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "5-8,33-40"}));
         EXPECT_EQ(rows[2], (std::vector<std::string>{"3", "1"}));
         EXPECT_EQ(rows[27], (std::vector<std::string>{"28", "1-28"}));
         EXPECT_EQ(run.ComboEntries(kFrom), Numbers(1, 28));
@@ -81,7 +82,7 @@ TEST_F(TrafficPageTest, The32ByteReaderCountsPortsByTheLastSourcePort) {
 
 TEST_F(TrafficPageTest, AStatusListClickReadsThatSwitchWithTheModelsReader) {
   AddSwitch("10.1.0.1", "KVN4520", FullTable(4, 96));
-  // Port 100 lies beyond what the 8-byte reader could show.
+  // Port 100 lies beyond ports 1-64.
   std::string far(96, '\0');
   far[12] = 0x10;  // port 100
   AddSwitch("10.1.0.2", "KVN4520", {{1, far}, {2, far}, {3, far}});

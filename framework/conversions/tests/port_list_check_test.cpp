@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace framework {
@@ -101,6 +102,19 @@ TEST(PortListCheck, HasNoLengthLimit) {
   ASSERT_GT(list.size(), 30u);
   EXPECT_TRUE(IsTypablePortList(list, 52));
   EXPECT_TRUE(IsValidPortList(list, 52));
+}
+
+TEST(PortListCheck, TheHighestNumberCountsEveryNumberWritten) {
+  struct Case {
+    const char* text;
+    int highest;
+  };
+  const Case cases[] = {
+      {"", 0},      {"1-3,5,33", 33}, {"9", 9},
+      {"40-1", 40}, {"3-", 3},        {",,", 0},
+      {"007", 7},   {"1,x52", 52},    {"99999999999", std::numeric_limits<int>::max()}};
+  for (const Case& c : cases)
+    EXPECT_EQ(HighestNumberIn(c.text), c.highest) << '"' << c.text << '"';
 }
 
 }  // namespace

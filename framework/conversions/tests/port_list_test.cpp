@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace framework {
 namespace {
@@ -108,6 +110,37 @@ TEST(PortListToHex32, WritesPorts1To128ThenZeros) {
 
   EXPECT_EQ(PortListToHex32("1,2,3").substr(0, 4), "e000");
   EXPECT_EQ(PortListToHex32("129"), std::string(192, '0'));
+}
+
+TEST(PortListToBitmap, FillsTheBytesItIsGivenAndNoMore) {
+  struct Case {
+    const char* ports;
+    std::size_t bytes;
+    std::vector<std::uint8_t> bitmap;
+  };
+  const Case cases[] = {
+      {"1-3,5", 4, {0xE8, 0, 0, 0}},
+      {"1-3,5,28,33", 8, {0xE8, 0, 0, 0x10, 0x80, 0, 0, 0}},
+      {"1-3,5,28,33", 4, {0xE8, 0, 0, 0x10}},  // port 33 has no bit in 4 bytes
+      {"8,9", 1, {0x01}},
+      {"", 2, {0, 0}},
+      {"1", 0, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PortListToBitmap(c.ports, c.bytes), c.bitmap) << c.ports << " in " << c.bytes;
+  // Beyond 96 bytes the bytes are there, the ports stop at the highest.
+  const std::vector<std::uint8_t> wide = PortListToBitmap("768,769", 100);
+  ASSERT_EQ(wide.size(), 100u);
+  EXPECT_EQ(wide[95], 0x01);
+  EXPECT_EQ(wide[96], 0x00);
+}
+
+TEST(PortListToBitmap, HoldsEightPortsABytePastNoBitmapsEnd) {
+  EXPECT_EQ(HighestPortOfBitmap(0), 0);
+  EXPECT_EQ(HighestPortOfBitmap(4), 32);
+  EXPECT_EQ(HighestPortOfBitmap(8), 64);
+  EXPECT_EQ(HighestPortOfBitmap(96), kHighestBitmapPort);
+  EXPECT_EQ(HighestPortOfBitmap(1000), kHighestBitmapPort);
 }
 
 TEST(PortMapToList, WritesRunsAsRanges) {

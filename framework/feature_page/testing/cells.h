@@ -15,6 +15,10 @@ namespace framework::testing_page {
 [[nodiscard]] inline Cell ReadAs(std::string text) {
   return {.text = std::move(text), .state = CellState::kRead, .asRead = std::nullopt};
 }
+// A port map read as `bytes`, shown as `ports` (port_map_cells.h).
+[[nodiscard]] inline Cell ReadMapAs(std::string ports, std::string bytes) {
+  return {.text = std::move(ports), .state = CellState::kRead, .asRead = std::move(bytes)};
+}
 // A cell read as a state the page has no name for, shown as `text`.
 [[nodiscard]] inline Cell UnnamedAs(std::string text) {
   return {.text = std::move(text), .state = CellState::kUnnamed, .asRead = std::nullopt};

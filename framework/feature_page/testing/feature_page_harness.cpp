@@ -64,6 +64,11 @@ class ChoicePage : public CPropertyPage {
 
 }  // namespace
 
+std::string PortBeyondMapText(int highest) {
+  return "The port map can hold ports up to " + std::to_string(highest) +
+         " only: a higher port cannot be written and was not taken.";
+}
+
 CDeviceRecord Record(const std::string& ip, const std::string& deviceType) {
   return {ip, "public", "private", deviceType};
 }

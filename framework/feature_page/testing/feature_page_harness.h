@@ -46,6 +46,11 @@ inline constexpr const char* kNothingSentText =
 inline constexpr const char* kNothingReadText =
     "Nothing could be read from the switch: it did not answer, or its answers could not be used.";
 
+// The message of a port entered for a port map that holds no port above
+// `highest`, as the string tables of the modules that write port maps hold
+// it.
+[[nodiscard]] std::string PortBeyondMapText(int highest);
+
 // A chosen switch with the communities "public" and "private".
 [[nodiscard]] CDeviceRecord Record(const std::string& ip, const std::string& deviceType);
 // Bytes from numbers: Bytes({0x0F, 0, 0xFF}).
