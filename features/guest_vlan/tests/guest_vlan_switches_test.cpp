@@ -1,14 +1,15 @@
 // The Solvane plug-in end to end: the console runs its command, the user
 // picks two simulated switches of one model on the device page, chooses a
-// VLAN name and member ports for the guest VLAN and applies; the switches'
-// agents (real snmpd) log what they received. The second switch refuses the
-// guest VLAN state object.
+// VLAN name and member ports for the guest VLAN (or leaves it as read) and
+// applies; the switches' agents (real snmpd) log what they received.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "features/guest_vlan/guest_vlan_apply.h"
+#include "framework/conversions/hex_bytes.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/com/guid.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/testing/scripted_front_end.h"
@@ -33,6 +34,7 @@ class GuestVlanSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
   GuestVlanSwitchesTest() : PlugInOnSwitchesTest("Solvane", kModel) {}
 };
 
+// The second switch refuses the guest VLAN state object.
 TEST_F(GuestVlanSwitchesTest, AppliesTheGuestVlanToEverySwitchAndSavesOnlyTheOneThatTookIt) {
   ASSERT_TRUE(StartSwitches({kStateOid}));
 
@@ -65,6 +67,53 @@ TEST_F(GuestVlanSwitchesTest, AppliesTheGuestVlanToEverySwitchAndSavesOnlyTheOne
   saved.push_back({"1.3.6.1.4.1.171.12.1.2.18.4.0", "INTEGER", "4"});
   EXPECT_EQ(first_->SetLog(), saved) << "state, guest VLAN, then the save request";
   EXPECT_EQ(second_->SetLog(), written) << "both SETs, and no save request";
+}
+
+// A KRT4220, whose bitmap the page makes in 4 bytes, holding its guest VLAN
+// on ports 1-3, 5, 28 and 33 in 8: the page shows port 33, and an Apply with
+// no change gives both switches the bitmap as it came, so that port 33
+// stays a member of the switch it was read from.
+class GuestVlanWideBitmapTest : public testing_wizard_runs::PlugInOnSwitchesTest {
+ protected:
+  GuestVlanWideBitmapTest() : PlugInOnSwitchesTest("Solvane", "KRT4220") {}
+};
+
+TEST_F(GuestVlanWideBitmapTest, APort33MemberSurvivesAnApplyWithNoChange) {
+  ASSERT_TRUE(StartSwitches({}));
+  const std::string bitmap = "E800001080000000";
+
+  ui_.ExpectModal([&](ModalDriver& run) {
+    if (!OpenFeaturePage(run))
+      return;
+    ASSERT_TRUE(WaitUntilPageRead(run));
+    EXPECT_EQ(run.Text(kGuestNameId), "guests");
+    EXPECT_EQ(run.Text(kGuestPortsId), "1-3,5,28,33");
+    ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
+    EXPECT_EQ(run.ListRows(kStatusListId),
+              (std::vector<std::vector<std::string>>{{kFirstIp, "KRT4220", "Succeed"},
+                                                     {kSecondIp, "KRT4220", "Succeed"}}));
+    EXPECT_TRUE(run.PressFinish());
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+  EXPECT_TRUE(ui_.MessageBoxes().empty());
+
+  const std::vector<SetRecord> written = {
+      {kStateOid, "INTEGER", "2"},
+      {kNameOid, "OCTET STRING", "677565737473"},  // "guests"
+      {kPortsOid, "OCTET STRING", bitmap},
+      {"1.3.6.1.4.1.171.12.1.2.6.0", "INTEGER", "5"},
+  };
+  EXPECT_EQ(first_->SetLog(), written);
+  EXPECT_EQ(second_->SetLog(), written);
+
+  // Read again: each switch holds the 8 bytes.
+  const std::vector<std::string> oids = {kPortsOid};
+  const platform::snmp::ValueKind kinds[] = {platform::snmp::ValueKind::kOctetString};
+  for (const auto* agent : {&*first_, &*second_}) {
+    const auto read = framework::ReadScalars(agent->address(), "public", oids, kinds);
+    ASSERT_TRUE(read.has_value()) << agent->address();
+    EXPECT_EQ(framework::BytesToHex(read->at(0)), bitmap) << agent->address();
+  }
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ class GuestVlanModel:
     ports: int
     bitmap_bytes: int  # width of the member-port value as the switch gives it
     save_oid: str
+    # Members above the port count: ports the switch's bitmap holds beyond
+    # the 4 bytes the page makes for the model, which a page must keep.
+    members_beyond: tuple = ()
 
 
 MODELS = (
@@ -29,13 +32,14 @@ MODELS = (
     GuestVlanModel("KVN4620", 50, 96, SAVE_CONFIG_WIDE),
     GuestVlanModel("KRT4210", 26, 4, SAVE_CONFIG),
     GuestVlanModel("KRT4310", 28, 4, SAVE_CONFIG),
-    GuestVlanModel("KRT4220", 28, 8, SAVE_CONFIG),
+    GuestVlanModel("KRT4220", 28, 8, SAVE_CONFIG, members_beyond=(33,)),
 )
 
 
 def guest_ports(model):
-    """A few ports, a run among them, and the last port of the switch."""
-    return [1, 2, 3, 5, model.ports]
+    """A few ports, a run among them, the last port of the switch and any
+    member beyond it."""
+    return [1, 2, 3, 5, model.ports, *model.members_beyond]
 
 
 def guest_vlan_lines(model):
