@@ -8,6 +8,7 @@ namespace wentar::testing_page {
 namespace {
 
 using framework::testing_page::Concat;
+using framework::testing_page::RowOid;
 
 const std::string kIndex1 = "10.90.90.1.0.160.201.1.2.3";
 const std::string kIndex2 = "192.168.1.254.0.17.34.51.68.255";
@@ -18,20 +19,16 @@ SwitchTables TwoFilters(int ports) {
                       Filter("192.168.1.254", "0011223344FF", "02001C00")}};
 }
 
-std::string Column(const char* column, const std::string& index) {
-  return std::string(column) + "." + index;
-}
-
 // The port states of `ports` ports as read (2 enabled).
 Sent PortStateWrites(int ports) {
   Sent sent;
   for (int port = 1; port <= ports; ++port)
-    sent.emplace_back(Column(kPortStateColumn, std::to_string(port)), port == 2 ? "1" : "2");
+    sent.emplace_back(RowOid(kPortStateColumn, std::to_string(port)), port == 2 ? "1" : "2");
   return sent;
 }
 
 Sent FilterWrites(const std::string& index, const std::string& portMap) {
-  return {{Column(kPortMapColumn, index), portMap}, {Column(kRowStatusColumn, index), "4"}};
+  return {{RowOid(kPortMapColumn, index), portMap}, {RowOid(kRowStatusColumn, index), "4"}};
 }
 
 TEST_F(ScreeningPageTest, AppliesPortsGlobalsDeletionsAndFiltersInOrderThenSaves) {
@@ -64,7 +61,7 @@ TEST_F(ScreeningPageTest, AppliesPortsGlobalsDeletionsAndFiltersInOrderThenSaves
     return Concat({
         ports,
         {{kTrapLogOid, "2"}, {kDurationOid, "1"}},
-        {{Column(kRowStatusColumn, kIndex1), "6"}},
+        {{RowOid(kRowStatusColumn, kIndex1), "6"}},
         keptEntry,
         FilterWrites("172.16.0.9.0.17.34.170.187.204", "5C000000"),
         {{kSaveOid, "5"}},
@@ -121,7 +118,7 @@ TEST_F(ScreeningPageTest, DeletionsStayPendingUntilThePageIsEnteredAgain) {
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
   });
   const Sent once =
-      Concat({PortStateWrites(1), {{Column(kRowStatusColumn, kIndex2), "6"}}, {{kSaveOid, "5"}}});
+      Concat({PortStateWrites(1), {{RowOid(kRowStatusColumn, kIndex2), "6"}}, {{kSaveOid, "5"}}});
   const Sent afterReentry = Concat({PortStateWrites(1), {{kSaveOid, "5"}}});
   EXPECT_EQ(Sets(target), Concat({once, once, afterReentry}));
   ExpectNoUiErrors();
@@ -171,7 +168,7 @@ TEST_F(ScreeningPageTest, ARefusedOrSilentSaveShowsFail) {
 
 TEST_F(ScreeningPageTest, ARefusedSetSendsTheRestButNoSave) {
   auto& target = AddSwitch("10.2.0.1", "KRT4220", TwoFilters(3));
-  target.Refuse(framework::testing_page::O(Column(kPortStateColumn, "2")));
+  target.Refuse(framework::testing_page::O(RowOid(kPortStateColumn, "2")));
   Run({Record("10.2.0.1", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 3, 2));
     ASSERT_TRUE(run.ClickButton(kApply));
@@ -189,9 +186,9 @@ TEST_F(ScreeningPageTest, ValuesThatCannotIndexARowAreNotSentAndFailTheSwitch) {
   auto& target = AddSwitch(
       "10.2.0.1", "KRT4220",
       {.portStates = PortStates(2), .filters = {Filter("10.90.90.1", "00A0C9010203", "E8000000")}});
-  target.Put(framework::testing_page::O(Column(kPortIndexColumn, "2")),
+  target.Put(framework::testing_page::O(RowOid(kPortIndexColumn, "2")),
              framework::testing_page::Integer(0));
-  target.Put(framework::testing_page::O(Column(kServerIpColumn, kIndex1)),
+  target.Put(framework::testing_page::O(RowOid(kServerIpColumn, kIndex1)),
              framework::testing_page::Octets("ten"));
   Run({Record("10.2.0.1", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 2, 0));
@@ -199,7 +196,7 @@ TEST_F(ScreeningPageTest, ValuesThatCannotIndexARowAreNotSentAndFailTheSwitch) {
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Fail"}));
   });
-  EXPECT_EQ(Sets(target), (Sent{{Column(kPortStateColumn, "1"), "2"}}))
+  EXPECT_EQ(Sets(target), (Sent{{RowOid(kPortStateColumn, "1"), "2"}}))
       << "no request with a bad index, and no save";
   EXPECT_EQ(ui_.MessageTexts(),
             (std::vector<std::string>{framework::testing_page::kTableCutShortText}));

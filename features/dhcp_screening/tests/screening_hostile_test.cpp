@@ -11,6 +11,8 @@
 namespace wentar::testing_page {
 namespace {
 
+using framework::testing_page::RowOid;
+
 using namespace framework::testing_page;
 using Shown = std::vector<std::string>;
 
@@ -19,10 +21,6 @@ constexpr const char* kAddress = "10.3.0.1";
 constexpr const char* kModel = "KVN4420-10";
 const std::string kIndex1 = "10.90.90.1.0.160.201.1.2.3";
 const std::string kIndex2 = "192.168.1.254.0.17.34.51.68.255";
-
-std::string Column(const char* column, const std::string& index) {
-  return std::string(column) + "." + index;
-}
 
 // Ports 1 and 3 screened, trap/log enabled, 5 minutes, two filter entries.
 const SwitchTables kTables = {.portStates = PortStates(4, {1, 3}),
@@ -40,7 +38,7 @@ const std::string kClickedIndex = "10.0.0.7.170.187.204.221.238.255";
 // Port 3's state goes missing; the port walk falls silent after two rows;
 // the filter walk waits.
 const HostileShape kShape = {.featureObjects = {"1.3.6.1.4.1.171.12.37"},
-                             .missingCell = Column(kPortStateColumn, "3"),
+                             .missingCell = RowOid(kPortStateColumn, "3"),
                              .silentWalkColumn = kPortIndexColumn,
                              .walkAnswers = 2,
                              .heldRead = kServerIpColumn};
@@ -91,7 +89,7 @@ class ScreeningHostileTest : public ScreeningPageTest {
 Sent PortWrites(std::initializer_list<int> ports) {
   Sent sent;
   for (const int port : ports)
-    sent.emplace_back(Column(kPortStateColumn, std::to_string(port)), port % 2 == 1 ? "1" : "2");
+    sent.emplace_back(RowOid(kPortStateColumn, std::to_string(port)), port % 2 == 1 ? "1" : "2");
   return sent;
 }
 
@@ -107,14 +105,14 @@ const Sent kWrittenAndSaved = Concat({kWritten, kSave});
 const Shown kClickedShown = {"1|Disabled",         "2|Enabled",
                              "3|Disabled",         "10.0.0.7|AABBCCDDEEFF|32",
                              "trap/log: Disabled", "duration: 1 min"};
-const Sent kClickedSettings = {{Column(kPortStateColumn, "1"), "2"},
-                               {Column(kPortStateColumn, "2"), "1"},
-                               {Column(kPortStateColumn, "3"), "2"},
+const Sent kClickedSettings = {{RowOid(kPortStateColumn, "1"), "2"},
+                               {RowOid(kPortStateColumn, "2"), "1"},
+                               {RowOid(kPortStateColumn, "3"), "2"},
                                {kTrapLogOid, "2"},
                                {kDurationOid, "1"}};
 const Sent kClickedWritten = Concat({kClickedSettings,
-                                     {{Column(kPortMapColumn, kClickedIndex), "00000001"},
-                                      {Column(kRowStatusColumn, kClickedIndex), "4"}},
+                                     {{RowOid(kPortMapColumn, kClickedIndex), "00000001"},
+                                      {RowOid(kRowStatusColumn, kClickedIndex), "4"}},
                                      kSave});
 const Sent kClickedWrittenBack = Concat({kClickedSettings, kSave});
 
@@ -227,7 +225,7 @@ const PageCase kPageCases[] = {
     // as the switch holds it (before: row status 4 with ports 00000000).
     {"FilterLackingItsPortMap",
      kTables,
-     {.featureObjects = kShape.featureObjects, .missingCell = Column(kPortMapColumn, kIndex1)},
+     {.featureObjects = kShape.featureObjects, .missingCell = RowOid(kPortMapColumn, kIndex1)},
      {HostileCase::kCellMissing,
       {"Succeed"},
       Concat({PortWrites({1, 2, 3, 4}), kGlobalWrites, kSave}),

@@ -17,6 +17,7 @@ namespace {
 using framework::testing_page::Concat;
 using framework::testing_page::kTableCutShortText;
 using framework::testing_page::O;
+using framework::testing_page::RowOid;
 
 constexpr const char* kModel = "KRT4220";  // the globals are shown, not written
 constexpr const char* kFirst = "10.4.0.1";
@@ -32,19 +33,15 @@ FilterEntry Entry2() {
   return Filter("192.168.1.254", "0011223344FF", "02001C00");
 }
 
-std::string Column(const char* column, const std::string& index) {
-  return std::string(column) + "." + index;
-}
-
 Sent PortWrites(int ports) {
   Sent sent;
   for (int port = 1; port <= ports; ++port)
-    sent.emplace_back(Column(kPortStateColumn, std::to_string(port)), "2");
+    sent.emplace_back(RowOid(kPortStateColumn, std::to_string(port)), "2");
   return sent;
 }
 
 Sent WholeEntry(const std::string& index, const std::string& portMap) {
-  return {{Column(kPortMapColumn, index), portMap}, {Column(kRowStatusColumn, index), "4"}};
+  return {{RowOid(kPortMapColumn, index), portMap}, {RowOid(kRowStatusColumn, index), "4"}};
 }
 
 const Sent kSave = {{kSaveOid, "5"}};
@@ -55,17 +52,9 @@ class ScreeningIdentityTest : public ScreeningPageTest {
   // `indexes` ("-" where it holds nothing), as a SET log would write them.
   std::vector<std::string> EntryCells(const std::string& ip,
                                       const std::vector<std::string>& indexes) const {
-    std::vector<std::string> cells;
-    const platform::snmp::MemorySwitch& target = *agent_->Find(ip);
-    for (const std::string& index : indexes) {
-      for (const char* column : {kServerIpColumn, kMacColumn, kPortMapColumn, kRowStatusColumn}) {
-        const platform::snmp::Oid oid = O(Column(column, index));
-        const std::optional<platform::snmp::Value> value = target.Get(oid);
-        cells.push_back(value ? framework::testing_page::ReceivedBindingOf({oid, *value}).second
-                              : "-");
-      }
-    }
-    return cells;
+    return framework::testing_page::RowCells(
+        *agent_->Find(ip), {kServerIpColumn, kMacColumn, kPortMapColumn, kRowStatusColumn},
+        indexes);
   }
 
   // The filter rows the page shows of the switch at `ip`, read again.
@@ -156,11 +145,11 @@ TEST_F(ScreeningIdentityTest, AStrictSwitchKeepsItsEntriesAndTakesOnlyWhatThePer
   EXPECT_EQ(Sets(target), Concat({PortWrites(2),
                                   kSave,
                                   PortWrites(2),
-                                  {{Column(kPortMapColumn, kIndex2), "00800000"}},
+                                  {{RowOid(kPortMapColumn, kIndex2), "00800000"}},
                                   kSave,
                                   PortWrites(2),
-                                  {{Column(kRowStatusColumn, kIndex1), "6"}},
-                                  {{Column(kPortMapColumn, kIndex2), "00800000"}},
+                                  {{RowOid(kRowStatusColumn, kIndex1), "6"}},
+                                  {{RowOid(kPortMapColumn, kIndex2), "00800000"}},
                                   WholeEntry(kIndex1, "1C000000"),
                                   kSave}));
   EXPECT_EQ(EntryCells(kFirst, {kIndex1, kIndex2}),
@@ -185,9 +174,9 @@ TEST_F(ScreeningIdentityTest, EntriesChangedOnTheSwitchReadAfterTheReadAreNotRev
   const platform::snmp::Request elsewhere{
       .type = platform::snmp::PduType::kSet,
       .community = "private",
-      .bindings = {{O(Column(kPortMapColumn, kIndex1)),
+      .bindings = {{O(RowOid(kPortMapColumn, kIndex1)),
                     framework::testing_page::Octets(Bytes({0, 0x80, 0, 0}))},
-                   {O(Column(kRowStatusColumn, kIndex2)), framework::testing_page::Integer(6)}}};
+                   {O(RowOid(kRowStatusColumn, kIndex2)), framework::testing_page::Integer(6)}}};
   std::size_t setsBefore = 0;
   Run({Record(kFirst, kModel), Record(kSecond, kModel)},
       [&](ModalDriver& run, CTrafficApply& page) {

@@ -9,26 +9,23 @@ namespace {
 using framework::testing_page::O;
 using framework::testing_page::Octets;
 using framework::testing_page::PortBeyondMapText;
+using framework::testing_page::RowOid;
 
 constexpr int kKrt4220Ports = 52;
 const std::string kServer1 = "10.90.90.1.0.160.201.1.2.3";
 const std::string kServer2 = "10.90.90.2.0.160.201.1.2.3";
 const std::string kServer3 = "10.90.90.3.0.160.201.1.2.3";
 
-std::string Column(const char* column, const std::string& index) {
-  return std::string(column) + "." + index;
-}
-
 // Every port's state as read: screening off.
 Sent PortStateWrites() {
   Sent sent;
   for (int port = 1; port <= kKrt4220Ports; ++port)
-    sent.emplace_back(Column(kPortStateColumn, std::to_string(port)), "2");
+    sent.emplace_back(RowOid(kPortStateColumn, std::to_string(port)), "2");
   return sent;
 }
 
 Sent FilterWrites(const std::string& index, const std::string& portMapHex) {
-  return {{Column(kPortMapColumn, index), portMapHex}, {Column(kRowStatusColumn, index), "4"}};
+  return {{RowOid(kPortMapColumn, index), portMapHex}, {RowOid(kRowStatusColumn, index), "4"}};
 }
 
 class ScreeningPortMapTest : public ScreeningPageTest {
@@ -87,7 +84,7 @@ TEST_F(ScreeningPortMapTest, AMapHoldingPort33IsShownWithItAndSurvivesAnApply) {
     RunOnKrt4220({ip}, 1, [&](ModalDriver& run, CTrafficApply&) {
       EXPECT_EQ(run.ListRows(kFilterList), shown) << "read again: " << ip;
     });
-    EXPECT_EQ(agent_->Find(ip)->Get(O(Column(kPortMapColumn, kServer1))),
+    EXPECT_EQ(agent_->Find(ip)->Get(O(RowOid(kPortMapColumn, kServer1))),
               Octets(Bytes({0xE8, 0, 0, 0, 0x80, 0, 0, 0})))
         << ip;
   }
@@ -134,17 +131,17 @@ TEST_F(ScreeningPortMapTest, APortTheMapCannotHoldIsRefusedAtAdd) {
   // map alone, in its 8 bytes; the new one is made in 4.
   EXPECT_EQ(Sets(target), framework::testing_page::Concat<framework::testing_page::ReceivedBinding>(
                               {PortStateWrites(),
-                               {{Column(kPortMapColumn, kServer2), "0000000001001000"}},
+                               {{RowOid(kPortMapColumn, kServer2), "0000000001001000"}},
                                FilterWrites(kServer3, "00000007"),
                                {{kSaveOid, "5"}}}));
 
   RunOnKrt4220({"10.5.0.1"}, taken.size(), [&](ModalDriver& run, CTrafficApply&) {
     EXPECT_EQ(run.ListRows(kFilterList), taken) << "read again";
   });
-  EXPECT_EQ(target.Get(O(Column(kPortMapColumn, kServer1))), Octets(Bytes({0xE8, 0, 0, 0})));
-  EXPECT_EQ(target.Get(O(Column(kPortMapColumn, kServer2))),
+  EXPECT_EQ(target.Get(O(RowOid(kPortMapColumn, kServer1))), Octets(Bytes({0xE8, 0, 0, 0})));
+  EXPECT_EQ(target.Get(O(RowOid(kPortMapColumn, kServer2))),
             Octets(Bytes({0, 0, 0, 0, 0x01, 0, 0x10, 0})));
-  EXPECT_EQ(target.Get(O(Column(kPortMapColumn, kServer3))), Octets(Bytes({0, 0, 0, 0x07})));
+  EXPECT_EQ(target.Get(O(RowOid(kPortMapColumn, kServer3))), Octets(Bytes({0, 0, 0, 0x07})));
   ExpectNoUiErrors();
 }
 

@@ -16,6 +16,7 @@ namespace {
 using framework::testing_page::Concat;
 using framework::testing_page::kTableCutShortText;
 using framework::testing_page::O;
+using framework::testing_page::RowOid;
 
 constexpr const char* kModel = "KRT4220";
 constexpr const char* kFirst = "10.5.0.1";
@@ -38,15 +39,11 @@ MacSwitch Holding(std::vector<MacRow> macs) {
   return {.portStates = {1}, .globals = std::pair{2, 1}, .macs = std::move(macs), .macRows = true};
 }
 
-std::string Cell(const char* column, const std::string& index) {
-  return std::string(column) + "." + index;
-}
-
-const Sent kHead = {{Cell(kPortStateColumn, "1"), "1"}, {kAdminOid, "2"}, {kMethodOid, "1"}};
+const Sent kHead = {{RowOid(kPortStateColumn, "1"), "1"}, {kAdminOid, "2"}, {kMethodOid, "1"}};
 const Sent kSave = {{kSaveOid, "5"}};
 
 Sent WholeEntry(const std::string& index, const char* nameHex) {
-  return {{Cell(kVlanColumn, index), nameHex}, {Cell(kRowStatusColumn, index), "4"}};
+  return {{RowOid(kVlanColumn, index), nameHex}, {RowOid(kRowStatusColumn, index), "4"}};
 }
 
 class MacIdentityTest : public MacPageTest {
@@ -55,17 +52,8 @@ class MacIdentityTest : public MacPageTest {
   // `indexes` ("-" where it holds nothing), as a SET log would write them.
   std::vector<std::string> EntryCells(const std::string& ip,
                                       const std::vector<std::string>& indexes) const {
-    std::vector<std::string> cells;
-    const platform::snmp::MemorySwitch& target = *agent_->Find(ip);
-    for (const std::string& index : indexes) {
-      for (const char* column : {kMacColumn, kVlanColumn, kRowStatusColumn}) {
-        const platform::snmp::Oid oid = O(Cell(column, index));
-        const std::optional<platform::snmp::Value> value = target.Get(oid);
-        cells.push_back(value ? framework::testing_page::ReceivedBindingOf({oid, *value}).second
-                              : "-");
-      }
-    }
-    return cells;
+    return framework::testing_page::RowCells(*agent_->Find(ip),
+                                             {kMacColumn, kVlanColumn, kRowStatusColumn}, indexes);
   }
 
   // The MAC rows the page shows of the switch at `ip`, read again.
@@ -148,14 +136,14 @@ TEST_F(MacIdentityTest, AStrictSwitchKeepsItsEntriesAndTakesOnlyWhatThePersonCha
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"})) << "one entry deleted";
   });
-  const Sent moved = {{Cell(kVlanColumn, kGuests), kStaffHex}};
+  const Sent moved = {{RowOid(kVlanColumn, kGuests), kStaffHex}};
   EXPECT_EQ(Sets(target), Concat({kHead,
                                   kSave,
                                   kHead,
                                   moved,
                                   kSave,
                                   kHead,
-                                  {{Cell(kRowStatusColumn, kStaff), "6"}},
+                                  {{RowOid(kRowStatusColumn, kStaff), "6"}},
                                   moved,
                                   kSave}));
   EXPECT_EQ(EntryCells(kFirst, {kStaff, kGuests}),
@@ -175,8 +163,8 @@ TEST_F(MacIdentityTest, EntriesChangedOnTheSwitchReadAfterTheReadAreNotRevertedT
   const platform::snmp::Request elsewhere{
       .type = platform::snmp::PduType::kSet,
       .community = "private",
-      .bindings = {{O(Cell(kVlanColumn, kStaff)), framework::testing_page::Octets("guests")},
-                   {O(Cell(kRowStatusColumn, kGuests)), framework::testing_page::Integer(6)}}};
+      .bindings = {{O(RowOid(kVlanColumn, kStaff)), framework::testing_page::Octets("guests")},
+                   {O(RowOid(kRowStatusColumn, kGuests)), framework::testing_page::Integer(6)}}};
   std::size_t setsBefore = 0;
   Run({Record(kFirst, kModel), Record(kSecond, kModel)},
       [&](ModalDriver& run, CTrafficApply& page) {

@@ -69,6 +69,27 @@ std::string PortBeyondMapText(int highest) {
          " only: a higher port cannot be written and was not taken.";
 }
 
+std::string RowOid(std::string_view column, std::string_view index) {
+  std::string oid(column);
+  oid += '.';
+  oid += index;
+  return oid;
+}
+
+std::vector<std::string> RowCells(const platform::snmp::MemorySwitch& target,
+                                  std::initializer_list<const char*> columns,
+                                  const std::vector<std::string>& indexes) {
+  std::vector<std::string> cells;
+  for (const std::string& index : indexes) {
+    for (const char* column : columns) {
+      const platform::snmp::Oid oid = O(RowOid(column, index));
+      const std::optional<platform::snmp::Value> value = target.Get(oid);
+      cells.push_back(value ? ReceivedBindingOf({oid, *value}).second : "-");
+    }
+  }
+  return cells;
+}
+
 CDeviceRecord Record(const std::string& ip, const std::string& deviceType) {
   return {ip, "public", "private", deviceType};
 }

@@ -59,6 +59,8 @@ inline constexpr const char* kNothingReadText =
 [[nodiscard]] std::vector<std::string> Numbers(int first, int last);
 // An OID from dotted text (the text must be one).
 [[nodiscard]] platform::snmp::Oid O(std::string_view text);
+// The dotted OID of table column `column` at row `index`.
+[[nodiscard]] std::string RowOid(std::string_view column, std::string_view index);
 [[nodiscard]] platform::snmp::Value Integer(int number);
 [[nodiscard]] platform::snmp::Value Octets(std::string bytes);
 // The parts one after the other (SETs expected in order, texts shown).
@@ -115,6 +117,13 @@ class FeaturePageHarness : public ::testing::Test {
   const WizardConstants& constants_;
   HINSTANCE resources_;
 };
+
+// What `target` holds in each of `columns` at each row of `indexes`, row
+// by row, as Sets writes a value ("-" where it holds nothing): a table read
+// again, by its bytes.
+[[nodiscard]] std::vector<std::string> RowCells(const platform::snmp::MemorySwitch& target,
+                                                std::initializer_list<const char*> columns,
+                                                const std::vector<std::string>& indexes);
 
 // The result column ("Succeed", "Fail" or empty) of every row of status list
 // `statusList`, top to bottom.
