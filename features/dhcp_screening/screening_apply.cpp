@@ -285,8 +285,10 @@ void CTrafficApply::OnAddFilter() {
       return;
     }
   }
-  // A new entry's map holds what the page writes for one.
-  if (RefusePortsBeyondMap(m_strFilterPorts, framework::HighestPortOfBitmap(kFilterPortMapBytes)))
+  // A new entry's map holds what the page writes for one; without the
+  // ports asked for, the entry is not made at all.
+  if (RefusePortsBeyondMap(m_strFilterPorts, framework::HighestPortOfBitmap(kFilterPortMapBytes),
+                           kFilterNotAddedMessage))
     return;
   AddFilterRow(m_filterList, m_filterCells,
                {framework::SetCell(m_strServerIp), framework::SetCell(m_strMac),

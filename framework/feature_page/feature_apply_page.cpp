@@ -355,15 +355,15 @@ void CFeatureApplyPage::ToggleAllPorts(bool& allPorts, CButton& button, CEdit& e
   entry.SetWindowText(text);
 }
 
-bool CFeatureApplyPage::RefusePortsBeyondMap(std::string_view ports, int highestPort) {
+bool CFeatureApplyPage::RefusePortsBeyondMap(std::string_view ports, int highestPort, UINT id) {
   if (HighestNumberIn(ports) <= highestPort)
     return false;
-  ShowPortBeyondMapMessage(highestPort);
+  ShowPortBeyondMapMessage(highestPort, id);
   return true;
 }
 
-void CFeatureApplyPage::ShowPortBeyondMapMessage(int highestPort) {
-  std::string text = ModuleString(kPortBeyondMapMessage);
+void CFeatureApplyPage::ShowPortBeyondMapMessage(int highestPort, UINT id) {
+  std::string text = ModuleString(id);
   if (const std::size_t at = text.find(kHighestPortMark); at != std::string::npos)
     text.replace(at, std::string_view(kHighestPortMark).size(), std::to_string(highestPort));
   ShowMessageText(text);

@@ -281,8 +281,9 @@ class CFeatureApplyPage : public CPropertyPage {
   void ShowMessageText(const std::string& text);
   // A message box with string `id` and an OK button.
   void ShowMessage(UINT id);
-  // Message kPortBeyondMapMessage naming `highestPort`.
-  void ShowPortBeyondMapMessage(int highestPort);
+  // Message `id` (by default kPortBeyondMapMessage; a page may name its own
+  // string for the same refusal) with its "%d" standing for `highestPort`.
+  void ShowPortBeyondMapMessage(int highestPort, UINT id = kPortBeyondMapMessage);
 
   // The port-list entry changed; `ports` is the page's value of the entry,
   // which goes into port maps holding ports up to `highestPort`. The page's
@@ -307,10 +308,11 @@ class CFeatureApplyPage : public CPropertyPage {
   // nothing changes.
   void ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry, std::string& ports,
                       int highestPort);
-  // True, after message kPortBeyondMapMessage, when `ports` names a port
-  // above `highestPort`: the port map it would go into cannot hold it
-  // (Update and Add refuse it so).
-  bool RefusePortsBeyondMap(std::string_view ports, int highestPort);
+  // True, after message `id` (ShowPortBeyondMapMessage), when `ports` names
+  // a port above `highestPort`: the port map it would go into cannot hold
+  // it (Update and Add refuse it so).
+  bool RefusePortsBeyondMap(std::string_view ports, int highestPort,
+                            UINT id = kPortBeyondMapMessage);
   // Adds `styles` to `list`'s extended styles and inserts `columns` in
   // order, their headings from the module's string table.
   void SetUpReportList(CListCtrl& list, std::span<const platform::ui::ColumnLayout> columns,
