@@ -9,7 +9,6 @@
 #include "framework/switch_access/port_map_cells.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
-#include "platform/ui/message_box.h"
 
 namespace wentar {
 namespace {
@@ -262,11 +261,11 @@ void CTrafficApply::OnAddFilter() {
   UpdateData(TRUE);
   // An address with a blank field could never index the filter table.
   if (m_serverIpCtrl.IsBlank() || !framework::Ipv4Index(m_strServerIp)) {
-    AfxMessageBox(kInvalidIpMessage, MB_OK);
+    ShowMessageText(kInvalidIpMessage);
     return;
   }
   if (!framework::IsValidMac(m_strMac)) {
-    AfxMessageBox(kInvalidMacMessage, MB_OK);
+    ShowMessageText(kInvalidMacMessage);
     return;
   }
   if (!IsValidFilterPorts(m_strFilterPorts, m_nPortCount)) {
@@ -286,8 +285,10 @@ void CTrafficApply::OnAddFilter() {
       return;
     }
   }
-  // A new entry's map holds what the page writes for one.
-  if (RefusePortsBeyondMap(m_strFilterPorts, framework::HighestPortOfBitmap(kFilterPortMapBytes)))
+  // A new entry's map holds what the page writes for one; without the
+  // ports asked for, the entry is not made at all.
+  if (RefusePortsBeyondMap(m_strFilterPorts, framework::HighestPortOfBitmap(kFilterPortMapBytes),
+                           kFilterNotAddedMessage))
     return;
   AddFilterRow(m_filterList, m_filterCells,
                {framework::SetCell(m_strServerIp), framework::SetCell(m_strMac),

@@ -61,6 +61,9 @@ inline constexpr int kFilterColumnPorts = 2;
 inline constexpr const char* kInvalidIpMessage = "Invalid IP Address !";
 inline constexpr const char* kInvalidMacMessage = "Invalid MAC Address !";
 inline constexpr UINT kInputPortErrorMessage = 127;  // "Input port error!"
+// A new entry naming a port its map cannot hold: nothing is added. "%d"
+// stands for the highest port a new entry's map (kFilterPortMapBytes) holds.
+inline constexpr UINT kFilterNotAddedMessage = 134;
 
 using PortStateReader = framework::PageReader<framework::ReadTarget, PortStateRow>;
 using FilterReader = framework::PageReader<framework::ReadTarget, FilterRow>;
@@ -97,8 +100,10 @@ class CTrafficApply : public framework::CPortRangePage {
 
   // A filter entry's ports are valid when the text is a non-empty port list
   // whose ports the switch has (`portCount`). Add then refuses a port the
-  // entry's map cannot hold (its width as read, kFilterPortMapBytes for a
-  // new entry) with framework::kPortBeyondMapMessage.
+  // entry's map cannot hold: an entry listed keeps its ports, with
+  // framework::kPortBeyondMapMessage (its map in the width it was read in);
+  // a new entry is not added, with kFilterNotAddedMessage (its map in
+  // kFilterPortMapBytes).
   [[nodiscard]] static bool IsValidFilterPorts(const std::string& ports, int portCount);
 
  protected:

@@ -28,11 +28,11 @@ constexpr const char* kNoChoice = "";
 }  // namespace
 
 PortStateRow PortStateRowOf(const framework::WalkRow& values) {
-  // Any state but "enabled" has always shown as "Disabled"; one the page
-  // cannot name still does, but goes back to the switch only as the person
-  // sets it.
-  return {framework::ReadCell(values, kPortValue),
-          framework::NamedCell(values, kPortStateValue, kPortStateNames, kStateDisabled)};
+  // A state the page cannot name is shown as such, and goes back to the
+  // switch only as the person sets it.
+  return {
+      framework::ReadCell(values, kPortValue),
+      framework::NamedCell(values, kPortStateValue, kPortStateNames, framework::kUnnamedStateText)};
 }
 
 FilterRow FilterRowOf(const framework::WalkRow& values) {

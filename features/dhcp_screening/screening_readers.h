@@ -29,7 +29,7 @@ inline constexpr const char* kThirtyMinutes = "30 mins";
 // The values the switch holds and the page's names for them, for reading
 // and writing alike.
 // Port state: 1 enabled, 2 disabled. The page shows any other value as
-// "Disabled" too, but that one it never writes.
+// framework::kUnnamedStateText and never writes it.
 inline constexpr framework::CellName kPortStateNames[] = {{"1", kStateEnabled},
                                                           {"2", kStateDisabled}};
 inline constexpr framework::CellName kTrapLogNames[] = {{"1", kStateEnabled},
@@ -40,7 +40,7 @@ inline constexpr framework::CellName kDurationNames[] = {
 // One row of the port list.
 struct PortStateRow {
   framework::Cell port;   // the port number as the switch gives it (decimal text)
-  framework::Cell state;  // kStateEnabled or kStateDisabled
+  framework::Cell state;  // kStateEnabled, kStateDisabled or (unnamed) "Other"
 
   friend bool operator==(const PortStateRow&, const PortStateRow&) = default;
 };
@@ -73,7 +73,7 @@ struct GlobalState {
 // of another kind is a cell not read; a MAC shorter than 6 bytes reads as if
 // padded with zeros.
 // Port row: (port index, port state); a state value kPortStateNames does not
-// name shows "Disabled" and is not written.
+// name shows framework::kUnnamedStateText and is not written.
 [[nodiscard]] PortStateRow PortStateRowOf(const framework::WalkRow& values);
 // Filter row: (server IP, MAC bytes, port map bytes); every port of every
 // byte of the map.

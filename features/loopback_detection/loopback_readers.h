@@ -39,8 +39,8 @@ using GlobalReaderContext = platform::ui::ReaderContext<GlobalCells>;
 
 // The list row of a walked row (port index, state, loop status). A value
 // the row lacks, or one of another kind, is a cell not read, shown empty; a
-// port state neither name stands for is unnamed, shown "Disabled" as ever
-// and never written.
+// port state neither name stands for is unnamed, shown "Other"
+// (kUnnamedPortStateText) and never written.
 [[nodiscard]] LoopbackPortRow PortRowOf(const framework::WalkRow& values);
 // The global cells of a read row, by position (state, interval, recover
 // time, mode); a state or mode no name stands for is unnamed and shows no

@@ -20,10 +20,10 @@ inline constexpr std::string_view kVlanBasedText = "VLAN Based";
 
 // The states of a port's detection and of the global state: "1" "Enabled",
 // "2" "Disabled". Another value is no state the page names: a port's shows
-// as kUnnamedPortStateText, as the page always showed it, a global state's
-// as no entry, and neither is written back.
+// as kUnnamedPortStateText, a global state's as no entry, and neither is
+// written back.
 [[nodiscard]] std::span<const framework::CellName> StateNames();
-inline constexpr std::string_view kUnnamedPortStateText = kDisabledText;
+inline constexpr std::string_view kUnnamedPortStateText = framework::kUnnamedStateText;
 // The modes: "1" "VLAN Based", "2" "Port Based"; another value shows no
 // entry and is not written back.
 [[nodiscard]] std::span<const framework::CellName> ModeNames();

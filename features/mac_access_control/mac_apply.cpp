@@ -8,7 +8,6 @@
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "platform/ui/ddx.h"
-#include "platform/ui/message_box.h"
 
 namespace macauth {
 namespace {
@@ -258,7 +257,7 @@ int CTrafficApply::FindMacRow(const std::string& mac) const {
 void CTrafficApply::OnUpdateMacEntry() {
   UpdateData(TRUE);
   if (m_strMac.size() != framework::kMacDigits || !framework::IsValidMac(m_strMac)) {
-    AfxMessageBox(kInvalidMacMessage, MB_OK);
+    ShowMessageText(kInvalidMacMessage);
     return;
   }
   // One row per address, whatever case it was typed in.

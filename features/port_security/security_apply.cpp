@@ -12,7 +12,6 @@
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
-#include "platform/ui/message_box.h"
 
 namespace velloc {
 namespace {
@@ -203,7 +202,7 @@ void CTrafficApply::RefuseBindingPorts() {
     refused += *port + kRefusedPortSeparator;
   }
   if (!refused.empty())
-    AfxMessageBox(refused + kRefusedPortsJoin + ModuleString(kBindingRefusedMessage), MB_OK);
+    ShowMessageText(refused + kRefusedPortsJoin + ModuleString(kBindingRefusedMessage));
 }
 
 void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {

@@ -8,7 +8,6 @@
 #include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "platform/ui/ddx.h"
-#include "platform/ui/message_box.h"
 
 namespace ondrel {
 namespace {
@@ -181,7 +180,7 @@ void CTrafficApply::OnUpdate() {
   const StormEntriesCheck check = CheckStormEntries(m_strCountDown, m_strInterval, m_strThreshold,
                                                     m_nThresholdMinimum, m_nThresholdMaximum);
   if (check.error) {
-    AfxMessageBox(check.error, MB_OK);
+    ShowMessageText(check.error);
     return;
   }
   // A combo without an entry, and an entry left empty, leave their column

@@ -47,10 +47,10 @@ struct StormFlags {
 [[nodiscard]] std::optional<StormFlags> StormTypeFlags(std::string_view typeText);
 
 // The actions the page names: "1" "Shutdown", "2" "Drop". Another value
-// read is shown as kUnnamedActionText, as the page always showed it, but it
-// names no action of the page's, so it is never written back.
+// read is shown as kUnnamedActionText, no action the page names, and it is
+// never written back.
 [[nodiscard]] std::span<const framework::CellName> ActionNames();
-inline constexpr std::string_view kUnnamedActionText = "Drop";
+inline constexpr std::string_view kUnnamedActionText = framework::kUnnamedStateText;
 
 // "1" reads "yes", any other value "no".
 [[nodiscard]] std::string_view ShutdownForeverText(std::string_view value);

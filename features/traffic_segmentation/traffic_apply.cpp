@@ -119,18 +119,20 @@ void CTrafficApply::FinishRead() {
 int CTrafficApply::HighestWritablePort() const {
   if (!m_pModel)
     return framework::kNoHighestPort;
-  int highest = framework::HighestPortOfBitmap(m_pModel->bitmapBytes);
-  bool anyRow = false;
-  for (const PortMapRow& row : PortRows()) {
+  // Only the rows the entry goes to limit it: a narrow bitmap elsewhere
+  // takes nothing of it.
+  int highest = framework::kNoHighestPort;
+  for (const int row : framework::RowsOfRange(m_portList, m_fromPort, m_toPort)) {
     // A row whose source port was not read is never written.
-    if (!row.sourcePort.IsSendable())
+    if (!m_portCells.At(row, kPortColumnSource).IsSendable())
       continue;
-    const int rowHighest =
-        framework::HighestWritablePort(row.forwardingPorts, m_pModel->bitmapBytes);
-    highest = anyRow ? std::min(highest, rowHighest) : rowHighest;
-    anyRow = true;
+    highest =
+        std::min(highest, framework::HighestWritablePort(m_portCells.At(row, kPortColumnForwarding),
+                                                         m_pModel->bitmapBytes));
   }
-  return highest;
+  return highest != framework::kNoHighestPort
+             ? highest
+             : framework::HighestPortOfBitmap(m_pModel->bitmapBytes);
 }
 
 void CTrafficApply::OnChangePorts() {

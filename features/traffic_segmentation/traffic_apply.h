@@ -6,8 +6,8 @@
 // read or the user set to each chosen switch, then saves the switches that
 // took them all. While the reader runs, Apply writes nothing and says so
 // (framework::CFeatureApplyPage). A bitmap is shown whole and written in the
-// width it was read in; a port the bitmaps cannot hold is refused where it
-// is entered.
+// width it was read in; a port the bitmaps of the rows it goes to cannot
+// hold is refused where it is entered, and again at Update.
 //
 // UI thread. The record store (the sheet) must outlive the page. The one
 // reader slot is shared by both forms of listing the table: a start
@@ -67,8 +67,11 @@ class CTrafficApply : public framework::CPortRangePage {
   // The port-list text of the edit.
   std::string m_strPorts;
 
-  // The highest port every row the page can write can hold: the narrowest
-  // of their bitmaps (each in the width it was read in, or the model's);
+  // The highest port the rows From..To choose now can hold (the rows Update
+  // would change): the narrowest of their bitmaps, each in the width it was
+  // read in, or the model's for one not read or read as zero bytes. Rows
+  // that are never written (their source port not read) do not count; with
+  // no row that counts, what a bitmap the page makes holds.
   // framework::kNoHighestPort without a model.
   [[nodiscard]] int HighestWritablePort() const;
 

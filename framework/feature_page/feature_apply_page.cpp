@@ -180,7 +180,18 @@ void CFeatureApplyPage::OnDeviceListClick(NMHDR*, LRESULT* result) {
 
 void CFeatureApplyPage::TakeReadEnd(ReadKind kind, ReadEnd end) {
   // Several tables may stop short in one reading: one word says it.
-  switch (reading_.TakeReadEnd(kind, end, !IsReading())) {
+  const ReadingWord word = reading_.TakeReadEnd(kind, end, !IsReading());
+  // A box of the page is open (this end arrived in its loop): the word
+  // follows once the box has closed, not over it.
+  if (openMessageBoxes_ > 0 && word != ReadingWord::kNone) {
+    heldReadingWord_ = word;
+    return;
+  }
+  SayReadingWord(word);
+}
+
+void CFeatureApplyPage::SayReadingWord(ReadingWord word) {
+  switch (word) {
     case ReadingWord::kTableCutShort:
       ShowMessage(kTableCutShortMessage);
       break;
@@ -280,8 +291,16 @@ std::string CFeatureApplyPage::ModuleString(UINT id) const {
   return platform::resources::FindString(context_.resources, id).value_or(std::string());
 }
 
+void CFeatureApplyPage::ShowMessageText(const std::string& text) {
+  ++openMessageBoxes_;
+  AfxMessageBox(text, MB_OK);
+  --openMessageBoxes_;
+  if (openMessageBoxes_ == 0)
+    SayReadingWord(std::exchange(heldReadingWord_, ReadingWord::kNone));
+}
+
 void CFeatureApplyPage::ShowMessage(UINT id) {
-  AfxMessageBox(ModuleString(id), MB_OK);
+  ShowMessageText(ModuleString(id));
 }
 
 void CFeatureApplyPage::CheckTypedPorts(CEdit& entry, std::string& ports, UINT refusedMessage,
@@ -336,18 +355,18 @@ void CFeatureApplyPage::ToggleAllPorts(bool& allPorts, CButton& button, CEdit& e
   entry.SetWindowText(text);
 }
 
-bool CFeatureApplyPage::RefusePortsBeyondMap(std::string_view ports, int highestPort) {
+bool CFeatureApplyPage::RefusePortsBeyondMap(std::string_view ports, int highestPort, UINT id) {
   if (HighestNumberIn(ports) <= highestPort)
     return false;
-  ShowPortBeyondMapMessage(highestPort);
+  ShowPortBeyondMapMessage(highestPort, id);
   return true;
 }
 
-void CFeatureApplyPage::ShowPortBeyondMapMessage(int highestPort) {
-  std::string text = ModuleString(kPortBeyondMapMessage);
+void CFeatureApplyPage::ShowPortBeyondMapMessage(int highestPort, UINT id) {
+  std::string text = ModuleString(id);
   if (const std::size_t at = text.find(kHighestPortMark); at != std::string::npos)
     text.replace(at, std::string_view(kHighestPortMark).size(), std::to_string(highestPort));
-  AfxMessageBox(text, MB_OK);
+  ShowMessageText(text);
 }
 
 void CFeatureApplyPage::SetCaptionFont(int id) {

@@ -154,7 +154,10 @@ class CFeatureApplyPage : public CPropertyPage {
   // is a gap of the reading. The reading says once what it lacked
   // (ReadingGaps::TakeReadEnd): a table not read to its end
   // (kTableCutShortMessage), or, once every reader has ended, that nothing
-  // could be read at all (kNothingReadMessage).
+  // could be read at all (kNothingReadMessage). A message box keeps the
+  // window thread's queue moving while it is open, so a run can end inside
+  // one of the page's boxes: what the reading says then waits until that
+  // box has closed (ShowMessageText), and is never shown over it.
   void TakeReadEnd(ReadKind kind, ReadEnd end);
 
   // The switch the readers read: the first record on activation, a clicked
@@ -271,10 +274,16 @@ class CFeatureApplyPage : public CPropertyPage {
 
   // A string of the module's string table; empty when it has none.
   [[nodiscard]] std::string ModuleString(UINT id) const;
+  // A message box with `text` and an OK button. Every message box of the
+  // page goes through here (the page's own as well as the skeleton's): what
+  // a reading says while one is open is shown once it has closed
+  // (TakeReadEnd).
+  void ShowMessageText(const std::string& text);
   // A message box with string `id` and an OK button.
   void ShowMessage(UINT id);
-  // Message kPortBeyondMapMessage naming `highestPort`.
-  void ShowPortBeyondMapMessage(int highestPort);
+  // Message `id` (by default kPortBeyondMapMessage; a page may name its own
+  // string for the same refusal) with its "%d" standing for `highestPort`.
+  void ShowPortBeyondMapMessage(int highestPort, UINT id = kPortBeyondMapMessage);
 
   // The port-list entry changed; `ports` is the page's value of the entry,
   // which goes into port maps holding ports up to `highestPort`. The page's
@@ -299,10 +308,11 @@ class CFeatureApplyPage : public CPropertyPage {
   // nothing changes.
   void ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry, std::string& ports,
                       int highestPort);
-  // True, after message kPortBeyondMapMessage, when `ports` names a port
-  // above `highestPort`: the port map it would go into cannot hold it
-  // (Update and Add refuse it so).
-  bool RefusePortsBeyondMap(std::string_view ports, int highestPort);
+  // True, after message `id` (ShowPortBeyondMapMessage), when `ports` names
+  // a port above `highestPort`: the port map it would go into cannot hold
+  // it (Update and Add refuse it so).
+  bool RefusePortsBeyondMap(std::string_view ports, int highestPort,
+                            UINT id = kPortBeyondMapMessage);
   // Adds `styles` to `list`'s extended styles and inserts `columns` in
   // order, their headings from the module's string table.
   void SetUpReportList(CListCtrl& list, std::span<const platform::ui::ColumnLayout> columns,
@@ -324,6 +334,8 @@ class CFeatureApplyPage : public CPropertyPage {
   // dropped. At every reading's start and when the window goes.
   void SupersedeReaders();
   void ShowResult(int row, bool succeeded);
+  // The message of what the reading said (none for ReadingWord::kNone).
+  void SayReadingWord(ReadingWord word);
   // Sends `requests` to `target` as ApplyToEverySwitch says and saves it;
   // true for "Succeed". `moved(k)` follows the k-th request sent.
   [[nodiscard]] bool WriteSwitch(const CDeviceRecord& target,
@@ -338,6 +350,10 @@ class CFeatureApplyPage : public CPropertyPage {
   ReadingGaps reading_;
   // The page's readers, in the order they were made.
   std::vector<FeaturePageReader*> readers_;
+  // The page's message boxes open now (one may open inside another's
+  // loop), and what the reading said while one was open.
+  int openMessageBoxes_ = 0;
+  ReadingWord heldReadingWord_ = ReadingWord::kNone;
 };
 
 }  // namespace framework

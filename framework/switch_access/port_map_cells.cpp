@@ -22,7 +22,8 @@ Cell ReadPortMapCell(const WalkRow& values, std::size_t index) {
 }
 
 std::size_t PortMapWidth(const Cell& map, std::size_t widthNotRead) {
-  return map.asRead ? map.asRead->size() : widthNotRead;
+  // Zero bytes hold no port: such a map takes a width that can hold one.
+  return map.asRead && !map.asRead->empty() ? map.asRead->size() : widthNotRead;
 }
 
 int HighestWritablePort(const Cell& map, std::size_t widthNotRead) {

@@ -6,8 +6,9 @@
 // and the bytes are kept beside the text (Cell::asRead). They tell the width
 // the map is written back in, so that no port the switch holds is dropped:
 // a map sent unchanged goes back as it came, one the person changed in the
-// width it was read in. Only a map that was not read (a row the person
-// makes) takes the width the page writes for its model.
+// width it was read in. A map that was not read (a row the person makes),
+// and one read as zero bytes, which tell no width, take the width the page
+// writes for its model.
 //
 // Pure functions; usable on any thread.
 #pragma once
@@ -27,7 +28,7 @@ namespace framework {
 
 // The width in bytes `map` is written in: the width it was read in (also
 // once the person changed it: TakenCell keeps the bytes); `widthNotRead` for
-// a map that was not read.
+// a map that was not read or was read as zero bytes.
 [[nodiscard]] std::size_t PortMapWidth(const Cell& map, std::size_t widthNotRead);
 
 // The highest port `map` can be written with (HighestPortOfBitmap of its

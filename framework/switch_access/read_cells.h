@@ -86,9 +86,14 @@ template <class Show>
   return cell;
 }
 
+// What a list shows for a state of the switch its page has no name for: no
+// name of a state the switch does not hold.
+inline constexpr std::string_view kUnnamedStateText = "Other";
+
 // A state of the switch shown by its name in `names`: kRead with the name
-// of the value read; kUnnamed with `unnamedText` ("Other") for a value no
-// entry names; kNotRead with an empty text for a value not read.
+// of the value read; kUnnamed with `unnamedText` (kUnnamedStateText in a
+// list, empty for a choice) for a value no entry names; kNotRead with an
+// empty text for a value not read.
 [[nodiscard]] Cell NamedCell(const WalkRow& values, std::size_t index,
                              std::span<const CellName> names, std::string_view unnamedText);
 

@@ -247,8 +247,8 @@ const PageCase kPageCases[] = {
       Shown{"1|Enabled", "2|Disabled", "3|Enabled", "4|Disabled", "10.90.90.1|00A0C9010203|1-3,5",
             "trap/log: Enabled", "duration: 5 mins"}}},
     // An honest switch holding values the page has no name for: port 2's
-    // state 3 shows "Disabled", the globals 0 and 9 no choice; none of them
-    // is written.
+    // state 3 shows "Other", the globals 0 and 9 no choice; none of them is
+    // written.
     {"ValuesWithoutAName",
      WithUnnamedValues(),
      kShape,
@@ -256,7 +256,7 @@ const PageCase kPageCases[] = {
       {"Succeed"},
       Concat({PortWrites({1, 3, 4}), kSave}),
       {},
-      Shown{"1|Enabled", "2|Disabled", "3|Enabled", "4|Disabled", "10.90.90.1|00A0C9010203|1-3,5",
+      Shown{"1|Enabled", "2|Other", "3|Enabled", "4|Disabled", "10.90.90.1|00A0C9010203|1-3,5",
             "192.168.1.254|0011223344FF|7,20-22", "trap/log:", "duration:"}}},
 };
 

@@ -15,6 +15,9 @@ constexpr int kKrt4220Ports = 52;
 const std::string kServer1 = "10.90.90.1.0.160.201.1.2.3";
 const std::string kServer2 = "10.90.90.2.0.160.201.1.2.3";
 const std::string kServer3 = "10.90.90.3.0.160.201.1.2.3";
+constexpr const char* kFilterNotAddedText =
+    "The filter was not added: a new filter's port map is written in 4 bytes, which hold ports up "
+    "to 32 only.";
 
 // Every port's state as read: screening off.
 Sent PortStateWrites() {
@@ -93,8 +96,10 @@ TEST_F(ScreeningPortMapTest, AMapHoldingPort33IsShownWithItAndSurvivesAnApply) {
 }
 
 // Add refuses a port the entry's map cannot hold, naming the highest it can:
-// 32 for a new entry and for one read in 4 bytes, 64 for one read in 8.
-// Nothing is sent for a refused port; what was taken goes out in its width.
+// 32 for one read in 4 bytes, 64 for one read in 8; a new entry is not
+// added at all, and the message says so and why (its map is made in 4
+// bytes). Nothing is sent for a refused port; what was taken goes out in
+// its width.
 TEST_F(ScreeningPortMapTest, APortTheMapCannotHoldIsRefusedAtAdd) {
   const std::vector<FilterEntry> filters = {
       Filter("10.90.90.1", "00A0C9010203", "E8000000"),
@@ -107,21 +112,19 @@ TEST_F(ScreeningPortMapTest, APortTheMapCannotHoldIsRefusedAtAdd) {
     struct Step {
       const char* server;
       const char* ports;
-      int refusedAbove;  // 0: taken
+      std::vector<std::string> messages;  // none: taken
     };
     const Step steps[] = {
-        {"10.90.90.3", "30-33", 32},  // a new entry: 4 bytes
-        {"10.90.90.1", "33", 32},     // read in 4 bytes
-        {"10.90.90.2", "40,52", 0},   // read in 8 bytes
-        {"10.90.90.3", "30-32", 0},
+        {"10.90.90.3", "1,40", {kFilterNotAddedText}},  // a new entry: 4 bytes
+        {"10.90.90.1", "33", {PortBeyondMapText(32)}},  // read in 4 bytes
+        {"10.90.90.2", "40,52", {}},                    // read in 8 bytes
+        {"10.90.90.3", "30-32", {}},
     };
     for (const Step& step : steps) {
       SCOPED_TRACE(std::string(step.server) + " " + step.ports);
       ui_.ClearMessageBoxes();
       ASSERT_TRUE(AddFilter(run, step.server, "00A0C9010203", step.ports));
-      EXPECT_EQ(ui_.MessageTexts(),
-                step.refusedAbove ? std::vector<std::string>{PortBeyondMapText(step.refusedAbove)}
-                                  : std::vector<std::string>{});
+      EXPECT_EQ(ui_.MessageTexts(), step.messages);
     }
     EXPECT_EQ(run.ListRows(kFilterList), taken);
     ASSERT_TRUE(run.ClickButton(kApply));

@@ -26,7 +26,7 @@ std::vector<int> Radios(const ModalDriver& run) {
 
 TEST_F(ScreeningPageTest, ShowsTheFirstSwitchsPortsFiltersAndGlobals) {
   std::vector<int> states = PortStates(28, {1, 2, 9});
-  states[3] = 3;  // neither enabled nor disabled
+  states[3] = 3;  // neither enabled nor disabled: "Other"
   AddSwitch("10.1.0.1", "KRT4220",
             {.portStates = states,
              .globals = std::pair{2, 3},
@@ -54,7 +54,7 @@ TEST_F(ScreeningPageTest, ShowsTheFirstSwitchsPortsFiltersAndGlobals) {
         const Rows ports = run.ListRows(kPortList);
         EXPECT_EQ(ports[0], (std::vector<std::string>{"1", "Enabled"}));
         EXPECT_EQ(ports[2], (std::vector<std::string>{"3", "Disabled"}));
-        EXPECT_EQ(ports[3], (std::vector<std::string>{"4", "Disabled"}));
+        EXPECT_EQ(ports[3], (std::vector<std::string>{"4", "Other"}));
         EXPECT_EQ(ports[8], (std::vector<std::string>{"9", "Enabled"}));
         EXPECT_EQ(ports[27], (std::vector<std::string>{"28", "Disabled"}));
         EXPECT_EQ(run.ComboEntries(kFrom), Numbers(1, 28));

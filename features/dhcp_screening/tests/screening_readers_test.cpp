@@ -23,10 +23,10 @@ using framework::testing_page::UnnamedAs;
 TEST(ScreeningRows, PortStatesAreNamedOnlyFor1And2) {
   EXPECT_EQ(PortStateRowOf({"7", "1"}), (PortStateRow{ReadAs("7"), ReadAs("Enabled")}));
   EXPECT_EQ(PortStateRowOf({"7", "2"}), (PortStateRow{ReadAs("7"), ReadAs("Disabled")}));
-  // Any other value still shows "Disabled", but as a state the page cannot
-  // name: it is not written back.
-  EXPECT_EQ(PortStateRowOf({"7", "3"}), (PortStateRow{ReadAs("7"), UnnamedAs("Disabled")}));
-  EXPECT_EQ(PortStateRowOf({"7", "11"}), (PortStateRow{ReadAs("7"), UnnamedAs("Disabled")}));
+  // Any other value shows "Other", a state the page cannot name: it is not
+  // written back.
+  EXPECT_EQ(PortStateRowOf({"7", "3"}), (PortStateRow{ReadAs("7"), UnnamedAs("Other")}));
+  EXPECT_EQ(PortStateRowOf({"7", "11"}), (PortStateRow{ReadAs("7"), UnnamedAs("Other")}));
   EXPECT_EQ(PortStateRowOf({"7"}), (PortStateRow{ReadAs("7"), kNotReadCell})) << "a missing value";
   EXPECT_EQ(PortStateRowOf(OtherKindAt({"7", "1"}, 1)), (PortStateRow{ReadAs("7"), kNotReadCell}));
   EXPECT_EQ(PortStateRowOf(OtherKindAt({"7", "1"}, 0)),

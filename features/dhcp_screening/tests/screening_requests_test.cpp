@@ -83,10 +83,10 @@ TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {
 
 TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
   const ScreeningEdits edits{
-      .ports = {{kNotReadCell, SetCell("Enabled")},    // the port not read
-                {ReadAs("2"), kNotReadCell},           // the state not read
-                {ReadAs("3"), UnnamedAs("Disabled")},  // a state without a name
-                {ReadAs("4"), SetCell("Other")},       // no value has that name
+      .ports = {{kNotReadCell, SetCell("Enabled")},  // the port not read
+                {ReadAs("2"), kNotReadCell},         // the state not read
+                {ReadAs("3"), UnnamedAs("Other")},   // a state without a name
+                {ReadAs("4"), SetCell("Other")},     // no value has that name
                 {ReadAs("5"), ReadAs("Disabled")}},
       .globals = {kNotReadCell, UnnamedAs("")},
       .pendingDeletions = {{ReadAs("10.0.0.1"), kNotReadCell, kNotReadCell},

@@ -1,7 +1,8 @@
 // The guest VLAN's member-port bitmap read, shown and sent whole: every
 // port of every byte is shown, the bitmap goes back in the width it was
-// read in, and a port it cannot hold is refused where it is entered
-// (typing, ALL) with the highest port it can.
+// read in (the model's for one read as zero bytes), and a port it cannot
+// hold is refused where it is entered (typing, ALL) with the highest port
+// it can.
 #include "features/guest_vlan/tests/guest_vlan_page_fixture.h"
 
 namespace solvane::testing_page {
@@ -69,6 +70,34 @@ TEST_F(GuestVlanPageTest, APortTheBitmapCannotHoldIsRefusedWhereItIsEntered) {
   Run({Record("10.7.0.2", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
     EXPECT_TRUE(WaitForRead(run, page, {"default", "2,16", kSortedNames})) << "read again";
   });
+  ExpectNoUiErrors();
+}
+
+// A KRT4220 (28 ports) answering its guest VLAN's bitmap as zero bytes,
+// which tell no width: the bitmap takes the model's 4 bytes, so typed ports
+// and ALL are taken and go out in those 4 bytes.
+TEST_F(GuestVlanPageTest, ABitmapReadAsZeroBytesTakesPortsInTheModelsWidth) {
+  const auto& target = AddSwitch("10.7.0.3", {.ports = ""});
+  Run({Record("10.7.0.3", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
+    ASSERT_TRUE(WaitForRead(run, page, {"guests", "", kSortedNames}));
+    ASSERT_TRUE(run.TypeText(kEdit, "2,5"));
+    EXPECT_EQ(run.Text(kEdit), "2,5");
+    ASSERT_TRUE(run.ClickButton(kAll));
+    EXPECT_EQ(run.Text(kEdit), "1-28");
+    ASSERT_TRUE(run.ClickButton(kUpdate));
+    EXPECT_TRUE(ui_.MessageTexts().empty());
+    EXPECT_EQ(run.Text(kPorts), "1-28");
+    ASSERT_TRUE(run.ClickButton(kApply));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
+  });
+  EXPECT_EQ(
+      Sets(target),
+      (Sent{
+          {kStateOid, "2"}, {kNameOid, Hex("default")}, {kPortsOid, "FFFFFFF0"}, {kSaveOid, "5"}}));
+  Run({Record("10.7.0.3", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
+    EXPECT_TRUE(WaitForRead(run, page, {"default", "1-28", kSortedNames})) << "read again";
+  });
+  EXPECT_EQ(target.Get(O(kPortsOid)), Octets(Bytes({0xFF, 0xFF, 0xFF, 0xF0})));
   ExpectNoUiErrors();
 }
 

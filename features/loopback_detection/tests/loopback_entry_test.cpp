@@ -100,7 +100,7 @@ TEST_F(PortEntryTest, ClickingRowsSetsTheRangeAndKeepsTheTypedGlobals) {
 }
 
 // A clicked row shows in the port state combo only what its cell names: no
-// entry for a state the page cannot name (shown as "Disabled") nor for one
+// entry for a state the page cannot name (listed as "Other") nor for one
 // not read, none of the row clicked before either. Update then leaves the
 // rows' states alone, and Apply writes only the states read or chosen: the
 // switch keeps the others, read again.
@@ -118,7 +118,7 @@ TEST_F(LoopbackPageTest, AClickedRowShowsOnlyTheStateItsCellNamesAndUpdateSetsOn
       states.push_back(row[kPortColumnState]);
     return states;
   };
-  const std::vector<std::string> held = {"Enabled", "Disabled", "Disabled", ""};
+  const std::vector<std::string> held = {"Enabled", "Disabled", "Other", ""};
   Run({Record("10.3.0.9", "KVN4420-10")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 4));
     ASSERT_TRUE(run.ClickListCell(kPortList, 0, 0));

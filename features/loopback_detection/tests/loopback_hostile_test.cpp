@@ -144,8 +144,8 @@ const HostileCaseRow kHostileCases[] = {
 FEATURE_PAGE_HOSTILE_CASES(LoopbackPageTest, kHostilePage, kHostileCases);
 
 // The page's own cases: globals that cannot be read, and states the page
-// has no name for. What it cannot name it shows as ever ("Disabled" for a
-// port, no entry for a global) and never writes back.
+// has no name for. What it cannot name it shows as no state of its own
+// ("Other" for a port, no entry for a global) and never writes back.
 
 const OwnHostileCase kOwnCases[] = {
     // The global read answered with an error: no global shows, none is
@@ -167,7 +167,7 @@ const OwnHostileCase kOwnCases[] = {
               {{kOids.interval, "10"}, {kOids.recoverTime, "60"}},
               kSave}),
       {},
-      Shown{"1|Enabled|Normal", "2|Disabled|Normal", "3|Enabled|Normal", "globals: |10||60"}}},
+      Shown{"1|Enabled|Normal", "2|Other|Normal", "3|Enabled|Normal", "globals: |10||60"}}},
 };
 
 FEATURE_PAGE_OWN_HOSTILE_CASES(LoopbackPageTest, kOwnCases);

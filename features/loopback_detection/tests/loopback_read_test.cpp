@@ -33,7 +33,7 @@ TEST_F(LoopbackPageTest, ShowsTheFirstSwitchsPortsAndGlobalSettings) {
                                              {"2", "Disabled", "Loop"},
                                              {"3", "Enabled", "Error"},
                                              {"4", "Disabled", "None"},
-                                             {"5", "Disabled", "None"}}));
+                                             {"5", "Other", "None"}}));
     EXPECT_EQ(run.ComboEntries(kFromPortId), Numbers(1, 5));
     EXPECT_EQ(run.ComboEntries(kToPortId), Numbers(1, 5));
     EXPECT_EQ(run.Text(kFromPortId), "1");

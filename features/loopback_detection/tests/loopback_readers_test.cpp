@@ -16,11 +16,10 @@ Cell Read(const char* text) {
 TEST(LoopbackReaders, PortRowsByPosition) {
   EXPECT_EQ(PortRowOf({"7", "1", "2"}), (LoopbackPortRow{Read("7"), Read("Enabled"), "Loop"}));
   EXPECT_EQ(PortRowOf({"8", "2", "9"}), (LoopbackPortRow{Read("8"), Read("Disabled"), "None"}));
-  // A state neither name stands for shows "Disabled", as ever, but is no
-  // state the page names.
-  EXPECT_EQ(PortRowOf({"6", "3", "1"}),
-            (LoopbackPortRow{Read("6"), Cell{.text = "Disabled", .state = CellState::kUnnamed},
-                             "Normal"}));
+  // A state neither name stands for shows "Other": no state the page names.
+  EXPECT_EQ(
+      PortRowOf({"6", "3", "1"}),
+      (LoopbackPortRow{Read("6"), Cell{.text = "Other", .state = CellState::kUnnamed}, "Normal"}));
   // Values missing, or of another kind, are not read: nothing made up.
   EXPECT_EQ(PortRowOf({"9"}), (LoopbackPortRow{Read("9"), Cell{}, ""}));
   framework::WalkRow otherKind{"5", "1", "1"};

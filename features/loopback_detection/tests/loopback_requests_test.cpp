@@ -32,7 +32,7 @@ TEST(LoopbackRequests, EveryPortRowReadOrSetThenTheGlobalSettings) {
       // Left alone: a state not read, one the page cannot name, a port not
       // read.
       {Read("4"), Cell{}, "None"},
-      {Read("5"), Cell{.text = "Disabled", .state = CellState::kUnnamed}, "None"},
+      {Read("5"), Cell{.text = "Other", .state = CellState::kUnnamed}, "None"},
       {Cell{}, framework::SetCell("Enabled"), ""},
   };
   const std::string state = "1.3.6.1.4.1.171.11.64.1.2.12.2.1.1.2.";

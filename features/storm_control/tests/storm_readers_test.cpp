@@ -66,12 +66,12 @@ TEST(StormRows, ShowTheSwitchsValues) {
        {{"1", "None", "Shutdown", "512", "0", "5", "yes"}, "rrrrrr"}},
       {{"2", "2", "1", "1", "2", "64", "5", "30", "2"},
        {{"2", "Broadcast", "Drop", "64", "5", "30", "no"}, "rrrrrr"}},
-      // An action the page cannot name shows "Drop", as ever, but is no
-      // action of the page's.
+      // An action the page cannot name shows "Other": no action of the
+      // page's.
       {{"3", "1", "2", "1", "3", "0", "30", "6", "0"},
-       {{"3", "Multicast", "Drop", "0", "30", "6", "no"}, "rrurrr"}},
+       {{"3", "Multicast", "Other", "0", "30", "6", "no"}, "rrurrr"}},
       {{"4", "1", "1", "2", "0", "1", "7", "8", "1"},
-       {{"4", "Unknown unicast", "Drop", "1", "7", "8", "yes"}, "rrurrr"}},
+       {{"4", "Unknown unicast", "Other", "1", "7", "8", "yes"}, "rrurrr"}},
       {{"5", "2", "2", "1", "1", "9", "0", "5", "2"},
        {{"5", "Broadcast+Multicast", "Shutdown", "9", "0", "5", "no"}, "rrrrrr"}},
       {{"6", "2", "1", "2", "1", "9", "0", "5", "2"},

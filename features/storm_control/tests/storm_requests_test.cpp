@@ -72,7 +72,7 @@ TEST(StormPortRequests, CarryTheRowInSevenIntegersIndexedByItsPort) {
 TEST(StormPortRequests, LeaveOutWhatWasNotReadNorSet) {
   const StormModel& kvn4520 = Model("KVN4520");
   const StormRow row = ReadRow("7", "Broadcast", "Shutdown", "2048", "10", "20");
-  const framework::Cell unnamed{.text = "Drop", .state = framework::CellState::kUnnamed};
+  const framework::Cell unnamed{.text = "Other", .state = framework::CellState::kUnnamed};
   struct Case {
     const char* what;
     StormRow row;

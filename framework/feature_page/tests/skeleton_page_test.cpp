@@ -2,9 +2,10 @@
 // switch's table of ports, one value each) and one reader. What the
 // skeleton owns, played through the scripted front end against the
 // in-memory agent and checked by each switch's SET log and by reading the
-// switches again: Apply while reading, a silent switch among several,
-// nothing to send, another switch clicked during a read (and a person in a
-// hurry around it), and the hostile cases every page is put through.
+// switches again: Apply while reading (and a reading's word that arrives
+// meanwhile), a silent switch among several, nothing to send, another
+// switch clicked during a read (and a person in a hurry around it), and the
+// hostile cases every page is put through.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -406,6 +407,55 @@ TEST_F(SkeletonPageTest, ClickingASilentSwitchReadsNothingAndWritesNothing) {
   EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kNothingReadText, kNothingSentText}));
   ExpectNoUiErrors();
 }
+
+// Apply pressed when the read has ended but its end has not reached the
+// page yet: the box saying the page still reads keeps the window thread's
+// queue moving, and the end arrives while it is open. What the reading
+// lacked is said once that box has closed, never over it: a walk cut short
+// after two rows, or a switch that answered nothing. Nothing is written.
+struct WordAfterBoxCase {
+  const char* name;
+  int walkAnswers;  // walk requests answered before the switch falls silent
+  const char* word;
+  Shown listed;
+};
+
+const WordAfterBoxCase kWordAfterBoxCases[] = {
+    {"TableCutShort", 2, kTableCutShortText, Rows({10, 20})},
+    {"NothingRead", 0, kNothingReadText, {}},
+};
+
+class WordAfterBoxTest : public SkeletonPageTest,
+                         public ::testing::WithParamInterface<WordAfterBoxCase> {};
+
+TEST_P(WordAfterBoxTest, AReadingsWordWaitsForTheOpenBoxToClose) {
+  auto& target = AddSwitch(first_.m_strIP, kFirstValues);
+  const SwitchValues held = ValuesOf(first_);
+  const auto gate = std::make_shared<GatedTransport>(
+      agent_, first_.m_strIP, platform::snmp::PduType::kGetNext, GetParam().walkAnswers);
+  const platform::snmp::ScopedTransport gated(gate);
+  Run({first_}, [&](ModalDriver& run, CSkeletonPage& page) {
+    ASSERT_TRUE(gate->WaitUntilHeld());
+    target.SetSilent(true);
+    gate->Open();
+    // The reader has ended; its end waits in the window thread's queue.
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(GatedTransport::kWaitLimit));
+    ASSERT_TRUE(run.ClickButton(kApplyButtonId));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kStillReadingText, GetParam().word}));
+    EXPECT_FALSE(page.IsReading());
+    EXPECT_EQ(JoinedRows(run, kPortListId), GetParam().listed);
+    EXPECT_EQ(StatusColumn(run), std::vector<std::string>{""});
+  });
+  EXPECT_TRUE(Sets(target).empty());
+  target.SetSilent(false);
+  EXPECT_EQ(ValuesOf(first_), held) << "read again";
+  ExpectNoUiErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WordAfterBoxTest, ::testing::ValuesIn(kWordAfterBoxCases),
+                         [](const ::testing::TestParamInfo<WordAfterBoxCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 // Nothing to send, with nothing lacking: a table the switch ended without a
 // row is read whole, so the switch is saved and succeeds; a model without

@@ -33,7 +33,6 @@ TEST(PortMapCells, AMapIsShownWholeAndGoesBackAsItCame) {
       {"8 bytes", Bytes({0xE8, 0, 0, 0x10, 0x80, 0, 0, 0}), "1-3,5,28,33", 64},
       {"wider than its model's 4", Bytes({0x0F, 0, 0, 0, 0xFF}), "5-8,33-40", 40},
       {"narrower", Bytes({0xC0, 0x01}), "1-2,16", 16},
-      {"empty", "", "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -54,6 +53,19 @@ TEST(PortMapCells, AMapChangedIsWrittenInTheWidthItWasReadIn) {
   EXPECT_EQ(TakenCell(read, "1-3,5,28,33"), read) << "the same ports: still as read";
   // A port the width cannot hold never goes out cut short.
   EXPECT_EQ(PortMapCellBinding(kOid, TakenCell(read, "1,65"), kModelWidth), std::nullopt);
+}
+
+// Zero bytes tell no width: the map goes back as it came while unchanged,
+// and takes ports as a map the page makes does.
+TEST(PortMapCells, AMapReadAsZeroBytesTakesTheModelsWidth) {
+  const Cell empty = ReadPortMapCell(WalkRow{""}, 0);
+  EXPECT_EQ(empty, (Cell{.text = "", .state = CellState::kRead, .asRead = ""}));
+  EXPECT_EQ(PortMapWidth(empty, kModelWidth), kModelWidth);
+  EXPECT_EQ(HighestWritablePort(empty, kModelWidth), 32);
+  EXPECT_EQ(PortMapCellBinding(kOid, empty, kModelWidth), Octets(""));
+  EXPECT_EQ(PortMapCellBinding(kOid, TakenCell(empty, "1-3"), kModelWidth),
+            Octets(Bytes({0xE0, 0, 0, 0})));
+  EXPECT_EQ(PortMapCellBinding(kOid, TakenCell(empty, "33"), kModelWidth), std::nullopt);
 }
 
 TEST(PortMapCells, AMapNotReadTakesTheModelsWidthAndNeverGoesOutUnset) {
