@@ -5,7 +5,6 @@
 #include "framework/conversions/port_list.h"
 #include "framework/conversions/port_list_check.h"
 #include "framework/feature_page/choice_cells.h"
-#include "framework/feature_page/port_range.h"
 #include "framework/switch_access/port_map_cells.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
@@ -39,7 +38,6 @@ constexpr platform::ui::ColumnLayout kPendingColumns[] = {
 // The client MAC entry takes 12 hex digits.
 constexpr int kMacEntryLimit = static_cast<int>(framework::kMacDigits);
 constexpr int kNoRow = -1;
-constexpr int kFirstEntry = 0;
 
 // The radios of the globals and the texts they stand for (the names of
 // the values the switch holds, kTrapLogNames and kDurationNames).
@@ -109,9 +107,13 @@ END_MESSAGE_MAP()
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CPortRangePage(kScreeningPageDialog, context, kLayout, records),
-      m_portCells(m_portList, Reading()),
       m_filterCells(m_filterList, Reading()),
       m_pendingCells(m_pendingDeletions, Reading()),
+      // A clicked filter shows its server IP, client MAC and ports.
+      m_filterEditor(*this, m_filterCells,
+                     {.boxes = {{kServerIpId, m_strServerIp, kFilterColumnServerIp},
+                                {kMacEditId, m_strMac, kFilterColumnMac},
+                                {kFilterPortsEditId, m_strFilterPorts, kFilterColumnPorts}}}),
       m_portReader(
           *this, framework::ReadKind::kTable, [this](const PortStateRow& row) { AddPortRow(row); },
           [this](framework::ReadEnd) { FinishPortRead(); }),
@@ -119,7 +121,10 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
           *this, framework::ReadKind::kTable,
           [this](const FilterRow& row) { AddFilterRow(m_filterList, m_filterCells, row); }),
       m_globalReader(*this, framework::ReadKind::kScalars,
-                     [this](const GlobalState& globals) { ShowReadGlobals(globals); }) {}
+                     [this](const GlobalState& globals) { ShowReadGlobals(globals); }) {
+  // A clicked port row shows its state.
+  EditPortRows({.combos = {{m_portState, kPortColumnState}}});
+}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -153,19 +158,13 @@ BOOL CTrafficApply::OnInitDialog() {
   return TRUE;
 }
 
-BOOL CTrafficApply::OnSetActive() {
-  m_portState.SetCurSel(kFirstEntry);
-  m_strFilterPorts.clear();
-  // Deletions wait for Apply only while the page stays active.
+void CTrafficApply::ClearReadValues() {
+  ClearFilterList();
+  // A deletion names a row of the reading it was made in: another switch
+  // may hold that row, or the switch may hold it again, and the list now
+  // read shows it as present.
   m_pendingDeletions.DeleteAllItems();
   m_pendingCells.Clear();
-  return framework::CPortRangePage::OnSetActive();
-}
-
-void CTrafficApply::ClearReadValues() {
-  ForgetPortRead();
-  m_portCells.Clear();
-  ClearFilterList();
   m_globals = {};
   ShowGlobalState();
 }
@@ -245,16 +244,7 @@ void CTrafficApply::OnDuration30Min() {
 void CTrafficApply::OnUpdate() {
   UpdateData(TRUE);
   // A combo without an entry leaves the rows' states as they are.
-  framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
-                             {{kPortColumnState, framework::ChosenEntry(m_portState)}});
-}
-
-void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
-  *result = 0;
-  const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
-  // A state not read, or one the page cannot name, shows no entry.
-  if (rows.size() == 1)
-    framework::ShowCellInChoice(m_portState, m_portCells.At(rows.front(), kPortColumnState));
+  UpdateRangeRows({});
 }
 
 void CTrafficApply::OnAddFilter() {
@@ -308,12 +298,8 @@ void CTrafficApply::OnDeleteFilter() {
 void CTrafficApply::OnFilterListClick(NMHDR*, LRESULT* result) {
   *result = 0;
   const int row = m_filterList.GetNextItem(kNoRow, LVNI_SELECTED);
-  if (row < 0)
-    return;
-  m_strServerIp = m_filterList.GetItemText(row, kFilterColumnServerIp);
-  m_strMac = m_filterList.GetItemText(row, kFilterColumnMac);
-  m_strFilterPorts = m_filterList.GetItemText(row, kFilterColumnPorts);
-  UpdateData(FALSE);
+  if (row >= 0)
+    m_filterEditor.ShowRow(row);
 }
 
 std::vector<PortStateRow> CTrafficApply::PortRows() const {

@@ -26,6 +26,7 @@
 #include "framework/feature_page/list_cells.h"
 #include "framework/feature_page/page_reader.h"
 #include "framework/feature_page/port_range_page.h"
+#include "framework/feature_page/row_editor.h"
 
 namespace wentar {
 
@@ -86,8 +87,10 @@ class CTrafficApply : public framework::CPortRangePage {
   CButton m_portGroup;
   CButton m_filterGroup;
   CListCtrl m_filterList;
-  // Filter entries deleted since the page became active; every Apply
-  // destroys them on each switch again.
+  // Filter entries of the current reading deleted; every Apply destroys
+  // them on each switch again, until a reading begins anew (an activation,
+  // a click in the status list), which forgets them with the rows they were
+  // read among.
   CListCtrl m_pendingDeletions;
   CComboBox m_portState;
   CIPAddressCtrl m_serverIpCtrl;
@@ -109,7 +112,6 @@ class CTrafficApply : public framework::CPortRangePage {
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  BOOL OnSetActive() override;
   void SelectModelOids() override;
   void ClearReadValues() override;
 
@@ -124,7 +126,6 @@ class CTrafficApply : public framework::CPortRangePage {
   void OnDuration5Min();
   void OnDuration30Min();
   void OnUpdate();
-  void OnPortListClick(NMHDR* header, LRESULT* result);
   void OnAddFilter();
   void OnDeleteFilter();
   void OnFilterListClick(NMHDR* header, LRESULT* result);
@@ -140,10 +141,11 @@ class CTrafficApply : public framework::CPortRangePage {
   void ShowReadGlobals(const GlobalState& globals);
   [[nodiscard]] std::vector<PortStateRow> PortRows() const;
 
-  // The cells of the lists' rows: where each comes from.
-  framework::ListCells m_portCells;
+  // The cells of the filter lists' rows: where each comes from.
   framework::ListCells m_filterCells;
   framework::ListCells m_pendingCells;
+  // The filter list's row editor: server IP, client MAC and ports.
+  framework::RowEditor m_filterEditor;
   // Last: superseded before the members their handlers touch go.
   PortStateReader m_portReader;
   FilterReader m_filterReader;

@@ -9,7 +9,6 @@
 #include "features/loopback_detection/loopback_requests.h"
 #include "features/loopback_detection/loopback_values.h"
 #include "framework/feature_page/choice_cells.h"
-#include "framework/feature_page/port_range.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
 
@@ -60,13 +59,16 @@ END_MESSAGE_MAP()
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CPortRangePage(kLoopbackPageDialog, context, kLayout, records),
-      m_portCells(m_portList, Reading()),
       m_portReader(
           *this, framework::ReadKind::kTable,
           [this](const LoopbackPortRow& row) { AddPortRow(row); },
           [this](framework::ReadEnd) { FinishPortRead(); }),
       m_globalReader(*this, framework::ReadKind::kScalars,
-                     [this](const GlobalCells& globals) { AddGlobals(globals); }) {}
+                     [this](const GlobalCells& globals) { AddGlobals(globals); }) {
+  // A clicked row shows its state. The global edits keep what was typed
+  // into them: a click only sets the range and shows the state.
+  EditPortRows({.combos = {{m_portState, kPortColumnState}}});
+}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -97,7 +99,6 @@ BOOL CTrafficApply::OnInitDialog() {
 }
 
 BOOL CTrafficApply::OnSetActive() {
-  m_portState.SetCurSel(kFirstEntry);
   m_mode.SetCurSel(kFirstEntry);
   // An emptied entry, not one the person emptied.
   m_strRecoverTime.clear();
@@ -106,8 +107,6 @@ BOOL CTrafficApply::OnSetActive() {
 }
 
 void CTrafficApply::ClearReadValues() {
-  ForgetPortRead();
-  m_portCells.Clear();
   // Until this switch's globals are read, none stands: none of an earlier
   // switch, none the person did not choose.
   ShowGlobals({});
@@ -180,18 +179,7 @@ void CTrafficApply::OnUpdate() {
   if (!UpdateData(TRUE))
     return;
   // A combo without an entry leaves the rows' states as they are.
-  framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
-                             {{kPortColumnState, framework::ChosenEntry(m_portState)}});
-}
-
-void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
-  *result = 0;
-  const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
-  // One row also shows its state (no entry for one not read or that the
-  // page cannot name). The edits keep what was typed into them: a click
-  // only sets the range.
-  if (rows.size() == 1)
-    framework::ShowCellInChoice(m_portState, m_portCells.At(rows.front(), kPortColumnState));
+  UpdateRangeRows({});
 }
 
 bool CTrafficApply::ValidateGlobalSettings() {

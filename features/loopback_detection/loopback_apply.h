@@ -17,9 +17,7 @@
 
 #include "features/loopback_detection/loopback_models.h"
 #include "features/loopback_detection/loopback_readers.h"
-#include "framework/feature_page/list_cells.h"
 #include "framework/feature_page/page_reader.h"
-#include "framework/feature_page/port_range.h"
 #include "framework/feature_page/port_range_page.h"
 #include "framework/switch_access/reader_slots.h"
 
@@ -97,7 +95,6 @@ class CTrafficApply : public framework::CPortRangePage {
   [[nodiscard]] bool ValidateGlobalSettings();
 
   void OnUpdate();
-  void OnPortListClick(NMHDR* header, LRESULT* result);
   void ApplySettings() override;
 
   DECLARE_MESSAGE_MAP()
@@ -115,8 +112,6 @@ class CTrafficApply : public framework::CPortRangePage {
   // yet are not there to write.
   [[nodiscard]] std::vector<LoopbackPortRow> PortRows() const;
 
-  // Where each cell of the port list comes from.
-  framework::ListCells m_portCells;
   // Last: superseded before the members their handlers touch go.
   PortReaderSlot m_portReader;
   GlobalReaderSlot m_globalReader;

@@ -6,7 +6,6 @@
 #include "features/mac_access_control/mac_requests.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/choice_cells.h"
-#include "framework/feature_page/port_range.h"
 #include "platform/ui/ddx.h"
 
 namespace macauth {
@@ -73,8 +72,11 @@ END_MESSAGE_MAP()
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CPortRangePage(kMacPageDialog, context, kLayout, records),
-      m_portCells(m_portList, Reading()),
       m_macCells(m_macList, Reading()),
+      // A clicked MAC row shows its MAC, VLAN name and action.
+      m_macEditor(*this, m_macCells,
+                  {.combos = {{m_vlanName, kMacColumnVlan}, {m_rowAction, kMacColumnAction}},
+                   .boxes = {{kMacEditId, m_strMac, kMacColumnMac}}}),
       m_portReader(
           *this, framework::ReadKind::kTable, [this](const PortStateRow& row) { AddPortRow(row); },
           [this](framework::ReadEnd) { FinishPortRead(); }),
@@ -82,7 +84,10 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                   [this](const MacEntryRow& row) { AddMacRow(row); }),
       m_globalReader(*this, framework::ReadKind::kScalars,
                      [this](const GlobalState& state) { TakeGlobalState(state); }),
-      m_vlanReader(*this, m_vlanName, [this](framework::ReadEnd) { FinishVlanNames(); }) {}
+      m_vlanReader(*this, m_vlanName, [this](framework::ReadEnd) { FinishVlanNames(); }) {
+  // A clicked port row shows its state.
+  EditPortRows({.combos = {{m_portState, kPortColumnState}}});
+}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -114,15 +119,7 @@ BOOL CTrafficApply::OnInitDialog() {
   return TRUE;
 }
 
-BOOL CTrafficApply::OnSetActive() {
-  m_portState.SetCurSel(kFirstEntry);
-  m_rowAction.SetCurSel(kFirstEntry);
-  return framework::CPortRangePage::OnSetActive();
-}
-
 void CTrafficApply::ClearReadValues() {
-  ForgetPortRead();
-  m_portCells.Clear();
   ClearMacList();
   m_globals = {};
   ShowGlobalState();
@@ -221,29 +218,16 @@ void CTrafficApply::OnLocal() {
 void CTrafficApply::OnUpdate() {
   UpdateData(TRUE);
   // A combo without an entry leaves the rows' states as they are.
-  framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
-                             {{kPortColumnState, framework::ChosenEntry(m_portState)}});
-}
-
-void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
-  *result = 0;
-  const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
-  // A state not read, or one the page cannot name ("Other"), shows no entry.
-  if (rows.size() == 1)
-    framework::ShowCellInChoice(m_portState, m_portCells.At(rows.front(), kPortColumnState));
+  UpdateRangeRows({});
 }
 
 void CTrafficApply::OnMacListClick(NMHDR*, LRESULT* result) {
   *result = 0;
   const int row = m_macList.GetNextItem(kNoRow, LVNI_SELECTED);
-  if (row == kNoRow)
-    return;
-  m_strMac = m_macList.GetItemText(row, kMacColumnMac);
   // The row's VLAN name and action, each as an entry of its combo: none for
   // a value not read, or a name the switch's VLAN list lacks.
-  framework::ShowCellInChoice(m_vlanName, m_macCells.At(row, kMacColumnVlan));
-  framework::ShowCellInChoice(m_rowAction, m_macCells.At(row, kMacColumnAction));
-  UpdateData(FALSE);
+  if (row != kNoRow)
+    m_macEditor.ShowRow(row);
 }
 
 int CTrafficApply::FindMacRow(const std::string& mac) const {

@@ -26,6 +26,7 @@
 #include "framework/feature_page/list_cells.h"
 #include "framework/feature_page/page_reader.h"
 #include "framework/feature_page/port_range_page.h"
+#include "framework/feature_page/row_editor.h"
 #include "framework/feature_page/vlan_names.h"
 
 namespace macauth {
@@ -91,9 +92,6 @@ class CTrafficApply : public framework::CPortRangePage {
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  // The first entries of the port state and row action lists, then the
-  // shared steps.
-  BOOL OnSetActive() override;
   void SelectModelOids() override;
   void ClearReadValues() override;
 
@@ -111,7 +109,6 @@ class CTrafficApply : public framework::CPortRangePage {
   void OnUpdate();
   void OnUpdateMacEntry();
   void ApplySettings() override;
-  void OnPortListClick(NMHDR* header, LRESULT* result);
   void OnMacListClick(NMHDR* header, LRESULT* result);
 
   DECLARE_MESSAGE_MAP()
@@ -134,9 +131,10 @@ class CTrafficApply : public framework::CPortRangePage {
   [[nodiscard]] std::vector<PortStateRow> PortRows() const;
   [[nodiscard]] std::vector<MacEntryRow> MacRows() const;
 
-  // The cells of the lists' rows: where each comes from.
-  framework::ListCells m_portCells;
+  // The cells of the MAC list's rows: where each comes from.
   framework::ListCells m_macCells;
+  // The MAC list's row editor: the MAC entry, VLAN name and row action.
+  framework::RowEditor m_macEditor;
   // Last: superseded before the members their handlers touch go.
   PortStateReader m_portReader;
   MacTableReader m_macReader;

@@ -8,7 +8,6 @@
 #include "features/port_security/security_requests.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/choice_cells.h"
-#include "framework/feature_page/port_range.h"
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
@@ -68,7 +67,6 @@ END_MESSAGE_MAP()
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CPortRangePage(kSecurityPageDialog, context, kLayout, records),
-      m_portCells(m_portList, Reading()),
       m_securityReader(
           *this, framework::ReadKind::kTable,
           [this](const PortSecurityRow& row) { AddPortRow(row); },
@@ -79,7 +77,12 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                         ShowTrapLogState();
                       }),
       m_bindingReader(*this, framework::ReadKind::kTable,
-                      [this](const BindingRow& row) { AddBindingRow(row); }) {}
+                      [this](const BindingRow& row) { AddBindingRow(row); }) {
+  // A clicked row shows its admin state, maximum learning and lock mode.
+  EditPortRows(
+      {.combos = {{m_adminState, kPortColumnAdminState}, {m_lockMode, kPortColumnLockMode}},
+       .boxes = {{kMaxLearningEditId, m_strMaxLearning, kPortColumnMaxLearning}}});
+}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -108,16 +111,7 @@ BOOL CTrafficApply::OnInitDialog() {
   return TRUE;
 }
 
-BOOL CTrafficApply::OnSetActive() {
-  m_adminState.SetCurSel(kFirstEntry);
-  m_lockMode.SetCurSel(kFirstEntry);
-  m_strMaxLearning.clear();
-  return framework::CPortRangePage::OnSetActive();
-}
-
 void CTrafficApply::ClearReadValues() {
-  ForgetPortRead();
-  m_portCells.Clear();
   m_bindingList.DeleteAllItems();
   // Until this switch's state is read, neither radio stands for it.
   m_trapLog = {};
@@ -172,10 +166,7 @@ void CTrafficApply::OnUpdate() {
   // gets: it takes decimal numbers only. A combo without an entry leaves its
   // column of the rows as it is.
   const std::string maxLearning = std::to_string(platform::DecimalPrefixValue(m_strMaxLearning));
-  framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
-                             {{kPortColumnMaxLearning, maxLearning},
-                              {kPortColumnAdminState, framework::ChosenEntry(m_adminState)},
-                              {kPortColumnLockMode, framework::ChosenEntry(m_lockMode)}});
+  UpdateRangeRows({{kPortColumnMaxLearning, maxLearning}});
   RefuseBindingPorts();
 }
 
@@ -203,19 +194,6 @@ void CTrafficApply::RefuseBindingPorts() {
   }
   if (!refused.empty())
     ShowMessageText(refused + kRefusedPortsJoin + ModuleString(kBindingRefusedMessage));
-}
-
-void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
-  *result = 0;
-  const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
-  if (rows.size() != 1)
-    return;
-  const int row = rows.front();
-  // A state not read, or one the page cannot name ("other"), shows no entry.
-  framework::ShowCellInChoice(m_adminState, m_portCells.At(row, kPortColumnAdminState));
-  framework::ShowCellInChoice(m_lockMode, m_portCells.At(row, kPortColumnLockMode));
-  m_strMaxLearning = m_portList.GetItemText(row, kPortColumnMaxLearning);
-  UpdateData(FALSE);
 }
 
 void CTrafficApply::ApplySettings() {

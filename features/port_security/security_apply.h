@@ -20,9 +20,7 @@
 #include "features/port_security/security_models.h"
 #include "features/port_security/security_readers.h"
 #include "features/port_security/security_values.h"
-#include "framework/feature_page/list_cells.h"
 #include "framework/feature_page/page_reader.h"
-#include "framework/feature_page/port_range.h"
 #include "framework/feature_page/port_range_page.h"
 
 namespace velloc {
@@ -92,9 +90,6 @@ class CTrafficApply : public framework::CPortRangePage {
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  // Admin state and lock mode back to their first entries, the maximum
-  // learning entry emptied, then the shared activation.
-  BOOL OnSetActive() override;
   // A model without OIDs leaves nothing of an earlier model behind: what the
   // page shows and would write belongs to the switch it read. The range
   // label keeps its text.
@@ -108,7 +103,6 @@ class CTrafficApply : public framework::CPortRangePage {
   void ShowTrapLogState();
 
   void OnUpdate();
-  void OnPortListClick(NMHDR* header, LRESULT* result);
   void ApplySettings() override;
 
   DECLARE_MESSAGE_MAP()
@@ -122,8 +116,6 @@ class CTrafficApply : public framework::CPortRangePage {
   // The port list as it stands, top to bottom, with its cells.
   [[nodiscard]] std::vector<PortSecurityRow> PortRows() const;
 
-  // Where each cell of the port list comes from.
-  framework::ListCells m_portCells;
   // Last: superseded before the members their handlers touch go.
   SecuritySlot m_securityReader;
   TrapLogSlot m_trapLogReader;

@@ -6,7 +6,6 @@
 
 #include "features/storm_control/storm_requests.h"
 #include "framework/feature_page/choice_cells.h"
-#include "framework/feature_page/port_range.h"
 #include "platform/ui/ddx.h"
 
 namespace ondrel {
@@ -63,14 +62,20 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
     : framework::CPortRangePage(kStormPageDialog, context, kLayout, records),
       m_nThresholdMinimum(kTemplateThresholdMinimum),
       m_nThresholdMaximum(kTemplateThresholdMaximum),
-      m_portCells(m_portList, Reading()),
       m_stormReader(
           *this, framework::ReadKind::kTable, [this](const StormRow& row) { AddStormRow(row); },
           [this](framework::ReadEnd) { FinishStormRead(); }),
       m_trapReader(*this, framework::ReadKind::kScalars, [this](const framework::Cell& trap) {
         PutReadGlobal(m_trap, trap);
         ShowTrapSetting();
-      }) {}
+      }) {
+  // A clicked row shows its type, action, threshold, count down and
+  // interval.
+  EditPortRows({.combos = {{m_stormType, kPortColumnType}, {m_action, kPortColumnAction}},
+                .boxes = {{kThresholdEditId, m_strThreshold, kPortColumnThreshold},
+                          {kCountDownEditId, m_strCountDown, kPortColumnCountDown},
+                          {kIntervalEditId, m_strInterval, kPortColumnInterval}}});
+}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -96,26 +101,11 @@ BOOL CTrafficApply::OnInitDialog() {
   return TRUE;
 }
 
-BOOL CTrafficApply::OnSetActive() {
-  ResetControls();
-  return framework::CPortRangePage::OnSetActive();
-}
-
 void CTrafficApply::ClearReadValues() {
-  ForgetPortRead();
-  m_portCells.Clear();
   // Until this switch's setting is read, no entry stands for it: none of an
   // earlier switch, none the person did not choose.
   m_trap = {};
   ShowTrapSetting();
-}
-
-void CTrafficApply::ResetControls() {
-  for (CComboBox* combo : {&m_fromPort, &m_toPort, &m_action, &m_stormType})
-    combo->SetCurSel(kFirstEntry);
-  m_strCountDown.clear();
-  m_strInterval.clear();
-  m_strThreshold.clear();
 }
 
 void CTrafficApply::SelectModelOids() {
@@ -186,28 +176,9 @@ void CTrafficApply::OnUpdate() {
   // A combo without an entry, and an entry left empty, leave their column
   // of the rows as it is. The cells take the numbers as checked: what they
   // show is what is sent.
-  framework::SetCellsOfRange(
-      m_portList, m_portCells, m_fromPort, m_toPort,
-      {{kPortColumnType, framework::ChosenEntry(m_stormType)},
-       {kPortColumnAction, framework::ChosenEntry(m_action)},
-       {kPortColumnThreshold, EnteredNumber(m_strThreshold, check.entries.threshold)},
-       {kPortColumnCountDown, EnteredNumber(m_strCountDown, check.entries.countDown)},
-       {kPortColumnInterval, EnteredNumber(m_strInterval, check.entries.interval)}});
-}
-
-void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
-  *result = 0;
-  const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
-  if (rows.size() != 1)
-    return;
-  const StormRow row = RowAt(rows.front());
-  // A type or action not read, or one the page cannot name, shows no entry.
-  framework::ShowCellInChoice(m_stormType, row.type);
-  framework::ShowCellInChoice(m_action, row.action);
-  m_strThreshold = row.threshold.text;
-  m_strCountDown = row.countDown.text;
-  m_strInterval = row.interval.text;
-  UpdateData(FALSE);
+  UpdateRangeRows({{kPortColumnThreshold, EnteredNumber(m_strThreshold, check.entries.threshold)},
+                   {kPortColumnCountDown, EnteredNumber(m_strCountDown, check.entries.countDown)},
+                   {kPortColumnInterval, EnteredNumber(m_strInterval, check.entries.interval)}});
 }
 
 void CTrafficApply::ApplySettings() {

@@ -18,9 +18,7 @@
 #include "features/storm_control/storm_entries.h"
 #include "features/storm_control/storm_models.h"
 #include "features/storm_control/storm_readers.h"
-#include "framework/feature_page/list_cells.h"
 #include "framework/feature_page/page_reader.h"
-#include "framework/feature_page/port_range.h"
 #include "framework/feature_page/port_range_page.h"
 #include "framework/switch_access/reader_slots.h"
 
@@ -90,8 +88,6 @@ class CTrafficApply : public framework::CPortRangePage {
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  // The page's own controls are reset before the shared activation steps.
-  BOOL OnSetActive() override;
   // A model without OIDs leaves the threshold label and range as they are,
   // so that the label always names the range Update checks.
   void SelectModelOids() override;
@@ -99,11 +95,8 @@ class CTrafficApply : public framework::CPortRangePage {
 
   // Starts the storm reader and the trap reader of the current switch.
   void StartReadThreads();
-  // First entry of From, To, action and type; the three edits emptied.
-  void ResetControls();
 
   void OnUpdate();
-  void OnPortListClick(NMHDR* header, LRESULT* result);
   void ApplySettings() override;
 
   DECLARE_MESSAGE_MAP()
@@ -117,8 +110,6 @@ class CTrafficApply : public framework::CPortRangePage {
   // The port list as it stands, top to bottom, with its cells.
   [[nodiscard]] std::vector<StormRow> PortRows() const;
 
-  // Where each cell of the port list comes from.
-  framework::ListCells m_portCells;
   // Last: superseded before the members their handlers touch go.
   StormTableSlot m_stormReader;
   TrapSettingSlot m_trapReader;

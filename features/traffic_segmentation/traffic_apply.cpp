@@ -6,7 +6,6 @@
 #include "features/traffic_segmentation/traffic_requests.h"
 #include "framework/conversions/port_list.h"
 #include "framework/conversions/port_list_check.h"
-#include "framework/feature_page/port_range.h"
 #include "framework/switch_access/port_map_cells.h"
 #include "platform/ui/ddx.h"
 
@@ -50,10 +49,13 @@ END_MESSAGE_MAP()
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CPortRangePage(kTrafficPageDialog, context, kLayout, records),
-      m_portCells(m_portList, Reading()),
       m_reader(
           *this, framework::ReadKind::kTable, [this](const PortMapRow& row) { AddPortRow(row); },
-          [this](framework::ReadEnd) { FinishRead(); }) {}
+          [this](framework::ReadEnd) { FinishPortRead(); }) {
+  // A clicked row shows its forwarding ports in the entry; a new reading
+  // empties it.
+  EditPortRows({.boxes = {{kPortEditId, m_strPorts, kPortColumnForwarding}}});
+}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -73,19 +75,17 @@ BOOL CTrafficApply::OnInitDialog() {
 }
 
 void CTrafficApply::ClearReadValues() {
-  ForgetPortRead();
-  m_portCells.Clear();
+  // The entry is empty (the row editor's reset): ALL no longer stands in it
+  // for the earlier switch's ports.
+  ClearAllPorts(m_bAllPorts, m_allButton);
 }
 
 void CTrafficApply::SelectModelOids() {
   // The reader the model table names, whichever switch of the choice is
   // current: they all are of the first one's model.
   m_pModel = ModelOfCurrentSwitch(TrafficModels());
-  if (!m_pModel) {
-    // Nothing of an earlier model is left to write ports to.
-    m_strPorts.clear();
+  if (!m_pModel)
     return;
-  }
   UseSaveRequest(m_pModel->save);
   StartReader(m_pModel->reader);
 }
@@ -93,8 +93,6 @@ void CTrafficApply::SelectModelOids() {
 void CTrafficApply::StartReader(PortMapReader reader) {
   m_reader.Start(CurrentSwitchTarget({m_pModel->sourcePortColumn, m_pModel->forwardingPortsColumn}),
                  &ReadPortMapThread);
-  runningReader_ = reader;
-  lastForwardingPorts_.clear();
   // The 32-byte form lists the source ports it reads; the 8-byte form
   // numbers From and To by its rows.
   BeginPortRead(reader == PortMapReader::kBitmap32 ? framework::PortNumbering::kListToLastPort
@@ -105,15 +103,6 @@ void CTrafficApply::AddPortRow(const PortMapRow& row) {
   const int at = AddReadPort(row.sourcePort.text);
   m_portCells.Put(at, kPortColumnSource, row.sourcePort);
   m_portCells.Put(at, kPortColumnForwarding, row.forwardingPorts);
-  lastForwardingPorts_ = row.forwardingPorts.text;
-}
-
-void CTrafficApply::FinishRead() {
-  FinishPortRead();
-  // The 32-byte form leaves the last row's forwarding ports in the entry.
-  if (runningReader_ == PortMapReader::kBitmap32)
-    m_strPorts = lastForwardingPorts_;
-  UpdateData(FALSE);
 }
 
 int CTrafficApply::HighestWritablePort() const {
@@ -147,22 +136,11 @@ void CTrafficApply::OnUpdate() {
   }
   if (RefusePortsBeyondMap(m_strPorts, HighestWritablePort()))
     return;
-  framework::SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort,
-                             {{kPortColumnForwarding, m_strPorts}});
+  UpdateRangeRows({{kPortColumnForwarding, m_strPorts}});
 }
 
 void CTrafficApply::OnAllPorts() {
   ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit, m_strPorts, HighestWritablePort());
-}
-
-void CTrafficApply::OnPortListClick(NMHDR*, LRESULT* result) {
-  *result = 0;
-  const std::vector<int> rows = framework::SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
-  if (rows.empty())
-    return;
-  if (rows.size() == 1)
-    m_strPorts = m_portList.GetItemText(rows.front(), kPortColumnForwarding);
-  UpdateData(FALSE);
 }
 
 std::vector<PortMapRow> CTrafficApply::PortRows() const {

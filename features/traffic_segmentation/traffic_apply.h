@@ -19,9 +19,7 @@
 
 #include "features/traffic_segmentation/port_map_reader.h"
 #include "features/traffic_segmentation/traffic_models.h"
-#include "framework/feature_page/list_cells.h"
 #include "framework/feature_page/page_reader.h"
-#include "framework/feature_page/port_range.h"
 #include "framework/feature_page/port_range_page.h"
 
 namespace mervel {
@@ -84,7 +82,6 @@ class CTrafficApply : public framework::CPortRangePage {
   void OnChangePorts();
   void OnUpdate();
   void OnAllPorts();
-  void OnPortListClick(NMHDR* header, LRESULT* result);
   void ApplySettings() override;
 
   DECLARE_MESSAGE_MAP()
@@ -94,15 +91,9 @@ class CTrafficApply : public framework::CPortRangePage {
   // says.
   void StartReader(PortMapReader reader);
   void AddPortRow(const PortMapRow& row);
-  void FinishRead();
   // The port list as it stands, top to bottom, with its cells.
   [[nodiscard]] std::vector<PortMapRow> PortRows() const;
 
-  // The reader of the current run and the forwarding ports of its last row.
-  PortMapReader runningReader_ = PortMapReader::kNone;
-  std::string lastForwardingPorts_;
-  // Where each cell of the port list comes from.
-  framework::ListCells m_portCells;
   // Last: superseded before the members its handlers touch go.
   PortMapSlot m_reader;
 };

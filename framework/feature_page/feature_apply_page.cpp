@@ -5,6 +5,7 @@
 
 #include "framework/conversions/port_list_check.h"
 #include "framework/device_page/caption_font.h"
+#include "framework/feature_page/row_editor.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
@@ -117,6 +118,11 @@ void CFeatureApplyPage::StartReading() {
   // A reader of an earlier visit or switch that still waits for its switch
   // delivers nothing more: what the page shows is the current switch's.
   SupersedeReaders();
+  // Nothing of the earlier reading stays for Update, Add or Apply to take:
+  // neither its rows nor what a row editor shows of one nor edits pending.
+  ForgetSharedRead();
+  for (RowEditor* editor : editors_)
+    editor->Reset();
   ClearReadValues();
   ForgetSaveRequest();
   reading_.Begin();
@@ -129,6 +135,14 @@ void CFeatureApplyPage::AddReader(FeaturePageReader& reader) {
 
 void CFeatureApplyPage::RemoveReader(const FeaturePageReader& reader) {
   std::erase(readers_, &reader);
+}
+
+void CFeatureApplyPage::AddEditor(RowEditor& editor) {
+  editors_.push_back(&editor);
+}
+
+void CFeatureApplyPage::RemoveEditor(const RowEditor& editor) {
+  std::erase(editors_, &editor);
 }
 
 bool CFeatureApplyPage::IsReading() const {
@@ -353,6 +367,11 @@ void CFeatureApplyPage::ToggleAllPorts(bool& allPorts, CButton& button, CEdit& e
   button.SetWindowText(allPorts ? kNoneCaption : kAllCaption);
   ports = text;
   entry.SetWindowText(text);
+}
+
+void CFeatureApplyPage::ClearAllPorts(bool& allPorts, CButton& button) {
+  allPorts = false;
+  button.SetWindowText(kAllCaption);
 }
 
 bool CFeatureApplyPage::RefusePortsBeyondMap(std::string_view ports, int highestPort, UINT id) {

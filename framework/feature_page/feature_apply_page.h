@@ -21,9 +21,11 @@
 // supersedes them all. A reading of the current switch begins with each
 // activation and each status-list click, the same way: every reader of the
 // page is superseded (nothing of an earlier run reaches the page, not even
-// its end), what they filled is emptied, and the page chooses its model and
-// starts its readers at once for the switch now current. Until they have
-// all ended, "Apply to Switch" sends nothing and says so.
+// its end), what they filled is emptied, every row editor of the page
+// (row_editor.h) is put back, so that nothing of the earlier reading stays
+// for Update or Apply to take, and the page chooses its model and starts
+// its readers at once for the switch now current. Until they have all
+// ended, "Apply to Switch" sends nothing and says so.
 //
 // The rule every page keeps: a value a page sends is read from the switch
 // or set by the person on the page; anything else is not sent. What a
@@ -129,6 +131,8 @@ class FeaturePageReader {
   FeaturePageReader& operator=(const FeaturePageReader&) = delete;
 };
 
+class RowEditor;
+
 class CFeatureApplyPage : public CPropertyPage {
   DECLARE_DYNAMIC(CFeatureApplyPage)
  public:
@@ -144,6 +148,10 @@ class CFeatureApplyPage : public CPropertyPage {
   // and as it goes); a reader must leave before it goes.
   void AddReader(FeaturePageReader& reader);
   void RemoveReader(const FeaturePageReader& reader);
+  // The page's row editors register (framework::RowEditor does, as it is
+  // made and as it goes): every reading begins with each one put back.
+  void AddEditor(RowEditor& editor);
+  void RemoveEditor(const RowEditor& editor);
 
   // What the current reading of the switch lacked (reading_gaps.h); the
   // page's cells report to it. A reading begins with each activation and
@@ -193,10 +201,16 @@ class CFeatureApplyPage : public CPropertyPage {
   // forgotten the save request.
   virtual void SelectModelOids() = 0;
   // Empties whatever the page's readers fill (lists and their cells, port
-  // numbers and count, globals, names) at the start of every reading, once
-  // the readers are superseded: nothing of an earlier visit or switch stays
-  // standing while the new reading waits for its switch.
+  // numbers and count, globals, names) and whatever else the page keeps of a
+  // reading (edits pending for Apply) at the start of every reading, once
+  // the readers are superseded, the shared part forgotten (ForgetSharedRead)
+  // and the row editors put back: nothing of an earlier visit or switch
+  // stays standing while the new reading waits for its switch.
   virtual void ClearReadValues() = 0;
+  // What a kind of page the skeleton carries forgets of a reading at the
+  // start of every reading, before the page's ClearReadValues
+  // (CPortRangePage: its port list and cells, From and To); nothing here.
+  virtual void ForgetSharedRead() {}
   // The readers are superseded before the controls their rows fill go.
   void OnDestroy() override;
 
@@ -308,6 +322,9 @@ class CFeatureApplyPage : public CPropertyPage {
   // nothing changes.
   void ToggleAllPorts(bool& allPorts, CButton& button, CEdit& entry, std::string& ports,
                       int highestPort);
+  // The entry no longer holds every port (a reading emptied it): `allPorts`
+  // cleared and the button reads "ALL".
+  static void ClearAllPorts(bool& allPorts, CButton& button);
   // True, after message `id` (ShowPortBeyondMapMessage), when `ports` names
   // a port above `highestPort`: the port map it would go into cannot hold
   // it (Update and Add refuse it so).
@@ -325,10 +342,11 @@ class CFeatureApplyPage : public CPropertyPage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // A reading of the current switch begins: every reader superseded, what
-  // they fill emptied (ClearReadValues), no save request, the reading's
-  // gaps forgotten, then the model chosen and its readers started
-  // (SelectModelOids).
+  // A reading of the current switch begins: every reader superseded; what
+  // the page kept of the earlier reading forgotten, the one place it is
+  // (ForgetSharedRead, every row editor put back, ClearReadValues); no save
+  // request, the reading's gaps forgotten; then the model chosen and its
+  // readers started (SelectModelOids).
   void StartReading();
   // Every reader of the page superseded: what their runs still deliver is
   // dropped. At every reading's start and when the window goes.
@@ -354,6 +372,8 @@ class CFeatureApplyPage : public CPropertyPage {
   // loop), and what the reading said while one was open.
   int openMessageBoxes_ = 0;
   ReadingWord heldReadingWord_ = ReadingWord::kNone;
+  // The page's row editors, in the order they were made.
+  std::vector<RowEditor*> editors_;
 };
 
 }  // namespace framework

@@ -91,7 +91,7 @@ void ClearPortRange(CListCtrl& ports, CComboBox& from, CComboBox& to) {
 }
 
 std::vector<int> SetCellsOfRange(CListCtrl& ports, ListCells& kept, const CComboBox& from,
-                                 const CComboBox& to, std::initializer_list<RangeCell> cells) {
+                                 const CComboBox& to, std::span<const RangeCell> cells) {
   std::vector<int> rows = RowsOfRange(ports, from, to);
   for (const int row : rows) {
     for (const RangeCell& cell : cells) {

@@ -2,14 +2,14 @@
 // the port number as decimal text in column 0) and the From and To
 // drop-down lists of port numbers beside it. A click on the port list sets
 // the range, the two lists keep From <= To, and Update gives the rows of the
-// range new settings. A clicked row shows its settings in the page's combos
-// through its cells (choice_cells.h: ShowCellInChoice).
+// range new settings. A clicked row shows its settings in the page's row
+// editor (row_editor.h; CPortRangePage binds the two).
 //
 // UI thread. The functions only read and change the controls they are given.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,7 +57,7 @@ struct RangeCell {
 // that has a text (ListCells::Take: a text other than the one the cell
 // shows is the person's). Returns those rows.
 std::vector<int> SetCellsOfRange(CListCtrl& ports, ListCells& kept, const CComboBox& from,
-                                 const CComboBox& to, std::initializer_list<RangeCell> cells);
+                                 const CComboBox& to, std::span<const RangeCell> cells);
 
 // The rows of the range: every row whose port text is the decimal text of a
 // number from the decimal value of From's text to that of To's. From above To

@@ -1,5 +1,7 @@
 #include "framework/feature_page/port_range_page.h"
 
+#include <utility>
+
 #include "framework/feature_page/port_range.h"
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
@@ -12,6 +14,14 @@ constexpr int kFirstEntry = 0;
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CPortRangePage, CFeatureApplyPage)
+
+CPortRangePage::CPortRangePage(UINT templateId, const WizardContext& context,
+                               const FeaturePageLayout& layout, const CDeviceRecordStore& records)
+    : CFeatureApplyPage(templateId, context, layout, records),
+      m_portCells(m_portList, Reading()),
+      portEditor_(*this, m_portCells) {}
+
+CPortRangePage::~CPortRangePage() = default;
 
 void CPortRangePage::DoDataExchange(CDataExchange* dx) {
   CFeatureApplyPage::DoDataExchange(dx);
@@ -28,9 +38,33 @@ void CPortRangePage::OnSelChangeToPort() {
   FromFollowsTo(m_fromPort, m_toPort);
 }
 
+void CPortRangePage::EditPortRows(EditorControls controls) {
+  portEditor_.Declare(std::move(controls));
+}
+
+void CPortRangePage::OnPortListClick(NMHDR*, LRESULT* result) {
+  *result = 0;
+  const std::vector<int> rows = SelectRangeOfRows(m_portList, m_fromPort, m_toPort);
+  // A range of several rows keeps what the editor shows.
+  if (rows.size() == 1)
+    portEditor_.ShowRow(rows.front());
+}
+
+std::vector<int> CPortRangePage::UpdateRangeRows(std::initializer_list<RangeCell> boxes) {
+  std::vector<RangeCell> cells(boxes);
+  for (RangeCell& chosen : portEditor_.ChosenCells())
+    cells.push_back(std::move(chosen));
+  return SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort, cells);
+}
+
 void CPortRangePage::ForgetPortRead() {
   ClearPortRange(m_portList, m_fromPort, m_toPort);
+  m_portCells.Clear();
   m_nPortCount = 0;
+}
+
+void CPortRangePage::ForgetSharedRead() {
+  ForgetPortRead();
 }
 
 void CPortRangePage::BeginPortRead(PortNumbering numbering) {

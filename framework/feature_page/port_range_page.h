@@ -1,16 +1,37 @@
 // CPortRangePage: a feature page with a port list (one row per port, the
-// port number in column 0) and the From and To lists of port numbers that
-// choose a range of its rows (port_range.h). The page's port reader fills the
-// list through BeginPortRead, AddReadPort and FinishPortRead, which also fill
-// From and To and set the port count.
+// port number in column 0), the cells of its rows (m_portCells), the From
+// and To lists of port numbers that choose a range of its rows
+// (port_range.h), and the row editor of the port list (row_editor.h). The
+// page's port reader fills the list and its cells through BeginPortRead,
+// AddReadPort and FinishPortRead, which also fill From and To and set the
+// port count. Every reading begins with all of it forgotten (ForgetPortRead)
+// and the editor put back (RowEditor::Reset), by the skeleton: no page keeps
+// either by mistake.
 //
-// UI thread. A page binds the lists' selection changes to the handlers in
-// its own message map (a page whose To list moves nothing binds only From).
+// A page declares its row editor once (EditPortRows: which combo and which
+// box shows which column); a click on the port list then sets the range and
+// shows a single row in the editor (OnPortListClick), and Update gives the
+// rows of the range the editor's combos and the page's boxes
+// (UpdateRangeRows). Within one reading, a range chosen after a single-row
+// click leaves the combos as that click showed them.
+//
+//   EditPortRows({.combos = {{m_portState, kPortColumnState}}});
+//   // Update
+//   UpdateRangeRows({});
+//
+// UI thread. A page binds the port list's click and the lists' selection
+// changes to the handlers in its own message map (a page whose To list
+// moves nothing binds only From).
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "framework/feature_page/feature_apply_page.h"
+#include "framework/feature_page/list_cells.h"
+#include "framework/feature_page/port_range.h"
+#include "framework/feature_page/row_editor.h"
 
 namespace framework {
 
@@ -33,7 +54,9 @@ enum class PortNumbering {
 class CPortRangePage : public CFeatureApplyPage {
   DECLARE_DYNAMIC(CPortRangePage)
  public:
-  using CFeatureApplyPage::CFeatureApplyPage;
+  CPortRangePage(UINT templateId, const WizardContext& context, const FeaturePageLayout& layout,
+                 const CDeviceRecordStore& records);
+  ~CPortRangePage() override;
 
   CListCtrl m_portList;
   CComboBox m_fromPort;
@@ -48,10 +71,17 @@ class CPortRangePage : public CFeatureApplyPage {
   // To was chosen: From moves to it when it stands after it.
   void OnSelChangeToPort();
 
-  // Nothing of an earlier port read stands, whether or not the port reader
-  // can start: the port list and From and To emptied, no port count. (The
-  // page empties the cells it keeps of the list.)
-  void ForgetPortRead();
+  // The port list's row editor: its combos and boxes and the columns they
+  // show, declared once, in the page's constructor.
+  void EditPortRows(EditorControls controls);
+  // A click on the port list: the range is set from the selected rows
+  // (SelectRangeOfRows); a single row shows its cells in the editor.
+  void OnPortListClick(NMHDR* header, LRESULT* result);
+  // Update: every row of the From..To range takes `boxes` (what the page
+  // made of its boxes, checked) and the entry each combo of the editor
+  // shows; a cell without a text leaves its column of the rows as it is.
+  // Returns the rows of the range.
+  std::vector<int> UpdateRangeRows(std::initializer_list<RangeCell> boxes);
   // The port reader has started a run that fills From and To by
   // `numbering`: no row counted yet, From and To emptied and no port count
   // known until the run ends (the page shows nothing of an earlier read
@@ -65,7 +95,18 @@ class CPortRangePage : public CFeatureApplyPage {
   // filled (kCountRows) and both on their first entry.
   void FinishPortRead();
 
+  // Where each cell of the port list comes from; the port reader's rows
+  // put theirs here (ListCells::Put), Update takes the person's.
+  ListCells m_portCells;
+
  private:
+  // Nothing of an earlier port read stands, whether or not the port reader
+  // can start: the port list, its cells and From and To emptied, no port
+  // count. Every reading begins with it (ForgetSharedRead).
+  void ForgetPortRead();
+  void ForgetSharedRead() final;
+
+  RowEditor portEditor_;
   PortNumbering numbering_ = PortNumbering::kCountRows;
   int portRowsRead_ = 0;
   std::string lastPortRead_;

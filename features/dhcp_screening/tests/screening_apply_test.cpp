@@ -100,7 +100,7 @@ TEST_F(ScreeningPageTest, OtherModelsShowTheGlobalsButDoNotWriteThem) {
   ExpectNoUiErrors();
 }
 
-TEST_F(ScreeningPageTest, DeletionsStayPendingUntilThePageIsEnteredAgain) {
+TEST_F(ScreeningPageTest, DeletionsStayPendingUntilTheSwitchIsReadAgain) {
   const auto& target = AddSwitch("10.2.0.1", "KRT4220", TwoFilters(1));
   Run({Record("10.2.0.1", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 1, 2));

@@ -83,6 +83,13 @@ using PageScript = std::function<void(ModalDriver&, CTrafficApply&)>;
 
 class LoopbackPageTest
     : public framework::testing_page::FeaturePageTest<CTrafficApply, kStatusListId> {
+ public:
+  // What a switch of `deviceType` receives for `ports` (every row as it
+  // stands) and `global`: the port requests, the global request, then the
+  // save request.
+  static Sent Writes(const std::string& deviceType, const std::vector<PortRow>& ports,
+                     const GlobalRow& global);
+
  protected:
   LoopbackPageTest();
 
@@ -95,12 +102,6 @@ class LoopbackPageTest
   // and To, the global reader has shown `interval`, and both have ended.
   static bool WaitForRead(ModalDriver& run, const CTrafficApply& page, std::size_t rows,
                           const std::string& interval = "10");
-
-  // What a switch of `deviceType` receives for `ports` (every row as it
-  // stands) and `global`: the port requests, the global request, then the
-  // save request.
-  static Sent Writes(const std::string& deviceType, const std::vector<PortRow>& ports,
-                     const GlobalRow& global);
 };
 
 }  // namespace kastrin::testing_page

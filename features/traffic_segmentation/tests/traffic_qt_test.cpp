@@ -202,9 +202,9 @@ TEST_F(TrafficQtTest, TheKeyboardAloneRunsTheWizard) {
 // The first visit reads the first switch and the user types ports; the
 // second visit reads a switch that never answers. Meanwhile, and after the
 // read gives up, the page shows nothing of the first switch (no rows, no
-// port numbers to choose) and no message but the one Apply gives while the
-// read waits: nothing is written then. The entry still holds the typed
-// ports, which the page put back itself. Then the page works again.
+// port numbers to choose, nor the ports typed for it in the entry) and no
+// message but the one Apply gives while the read waits: nothing is written
+// then. Then the page works again.
 TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
   const std::uint16_t port = testing_switches::FreeSwitchPort({kFirstIp, kSecondIp});
   ASSERT_NE(port, 0);
@@ -254,7 +254,7 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
                   "not be used."}));
     EXPECT_EQ(portList->model()->rowCount(), 0);
     EXPECT_EQ(from->count(), 0);
-    EXPECT_EQ(FindControl<QLineEdit>(kPortEditId)->text(), "25-28");
+    EXPECT_EQ(FindControl<QLineEdit>(kPortEditId)->text(), "");
     ExpectOnlyTheWizardShows();
 
     QTest::mouseClick(FindControl<QPushButton>(ID_WIZBACK), Qt::LeftButton);

@@ -71,7 +71,7 @@ TEST_F(TrafficPageTest, The32ByteReaderCountsPortsByTheLastSourcePort) {
   Run({Record("10.1.0.1", "KVN4520")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 28, 28));
     EXPECT_EQ(PortRows(run)[0], (std::vector<std::string>{"1", "1-28"}));
-    EXPECT_EQ(run.Text(kEdit), "1-2,27") << "the last row's forwarding ports";
+    EXPECT_EQ(run.Text(kEdit), "") << "a reading leaves the entry empty, as a visit does";
     EXPECT_EQ(run.ComboEntries(kFrom), Numbers(1, 28));
     EXPECT_EQ(run.ComboEntries(kTo), Numbers(1, 28));
     EXPECT_EQ(run.Text(kFrom), "1");
@@ -152,11 +152,10 @@ TEST_F(TrafficPageTest, EachActivationReadsAgainAndAModelWithoutOidsLeavesNothin
 }
 
 // While the second visit's read waits for its switch, nothing of the first
-// switch stands (no rows, no port numbers, no port count); when it comes,
-// the ports typed on the first visit, which the page puts back itself, are
-// not checked against the new switch's port count: no message. The page
-// then works on the new switch.
-TEST_F(TrafficPageTest, AWaitingReadShowsNothingEarlierAndThePagesOwnTextIsNotChecked) {
+// switch stands (no rows, no port numbers, no port count, nor the ports
+// typed for it in the entry); when it comes, no message. The page then
+// works on the new switch.
+TEST_F(TrafficPageTest, AWaitingReadShowsNothingOfTheEarlierSwitch) {
   AddSwitch("10.1.0.1", "KRT4310", FullTable(28, 4));
   AddSwitch("10.1.0.2", "KRT4310", FullTable(1, 4));
   const auto gate = std::make_shared<GatedTransport>(agent_, "10.1.0.2");
@@ -174,10 +173,11 @@ TEST_F(TrafficPageTest, AWaitingReadShowsNothingEarlierAndThePagesOwnTextIsNotCh
     EXPECT_TRUE(run.ComboEntries(kFrom).empty());
     EXPECT_TRUE(run.ComboEntries(kTo).empty());
     EXPECT_EQ(page.m_nPortCount, 0);
+    EXPECT_EQ(run.Text(kEdit), "");
 
     gate->Open();
     ASSERT_TRUE(WaitForRead(run, page, 1, 1));
-    EXPECT_EQ(run.Text(kEdit), "25-28");
+    EXPECT_EQ(run.Text(kEdit), "");
     EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{});
 
     ASSERT_TRUE(run.TypeText(kEdit, "1"));

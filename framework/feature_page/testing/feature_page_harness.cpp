@@ -230,6 +230,28 @@ SwitchValues KeptOf(const SwitchValues& values, const SwitchValues& before,
   return kept;
 }
 
+SwitchValues HeldAfterSets(const SwitchValues& before, const platform::snmp::MemorySwitch& target) {
+  SwitchValues held = before;
+  for (const platform::snmp::ReceivedSet& received : target.SetLog()) {
+    std::string oid = platform::snmp::FormatOid(received.binding.oid);
+    if (received.applied && oid != kSaveConfigOid && oid != kSaveConfigOidKvn4620)
+      held[std::move(oid)] = ValueText(received.binding.value);
+  }
+  return held;
+}
+
+const char* NameOf(NewReading start) {
+  switch (start) {
+    case NewReading::kOtherSwitchClicked:
+      return "other switch clicked";
+    case NewReading::kSameSwitchClicked:
+      return "same switch clicked";
+    case NewReading::kBackAndNext:
+      return "back and next";
+  }
+  return "";
+}
+
 CDeviceRecord ClickedRecord(const CDeviceRecord& record) {
   CDeviceRecord clicked = record;
   clicked.m_strIP = kClickedAddress;

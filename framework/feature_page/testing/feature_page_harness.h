@@ -149,9 +149,57 @@ using SwitchValues = std::map<std::string, std::string>;
 [[nodiscard]] SwitchValues KeptOf(const SwitchValues& values, const SwitchValues& before,
                                   const std::vector<ReceivedBinding>& sets);
 
+// What a switch that held `before` holds once it took the SETs of its log
+// (`target`'s): every object of `before`, each one a SET was applied to as
+// that SET gave it (the save objects aside, as ReadSwitchValues leaves them
+// out). For objects any SET fills, not rows a row status makes.
+[[nodiscard]] SwitchValues HeldAfterSets(const SwitchValues& before,
+                                         const platform::snmp::MemorySwitch& target);
+
 // The switch the hostile cases that click another switch choose beside
 // `record` (the same model and communities, another address).
 [[nodiscard]] CDeviceRecord ClickedRecord(const CDeviceRecord& record);
+
+// How the person begins a new reading of the page; the skeleton begins one
+// the same way for each.
+enum class NewReading {
+  kOtherSwitchClicked,  // the second chosen switch clicked in the status list
+  kSameSwitchClicked,   // the switch shown clicked again
+  kBackAndNext,         // Back, then Next: the first chosen switch read anew
+};
+[[nodiscard]] const char* NameOf(NewReading start);
+inline void PrintTo(NewReading start, std::ostream* out) {
+  *out << NameOf(start);
+}
+
+// A page the person uses during one reading and then reads anew
+// (FeaturePageTest::RunNewReadingCase): the first chosen switch (its
+// address and model; the second is ClickedRecord of it), what each one
+// holds, what the person does once a reading has ended (on the first one:
+// `edit`, a row clicked and so on; on the new one: `afterRead`, such as
+// Update with the editors as they stand), and what the page's row editors
+// show (their controls' texts): `untouched` once a reading has ended and
+// nothing was clicked.
+struct EditedPage {
+  CDeviceRecord record;
+  std::function<void(platform::snmp::MemorySwitch&)> fill;
+  std::function<void(platform::snmp::MemorySwitch&)> fillOther;
+  std::function<void(ModalDriver&)> edit;
+  std::function<void(ModalDriver&)> afterRead;
+  std::function<std::vector<std::string>(const ModalDriver&)> editors;
+  std::vector<std::string> untouched;
+};
+
+// One way of beginning the new reading, and what follows: the messages of
+// the run, in order, and the SET bindings that reached each chosen switch.
+struct NewReadingRow {
+  NewReading start;
+  std::vector<std::string> messages;
+  std::vector<ReceivedBinding> sets;       // the first chosen switch
+  std::vector<ReceivedBinding> otherSets;  // the second
+
+  friend void PrintTo(const NewReadingRow& row, std::ostream* out) { *out << NameOf(row.start); }
+};
 
 // What the hostile cases need of a page besides its shape: the switch it
 // reads (the record's address and model), what that switch holds when it
@@ -244,6 +292,68 @@ class FeaturePageTest : public FeaturePageHarness {
     ExpectNoUiErrors();
   }
 
+  // A new reading after the person used the page on the one before
+  // (EditedPage), on two honest switches:
+  // - both switches are read over SNMP first, object by object;
+  // - the page reads the first switch, and the editors show `untouched`;
+  //   the person edits, and begins a new reading as `row.start` says; once
+  //   it has ended, the editors show `untouched` again: nothing of the
+  //   earlier reading stays for Update or Apply to take; the person goes on
+  //   (`afterRead`) and presses Apply: both switches "Succeed";
+  // - the messages shown and the SET bindings that reached each switch are
+  //   the row's;
+  // - read again, each switch holds what it held, with what it was sent
+  //   (HeldAfterSets).
+  void RunNewReadingCase(const EditedPage& page, const NewReadingRow& row) {
+    const std::vector<CDeviceRecord> chosen = {page.record, ClickedRecord(page.record)};
+    auto& first = agent_->AddSwitch(chosen[0].m_strIP);
+    auto& second = agent_->AddSwitch(chosen[1].m_strIP);
+    page.fill(first);
+    page.fillOther(second);
+    const SwitchValues firstHeld = ReadSwitchValues(*agent_, chosen[0]);
+    const SwitchValues secondHeld = ReadSwitchValues(*agent_, chosen[1]);
+
+    Run(chosen, [&](ModalDriver& run, Page& p) {
+      ASSERT_TRUE(WaitForReaders(run, p));
+      EXPECT_EQ(page.editors(run), page.untouched) << "what a reading leaves in the editors";
+      page.edit(run);
+      BeginNewReading(run, row.start, chosen);
+      ASSERT_TRUE(WaitForReaders(run, p));
+      EXPECT_EQ(page.editors(run), page.untouched)
+          << "nothing of the earlier reading stays in the editors";
+      page.afterRead(run);
+      ASSERT_TRUE(run.ClickButton(kApplyButtonId));
+      EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{kStatusSucceed, kStatusSucceed}));
+    });
+    EXPECT_EQ(ui_.MessageTexts(), row.messages);
+    EXPECT_EQ(Sets(first), row.sets) << "what the first switch was sent";
+    EXPECT_EQ(Sets(second), row.otherSets) << "what the second switch was sent";
+    EXPECT_EQ(ReadSwitchValues(*agent_, chosen[0]), HeldAfterSets(firstHeld, first))
+        << "read again, the first switch holds what it held and was sent";
+    EXPECT_EQ(ReadSwitchValues(*agent_, chosen[1]), HeldAfterSets(secondHeld, second))
+        << "read again, the second switch holds what it held and was sent";
+    ExpectNoUiErrors();
+  }
+
+  // The person begins a new reading of `chosen` (the switches the page
+  // runs on) as `start` says.
+  void BeginNewReading(ModalDriver& run, NewReading start,
+                       const std::vector<CDeviceRecord>& chosen) {
+    switch (start) {
+      case NewReading::kOtherSwitchClicked:
+        ASSERT_TRUE(run.ClickListCell(StatusList, 1, 0));
+        break;
+      case NewReading::kSameSwitchClicked:
+        ASSERT_TRUE(run.ClickListCell(StatusList, 0, 0));
+        break;
+      case NewReading::kBackAndNext:
+        choice_ = chosen;
+        ASSERT_TRUE(run.PressBack());
+        ASSERT_TRUE(run.PressNext());
+        break;
+    }
+  }
+
  private:
   // What the person does while the hostile switch holds the page's reads.
   void PlayDuringRead(ModalDriver& run, Page& p, HostileTransport& hostile, HostileCase hostileCase,
@@ -329,6 +439,26 @@ struct OwnHostileCase {
       Cases, PageTest##OwnHostileCases, ::testing::ValuesIn(cases),                          \
       [](const ::testing::TestParamInfo<::framework::testing_page::OwnHostileCase>& param) { \
         return std::string(param.param.name);                                                \
+      })
+
+// The new readings of a page after the person used it (RunNewReadingCase)
+// as one parameterised test named `Suite`: `PageTest` is the page's
+// FeaturePageTest, `page` its EditedPage and `rows` its table of
+// NewReadingRow, all in the test's namespace:
+//
+//   FEATURE_PAGE_NEW_READING_CASES(StormNewReading, StormPageTest, kEdited, kNewReadings);
+#define FEATURE_PAGE_NEW_READING_CASES(Suite, PageTest, page, rows)                                \
+  class Suite : public PageTest,                                                                   \
+                public ::testing::WithParamInterface<::framework::testing_page::NewReadingRow> {}; \
+  TEST_P(Suite, KeepsNothingOfTheEarlierReading) {                                                 \
+    RunNewReadingCase(page, GetParam());                                                           \
+  }                                                                                                \
+  INSTANTIATE_TEST_SUITE_P(                                                                        \
+      Cases, Suite, ::testing::ValuesIn(rows),                                                     \
+      [](const ::testing::TestParamInfo<::framework::testing_page::NewReadingRow>& param) {        \
+        std::string name = ::framework::testing_page::NameOf(param.param.start);                   \
+        std::erase(name, ' ');                                                                     \
+        return name;                                                                               \
       })
 
 }  // namespace framework::testing_page

@@ -1,0 +1,86 @@
+// The row editor of one of a page's report lists: the controls that show the
+// cells of a row the person clicked and hold what the person sets for Update
+// (or Add), declared once by the page as data, each control with the list
+// column it shows.
+//
+//   combos: a row's cell shown as an entry of a drop-down list
+//     (ShowCellInChoice: no entry for a value not read or not named); Update
+//     takes the entry each one shows (ChosenCells), and a combo without one
+//     leaves its column of the rows as it is;
+//   boxes: a row's cell shown as the text of a control (an edit, an IP
+//     address control) whose text the page keeps in a string: the string and
+//     the control are set together.
+//
+//   m_macEditor{*this, m_macCells,
+//               {.combos = {{m_rowAction, kMacColumnAction}},
+//                .boxes = {{kMacEditId, m_strMac, kMacColumnMac}}}};
+//
+// The editor shows a row's values only when the page hands it a row of the
+// current reading (ShowRow). Every reading begins with every editor of the
+// page put back as nothing clicked leaves it (Reset: each combo on its first
+// entry, each box empty), by the skeleton (CFeatureApplyPage), so nothing of
+// an earlier reading's rows stays in it for Update, Add or Apply to take.
+//
+// UI thread. An editor registers with its page as it is made and leaves as
+// it goes; the page, the cells and the controls and strings it names must
+// outlive it (an editor is a member of the page declared after them).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/feature_page/feature_apply_page.h"
+#include "framework/feature_page/list_cells.h"
+#include "framework/feature_page/port_range.h"
+#include "platform/ui/controls.h"
+
+namespace framework {
+
+// A drop-down list of a row editor and the list column it shows.
+struct EditorCombo {
+  CComboBox& combo;
+  int column;
+};
+
+// A control of a row editor that shows a column as text: its id, the page's
+// string that holds its text, and the list column it shows.
+struct EditorBox {
+  int id;
+  std::string& text;
+  int column;
+};
+
+// What a row editor is made of, as data.
+struct EditorControls {
+  std::vector<EditorCombo> combos;
+  std::vector<EditorBox> boxes;
+};
+
+class RowEditor {
+ public:
+  RowEditor(CFeatureApplyPage& page, const ListCells& cells, EditorControls controls = {});
+  ~RowEditor();
+  RowEditor(const RowEditor&) = delete;
+  RowEditor& operator=(const RowEditor&) = delete;
+
+  // The controls of the editor, when the page declares them after the editor
+  // is made (CPortRangePage's editor: the page's controls are its own).
+  void Declare(EditorControls controls);
+
+  // Row `row` of the current reading was clicked: each combo shows its
+  // cell, each box its text.
+  void ShowRow(int row);
+  // As nothing clicked leaves it: each combo on its first entry (none while
+  // it has none), each box empty.
+  void Reset();
+  // What Update takes of the combos: each one's column and the entry it
+  // shows (nothing without one).
+  [[nodiscard]] std::vector<RangeCell> ChosenCells() const;
+
+ private:
+  CFeatureApplyPage& page_;
+  const ListCells& cells_;
+  EditorControls controls_;
+};
+
+}  // namespace framework
