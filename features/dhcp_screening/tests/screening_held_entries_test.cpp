@@ -57,8 +57,8 @@ class ScreeningHeldEntriesTest : public ScreeningPageTest {
   platform::snmp::MemorySwitch& AddHolding(const std::string& ip,
                                            const std::vector<FilterEntry>& filters,
                                            bool strict = true) {
-    auto& target =
-        AddSwitch(ip, kModel, {.portStates = PortStates(1), .filters = filters, .filterRows = true});
+    auto& target = AddSwitch(ip, kModel,
+                             {.portStates = PortStates(1), .filters = filters, .filterRows = true});
     if (strict)
       target.RefuseRecreation(O(kRowStatusColumn));
     return target;
@@ -90,8 +90,8 @@ struct HeldCase {
   const char* name;
   std::optional<FilterEntry> held;  // none: the second switch lacks it
   bool strict;
-  Sent sent;                         // what the second switch gets of it
-  bool succeeds;                     // the second switch's status
+  Sent sent;                           // what the second switch gets of it
+  bool succeeds;                       // the second switch's status
   std::vector<std::string> heldAfter;  // its entry 1 read again: IP, MAC, map, status
   bool mapAsNumber = false;            // its entry 1's map answered as an INTEGER
 

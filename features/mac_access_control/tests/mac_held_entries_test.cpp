@@ -145,7 +145,8 @@ TEST_F(MacHeldEntriesTest, AnEntryAddedIsMadeOnlyWhereItIsLackingAndOnlyOnce) {
       });
   const Sent again = Concat({kHead, kSave});
   EXPECT_EQ(Sets(first), Concat({kHead, WholeEntry(kAdded, kStaffHex), kSave, again}));
-  EXPECT_EQ(Sets(second), Concat({kHead, {{RowOid(kVlanColumn, kAdded), kStaffHex}}, kSave, again}));
+  EXPECT_EQ(Sets(second),
+            Concat({kHead, {{RowOid(kVlanColumn, kAdded), kStaffHex}}, kSave, again}));
   for (const char* ip : {kFirst, kSecond}) {
     EXPECT_EQ(EntryCells(ip, {kAdded}), (std::vector<std::string>{"0000000000AA", kStaffHex, "1"}))
         << "read again: " << ip;

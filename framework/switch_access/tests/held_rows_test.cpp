@@ -85,11 +85,17 @@ constexpr const char* kNotRead = "(not read)";
 
 const AnswerCase kAnswerCases[] = {
     {.name = "held active",
-     .answer = [](const Request& r) { return Answer(r, {Integer(1), Octets("\x80"), Octets("x")}); },
+     .answer =
+         [](const Request& r) {
+           return Answer(r, {Integer(1), Octets("\x80"), Octets("x")});
+         },
      .state = HeldRowState::kHolds,
      .values = {"\x80", "x"}},
     {.name = "held notInService",
-     .answer = [](const Request& r) { return Answer(r, {Integer(2), Octets(""), Octets("")}); },
+     .answer =
+         [](const Request& r) {
+           return Answer(r, {Integer(2), Octets(""), Octets("")});
+         },
      .state = HeldRowState::kHolds,
      .values = {"", ""}},
     {.name = "noSuchName naming the status",
@@ -101,10 +107,16 @@ const AnswerCase kAnswerCases[] = {
     // The simulated switches answer a cell of a row they lack with its
     // column's default and the status with 0.
     {.name = "a status that is no state of a row",
-     .answer = [](const Request& r) { return Answer(r, {Integer(0), Octets(""), Octets("")}); },
+     .answer =
+         [](const Request& r) {
+           return Answer(r, {Integer(0), Octets(""), Octets("")});
+         },
      .state = HeldRowState::kLacks},
     {.name = "a status of createAndGo",
-     .answer = [](const Request& r) { return Answer(r, {Integer(4), Octets(""), Octets("")}); },
+     .answer =
+         [](const Request& r) {
+           return Answer(r, {Integer(4), Octets(""), Octets("")});
+         },
      .state = HeldRowState::kLacks},
     {.name = "noSuchName naming a column of a row held",
      .answer = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 2); },
@@ -116,10 +128,16 @@ const AnswerCase kAnswerCases[] = {
      .answer = [](const Request& r) { return Answer(r, {}, platform::snmp::kTooBig, 0); },
      .state = HeldRowState::kUnclear},
     {.name = "a status of another kind",
-     .answer = [](const Request& r) { return Answer(r, {Octets("\x01"), Octets(""), Octets("")}); },
+     .answer =
+         [](const Request& r) {
+           return Answer(r, {Octets("\x01"), Octets(""), Octets("")});
+         },
      .state = HeldRowState::kUnclear},
     {.name = "a column of another kind",
-     .answer = [](const Request& r) { return Answer(r, {Integer(1), Integer(255), Octets("x")}); },
+     .answer =
+         [](const Request& r) {
+           return Answer(r, {Integer(1), Integer(255), Octets("x")});
+         },
      .state = HeldRowState::kHolds,
      .values = {kNotRead, "x"}},
     {.name = "no answer",
@@ -215,7 +233,8 @@ const std::string kWhole4 = std::string("\xE8\0\0\0", 4);
 const WriteCase kWriteCases[] = {
     {"a switch lacking the row gets it whole",
      {.state = HeldRowState::kLacks},
-     Sending({Map(kWhole4), {kNameOid, SNMP_VALUE_OCTETS, "staff"}, IntegerBinding(kStatusOid, "4")})},
+     Sending(
+         {Map(kWhole4), {kNameOid, SNMP_VALUE_OCTETS, "staff"}, IntegerBinding(kStatusOid, "4")})},
     {"the same ports and name: nothing", Holding(kWhole4), {.what = RowToSend::kNothing}},
     {"the same ports in a wider map, the name padded: nothing",
      Holding(std::string("\xE8\0\0\0\0\0\0\0", 8), std::string("staff\0\0\0", 8)),
@@ -223,15 +242,12 @@ const WriteCase kWriteCases[] = {
     {"other ports: the map alone, in the width held",
      Holding(std::string("\x01\0\0\0\0\0\0\x80", 8)),
      Sending({Map(std::string("\xE8\0\0\0\0\0\0\0", 8))})},
-    {"other ports in a narrower map that holds the page's",
-     Holding("\x10"),
+    {"other ports in a narrower map that holds the page's", Holding("\x10"),
      Sending({Map("\xE8")})},
     {"a map held with no byte: the page's own", Holding(""), Sending({Map(kWhole4)})},
-    {"another name: the name alone",
-     Holding(kWhole4, "guests"),
+    {"another name: the name alone", Holding(kWhole4, "guests"),
      Sending({{kNameOid, SNMP_VALUE_OCTETS, "staff"}})},
-    {"both differ: both, in order",
-     Holding("\x10", "guests"),
+    {"both differ: both, in order", Holding("\x10", "guests"),
      Sending({Map("\xE8"), {kNameOid, SNMP_VALUE_OCTETS, "staff"}})},
     {"a column not read: withheld",
      [] {
@@ -257,12 +273,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeldRowWrites, ::testing::ValuesIn(kWriteCases))
 // Port 20 in a map of one byte would be cut short: the row is withheld, and
 // never written without a port it names.
 TEST(HeldRowWrites, AMapTooNarrowForAPortListedIsWithheld) {
-  const CreatedRow row = {.statusOid = kStatusOid,
-                          .columns = {{kMapOid, CreatedValue::kPortMap, std::string("\0\0\x10", 3)}}};
+  const CreatedRow row = {
+      .statusOid = kStatusOid,
+      .columns = {{kMapOid, CreatedValue::kPortMap, std::string("\0\0\x10", 3)}}};
   EXPECT_EQ(RowRequestFor(row, {.state = HeldRowState::kHolds, .values = WalkRow{"\x80"}}).what,
             RowToSend::kWithheld);
-  EXPECT_EQ(RowRequestFor(row, {.state = HeldRowState::kHolds, .values = WalkRow{std::string(3, '\0')}}),
-            Sending({Map(std::string("\0\0\x10", 3))}));
+  EXPECT_EQ(
+      RowRequestFor(row, {.state = HeldRowState::kHolds, .values = WalkRow{std::string(3, '\0')}}),
+      Sending({Map(std::string("\0\0\x10", 3))}));
 }
 
 }  // namespace
