@@ -39,8 +39,8 @@ FilterEntry Entry1(const std::string& portMapHex = "E8000000", int rowStatus = 1
 FilterEntry Entry2() {
   return Filter("192.168.1.254", "0011223344FF", "02001C00");
 }
-FilterEntry Entry3(const std::string& portMapHex = "00000001") {
-  return Filter("10.0.0.7", "AABBCCDDEEFF", portMapHex);
+FilterEntry Entry3() {
+  return Filter("10.0.0.7", "AABBCCDDEEFF", "00000001");
 }
 
 const Sent kPortWrites = {{RowOid(kPortStateColumn, "1"), "2"}};
