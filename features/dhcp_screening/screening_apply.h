@@ -11,6 +11,9 @@
 // switch's row under the index it was read under: changed and deleted by
 // that index, never sent again to that switch unless the person changed it,
 // and not listed at all when its server IP or MAC disagree with its index.
+// Every other switch (and every switch, for an entry the person added) gets
+// an entry as what it holds of it says: whole where it lacks it, its port
+// map alone where the ports differ, nothing where it holds it alike.
 // A filter's port map is shown whole and written in the width it was read
 // in.
 //

@@ -12,8 +12,7 @@ namespace {
 
 using framework::InstanceOid;
 
-// Row status values the switch takes.
-constexpr const char* kRowCreateAndGo = "4";
+// The row status value that destroys a row.
 constexpr const char* kRowDestroy = "6";
 
 // Where the phases end on the bar.
@@ -64,21 +63,22 @@ framework::SetBinding PortMapBinding(const ScreeningOids& oids, const std::strin
                                         kFilterPortMapBytes);
 }
 
-// The requests of one entry (framework::CreatedRowRequests): made whole with
-// its port map and createAndGo; an entry read whose ports the person set
-// gets, on the switch read, its port map alone.
+// The requests of one entry (framework::CreatedRowRequests): the entry made
+// of its port map, compared as the ports it names; an entry read whose
+// ports the person set gets, on the switch read, its port map alone.
 std::vector<framework::AddressedRequest> FilterRequests(const ScreeningOids& oids,
                                                         const FilterRow& row) {
   const std::optional<std::string> index = FilterIndex(row);
   if (!index)
     return {{.request = {}, .to = framework::Recipients::kEverySwitch}};
-  framework::SetRequest whole = {
-      PortMapBinding(oids, *index, row),
-      framework::IntegerBinding(InstanceOid(oids.filterRowStatusColumn, *index), kRowCreateAndGo)};
+  framework::CreatedRow created{
+      .statusOid = InstanceOid(oids.filterRowStatusColumn, *index),
+      .columns = {framework::CreatedColumnOf(PortMapBinding(oids, *index, row),
+                                             framework::CreatedValue::kPortMap)}};
   std::optional<framework::SetRequest> changes;
   if (row.ports.state == framework::CellState::kSet)
     changes = framework::SetRequest{PortMapBinding(oids, *index, row)};
-  return framework::CreatedRowRequests(!row.readIndex.empty(), std::move(whole),
+  return framework::CreatedRowRequests(!row.readIndex.empty(), std::move(created),
                                        std::move(changes));
 }
 

@@ -1,8 +1,8 @@
 // What "Apply to Switch" sends each switch, in order: the port states, the
 // global scalars (models that take them), the pending deletions of filter
 // entries and the filter entries of the list (to the switch they were read
-// from, only what the person changed of them); and where the progress bar
-// stands while it does.
+// from, only what the person changed of them; to any other, as what it
+// holds of them says); and where the progress bar stands while it does.
 #pragma once
 
 #include <cstddef>
@@ -57,17 +57,21 @@ struct ScreeningRequests {
 // - per pending deletion whose server IP and MAC were read or typed, the
 //   row status indexed by server IP and MAC: INTEGER 6 (destroy);
 // - per filter row whose three cells were read or typed, with the same
-//   index, the port map (framework::PortMapCellBinding: as read, in the
-//   width it was read in, or in kFilterPortMapBytes for an entry made on
-//   the page), then the row status INTEGER 4 (createAndGo), in one
-//   request: an entry is never made of values not read, nor with a map that
-//   cannot hold its ports.
+//   index, the entry as a row the page creates (framework/switch_access/
+//   held_rows.h): its port map (framework::PortMapCellBinding: as read, in
+//   the width it was read in, or in kFilterPortMapBytes for an entry made
+//   on the page), then the row status INTEGER 4 (createAndGo), in one
+//   request, to a switch that lacks it; to a switch that holds it, its port
+//   map alone where the ports differ, in the width that switch holds it in,
+//   and nothing where they match. An entry is never made of values not
+//   read, nor with a map that cannot hold its ports.
 // A row read from the switch is indexed by the index it was read under
-// (FilterRow::readIndex), also when deleted. It goes whole to every chosen
-// switch but the one read, which holds it already: that switch gets of it
-// only the port map the person set, alone, and nothing when the person
-// changed nothing (framework::CreatedRowRequests). Everything else goes to
-// every switch.
+// (FilterRow::readIndex), also when deleted. The switch read holds it
+// already: it gets of it only the port map the person set, alone, and
+// nothing when the person changed nothing; every other chosen switch gets
+// it as what it holds of it says (framework::CreatedRowRequests). An entry
+// the person added goes so to every switch. Everything else goes to every
+// switch.
 // Filter rows whose MAC is not 12 hex digits are left out. A request whose
 // index could not be encoded (a port that is no port number, a server IP that
 // is not dotted IPv4) is empty: it is not sent and fails the switch.

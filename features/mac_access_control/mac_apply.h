@@ -9,7 +9,10 @@
 // is made again only when all of it was read or set. A MAC entry read is the
 // switch's row under the index it was read under: changed and deleted by
 // that index, never sent again to that switch unless the person changed
-// it, and not listed at all when its MAC disagrees with its index.
+// it, and not listed at all when its MAC disagrees with its index. Every
+// other switch (and every switch, for an entry the person added) gets an
+// entry as what it holds of it says: whole where it lacks it, its VLAN name
+// alone where that differs, nothing where it holds it alike.
 //
 // UI thread. The record store (the sheet) must outlive the page. Four reader
 // slots, one per reader (framework::PageReader).

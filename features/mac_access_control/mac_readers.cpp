@@ -33,8 +33,6 @@ PortStateRow PortStateRowOf(const framework::WalkRow& values) {
 }
 
 MacEntryRow MacEntryRowOf(const framework::WalkRow& values) {
-  // A row read from the switch is one it should keep: Apply sends it again
-  // as a creation.
   return {framework::ReadShownCell(values, kMacValue,
                                    [](const std::string& bytes) {
                                      return framework::BytesToHex(bytes, framework::kMacBytes);

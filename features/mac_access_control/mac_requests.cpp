@@ -13,8 +13,7 @@ namespace {
 
 using framework::InstanceOid;
 
-// Row status values the switch takes.
-constexpr const char* kRowCreateAndGo = "4";
+// The row status value that destroys a row.
 constexpr const char* kRowDestroy = "6";
 
 std::optional<framework::SetRequest> PortStateRequest(const MacOids& oids,
@@ -42,15 +41,17 @@ std::vector<framework::AddressedRequest> MacEntryRequests(const MacOids& oids,
   }
   if (!row.vlanName.IsSendable())
     return {};
-  const std::string vlanOid = InstanceOid(oids.vlanNameColumn, *index);
+  const framework::SetBinding vlanName =
+      *framework::OctetsCellBinding(InstanceOid(oids.vlanNameColumn, *index), row.vlanName);
   std::optional<framework::SetRequest> changes;
   if (row.vlanName.state == framework::CellState::kSet)
-    changes = framework::RequestOf({framework::OctetsCellBinding(vlanOid, row.vlanName)});
+    changes = framework::SetRequest{vlanName};
+  // The entry made of its VLAN name, compared as a name.
   return framework::CreatedRowRequests(
       read,
-      framework::RequestOf(
-          {framework::OctetsCellBinding(vlanOid, row.vlanName),
-           framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, *index), kRowCreateAndGo)}),
+      framework::CreatedRow{
+          .statusOid = InstanceOid(oids.rowStatusColumn, *index),
+          .columns = {framework::CreatedColumnOf(vlanName, framework::CreatedValue::kName)}},
       std::move(changes));
 }
 

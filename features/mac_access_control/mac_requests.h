@@ -1,7 +1,7 @@
 // The SetRequests "Apply to Switch" sends each switch, in order: the port
 // states, the global settings and, with the local method, the MAC database
 // (to the switch its entries were read from, only what the person changed
-// of them).
+// of them; to any other, as what it holds of them says).
 // The progress bar moves with the port states alone
 // (framework::ProgressOverPortRows).
 #pragma once
@@ -39,15 +39,19 @@ struct MacRequests {
 //   neither can;
 // - only when the method sent is local: per MAC row whose MAC was read or
 //   typed and is valid, indexed by the MAC's six bytes, for the action
-//   "Create" the VLAN name (the bytes as read, or as set) and row status 4,
-//   when the name can be sent too; for any other action row status 6. A
-//   row whose action was not read is left alone: an entry is never made of
-//   values not read. A row read from the switch is indexed by the index it
-//   was read under (MacEntryRow::readIndex). Created, it goes whole to
-//   every chosen switch but the one read, which holds it already: that
-//   switch gets of it only the VLAN name the person set, alone, and nothing
-//   when the person changed nothing (framework::CreatedRowRequests).
-//   Everything else goes to every switch.
+//   "Create", when the name can be sent too, the entry as a row the page
+//   creates (framework/switch_access/held_rows.h): the VLAN name (the bytes
+//   as read, or as set) and row status 4 to a switch that lacks it; to a
+//   switch that holds it, the VLAN name alone where the names differ (up to
+//   a zero byte), and nothing where they match; for any other action row
+//   status 6. A row whose action was not read is left alone: an entry is
+//   never made of values not read. A row read from the switch is indexed by
+//   the index it was read under (MacEntryRow::readIndex). The switch read
+//   holds it already: it gets of it only the VLAN name the person set,
+//   alone, and nothing when the person changed nothing; every other chosen
+//   switch gets it as what it holds of it says
+//   (framework::CreatedRowRequests). An entry the person added goes so to
+//   every switch. Everything else goes to every switch.
 // A port that is not a decimal number gives an empty request, which is
 // never sent and fails the switch.
 [[nodiscard]] MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings);

@@ -6,6 +6,7 @@
 #include "framework/conversions/port_list_check.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/row_editor.h"
+#include "framework/switch_access/held_rows.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
@@ -277,10 +278,16 @@ bool CFeatureApplyPage::WriteSwitch(const CDeviceRecord& target,
       moved(k + 1);
       continue;
     }
-    const SetOutcome outcome = writer.Deliver(request.request);
+    // A row the page creates goes as what this switch holds of it says,
+    // asked now: an earlier request may have changed it.
+    const SetOutcome outcome =
+        request.createdRow
+            ? DeliverCreatedRow(writer, target.m_strReadCommunity, *request.createdRow)
+            : writer.Deliver(request.request);
     moved(k + 1);
-    // A refused request does not stop the others; a switch that does not
-    // answer would let each of them wait its time-out in vain.
+    // A refused or withheld request does not stop the others; a switch
+    // that does not answer would let each of them wait its time-out in
+    // vain.
     if (outcome == SetOutcome::kNoAnswer) {
       moved(count);
       return false;

@@ -266,8 +266,15 @@ class CFeatureApplyPage : public CPropertyPage {
   // was.
   // Each request goes to the switches its Recipients name: the switch read
   // is the current switch (the chosen switches at its address), whose
-  // reading gave the page its rows. The bar counts every request of the
-  // list for each switch, one not for that switch as passed at once.
+  // reading gave the page its rows. A row the page creates
+  // (AddressedRequest::createdRow) goes to each of them as what that switch
+  // holds of it says, asked with its read community when the row's turn
+  // comes (DeliverCreatedRow): whole, only the columns that differ, or
+  // nothing; a row the page cannot tell what to write for is withheld and
+  // fails the switch as a refused request does, and a question left
+  // unanswered is the switch's unanswered request. The bar counts every
+  // request of the list for each switch, one not for that switch as passed
+  // at once.
   void ApplyToEverySwitch(const std::vector<AddressedRequest>& requests, bool writable,
                           const ApplyProgressRule& progress = ProgressPerRequest);
   // The same, each request to every switch.

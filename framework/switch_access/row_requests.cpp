@@ -57,18 +57,17 @@ std::vector<AddressedRequest> ToEverySwitch(std::vector<SetRequest> requests) {
   return addressed;
 }
 
-std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::optional<SetRequest> wholeRow,
+std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::optional<CreatedRow> row,
                                                  std::optional<SetRequest> changes) {
   std::vector<AddressedRequest> requests;
-  if (!readRow) {
-    if (wholeRow)
-      requests.push_back({.request = std::move(*wholeRow), .to = Recipients::kEverySwitch});
-    return requests;
-  }
-  if (changes)
+  if (readRow && changes)
     requests.push_back({.request = std::move(*changes), .to = Recipients::kSwitchRead});
-  if (wholeRow)
-    requests.push_back({.request = std::move(*wholeRow), .to = Recipients::kOtherSwitches});
+  if (row) {
+    SetRequest whole = WholeRowRequest(*row);
+    requests.push_back({.request = std::move(whole),
+                        .to = readRow ? Recipients::kOtherSwitches : Recipients::kEverySwitch,
+                        .createdRow = std::move(row)});
+  }
   return requests;
 }
 

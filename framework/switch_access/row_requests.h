@@ -1,7 +1,8 @@
 // Building the SetRequests of a page: the OID of a column's instance, the
 // request of one port row, bindings of cells that carry only what the rule
-// of read_cells.h lets out, and which chosen switches a request goes to.
-// Pure functions, usable on any thread.
+// of read_cells.h lets out, which chosen switches a request goes to, and
+// the rows a page creates (held_rows.h). Pure functions, usable on any
+// thread.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "framework/conversions/oid_index.h"
+#include "framework/switch_access/held_rows.h"
 #include "framework/switch_access/read_cells.h"
 #include "framework/switch_access/switch_io.h"
 
@@ -93,6 +95,10 @@ enum class Recipients : std::uint8_t {
 struct AddressedRequest {
   SetRequest request;
   Recipients to = Recipients::kEverySwitch;
+  // A row the page creates (held_rows.h): `request` is the row whole, and
+  // each switch it goes to gets what it holds of the row says
+  // (DeliverCreatedRow), asked when its turn comes.
+  std::optional<CreatedRow> createdRow;
 
   friend bool operator==(const AddressedRequest&, const AddressedRequest&) = default;
 };
@@ -104,16 +110,19 @@ struct AddressedRequest {
 // switches (a DHCP offer filter, a MAC database entry), by where the row
 // came from:
 // - a row the person added (`readRow` false) goes to every switch as
-//   `wholeRow` (its columns and createAndGo);
+//   `row`, each switch getting it as what it holds of it says (held_rows.h:
+//   whole where it lacks it, the columns that differ where it holds it, so
+//   that an Apply repeated, or a switch that holds it already, changes
+//   nothing);
 // - a row read is on the switch read already: that switch gets only
 //   `changes`, what the person changed of the row (nothing when nothing;
 //   never createAndGo, which a switch keeping the row-status rules refuses
 //   for a row it holds, and which would make a row held notInService active,
-//   or bring back one deleted since the read); every other switch gets
-//   `wholeRow`.
-// Nothing for a request given as nothing.
+//   or bring back one deleted since the read); every other switch gets `row`
+//   as what it holds of it says.
+// Nothing for a row or changes given as nothing.
 [[nodiscard]] std::vector<AddressedRequest> CreatedRowRequests(bool readRow,
-                                                               std::optional<SetRequest> wholeRow,
+                                                               std::optional<CreatedRow> row,
                                                                std::optional<SetRequest> changes);
 
 }  // namespace framework

@@ -96,6 +96,11 @@ SetOutcome SwitchWriter::Deliver(const SetRequest& request) {
   return outcome;
 }
 
+SetOutcome SwitchWriter::CountFailed(SetOutcome outcome) {
+  failed_ = true;
+  return outcome;
+}
+
 bool SwitchWriter::Send(const SetRequest& request) {
   return Deliver(request) == SetOutcome::kTaken;
 }

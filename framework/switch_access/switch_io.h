@@ -57,6 +57,11 @@ class SwitchWriter {
   bool Send(const SetRequest& request);
   // True once a Send failed.
   [[nodiscard]] bool Failed() const { return failed_; }
+  // A request the switch could not be sent (one the page withheld, kNotSent,
+  // or left unasked for want of an answer, kNoAnswer) fails it as a failed
+  // Send does; returns `outcome`.
+  SetOutcome CountFailed(SetOutcome outcome);
+  [[nodiscard]] const std::string& AgentIp() const { return agentIp_; }
 
  private:
   std::string agentIp_;

@@ -58,7 +58,6 @@ constexpr int kMostPages = 8;
 
 // Every switch took the requests but the refusing one.
 constexpr const char* kFirstSwitchResult = "Succeed";
-constexpr const char* kSecondSwitchResult = "Fail";
 constexpr int kProgressDone = 100;
 
 }  // namespace
@@ -144,6 +143,12 @@ std::string PlugInOnSwitchesTest::FixturePath() const {
 
 bool PlugInOnSwitchesTest::StartSwitches(const std::vector<std::string>& refusedOids,
                                          const testing_switches::SwitchOptions& firstOptions) {
+  return StartSwitchesWith(firstOptions,
+                           testing_switches::SwitchOptions{.refusedOids = refusedOids});
+}
+
+bool PlugInOnSwitchesTest::StartSwitchesWith(const testing_switches::SwitchOptions& firstOptions,
+                                             const testing_switches::SwitchOptions& secondOptions) {
   const std::uint16_t port = testing_switches::FreeSwitchPort({kFirstIp, kSecondIp});
   if (port == 0) {
     ADD_FAILURE() << "no port is free on " << kFirstIp << " and " << kSecondIp;
@@ -151,8 +156,7 @@ bool PlugInOnSwitchesTest::StartSwitches(const std::vector<std::string>& refused
   }
   platform::snmp::SetAgentPort(port);
   first_.emplace(kFirstIp, port, FixturePath(), firstOptions);
-  second_.emplace(kSecondIp, port, FixturePath(),
-                  testing_switches::SwitchOptions{.refusedOids = refusedOids});
+  second_.emplace(kSecondIp, port, FixturePath(), secondOptions);
   if (!first_->ok())
     ADD_FAILURE() << first_->error();
   if (!second_->ok())
@@ -189,13 +193,14 @@ bool PlugInOnSwitchesTest::WaitUntilPageRead(platform::ui::ModalDriver& run) {
   return page != nullptr && run.WaitUntil([&] { return !page->IsReading(); });
 }
 
-void PlugInOnSwitchesTest::ApplyAndFinish(platform::ui::ModalDriver& run, int statusListId) const {
+void PlugInOnSwitchesTest::ApplyAndFinish(platform::ui::ModalDriver& run, int statusListId,
+                                          const char* secondResult) const {
   ASSERT_TRUE(WaitUntilPageRead(run));
   ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
   const std::string model = plugIn_.model;
   EXPECT_EQ(run.ListRows(statusListId),
             (std::vector<std::vector<std::string>>{{kFirstIp, model, kFirstSwitchResult},
-                                                   {kSecondIp, model, kSecondSwitchResult}}));
+                                                   {kSecondIp, model, secondResult}}));
   EXPECT_EQ(run.ControlAs<CProgressCtrl>(framework::kProgressBarId)->GetPos(), kProgressDone);
   EXPECT_TRUE(run.PressFinish());
 }

@@ -57,6 +57,9 @@ class PlugInOnSwitchesTest : public ::testing::Test {
   // the reason as a test failure) when either could not start.
   [[nodiscard]] bool StartSwitches(const std::vector<std::string>& refusedOids,
                                    const testing_switches::SwitchOptions& firstOptions = {});
+  // The same, each switch with its own options.
+  [[nodiscard]] bool StartSwitchesWith(const testing_switches::SwitchOptions& firstOptions,
+                                       const testing_switches::SwitchOptions& secondOptions);
 
   // Runs the plug-in's command on the submap; the scripts given to ui_
   // drive the wizard meanwhile. Reports the front end's errors as failures.
@@ -78,9 +81,10 @@ class PlugInOnSwitchesTest : public ::testing::Test {
   [[nodiscard]] static bool WaitUntilPageRead(platform::ui::ModalDriver& run);
   // WaitUntilPageRead, then presses "Apply to Switch": status list
   // `statusListId` must then show the first switch with "Succeed" and the
-  // refusing second one with "Fail", and the progress bar stand at 100;
-  // then Finish.
-  void ApplyAndFinish(platform::ui::ModalDriver& run, int statusListId) const;
+  // second one with `secondResult` ("Fail" for one refusing a SET), and the
+  // progress bar stand at 100; then Finish.
+  void ApplyAndFinish(platform::ui::ModalDriver& run, int statusListId,
+                      const char* secondResult = "Fail") const;
 
   // The model's fixture file.
   [[nodiscard]] std::string FixturePath() const;

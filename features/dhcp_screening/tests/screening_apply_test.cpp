@@ -57,19 +57,15 @@ TEST_F(ScreeningPageTest, AppliesPortsGlobalsDeletionsAndFiltersInOrderThenSaves
       });
   Sent ports = PortStateWrites(6);
   ports[0].second = ports[2].second = "1";
-  const auto sent = [&](const Sent& keptEntry) {
-    return Concat({
-        ports,
-        {{kTrapLogOid, "2"}, {kDurationOid, "1"}},
-        {{RowOid(kRowStatusColumn, kIndex1), "6"}},
-        keptEntry,
-        FilterWrites("172.16.0.9.0.17.34.170.187.204", "5C000000"),
-        {{kSaveOid, "5"}},
-    });
-  };
-  EXPECT_EQ(Sets(first), sent({})) << "the entry the first switch holds, untouched, stays as it is";
-  EXPECT_EQ(Sets(second), sent(FilterWrites(kIndex2, "02001C00")))
-      << "what the first switch showed goes to every other switch";
+  const Sent sent = Concat({
+      ports,
+      {{kTrapLogOid, "2"}, {kDurationOid, "1"}},
+      {{RowOid(kRowStatusColumn, kIndex1), "6"}},
+      FilterWrites("172.16.0.9.0.17.34.170.187.204", "5C000000"),
+      {{kSaveOid, "5"}},
+  });
+  EXPECT_EQ(Sets(first), sent) << "the entry the first switch holds, untouched, stays as it is";
+  EXPECT_EQ(Sets(second), sent) << "the second switch holds that entry alike";
   EXPECT_EQ(platform::ui::WaitCursorShowCount(), waitCursorsBefore + 1);
   EXPECT_FALSE(platform::ui::IsWaitCursorShown());
   ExpectNoUiErrors();
@@ -137,10 +133,8 @@ TEST_F(ScreeningPageTest, ASilentSwitchFailsAndTheOthersAreStillWrittenAndSaved)
         EXPECT_EQ(run.ControlAs<CProgressCtrl>(kProgress)->GetPos(), 100);
       });
   EXPECT_EQ(Sets(first), Concat({PortStateWrites(2), {{kSaveOid, "5"}}}));
-  EXPECT_EQ(Sets(third), Concat({PortStateWrites(2),
-                                 FilterWrites(kIndex1, "E8000000"),
-                                 FilterWrites(kIndex2, "02001C00"),
-                                 {{kSaveOid, "5"}}}));
+  EXPECT_EQ(Sets(third), Concat({PortStateWrites(2), {{kSaveOid, "5"}}}))
+      << "it holds the entries alike";
   EXPECT_EQ(silent.RequestCount(), 1)
       << "its first request goes unanswered: nothing more, and no save request";
   ExpectNoUiErrors();

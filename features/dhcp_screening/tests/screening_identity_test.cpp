@@ -2,9 +2,10 @@
 // a row whose server IP or MAC disagree with its index is neither listed
 // nor written, and an entry the person neither added nor changed is not
 // sent back to the switch it was read from (a switch keeping the row-status
-// rules refuses createAndGo of a row it holds), while every other chosen
-// switch still gets it whole. Each case is checked by the SETs that reached
-// each switch and by reading the switch again.
+// rules refuses createAndGo of a row it holds), while another chosen switch
+// that lacks it gets it whole (screening_held_entries_test.cpp: one that
+// holds it). Each case is checked by the SETs that reached each switch and
+// by reading the switch again.
 #include <string>
 #include <vector>
 
@@ -199,8 +200,8 @@ TEST_F(ScreeningIdentityTest, EntriesChangedOnTheSwitchReadAfterTheReadAreNotRev
 }
 
 // A click on the second switch makes it the switch read: its entries are
-// not sent back to it, and the first switch, now another switch, gets them
-// whole.
+// not sent back to it, and the first switch, now another switch, which
+// lacks them, gets them whole.
 TEST_F(ScreeningIdentityTest, TheSwitchReadIsTheSwitchLastClicked) {
   const auto& first = AddSwitch(
       kFirst, kModel, {.portStates = PortStates(1), .filters = {Entry1()}, .filterRows = true});

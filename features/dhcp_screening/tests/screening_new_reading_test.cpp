@@ -144,15 +144,11 @@ TEST_P(ScreeningPendingDeletionTest, ADeletionGoesWithTheReadingItWasMadeIn) {
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), std::vector<std::string>(chosen.size(), "Succeed"));
   });
+  // Both switches hold the entries listed as listed: each gets its port
+  // states and the save, nothing of its entries.
   const Sent asRead = Concat({PortWrites(PortStates(2)), kSave});
-  EXPECT_EQ(Sets(*agent_->Find(chosen.back().m_strIP)), asRead)
-      << "the switch shown gets its port states and the save, nothing of its entries";
-  if (otherSwitch) {
-    EXPECT_EQ(Sets(*agent_->Find(kFirstIp)),
-              Concat({PortWrites(PortStates(2)), WholeEntry(kIndex1, "E8000000"),
-                      WholeEntry(kIndex2, "02001C00"), kSave}))
-        << "the other switch gets the entries listed";
-  }
+  for (const framework::CDeviceRecord& record : chosen)
+    EXPECT_EQ(Sets(*agent_->Find(record.m_strIP)), asRead) << record.m_strIP;
   for (const framework::CDeviceRecord& record : chosen)
     EXPECT_EQ(EntryCells(record.m_strIP), held) << "read again, " << record.m_strIP;
   EXPECT_TRUE(ui_.MessageTexts().empty());

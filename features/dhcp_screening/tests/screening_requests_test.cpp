@@ -40,6 +40,15 @@ FilterRow ReadFilter(const char* ip, const char* mac, const std::string& portMap
   return {ReadAs(ip), ReadAs(mac), ReadMap(portMap)};
 }
 
+// The requests as a switch that lacks every entry gets them: the created
+// rows' rule of comparison left out (EntriesReadGoToTheSwitchReadOnlyAsChanged
+// checks it).
+std::vector<AddressedRequest> AsToSwitchesLackingThem(std::vector<AddressedRequest> requests) {
+  for (AddressedRequest& request : requests)
+    request.createdRow.reset();
+  return requests;
+}
+
 const std::string kState = "1.3.6.1.4.1.171.12.37.1.2.1.2.";
 const std::string kStatus = "1.3.6.1.4.1.171.12.37.1.1.1.4.";
 const std::string kPortMap = "1.3.6.1.4.1.171.12.37.1.1.1.3.";
@@ -67,7 +76,7 @@ TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {
        IntegerBinding(kStatus + index, "4")},
   };
   const ScreeningRequests out = BuildScreeningRequests(Model("KVN4420-10"), edits);
-  EXPECT_EQ(out.requests, ToEverySwitch(expected));
+  EXPECT_EQ(AsToSwitchesLackingThem(out.requests), ToEverySwitch(expected));
   EXPECT_EQ(out.phases, (ApplyPhases{3, 1, 1, 1}));
 
   // The other models show the globals but do not write them.
@@ -75,7 +84,7 @@ TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {
     const ScreeningRequests other = BuildScreeningRequests(Model(deviceType), edits);
     std::vector<SetRequest> withoutGlobals = expected;
     withoutGlobals.erase(withoutGlobals.begin() + 3);
-    EXPECT_EQ(other.requests, ToEverySwitch(withoutGlobals)) << deviceType;
+    EXPECT_EQ(AsToSwitchesLackingThem(other.requests), ToEverySwitch(withoutGlobals)) << deviceType;
     EXPECT_EQ(other.phases, (ApplyPhases{3, 0, 1, 1})) << deviceType;
   }
   EXPECT_TRUE(BuildScreeningRequests(Model("KRT4310"), edits).requests.empty());
@@ -104,7 +113,7 @@ TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
        IntegerBinding(kStatus + "10.0.0.5.0.160.201.1.2.3", "4")},
   };
   const ScreeningRequests out = BuildScreeningRequests(Model("KVN4420-10"), edits);
-  EXPECT_EQ(out.requests, ToEverySwitch(expected));
+  EXPECT_EQ(AsToSwitchesLackingThem(out.requests), ToEverySwitch(expected));
   EXPECT_EQ(out.phases, (ApplyPhases{1, 0, 1, 1})) << "the phases count what goes out";
 
   // One global read, the other not: only the one read goes out.
@@ -131,11 +140,12 @@ TEST(ScreeningRequests, APortMapKeepsTheWidthItWasReadIn) {
                       IntegerBinding(kStatus + index, "4")};
   };
   const ScreeningRequests out = BuildScreeningRequests(Model("KRT4220"), edits);
-  EXPECT_EQ(out.requests, ToEverySwitch({
-                              filter("10.0.0.1", port33),
-                              filter("10.0.0.2", std::string("\0\0\0\0\x01\0\0\0", 8)),
-                              filter("10.0.0.3", std::string("\xE0\0\0\0", 4)),
-                          }));
+  EXPECT_EQ(AsToSwitchesLackingThem(out.requests),
+            ToEverySwitch({
+                filter("10.0.0.1", port33),
+                filter("10.0.0.2", std::string("\0\0\0\0\x01\0\0\0", 8)),
+                filter("10.0.0.3", std::string("\xE0\0\0\0", 4)),
+            }));
   EXPECT_EQ(out.phases.filters, 3);
 }
 
@@ -162,8 +172,9 @@ TEST(ScreeningRequests, ValuesThatCannotIndexARowGiveEmptyRequestsOrAreSkipped) 
 
 // An entry read from the switch is its row under the index it was read
 // under: the switch read holds it, and gets of it only what the person
-// changed; every other switch gets it whole. Deletions go everywhere by
-// that index.
+// changed; every other switch gets it as what it holds of it says, and an
+// entry added goes so to every switch (its port map compared as ports).
+// Deletions go everywhere by that index.
 TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const std::string read = "10.0.0.1.0.160.201.1.2.3";
   const std::string changed = "10.0.0.2.0.160.201.1.2.3";
@@ -184,14 +195,21 @@ TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const auto map = [](const std::string& index, std::uint8_t first) {
     return framework::OctetsBinding(kPortMap + index, std::array<std::uint8_t, 4>{first, 0, 0, 0});
   };
-  const auto create = [](const std::string& index) { return IntegerBinding(kStatus + index, "4"); };
+  const auto created = [&](const std::string& index, std::uint8_t first, Recipients to) {
+    return AddressedRequest{
+        {map(index, first), IntegerBinding(kStatus + index, "4")},
+        to,
+        framework::CreatedRow{.statusOid = kStatus + index,
+                              .columns = {{kPortMap + index, framework::CreatedValue::kPortMap,
+                                           std::string({static_cast<char>(first), 0, 0, 0})}}}};
+  };
   const ScreeningRequests out = BuildScreeningRequests(Model("KRT4220"), edits);
   EXPECT_EQ(out.requests, (std::vector<AddressedRequest>{
                               {{IntegerBinding(kStatus + deleted, "6")}, Recipients::kEverySwitch},
-                              {{map(read, 0x80), create(read)}, Recipients::kOtherSwitches},
+                              created(read, 0x80, Recipients::kOtherSwitches),
                               {{map(changed, 0x40)}, Recipients::kSwitchRead},
-                              {{map(changed, 0x40), create(changed)}, Recipients::kOtherSwitches},
-                              {{map(added, 0x10), create(added)}, Recipients::kEverySwitch},
+                              created(changed, 0x40, Recipients::kOtherSwitches),
+                              created(added, 0x10, Recipients::kEverySwitch),
                           }));
   EXPECT_EQ(out.phases, (ApplyPhases{0, 0, 1, 4}));
 }

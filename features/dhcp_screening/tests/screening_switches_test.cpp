@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "features/dhcp_screening/screening_apply.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/com/guid.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/testing/scripted_front_end.h"
@@ -29,6 +31,7 @@ constexpr const char* kTrapLogOid = "1.3.6.1.4.1.171.12.37.1.4.0";
 constexpr const char* kDurationOid = "1.3.6.1.4.1.171.12.37.1.3.0";
 constexpr const char* kPortMapColumn = "1.3.6.1.4.1.171.12.37.1.1.1.3";
 constexpr const char* kRowStatusColumn = "1.3.6.1.4.1.171.12.37.1.1.1.4";
+constexpr const char* kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
 constexpr int kFixturePorts = 28;
 // Ports the fixture screens.
 constexpr int kScreenedPorts[] = {1, 2, 3, 4, 9};
@@ -36,6 +39,13 @@ constexpr int kScreenedPorts[] = {1, 2, 3, 4, 9};
 class ScreeningSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   ScreeningSwitchesTest() : PlugInOnSwitchesTest("Wentar", kModel) {}
+
+  // Both switches hold the fixture's two filter entries and refuse
+  // createAndGo of a row they hold, but a `lenientSecond`, which takes it
+  // and whose second entry someone took out of service and gave port 8;
+  // the person changes nothing and applies. Each switch's SET log and its
+  // entries read again over SNMP are checked.
+  void RunUnchanged(bool lenientSecond);
 };
 
 bool Screened(int port) {
@@ -99,9 +109,9 @@ TEST_F(ScreeningSwitchesTest, AppliesTheEditedSettingsToEverySwitchAndSavesOnlyT
   const std::string rowStatus(kRowStatusColumn);
   const std::string kept = "192.168.1.254.0.17.34.51.68.255";
   const std::string added = "172.16.0.9.0.17.34.170.187.204";
-  // The entry the first switch holds gets its new ports there, alone; the
-  // second switch gets it whole.
-  const auto sent = [&](bool switchRead) {
+  // The entry both switches hold gets its new ports there, alone; the one
+  // added, which neither holds, is made on both.
+  const auto sent = [&] {
     std::vector<SetRecord> records;
     for (int port = 1; port <= kFixturePorts; ++port) {
       const bool enabled = Screened(port) || (port >= 5 && port <= 8);
@@ -111,16 +121,87 @@ TEST_F(ScreeningSwitchesTest, AppliesTheEditedSettingsToEverySwitchAndSavesOnlyT
     records.push_back(Integer(kDurationOid, "3"));
     records.push_back(Integer(rowStatus + ".10.90.90.1.0.160.201.1.2.3", "6"));
     records.push_back({portMap + "." + kept, "OCTET STRING", "03800000"});
-    if (!switchRead)
-      records.push_back(Integer(rowStatus + "." + kept, "4"));
     records.push_back({portMap + "." + added, "OCTET STRING", "5C000000"});
     records.push_back(Integer(rowStatus + "." + added, "4"));
     return records;
-  };
-  std::vector<SetRecord> saved = sent(true);
-  saved.push_back(Integer("1.3.6.1.4.1.171.12.1.2.6.0", "5"));
+  }();
+  std::vector<SetRecord> saved = sent;
+  saved.push_back(Integer(kSaveOid, "5"));
   EXPECT_EQ(first_->SetLog(), saved) << "every request in order, then the save request";
-  EXPECT_EQ(second_->SetLog(), sent(false)) << "every request, and no save request";
+  EXPECT_EQ(second_->SetLog(), sent) << "every request, and no save request";
+}
+
+void ScreeningSwitchesTest::RunUnchanged(bool lenientSecond) {
+  const std::string rowStatus(kRowStatusColumn);
+  const std::string portMap(kPortMapColumn);
+  const std::string entry1 = "10.90.90.1.0.160.201.1.2.3";
+  const std::string entry2 = "192.168.1.254.0.17.34.51.68.255";
+  const testing_switches::SwitchOptions strict{.recreationRefused = {rowStatus}};
+  ASSERT_TRUE(
+      StartSwitchesWith(strict, lenientSecond ? testing_switches::SwitchOptions{} : strict));
+  std::size_t setsBefore = 0;
+  if (lenientSecond) {
+    framework::SwitchWriter elsewhere(kSecondIp, "private");
+    ASSERT_TRUE(elsewhere.Send({framework::IntegerBinding(rowStatus + "." + entry2, "2")}));
+    ASSERT_TRUE(elsewhere.Send({framework::SetBinding{portMap + "." + entry2, SNMP_VALUE_OCTETS,
+                                                      std::string("\x01\0\0\0", 4)}}));
+    setsBefore = second_->SetLog().size();
+  }
+  ui_.ExpectModal([&](ModalDriver& run) {
+    if (!OpenFeaturePage(run))
+      return;
+    ASSERT_TRUE(run.WaitUntil([&] { return run.ListRows(kFilterListId).size() == 2; }));
+    ApplyAndFinish(run, kStatusListId, "Succeed");
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+  EXPECT_TRUE(ui_.MessageBoxes().empty());
+
+  std::vector<SetRecord> settings;
+  for (int port = 1; port <= kFixturePorts; ++port)
+    settings.push_back(Integer(std::string(kStateColumn) + "." + std::to_string(port),
+                               Screened(port) ? "1" : "2"));
+  settings.push_back(Integer(kTrapLogOid, "2"));
+  settings.push_back(Integer(kDurationOid, "1"));
+  std::vector<SetRecord> second = settings;
+  if (lenientSecond)
+    second.push_back({portMap + "." + entry2, "OCTET STRING", "02001C00"});
+  settings.push_back(Integer(kSaveOid, "5"));
+  second.push_back(Integer(kSaveOid, "5"));
+  EXPECT_EQ(first_->SetLog(), settings) << "no entry goes to the switch read";
+  const std::vector<SetRecord> secondLog = second_->SetLog();
+  EXPECT_EQ(std::vector<SetRecord>(secondLog.begin() + static_cast<std::ptrdiff_t>(setsBefore),
+                                   secondLog.end()),
+            second)
+      << "an entry goes to the other switch only where its ports differ";
+
+  // Read again over SNMP: each entry's port map and status.
+  const std::vector<std::string> entries = {portMap + "." + entry1, rowStatus + "." + entry1,
+                                            portMap + "." + entry2, rowStatus + "." + entry2};
+  constexpr platform::snmp::ValueKind kKinds[] = {
+      platform::snmp::ValueKind::kOctetString, platform::snmp::ValueKind::kInteger,
+      platform::snmp::ValueKind::kOctetString, platform::snmp::ValueKind::kInteger};
+  const framework::WalkRow held = {std::string("\xE8\0\0\0", 4), "1",
+                                   std::string("\x02\0\x1C\0", 4), "1"};
+  framework::WalkRow secondHeld = held;
+  if (lenientSecond)
+    secondHeld[3] = "2";
+  EXPECT_EQ(framework::ReadScalars(kFirstIp, "public", entries, kKinds), held);
+  EXPECT_EQ(framework::ReadScalars(kSecondIp, "public", entries, kKinds), secondHeld)
+      << "its status kept, its ports as listed";
+}
+
+// Two switches that refuse createAndGo of a row they hold take nothing but
+// the port states and the globals, and are saved (before: the second
+// refused each entry and failed, unsaved).
+TEST_F(ScreeningSwitchesTest, TwoStrictSwitchesHoldingTheSameEntriesTakeNoEntry) {
+  RunUnchanged(false);
+}
+
+// A lenient switch holding an entry notInService with other ports keeps it
+// notInService and takes the ports listed, alone (before: createAndGo made
+// it active).
+TEST_F(ScreeningSwitchesTest, ALenientSwitchKeepsAnEntryNotInServiceAndTakesItsPorts) {
+  RunUnchanged(true);
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ TEST_F(MacPageTest, TheLocalMethodWritesPortsGlobalsAndTheDatabaseRowsSet) {
   ExpectNoUiErrors();
 }
 
-// The entry read goes to the other switch with its name's bytes as read;
-// the switch it was read from keeps it as it is.
+// The entry read goes to the other switch, which lacks it, with its name's
+// bytes as read; the switch it was read from keeps it as it is.
 TEST_F(MacPageTest, VlanNamesPaddedWithZeroBytesAreShownAsTextAndWrittenAsRead) {
   const std::string padded("staff\0\0\0", 8);
   const MacSwitch content = {.portStates = {1},

@@ -2,9 +2,10 @@
 // under: a row whose MAC disagrees with its index is neither listed nor
 // written, and an entry the person neither added nor changed is not sent
 // back to the switch it was read from (a switch keeping the row-status
-// rules refuses createAndGo of a row it holds), while every other chosen
-// switch still gets it whole. Each case is checked by the SETs that reached
-// each switch and by reading the switch again.
+// rules refuses createAndGo of a row it holds), while another chosen switch
+// that lacks it gets it whole (mac_held_entries_test.cpp: one that holds
+// it). Each case is checked by the SETs that reached each switch and by
+// reading the switch again.
 #include <string>
 #include <vector>
 

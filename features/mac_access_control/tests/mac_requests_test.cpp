@@ -40,6 +40,15 @@ const std::string kStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3";
 constexpr const char* kAdmin = "1.3.6.1.4.1.171.12.35.1.1.0";
 constexpr const char* kMethod = "1.3.6.1.4.1.171.12.35.1.2.0";
 
+// The requests as a switch that lacks every entry gets them: the created
+// rows' rule of comparison left out (EntriesReadGoToTheSwitchReadOnlyAsChanged
+// checks it).
+std::vector<AddressedRequest> AsToSwitchesLackingThem(std::vector<AddressedRequest> requests) {
+  for (AddressedRequest& request : requests)
+    request.createdRow.reset();
+  return requests;
+}
+
 // A row of read cells (and no index: built as the person's).
 MacEntryRow ReadEntry(const char* mac, const char* vlanName) {
   return {ReadAs(mac), ReadAs(vlanName), ReadAs(kActionCreate)};
@@ -80,7 +89,7 @@ TEST(MacRequests, PortsThenGlobalsThenTheLocalDatabase) {
       {IntegerBinding(kStatusColumn + ".255.255.255.255.255.254", "6")},
   };
   const MacRequests out = BuildMacRequests(kOids, settings);
-  EXPECT_EQ(out.requests, ToEverySwitch(expected));
+  EXPECT_EQ(AsToSwitchesLackingThem(out.requests), ToEverySwitch(expected));
   EXPECT_EQ(out.portStates, 3) << "the port with the state \"Other\" is not written";
 }
 
@@ -105,7 +114,8 @@ TEST(MacRequests, OnlyAMethodReadOrSetAsLocalSendsTheDatabase) {
     SCOPED_TRACE(c.method.text);
     const MacSettings settings{
         .ports = {}, .admin = ReadAs("Enabled"), .method = c.method, .macEntries = entries};
-    EXPECT_EQ(BuildMacRequests(kOids, settings).requests, ToEverySwitch(c.expected));
+    EXPECT_EQ(AsToSwitchesLackingThem(BuildMacRequests(kOids, settings).requests),
+              ToEverySwitch(c.expected));
   }
 }
 
@@ -123,7 +133,7 @@ TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
                      {ReadAs("001122334457"), SetCell("guests"), ReadAs("Create")}}};
   const MacRequests out = BuildMacRequests(kOids, settings);
   EXPECT_EQ(
-      out.requests,
+      AsToSwitchesLackingThem(out.requests),
       ToEverySwitch({{IntegerBinding(kMethod, "1")},
                      {SetBinding{kVlanColumn + ".0.17.34.51.68.87", SNMP_VALUE_OCTETS, "guests"},
                       IntegerBinding(kStatusColumn + ".0.17.34.51.68.87", "4")}}));
@@ -132,8 +142,9 @@ TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
 
 // An entry read from the switch is its row under the index it was read
 // under: the switch read holds it, and gets of it only what the person
-// changed (a new VLAN name alone, a deletion); every other switch gets it
-// whole. An entry the person added goes to every switch.
+// changed (a new VLAN name alone, a deletion); every other switch gets it as
+// what it holds of it says, and an entry the person added goes so to every
+// switch (its VLAN name compared as a name).
 TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const auto read = [](const char* mac, Cell vlan, Cell action, const char* index) {
     MacEntryRow row{ReadAs(mac), std::move(vlan), std::move(action)};
@@ -153,17 +164,24 @@ TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const auto status = [](const char* index, const char* value) {
     return IntegerBinding(kStatusColumn + "." + index, value);
   };
-  EXPECT_EQ(
-      BuildMacRequests(kOids, settings).requests,
-      (std::vector<AddressedRequest>{
-          {{IntegerBinding(kMethod, "1")}, Recipients::kEverySwitch},
-          {{name("0.0.0.0.0.1", "staff"), status("0.0.0.0.0.1", "4")}, Recipients::kOtherSwitches},
-          {{name("0.0.0.0.0.2", "guests")}, Recipients::kSwitchRead},
-          {{name("0.0.0.0.0.2", "guests"), status("0.0.0.0.0.2", "4")}, Recipients::kOtherSwitches},
-          {{status("0.0.0.0.0.3", "6")}, Recipients::kEverySwitch},
-          {{name("0.0.0.0.0.4", "staff"), status("0.0.0.0.0.4", "4")}, Recipients::kOtherSwitches},
-          {{name("0.0.0.0.0.5", "staff"), status("0.0.0.0.0.5", "4")}, Recipients::kEverySwitch},
-      }));
+  const auto created = [&](const char* index, const char* text, Recipients to) {
+    return AddressedRequest{
+        {name(index, text), status(index, "4")},
+        to,
+        framework::CreatedRow{
+            .statusOid = kStatusColumn + "." + index,
+            .columns = {{kVlanColumn + "." + index, framework::CreatedValue::kName, text}}}};
+  };
+  EXPECT_EQ(BuildMacRequests(kOids, settings).requests,
+            (std::vector<AddressedRequest>{
+                {{IntegerBinding(kMethod, "1")}, Recipients::kEverySwitch},
+                created("0.0.0.0.0.1", "staff", Recipients::kOtherSwitches),
+                {{name("0.0.0.0.0.2", "guests")}, Recipients::kSwitchRead},
+                created("0.0.0.0.0.2", "guests", Recipients::kOtherSwitches),
+                {{status("0.0.0.0.0.3", "6")}, Recipients::kEverySwitch},
+                created("0.0.0.0.0.4", "staff", Recipients::kOtherSwitches),
+                created("0.0.0.0.0.5", "staff", Recipients::kEverySwitch),
+            }));
 }
 
 TEST(MacRequests, APortThatIsNoNumberGivesAnEmptyRequest) {

@@ -25,14 +25,13 @@ constexpr const char* kModel = "KRT4310";
 // The fixture's switches: 28 ports, 3 and 4 disabled, 5 in another state;
 // admin state enabled, local method; two database entries. They keep the
 // name "staff" padded with zero bytes, in the VLAN table and in the
-// database: the page shows it without the padding, writes the entry read
-// back with its 8 bytes, and gives a new entry the name as it shows it.
+// database: the page shows it without the padding, leaves the entry both
+// switches hold alike as it is, and gives a new entry the name as it shows
+// it.
 constexpr int kPorts = 28;
-constexpr const char* kStaffEntry = "0.17.34.51.68.85";  // 001122334455
 constexpr const char* kGuestsEntry = "0.160.201.1.2.3";  // 00A0C9010203
 constexpr const char* kAddedEntry = "0.0.0.0.0.170";     // 0000000000AA
 constexpr const char* kStaffHex = "7374616666";
-constexpr const char* kPaddedStaffHex = "7374616666000000";
 constexpr const char* kStateColumn = "1.3.6.1.4.1.171.12.35.3.1.1.2";
 constexpr const char* kVlanColumn = "1.3.6.1.4.1.171.12.35.4.1.1.2";
 constexpr const char* kStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3";
@@ -96,9 +95,9 @@ TEST_F(MacSwitchesTest, AppliesTheEditsToEverySwitchAndSavesOnlyTheOneThatTookTh
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
   EXPECT_TRUE(ui_.MessageBoxes().empty());
 
-  // The staff entry, read from the first switch and unchanged, goes to the
-  // second switch alone.
-  const auto sets = [&](bool switchRead) {
+  // The staff entry, read from the first switch and unchanged, goes to
+  // neither: the second switch holds it alike, its name padded as well.
+  const std::vector<SetRecord> sets = [&] {
     std::vector<SetRecord> records;
     for (int port = 1; port <= kPorts; ++port) {
       // "Other" is left as the switch holds it.
@@ -109,19 +108,15 @@ TEST_F(MacSwitchesTest, AppliesTheEditsToEverySwitchAndSavesOnlyTheOneThatTookTh
     }
     records.push_back({"1.3.6.1.4.1.171.12.35.1.1.0", "INTEGER", "1"});  // admin state disabled
     records.push_back({"1.3.6.1.4.1.171.12.35.1.2.0", "INTEGER", "1"});  // local method
-    if (!switchRead) {
-      records.push_back({vlan + "." + kStaffEntry, "OCTET STRING", kPaddedStaffHex});
-      records.push_back({status + "." + kStaffEntry, "INTEGER", "4"});
-    }
     records.push_back({status + "." + kGuestsEntry, "INTEGER", "6"});
     records.push_back({vlan + "." + kAddedEntry, "OCTET STRING", kStaffHex});
     records.push_back({status + "." + kAddedEntry, "INTEGER", "4"});
     return records;
-  };
-  std::vector<SetRecord> saved = sets(true);
+  }();
+  std::vector<SetRecord> saved = sets;
   saved.push_back({"1.3.6.1.4.1.171.12.1.2.6.0", "INTEGER", "5"});
   EXPECT_EQ(first_->SetLog(), saved) << "every request in order, then the save request";
-  EXPECT_EQ(second_->SetLog(), sets(false)) << "every request, and no save request";
+  EXPECT_EQ(second_->SetLog(), sets) << "every request, and no save request";
 }
 
 }  // namespace

@@ -8,10 +8,8 @@
 //                  not exist creates it: the index columns hold the index,
 //                  the other columns the table's defaults, the status active
 //                  (1) / notInService (2). Of a row that exists it keeps the
-//                  row and sets the status so: a page sends createAndGo of
-//                  the rows it read to the other chosen switches, which may
-//                  hold them too, and lenient switches take it. A table
-//                  that refuses re-creation (a switch option, as real
+//                  row and sets the status so, as a lenient switch does. A
+//                  table that refuses re-creation (a switch option, as real
 //                  agents answer it) answers badValue instead and changes
 //                  nothing.
 //                  active (1) / notInService (2) of a row that exists is

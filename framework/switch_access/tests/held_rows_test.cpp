@@ -1,0 +1,287 @@
+// Rows a page creates, sent to a switch as what it holds of them says: what
+// the question's answers mean (an answer of each kind a switch may give),
+// and what the page writes over a row held (one table of cases).
+#include "framework/switch_access/held_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/snmp/testing/memory_agent.h"
+
+namespace framework {
+namespace {
+
+using platform::snmp::Request;
+using platform::snmp::Response;
+using platform::snmp::Value;
+using platform::snmp::ValueKind;
+
+constexpr const char* kIp = "10.9.0.1";
+constexpr const char* kStatusOid = "1.3.6.1.4.1.99.5.1.4.7";
+constexpr const char* kMapOid = "1.3.6.1.4.1.99.5.1.3.7";
+constexpr const char* kNameOid = "1.3.6.1.4.1.99.5.1.2.7";
+
+// A row of a port map (ports 1-3 and 5, in 4 bytes) and a name.
+CreatedRow MapAndName() {
+  return {.statusOid = kStatusOid,
+          .columns = {{kMapOid, CreatedValue::kPortMap, std::string("\xE8\0\0\0", 4)},
+                      {kNameOid, CreatedValue::kName, "staff"}}};
+}
+
+Value Integer(long long number) {
+  return {.kind = ValueKind::kInteger, .number = number};
+}
+Value Octets(std::string bytes) {
+  return {.kind = ValueKind::kOctetString, .bytes = std::move(bytes)};
+}
+
+// A switch's answer to the question: the objects asked, with `values` in
+// their order (none: the request's NULLs), and an error status and index.
+Response Answer(const Request& request, std::vector<Value> values, long status = 0,
+                long errorIndex = 0) {
+  Response response{.errorStatus = status, .errorIndex = errorIndex, .bindings = request.bindings};
+  for (std::size_t i = 0; i < values.size() && i < response.bindings.size(); ++i)
+    response.bindings[i].value = values[i];
+  return response;
+}
+
+// A switch answering every request as `answer` says, keeping the requests.
+class AnsweringTransport : public platform::snmp::Transport {
+ public:
+  using Answerer = std::function<std::optional<Response>(const Request&)>;
+  explicit AnsweringTransport(Answerer answer) : answer_(std::move(answer)) {}
+
+  std::optional<Response> Exchange(const std::string&, const Request& request,
+                                   std::chrono::milliseconds) override {
+    requests_.push_back(request);
+    return answer_(request);
+  }
+  [[nodiscard]] const std::vector<Request>& Requests() const { return requests_; }
+
+ private:
+  Answerer answer_;
+  std::vector<Request> requests_;
+};
+
+struct AnswerCase {
+  const char* name;
+  AnsweringTransport::Answerer answer;
+  HeldRowState state;
+  std::vector<std::string> values = {};  // kHolds: the columns, "(not read)" for one not read
+
+  friend void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+};
+
+constexpr const char* kNotRead = "(not read)";
+
+const AnswerCase kAnswerCases[] = {
+    {.name = "held active",
+     .answer =
+         [](const Request& r) {
+           return Answer(r, {Integer(1), Octets("\x80"), Octets("x")});
+         },
+     .state = HeldRowState::kHolds,
+     .values = {"\x80", "x"}},
+    {.name = "held notInService",
+     .answer =
+         [](const Request& r) {
+           return Answer(r, {Integer(2), Octets(""), Octets("")});
+         },
+     .state = HeldRowState::kHolds,
+     .values = {"", ""}},
+    {.name = "noSuchName naming the status",
+     .answer = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 1); },
+     .state = HeldRowState::kLacks},
+    {.name = "noSuchName naming no binding",
+     .answer = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 0); },
+     .state = HeldRowState::kLacks},
+    // The simulated switches answer a cell of a row they lack with its
+    // column's default and the status with 0.
+    {.name = "a status that is no state of a row",
+     .answer =
+         [](const Request& r) {
+           return Answer(r, {Integer(0), Octets(""), Octets("")});
+         },
+     .state = HeldRowState::kLacks},
+    {.name = "a status of createAndGo",
+     .answer =
+         [](const Request& r) {
+           return Answer(r, {Integer(4), Octets(""), Octets("")});
+         },
+     .state = HeldRowState::kLacks},
+    {.name = "noSuchName naming a column of a row held",
+     .answer = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 2); },
+     .state = HeldRowState::kUnclear},
+    {.name = "genErr",
+     .answer = [](const Request& r) { return Answer(r, {}, platform::snmp::kGenErr, 1); },
+     .state = HeldRowState::kUnclear},
+    {.name = "tooBig",
+     .answer = [](const Request& r) { return Answer(r, {}, platform::snmp::kTooBig, 0); },
+     .state = HeldRowState::kUnclear},
+    {.name = "a status of another kind",
+     .answer =
+         [](const Request& r) {
+           return Answer(r, {Octets("\x01"), Octets(""), Octets("")});
+         },
+     .state = HeldRowState::kUnclear},
+    {.name = "a column of another kind",
+     .answer =
+         [](const Request& r) {
+           return Answer(r, {Integer(1), Integer(255), Octets("x")});
+         },
+     .state = HeldRowState::kHolds,
+     .values = {kNotRead, "x"}},
+    {.name = "no answer",
+     .answer = [](const Request&) { return std::nullopt; },
+     .state = HeldRowState::kNoAnswer},
+    {.name = "an answer cut short",
+     .answer =
+         [](const Request& r) {
+           Response response = Answer(r, {Integer(1), Octets("\x80")});
+           response.bindings.pop_back();
+           return std::optional(response);
+         },
+     .state = HeldRowState::kNoAnswer},
+    {.name = "an answer naming other objects",
+     .answer =
+         [](const Request& r) {
+           Response response = Answer(r, {Integer(1), Octets("\x80"), Octets("x")});
+           response.bindings[1].oid.back() += 1;
+           return std::optional(response);
+         },
+     .state = HeldRowState::kNoAnswer},
+};
+
+class HeldRowAnswers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(HeldRowAnswers, TellWhetherTheSwitchHoldsTheRow) {
+  const auto transport = std::make_shared<AnsweringTransport>(GetParam().answer);
+  const platform::snmp::ScopedTransport scope(transport);
+  const HeldRowAnswer answer = AskHeldRow(kIp, "public", MapAndName());
+  EXPECT_EQ(answer.state, GetParam().state);
+  std::vector<std::string> values;
+  for (std::size_t i = 0; i < answer.values.size(); ++i)
+    values.push_back(answer.values.IsRead(i) ? answer.values[i] : kNotRead);
+  EXPECT_EQ(values, GetParam().values);
+
+  ASSERT_EQ(transport->Requests().size(), 1u) << "one question";
+  const Request& asked = transport->Requests().front();
+  EXPECT_EQ(asked.type, platform::snmp::PduType::kGet) << "a walk past a missing row shows another";
+  EXPECT_EQ(asked.community, "public");
+  std::vector<std::string> oids;
+  for (const platform::snmp::VarBind& binding : asked.bindings)
+    oids.push_back(platform::snmp::FormatOid(binding.oid));
+  EXPECT_EQ(oids, (std::vector<std::string>{kStatusOid, kMapOid, kNameOid}))
+      << "the status first, so that a switch lacking the row names it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldRowAnswers, ::testing::ValuesIn(kAnswerCases),
+                         [](const ::testing::TestParamInfo<AnswerCase>& param) {
+                           std::string name;
+                           for (const char c : std::string(param.param.name))
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+TEST(HeldRowAnswers, AreAskedOfTheInMemoryAgentAsOfAnyOther) {
+  const auto agent = std::make_shared<platform::snmp::MemoryAgent>();
+  const platform::snmp::ScopedTransport scope(agent);
+  platform::snmp::MemorySwitch& target = agent->AddSwitch(kIp);
+  EXPECT_EQ(AskHeldRow(kIp, "public", MapAndName()).state, HeldRowState::kLacks);
+  target.Put(platform::snmp::ParseOid(kStatusOid).value(), Integer(2));
+  target.Put(platform::snmp::ParseOid(kMapOid).value(), Octets("\x80"));
+  target.Put(platform::snmp::ParseOid(kNameOid).value(), Octets("guests"));
+  const HeldRowAnswer held = AskHeldRow(kIp, "public", MapAndName());
+  EXPECT_EQ(held.state, HeldRowState::kHolds);
+  EXPECT_EQ(held.values, (WalkRow{"\x80", "guests"}));
+  EXPECT_EQ(AskHeldRow(kIp, "other", MapAndName()).state, HeldRowState::kNoAnswer)
+      << "another community goes unanswered";
+}
+
+// What the page writes over what a switch answered.
+struct WriteCase {
+  const char* name;
+  HeldRowAnswer answer;
+  RowForSwitch expected;
+
+  friend void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
+};
+
+HeldRowAnswer Holding(std::string map, std::string name = "staff") {
+  return {.state = HeldRowState::kHolds, .values = WalkRow{std::move(map), std::move(name)}};
+}
+
+SetBinding Map(std::string bytes) {
+  return {kMapOid, SNMP_VALUE_OCTETS, std::move(bytes)};
+}
+
+RowForSwitch Sending(SetRequest request) {
+  return {.what = RowToSend::kRequest, .request = std::move(request)};
+}
+
+const std::string kWhole4 = std::string("\xE8\0\0\0", 4);
+
+const WriteCase kWriteCases[] = {
+    {"a switch lacking the row gets it whole",
+     {.state = HeldRowState::kLacks},
+     Sending(
+         {Map(kWhole4), {kNameOid, SNMP_VALUE_OCTETS, "staff"}, IntegerBinding(kStatusOid, "4")})},
+    {"the same ports and name: nothing", Holding(kWhole4), {.what = RowToSend::kNothing}},
+    {"the same ports in a wider map, the name padded: nothing",
+     Holding(std::string("\xE8\0\0\0\0\0\0\0", 8), std::string("staff\0\0\0", 8)),
+     {.what = RowToSend::kNothing}},
+    {"other ports: the map alone, in the width held",
+     Holding(std::string("\x01\0\0\0\0\0\0\x80", 8)),
+     Sending({Map(std::string("\xE8\0\0\0\0\0\0\0", 8))})},
+    {"other ports in a narrower map that holds the page's", Holding("\x10"),
+     Sending({Map("\xE8")})},
+    {"a map held with no byte: the page's own", Holding(""), Sending({Map(kWhole4)})},
+    {"another name: the name alone", Holding(kWhole4, "guests"),
+     Sending({{kNameOid, SNMP_VALUE_OCTETS, "staff"}})},
+    {"both differ: both, in order", Holding("\x10", "guests"),
+     Sending({Map("\xE8"), {kNameOid, SNMP_VALUE_OCTETS, "staff"}})},
+    {"a column not read: withheld",
+     [] {
+       HeldRowAnswer answer = Holding(kWhole4);
+       answer.values.MarkNotRead(1);
+       return answer;
+     }(),
+     {.what = RowToSend::kWithheld}},
+    {"an answer that tells nothing: withheld",
+     {.state = HeldRowState::kUnclear},
+     {.what = RowToSend::kWithheld}},
+    {"no answer", {.state = HeldRowState::kNoAnswer}, {.what = RowToSend::kNoAnswer}},
+};
+
+class HeldRowWrites : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(HeldRowWrites, SendOnlyWhatDiffersAndNeverTheStatusOfARowHeld) {
+  EXPECT_EQ(RowRequestFor(MapAndName(), GetParam().answer), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldRowWrites, ::testing::ValuesIn(kWriteCases));
+
+// Port 20 in a map of one byte would be cut short: the row is withheld, and
+// never written without a port it names.
+TEST(HeldRowWrites, AMapTooNarrowForAPortListedIsWithheld) {
+  const CreatedRow row = {
+      .statusOid = kStatusOid,
+      .columns = {{kMapOid, CreatedValue::kPortMap, std::string("\0\0\x10", 3)}}};
+  EXPECT_EQ(RowRequestFor(row, {.state = HeldRowState::kHolds, .values = WalkRow{"\x80"}}).what,
+            RowToSend::kWithheld);
+  EXPECT_EQ(
+      RowRequestFor(row, {.state = HeldRowState::kHolds, .values = WalkRow{std::string(3, '\0')}}),
+      Sending({Map(std::string("\0\0\x10", 3))}));
+}
+
+}  // namespace
+}  // namespace framework
