@@ -22,7 +22,6 @@
 #include "framework/feature_page/page_reader.h"
 #include "framework/feature_page/port_range.h"
 #include "framework/feature_page/port_range_page.h"
-#include "framework/switch_access/reader_slots.h"
 
 namespace ondrel {
 

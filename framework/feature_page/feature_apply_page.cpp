@@ -73,7 +73,7 @@ void CFeatureApplyPage::SetUpReportList(CListCtrl& list,
 }
 
 void CFeatureApplyPage::OnDestroy() {
-  SupersedeReaders();
+  readers_.SupersedeAll();
   CPropertyPage::OnDestroy();
 }
 
@@ -116,29 +116,11 @@ BOOL CFeatureApplyPage::OnSetActive() {
 void CFeatureApplyPage::StartReading() {
   // A reader of an earlier visit or switch that still waits for its switch
   // delivers nothing more: what the page shows is the current switch's.
-  SupersedeReaders();
+  readers_.SupersedeAll();
   ClearReadValues();
   ForgetSaveRequest();
   reading_.Begin();
   SelectModelOids();
-}
-
-void CFeatureApplyPage::AddReader(FeaturePageReader& reader) {
-  readers_.push_back(&reader);
-}
-
-void CFeatureApplyPage::RemoveReader(const FeaturePageReader& reader) {
-  std::erase(readers_, &reader);
-}
-
-bool CFeatureApplyPage::IsReading() const {
-  return std::ranges::any_of(readers_,
-                             [](const FeaturePageReader* reader) { return reader->IsReading(); });
-}
-
-void CFeatureApplyPage::SupersedeReaders() {
-  for (FeaturePageReader* reader : readers_)
-    reader->Supersede();
 }
 
 void CFeatureApplyPage::PutReadGlobal(Cell& global, const Cell& read) {

@@ -16,9 +16,9 @@
 // list's click to OnDeviceListClick in its own message map. The skeleton
 // binds "Apply to Switch" itself (OnApplyToSwitch).
 //
-// The page's readers (framework::PageReader) register with it as they are
-// made: the skeleton alone asks whether any still reads (IsReading) and
-// supersedes them all. A reading of the current switch begins with each
+// The page's readers (framework::PageReader) are its reader group's as they
+// are made (Readers()): the skeleton alone asks whether any still reads
+// (IsReading) and supersedes them all. A reading of the current switch begins with each
 // activation and each status-list click, the same way: every reader of the
 // page is superseded (nothing of an earlier run reaches the page, not even
 // its end), what they filled is emptied, and the page chooses its model and
@@ -60,6 +60,7 @@
 #include "platform/ui/list_columns.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/reader_group.h"
 
 namespace framework {
 
@@ -112,23 +113,6 @@ struct FeaturePageLayout {
 inline constexpr DWORD kFeatureListStyles =
     LVS_EX_FULLROWSELECT | LVS_EX_FLATSB | LVS_EX_CHECKBOXES;
 
-// A reader of a feature page (framework::PageReader): it registers with its
-// page as it is made and leaves as it goes; the page asks it whether it
-// still reads and supersedes it.
-class FeaturePageReader {
- public:
-  // From a start until the run's end has reached the page.
-  [[nodiscard]] virtual bool IsReading() const = 0;
-  // Drops whatever the current run still delivers, its end included.
-  virtual void Supersede() = 0;
-  virtual ~FeaturePageReader() = default;
-
- protected:
-  FeaturePageReader() = default;
-  FeaturePageReader(const FeaturePageReader&) = delete;
-  FeaturePageReader& operator=(const FeaturePageReader&) = delete;
-};
-
 class CFeatureApplyPage : public CPropertyPage {
   DECLARE_DYNAMIC(CFeatureApplyPage)
  public:
@@ -137,13 +121,13 @@ class CFeatureApplyPage : public CPropertyPage {
                     const CDeviceRecordStore& records);
   ~CFeatureApplyPage() override;
 
-  // True while any reader of the page still reads: what the page shows is
-  // not the switch's until every one has ended.
-  [[nodiscard]] bool IsReading() const;
-  // The page's readers register (framework::PageReader does, as it is made
-  // and as it goes); a reader must leave before it goes.
-  void AddReader(FeaturePageReader& reader);
-  void RemoveReader(const FeaturePageReader& reader);
+  // True while any reader of the page still reads (from its start until its
+  // run's end has reached the page): what the page shows is not the
+  // switch's until every one has ended.
+  [[nodiscard]] bool IsReading() const { return readers_.IsAnyReading(); }
+  // The page's readers: framework::PageReader joins it as it is made and
+  // leaves as it goes. It outlives them (the page's own members go first).
+  [[nodiscard]] platform::ui::ReaderGroup& Readers() { return readers_; }
 
   // What the current reading of the switch lacked (reading_gaps.h); the
   // page's cells report to it. A reading begins with each activation and
@@ -320,9 +304,6 @@ class CFeatureApplyPage : public CPropertyPage {
   // gaps forgotten, then the model chosen and its readers started
   // (SelectModelOids).
   void StartReading();
-  // Every reader of the page superseded: what their runs still deliver is
-  // dropped. At every reading's start and when the window goes.
-  void SupersedeReaders();
   void ShowResult(int row, bool succeeded);
   // Sends `requests` to `target` as ApplyToEverySwitch says and saves it;
   // true for "Succeed". `moved(k)` follows the k-th request sent.
@@ -336,8 +317,9 @@ class CFeatureApplyPage : public CPropertyPage {
   // The group boxes' caption font; it outlives the page's window.
   CFont captionFont_;
   ReadingGaps reading_;
-  // The page's readers, in the order they were made.
-  std::vector<FeaturePageReader*> readers_;
+  // Superseded all at once at every reading's start and when the window
+  // goes: what their runs still deliver is dropped.
+  platform::ui::ReaderGroup readers_;
 };
 
 }  // namespace framework
