@@ -79,7 +79,7 @@ inline constexpr const char* kStatusFail = "Fail";
 
 // Messages the skeleton shows; every feature module's string table holds
 // them under these ids, with the same texts.
-// "Apply to Switch" while a reader still runs: nothing is sent.
+// "Apply to Switch" while a reader still reads: nothing is sent.
 inline constexpr UINT kStillReadingMessage = 129;
 // A table of the switch could not be read to its end: the rows read so far
 // are listed.
