@@ -8,7 +8,6 @@
 #include "binding/rescan_rule.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
-#include "framework/switch_access/reader_slots.h"
 #include "platform/resources/resources.h"
 #include "platform/snmp/access_options.h"
 #include "platform/ui/ddx.h"
@@ -85,22 +84,22 @@ CTessmarSTEP3::CTessmarSTEP3(CTessmarWIZARD& sheet, const CTessmarSTEP1& deviceP
                .allPorts = m_allPorts,
                .bindingList = m_bindingList},
               [this](UINT id) { return ModuleString(id); }),
-      m_scanReader([this](const SurveyRow& row) { AddSurveyRow(row); },
-                   [this](DWORD) {
-                     surveying_ = false;
-                     // A run that ended without its table read did not read it.
-                     if (bindingTable_ == TableRead::kReading)
-                       BindingTableFailed();
-                     else
-                       SayScannedListCut();
-                   }),
-      m_auxReader([this](const AuxRow& row) { AddAuxRow(row); },
-                  [this](DWORD) {
-                    auxRunning_ = false;
-                    // Host names done (or the port count): DNS may run again
-                    // where the mode offers it.
-                    OfferDns();
-                  }) {
+      m_scanReader(
+          readers_, [this](const SurveyRow& row) { AddSurveyRow(row); },
+          [this](DWORD) {
+            // A run that ended without its table read did not read it.
+            if (bindingTable_ == TableRead::kReading)
+              BindingTableFailed();
+            else
+              SayScannedListCut();
+          }),
+      m_auxReader(
+          readers_, [this](const AuxRow& row) { AddAuxRow(row); },
+          [this](DWORD) {
+            // Host names done (or the port count): DNS may run again
+            // where the mode offers it.
+            OfferDns();
+          }) {
   SetTemplateInstance(sheet.Context().resources);
 }
 
@@ -165,12 +164,12 @@ BOOL CTessmarSTEP3::OnKillActive() {
 }
 
 void CTessmarSTEP3::SupersedeReaders() {
-  surveyCut_ = surveyCut_ || surveying_;
-  countCut_ = countCut_ || (auxRunning_ && auxWork_ == AuxWork::kPortCount);
-  framework::SupersedeAll(m_scanReader, m_auxReader);
-  if (auxRunning_ && auxWork_ == AuxWork::kHostNames)
+  const bool auxReading = m_auxReader.IsReading();
+  surveyCut_ = surveyCut_ || m_scanReader.IsReading();
+  countCut_ = countCut_ || (auxReading && auxWork_ == AuxWork::kPortCount);
+  readers_.SupersedeAll();
+  if (auxReading && auxWork_ == AuxWork::kHostNames)
     OfferDns();
-  surveying_ = auxRunning_ = false;
 }
 
 void CTessmarSTEP3::ReadWhatWasCut() {
@@ -259,7 +258,6 @@ void CTessmarSTEP3::StartSurvey() {
                       .refreshOnly = m_bRefreshOnly,
                       .model = m_pModel},
                      &SurveyThread);
-  surveying_ = true;
 }
 
 // Whatever the auxiliary slot still does (another switch's count, host
@@ -272,7 +270,6 @@ void CTessmarSTEP3::StartCountPortsThread() {
                                      .portIdColumn = std::string(m_pPortModel->portColumn),
                                      .fixedPortCount = m_pModel->fixedPortCount}},
                     &AuxThread);
-  auxRunning_ = true;
   auxWork_ = AuxWork::kPortCount;
 }
 
@@ -505,7 +502,7 @@ void CTessmarSTEP3::OnBindingColumnClick(NMHDR* header, LRESULT* result) {
 
 void CTessmarSTEP3::OnResolveNames() {
   const CWaitCursor wait;
-  if (m_scanReader.IsRunning() || m_auxReader.IsRunning())
+  if (readers_.IsAnyReading())
     return;
   m_dnsProgress.SetRange32(0, kWholeProgress);
   m_dnsProgress.SetPos(0);
@@ -528,7 +525,6 @@ void CTessmarSTEP3::OnResolveNames() {
       target.queries.push_back(query(row));
   }
   m_auxReader.Start({std::move(target)}, &AuxThread);
-  auxRunning_ = true;
   auxWork_ = AuxWork::kHostNames;
 }
 
@@ -536,7 +532,6 @@ void CTessmarSTEP3::OnStop() {
   GetDlgItem(kDnsId)->EnableWindow(TRUE);
   GetDlgItem(kStopId)->EnableWindow(FALSE);
   m_auxReader.Supersede();
-  auxRunning_ = false;
   m_dnsProgress.ShowWindow(SW_HIDE);
 }
 

@@ -49,6 +49,7 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/reader_group.h"
 
 namespace tessmar {
 
@@ -141,10 +142,10 @@ class CTessmarSTEP3 : public CPropertyPage {
 
   // How many surveys the page started in this run.
   [[nodiscard]] int SurveysStarted() const { return surveysStarted_; }
-  // True from a survey's (or the auxiliary slot's) start until its last
-  // row has reached the page.
-  [[nodiscard]] bool IsSurveying() const { return surveying_; }
-  [[nodiscard]] bool IsAuxRunning() const { return auxRunning_; }
+  // True from a survey's (or the auxiliary slot's) start until its run's
+  // end has reached the page.
+  [[nodiscard]] bool IsSurveying() const { return m_scanReader.IsReading(); }
+  [[nodiscard]] bool IsAuxRunning() const { return m_auxReader.IsReading(); }
   // How far the switch's binding table has been read.
   enum class TableRead {
     kNone,     // nothing to read (no survey yet, or a model without columns)
@@ -230,8 +231,6 @@ class CTessmarSTEP3 : public CPropertyPage {
   framework::ColumnClickSort bindingSort_;
   bool selectAll_ = false;
   SingleEntryEditor editor_;
-  bool surveying_ = false;
-  bool auxRunning_ = false;
   // What the auxiliary slot's run does.
   enum class AuxWork { kPortCount, kHostNames };
   AuxWork auxWork_ = AuxWork::kPortCount;
@@ -245,6 +244,8 @@ class CTessmarSTEP3 : public CPropertyPage {
   enum class ScannedCut { kNone, kSomeRead, kNothingRead };
   ScannedCut scannedCut_ = ScannedCut::kNone;
   TableRead bindingTable_ = TableRead::kNone;
+  // The page's slots; it outlives them.
+  platform::ui::ReaderGroup readers_;
   // Last: superseded before the members their handlers touch go.
   SurveySlot m_scanReader;
   AuxSlot m_auxReader;

@@ -6,7 +6,6 @@
 #include "binding/port_ini.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
-#include "framework/switch_access/reader_slots.h"
 #include "platform/resources/resources.h"
 #include "platform/snmp/access_options.h"
 #include "platform/ui/ddx.h"
@@ -94,15 +93,14 @@ CTessmarSTEP4::CTessmarSTEP4(CTessmarWIZARD& sheet, const CTessmarSTEP1& deviceP
     : CPropertyPage(kGlobalPageDialog),
       sheet_(sheet),
       devicePage_(devicePage),
-      m_globalReader([this](const GlobalBoxes& boxes) { ShowGlobals(boxes); },
-                     [this](DWORD) { globalReading_ = false; }),
-      m_bindingReader([this](const BindingTableRead& read) { ShowSwitchTable(read); },
-                      [this](DWORD) {
-                        bindingReading_ = false;
-                        // The switch's table is complete: Apply may compare with it.
-                        if (CWnd* apply = GetDlgItem(kApplyId))
-                          apply->EnableWindow(TRUE);
-                      }) {
+      m_globalReader(readers_, [this](const GlobalBoxes& boxes) { ShowGlobals(boxes); }),
+      m_bindingReader(
+          readers_, [this](const BindingTableRead& read) { ShowSwitchTable(read); },
+          [this](DWORD) {
+            // The switch's table is complete: Apply may compare with it.
+            if (CWnd* apply = GetDlgItem(kApplyId))
+              apply->EnableWindow(TRUE);
+          }) {
   SetTemplateInstance(sheet.Context().resources);
 }
 
@@ -179,12 +177,7 @@ void CTessmarSTEP4::OnDestroy() {
 }
 
 void CTessmarSTEP4::SupersedeReaders() {
-  framework::SupersedeAll(m_globalReader, m_bindingReader);
-  globalReading_ = bindingReading_ = false;
-}
-
-bool CTessmarSTEP4::IsReading() const {
-  return globalReading_ || bindingReading_;
+  readers_.SupersedeAll();
 }
 
 void CTessmarSTEP4::SelectModelOids() {
@@ -249,7 +242,6 @@ void CTessmarSTEP4::StartGlobalSettingsReader() {
                                 platform::ui::ReaderContext<GlobalBoxes>& context) {
                          return ReadGlobalSettingsThread(target, model, context);
                        });
-  globalReading_ = true;
 }
 
 // A run still reading is superseded: its rows must not reach the table
@@ -265,7 +257,6 @@ void CTessmarSTEP4::StartBindingTableReader() {
                                  platform::ui::ReaderContext<BindingTableRead>& context) {
                           return ReadBindingTableThread(target, model, context);
                         });
-  bindingReading_ = true;
   GetDlgItem(kApplyId)->EnableWindow(FALSE);
 }
 

@@ -47,6 +47,7 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/reader_group.h"
 #include "platform/ui/reader_slot.h"
 
 namespace tessmar {
@@ -107,8 +108,8 @@ class CTessmarSTEP4 : public CPropertyPage {
   CComboBox m_trapBox;
   CComboBox m_aclBox;
 
-  // True from a reader's start until its last row has reached the page.
-  [[nodiscard]] bool IsReading() const;
+  // True from a reader's start until its run's end has reached the page.
+  [[nodiscard]] bool IsReading() const { return readers_.IsAnyReading(); }
   [[nodiscard]] static std::vector<BindingEntry> TableRows(const CListCtrl& table);
   [[nodiscard]] std::vector<PortTessmarSetting> PortRows() const;
 
@@ -156,9 +157,9 @@ class CTessmarSTEP4 : public CPropertyPage {
   CTessmarWIZARD& sheet_;
   const CTessmarSTEP1& devicePage_;
   CFont captionFont_;
-  bool globalReading_ = false;
-  bool bindingReading_ = false;
   bool switchTableRead_ = false;
+  // The page's slots; it outlives them.
+  platform::ui::ReaderGroup readers_;
   // Last: superseded before the members their handlers touch go.
   GlobalSlot m_globalReader;
   BindingTableSlot m_bindingReader;

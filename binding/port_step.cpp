@@ -10,7 +10,6 @@
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
 #include "framework/feature_page/port_range.h"
-#include "framework/switch_access/reader_slots.h"
 #include "platform/base/decimal_text.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
@@ -63,12 +62,13 @@ enum class ReadStart {
 };
 
 // Starts `read` on `slot` for `target` unless the slot still reads that very
-// target; a run of another switch is superseded (nothing of it arrives
-// afterwards). `running` holds the target of the slot's run.
+// target (its rows and end still on their way count); a run of another
+// switch is superseded (nothing of it arrives afterwards). `running` holds
+// the target of the slot's run.
 template <class Slot, class Read>
 ReadStart StartUnlessReading(Slot& slot, framework::ReadTarget& running,
                              const framework::ReadTarget& target, Read read) {
-  if (slot.IsRunning() && SameTarget(running, target))
+  if (slot.IsReading() && SameTarget(running, target))
     return ReadStart::kGoesOn;
   slot.Start(target, std::move(read));
   running = target;
@@ -95,15 +95,14 @@ CTessmarSTEP34::CTessmarSTEP34(CTessmarWIZARD& sheet, const CTessmarSTEP1& devic
     : CPropertyPage(kPortPageDialog),
       sheet_(sheet),
       devicePage_(devicePage),
-      m_portReader([this](const PortTessmarSetting& row) { AddPortRow(row); },
-                   [this](DWORD) {
-                     // The read has ended: both boxes on their first port.
-                     m_fromPort.SetCurSel(0);
-                     m_toPort.SetCurSel(0);
-                     portReading_ = false;
-                   }),
-      m_securityReader([this](const PortSecurityState& row) { AddSecurityRow(row); },
-                       [this](DWORD) { securityReading_ = false; }) {
+      m_portReader(
+          readers_, [this](const PortTessmarSetting& row) { AddPortRow(row); },
+          [this](DWORD) {
+            // The read has ended: both boxes on their first port.
+            m_fromPort.SetCurSel(0);
+            m_toPort.SetCurSel(0);
+          }),
+      m_securityReader(readers_, [this](const PortSecurityState& row) { AddSecurityRow(row); }) {
   SetTemplateInstance(sheet.Context().resources);
 }
 
@@ -159,10 +158,9 @@ void CTessmarSTEP34::OnDestroy() {
 }
 
 void CTessmarSTEP34::SupersedeReaders() {
-  framework::SupersedeAll(m_portReader, m_securityReader);
+  readers_.SupersedeAll();
   portTarget_ = {};
   securityTarget_ = {};
-  portReading_ = securityReading_ = false;
 }
 
 void CTessmarSTEP34::SelectModelOids() {
@@ -217,14 +215,11 @@ void CTessmarSTEP34::StartPortReaders() {
   if (port != ReadStart::kGoesOn) {
     m_portList.DeleteAllItems();
     framework::FillPortNumbers(m_fromPort, m_toPort, 0);
-    portReading_ = true;
   }
   const ReadStart security = StartUnlessReading(
       m_securityReader, securityTarget_, Target(PortSecurityOids(model)), &ReadPortSecStateThread);
-  if (security != ReadStart::kGoesOn) {
+  if (security != ReadStart::kGoesOn)
     m_securityList.DeleteAllItems();
-    securityReading_ = true;
-  }
 }
 
 framework::ReadTarget CTessmarSTEP34::Target(std::vector<std::string> oids) const {

@@ -31,6 +31,7 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/reader_group.h"
 
 namespace tessmar {
 
@@ -71,8 +72,8 @@ class CTessmarSTEP34 : public CPropertyPage {
   // columns (nothing is then read).
   const PortBindingModel* m_pModel = nullptr;
 
-  // True from a reader's start until its last row has reached the page.
-  [[nodiscard]] bool IsReading() const { return portReading_ || securityReading_; }
+  // True from a reader's start until its run's end has reached the page.
+  [[nodiscard]] bool IsReading() const { return readers_.IsAnyReading(); }
   // The port list as it stands, top to bottom.
   [[nodiscard]] std::vector<PortTessmarSetting> PortSettings() const;
 
@@ -128,12 +129,11 @@ class CTessmarSTEP34 : public CPropertyPage {
   CTessmarWIZARD& sheet_;
   const CTessmarSTEP1& devicePage_;
   CFont captionFont_;
-  // What each slot's current run reads, and whether its rows are still on
-  // their way.
+  // What each slot's current run reads.
   framework::ReadTarget portTarget_;
   framework::ReadTarget securityTarget_;
-  bool portReading_ = false;
-  bool securityReading_ = false;
+  // The page's slots; it outlives them.
+  platform::ui::ReaderGroup readers_;
   // Last: superseded before the members their handlers touch go.
   PortStateSlot m_portReader;
   PortSecuritySlot m_securityReader;

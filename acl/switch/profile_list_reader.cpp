@@ -4,24 +4,38 @@
 
 namespace corvane {
 
+std::function<void(const ProfileListReader::Event&)> ProfileListReader::EventHandler(
+    RowHandler onRow, Handlers handlers) {
+  return [onRow = std::move(onRow), handlers = std::move(handlers)](const Event& event) {
+    if (const auto* row = std::get_if<ProfileRow>(&event))
+      onRow(*row);
+    else if (std::holds_alternative<CutShort>(event) && handlers.onCutShort)
+      handlers.onCutShort();
+    else if (std::holds_alternative<WholeRead>(event) && handlers.onWholeRead)
+      handlers.onWholeRead();
+  };
+}
+
 void ProfileListReader::Start(ReaderPlan plan, ProfileReadTarget target) {
   // Rows of the run now going on belong to what the page has just emptied.
-  reader_.Drop();
-  reader_.Start([plan = std::move(plan), target = std::move(target)](const auto& post,
-                                                                     const auto& stopRequested) {
-    const bool whole = ReadProfiles(
-        plan, target,
-        [&](std::vector<ProfileRow>&& rows) {
-          for (ProfileRow& row : rows) {
-            if (!post(Event(std::move(row))))
-              return false;
-          }
-          return true;
-        },
-        stopRequested, [&] { (void)post(Event(CutShort{})); });
-    if (whole && !stopRequested())
-      (void)post(Event(WholeRead{}));
-  });
+  slot_.Start(Inputs{std::move(plan), std::move(target)}, &ProfileListReader::Read);
+}
+
+DWORD ProfileListReader::Read(const Inputs& inputs, platform::ui::ReaderContext<Event>& context) {
+  const auto stopRequested = [&] { return context.StopRequested(); };
+  const bool whole = ReadProfiles(
+      inputs.plan, inputs.target,
+      [&](std::vector<ProfileRow>&& rows) {
+        for (ProfileRow& row : rows) {
+          if (!context.Post(Event(std::move(row))))
+            return false;
+        }
+        return true;
+      },
+      stopRequested, [&] { (void)context.Post(Event(CutShort{})); });
+  if (whole && !stopRequested())
+    (void)context.Post(Event(WholeRead{}));
+  return framework::kReaderDone;
 }
 
 }  // namespace corvane

@@ -6,9 +6,12 @@
 // whole-read handler after its last row.
 //
 // A start supersedes the earlier run at once: its rows and word are
-// dropped and it is asked to stop, so the lists the page has just emptied receive only the
-// rows of the switch and mode it now reads, and the new run starts without
-// waiting for the earlier one's thread.
+// dropped and it is asked to stop, so the lists the page has just emptied
+// receive only the rows of the switch and mode it now reads, and the new run
+// starts without waiting for the earlier one's thread. The reader reads as
+// its slot does (platform::ui::ReaderSlot): from a start until the run's end
+// has reached the UI thread, or until it is superseded; made with a page's
+// reader group, it is one of the group's readers.
 //
 // Destroying the reader asks its run to stop and drops what it still posts;
 // it waits for nothing.
@@ -21,7 +24,7 @@
 #include <variant>
 
 #include "acl/switch/profile_readers.h"
-#include "framework/switch_access/queued_reader.h"
+#include "framework/switch_access/table_readers.h"
 
 namespace corvane {
 
@@ -36,31 +39,30 @@ class ProfileListReader {
     WordHandler onWholeRead;  // every table was read to its end
   };
 
-  explicit ProfileListReader(RowHandler onRow, Handlers handlers = {})
-      : reader_([onRow = std::move(onRow), handlers = std::move(handlers)](const Event& event) {
-          if (const auto* row = std::get_if<ProfileRow>(&event))
-            onRow(*row);
-          else if (std::holds_alternative<CutShort>(event) && handlers.onCutShort)
-            handlers.onCutShort();
-          else if (std::holds_alternative<WholeRead>(event) && handlers.onWholeRead)
-            handlers.onWholeRead();
-        }) {}
+  // One of `group`'s readers until it goes; `group` must outlive it.
+  ProfileListReader(platform::ui::ReaderGroup& group, RowHandler onRow, Handlers handlers = {})
+      : slot_(group, EventHandler(std::move(onRow), std::move(handlers))) {}
 
   // Reads `target` by `plan` now, superseding the running reader.
   void Start(ReaderPlan plan, ProfileReadTarget target);
-  // Drops the running reader's rows and any start that waits.
-  void Cancel() { reader_.Drop(); }
-  // True while the current run reads.
-  [[nodiscard]] bool IsRunning() const { return reader_.IsRunning(); }
-  // True while a start waits for the running reader to end.
-  [[nodiscard]] bool HasWaitingStart() const { return reader_.HasWaitingStart(); }
+  // Drops the running reader's rows and word; it reads no more.
+  void Supersede() { slot_.Supersede(); }
+  // From a start until the run's end has reached the UI thread.
+  [[nodiscard]] bool IsReading() const { return slot_.IsReading(); }
 
  private:
   struct CutShort {};
   struct WholeRead {};
   using Event = std::variant<ProfileRow, CutShort, WholeRead>;
+  struct Inputs {
+    ReaderPlan plan;
+    ProfileReadTarget target;
+  };
 
-  framework::QueuedReader<Event> reader_;
+  static std::function<void(const Event&)> EventHandler(RowHandler onRow, Handlers handlers);
+  static DWORD Read(const Inputs& inputs, platform::ui::ReaderContext<Event>& context);
+
+  platform::ui::ReaderSlot<Inputs, Event> slot_;
 };
 
 }  // namespace corvane

@@ -61,8 +61,10 @@ END_MESSAGE_MAP()
 
 CACLStep2::CACLStep2(CACLWizard& sheet)
     : CProfileListPage(kAddProfilePageDialog, sheet),
-      accessReader_([this](const ProfileRow& row) { AddRow(row); }, ReadHandlers()),
-      cpuReader_([this](const ProfileRow& row) { AddRow(row); }, ReadHandlers()) {}
+      accessReader_(
+          Readers(), [this](const ProfileRow& row) { AddRow(row); }, ReadHandlers()),
+      cpuReader_(
+          Readers(), [this](const ProfileRow& row) { AddRow(row); }, ReadHandlers()) {}
 
 CACLStep2::~CACLStep2() = default;
 
@@ -94,12 +96,6 @@ BOOL CACLStep2::OnSetActive() {
   LoadTables();
   ReadChosenSwitch();
   return CPropertyPage::OnSetActive();
-}
-
-void CACLStep2::OnDestroy() {
-  accessReader_.Cancel();
-  cpuReader_.Cancel();
-  CPropertyPage::OnDestroy();
 }
 
 void CACLStep2::SetGroupTitles() {
@@ -155,7 +151,7 @@ void CACLStep2::ReadChosenSwitch() {
   // An ID is free only once the switch's whole list has shown it unused.
   m_profileIds.ResetContent();
   // The other mode's reader fills these lists no longer.
-  (AccessMode() ? cpuReader_ : accessReader_).Cancel();
+  (AccessMode() ? cpuReader_ : accessReader_).Supersede();
   StartProfileRead(AccessMode() ? accessReader_ : cpuReader_, ReaderPage::kAddProfile);
 }
 

@@ -49,17 +49,11 @@ class CACLStep2 : public CProfileListPage {
   CComboBox m_tagModes;    // 218: "Tagged", "UnTagged"
   CComboBox m_protocols;   // 219: "ICMP", ..., "ProtocolID"
 
-  // The readers, for tests (their state).
-  [[nodiscard]] ProfileListReader& AccessReader() { return accessReader_; }
-  [[nodiscard]] ProfileListReader& CpuReader() { return cpuReader_; }
-
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   BOOL OnSetActive() override;
   LRESULT OnWizardNext() override;
-  // The readers' rows and waiting starts are dropped with the window.
-  void OnDestroy() override;
   // Starts the mode's reader into emptied lists.
   void ReadChosenSwitch() override;
   void OnProfileClicked() override;

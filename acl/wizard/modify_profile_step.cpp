@@ -31,7 +31,7 @@ END_MESSAGE_MAP()
 
 CACLModifyProfile::CACLModifyProfile(CACLWizard& sheet)
     : CProfileListPage(kModifyProfilePageDialog, sheet),
-      reader_([this](const ProfileRow& row) { AddReadRow(row); }, {.onCutShort = [this] {
+      reader_(Readers(), [this](const ProfileRow& row) { AddReadRow(row); }, {.onCutShort = [this] {
                 SayListCutShort(Sheet(), *this, kProfileListCutShortMessage);
               }}) {}
 
@@ -55,11 +55,6 @@ BOOL CACLModifyProfile::OnSetActive() {
 
 LRESULT CACLModifyProfile::OnWizardBack() {
   return Go(Sheet(), kBackToOperation);
-}
-
-void CACLModifyProfile::OnDestroy() {
-  reader_.Cancel();
-  CPropertyPage::OnDestroy();
 }
 
 void CACLModifyProfile::ReadChosenSwitch() {

@@ -40,15 +40,10 @@ class CACLModifyProfile : public CProfileListPage {
   explicit CACLModifyProfile(CACLWizard& sheet);
   ~CACLModifyProfile() override;
 
-  // The reader, for tests (its state).
-  [[nodiscard]] ProfileListReader& Reader() { return reader_; }
-
  protected:
   BOOL OnInitDialog() override;
   BOOL OnSetActive() override;
   LRESULT OnWizardBack() override;
-  // The reader's rows and a waiting start are dropped with the window.
-  void OnDestroy() override;
   // Starts the reader into emptied lists.
   void ReadChosenSwitch() override;
   void OnProfileClicked() override;
@@ -63,7 +58,7 @@ class CACLModifyProfile : public CProfileListPage {
   // index addresses no object of its own.
   [[nodiscard]] std::optional<framework::SetRequest> DeleteRequestOf(int row) const;
 
-  ProfileListReader reader_;  // last: stopped before the rest goes
+  ProfileListReader reader_;  // last: superseded before the rest goes
 };
 
 }  // namespace corvane

@@ -104,8 +104,8 @@ END_MESSAGE_MAP()
 
 CACLModifyRule::CACLModifyRule(CACLWizard& sheet)
     : CProfileListPage(kModifyRulePageDialog, sheet),
-      first_([this](const ReadRow& row) { OnRead(row); }),
-      second_([this](const ReadRow& row) { OnRead(row); }) {}
+      first_(Readers(), [this](const ReadRow& row) { OnRead(row); }),
+      second_(Readers(), [this](const ReadRow& row) { OnRead(row); }) {}
 
 CACLModifyRule::~CACLModifyRule() = default;
 
@@ -156,12 +156,6 @@ LRESULT CACLModifyRule::OnWizardBack() {
   return Go(Sheet(), kBackToOperation);
 }
 
-void CACLModifyRule::OnDestroy() {
-  first_.Drop();
-  second_.Drop();
-  CPropertyPage::OnDestroy();
-}
-
 void CACLModifyRule::LoadTables() {
   LoadProfileTables(m_profiles, AclOidPage::kModifyRule, Mode(), m_strDeviceType, m_oids);
   LoadModifyRuleOids(Mode(), m_strDeviceType, m_ruleOids);
@@ -179,7 +173,7 @@ CACLModifyRule::Reader& CACLModifyRule::ReaderOf(std::optional<RuleTable> rules)
 }
 
 void CACLModifyRule::ClearRules() {
-  ++ruleRead_;
+  // Rows of a rule read dropped here never arrive.
   first_.Drop(kRuleJob);
   second_.Drop(kRuleJob);
   m_rules.DeleteAllItems();
@@ -191,8 +185,8 @@ void CACLModifyRule::ClearRules() {
 }
 
 void CACLModifyRule::ReadChosenSwitch() {
-  // A new switch or mode: nothing read before belongs to it.
-  ++profileRead_;
+  // A new switch or mode: nothing read before belongs to it, and nothing of
+  // a dropped read arrives.
   first_.Drop();
   second_.Drop();
   Lists().Clear();
@@ -205,24 +199,20 @@ void CACLModifyRule::ReadChosenSwitch() {
   ReaderOf(std::nullopt)
       .Start(
           [plan = std::move(*plan),
-           target = ProfileReadTarget{m_strDeviceIP, m_strReadCommunity, m_oids},
-           read = profileRead_](const Reader::PostFunction& post,
-                                const Reader::StopFunction& stopRequested) {
+           target = ProfileReadTarget{m_strDeviceIP, m_strReadCommunity, m_oids}](
+              const Reader::PostFunction& post, const Reader::StopFunction& stopRequested) {
             // The cut is told as soon as its table has ended, not after the
             // later tables, each of which may wait out a time-out.
             (void)ReadProfiles(
                 plan, target,
                 [&](std::vector<ProfileRow>&& rows) {
                   for (ProfileRow& row : rows) {
-                    if (!post(ReadRow{read, std::move(row)}))
+                    if (!post(ReadRow{std::move(row)}))
                       return false;
                   }
                   return true;
                 },
-                stopRequested,
-                [&] {
-                  (void)post(ReadRow{read, CutShort{.rules = false}});
-                });
+                stopRequested, [&] { (void)post(ReadRow{CutShort{.rules = false}}); });
           },
           kProfileJob);
 }
@@ -234,36 +224,31 @@ void CACLModifyRule::StartRuleReader(RuleTable table) {
     return;
   ReaderOf(table).Start(
       [plan = std::move(*plan),
-       target = RuleReadTarget{m_strDeviceIP, m_strReadCommunity, m_ruleOids, m_strSelProfileId},
-       read = ruleRead_](const Reader::PostFunction& post,
-                         const Reader::StopFunction& stopRequested) {
+       target = RuleReadTarget{m_strDeviceIP, m_strReadCommunity, m_ruleOids, m_strSelProfileId}](
+          const Reader::PostFunction& post, const Reader::StopFunction& stopRequested) {
         const bool whole = ReadRules(
             plan, target,
             [&](std::vector<ReadRuleRow>&& rows) {
               for (ReadRuleRow& row : rows) {
-                if (!post(ReadRow{read, std::move(row)}))
+                if (!post(ReadRow{std::move(row)}))
                   return;
               }
             },
             stopRequested);
         if (!whole)
-          (void)post(ReadRow{read, CutShort{.rules = true}});
+          (void)post(ReadRow{CutShort{.rules = true}});
       },
       kRuleJob);
 }
 
 void CACLModifyRule::OnRead(const ReadRow& read) {
-  if (const auto* profile = std::get_if<ProfileRow>(&read.row)) {
-    if (read.read == profileRead_)
-      AddReadRow(*profile);
-  } else if (const auto* rule = std::get_if<ReadRuleRow>(&read.row)) {
-    if (read.read == ruleRead_)
-      AddRule(*rule);
-  } else if (const auto* cut = std::get_if<CutShort>(&read.row)) {
-    if (read.read == (cut->rules ? ruleRead_ : profileRead_))
-      SayListCutShort(Sheet(), *this,
-                      cut->rules ? kRuleListCutShortMessage : kProfileListCutShortMessage);
-  }
+  if (const auto* profile = std::get_if<ProfileRow>(&read))
+    AddReadRow(*profile);
+  else if (const auto* rule = std::get_if<ReadRuleRow>(&read))
+    AddRule(*rule);
+  else if (const auto* cut = std::get_if<CutShort>(&read))
+    SayListCutShort(Sheet(), *this,
+                    cut->rules ? kRuleListCutShortMessage : kProfileListCutShortMessage);
 }
 
 void CACLModifyRule::AddRule(const ReadRuleRow& row) {

@@ -18,9 +18,9 @@
 // other lists; it then waits for that job to end (a job the page has
 // dropped is superseded at once). Each activation (also in passing) and each change of device
 // empties every list and reads the profiles again; each profile click
-// empties the rule lists and reads that profile's rules. Rows of a read the
-// page has since replaced never reach the lists, so the rule list only
-// ever holds rules of the switch and profile shown.
+// empties the rule lists and reads that profile's rules. The page drops the
+// reads it replaces (their rows never reach the lists), so the rule list
+// only ever holds rules of the switch and profile shown.
 //
 // UI thread. The sheet must outlive the page; the page's readers are
 // superseded when it goes (nothing of them reaches it; it waits for none).
@@ -54,11 +54,8 @@ class CACLModifyRule : public CProfileListPage {
   struct CutShort {
     bool rules = false;
   };
-  // A row one of the readers read, tagged with the read it belongs to.
-  struct ReadRow {
-    unsigned read = 0;
-    std::variant<ProfileRow, ReadRuleRow, CutShort> row;
-  };
+  // A row one of the readers read.
+  using ReadRow = std::variant<ProfileRow, ReadRuleRow, CutShort>;
   using Reader = framework::QueuedReader<ReadRow>;
 
   explicit CACLModifyRule(CACLWizard& sheet);
@@ -82,17 +79,11 @@ class CACLModifyRule : public CProfileListPage {
   CListCtrl m_cpuIpv6Rules;      // 363
   CListCtrl m_cpuPacketRules;    // 365
 
-  // The readers, for tests (their state).
-  [[nodiscard]] Reader& FirstReader() { return first_; }
-  [[nodiscard]] Reader& SecondReader() { return second_; }
-
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   BOOL OnSetActive() override;
   LRESULT OnWizardBack() override;
-  // The readers' rows and waiting starts are dropped with the window.
-  void OnDestroy() override;
   // Empties every list and reads the profiles again.
   void ReadChosenSwitch() override;
   // Shows the profile's fields and reads its rules.
@@ -119,10 +110,7 @@ class CACLModifyRule : public CProfileListPage {
 
   // The index each listed rule had in the switch's table.
   ListedIndexes ruleIndexes_;
-  // The newest profile read and rule read; rows of older ones are dropped.
-  unsigned profileRead_ = 0;
-  unsigned ruleRead_ = 0;
-  Reader first_;  // last: stopped before the rest goes
+  Reader first_;  // last: superseded before the rest goes
   Reader second_;
 };
 

@@ -34,6 +34,11 @@ CProfileListPage::CProfileListPage(UINT templateId, CACLWizard& sheet)
 
 CProfileListPage::~CProfileListPage() = default;
 
+void CProfileListPage::OnDestroy() {
+  readers_.SupersedeAll();
+  CPropertyPage::OnDestroy();
+}
+
 void CProfileListPage::DoDataExchange(CDataExchange* dx) {
   CPropertyPage::DoDataExchange(dx);
   DDX_Control(dx, kDeviceBox, m_devices);
@@ -78,7 +83,7 @@ void CProfileListPage::SetupDataLists(const HiddenListColumns& columns) {
 void CProfileListPage::StartProfileRead(ProfileListReader& reader, ReaderPage page) {
   std::optional<ReaderPlan> plan = FindReaderPlan(page, Mode(), m_strDeviceType);
   if (!plan) {
-    reader.Cancel();
+    reader.Supersede();
     return;
   }
   reader.Start(std::move(*plan), {m_strDeviceIP, m_strReadCommunity, m_oids});

@@ -11,6 +11,10 @@
 // profile does beyond taking its ID and type. The device change, the click
 // and the header-click sort are bound here once.
 //
+// The page's background readers are its reader group's (Readers()): the
+// page reads while any of them does, and they are all superseded when its
+// window goes (nothing of them reaches it; it waits for none).
+//
 // UI thread. The sheet must outlive the page.
 #pragma once
 
@@ -28,6 +32,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/reader_group.h"
 
 namespace corvane {
 
@@ -36,6 +41,10 @@ class CProfileListPage : public CPropertyPage {
  public:
   CProfileListPage(UINT templateId, CACLWizard& sheet);
   ~CProfileListPage() override;
+
+  // True while any reader of the page reads (from its start until its run's
+  // end has reached the page).
+  [[nodiscard]] bool IsReading() const { return readers_.IsAnyReading(); }
 
   // The mode of the last activation; 0 before the first.
   int m_nAclMode = 0;
@@ -65,6 +74,8 @@ class CProfileListPage : public CPropertyPage {
   // Binds the device box, the profile list, the detail list and the hidden
   // data lists.
   void DoDataExchange(CDataExchange* dx) override;
+  // The readers are superseded before the controls their rows fill go.
+  void OnDestroy() override;
 
   // Reads the switch of m_strDeviceIP into the lists.
   virtual void ReadChosenSwitch() = 0;
@@ -82,6 +93,9 @@ class CProfileListPage : public CPropertyPage {
   [[nodiscard]] bool AccessMode() const { return m_nAclMode == kAccessProfileMode; }
   [[nodiscard]] AclMode Mode() const { return AccessMode() ? AclMode::kAccess : AclMode::kCpu; }
   [[nodiscard]] ProfileLists Lists();
+  // The page's readers: each joins as it is made (a derived page's members
+  // are made after this group and go before it).
+  [[nodiscard]] platform::ui::ReaderGroup& Readers() { return readers_; }
 
   // The start of an activation: posts `buttons`, takes the mode and fills
   // the device box, taking the first device's switch and model.
@@ -112,6 +126,7 @@ class CProfileListPage : public CPropertyPage {
   CACLWizard& sheet_;
   // The index each listed profile had in the switch's table.
   ListedIndexes indexes_;
+  platform::ui::ReaderGroup readers_;
 };
 
 }  // namespace corvane

@@ -19,7 +19,6 @@
 #include "features/loopback_detection/loopback_readers.h"
 #include "framework/feature_page/page_reader.h"
 #include "framework/feature_page/port_range_page.h"
-#include "framework/switch_access/reader_slots.h"
 
 namespace kastrin {
 

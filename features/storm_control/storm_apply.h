@@ -20,7 +20,6 @@
 #include "features/storm_control/storm_readers.h"
 #include "framework/feature_page/page_reader.h"
 #include "framework/feature_page/port_range_page.h"
-#include "framework/switch_access/reader_slots.h"
 
 namespace ondrel {
 

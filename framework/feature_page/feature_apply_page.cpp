@@ -75,7 +75,7 @@ void CFeatureApplyPage::SetUpReportList(CListCtrl& list,
 }
 
 void CFeatureApplyPage::OnDestroy() {
-  SupersedeReaders();
+  readers_.SupersedeAll();
   CPropertyPage::OnDestroy();
 }
 
@@ -118,7 +118,7 @@ BOOL CFeatureApplyPage::OnSetActive() {
 void CFeatureApplyPage::StartReading() {
   // A reader of an earlier visit or switch that still waits for its switch
   // delivers nothing more: what the page shows is the current switch's.
-  SupersedeReaders();
+  readers_.SupersedeAll();
   // Nothing of the earlier reading stays for Update, Add or Apply to take:
   // neither its rows nor what a row editor shows of one nor edits pending.
   ForgetSharedRead();
@@ -130,30 +130,12 @@ void CFeatureApplyPage::StartReading() {
   SelectModelOids();
 }
 
-void CFeatureApplyPage::AddReader(FeaturePageReader& reader) {
-  readers_.push_back(&reader);
-}
-
-void CFeatureApplyPage::RemoveReader(const FeaturePageReader& reader) {
-  std::erase(readers_, &reader);
-}
-
 void CFeatureApplyPage::AddEditor(RowEditor& editor) {
   editors_.push_back(&editor);
 }
 
 void CFeatureApplyPage::RemoveEditor(const RowEditor& editor) {
   std::erase(editors_, &editor);
-}
-
-bool CFeatureApplyPage::IsReading() const {
-  return std::ranges::any_of(readers_,
-                             [](const FeaturePageReader* reader) { return reader->IsReading(); });
-}
-
-void CFeatureApplyPage::SupersedeReaders() {
-  for (FeaturePageReader* reader : readers_)
-    reader->Supersede();
 }
 
 void CFeatureApplyPage::PutReadGlobal(Cell& global, const Cell& read) {

@@ -16,9 +16,9 @@
 // list's click to OnDeviceListClick in its own message map. The skeleton
 // binds "Apply to Switch" itself (OnApplyToSwitch).
 //
-// The page's readers (framework::PageReader) register with it as they are
-// made: the skeleton alone asks whether any still reads (IsReading) and
-// supersedes them all. A reading of the current switch begins with each
+// The page's readers (framework::PageReader) are its reader group's as they
+// are made (Readers()): the skeleton alone asks whether any still reads
+// (IsReading) and supersedes them all. A reading of the current switch begins with each
 // activation and each status-list click, the same way: every reader of the
 // page is superseded (nothing of an earlier run reaches the page, not even
 // its end), what they filled is emptied, every row editor of the page
@@ -62,6 +62,7 @@
 #include "platform/ui/list_columns.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/reader_group.h"
 
 namespace framework {
 
@@ -80,7 +81,7 @@ inline constexpr const char* kStatusFail = "Fail";
 
 // Messages the skeleton shows; every feature module's string table holds
 // them under these ids, with the same texts.
-// "Apply to Switch" while a reader still runs: nothing is sent.
+// "Apply to Switch" while a reader still reads: nothing is sent.
 inline constexpr UINT kStillReadingMessage = 129;
 // A table of the switch could not be read to its end: the rows read so far
 // are listed.
@@ -114,23 +115,6 @@ struct FeaturePageLayout {
 inline constexpr DWORD kFeatureListStyles =
     LVS_EX_FULLROWSELECT | LVS_EX_FLATSB | LVS_EX_CHECKBOXES;
 
-// A reader of a feature page (framework::PageReader): it registers with its
-// page as it is made and leaves as it goes; the page asks it whether it
-// still reads and supersedes it.
-class FeaturePageReader {
- public:
-  // From a start until the run's end has reached the page.
-  [[nodiscard]] virtual bool IsReading() const = 0;
-  // Drops whatever the current run still delivers, its end included.
-  virtual void Supersede() = 0;
-  virtual ~FeaturePageReader() = default;
-
- protected:
-  FeaturePageReader() = default;
-  FeaturePageReader(const FeaturePageReader&) = delete;
-  FeaturePageReader& operator=(const FeaturePageReader&) = delete;
-};
-
 class RowEditor;
 
 class CFeatureApplyPage : public CPropertyPage {
@@ -141,13 +125,13 @@ class CFeatureApplyPage : public CPropertyPage {
                     const CDeviceRecordStore& records);
   ~CFeatureApplyPage() override;
 
-  // True while any reader of the page still reads: what the page shows is
-  // not the switch's until every one has ended.
-  [[nodiscard]] bool IsReading() const;
-  // The page's readers register (framework::PageReader does, as it is made
-  // and as it goes); a reader must leave before it goes.
-  void AddReader(FeaturePageReader& reader);
-  void RemoveReader(const FeaturePageReader& reader);
+  // True while any reader of the page still reads (from its start until its
+  // run's end has reached the page): what the page shows is not the
+  // switch's until every one has ended.
+  [[nodiscard]] bool IsReading() const { return readers_.IsAnyReading(); }
+  // The page's readers: framework::PageReader joins it as it is made and
+  // leaves as it goes. It outlives them (the page's own members go first).
+  [[nodiscard]] platform::ui::ReaderGroup& Readers() { return readers_; }
   // The page's row editors register (framework::RowEditor does, as it is
   // made and as it goes): every reading begins with each one put back.
   void AddEditor(RowEditor& editor);
@@ -355,9 +339,6 @@ class CFeatureApplyPage : public CPropertyPage {
   // request, the reading's gaps forgotten; then the model chosen and its
   // readers started (SelectModelOids).
   void StartReading();
-  // Every reader of the page superseded: what their runs still deliver is
-  // dropped. At every reading's start and when the window goes.
-  void SupersedeReaders();
   void ShowResult(int row, bool succeeded);
   // The message of what the reading said (none for ReadingWord::kNone).
   void SayReadingWord(ReadingWord word);
@@ -373,14 +354,15 @@ class CFeatureApplyPage : public CPropertyPage {
   // The group boxes' caption font; it outlives the page's window.
   CFont captionFont_;
   ReadingGaps reading_;
-  // The page's readers, in the order they were made.
-  std::vector<FeaturePageReader*> readers_;
   // The page's message boxes open now (one may open inside another's
   // loop), and what the reading said while one was open.
   int openMessageBoxes_ = 0;
   ReadingWord heldReadingWord_ = ReadingWord::kNone;
   // The page's row editors, in the order they were made.
   std::vector<RowEditor*> editors_;
+  // Superseded all at once at every reading's start and when the window
+  // goes: what their runs still deliver is dropped.
+  platform::ui::ReaderGroup readers_;
 };
 
 }  // namespace framework

@@ -10,6 +10,12 @@
 // after it) runs at once, without waiting for its thread. Destroying the
 // reader drops everything and waits for nothing.
 //
+// The reader reads as its slot does (platform::ui::ReaderSlot): from a start
+// until the end of the last job it runs has reached the UI thread; a start
+// that waits keeps it reading, since the job it waits for does. Made with a
+// page's reader group, it is one of the group's readers: superseding the
+// group drops every job, waiting ones included.
+//
 // UI thread for the members and the row handler; a job runs on the reader
 // thread and sees only what it captured and its post and stop functions.
 #pragma once
@@ -19,12 +25,13 @@
 #include <utility>
 
 #include "framework/switch_access/table_readers.h"
+#include "platform/ui/reader_group.h"
 #include "platform/ui/reader_slot.h"
 
 namespace framework {
 
 template <class Row>
-class QueuedReader {
+class QueuedReader final : public platform::ui::GroupedReader {
  public:
   // Posts a row to the UI thread; false once the run should stop.
   using PostFunction = std::function<bool(Row&&)>;
@@ -33,14 +40,17 @@ class QueuedReader {
   using RowHandler = std::function<void(const Row&)>;
   static constexpr int kAnyKind = -1;
 
+  // A reader of no group.
   explicit QueuedReader(RowHandler onRow) : slot_(std::move(onRow), [this](DWORD) { OnDone(); }) {}
-  QueuedReader(const QueuedReader&) = delete;
-  QueuedReader& operator=(const QueuedReader&) = delete;
+  // One of `group`'s readers until it goes; `group` must outlive it.
+  QueuedReader(platform::ui::ReaderGroup& group, RowHandler onRow)
+      : GroupedReader(group), slot_(std::move(onRow), [this](DWORD) { OnDone(); }) {}
+  ~QueuedReader() override = default;
 
   // Runs `job` now, or once the job the page still wants has ended
   // (replacing a start that already waits).
   void Start(Job job, int kind = 0) {
-    if (runningKind_) {
+    if (slot_.IsReading()) {
       waiting_ = Waiting{std::move(job), kind};
       return;
     }
@@ -51,18 +61,18 @@ class QueuedReader {
   // Drops the running job and the waiting start when they are of `kind`; a
   // start that still waits then runs at once.
   void Drop(int kind = kAnyKind) {
-    if (runningKind_ && (kind == kAnyKind || *runningKind_ == kind)) {
+    if (slot_.IsReading() && (kind == kAnyKind || runningKind_ == kind))
       slot_.Supersede();
-      runningKind_.reset();
-    }
     if (waiting_ && (kind == kAnyKind || waiting_->kind == kind))
       waiting_.reset();
     LaunchWaiting();
   }
 
-  // True while a job the page still wants runs.
-  [[nodiscard]] bool IsRunning() const { return runningKind_.has_value(); }
+  // True while a job the page still wants runs, or its end is on its way.
+  [[nodiscard]] bool IsReading() const override { return slot_.IsReading(); }
   [[nodiscard]] bool HasWaitingStart() const { return waiting_.has_value(); }
+  // Drops every job.
+  void Supersede() override { Drop(); }
 
  private:
   struct Waiting {
@@ -80,20 +90,18 @@ class QueuedReader {
   }
 
   void LaunchWaiting() {
-    if (runningKind_ || !waiting_)
+    if (slot_.IsReading() || !waiting_)
       return;
     Waiting next = std::move(*waiting_);
     waiting_.reset();
     Launch(std::move(next.job), next.kind);
   }
 
-  // The job's end, after its rows (a dropped job's end never comes).
-  void OnDone() {
-    runningKind_.reset();
-    LaunchWaiting();
-  }
+  // The job's end, after its rows, with the slot no longer reading (a
+  // dropped job's end never comes).
+  void OnDone() { LaunchWaiting(); }
 
-  std::optional<int> runningKind_;  // the kind of the job the page still wants
+  int runningKind_ = 0;  // the kind of the job the slot reads, while it reads
   std::optional<Waiting> waiting_;
   platform::ui::ReaderSlot<Job, Row> slot_;  // last: superseded before the rest goes
 };

@@ -3,11 +3,12 @@
 // A reader thread runs code of the module that started it: the read
 // function, and the page's handlers it carries to the UI thread. A host that
 // unloads the modules whose DllCanUnloadNow allows it must not remove that
-// code while such a thread still runs, also after its slot has let go of it
-// at the join limit. So every reader thread holds a lock on its module (the
-// lock count DllCanUnloadNow answers from) from the moment it is started
-// until it has dropped the last of the module's code, and every row it posts
-// holds one until the UI thread has handled or dropped it.
+// code while such a thread still runs, also after its slot has superseded
+// it or gone (nobody waits for the thread). So every reader thread holds a
+// lock on its module (the lock count DllCanUnloadNow answers from) from the
+// moment it is started until it has dropped the last of the module's code,
+// and every row it posts holds one until the UI thread has handled or
+// dropped it.
 //
 // A module names its COM module once, before any of its readers start (a
 // plug-in module does so when its module object is first asked for). The

@@ -45,13 +45,13 @@ namespace detail {
 // alive after the slot is gone.
 struct ReaderShared {
   std::mutex mutex;
-  unsigned lastRun = 0;     // runs are numbered from 1
-  unsigned currentRun = 0;  // 0: no run is current
-  bool currentRunning = false;
-  DWORD exitCode = 0;
-  bool alive = true;  // false once the slot is destroyed
+  unsigned lastRun = 0;  // runs are numbered from 1
+  // The run the slot reads; 0 while it reads none: no run started yet, the
+  // last one's end has reached the UI thread, it was superseded, or the
+  // slot is gone. Changed on the UI thread only.
+  unsigned currentRun = 0;
 
-  bool Stopped(unsigned runId) const { return !alive || runId != currentRun; }
+  bool Stopped(unsigned runId) const { return runId != currentRun; }
 };
 
 namespace {
@@ -86,6 +86,7 @@ struct Delivery {
   ModuleLockHold lock;
   std::shared_ptr<ReaderShared> shared;
   unsigned runId;
+  bool endsRun;
   std::function<void()> deliver;
 
   void operator()() const {
@@ -94,6 +95,10 @@ struct Delivery {
       // A superseded run's rows, and anything after the slot went, are dropped.
       if (shared->Stopped(runId))
         return;
+      // The run's end has reached the UI thread: the slot reads no more, also
+      // while its done handler runs (which may start it again).
+      if (endsRun)
+        shared->currentRun = 0;
     }
     deliver();
   }
@@ -113,15 +118,7 @@ void RunReader(std::unique_ptr<ReaderWork> work) {
   {
     const ReaderRun run(work->shared, work->runId, work->lock.Module());
     const DWORD code = work->body(run);
-    {
-      std::lock_guard lock(work->shared->mutex);
-      if (work->shared->currentRun == work->runId) {
-        work->shared->exitCode = code;
-        work->shared->currentRunning = false;
-      }
-    }
-    // Told after the exit code is set, so the page sees the thread as ended.
-    run.Post([onEnd = std::move(work->onEnd), code] { onEnd(code); });
+    run.PostEnd([onEnd = std::move(work->onEnd), code] { onEnd(code); });
     // Whatever of the module the thread still holds goes before its lock does.
     work.reset();
   }
@@ -139,22 +136,29 @@ bool ReaderRun::StopRequested() const {
 }
 
 bool ReaderRun::Post(std::function<void()> deliver) const {
+  return Send(std::move(deliver), false);
+}
+
+void ReaderRun::PostEnd(std::function<void()> end) const {
+  (void)Send(std::move(end), true);
+}
+
+bool ReaderRun::Send(std::function<void()> deliver, bool endsRun) const {
   {
     std::lock_guard lock(shared_->mutex);
     if (shared_->Stopped(runId_))
       return false;
   }
-  PostToUiThread(Delivery{ModuleLockHold(module_), shared_, runId_, std::move(deliver)});
+  PostToUiThread(Delivery{ModuleLockHold(module_), shared_, runId_, endsRun, std::move(deliver)});
   return true;
 }
 
 ReaderCore::ReaderCore() : shared_(std::make_shared<ReaderShared>()) {}
 
+// Nothing is delivered afterwards: no run is current, and no Start can make
+// one so again.
 ReaderCore::~ReaderCore() {
-  std::lock_guard lock(shared_->mutex);
-  shared_->alive = false;
-  shared_->currentRun = 0;
-  shared_->currentRunning = false;
+  Supersede();
 }
 
 void ReaderCore::Start(std::function<DWORD(const ReaderRun&)> body,
@@ -166,8 +170,6 @@ void ReaderCore::Start(std::function<DWORD(const ReaderRun&)> body,
     // The run current until now is superseded: it sees StopRequested, and
     // nothing more of it is delivered.
     shared_->currentRun = runId;
-    shared_->currentRunning = true;
-    shared_->exitCode = STILL_ACTIVE;
   }
   {
     ThreadCount& threads = Threads();
@@ -183,26 +185,14 @@ void ReaderCore::Start(std::function<DWORD(const ReaderRun&)> body,
       .detach();
 }
 
-DWORD ReaderCore::ExitCode() const {
+bool ReaderCore::IsReading() const {
   std::lock_guard lock(shared_->mutex);
-  return shared_->currentRunning ? STILL_ACTIVE : shared_->exitCode;
-}
-
-bool ReaderCore::IsRunning() const {
-  std::lock_guard lock(shared_->mutex);
-  return shared_->currentRunning;
-}
-
-unsigned ReaderCore::CurrentRun() const {
-  std::lock_guard lock(shared_->mutex);
-  return shared_->currentRun;
+  return shared_->currentRun != 0;
 }
 
 void ReaderCore::Supersede() {
   std::lock_guard lock(shared_->mutex);
   shared_->currentRun = 0;
-  shared_->currentRunning = false;
-  shared_->exitCode = 0;
 }
 
 }  // namespace detail

@@ -8,19 +8,26 @@
 //   to stop; nothing more of it reaches the page, not even its end), and the
 //   new run starts at once on a thread of its own, without waiting for the
 //   old thread to end.
-// - GetExitCode is STILL_ACTIVE (259) while the current run's thread runs,
-//   then the value `read` returned (0 before the first run and while no run
-//   is current).
 // - context.Post(row) sends a row to the UI thread tagged with its run; the
 //   slot's row handler gets it there, unless the run was superseded by then
 //   (a later Start, or Supersede) or the slot is gone: such rows are dropped.
-//   The done handler gets the exit code the same way, after the run's rows,
-//   once GetExitCode no longer reports STILL_ACTIVE.
+//   When `read` returns, its exit code goes the same way, after the run's
+//   rows, to the done handler.
+// - IsReading is the one notion of "reading" every page asks: a slot reads
+//   from Start until its run's end has reached the UI thread, or until the
+//   run was superseded (Supersede, a later Start, the destructor). A run
+//   whose thread has ended still reads while its rows and end are on their
+//   way. The slot stops reading as its done handler is called: the handler
+//   sees it ended, may ask its group whether the others have, and may start
+//   the slot again.
 // - Supersede (and the destructor) makes no run current: the running one is
 //   asked to stop (context.StopRequested()) and whatever of it is still on
 //   its way is dropped. Neither waits for a thread: a superseded thread ends
 //   on its own, its Post calls doing nothing from then on. The window thread
 //   never waits for a reader.
+// - A slot made with a ReaderGroup (reader_group.h) is one of the group's
+//   readers until it goes: the page asks the group whether any reads and
+//   supersedes them all.
 // - Every thread, and every row it posts until the UI thread has handled it,
 //   holds a lock on the module the slot was compiled into
 //   (platform/ui/reader_module.h), so a host that unloads unused modules
@@ -40,10 +47,8 @@
 
 #include "platform/base/types.h"
 #include "platform/com/module.h"
+#include "platform/ui/reader_group.h"
 #include "platform/ui/reader_module.h"
-
-// Exit code of a thread that has not ended yet.
-inline constexpr DWORD STILL_ACTIVE = 259;
 
 namespace platform::ui {
 
@@ -70,14 +75,19 @@ class ReaderRun {
   // (null: none).
   ReaderRun(std::shared_ptr<ReaderShared> shared, unsigned runId, com::ComModule* module)
       : shared_(std::move(shared)), runId_(runId), module_(module) {}
-  unsigned Id() const { return runId_; }
   // True once the run was superseded, or its slot is gone.
   bool StopRequested() const;
-  // Posts `deliver` to the UI thread unless the run was stopped; it runs
-  // there only while the run is current and the slot alive.
+  // Posts `deliver` to the UI thread unless the run was superseded; it runs
+  // there only while the run is current.
   bool Post(std::function<void()> deliver) const;
+  // Posts the run's end, after everything it posted before: on the UI
+  // thread, if the run is still current, the slot stops reading and then
+  // `end` runs. The run's last post.
+  void PostEnd(std::function<void()> end) const;
 
  private:
+  bool Send(std::function<void()> deliver, bool endsRun) const;
+
   std::shared_ptr<ReaderShared> shared_;
   unsigned runId_;
   com::ComModule* module_;
@@ -92,16 +102,15 @@ class ReaderCore {
   ReaderCore& operator=(const ReaderCore&) = delete;
 
   // Makes a new run current and starts `body` for it on a new thread; the
-  // run current until then is superseded. Once the thread has ended,
-  // `onEnd` gets its exit code on the UI thread (unless the run was
-  // superseded). The thread and its posts hold a lock on `module` (null:
-  // none) while `body`, `onEnd` or a post may still run or release its code;
-  // `module` must outlive them.
+  // run current until then is superseded. Once `body` has returned, `onEnd`
+  // gets its exit code on the UI thread (unless the run was superseded). The
+  // thread and its posts hold a lock on `module` (null: none) while `body`,
+  // `onEnd` or a post may still run or release its code; `module` must
+  // outlive them.
   void Start(std::function<DWORD(const ReaderRun&)> body, std::function<void(DWORD)> onEnd,
              com::ComModule* module);
-  DWORD ExitCode() const;
-  bool IsRunning() const;
-  unsigned CurrentRun() const;
+  // From Start until the run's end reaches the UI thread, or Supersede.
+  bool IsReading() const;
   void Supersede();
 
  private:
@@ -120,7 +129,6 @@ class ReaderContext {
   bool Post(Row row) {
     return run_.Post([handler = onRow_, r = std::move(row)] { (*handler)(r); });
   }
-  unsigned RunId() const { return run_.Id(); }
 
  private:
   const detail::ReaderRun& run_;
@@ -128,19 +136,23 @@ class ReaderContext {
 };
 
 template <class Inputs, class Row>
-class ReaderSlot {
+class ReaderSlot final : public GroupedReader {
  public:
   using InputType = Inputs;
   using ReadFunction = std::function<DWORD(const Inputs&, ReaderContext<Row>&)>;
   using RowHandler = std::function<void(const Row&)>;
   using DoneHandler = std::function<void(DWORD exitCode)>;
 
+  // A slot of no group.
   explicit ReaderSlot(RowHandler onRow, DoneHandler onDone = {})
       : onRow_(std::make_shared<RowHandler>(std::move(onRow))),
         onDone_(std::make_shared<DoneHandler>(std::move(onDone))) {}
-  ~ReaderSlot() = default;
-  ReaderSlot(const ReaderSlot&) = delete;
-  ReaderSlot& operator=(const ReaderSlot&) = delete;
+  // One of `group`'s readers until it goes; `group` must outlive it.
+  ReaderSlot(ReaderGroup& group, RowHandler onRow, DoneHandler onDone = {})
+      : GroupedReader(group),
+        onRow_(std::make_shared<RowHandler>(std::move(onRow))),
+        onDone_(std::make_shared<DoneHandler>(std::move(onDone))) {}
+  ~ReaderSlot() override = default;
 
   // Starts a run reading `inputs`, superseding the current one.
   void Start(Inputs inputs, ReadFunction read) {
@@ -156,13 +168,13 @@ class ReaderSlot {
         },
         ReaderModule());
   }
-  DWORD GetExitCode() const { return core_.ExitCode(); }
-  // True while the current run's thread runs.
-  bool IsRunning() const { return core_.IsRunning(); }
-  // The current run's number (runs are numbered from 1); 0 while none is.
-  unsigned CurrentRun() const { return core_.CurrentRun(); }
-  // Makes no run current: what the running one still delivers is dropped.
-  void Supersede() { core_.Supersede(); }
+  // From Start until the run's end has reached the UI thread (the done
+  // handler is called with the slot no longer reading), or until the run
+  // was superseded.
+  [[nodiscard]] bool IsReading() const override { return core_.IsReading(); }
+  // Makes no run current: what the running one still delivers is dropped,
+  // its end included, and the slot reads no more.
+  void Supersede() override { core_.Supersede(); }
 
  private:
   std::shared_ptr<RowHandler> onRow_;

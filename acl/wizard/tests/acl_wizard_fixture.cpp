@@ -57,13 +57,7 @@ bool WaitForModifyRuleReaders(ModalDriver& run) {
   auto* page = dynamic_cast<CACLModifyRule*>(SheetOf(run).PageAt(kModifyRulePage));
   if (page == nullptr)
     return false;
-  const bool done = run.WaitUntil([&] {
-    for (CACLModifyRule::Reader* reader : {&page->FirstReader(), &page->SecondReader()}) {
-      if (reader->IsRunning() || reader->HasWaitingStart())
-        return false;
-    }
-    return true;
-  });
+  const bool done = run.WaitUntil([&] { return !page->IsReading(); });
   run.Pump();
   return done;
 }
@@ -72,13 +66,7 @@ bool WaitForAddProfileReaders(ModalDriver& run) {
   auto* page = dynamic_cast<CACLStep2*>(SheetOf(run).PageAt(kAddProfilePage));
   if (page == nullptr)
     return false;
-  const bool done = run.WaitUntil([&] {
-    for (ProfileListReader* reader : {&page->AccessReader(), &page->CpuReader()}) {
-      if (reader->IsRunning() || reader->HasWaitingStart())
-        return false;
-    }
-    return true;
-  });
+  const bool done = run.WaitUntil([&] { return !page->IsReading(); });
   run.Pump();
   return done;
 }

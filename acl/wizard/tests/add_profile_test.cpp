@@ -205,11 +205,9 @@ TEST_F(AddProfilePage, ADeviceChangeShowsOnlyTheNewSwitchsRows) {
   transport_.emplace(gated);
   Run(kLab, [&](ModalDriver& run) {
     OpenPage(run, kAccessProfileMode);
-    auto& page = PageOf<CACLStep2>(run, kAddProfilePage);
     ASSERT_TRUE(gated->WaitUntilHeld());
     EXPECT_TRUE(run.ComboEntries(kIdBox).empty()) << "no ID is free before the list is read";
     ASSERT_TRUE(run.PickCombo(kDeviceBox, kSecond));
-    EXPECT_FALSE(page.AccessReader().HasWaitingStart());
     ASSERT_TRUE(WaitForAddProfileReaders(run));
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
     gated->Open();
@@ -358,7 +356,7 @@ TEST_F(AclWizardTest, AddProfilePageReadsASimulatedSwitch) {
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
     auto& page = PageOf<CACLStep2>(run, kAddProfilePage);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page.AccessReader().IsRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
     run.Pump();
     EXPECT_EQ(run.ListRows(kSummaryList),
               (std::vector<std::vector<std::string>>{{"1", "Ethernet", "ACL"},

@@ -56,8 +56,7 @@ class ModifyProfilePage : public AclWizardTest {
   }
 
   static bool WaitForReader(ModalDriver& run, CACLModifyProfile& page) {
-    const bool done = run.WaitUntil(
-        [&] { return !page.Reader().IsRunning() && !page.Reader().HasWaitingStart(); });
+    const bool done = run.WaitUntil([&] { return !page.IsReading(); });
     run.Pump();
     return done;
   }
@@ -404,7 +403,6 @@ TEST_F(ModifyProfilePage, AfterADeviceChangeDeleteAllAddressesOnlyTheNewSwitch) 
     auto& page = PageOf<CACLModifyProfile>(run, kModifyProfilePage);
     ASSERT_TRUE(gated->WaitUntilHeld());
     ASSERT_TRUE(run.PickCombo(kDeviceBox, kLabSecond.ip));
-    EXPECT_FALSE(page.Reader().HasWaitingStart()) << "the second switch is read at once";
     ASSERT_TRUE(WaitForReader(run, page));
     gated->Open();
     ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));

@@ -688,7 +688,7 @@ TEST_F(ModifyRulePage, ListsAndDeletesOnASimulatedSwitch) {
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActiveIndex(), kModifyProfilePage);
     auto& profiles = PageOf<CACLModifyProfile>(run, kModifyProfilePage);
-    ASSERT_TRUE(run.WaitUntil([&] { return !profiles.Reader().IsRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !profiles.IsReading(); }));
     run.Pump();
     ASSERT_EQ(run.ListRows(kSummaryList).size(), 5u);
     ASSERT_TRUE(run.ClickButton(kProfileDeleteAllButton));

@@ -75,7 +75,7 @@ class AclReadBack : public AclWizardTest {
 
   static CACLModifyProfile& ModifyProfilePage(ModalDriver& run) {
     auto& page = PageOf<CACLModifyProfile>(run, kModifyProfilePage);
-    EXPECT_TRUE(run.WaitUntil([&] { return !page.Reader().IsRunning(); }));
+    EXPECT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
     run.Pump();
     return page;
   }
@@ -100,7 +100,7 @@ TEST_F(AclReadBack, ProfileAndRuleCreatedAreListedAgainAndGoneOnceDeleted) {
     Choose(run, Operation::kCreateProfile);
     ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
     auto& add = PageOf<CACLStep2>(run, kAddProfilePage);
-    ASSERT_TRUE(run.WaitUntil([&] { return !add.AccessReader().IsRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !add.IsReading(); }));
     run.Pump();
     ASSERT_EQ(RowOf(run, kSummaryList, {"6"}), -1) << "the fixture holds no profile 6";
     ASSERT_TRUE(run.PickCombo(kProfileIdBox, "6"));

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ui/reader_group.h"
 #include "platform/ui/ui_thread.h"
 
 namespace framework::tests {
@@ -40,10 +41,10 @@ Reader::Job Posting(std::string row) {
   };
 }
 
-// Pumps until no job runs or waits, then hands on the rows still queued.
+// Pumps until no job runs or waits (a waiting start keeps the reader
+// reading), then hands on the rows still queued.
 bool Idle(const Reader& reader) {
-  const bool idle = platform::ui::PumpUntil(
-      [&] { return !reader.IsRunning() && !reader.HasWaitingStart(); }, kGenerous);
+  const bool idle = platform::ui::PumpUntil([&] { return !reader.IsReading(); }, kGenerous);
   platform::ui::PumpPending();
   return idle;
 }
@@ -76,6 +77,27 @@ TEST(QueuedReader, ADroppedJobIsAskedToStopAndItsRowsNeverArrive) {
   reader.Start(Posting("new"), kProfiles);
   ASSERT_TRUE(Idle(reader));
   EXPECT_EQ(rows, (std::vector<std::string>{"old 1", "new"}));
+}
+
+// A page that supersedes its reader group drops the queue's running job and
+// the start waiting for it: neither reads nor delivers afterwards.
+TEST(QueuedReader, SupersedingItsGroupDropsTheWaitingStartToo) {
+  platform::ui::PumpPending();
+  platform::ui::ReaderGroup group;
+  std::vector<std::string> rows;
+  Reader reader(group, [&](const std::string& row) { rows.push_back(row); });
+  const std::atomic<bool> never = false;
+  reader.Start(Held("profiles", "profiles, late", never), kProfiles);
+  reader.Start(Posting("rules"), kRules);
+  ASSERT_TRUE(reader.HasWaitingStart());
+  EXPECT_TRUE(group.IsAnyReading());
+  group.SupersedeAll();
+  EXPECT_FALSE(reader.IsReading());
+  EXPECT_FALSE(reader.HasWaitingStart());
+  ASSERT_TRUE(platform::ui::WaitForReaderThreads(kGenerous));
+  platform::ui::PumpPending();
+  EXPECT_TRUE(rows.empty()) << "nothing of the dropped job, and the waiting start never ran";
+  EXPECT_FALSE(reader.IsReading());
 }
 
 }  // namespace

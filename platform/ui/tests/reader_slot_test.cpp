@@ -1,10 +1,12 @@
 // The reader slot: a start supersedes the running run and reads at once,
-// rows only from the current run, nothing waited for when the page goes, and
-// the module lock its threads and rows hold.
+// rows only from the current run, reading until the run's end has reached the
+// UI thread, nothing waited for when the page goes, the module lock its
+// threads and rows hold, and a group of slots.
 #include "platform/ui/reader_slot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/com/module.h"
+#include "platform/ui/reader_group.h"
 #include "platform/ui/reader_module.h"
 #include "platform/ui/ui_thread.h"
 
@@ -20,6 +23,7 @@ namespace platform::ui::tests {
 namespace {
 
 constexpr auto kGenerous = std::chrono::seconds(20);
+constexpr DWORD kReaderExitCode = 5;
 
 struct Inputs {
   std::string address;
@@ -60,16 +64,7 @@ struct Page {
   std::vector<DWORD> done;
 };
 
-// Waits (without pumping) until the slot's thread has ended.
-bool WaitUntilEnded(const Slot& slot) {
-  const auto deadline = std::chrono::steady_clock::now() + kGenerous;
-  while (slot.IsRunning() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return !slot.IsRunning();
-}
-
-// Waits (without pumping) until at least `count` tasks are queued: a run's
-// end is posted just after its thread reports itself ended.
+// Waits (without pumping) until at least `count` tasks are queued.
 bool WaitUntilQueued(std::size_t count) {
   const auto deadline = std::chrono::steady_clock::now() + kGenerous;
   while (PendingCount() < count && std::chrono::steady_clock::now() < deadline)
@@ -90,7 +85,7 @@ TEST(ReaderSlot, AStartSupersedesTheRunningRunAndReadsAtOnce) {
   std::atomic<bool> oldSawStop{false};
   Slot slot([&](const std::string& row) { page.rows.push_back(row); },
             [&](DWORD code) { page.done.push_back(code); });
-  EXPECT_EQ(slot.GetExitCode(), 0u);
+  EXPECT_FALSE(slot.IsReading());
   slot.Start(Inputs{"10.0.0.1", 2}, [&](const Inputs& in, auto& context) -> DWORD {
     PostRows(in, context);
     // Held until the test opens the gate, whatever it is asked.
@@ -101,16 +96,14 @@ TEST(ReaderSlot, AStartSupersedesTheRunningRunAndReadsAtOnce) {
     PostRows(in, context);
     return 7;
   });
-  EXPECT_EQ(slot.GetExitCode(), STILL_ACTIVE);
-  const unsigned oldRun = slot.CurrentRun();
+  EXPECT_TRUE(slot.IsReading());
   // The person moves to another switch while the first is still read: the
   // new run reads at once, while the old thread is still held.
   slot.Start(Inputs{"10.0.0.2", 2}, &PostRows);
-  EXPECT_NE(slot.CurrentRun(), oldRun);
+  EXPECT_TRUE(slot.IsReading());
   ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1 && oldSawStop; }, kGenerous))
       << "the new run ends while the superseded one, asked to stop, is still held";
-  EXPECT_EQ(slot.GetExitCode(), 0u);
-  EXPECT_FALSE(slot.IsRunning());
+  EXPECT_FALSE(slot.IsReading()) << "the held thread of the superseded run is no reading";
   gate.Open();
   ASSERT_TRUE(WaitForReaderThreads(kGenerous));
   PumpPending();
@@ -118,7 +111,7 @@ TEST(ReaderSlot, AStartSupersedesTheRunningRunAndReadsAtOnce) {
   // before the new start, nor those after, nor its end.
   EXPECT_EQ(page.rows, (std::vector<std::string>{"10.0.0.2#0", "10.0.0.2#1"}));
   EXPECT_EQ(page.done, (std::vector<DWORD>{0}));
-  EXPECT_EQ(slot.GetExitCode(), 0u);
+  EXPECT_FALSE(slot.IsReading());
 }
 
 TEST(ReaderSlot, EachRunReadsTheSnapshotOfItsInputs) {
@@ -145,7 +138,7 @@ TEST(ReaderSlot, RowsOfASupersededRunNeverReachThePage) {
             [&](DWORD code) { page.done.push_back(code); });
   // Run 1 ends with its rows still queued; run 2 starts before they are delivered.
   slot.Start(Inputs{"old", 3}, &PostRows);
-  ASSERT_TRUE(WaitUntilEnded(slot));  // nothing is pumped meanwhile
+  ASSERT_TRUE(WaitForReaderThreads(kGenerous));  // nothing is pumped meanwhile
   ASSERT_TRUE(WaitUntilQueued(4u));
   EXPECT_EQ(PendingCount(), 4u);  // three rows and the end of run 1
   slot.Start(Inputs{"new", 2}, &PostRows);
@@ -162,7 +155,7 @@ TEST(ReaderSlot, RowsOfASupersededRunNeverReachThePage) {
     return 0;
   });
   slot.Supersede();
-  EXPECT_FALSE(slot.IsRunning());
+  EXPECT_FALSE(slot.IsReading());
   ASSERT_TRUE(WaitForReaderThreads(kGenerous));
   PumpPending();
   EXPECT_TRUE(sawStop);
@@ -202,6 +195,98 @@ TEST(ReaderSlot, DestroyingThePageWithABlockedReaderWaitsForNothingAndNothingArr
   EXPECT_FALSE(gaveUp) << "the window thread waited for the reader";
   EXPECT_EQ(postsAccepted, 0);
   EXPECT_EQ(PumpPending(), 0);
+}
+
+TEST(ReaderSlot, ARunReadsUntilItsEndHasReachedTheUiThreadThoughItsThreadHasEnded) {
+  PumpPending();
+  Page page;
+  Gate restarted;
+  std::vector<bool> readingInDone;
+  std::vector<std::size_t> rowsAtEnd;
+  Slot* self = nullptr;
+  Slot slot([&](const std::string& row) { page.rows.push_back(row); },
+            [&](DWORD code) {
+              page.done.push_back(code);
+              readingInDone.push_back(self->IsReading());
+              rowsAtEnd.push_back(page.rows.size());
+              // A done handler may start the slot again (a queue of jobs does).
+              if (page.done.size() == 1) {
+                self->Start(Inputs{"10.0.0.2", 1}, [&](const Inputs& in, auto& context) {
+                  restarted.Wait(context);
+                  return PostRows(in, context);
+                });
+              }
+            });
+  self = &slot;
+  slot.Start(Inputs{"10.0.0.1", 2}, [](const Inputs& in, auto& context) -> DWORD {
+    PostRows(in, context);
+    return kReaderExitCode;
+  });
+  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
+  ASSERT_TRUE(WaitUntilQueued(3u));  // two rows and the end, nothing pumped yet
+  EXPECT_TRUE(slot.IsReading()) << "the thread has ended, its rows and end have not arrived";
+  EXPECT_EQ(PumpPending(), 3);
+  // The end came after the run's rows, with the slot no longer reading; the
+  // start made in the done handler reads.
+  EXPECT_EQ(rowsAtEnd, (std::vector<std::size_t>{2}));
+  EXPECT_EQ(readingInDone, (std::vector<bool>{false}));
+  EXPECT_TRUE(slot.IsReading());
+  restarted.Open();
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 2; }, kGenerous));
+  EXPECT_FALSE(slot.IsReading());
+  EXPECT_EQ(page.done, (std::vector<DWORD>{kReaderExitCode, 0}));
+  EXPECT_EQ(page.rows, (std::vector<std::string>{"10.0.0.1#0", "10.0.0.1#1", "10.0.0.2#0"}));
+}
+
+// A page's slots in one group: the group reads while any of them does, a
+// done handler sees whether the others still read, a slot that goes leaves
+// the group at once, and superseding the group stops every slot in it.
+TEST(ReaderGroup, ReadsWhileAnySlotReadsAndSupersedesThemAll) {
+  PumpPending();
+  ReaderGroup group;
+  Page page;
+  std::vector<bool> othersReadingAtEnd;
+  const auto row = [&](const std::string& r) { page.rows.push_back(r); };
+  const auto done = [&](DWORD code) {
+    page.done.push_back(code);
+    othersReadingAtEnd.push_back(group.IsAnyReading());
+  };
+  Slot first(group, row, done);
+  auto second = std::make_unique<Slot>(group, row, done);
+  EXPECT_FALSE(group.IsAnyReading());
+  first.Start(Inputs{"a", 1}, &PostRows);
+  second->Start(Inputs{"b", 1}, &PostRows);
+  EXPECT_TRUE(group.IsAnyReading());
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 2; }, kGenerous));
+  EXPECT_FALSE(group.IsAnyReading());
+  EXPECT_EQ(othersReadingAtEnd, (std::vector<bool>{true, false}))
+      << "only the last end finds no slot of the group reading";
+
+  // A slot that goes while it reads leaves the group reading nothing.
+  const auto untilStopped = [](const Inputs& in, ReaderContext<std::string>& context) -> DWORD {
+    PostRows(in, context);
+    while (!context.StopRequested())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 0;
+  };
+  second->Start(Inputs{"gone", 1}, untilStopped);
+  EXPECT_TRUE(group.IsAnyReading());
+  second.reset();
+  EXPECT_FALSE(group.IsAnyReading());
+
+  // Superseding the group stops every slot in it; nothing of them arrives.
+  Slot third(group, row, done);
+  first.Start(Inputs{"a2", 1}, untilStopped);
+  third.Start(Inputs{"c", 1}, untilStopped);
+  group.SupersedeAll();
+  EXPECT_FALSE(first.IsReading());
+  EXPECT_FALSE(third.IsReading());
+  EXPECT_FALSE(group.IsAnyReading());
+  ASSERT_TRUE(WaitForReaderThreads(kGenerous)) << "every superseded run was asked to stop";
+  PumpPending();
+  std::ranges::sort(page.rows);  // the two first runs' threads raced
+  EXPECT_EQ(page.rows, (std::vector<std::string>{"a#0", "b#0"}));
+  EXPECT_EQ(page.done.size(), 2u);
 }
 
 // Names `module` as the one this program's readers lock, for one test.
