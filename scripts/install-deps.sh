@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   # the build
   build-essential cmake ninja-build pkg-config
-  libpugixml-dev libsqlite3-dev unixodbc-dev libsnmp-dev qt6-base-dev
+  libpugixml-dev libsqlite3-dev unixodbc-dev libsnmp-dev libssl-dev qt6-base-dev
   # the tests: GoogleTest, the simulated switches (snmpd, our back-end in
   # Python, net-snmp's tools as an independent manager), a throw-away
   # PostgreSQL reached through its ODBC driver, the RADIUS peers

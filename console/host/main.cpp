@@ -21,7 +21,7 @@
 
 #include "console/host/plugin_catalog.h"
 #include "console/services/console_services.h"
-#include "platform/ui/reader_slot.h"
+#include "platform/ui/reader_threads.h"
 #include "platform/xml/dom.h"
 
 namespace {
@@ -139,8 +139,12 @@ int main(int argc, char** argv) {
     }
   }
   // A reader a wizard left behind ends at its switch's next answer or
-  // time-out; the process does not end under it.
-  (void)platform::ui::WaitForReaderThreads(platform::ui::kReaderThreadsLimit);
+  // time-out; the process does not end under it, nor under its thread's
+  // clean-up, unless it is still running at the limit.
+  if (!platform::ui::WaitForReaderThreads(platform::ui::kReaderThreadsLimit)) {
+    std::fprintf(stderr, "orvex-console: %zu switch reader(s) still running; ending without them\n",
+                 platform::ui::RunningReaderThreads());
+  }
   (void)platform::xml::RevokeDomClass();
   return exitCode;
 }

@@ -37,11 +37,12 @@ inline constexpr DWORD kReaderDone = 0;
 // not all the switch holds.
 inline constexpr DWORD kReaderIncomplete = 2;
 
-// How a reader's run ended, by its exit code: kIncomplete for
-// kReaderIncomplete, kWhole for any other.
+// How a reader's run ended, by its exit code: kWhole for kReaderDone,
+// kIncomplete for any other (kReaderIncomplete, and
+// platform::ui::kReaderNotStarted for a run whose thread never started).
 enum class ReadEnd { kWhole, kIncomplete };
 [[nodiscard]] constexpr ReadEnd ReadEndOf(DWORD exitCode) {
-  return exitCode == kReaderIncomplete ? ReadEnd::kIncomplete : ReadEnd::kWhole;
+  return exitCode == kReaderDone ? ReadEnd::kWhole : ReadEnd::kIncomplete;
 }
 
 // Value `index` of a read row; empty when the row has fewer values.

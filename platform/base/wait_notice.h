@@ -7,7 +7,8 @@
 // undrawn until the wait ends.
 //
 // The hook lives in this shared library, so every plug-in module of the
-// process reaches the same one. Any thread may give notice; the hook runs on
+// process reaches the same one; it is never destroyed, so a reader thread
+// may still give notice while the process ends. Any thread may give notice; the hook runs on
 // the thread that gives it and must return at once where it has nothing to
 // do (on other threads than its own, for a front end).
 #pragma once

@@ -9,12 +9,17 @@
 namespace platform::snmp {
 namespace {
 
-std::mutex g_optionsMutex;
-std::shared_ptr<const AccessOptions> g_installed;
+// The options of the process. Never destroyed: a reader thread left to end
+// on its own may still read them while the process ends.
+struct Options {
+  std::mutex mutex;
+  std::shared_ptr<const AccessOptions> installed;  // guarded by `mutex`
+  const std::shared_ptr<const AccessOptions> product = std::make_shared<const AccessOptions>();
+};
 
-std::shared_ptr<const AccessOptions> ProductOptions() {
-  static const auto product = std::make_shared<const AccessOptions>();
-  return product;
+Options& OptionsOfProcess() {
+  static auto* const options = new Options;
+  return *options;
 }
 
 }  // namespace
@@ -24,18 +29,20 @@ void SleepFor(std::chrono::milliseconds duration) {
 }
 
 std::shared_ptr<const AccessOptions> CurrentAccessOptions() {
+  Options& process = OptionsOfProcess();
   {
-    const std::lock_guard lock(g_optionsMutex);
-    if (g_installed)
-      return g_installed;
+    const std::lock_guard lock(process.mutex);
+    if (process.installed)
+      return process.installed;
   }
-  return ProductOptions();
+  return process.product;
 }
 
 std::shared_ptr<const AccessOptions> UseAccessOptions(
     std::shared_ptr<const AccessOptions> options) {
-  const std::lock_guard lock(g_optionsMutex);
-  std::swap(g_installed, options);
+  Options& process = OptionsOfProcess();
+  const std::lock_guard lock(process.mutex);
+  std::swap(process.installed, options);
   return options;
 }
 

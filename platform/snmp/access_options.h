@@ -8,7 +8,9 @@
 // afterwards (testing/scoped_access_options.h).
 //
 // Thread-safe: reader threads and the UI thread read the options, and pause,
-// at once; a caller keeps the value it took for as long as it uses it.
+// at once; a caller keeps the value it took for as long as it uses it. The
+// process's options are never destroyed: a reader thread may still read
+// them while the process ends.
 #pragma once
 
 #include <chrono>

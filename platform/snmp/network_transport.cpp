@@ -20,6 +20,8 @@
 #include <sys/socket.h>
 
 // The library's headers must come in this order.
+#include <openssl/crypto.h>
+
 // clang-format off
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -33,6 +35,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/base/random_bytes.h"
 #include "platform/snmp/integer_widths.h"
@@ -60,10 +63,21 @@ constexpr int kMaxStaleDatagrams = 256;
 // The largest UDP datagram.
 constexpr std::size_t kMaxDatagram = 65535;
 
+// Neither has a destructor to run at exit, so both stay usable by a reader
+// thread still exchanging while the process ends.
 std::mutex g_libraryMutex;
 std::once_flag g_initialised;
+static_assert(std::is_trivially_destructible_v<std::mutex> &&
+              std::is_trivially_destructible_v<std::once_flag>);
 
 void InitialiseLibrary() {
+  // The crypto library the snmp library loads would free its process-wide
+  // state at exit, under a reader thread still exchanging or ending then
+  // (its per-thread data among it). Like this layer's own state it is kept
+  // until the process is gone; each thread's data goes when the thread
+  // ends. This holds when this is the crypto library's first use in the
+  // process, as it is in the hosts.
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
   // Silence first: initialisation itself may want to report.
   netsnmp_register_loghandler(NETSNMP_LOGHANDLER_NONE, LOG_EMERG);
   for (int setting :
@@ -86,14 +100,12 @@ void InitialiseLibrary() {
 // system calls, as much as the exchange itself. A session with a request
 // still pending (no answer in time) is closed instead, so that a late answer
 // never reaches a later exchange. g_libraryMutex guards every member.
+// Never destroyed (IdleSessionsOfProcess): a reader thread left to end on its
+// own may still exchange while the process ends; the kept sockets close
+// with the process.
 class IdleSessions {
  public:
   IdleSessions() = default;
-  ~IdleSessions() {
-    std::lock_guard lock(g_libraryMutex);
-    for (auto& [key, handle] : idle_)
-      snmp_sess_close(handle);
-  }
   IdleSessions(const IdleSessions&) = delete;
   IdleSessions& operator=(const IdleSessions&) = delete;
 
@@ -120,7 +132,10 @@ class IdleSessions {
   std::vector<std::pair<std::string, void*>> idle_;  // least recently used first
 };
 
-IdleSessions g_idleSessions;
+IdleSessions& IdleSessionsOfProcess() {
+  static auto* const idle = new IdleSessions;
+  return *idle;
+}
 
 // Drops every datagram already waiting on `socket`, unread: none of them
 // can answer a request that has not been sent yet.
@@ -205,7 +220,7 @@ class Session {
       : peer_("udp:" + agentIp + ":" + std::to_string(ntohs(agent.sin_port))),
         key_(peer_ + '\n' + community) {
     std::lock_guard lock(g_libraryMutex);
-    handle_ = g_idleSessions.Take(key_);
+    handle_ = IdleSessionsOfProcess().Take(key_);
     if (handle_ != nullptr)
       return;
     std::string communityCopy = community;
@@ -224,7 +239,7 @@ class Session {
       return;
     std::lock_guard lock(g_libraryMutex);
     if (answered_)
-      g_idleSessions.Keep(std::move(key_), handle_);
+      IdleSessionsOfProcess().Keep(std::move(key_), handle_);
     else
       snmp_sess_close(handle_);
   }

@@ -16,7 +16,10 @@
 //
 // The library is initialised once per process on first use: no MIB files,
 // no configuration files and no persistent state are read or written, and
-// it logs nothing.
+// it logs nothing. It is never shut down, the kept sessions are never
+// destroyed, and the crypto library it loads is initialised without its
+// clean-up at exit: a reader thread may still exchange, or end, while the
+// process ends.
 //
 // Thread-safe: any number of threads may exchange at once; they wait for
 // their answers in parallel.

@@ -16,31 +16,38 @@ constexpr std::uint16_t kStandardAgentPort = 161;
 constexpr std::uint32_t kMaxPort = 65535;
 constexpr const char* kAgentPortVariable = "ORVEX_SNMP_PORT";
 
-std::mutex g_transportMutex;
-std::shared_ptr<Transport> g_installed;
+// The transports of the process. Never destroyed: a reader thread left to
+// end on its own may still ask for its transport while the process ends.
+struct Transports {
+  std::mutex mutex;
+  std::shared_ptr<Transport> installed;  // guarded by `mutex`
+  const std::shared_ptr<Transport> network = std::make_shared<NetworkTransport>();
+};
+
+Transports& TransportsOfProcess() {
+  static auto* const transports = new Transports;
+  return *transports;
+}
 
 // 0 while SetAgentPort has not chosen a port.
 std::atomic<std::uint16_t> g_chosenPort{0};
 
-std::shared_ptr<Transport> Network() {
-  static const auto network = std::make_shared<NetworkTransport>();
-  return network;
-}
-
 }  // namespace
 
 std::shared_ptr<Transport> CurrentTransport() {
+  Transports& transports = TransportsOfProcess();
   {
-    std::lock_guard lock(g_transportMutex);
-    if (g_installed)
-      return g_installed;
+    std::lock_guard lock(transports.mutex);
+    if (transports.installed)
+      return transports.installed;
   }
-  return Network();
+  return transports.network;
 }
 
 std::shared_ptr<Transport> UseTransport(std::shared_ptr<Transport> transport) {
-  std::lock_guard lock(g_transportMutex);
-  std::swap(g_installed, transport);
+  Transports& transports = TransportsOfProcess();
+  std::lock_guard lock(transports.mutex);
+  std::swap(transports.installed, transport);
   return transport;
 }
 

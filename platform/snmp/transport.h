@@ -100,6 +100,8 @@ class Transport {
 };
 
 // The process's transport: the network one unless a test installed another.
+// Neither the network transport nor the setting is ever destroyed: a reader
+// thread may still ask for it while the process ends.
 [[nodiscard]] std::shared_ptr<Transport> CurrentTransport();
 // Installs `transport` for every later request of the process (null: back
 // to the network); returns the one it replaces.

@@ -1,43 +1,12 @@
 #include "platform/ui/reader_slot.h"
 
-#include <condition_variable>
+#include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "platform/ui/ui_thread.h"
 
 namespace platform::ui {
-
-namespace {
-
-// The reader threads of the process, counted so that a host or a test can
-// wait for the last one. Created once and never destroyed: a thread may end
-// while the process is ending.
-struct ThreadCount {
-  std::mutex mutex;
-  std::condition_variable ended;
-  std::size_t running = 0;
-};
-
-ThreadCount& Threads() {
-  static auto* const threads = new ThreadCount;
-  return *threads;
-}
-
-}  // namespace
-
-std::size_t RunningReaderThreads() {
-  ThreadCount& threads = Threads();
-  const std::lock_guard lock(threads.mutex);
-  return threads.running;
-}
-
-bool WaitForReaderThreads(std::chrono::milliseconds limit) {
-  ThreadCount& threads = Threads();
-  std::unique_lock lock(threads.mutex);
-  return threads.ended.wait_for(lock, limit, [&] { return threads.running == 0; });
-}
 
 namespace detail {
 
@@ -114,18 +83,23 @@ struct ReaderWork {
   std::function<void(DWORD)> onEnd;
 };
 
-void RunReader(std::unique_ptr<ReaderWork> work) {
-  {
-    const ReaderRun run(work->shared, work->runId, work->lock.Module());
-    const DWORD code = work->body(run);
-    run.PostEnd([onEnd = std::move(work->onEnd), code] { onEnd(code); });
-    // Whatever of the module the thread still holds goes before its lock does.
-    work.reset();
-  }
-  ThreadCount& threads = Threads();
-  const std::lock_guard lock(threads.mutex);
-  --threads.running;
-  threads.ended.notify_all();
+// Ends the run of `work` with `code`: its end is posted to the done handler,
+// after everything the run posted before.
+void EndRun(std::unique_ptr<ReaderWork> work, DWORD code) {
+  const ReaderRun run(work->shared, work->runId, work->lock.Module());
+  run.PostEnd([onEnd = std::move(work->onEnd), code] { onEnd(code); });
+  // Whatever of the module the work still holds goes before its lock does.
+  work.reset();
+}
+
+// A reader thread's body: the run, then its end.
+void RunReader(void* argument) {
+  std::unique_ptr<ReaderWork> work(static_cast<ReaderWork*>(argument));
+  const DWORD code = work->body(ReaderRun(work->shared, work->runId, work->lock.Module()));
+  // Said before the end is posted: whoever sees the end and then waits for
+  // the thread finds it finished.
+  detail::ReaderThreadReturned();
+  EndRun(std::move(work), code);
 }
 
 }  // namespace
@@ -171,18 +145,18 @@ void ReaderCore::Start(std::function<DWORD(const ReaderRun&)> body,
     // nothing more of it is delivered.
     shared_->currentRun = runId;
   }
-  {
-    ThreadCount& threads = Threads();
-    const std::lock_guard lock(threads.mutex);
-    ++threads.running;
-  }
   // The lock is taken here, before the thread exists, so the module is never
-  // without it while the thread may run. Nobody joins the thread: it ends on
-  // its own, holding what it needs.
-  std::thread(&RunReader,
-              std::make_unique<ReaderWork>(ReaderWork{ModuleLockHold(module), shared_, runId,
-                                                      std::move(body), std::move(onEnd)}))
-      .detach();
+  // without it while the thread may run. The thread ends on its own, holding
+  // what it needs; nobody here waits for it.
+  auto work = std::make_unique<ReaderWork>(
+      ReaderWork{ModuleLockHold(module), shared_, runId, std::move(body), std::move(onEnd)});
+  if (detail::StartReaderThread(&RunReader, work.get())) {
+    (void)work.release();  // the thread's now
+    return;
+  }
+  // Without a thread the run ends at once, having read nothing; the page
+  // hears so as it hears of any end, and is not left reading for ever.
+  EndRun(std::move(work), kReaderNotStarted);
 }
 
 bool ReaderCore::IsReading() const {

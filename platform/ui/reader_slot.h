@@ -39,7 +39,6 @@
 // it sees only its inputs and the context.
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -49,20 +48,13 @@
 #include "platform/com/module.h"
 #include "platform/ui/reader_group.h"
 #include "platform/ui/reader_module.h"
+#include "platform/ui/reader_threads.h"
 
 namespace platform::ui {
 
-// How many reader threads of the process still run (superseded ones
-// included).
-[[nodiscard]] std::size_t RunningReaderThreads();
-// Waits until no reader thread of the process runs, at most `limit`; true
-// when none does. For a host about to end the process and for tests, which
-// must not leave a reader behind to touch the next test's switches; never
-// for a page: the window thread does not wait for readers.
-[[nodiscard]] bool WaitForReaderThreads(std::chrono::milliseconds limit);
-// Long enough for a superseded reader to end: it ends its walk at the next
-// answer or time-out of its switch.
-inline constexpr std::chrono::milliseconds kReaderThreadsLimit{10000};
+// The exit code a run's done handler gets when no thread could be started
+// for it: the run read nothing.
+inline constexpr DWORD kReaderNotStarted = 0xFFFFFFFF;
 
 namespace detail {
 struct ReaderShared;
@@ -103,10 +95,11 @@ class ReaderCore {
 
   // Makes a new run current and starts `body` for it on a new thread; the
   // run current until then is superseded. Once `body` has returned, `onEnd`
-  // gets its exit code on the UI thread (unless the run was superseded). The
-  // thread and its posts hold a lock on `module` (null: none) while `body`,
-  // `onEnd` or a post may still run or release its code; `module` must
-  // outlive them.
+  // gets its exit code on the UI thread (unless the run was superseded);
+  // kReaderNotStarted, posted the same way, when no thread could be
+  // started. The thread and its posts hold a lock on `module` (null: none)
+  // while `body`, `onEnd` or a post may still run or release its code;
+  // `module` must outlive them.
   void Start(std::function<DWORD(const ReaderRun&)> body, std::function<void(DWORD)> onEnd,
              com::ComModule* module);
   // From Start until the run's end reaches the UI thread, or Supersede.

@@ -27,6 +27,7 @@
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
 #include "platform/ui/reader_slot.h"
+#include "platform/ui/reader_threads.h"
 
 namespace framework::testing_page {
 namespace {
@@ -456,6 +457,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, WordAfterBoxTest, ::testing::ValuesIn(kWordAfter
                          [](const ::testing::TestParamInfo<WordAfterBoxCase>& param) {
                            return std::string(param.param.name);
                          });
+
+// A read whose thread cannot be started: the page does not read for ever;
+// it ends its reading as one that read nothing, says so, and Apply writes
+// and saves no switch.
+TEST_F(SkeletonPageTest, AReadWhoseThreadCannotStartReadsNothingAndWritesNothing) {
+  auto& first = AddSwitch(first_.m_strIP, kFirstValues);
+  const platform::ui::detail::FailedReaderThreadStarts noThreads;
+  Run({first_}, [&](ModalDriver& run, CSkeletonPage& page) {
+    ASSERT_TRUE(WaitForReaders(run, page));
+    EXPECT_TRUE(JoinedRows(run, kPortListId).empty());
+    ASSERT_TRUE(run.ClickButton(kApplyButtonId));
+    EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Fail"}));
+  });
+  EXPECT_TRUE(Sets(first).empty());
+  EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kNothingReadText, kNothingSentText}));
+  ExpectNoUiErrors();
+}
 
 // Nothing to send, with nothing lacking: a table the switch ended without a
 // row is read whole, so the switch is saved and succeeds; a model without
