@@ -227,6 +227,33 @@ TEST_F(AddProfilePage, ADeviceChangeShowsOnlyTheNewSwitchsRows) {
   ExpectNoUiErrors();
 }
 
+// The first switch's list cut short: the page names it, offers nothing,
+// and still does so when the device box shows the second switch, read whole.
+TEST_F(AddProfilePage, ASwitchCutShortIsNamedAndBlocksTheIdsWhicheverSwitchIsShown) {
+  auto lossy = std::make_shared<LostAnswers>(
+      agent_, std::vector<std::string>{"1.3.6.1.4.1.171.12.9.2.1.1.1.1"});
+  transport_.reset();
+  transport_.emplace(lossy);
+  const std::string cut =
+      "The list of profiles of 10.0.5.1 could not be read to its end, so no profile ID can be "
+      "offered as free. Press Back, then Next, to read it again.";
+  Run(kLab, [&](ModalDriver& run) {
+    ui_.QueueAnswer(IDOK);
+    OpenPage(run, kAccessProfileMode);
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
+    EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{cut});
+    EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
+    ui_.QueueAnswer(IDOK);
+    ASSERT_TRUE(run.PickCombo(kDeviceBox, kSecond));
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
+    EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{cut, cut}));
+    EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
 TEST_F(AddProfilePage, ClosingWhileAReaderWaitsReturnsAndPostsNothing) {
   auto gated = std::make_shared<framework::testing_page::GatedTransport>(agent_, kFirst);
   transport_.reset();
