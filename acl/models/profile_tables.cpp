@@ -121,7 +121,9 @@ constexpr std::array kPatterns = {
 
 // Per model, the patterns of the five pages' loaders, in the order of
 // AclOidPage: add-profile, rule profile selection, modify-profile,
-// confirmation, modify-rule.
+// confirmation, modify-rule. The add-profile page reads every model's CPU
+// IPv6 table, for the IDs in use there, also where it offers no CPU IPv6
+// profile.
 struct LoaderRow {
   std::string_view model;
   std::array<std::string_view, 5> patterns;
@@ -142,12 +144,13 @@ constexpr std::array<LoaderRow, 7> kCpuLoaders = {{
      {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7",
       "CE8 CI19 CV7 CP7"}},
     {"KRT4110",
-     {"CE8 CI19 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CP7", "CE8 CI19 CV7 CP7"}},
+     {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CP7",
+      "CE8 CI19 CV7 CP7"}},
     {"KRT4210",
-     {"CE8 CI19 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7",
+     {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7",
       "CE8 CI19 CV7 CP7"}},
     {"KRT4310",
-     {"CE8 CI19 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7",
+     {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7",
       "CE8 CI19 CV7 CP7"}},
     {"KVN4520",
      {"CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CV7 CP7", "CE8 CI19 CP7",
@@ -241,6 +244,33 @@ bool LoadAclOids(AclOidPage page, AclMode mode, std::string_view model, AclOidTa
     names = blank == std::string_view::npos ? std::string_view() : names.substr(blank + 1);
   }
   return true;
+}
+
+std::vector<std::string> ProfileStatusColumns(AclMode mode, std::string_view model) {
+  if (!IsAclModel(model))
+    return {};
+  // The status column of each kind of table, the same on every model.
+  constexpr int kEthernetStatus = 8;
+  constexpr int kIpv4Status = 19;
+  constexpr int kIpv6Status = 7;
+  constexpr int kOffsetStatus = 7;
+  constexpr int kChunkStatus = 14;
+  const auto column = [&](AclTable table, int status) {
+    return TablePrefix(table, model) + "." + std::to_string(status);
+  };
+  if (mode == AclMode::kCpu) {
+    return {column(kCpuEthernetTable, kEthernetStatus), column(kCpuIpv4Table, kIpv4Status),
+            column(kCpuIpv6Table, kIpv6Status), column(kCpuPacketTable, kOffsetStatus)};
+  }
+  std::vector<std::string> columns = {column(kEthernetTable, kEthernetStatus),
+                                      column(kIpv4Table, kIpv4Status)};
+  if (HasIpv6Profiles(mode, model))
+    columns.push_back(column(kIpv6Table, kIpv6Status));
+  if (HasPacketContentProfiles(mode, model)) {
+    columns.push_back(UsesChunkForm(mode, model) ? column(kChunkTable, kChunkStatus)
+                                                 : column(kOffsetTable, kOffsetStatus));
+  }
+  return columns;
 }
 
 std::optional<AddProfileExtras> AddProfileExtrasOf(AclMode mode, std::string_view model) {

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "acl/models/acl_oid_table.h"
 
@@ -51,6 +52,14 @@ struct AddProfileExtras {
 };
 [[nodiscard]] std::optional<AddProfileExtras> AddProfileExtrasOf(AclMode mode,
                                                                  std::string_view model);
+
+// The row status column OID (without index) of every profile table `model`
+// keeps in `mode`, in the order Ethernet, IPv4, IPv6, packet content: the
+// access tables of the kinds the model keeps (model_traits.h), and in the CPU
+// mode all four CPU tables, the IPv6 one also where no profile may be added
+// to it. A profile ID is in use on a switch when any of them holds a row at
+// it. Nothing for a model no row names.
+[[nodiscard]] std::vector<std::string> ProfileStatusColumns(AclMode mode, std::string_view model);
 
 // The SET that asks a switch to save its configuration.
 struct SaveConfigurationSet {

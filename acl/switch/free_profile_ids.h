@@ -1,8 +1,8 @@
 // The profile IDs the add-profile page offers: 1 to the mode's highest ID,
-// less those the switch uses. The IDs in use are the leading decimal values
-// of the profile list's first column, at most kUsedProfileIdRoom of them
-// recorded in the wizard's state; an ID once seen in use is not offered
-// again until the range is offered again.
+// less those any chosen switch uses (FreeProfileIds). The profile-ID box,
+// each time it opens, also drops the leading decimal values of the profile
+// list's first column, at most kUsedProfileIdRoom of them recorded in the
+// wizard's state (UsedProfileIds, RemoveUsedProfileIds).
 //
 // Any thread; pure functions.
 #pragma once

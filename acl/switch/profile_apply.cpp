@@ -1,5 +1,6 @@
 #include "acl/switch/profile_apply.h"
 
+#include "acl/switch/profile_id_use.h"
 #include "acl/switch/unwritten_rows.h"
 
 namespace corvane {
@@ -87,6 +88,7 @@ std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
     return statuses.Take();
   }
   const WriterContext context{.model = model, .maxProfileId = extras->maxProfileId};
+  const std::vector<std::string> statusColumns = ProfileStatusColumns(mode, model);
   const int total = TotalRows(mode, model, lists);
   const bool unwritten =
       HoldsUnwrittenRows(writers, lists, [](ProfileWriter w) { return ListOf(w); });
@@ -97,14 +99,36 @@ std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
     const ApplyTarget& device = devices[static_cast<std::size_t>(d - 1)];
     framework::SwitchWriter writer(device.ip, device.writeCommunity);
     for (const ProfileWriter profileWriter : writers) {
-      const std::vector<PendingRow>& rows = lists[static_cast<std::size_t>(ListOf(profileWriter))];
+      const ProfileList list = ListOf(profileWriter);
+      const std::vector<PendingRow>& rows = lists[static_cast<std::size_t>(list)];
       const int start = mode == AclMode::kCpu ? rowsDone : 0;
       for (std::size_t i = 0; i < rows.size(); ++i) {
         if (report.onProgress)
           report.onProgress(((start + static_cast<int>(i) + 1) * d * 100 / total) / deviceCount);
         const auto request = BuildProfileRequest(profileWriter, rows[i], oids, context);
         // A row that cannot be addressed is not sent and fails the switch.
-        (void)writer.Send(request.value_or(framework::SetRequest{}));
+        if (!request) {
+          (void)writer.Send(framework::SetRequest{});
+          continue;
+        }
+        // The ID is the row's index: BuildProfileRequest took it as one.
+        const std::string& id = rows[i][0];
+        switch (AskProfileIdUse(device.ip, device.readCommunity, statusColumns, id)) {
+          case ProfileIdUse::kFree:
+            (void)writer.Send(*request);
+            break;
+          case ProfileIdUse::kInUse:
+            (void)writer.CountFailed(framework::SetOutcome::kNotSent);
+            if (report.onIdInUse)
+              report.onIdInUse(static_cast<std::size_t>(d - 1), list, id);
+            break;
+          case ProfileIdUse::kUnclear:
+            (void)writer.CountFailed(framework::SetOutcome::kNotSent);
+            break;
+          case ProfileIdUse::kNoAnswer:
+            (void)writer.CountFailed(framework::SetOutcome::kNoAnswer);
+            break;
+        }
       }
       if (mode == AclMode::kCpu)
         rowsDone += static_cast<int>(rows.size());

@@ -4,6 +4,14 @@
 // writes all succeeded. The model of the first chosen switch decides the
 // writers and the OIDs for all of them.
 //
+// Before a profile goes to a switch, the switch is asked whether it holds a
+// profile at that ID in any profile table of the mode (profile_id_use.h),
+// with its read community. A switch that holds one gets nothing for that
+// profile (its other profiles as usual), is told to the report and fails
+// (no save); an unclear answer withholds the profile and fails the switch
+// too, and an unanswered question counts as the switch's unanswered
+// request.
+//
 // Runs on the calling thread (the UI thread: each request blocks up to the
 // switch access options' time-out); keeps nothing between calls.
 #pragma once
@@ -25,6 +33,7 @@ namespace corvane {
 struct ApplyTarget {
   std::string ip;
   std::string writeCommunity;
+  std::string readCommunity;  // asks whether a profile ID is in use
 };
 
 // The device status texts.
@@ -45,6 +54,9 @@ struct ApplyReport {
   // A switch's place in the devices and its status text, as soon as that
   // switch is done (before the next switch is written).
   std::function<void(std::size_t device, std::string_view status)> onSwitchDone;
+  // A profile of `list` not created on a switch, for the switch holds a
+  // profile at its ID `id`.
+  std::function<void(std::size_t device, ProfileList list, std::string_view id)> onIdInUse;
 };
 
 // The status texts of an apply's switches, in order, each told to the

@@ -7,32 +7,42 @@ namespace corvane {
 std::function<void(const ProfileListReader::Event&)> ProfileListReader::EventHandler(
     RowHandler onRow, Handlers handlers) {
   return [onRow = std::move(onRow), handlers = std::move(handlers)](const Event& event) {
-    if (const auto* row = std::get_if<ProfileRow>(&event))
-      onRow(*row);
-    else if (std::holds_alternative<CutShort>(event) && handlers.onCutShort)
-      handlers.onCutShort();
+    if (const auto* read = std::get_if<TargetRow>(&event))
+      onRow(read->target, read->row);
+    else if (const auto* cut = std::get_if<CutShort>(&event); cut && handlers.onCutShort)
+      handlers.onCutShort(cut->target);
     else if (std::holds_alternative<WholeRead>(event) && handlers.onWholeRead)
       handlers.onWholeRead();
   };
 }
 
 void ProfileListReader::Start(ReaderPlan plan, ProfileReadTarget target) {
+  std::vector<ProfileReadTarget> targets;
+  targets.push_back(std::move(target));
+  StartEach(std::move(plan), std::move(targets));
+}
+
+void ProfileListReader::StartEach(ReaderPlan plan, std::vector<ProfileReadTarget> targets) {
   // Rows of the run now going on belong to what the page has just emptied.
-  slot_.Start(Inputs{std::move(plan), std::move(target)}, &ProfileListReader::Read);
+  slot_.Start(Inputs{std::move(plan), std::move(targets)}, &ProfileListReader::Read);
 }
 
 DWORD ProfileListReader::Read(const Inputs& inputs, platform::ui::ReaderContext<Event>& context) {
   const auto stopRequested = [&] { return context.StopRequested(); };
-  const bool whole = ReadProfiles(
-      inputs.plan, inputs.target,
-      [&](std::vector<ProfileRow>&& rows) {
-        for (ProfileRow& row : rows) {
-          if (!context.Post(Event(std::move(row))))
-            return false;
-        }
-        return true;
-      },
-      stopRequested, [&] { (void)context.Post(Event(CutShort{})); });
+  bool whole = true;
+  for (std::size_t t = 0; t < inputs.targets.size() && !stopRequested(); ++t) {
+    const bool targetWhole = ReadProfiles(
+        inputs.plan, inputs.targets[t],
+        [&](std::vector<ProfileRow>&& rows) {
+          for (ProfileRow& row : rows) {
+            if (!context.Post(Event(TargetRow{t, std::move(row)})))
+              return false;
+          }
+          return true;
+        },
+        stopRequested, [&] { (void)context.Post(Event(CutShort{t})); });
+    whole = whole && targetWhole;
+  }
   if (whole && !stopRequested())
     (void)context.Post(Event(WholeRead{}));
   return framework::kReaderDone;

@@ -196,16 +196,17 @@ ReaderPlan AccessPlan(ReaderPage page, const AccessReaderRow& row) {
 }
 
 // The CPU readers walk the CPU tables through the page's OID table: Ethernet
-// places 0-7, IPv4 0-18, IPv6 0-6, packet content 0-6. The add-profile page
-// walks the CPU IPv6 table only for the models on which it offers CPU IPv6
-// profiles.
+// places 0-7, IPv4 0-18, IPv6 0-6, packet content 0-6. Every page walks the
+// CPU IPv6 table: a profile there holds its ID as one of any other table
+// does. The add-profile page lists its rows only for the models on which it
+// offers CPU IPv6 profiles; on the others they tell the IDs in use alone.
 ReaderPlan CpuPlan(ReaderPage page, std::string_view model) {
   ReaderPlan plan{.model = std::string(model), .owner = "CPU ACL"};
-  const bool ipv6 = page != ReaderPage::kAddProfile || HasIpv6Profiles(AclMode::kCpu, model);
+  const bool ipv6Listed = page != ReaderPage::kAddProfile || HasIpv6Profiles(AclMode::kCpu, model);
   switch (page) {
     case ReaderPage::kAddProfile:
       plan.name =
-          ipv6 ? "CACLStep2::ReadCpuProfilesThread_IPv6" : "CACLStep2::ReadCpuProfilesThread";
+          ipv6Listed ? "CACLStep2::ReadCpuProfilesThread_IPv6" : "CACLStep2::ReadCpuProfilesThread";
       break;
     case ReaderPage::kRuleProfile:
       plan.name = "CACLStep4::ReadCpuProfiles";
@@ -215,15 +216,15 @@ ReaderPlan CpuPlan(ReaderPage page, std::string_view model) {
   }
   plan.walks.push_back(PageWalk(ProfileKind::kEthernet, "0-7", false));
   plan.walks.push_back(PageWalk(ProfileKind::kIpv4, "0-18", false));
-  if (ipv6)
-    plan.walks.push_back(PageWalk(ProfileKind::kIpv6, "0-6", false));
+  plan.walks.push_back(PageWalk(ProfileKind::kIpv6, "0-6", false));
+  plan.walks.back().idsOnly = !ipv6Listed;
   plan.walks.push_back(PageWalk(ProfileKind::kPacketOffset, "0-6", false));
   return plan;
 }
 
 ProfileRow RowOf(const ReaderPlan& plan, const TableWalk& walk, const ResolvedWalk& resolved,
                  const std::string& index, const framework::WalkRow& values) {
-  ProfileRow row{.kind = walk.kind, .index = index};
+  ProfileRow row{.kind = walk.kind, .index = index, .idsOnly = walk.idsOnly};
   row.hidden.resize(static_cast<std::size_t>(walk.hiddenWidth));
   for (std::size_t i = 0; i < resolved.positions.size(); ++i) {
     const ColumnPosition& position = *resolved.positions[i];

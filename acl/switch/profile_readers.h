@@ -90,6 +90,10 @@ struct TableWalk {
   std::vector<ColumnPosition> positions;
   int hiddenWidth = 0;  // columns of a hidden row
   int nameColumn = -1;  // hidden column of the profile name; -1: none
+  // Its rows only tell the IDs in use: the page lists none of them (the
+  // add-profile page's CPU IPv6 table on a model it offers no CPU IPv6
+  // profile for).
+  bool idsOnly = false;
 };
 
 struct ReaderPlan {
@@ -116,6 +120,7 @@ struct ProfileRow {
 
   std::vector<std::string> hidden;   // the hidden row; [0] the profile ID
   std::vector<std::string> summary;  // ID, type, [name,] owner
+  bool idsOnly = false;              // read for its ID alone: not listed
 
   friend bool operator==(const ProfileRow&, const ProfileRow&) = default;
 };

@@ -1,7 +1,10 @@
 #include "acl/wizard/add_profile_step.h"
 
 #include <array>
+#include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "acl/forms/profile_details.h"
 #include "acl/models/model_traits.h"
@@ -62,9 +65,11 @@ END_MESSAGE_MAP()
 CACLStep2::CACLStep2(CACLWizard& sheet)
     : CProfileListPage(kAddProfilePageDialog, sheet),
       accessReader_(
-          Readers(), [this](const ProfileRow& row) { AddRow(row); }, ReadHandlers()),
+          Readers(), [this](std::size_t target, const ProfileRow& row) { AddRow(target, row); },
+          ReadHandlers()),
       cpuReader_(
-          Readers(), [this](const ProfileRow& row) { AddRow(row); }, ReadHandlers()) {}
+          Readers(), [this](std::size_t target, const ProfileRow& row) { AddRow(target, row); },
+          ReadHandlers()) {}
 
 CACLStep2::~CACLStep2() = default;
 
@@ -142,32 +147,59 @@ void CACLStep2::BeginProfileIds(int max) {
 }
 
 ProfileListReader::Handlers CACLStep2::ReadHandlers() {
-  return {.onCutShort = [this] { OnReadCutShort(); }, .onWholeRead = [this] { OfferFreeIds(); }};
+  return {.onCutShort = [this](std::size_t target) { OnReadCutShort(target); },
+          .onWholeRead = [this] { OfferFreeIds(); }};
+}
+
+std::vector<ProfileReadTarget> CACLStep2::ChosenSwitchTargets() {
+  // The switch of the device box first, so that its list fills at once.
+  std::vector<ProfileReadTarget> targets = {{m_strDeviceIP, m_strReadCommunity, m_oids}};
+  const std::span<const framework::CDeviceRecord> devices = Sheet().Devices();
+  const int shown = m_devices.GetCurSel();
+  for (std::size_t d = 0; d < devices.size(); ++d) {
+    if (static_cast<int>(d) != shown)
+      targets.push_back({devices[d].m_strIP, devices[d].m_strReadCommunity, m_oids});
+  }
+  return targets;
 }
 
 void CACLStep2::ReadChosenSwitch() {
   Lists().Clear();
   ForgetListedIndexes();
-  // An ID is free only once the switch's whole list has shown it unused.
+  // An ID is free only once every chosen switch's whole list has shown it
+  // unused: each is read again.
+  idsInUse_.clear();
+  readCutShort_ = false;
   m_profileIds.ResetContent();
   // The other mode's reader fills these lists no longer.
   (AccessMode() ? cpuReader_ : accessReader_).Supersede();
-  StartProfileRead(AccessMode() ? accessReader_ : cpuReader_, ReaderPage::kAddProfile);
+  ProfileListReader& reader = AccessMode() ? accessReader_ : cpuReader_;
+  std::optional<ReaderPlan> plan = FindReaderPlan(ReaderPage::kAddProfile, Mode(), m_strDeviceType);
+  if (!plan) {
+    reader.Supersede();
+    return;
+  }
+  readTargets_ = ChosenSwitchTargets();
+  reader.StartEach(std::move(*plan), readTargets_);
 }
 
-void CACLStep2::AddRow(const ProfileRow& row) {
-  AddReadRow(row);
+void CACLStep2::AddRow(std::size_t target, const ProfileRow& row) {
+  // The list shows the switch of the device box; every chosen switch's
+  // profiles hold their IDs.
+  if (target == 0 && !row.idsOnly) {
+    AddReadRow(row);
+    OnDropDownProfileId();
+  }
   // Both the ID the row shows and the index the switch keeps it at are in
   // use, should a switch tell them apart.
   if (!row.summary.empty())
     idsInUse_.insert(platform::DecimalPrefixValue(row.summary[0]));
   if (const std::optional<int> index = platform::DigitsValue(row.index))
     idsInUse_.insert(*index);
-  OnDropDownProfileId();
 }
 
 void CACLStep2::OfferFreeIds() {
-  // A list cut short since the activation leaves IDs unseen: none is free.
+  // A list cut short leaves IDs unseen: none is free.
   if (readCutShort_)
     return;
   m_profileIds.ResetContent();
@@ -176,12 +208,11 @@ void CACLStep2::OfferFreeIds() {
   m_profileIds.SetCurSel(-1);
 }
 
-void CACLStep2::OnReadCutShort() {
-  if (readCutShort_)
-    return;
+void CACLStep2::OnReadCutShort(std::size_t target) {
   readCutShort_ = true;
   m_profileIds.ResetContent();
-  SayListCutShort(Sheet(), *this, kNoFreeProfileIdsMessage);
+  if (target < readTargets_.size())
+    SayListCutShort(Sheet(), *this, kNoFreeProfileIdsMessage, readTargets_[target].ip);
 }
 
 void CACLStep2::OnEthernetType() {

@@ -1,26 +1,32 @@
 // CACLStep2: page 3 of the ACL wizard, "Add profile". It lists the profiles
-// a chosen switch already holds (read in the background by the model's
-// profile reader of the page's mode), shows a profile's details when its row
-// is clicked, and takes a free profile ID, the profile type with its
+// the switch of its device box already holds, shows a profile's details when
+// its row is clicked, and takes a free profile ID, the profile type with its
 // sub-choice and, for KRT4220 in the access mode, a profile name. Next
 // stores them in ACLWizardState and opens the type's definition page.
 //
-// Each activation (also in passing) rebuilds the device box, loads the
-// model's OIDs for the mode and starts the reader; a change of device reads
-// the other switch into emptied lists. The profile-ID box offers no ID while
-// a read goes on: once the read has reached the end of every table, it
-// offers the mode's range less every ID seen in use since the activation
-// (also on a switch chosen before a device change). A read cut short says so
-// once and leaves the box empty until the next activation (Back, then Next),
-// so that Next asks for an ID (message 147) rather than overwrite a profile
-// the page never saw.
+// The profile is created on every chosen switch, so every chosen switch is
+// read, one after another in one background run of the model's profile
+// reader of the page's mode (the device box's switch first), every profile
+// table of the mode (the CPU IPv6 table also on the models that offer no CPU
+// IPv6 profile: its rows hold their IDs, and are not listed). Each
+// activation (also in passing) rebuilds the device box, loads the model's
+// OIDs for the mode and starts the read; a change of device starts it
+// again, the other switch's rows in the emptied lists. The profile-ID box
+// offers no ID while a read goes on: once every table of every chosen
+// switch has been read to its end, it offers the mode's range less every ID
+// in use on any of them. A switch whose list is cut short is named at once
+// (message 924) and leaves the box empty until a new read, so that Next
+// asks for an ID (message 147) rather than overwrite a profile the page
+// never saw.
 //
 // UI thread. The sheet must outlive the page; the page's readers are
 // superseded when it goes (nothing of them reaches it; it waits for none).
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "acl/models/acl_oid_table.h"
 #include "acl/switch/profile_list_reader.h"
@@ -72,13 +78,18 @@ class CACLStep2 : public CProfileListPage {
   // The box empty and nothing seen in use; `max`, the mode's highest ID.
   void BeginProfileIds(int max);
   [[nodiscard]] ProfileListReader::Handlers ReadHandlers();
-  void AddRow(const ProfileRow& row);
+  // The chosen switches to read: the device box's first, then the others
+  // in their order.
+  [[nodiscard]] std::vector<ProfileReadTarget> ChosenSwitchTargets();
+  void AddRow(std::size_t target, const ProfileRow& row);
   void OfferFreeIds();
-  void OnReadCutShort();
+  void OnReadCutShort(std::size_t target);
   void StoreProfileSubType();
 
-  // The mode's highest ID, and what the reads since the activation saw.
+  // The mode's highest ID, the switches the running read reads and what it
+  // saw of them.
   int idRange_ = 0;
+  std::vector<ProfileReadTarget> readTargets_;
   std::set<int> idsInUse_;
   bool readCutShort_ = false;
   ProfileListReader accessReader_;

@@ -40,7 +40,7 @@ ApplyReport BeginApplyReport(CListCtrl& list, CProgressCtrl& progress) {
 std::vector<ApplyTarget> ApplyTargetsOf(std::span<const framework::CDeviceRecord> devices) {
   std::vector<ApplyTarget> targets;
   for (const framework::CDeviceRecord& device : devices)
-    targets.push_back({device.m_strIP, device.m_strWriteCommunity});
+    targets.push_back({device.m_strIP, device.m_strWriteCommunity, device.m_strReadCommunity});
   return targets;
 }
 

@@ -31,7 +31,8 @@ END_MESSAGE_MAP()
 
 CACLModifyProfile::CACLModifyProfile(CACLWizard& sheet)
     : CProfileListPage(kModifyProfilePageDialog, sheet),
-      reader_(Readers(), [this](const ProfileRow& row) { AddReadRow(row); }, {.onCutShort = [this] {
+      reader_(Readers(), [this](std::size_t /*target*/, const ProfileRow& row) { AddReadRow(row); },
+              {.onCutShort = [this](std::size_t /*target*/) {
                 SayListCutShort(Sheet(), *this, kProfileListCutShortMessage);
               }}) {}
 

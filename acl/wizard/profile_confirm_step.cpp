@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "acl/forms/profile_details.h"
 #include "acl/staging/pending_profiles.h"
@@ -10,11 +12,13 @@
 #include "acl/wizard/apply_page_devices.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_list_view.h"
+#include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_columns.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -39,6 +43,12 @@ constexpr std::array<int, 5> kNameFields = {8, 19, 7, -1, 14};
 int IdOf(const PendingRow& row) {
   return row.empty() ? 0 : platform::DecimalPrefixValue(row[0]);
 }
+
+// "These profile IDs are in use on the switches named, so those profiles
+// were not created there and those switches were not saved:", then one line
+// "%s: profile %s (%s)" (address, ID, type) per profile.
+constexpr UINT kProfileIdsInUseMessage = 925;
+constexpr UINT kProfileIdInUseLine = 926;
 
 // The titles of this page are drawn smaller than the other pages'.
 constexpr int kTitleHeight = 14;
@@ -169,12 +179,21 @@ void CACLApply::ShowProfileDetails() {
 
 void CACLApply::OnApplyToSwitch() {
   CWaitCursor wait;
-  (void)ApplyProfiles(Mode(), m_strDeviceType, m_pending, ApplyTargetsOf(Sheet().Devices()),
-                      BeginApplyReport(m_deviceStatus, m_progress));
+  const std::vector<ApplyTarget> targets = ApplyTargetsOf(Sheet().Devices());
+  // One line per profile not created where its ID is in use.
+  std::string inUse;
+  ApplyReport report = BeginApplyReport(m_deviceStatus, m_progress);
+  report.onIdInUse = [&](std::size_t device, ProfileList list, std::string_view id) {
+    inUse += "\n" + TextWith(Sheet(), kProfileIdInUseLine,
+                             {targets[device].ip, id, kTypeTexts[static_cast<std::size_t>(list)]});
+  };
+  (void)ApplyProfiles(Mode(), m_strDeviceType, m_pending, targets, report);
   // The other mode's staged rows stay for its own apply.
   (void)DeleteProfileStagingFiles(Mode());
   State().MarkProfilesApplied(m_nAclMode);
   m_progress.ShowWindow(SW_HIDE);
+  if (!inUse.empty())
+    AfxMessageBox(Sheet().Text(kProfileIdsInUseMessage) + inUse, MB_OK);
 }
 
 void CACLApply::OnCreateRules() {

@@ -114,6 +114,27 @@ void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page, UINT me
     AfxMessageBox(sheet.Text(message), MB_OK);
 }
 
+void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page, UINT message,
+                     std::string_view switchName) {
+  if (sheet.GetActivePage() == &page)
+    AfxMessageBox(TextWith(sheet, message, {switchName}), MB_OK);
+}
+
+std::string TextWith(const CACLWizard& sheet, UINT message,
+                     std::initializer_list<std::string_view> values) {
+  constexpr std::string_view kPlace = "%s";
+  std::string text = sheet.Text(message);
+  std::size_t from = 0;
+  for (const std::string_view value : values) {
+    const std::size_t place = text.find(kPlace, from);
+    if (place == std::string::npos)
+      break;
+    text.replace(place, kPlace.size(), value);
+    from = place + value.size();
+  }
+  return text;
+}
+
 void ListedIndexes::Tag(CListCtrl& list, int row, std::string index) {
   list.SetItemData(row, ++next_);
   indexes_[next_] = std::move(index);

@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -94,8 +95,8 @@ void DeleteEveryRow(const CACLWizard& sheet, CListCtrl& list, CListCtrl& details
 inline constexpr UINT kProfileListCutShortMessage = 922;
 // "The list of rules could not be read to its end: ..."
 inline constexpr UINT kRuleListCutShortMessage = 923;
-// "The list of profiles could not be read to its end, so no profile ID can
-// be offered as free. Press Back, then Next, to read it again."
+// "The list of profiles of %s could not be read to its end, so no profile
+// ID can be offered as free. ...", %s the switch's address.
 inline constexpr UINT kNoFreeProfileIdsMessage = 924;
 
 // A read of `page`'s lists that could not read a table to its end: says
@@ -103,6 +104,14 @@ inline constexpr UINT kNoFreeProfileIdsMessage = 924;
 // nothing; its next visit reads again). The rows read before the cut stay
 // listed.
 void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page, UINT message);
+// The same for a message that names the switch (its "%s"): `switchName`.
+void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page, UINT message,
+                     std::string_view switchName);
+
+// Text `message` of the sheet with each "%s", in order, replaced by the next
+// of `values` (a "%s" beyond them stays).
+[[nodiscard]] std::string TextWith(const CACLWizard& sheet, UINT message,
+                                   std::initializer_list<std::string_view> values);
 
 // The index each row of a list had in the switch's table, kept by the row's
 // item data, which the list's sort keeps with the row.

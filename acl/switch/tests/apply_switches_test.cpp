@@ -119,7 +119,7 @@ TEST_P(RefusingSwitchTest, TheRefusingSwitchFailsWithoutASaveTheOtherSucceeds) {
   platform::snmp::ScopedTransport transport(
       std::make_shared<platform::snmp::NetworkTransport>(port));
 
-  EXPECT_EQ(c.apply({{c.first, "private"}, {c.second, "private"}}),
+  EXPECT_EQ(c.apply({{c.first, "private", "public"}, {c.second, "private", "public"}}),
             (std::vector<std::string>{"Succeed", "Fail"}));
   EXPECT_EQ(first.SetLog(), c.firstLog);
   const auto refused = second.SetLog();

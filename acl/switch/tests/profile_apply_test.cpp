@@ -62,8 +62,8 @@ TEST_F(ProfileApplyTest, TwoSwitchesTheSecondRefusingAColumnGetsFailAndNoSave) {
   lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {kEthernetRow};
   lists[static_cast<std::size_t>(ProfileList::kIpv6)] = {kIpv6Row};
 
-  const auto statuses =
-      Apply(AclMode::kAccess, "KVN4520", lists, {{kFirst, "private"}, {kSecond, "private"}});
+  const auto statuses = Apply(AclMode::kAccess, "KVN4520", lists,
+                              {{kFirst, "private", "public"}, {kSecond, "private", "public"}});
 
   EXPECT_EQ(statuses, (std::vector<std::string>{"Succeed", "Fail"}));
   const std::vector<std::string> ethernet = {
@@ -87,17 +87,18 @@ TEST_F(ProfileApplyTest, StatusTextsOfTheSaveRequest) {
   second.SetSilent(true);
   const PendingLists none;
 
-  EXPECT_EQ(Apply(AclMode::kAccess, "KRT4210", none, {{kFirst, "private"}, {kSecond, "private"}}),
+  EXPECT_EQ(Apply(AclMode::kAccess, "KRT4210", none,
+                  {{kFirst, "private", "public"}, {kSecond, "private", "public"}}),
             (std::vector<std::string>{"Succeed", "fail"}))
       << "no rows: the save alone; unanswered: lower case";
   ASSERT_EQ(first.SetLog().size(), 1u);
   EXPECT_EQ(first.SetLog()[0].binding.value.number, 3) << "the KRT4210 saves with 3";
   EXPECT_TRUE(progress_.empty());
 
-  EXPECT_EQ(Apply(AclMode::kCpu, "KRT4210", none, {{kFirst, "private"}}),
+  EXPECT_EQ(Apply(AclMode::kCpu, "KRT4210", none, {{kFirst, "private", "public"}}),
             (std::vector<std::string>{"Success"}));
   first.Refuse(O("1.3.6.1.4.1.171.12.1.2.6.0"));
-  EXPECT_EQ(Apply(AclMode::kCpu, "KRT4210", none, {{kFirst, "private"}}),
+  EXPECT_EQ(Apply(AclMode::kCpu, "KRT4210", none, {{kFirst, "private", "public"}}),
             (std::vector<std::string>{"Fail"}));
 }
 
@@ -106,14 +107,14 @@ TEST_F(ProfileApplyTest, AModelWithoutWritersOrABadProfileIdSendsNoSave) {
   PendingLists lists;
   lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {kEthernetRow};
 
-  EXPECT_EQ(Apply(AclMode::kAccess, "KVN-4420", lists, {{kFirst, "private"}}),
+  EXPECT_EQ(Apply(AclMode::kAccess, "KVN-4420", lists, {{kFirst, "private", "public"}}),
             (std::vector<std::string>{"Fail"}));
   EXPECT_EQ(device.RequestCount(), 0) << "not even the save";
 
   PendingRow bad = kEthernetRow;
   bad[0] = "5.1";  // would address another cell
   lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {bad, kEthernetRow};
-  EXPECT_EQ(Apply(AclMode::kAccess, "KVN4520", lists, {{kFirst, "private"}}),
+  EXPECT_EQ(Apply(AclMode::kAccess, "KVN4520", lists, {{kFirst, "private", "public"}}),
             (std::vector<std::string>{"Fail"}));
   EXPECT_EQ(device.SetLog().size(), 7u) << "the good row is written, no save";
 }
@@ -186,7 +187,7 @@ TEST_F(ProfileApplyTest, TheBarCountsTheListsOfTheModelsForm) {
     PendingLists lists;
     lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {{"1", "1", "3", "", "", "1"}};
     lists[static_cast<std::size_t>(c.packet)] = {{"1"}};
-    (void)Apply(c.mode, c.model, lists, {{kFirst, "private"}});
+    (void)Apply(c.mode, c.model, lists, {{kFirst, "private", "public"}});
     EXPECT_EQ(progress_, c.positions);
   }
 }
@@ -199,11 +200,12 @@ TEST_F(ProfileApplyTest, RowsNoWriterOfTheModelTakesFailEverySwitchWithoutASave)
     AclMode mode;
     const char* model;
     ProfileList unwritten;
+    const char* id;  // of the Ethernet row: one the switch does not hold
   };
   const Case cases[] = {
-      {AclMode::kAccess, "KRT4110", ProfileList::kIpv6},
-      {AclMode::kCpu, "KVN4520", ProfileList::kIpv6},
-      {AclMode::kAccess, "KVN4520", ProfileList::kOffsetPacket},
+      {AclMode::kAccess, "KRT4110", ProfileList::kIpv6, "4"},
+      {AclMode::kCpu, "KVN4520", ProfileList::kIpv6, "4"},
+      {AclMode::kAccess, "KVN4520", ProfileList::kOffsetPacket, "5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
@@ -212,14 +214,102 @@ TEST_F(ProfileApplyTest, RowsNoWriterOfTheModelTakesFailEverySwitchWithoutASave)
     const MemorySwitch& first = Add(kFirst, c.model);
     PendingLists lists;
     PendingRow ethernet = kEthernetRow;
-    ethernet[0] = "1";
+    ethernet[0] = c.id;
     lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {ethernet};
     lists[static_cast<std::size_t>(c.unwritten)] = {{"1", "1", "2", "1", "", "", "4"}};
-    EXPECT_EQ(Apply(c.mode, c.model, lists, {{kFirst, "private"}}),
+    EXPECT_EQ(Apply(c.mode, c.model, lists, {{kFirst, "private", "public"}}),
               (std::vector<std::string>{"Fail"}));
     const auto log = Oids(first);
     EXPECT_FALSE(log.empty()) << "the Ethernet row goes out";
     EXPECT_EQ(std::count(log.begin(), log.end(), "1.3.6.1.4.1.171.12.1.2.6.0"), 0) << "no save";
+  }
+}
+
+// Before a profile is created on a switch, the switch is asked (with its
+// read community) whether any profile table of the mode holds that ID: one
+// that does gets nothing for that profile, no save, "Fail", and is told to
+// the report; one that does not answer the question is not written either.
+// The other switch and the other profiles go as usual.
+TEST_F(ProfileApplyTest, AProfileIdInUseOnASwitchIsNotCreatedThere) {
+  struct Case {
+    const char* name;
+    AclMode mode;
+    const char* model;
+    std::string heldStatus;     // a row the second switch holds at the ID
+    const char* readCommunity;  // the second switch's, as the console lists it
+    std::vector<std::string> statuses;
+    std::size_t secondSets;  // SETs the second switch receives
+    bool told;               // the report hears of the second switch's profile
+  };
+  const std::string access = "1.3.6.1.4.1.171.12.9.2.";
+  const std::string cpu = "1.3.6.1.4.1.171.12.9.4.";
+  const Case cases[] = {
+      {"an Ethernet profile at the ID",
+       AclMode::kAccess,
+       "KVN4520",
+       access + "1.1.8.5",
+       "public",
+       {"Succeed", "Fail"},
+       3,
+       true},
+      {"an IPv6 profile at the ID",
+       AclMode::kAccess,
+       "KVN4520",
+       access + "4.1.7.5",
+       "public",
+       {"Succeed", "Fail"},
+       3,
+       true},
+      {"a CPU IPv6 profile at the ID, a table no writer of the model writes",
+       AclMode::kCpu,
+       "KVN4520",
+       cpu + "4.1.7.5",
+       "public",
+       {"Success", "Fail"},
+       0,
+       true},
+      {"the question unanswered",
+       AclMode::kAccess,
+       "KVN4520",
+       "",
+       "wrong",
+       {"Succeed", "Fail"},
+       0,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    agent_ = std::make_shared<MemoryAgent>();
+    platform::snmp::ScopedTransport transport(agent_);
+    const MemorySwitch& first = Add(kFirst, c.model);
+    MemorySwitch& second = Add(kSecond, c.model);
+    if (!c.heldStatus.empty())
+      second.Put(O(c.heldStatus), {.kind = platform::snmp::ValueKind::kInteger, .number = 1});
+    PendingLists lists;
+    PendingRow ethernet = kEthernetRow;  // profile 5
+    lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {ethernet};
+    if (c.mode == AclMode::kAccess)
+      lists[static_cast<std::size_t>(ProfileList::kIpv6)] = {kIpv6Row};  // profile 6
+
+    std::vector<std::string> told;
+    const std::vector<ApplyTarget> devices = {{kFirst, "private", "public"},
+                                              {kSecond, "private", c.readCommunity}};
+    const auto statuses = ApplyProfiles(
+        c.mode, c.model, lists, devices,
+        {.onIdInUse = [&](std::size_t device, ProfileList list, std::string_view id) {
+          told.push_back(std::to_string(device) + " " + std::to_string(static_cast<int>(list)) +
+                         " " + std::string(id));
+        }});
+
+    EXPECT_EQ(statuses, c.statuses);
+    const auto firstLog = Oids(first);
+    ASSERT_FALSE(firstLog.empty());
+    EXPECT_EQ(firstLog.back(), "1.3.6.1.4.1.171.12.1.2.6.0") << "the first switch is saved";
+    const auto secondLog = Oids(second);
+    EXPECT_EQ(secondLog.size(), c.secondSets) << "the held profile gets nothing, and no save";
+    for (const std::string& oid : secondLog)
+      EXPECT_TRUE(oid.ends_with(".6")) << oid << ": only the IPv6 profile 6 goes";
+    EXPECT_EQ(told, c.told ? std::vector<std::string>{"1 0 5"} : std::vector<std::string>{});
   }
 }
 
@@ -228,11 +318,12 @@ TEST_F(ProfileApplyTest, TheCpuBarNeverGoesBackAcrossWritersAndSwitches) {
   Add(kSecond, "KVN4520");
   PendingLists lists;
   PendingRow cpuRow = kEthernetRow;
-  cpuRow[0] = "1";
+  cpuRow[0] = "4";
   lists[static_cast<std::size_t>(ProfileList::kEthernet)] = {cpuRow};
-  lists[static_cast<std::size_t>(ProfileList::kOffsetPacket)] = {{"1", "FF", "", "", "", "", "4"}};
+  lists[static_cast<std::size_t>(ProfileList::kOffsetPacket)] = {{"5", "FF", "", "", "", "", "4"}};
 
-  (void)Apply(AclMode::kCpu, "KVN4520", lists, {{kFirst, "private"}, {kSecond, "private"}});
+  (void)Apply(AclMode::kCpu, "KVN4520", lists,
+              {{kFirst, "private", "public"}, {kSecond, "private", "public"}});
 
   // ((S + k) x d x 100 / T) / D with T = 2, D = 2; S keeps growing on the
   // second switch, so its positions go past 100 (shown full).

@@ -115,6 +115,8 @@ std::string ReaderListing(const ReaderPlan& plan, const AclOidTable& table) {
         << walk.hiddenWidth << ':' << Runs(entries) << formats.str();
     if (walk.nameColumn >= 0)
       out << " name@" << walk.nameColumn;
+    if (walk.idsOnly)
+      out << " ids-only";
     out << '\n';
   }
   return out.str();

@@ -130,8 +130,9 @@ ProfileList ListOfKind(ProfileKind kind) {
 }
 
 // Every reader walks a profile table of the model's switch, column by column
-// the switch has, and together they walk every profile table it has (CPU
-// IPv6 on the add-profile page only where CPU IPv6 profiles may be added).
+// the switch has, and together they walk every profile table it has (the
+// add-profile page the CPU IPv6 table too where it adds no CPU IPv6 profile:
+// its IDs are in use all the same).
 TEST(ProfileKindsTest, ReadersWalkEveryProfileTableOfTheSwitchAndNoOther) {
   for (const std::string_view model : kAclModels) {
     const SwitchTables tables = TablesOf(model);
@@ -152,12 +153,28 @@ TEST(ProfileKindsTest, ReadersWalkEveryProfileTableOfTheSwitchAndNoOther) {
           for (const std::string& oid : resolved.oids)
             EXPECT_EQ(tables.KindOfColumn(oid, mode), walk.kind) << oid;
         }
-        std::set<ProfileKind> want = expected;
-        if (mode == AclMode::kCpu && page.reader == ReaderPage::kAddProfile &&
-            !HasIpv6Profiles(mode, model))
-          want.erase(ProfileKind::kIpv6);
-        EXPECT_EQ(walked, want);
+        EXPECT_EQ(walked, expected);
       }
+    }
+  }
+}
+
+// The apply asks whether an ID is in use at the row status of every profile
+// table of the mode the model's switch has, and of no other table.
+TEST(ProfileKindsTest, TheIdInUseQuestionNamesTheStatusOfEveryProfileTable) {
+  for (const std::string_view model : kAclModels) {
+    const SwitchTables tables = TablesOf(model);
+    for (const AclMode mode : kModes) {
+      SCOPED_TRACE(std::string(model) + (mode == AclMode::kAccess ? " access" : " cpu"));
+      std::set<std::string> statuses;
+      for (const RowTable& table : tables.tables) {
+        if (ProfileTableKind(table, mode))
+          statuses.insert(platform::snmp::FormatOid(table.entry) + "." +
+                          std::to_string(table.statusColumn));
+      }
+      const std::vector<std::string> asked = ProfileStatusColumns(mode, model);
+      EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()), statuses);
+      EXPECT_EQ(asked.size(), statuses.size()) << "each table once";
     }
   }
 }
@@ -172,9 +189,12 @@ TEST(ProfileKindsTest, WritersWriteTheKindsTheAddProfileReaderReads) {
         written.insert(ListOf(writer));
       const std::optional<ReaderPlan> plan = FindReaderPlan(ReaderPage::kAddProfile, mode, model);
       ASSERT_TRUE(plan);
+      // The kinds it lists; a table read for its IDs alone is offered none.
       std::set<ProfileList> read;
-      for (const TableWalk& walk : plan->walks)
-        read.insert(ListOfKind(walk.kind));
+      for (const TableWalk& walk : plan->walks) {
+        if (!walk.idsOnly)
+          read.insert(ListOfKind(walk.kind));
+      }
       EXPECT_EQ(written, read);
       EXPECT_EQ(written.contains(ProfileList::kIpv6), HasIpv6Profiles(mode, model));
     }

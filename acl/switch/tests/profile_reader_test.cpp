@@ -136,13 +136,13 @@ std::vector<ReaderCase> Cases() {
                     {"9", "Packet Content", "ACL"}},
                    {{4, 2, "20010DB8FFFFFFFFFFFFFFFFFFFFFFFF"}, {4, 6, "0"}},
                    {}});
-  cases.push_back({"KRT4310 CPU: no CPU IPv6 walk on the add-profile page",
+  cases.push_back({"KRT4310 CPU: the CPU IPv6 table read for its IDs, its rows not listed",
                    "KRT4310",
                    AclMode::kCpu,
                    {Row("4.1.1", 1, 8), Row("4.4.1", 2, 7), Row("4.3.1", 3, 7)},
                    {{"1", "Ethernet", "CPU ACL"}, {"3", "Packet Content", "CPU ACL"}},
                    {},
-                   {"2", "4", "5", "6", "7", "8", "9", "10"}});
+                   {"4", "5", "6", "7", "8", "9", "10"}});
   cases.push_back({"KVN4620 CPU: the empty Ethernet place is not read, the others keep theirs",
                    "KVN4620",
                    AclMode::kCpu,
@@ -204,8 +204,10 @@ TEST(ProfileReaderTest, EveryModelAndModeOnTheAddProfilePage) {
         ReadAll(FindReaderPlan(ReaderPage::kAddProfile, c.mode, c.model).value(), target);
 
     std::vector<std::vector<std::string>> summary;
-    for (const ProfileRow& row : rows)
-      summary.push_back(row.summary);
+    for (const ProfileRow& row : rows) {
+      if (!row.idsOnly)
+        summary.push_back(row.summary);
+    }
     EXPECT_EQ(summary, c.summary);
     for (const HiddenCheck& check : c.hidden) {
       ASSERT_LT(check.row, rows.size());

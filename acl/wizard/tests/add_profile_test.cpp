@@ -43,8 +43,8 @@ constexpr int kDeviceStatusList = 367;
 constexpr SwitchOfModel kEdgeSwitch = {"10.0.8.1", "KVN4420-10", "write-81", "read-81"};
 constexpr const char* kEdgeProfiles = "1.3.6.1.4.1.171.12.9.2.";
 constexpr const char* kNoFreeIdsText =
-    "The list of profiles could not be read to its end, so no profile ID can be offered as "
-    "free. Press Back, then Next, to read it again.";
+    "The list of profiles of 10.0.8.1 could not be read to its end, so no profile ID can be "
+    "offered as free. Press Back, then Next, to read it again.";
 
 // "first" to "last" as texts.
 std::vector<std::string> Numbers(int first, int last) {
@@ -110,7 +110,8 @@ TEST_F(AddProfilePage, ListsTheSwitchsProfilesOffersTheFreeIdsAndStoresTheChoice
               (std::vector<std::string>{"ProfileID", "ProfileType", "Owner"}));
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"1", "Ethernet", "ACL"}, {"3", "IPv4", "ACL"}}));
     EXPECT_EQ(run.ListRows(kIpv4List).size(), 1u);
-    EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"2", "4", "5", "6"}));
+    // Free on both chosen switches: the second holds profile 5.
+    EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"2", "4", "6"}));
     EXPECT_TRUE(run.IsEnabled(kIpv6Radio));
     EXPECT_FALSE(run.IsEnabled(kPacketRadio));
     EXPECT_FALSE(run.IsVisible(kNameEdit));
@@ -198,7 +199,8 @@ TEST_F(AddProfilePage, TheProfileNameIsCheckedWhereItIsTyped) {
 
 // The first switch's walk is held while the user picks the second switch:
 // the second switch is read at once, and the lists show its rows only, also
-// once the first reader has been let through.
+// once the first switch (read after it, for its IDs) has been let through.
+// No ID is offered until both are read.
 TEST_F(AddProfilePage, ADeviceChangeShowsOnlyTheNewSwitchsRows) {
   auto gated = std::make_shared<framework::testing_page::GatedTransport>(agent_, kFirst);
   transport_.reset();
@@ -208,15 +210,45 @@ TEST_F(AddProfilePage, ADeviceChangeShowsOnlyTheNewSwitchsRows) {
     ASSERT_TRUE(gated->WaitUntilHeld());
     EXPECT_TRUE(run.ComboEntries(kIdBox).empty()) << "no ID is free before the list is read";
     ASSERT_TRUE(run.PickCombo(kDeviceBox, kSecond));
-    ASSERT_TRUE(WaitForAddProfileReaders(run));
-    EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
+    ASSERT_TRUE(run.WaitUntil([&] {
+      return run.ListRows(kSummaryList) == Rows{{"5", "IPv6", "ACL"}};
+    }));
+    EXPECT_TRUE(run.ComboEntries(kIdBox).empty()) << "the first switch is not read yet";
     gated->Open();
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
     ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
     run.Pump();
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
     EXPECT_TRUE(run.ListRows(kEthernetList).empty());
     EXPECT_TRUE(run.ListRows(kIpv4List).empty());
-    EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"1", "2", "3", "4", "6"}));
+    EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"2", "4", "6"}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ExpectNoUiErrors();
+}
+
+// The first switch's list cut short: the page names it, offers nothing,
+// and still does so when the device box shows the second switch, read whole.
+TEST_F(AddProfilePage, ASwitchCutShortIsNamedAndBlocksTheIdsWhicheverSwitchIsShown) {
+  auto lossy = std::make_shared<LostAnswers>(
+      agent_, std::vector<std::string>{"1.3.6.1.4.1.171.12.9.2.1.1.1.1"});
+  transport_.reset();
+  transport_.emplace(lossy);
+  const std::string cut =
+      "The list of profiles of 10.0.5.1 could not be read to its end, so no profile ID can be "
+      "offered as free. Press Back, then Next, to read it again.";
+  Run(kLab, [&](ModalDriver& run) {
+    ui_.QueueAnswer(IDOK);
+    OpenPage(run, kAccessProfileMode);
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
+    EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{cut});
+    EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
+    ui_.QueueAnswer(IDOK);
+    ASSERT_TRUE(run.PickCombo(kDeviceBox, kSecond));
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
+    EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{cut, cut}));
+    EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();

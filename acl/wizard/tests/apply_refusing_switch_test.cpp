@@ -52,7 +52,8 @@ struct RefusingSwitchPage {
 };
 
 RefusingSwitchPage ProfileConfirmation() {
-  // Profile 5 on Ethernet and profile 2 on IPv6.
+  // Profile 6 on Ethernet and profile 5 on IPv6 (IDs the switches do not
+  // hold).
   const std::string ethernet = "1.3.6.1.4.1.171.12.9.2.1.1.";
   const std::string ipv6 = "1.3.6.1.4.1.171.12.9.2.4.1.";
   const std::string save = "1.3.6.1.4.1.171.12.1.2.6.0";
@@ -61,13 +62,13 @@ RefusingSwitchPage ProfileConfirmation() {
       296,
       {{StagingKind::kEthernetProfiles,
         "ACLEthernet.ini",
-        {{"5", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4", "", ""}}},
-       {StagingKind::kIpv6Profiles, "ACLIpv6.ini", {{"2", "1", "2", "1", "", "", "4", "", ""}}}},
-      ethernet + "7.5",
-      {{"2", "IPv6", "ACL"}, {"5", "Ethernet", "ACL"}},
+        {{"6", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4", "", ""}}},
+       {StagingKind::kIpv6Profiles, "ACLIpv6.ini", {{"5", "1", "2", "1", "", "", "4", "", ""}}}},
+      ethernet + "7.6",
+      {{"5", "IPv6", "ACL"}, {"6", "Ethernet", "ACL"}},
       "sorted by ID as numbers",
-      {ethernet + "2.5", ethernet + "3.5", ethernet + "4.5", ethernet + "5.5", ethernet + "6.5",
-       ethernet + "7.5", ethernet + "8.5", ipv6 + "2.2", ipv6 + "3.2", ipv6 + "7.2", save},
+      {ethernet + "2.6", ethernet + "3.6", ethernet + "4.6", ethernet + "5.6", ethernet + "6.6",
+       ethernet + "7.6", ethernet + "8.6", ipv6 + "2.5", ipv6 + "3.5", ipv6 + "7.5", save},
       save,
       &ACLWizardState::m_bProfilesApplied,
       {}};
@@ -119,7 +120,7 @@ class ApplyWithRefusingSwitch : public AclWizardTest,
 
 TEST_P(ApplyWithRefusingSwitch, TheFirstSucceedsAndSavesTheSecondFailsWithoutASave) {
   const RefusingSwitchPage c = GetParam().make();
-  Load({{kFirst, kModel, "write-51", "public"}, {kSecond, kModel, "write-52", "public"}});
+  Load({{kFirst, kModel, "write-51", "read-51"}, {kSecond, kModel, "write-52", "read-52"}});
   agent_->Find(kSecond)->Refuse(platform::snmp::ParseOid(c.refusedOid).value());
   for (const StagedFile& file : c.staged)
     ASSERT_TRUE(WriteStagingFile(file.kind, AclMode::kAccess, file.rows));

@@ -73,6 +73,9 @@ struct PageCase {
   StagingKind kind;
   StagingRow row;
   const char* succeeded;  // the status of a switch that took everything
+  // The page asks a switch before it writes a row there: the silent switch,
+  // asked in vain, is sent no SET.
+  bool asksFirst;
 
   friend void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -126,11 +129,14 @@ TEST_P(ApplyStatuses, EachSwitchsStatusStandsBeforeTheNextSwitchIsWritten) {
   const std::vector<std::string> none = {"", "", ""};
   const std::vector<std::string> first = {c.succeeded, "", ""};
   const std::vector<std::string> two = {c.succeeded, "Fail", ""};
-  EXPECT_EQ(seen, (std::vector<Seen>{{kFirst, false, none, 33},
-                                     {kFirst, true, none, 33},
-                                     {kSilent, false, first, 66},
-                                     {kThird, false, two, 100},
-                                     {kThird, true, two, 100}}));
+  std::vector<Seen> expected = {{kFirst, false, none, 33},
+                                {kFirst, true, none, 33},
+                                {kSilent, false, first, 66},
+                                {kThird, false, two, 100},
+                                {kThird, true, two, 100}};
+  if (c.asksFirst)
+    expected.erase(expected.begin() + 2);
+  EXPECT_EQ(seen, expected);
   ExpectNoUiErrors();
 }
 
@@ -138,12 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
     ConfirmationPages, ApplyStatuses,
     ::testing::Values(
         PageCase{"ProfileConfirmation", kProfileConfirmPage, StagingKind::kEthernetProfiles,
-                 StagingRow{"5", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4", "", ""},
-                 "Succeed"},
+                 StagingRow{"4", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4", "", ""},
+                 "Succeed", true},
         PageCase{"RuleConfirmation", kRuleConfirmPage, StagingKind::kEthernetRules,
                  StagingRow{"5", "3", "", "001122AABBCC", "00.00.00.00.00.00", "", "0800", "2", "",
                             "2", "2", "1-3", "4", "", "100"},
-                 "Succeed"}),
+                 "Succeed", false}),
     [](const ::testing::TestParamInfo<PageCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(ProfileApplyRun, WritesEachModesProfilesAndFailsASwitchWithARowUnsentOrUn
     row[0] = std::move(id);
     return row;
   };
-  StagingRow named = withId(ethernet, "2");
+  StagingRow named = withId(ethernet, "6");
   named[8] = "lab";
   // The Ethernet writer's columns 2 to 8 of a profile.
   const auto ethernetCells = [&](const std::string& table, const std::string& id) {
@@ -114,20 +114,20 @@ TEST_F(ProfileApplyRun, WritesEachModesProfilesAndFailsASwitchWithARowUnsentOrUn
        {{StagingKind::kEthernetProfiles, {named}}},
        {},
        "Succeed",
-       Joined({ethernetCells("2.1.1", "2"), {p + "2.1.1.11.2", save}}),
-       {p + "2.1.1.11.2"},
+       Joined({ethernetCells("2.1.1", "6"), {p + "2.1.1.11.6", save}}),
+       {p + "2.1.1.11.6"},
        {}},
       {"KRT4110 with an IPv6 file it has no table for",
        {"10.0.4.4", "KRT4110", "write-44", "read-44"},
        kCases,
        3,
        kAccessProfileMode,
-       {{StagingKind::kEthernetProfiles, {ethernet}},
+       {{StagingKind::kEthernetProfiles, {withId(ethernet, "4")}},
         {StagingKind::kIpv6Profiles, {{"6", "1", "2", "1", "", "", "4", "", ""}}}},
        {},
        "Fail",
-       ethernetCells("2.1.1", "5"),
-       {p + "2.1.1.8.5"},
+       ethernetCells("2.1.1", "4"),
+       {p + "2.1.1.8.4"},
        {p + "2.4.1.7.6"}},
       {"KVN4420-10: the second of three profiles unanswered",
        {"10.0.8.1", "KVN4420-10", "write-81", "read-81"},
@@ -135,12 +135,12 @@ TEST_F(ProfileApplyRun, WritesEachModesProfilesAndFailsASwitchWithARowUnsentOrUn
        0,
        kAccessProfileMode,
        {{StagingKind::kEthernetProfiles,
-         {withId(ethernet, "5"), withId(ethernet, "6"), withId(ethernet, "7")}}},
-       {p + "2.1.1.8.6"},
+         {withId(ethernet, "6"), withId(ethernet, "7"), withId(ethernet, "8")}}},
+       {p + "2.1.1.8.7"},
        "Fail",
-       Joined({ethernetCells("2.1.1", "5"), ethernetCells("2.1.1", "7")}),
-       {p + "2.1.1.8.5", p + "2.1.1.8.7"},
-       {p + "2.1.1.8.6"}},
+       Joined({ethernetCells("2.1.1", "6"), ethernetCells("2.1.1", "8")}),
+       {p + "2.1.1.8.6", p + "2.1.1.8.8"},
+       {p + "2.1.1.8.7"}},
   };
   for (const ApplyCase& c : cases)
     ExpectApply(c, kProfileConfirmPage);

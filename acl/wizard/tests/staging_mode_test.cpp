@@ -256,7 +256,7 @@ TEST_F(StagingMode, AProfileStagedInOneModeIsNeverAppliedInTheOther) {
     const char* status;  // the mode's text for a switch that took everything
   };
   const Case cases[] = {
-      {kChoiceRadio1, AclMode::kAccess, {{"3", "Packet Content", "ACL"}}, "Succeed"},
+      {kChoiceRadio1, AclMode::kAccess, {{"6", "Packet Content", "ACL"}}, "Succeed"},
       {kChoiceRadio2, AclMode::kCpu, {}, "Success"},
   };
   for (const Case& c : cases) {
@@ -267,14 +267,14 @@ TEST_F(StagingMode, AProfileStagedInOneModeIsNeverAppliedInTheOther) {
     ASSERT_TRUE(save);
     Run(kLab, [&](ModalDriver& run) {
       ChooseSwitch(run, kModel, kAccessProfileMode);
-      SheetOf(run).State().m_strNewProfileId = "3";
+      SheetOf(run).State().m_strNewProfileId = "6";
       ASSERT_TRUE(SheetOf(run).SetActivePage(kPacketProfilePage));
       run.Pump();
       ASSERT_TRUE(run.ClickButton(kChunkBox));
       ASSERT_TRUE(run.ClickButton(kAddButton));
       ASSERT_TRUE(run.PressNext());
       ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
-      ASSERT_EQ(run.ListRows(kProfileList), (Rows{{"3", "Packet Content", "ACL"}}));
+      ASSERT_EQ(run.ListRows(kProfileList), (Rows{{"6", "Packet Content", "ACL"}}));
 
       // Not applied: back to the device and mode pages.
       ASSERT_TRUE(run.ClickButton(kConfigureNextButton));
