@@ -21,7 +21,8 @@ namespace {
 // A port count from a walk the switch did not end is not known, however
 // many ports it counted (here none, or 3 of KRT4220's 52): Restore leaves
 // the list as it is and says why, All Ports asks for ports and is no longer
-// offered, a two-digit port is refused; Apply then destroys nothing.
+// offered, a two-digit port is refused for the count; Apply then destroys
+// nothing.
 struct CutCount {
   const char* name;
   int rows;  // the port walk's rows answered before it goes silent
@@ -54,7 +55,7 @@ TEST_P(CutCountTest, RestoreAllPortsAndTypedPortsTakeTheCountAsNotKnown) {
     EXPECT_EQ(run.ListRows(kBindingListId), shown);
     EXPECT_EQ(ui_.MessageTexts(),
               (Texts{"The switch's port count is not known yet, so the backup was not restored.",
-                     TessmarString(kInputPortMessage), TessmarString(kPortInputError)}));
+                     TessmarString(kInputPortMessage), TessmarString(kPortCountNotKnownMessage)}));
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
     EXPECT_EQ(BindingSets(Apply(run)), Texts{});
     EXPECT_TRUE(run.PressCancel());
