@@ -392,8 +392,8 @@ void Put(platform::snmp::MemorySwitch& target, const std::string& cell,
 void PutRow(platform::snmp::MemorySwitch& target, const std::string& index,
             const std::string& address) {
   Put(target, "1." + index, Address(address));
-  Put(target, "2." + index, Octets("\x00\x11\x22\x33\x44\x55"));
-  Put(target, "4." + index, Octets("\x01\0\0\0"));
+  Put(target, "2." + index, Octets(std::string("\x00\x11\x22\x33\x44\x55", 6)));
+  Put(target, "4." + index, Octets(std::string("\x01\0\0\0", 4)));
   Put(target, "5." + index, Integer(2));
   Put(target, "6." + index, Integer(2));
 }
@@ -450,7 +450,7 @@ const TableCase kTableCases[] = {
      {}},
     {"MacOfFiveBytes",
      [](platform::snmp::MemorySwitch& s) {
-       hostile::Put(s, "2.10.0.0.2", Octets("\x00\x11\x22\x33\x44"));
+       hostile::Put(s, "2.10.0.0.2", Octets(std::string("\x00\x11\x22\x33\x44", 5)));
      },
      {},
      WithCell(kSwitchBindings, 1, kBindingMac, ""),
@@ -549,7 +549,7 @@ TEST_F(BindingPageTest, NextWaitsForTheTableBeingRead) {
 TEST_F(BindingPageTest, TransferLeavesOutRowsThatAreNoEntries) {
   UseModel("KRT4310");
   switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.4.22.1.2.1.10.0.0.5"),
-               Octets("\x00\x11\x22\x33\x44"));
+               Octets(std::string("\x00\x11\x22\x33\x44", 5)));
   switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.2.0.17.34.51.68.4"), Integer(-5));
   Run(kLab, [&](ModalDriver& run) {
     ASSERT_NE(OpenBindingPage(run, kScanMode, "10.0.0.1", "10.0.0.10"), nullptr);

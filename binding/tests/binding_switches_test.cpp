@@ -210,8 +210,9 @@ TEST_F(BindingOnSwitchesTest, ARefusedCreateChangesNothingOfTheRow) {
   ASSERT_EQ(before.front(), "10.0.0.1 001122334401 1 ARP");
   std::unique_ptr<CSnmpClass> session;
 
-  EXPECT_FALSE(WriteBindingRow({"10.0.0.1", "00AABBCCDDEE", "7", "", "ACL"},
-                               {kFirstIp, "private", "public", "KRT4220"}, *model, session));
+  EXPECT_EQ(WriteBindingRow({"10.0.0.1", "00AABBCCDDEE", "7", "", "ACL"},
+                            {kFirstIp, "private", "public", "KRT4220"}, *model, session),
+            framework::SetOutcome::kRefused);
 
   EXPECT_EQ(first_->SetLog(),
             (std::vector<SetRecord>{{t + "2.10.0.0.1", "OCTET STRING", "00AABBCCDDEE"},
@@ -312,8 +313,9 @@ TEST(BindingRowToASilentSwitch, GoesOutOnceAndIsNotWritten) {
   ASSERT_NE(model, nullptr);
   std::unique_ptr<CSnmpClass> session;
 
-  EXPECT_FALSE(WriteBindingRow({"10.0.0.5", "001122334455", "1,3-5", "", "ARP"},
-                               {kSilentAddress, "private", "public", "KRT4220"}, *model, session));
+  EXPECT_EQ(WriteBindingRow({"10.0.0.5", "001122334455", "1,3-5", "", "ARP"},
+                            {kSilentAddress, "private", "public", "KRT4220"}, *model, session),
+            framework::SetOutcome::kNoAnswer);
 
   EXPECT_TRUE(silent.WaitForReceived(1, std::chrono::milliseconds(1000)));
   EXPECT_EQ(silent.ReceivedCount(), 1) << "no retry";

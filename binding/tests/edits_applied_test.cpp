@@ -197,12 +197,13 @@ TEST_F(GlobalPageTest, UpdateAfterAddChangesTheSelectedRow) {
     EXPECT_EQ(BindingSets(Apply(run)),
               Joined({{"T.3.10.0.0.2=6"},
                       Created("10.0.0.30", "001122334402", "6000000000000000", "2"),
-                      Created("10.0.0.2", "001122334402", "0200000000000000", "2")}));
+                      Created("10.0.0.2", "001122334402", "0200000000000000", "2"),
+                      {"T.5.10.0.0.2=1"}}));
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_EQ(ReadBack(),
             (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
-                                       {"10.0.0.2", "001122334402", "7", "Active", "ACL"},
+                                       {"10.0.0.2", "001122334402", "7", "InActive", "ACL"},
                                        kHeldNinth,
                                        {"10.0.0.30", "001122334402", "2-3", "Active", "ACL"}}));
 }
@@ -248,14 +249,15 @@ TEST_P(SelectionMoveTest, UpdateChangesTheEntryTheEditorShowsWhateverSortFollowe
                   {"10.0.0.2", "001122334402", "7", "InActive", "ACL"},
                   {"10.0.0.1", "001122334401", "1", "Active", "ARP"}}));
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
-    EXPECT_EQ(
-        BindingSets(Apply(run)),
-        Joined({{"T.3.10.0.0.2=6"}, Created("10.0.0.2", "001122334402", "0200000000000000", "2")}));
+    EXPECT_EQ(BindingSets(Apply(run)),
+              Joined({{"T.3.10.0.0.2=6"},
+                      Created("10.0.0.2", "001122334402", "0200000000000000", "2"),
+                      {"T.5.10.0.0.2=1"}}));
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_EQ(ReadBack(),
             (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
-                                       {"10.0.0.2", "001122334402", "7", "Active", "ACL"},
+                                       {"10.0.0.2", "001122334402", "7", "InActive", "ACL"},
                                        kHeldNinth}));
 }
 
@@ -263,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Moves, SelectionMoveTest, ::testing::ValuesIn(kSelectio
                          &CaseName<SelectionMove>);
 
 // A binding whose MAC alone the person changed is written as a change of
-// its ports is: destroyed, then created with the new MAC.
+// its ports is: destroyed, then created with the new MAC; its status
+// (InActive) is given back right after the create.
 TEST_F(GlobalPageTest, AMacChangedAloneIsWritten) {
   UseModel("KRT4220");
   Run(kLab, [&](ModalDriver& run) {
@@ -272,15 +275,16 @@ TEST_F(GlobalPageTest, AMacChangedAloneIsWritten) {
     ASSERT_TRUE(run.TypeText(kEditorMacId, "0011223344ab"));
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
-    EXPECT_EQ(
-        BindingSets(Apply(run)),
-        Joined({{"T.3.10.0.0.2=6"}, Created("10.0.0.2", "0011223344AB", "6000000000000000", "2")}));
+    EXPECT_EQ(BindingSets(Apply(run)),
+              Joined({{"T.3.10.0.0.2=6"},
+                      Created("10.0.0.2", "0011223344AB", "6000000000000000", "2"),
+                      {"T.5.10.0.0.2=1"}}));
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_EQ(ui_.MessageTexts(), Texts{kApplied});
   EXPECT_EQ(ReadBack(),
             (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
-                                       {"10.0.0.2", "0011223344AB", "2-3", "Active", "ACL"},
+                                       {"10.0.0.2", "0011223344AB", "2-3", "InActive", "ACL"},
                                        kHeldNinth}));
 }
 
@@ -296,9 +300,10 @@ TEST_F(GlobalPageTest, PortsWrittenAnotherWayAreNotWrittenAgain) {
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
     CTessmarSTEP4* page = OpenGlobalPage(run, std::nullopt);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(
-        BindingSets(Apply(run)),
-        Joined({{"T.3.10.0.0.1=6"}, Created("10.0.0.1", "001122334401", "E000000000000000", "1")}));
+    EXPECT_EQ(BindingSets(Apply(run)),
+              Joined({{"T.3.10.0.0.1=6"},
+                      Created("10.0.0.1", "001122334401", "E000000000000000", "1"),
+                      {"T.5.10.0.0.1=2"}}));
     for (int further = 0; further < 2; ++further) {
       ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
       EXPECT_EQ(BindingSets(Apply(run)), Texts{}) << "Apply " << further + 2;
