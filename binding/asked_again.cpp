@@ -46,7 +46,7 @@ HeldAfter AskBindingAgain(const ChosenSwitch& target, const BindingModel& model,
       return HeldAfter::kLacks;
     case framework::HeldRowState::kHolds:
       return written && Names(answer.values, *written, model) ? HeldAfter::kAsWritten
-                                                               : HeldAfter::kAsBefore;
+                                                              : HeldAfter::kAsBefore;
     case framework::HeldRowState::kUnclear:
     case framework::HeldRowState::kNoAnswer:
       break;

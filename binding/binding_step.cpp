@@ -444,8 +444,8 @@ void CTessmarSTEP3::OnTransfer() {
     if (listed.contains(entry.ip))
       continue;
     if (!IsTransferable(entry)) {
-      if (m_nPortCount == 0 && IsValidBindingEntry(entry, std::numeric_limits<int>::max(),
-                                                   PortRule::kTyped))
+      if (m_nPortCount == 0 &&
+          IsValidBindingEntry(entry, std::numeric_limits<int>::max(), PortRule::kTyped))
         waitingForCount += (waitingForCount.empty() ? "" : ", ") + entry.ip;
       else
         ++invalid;

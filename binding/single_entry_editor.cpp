@@ -88,8 +88,7 @@ bool SingleEntryEditor::MacValid() {
   return false;
 }
 
-bool SingleEntryEditor::EditorPorts(int portCount, std::string& ports,
-                                    const std::string* listed) {
+bool SingleEntryEditor::EditorPorts(int portCount, std::string& ports, const std::string* listed) {
   if (controls_.allPorts.GetCheck() == BST_CHECKED) {
     ports = kAllPortsPrefix + std::to_string(portCount);
     return true;

@@ -68,7 +68,16 @@ const HostileCase kHostileCases[] = {
      "The switch's binding table could not be read, so nothing was written. Press Back, then "
      "Next, to read it again."},
     // Global settings not answered as asked: neither shown nor written.
-    {"GlobalsReordered", {}, {}, ReorderedGets(), false, kChangedRows, 56, {}, {}, true,
+    {"GlobalsReordered",
+     {},
+     {},
+     ReorderedGets(),
+     false,
+     kChangedRows,
+     56,
+     {},
+     {},
+     true,
      kAppliedAnew},
     {"GlobalsUnanswered",
      {},
@@ -117,7 +126,8 @@ const HostileCase kHostileCases[] = {
     {"RowOfAnotherAddress",
      [](platform::snmp::MemorySwitch& s) {
        Put(s, kTable + std::string("1.10.0.0.5"), Address(std::string("\x0A\0\0\x01", 4)));
-       Put(s, kTable + std::string("2.10.0.0.5"), Octets(std::string("\x00\x11\x22\x33\x44\x55", 6)));
+       Put(s, kTable + std::string("2.10.0.0.5"),
+           Octets(std::string("\x00\x11\x22\x33\x44\x55", 6)));
        Put(s, kTable + std::string("4.10.0.0.5"), Octets(std::string("\x01\0\0\0", 4)));
      },
      {},

@@ -15,8 +15,8 @@
 
 #include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
-#include "platform/ui/model.h"
 #include "platform/snmp/testing/recording_transport.h"
+#include "platform/ui/model.h"
 #include "platform/ui/reader_slot.h"
 
 namespace tessmar::tests {
@@ -395,8 +395,8 @@ TEST_F(BindingPageTest, DnsWaitsForTheSurveyAndTheCountToReachThePage) {
   UseModel("KRT4310");
   PutLoopbackHost();
   const auto gate = std::make_shared<GateTransport>(
-      agent_, RequestsTo("10.0.0.1", "1.3.6.1.4.1.171.12.23.3.2.1.1",
-                         platform::snmp::PduType::kGetNext));
+      agent_,
+      RequestsTo("10.0.0.1", "1.3.6.1.4.1.171.12.23.3.2.1.1", platform::snmp::PduType::kGetNext));
   transport_.emplace(gate);
   Run(kLab, [&](ModalDriver& run) {
     CTessmarSTEP3* page = OpenBindingPage(run, kAutoScan, nullptr, nullptr, false);

@@ -154,10 +154,10 @@ TEST_F(GlobalPageTest, AModeChangeKeepsPortsTheCountCannotConfirm) {
   });
   EXPECT_EQ(ui_.MessageTexts(), Texts{kApplied});
   bending->Bend({});
-  EXPECT_EQ(ReadBack(), (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
-                                                   kHeldSecond,
-                                                   {"10.0.0.9", "0011223344FF", "4,40", "Active",
-                                                    "ACL"}}));
+  EXPECT_EQ(ReadBack(),
+            (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                                       kHeldSecond,
+                                       {"10.0.0.9", "0011223344FF", "4,40", "Active", "ACL"}}));
 }
 
 // The console's device (a KRT4310, 28 ports) and a KRT4220 (52 ports)

@@ -26,7 +26,8 @@ class TwoTablesTest : public GlobalPageTest {
     first_ = &AddSwitch("10.0.0.1", "KRT4220");
     switch_ = &AddSwitch(kSecondSwitch, "KRT4220");
     model_ = framework::FindModelWithOids(BindingModels(), "KRT4220");
-    Put(*switch_, kTable + std::string("2.10.0.0.1"), Octets(std::string("\x00\xAA\xBB\xCC\xDD\x01", 6)));
+    Put(*switch_, kTable + std::string("2.10.0.0.1"),
+        Octets(std::string("\x00\xAA\xBB\xCC\xDD\x01", 6)));
     const std::string row = ".10.0.0.77";
     Put(*switch_, kTable + ("1" + row), Address(std::string("\x0A\0\0\x4D", 4)));
     Put(*switch_, kTable + ("2" + row), Octets(std::string("\x00\x11\x22\x33\x44\x77", 6)));
@@ -112,9 +113,9 @@ TEST_F(TwoTablesTest, ARestoredListGoesToTheSwitchChosen) {
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_TRUE(first_->SetLog().empty());
-  EXPECT_EQ(ReadBack(kSecondSwitch),
-            (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
-                                       kHeldSecond}));
+  EXPECT_EQ(
+      ReadBack(kSecondSwitch),
+      (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"}, kHeldSecond}));
 }
 
 }  // namespace

@@ -126,8 +126,8 @@ Rule AnswerLost(const std::string& oid, bool gets = false) {
                       std::optional<platform::snmp::Response> answer) {
     if (gets && request.type == platform::snmp::PduType::kGet)
       return std::optional<platform::snmp::Response>();
-    const bool named = request.type == platform::snmp::PduType::kSet &&
-                       !request.bindings.empty() && request.bindings[0].oid == lost;
+    const bool named = request.type == platform::snmp::PduType::kSet && !request.bindings.empty() &&
+                       request.bindings[0].oid == lost;
     return named ? std::optional<platform::snmp::Response>() : answer;
   };
 }
@@ -172,9 +172,7 @@ const LostCase kLostCases[] = {
          " The switch did not answer when asked again: binding 10.0.0.2 may have been removed."},
     // The create taken, its answer lost: written anew, with the switch's
     // default status.
-    {"CreationTaken",
-     false,
-     AnswerLost(kMacCell),
+    {"CreationTaken", false, AnswerLost(kMacCell),
      Joined({{"T.3.10.0.0.2=6"}, Created("10.0.0.2", "0011223344AB", "6000000000000000", "2")}),
      kHeldAnew,
      "Apply to Switch stopped: the switch did not answer binding 10.0.0.2. Not written: 52 port "
