@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "binding/binding_table_read.h"
 #include "binding/ip_text.h"
 #include "framework/switch_access/table_readers.h"
 
@@ -15,6 +16,8 @@ constexpr const char* kAcl = "ACL";
 // The values of the status and mode columns.
 constexpr const char* kFirstValue = "1";
 constexpr const char* kSecondValue = "2";
+// The binding table's cells before the status and the mode: IP, MAC, ports.
+constexpr std::size_t kFirstKeptCell = 3;
 
 bool HasOwnStatusColumn(const BindingModel& model) {
   return !model.statusColumn.empty() && model.statusColumn != model.rowStateColumn;
@@ -70,12 +73,15 @@ std::optional<BindingNow> WhatItNowIs(const ChosenSwitch& target, const BindingM
       framework::ReadScalars({target.ip, target.readCommunity, oids}, kinds);
   if (!values)
     return unknown;
-  BindingNow now{.ip = written.ip, .status = {}, .mode = {}, .known = true};
-  std::size_t at = 0;
-  if (!model.statusColumn.empty())
-    now.status = framework::ValueAt(*values, at++) == kFirstValue ? kInactive : kActive;
-  if (!model.modeColumn.empty())
-    now.mode = framework::ValueAt(*values, at) == kFirstValue ? kArp : kAcl;
+  // The cells as the binding table's reader takes them: IP, MAC and ports
+  // not asked, then the status and the mode.
+  BindingCells cells(kFirstKeptCell);
+  for (std::size_t at = 0; at < oids.size(); ++at) {
+    cells.push_back(values->IsRead(at) ? std::optional(framework::ValueAt(*values, at))
+                                       : std::nullopt);
+  }
+  const BindingEntry read = BindingEntryOf(cells, model);
+  const BindingNow now{.ip = written.ip, .status = read.status, .mode = read.mode, .known = true};
   const bool statusKept = held.status.empty() || now.status == held.status;
   const bool modeKept = written.mode.empty() || now.mode == written.mode;
   if (statusKept && modeKept)
