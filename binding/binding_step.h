@@ -259,7 +259,7 @@ class CTessmarSTEP3 : public CPropertyPage {
   // The switch the survey and the port count last read; the binding list
   // holds rows read from it unless it was restored from a file since.
   ChosenSwitch surveyed_;
-  bool listReadFromSwitch_ = false;
+  bool listReadFromSwitch_ = true;
   // A survey or port count was superseded unfinished when the page was left.
   bool surveyCut_ = false;
   bool countCut_ = false;
