@@ -380,7 +380,10 @@ ApplyStop CTessmarSTEP4::BindingStop(ApplyStep step, std::size_t at, const std::
   if (outcome != framework::SetOutcome::kNoAnswer)
     return stop;
   stop.unanswered = true;
-  const std::optional<BindingEntry> written = RowAt(m_rowsToWrite, ip);
+  // Before its creation, a binding the switch holds is the one it held (a
+  // mode change alone would otherwise pass for written).
+  const std::optional<BindingEntry> written =
+      step == ApplyStep::kCreate ? RowAt(m_rowsToWrite, ip) : std::nullopt;
   stop.heldAfter = AskBindingAgain(m_switch, *m_pModel, ip, written ? &*written : nullptr);
   // Written anew after all, with the switch's defaults for the rest.
   const std::optional<BindingEntry> held = RowAt(m_switchTable, ip);

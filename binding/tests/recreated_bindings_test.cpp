@@ -134,6 +134,7 @@ Rule AnswerLost(const std::string& oid, bool gets = false) {
 
 struct LostCase {
   const char* name;
+  bool modeOnly;        // the person gives 10.0.0.2 the mode ARP, not another MAC
   bool removalRefused;  // the switch does not take the destroy
   Rule rule;
   Texts sets;
@@ -153,17 +154,29 @@ const BindingEntry kHeldAnew = {"10.0.0.2", "0011223344AB", "2-3", "Active", "AC
 const LostCase kLostCases[] = {
     {"RemovalTaken",
      false,
+     false,
      AnswerLost(kDestroy),
      {"T.3.10.0.0.2=6"},
      std::nullopt,
      kRemovalLost + " 10.0.0.2 was removed and not written back."},
     {"RemovalNotTaken",
+     false,
+     true,
+     AnswerLost(kDestroy),
+     {"T.3.10.0.0.2=6"},
+     kHeldSecond,
+     kRemovalLost + " 10.0.0.2 is still on the switch as it was."},
+    // A mode change alone: the binding held is the one it was, not one
+    // written with the same MAC and ports.
+    {"ModeChangeRemovalNotTaken",
+     true,
      true,
      AnswerLost(kDestroy),
      {"T.3.10.0.0.2=6"},
      kHeldSecond,
      kRemovalLost + " 10.0.0.2 is still on the switch as it was."},
     {"AskedAgainUnanswered",
+     false,
      false,
      AnswerLost(kDestroy, true),
      {"T.3.10.0.0.2=6"},
@@ -172,7 +185,7 @@ const LostCase kLostCases[] = {
          " The switch did not answer when asked again: binding 10.0.0.2 may have been removed."},
     // The create taken, its answer lost: written anew, with the switch's
     // default status.
-    {"CreationTaken", false, AnswerLost(kMacCell),
+    {"CreationTaken", false, false, AnswerLost(kMacCell),
      Joined({{"T.3.10.0.0.2=6"}, Created("10.0.0.2", "0011223344AB", "6000000000000000", "2")}),
      kHeldAnew,
      "Apply to Switch stopped: the switch did not answer binding 10.0.0.2. Not written: 52 port "
@@ -193,7 +206,10 @@ TEST_P(LostAnswerTest, TheMessageSaysWhatTheSwitchHolds) {
     if (OpenBindingPage(run, kManually) == nullptr)
       return;
     ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 1));
-    ASSERT_TRUE(run.TypeText(kEditorMacId, kNewMac));
+    if (c.modeOnly)
+      ASSERT_TRUE(run.PickCombo(kEditorModeId, "ARP"));
+    else
+      ASSERT_TRUE(run.TypeText(kEditorMacId, kNewMac));
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
     bending->Bend(c.rule);
