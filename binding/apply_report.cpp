@@ -30,9 +30,36 @@ std::string Joined(const std::vector<std::string>& items) {
 
 // Where the switch stopped Apply and what of the plan it therefore did not
 // send.
+// What the switch holds of the binding whose request it did not answer, as
+// it showed when asked again.
+std::string HeldAfterReport(const ApplyPlan& plan, const ApplyStop& stop,
+                            const std::function<std::string(UINT)>& text) {
+  const std::string& ip = stop.item;
+  const auto listed = [&ip](const std::vector<std::string>& ips) {
+    return std::find(ips.begin(), ips.end(), ip) != ips.end();
+  };
+  // A MAC or port edit: the binding is removed, then created again.
+  const bool edit = listed(plan.removals) && listed(plan.entries);
+  const bool creating = stop.step == ApplyStep::kCreate;
+  switch (*stop.heldAfter) {
+    case HeldAfter::kAsBefore:
+      return " " + ip + text(kStillAsItWas);
+    case HeldAfter::kAsWritten:
+      return " " + ip + text(edit ? kWrittenAnew : kWrittenItem);
+    case HeldAfter::kLacks:
+      if (edit)
+        return " " + ip + text(kNotWrittenBack);
+      return " " + ip + text(creating ? kNotWrittenItem : kRemovedItem);
+    case HeldAfter::kNoAnswer:
+      break;
+  }
+  return text(kAskedAgainUnanswered) + ip +
+         text(creating && !edit ? kMayNotBeWritten : kMayBeRemoved);
+}
+
 std::string StopReport(const ApplyPlan& plan, const ApplyStop& stop,
                        const std::function<std::string(UINT)>& text) {
-  std::string report = text(kApplyStoppedMessage);
+  std::string report = text(stop.unanswered ? kApplyUnansweredMessage : kApplyStoppedMessage);
   switch (stop.step) {
     case ApplyStep::kRemove:
       report += text(kRemovalItem) + stop.item;
@@ -66,15 +93,37 @@ std::string StopReport(const ApplyPlan& plan, const ApplyStop& stop,
   if (!left.empty())
     report += text(kNotWrittenMessage) + Joined(left) + ".";
   // A binding destroyed to be created again, and not created: the switch
-  // has lost it.
+  // has lost it. The one whose creation went unanswered is said below, as
+  // the switch showed it.
   for (std::size_t created = 0; created < plan.entries.size(); ++created) {
     if (Sent(ApplyStep::kCreate, created, stop))
+      continue;
+    if (stop.heldAfter && stop.step == ApplyStep::kCreate && created == stop.at)
       continue;
     const std::string& ip = plan.entries[created];
     const auto removed = std::find(plan.removals.begin(), plan.removals.end(), ip);
     if (removed != plan.removals.end() &&
         Sent(ApplyStep::kRemove, static_cast<std::size_t>(removed - plan.removals.begin()), stop))
       report += " " + ip + text(kNotWrittenBack);
+  }
+  if (stop.heldAfter)
+    report += HeldAfterReport(plan, stop, text);
+  return report;
+}
+
+// The bindings created again that are not what the person left them.
+std::string ChangedReport(const std::vector<BindingNow>& changed,
+                          const std::function<std::string(UINT)>& text) {
+  std::string report;
+  for (const BindingNow& binding : changed) {
+    if (!binding.known) {
+      report += " " + binding.ip + text(kOwnStatusAndMode);
+      continue;
+    }
+    std::string now = binding.status;
+    if (!binding.mode.empty())
+      now += (now.empty() ? "" : ", ") + binding.mode;
+    report += " " + binding.ip + text(kNowIs) + now + ".";
   }
   return report;
 }
@@ -112,12 +161,13 @@ std::string ApplyReport(const ApplyPlan& plan, const ApplyStop* stop,
                         const std::function<std::string(UINT)>& text) {
   std::string report;
   if (stop) {
-    report = StopReport(plan, *stop, text);
+    report = StopReport(plan, *stop, text) + ChangedReport(plan.changed, text);
     // The changes Apply did not set out to write were not written either.
     if (!plan.notWritten.empty())
       report += text(kNotWrittenEither);
   } else {
-    report = text(plan.notWritten.empty() ? kAppliedMessage : kAppliedExceptMessage);
+    report = text(plan.notWritten.empty() ? kAppliedMessage : kAppliedExceptMessage) +
+             ChangedReport(plan.changed, text);
   }
   return report + UnwrittenReport(plan.notWritten, text);
 }

@@ -4,7 +4,12 @@
 // (no answer, an error status, an answer naming other objects): nothing
 // after it is sent, the save included. A binding Apply destroyed in order to
 // create it again, and did not create, is named as removed and not written
-// back. The binding changes Apply does not write at all (the model cannot
+// back. A binding request the switch did not answer is said so, with what
+// the switch holds of the binding when asked again: still as it was,
+// removed (and not written back), written (anew), or, when it did not
+// answer that either, that the binding may have been removed (or not
+// written). A binding created again that is not what the person left it is
+// named with what it now is. The binding changes Apply does not write at all (the model cannot
 // take them, or the row cannot be written as it stands) are named with
 // their reason, and "written and saved" is said only when there are none
 // (after a stop, the person is told that these were not written either).
@@ -14,6 +19,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +50,18 @@ inline constexpr UINT kPortsNotReadItems = 189;  // " The ports of these rows co
 inline constexpr UINT kMacNotValidItems = 190;   // " The MAC address of these rows is not ..."
 inline constexpr UINT kIpNotValidItems = 191;    // " These rows have no valid IP address: "
 inline constexpr UINT kNotWrittenEither = 192;   // " These binding changes were not written ..."
+// "Apply to Switch stopped: the switch did not answer "
+inline constexpr UINT kApplyUnansweredMessage = 196;
+inline constexpr UINT kNowIs = 197;                 // " is now "
+inline constexpr UINT kOwnStatusAndMode = 198;      // " was written anew with the switch's own ..."
+inline constexpr UINT kStillAsItWas = 199;          // " is still on the switch as it was."
+inline constexpr UINT kWrittenAnew = 200;           // " was written anew."
+inline constexpr UINT kRemovedItem = 201;           // " was removed."
+inline constexpr UINT kNotWrittenItem = 202;        // " was not written."
+inline constexpr UINT kWrittenItem = 203;           // " was written."
+inline constexpr UINT kAskedAgainUnanswered = 204;  // " The switch did not answer when asked ..."
+inline constexpr UINT kMayBeRemoved = 205;          // " may have been removed."
+inline constexpr UINT kMayNotBeWritten = 206;       // " may not have been written."
 
 // The steps of Apply to Switch, in the order it takes them.
 enum class ApplyStep { kRemove, kCreate, kPorts, kGlobals, kSave };
@@ -65,21 +83,48 @@ struct UnwrittenChange {
   friend bool operator==(const UnwrittenChange&, const UnwrittenChange&) = default;
 };
 
-// What Apply set out to send.
+// A binding Apply created again (a MAC or port edit) that is not what the
+// person left it: its status and mode as the switch now holds them (empty
+// where the model has no such column), or, `known` false, that it took the
+// switch's own.
+struct BindingNow {
+  std::string ip;
+  std::string status;
+  std::string mode;
+  bool known = false;
+  friend bool operator==(const BindingNow&, const BindingNow&) = default;
+};
+
+// What Apply set out to send, and the bindings it created again that are
+// not what the person left them.
 struct ApplyPlan {
   std::vector<std::string> removals;  // the addresses of the rows to destroy, in order
   std::vector<std::string> entries;   // the addresses of the rows to create, in order
   std::size_t ports = 0;              // port requests
   bool globals = false;               // a global settings request
   std::vector<UnwrittenChange> notWritten;
+  std::vector<BindingNow> changed;
+};
+
+// What a switch that did not answer a binding's removal or creation showed
+// when asked for the binding's row again.
+enum class HeldAfter {
+  kAsBefore,   // the binding as it was
+  kAsWritten,  // the binding as Apply wrote it
+  kLacks,      // no such binding
+  kNoAnswer,   // it did not answer that either
 };
 
 // Where the switch stopped Apply: the step, the position of the request in
-// it (from 0) and what it was about (an IP address, a port).
+// it (from 0) and what it was about (an IP address, a port). A request it
+// did not answer (`unanswered`) of a binding is followed by what the switch
+// showed of the binding when asked again (`heldAfter`).
 struct ApplyStop {
   ApplyStep step = ApplyStep::kSave;
   std::size_t at = 0;
   std::string item;
+  bool unanswered = false;
+  std::optional<HeldAfter> heldAfter;
 };
 
 // The message of an Apply that took `plan` through, or (`stop`) was stopped;

@@ -91,10 +91,12 @@ BindingEntry SplitBackupRow(std::string_view row) {
           std::string(pieces[pieces.size() - 2]), std::string(pieces.back())};
 }
 
-bool IsValidBindingEntry(const BindingEntry& entry, int portCount) {
-  return Ipv4Index(entry.ip) && IsMac(entry.mac) && !entry.port.empty() &&
-         framework::IsPortListWithin(entry.port, portCount) && OneOf(entry.status, kStatuses) &&
-         OneOf(entry.mode, kModes);
+bool IsValidBindingEntry(const BindingEntry& entry, int portCount, PortRule rule) {
+  const bool portsValid = rule == PortRule::kTyped
+                              ? framework::IsValidPortList(entry.port, portCount)
+                              : framework::IsPortListWithin(entry.port, portCount);
+  return Ipv4Index(entry.ip) && IsMac(entry.mac) && !entry.port.empty() && portsValid &&
+         OneOf(entry.status, kStatuses) && OneOf(entry.mode, kModes);
 }
 
 platform::Result<std::string> BindIniPath() {

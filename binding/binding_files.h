@@ -65,7 +65,12 @@ inline constexpr std::string_view kBackupSeparator = ",";
 // and ranges "a-b" joined by ",", each from 1 to `portCount`; no port is
 // valid while the count is 0, not known), the Status is empty, "Active" or
 // "InActive" and the Mode empty, "ARP" or "ACL".
-[[nodiscard]] bool IsValidBindingEntry(const BindingEntry& entry, int portCount);
+// With PortRule::kTyped the Port is checked as a typed port list is
+// (framework::IsValidPortList): a one-digit port is never compared with
+// `portCount`, so while the count is not known one-digit ports pass.
+enum class PortRule { kWithinCount, kTyped };
+[[nodiscard]] bool IsValidBindingEntry(const BindingEntry& entry, int portCount,
+                                       PortRule rule = PortRule::kWithinCount);
 
 // "bind.ini" of the current directory.
 [[nodiscard]] platform::Result<std::string> BindIniPath();

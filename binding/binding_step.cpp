@@ -1,6 +1,7 @@
 #include "binding/binding_step.h"
 
 #include <chrono>
+#include <limits>
 #include <unordered_set>
 #include <utility>
 
@@ -92,12 +93,14 @@ CTessmarSTEP3::CTessmarSTEP3(CTessmarWIZARD& sheet, const CTessmarSTEP1& deviceP
               BindingTableFailed();
             else
               SayScannedListCut();
+            OfferDns();
           }),
       m_auxReader(
           readers_, [this](const AuxRow& row) { AddAuxRow(row); },
           [this](DWORD) {
             // Host names done (or the port count): DNS may run again
-            // where the mode offers it.
+            // where the mode offers it, once the survey has reached the
+            // page too.
             OfferDns();
           }) {
   SetTemplateInstance(sheet.Context().resources);
@@ -139,16 +142,23 @@ BOOL CTessmarSTEP3::OnSetActive() {
   m_switch = devicePage_.Chosen();
   SelectModelOids();
   const TessmarModuleState& shared = sheet_.Shared();
+  // The lists belong to the switch they were read from: shown for another,
+  // the page reads it. A binding list restored from a file is the person's,
+  // not a switch's: it stays, and goes to the switch chosen.
+  const bool anotherSwitch = m_switch != surveyed_;
   if (MustRescan({.surveyMode = shared.SurveyMode,
                   .lastSurveyMode = m_nLastSurveyMode,
                   .range = sheet_.m_strFromIp + sheet_.m_strToIp,
                   .lastRange = m_strLastRange,
-                  .deviceChanged = shared.DeviceChanged,
+                  .anotherSwitch = anotherSwitch && listReadFromSwitch_,
                   .applied = sheet_.m_bApplied})) {
     StartScan();
+  } else if (anotherSwitch) {
+    SurveyKeepingTheList();
   } else {
     ReadWhatWasCut();
   }
+  OfferDns();
   framework::SetCaptionFont(groupFont_, m_scannedGroup);
   framework::SetCaptionFont(groupFont_, m_bindingGroup);
   framework::SetCaptionFont(groupFont_, m_editorGroup);
@@ -168,22 +178,42 @@ void CTessmarSTEP3::SupersedeReaders() {
   surveyCut_ = surveyCut_ || m_scanReader.IsReading();
   countCut_ = countCut_ || (auxReading && auxWork_ == AuxWork::kPortCount);
   readers_.SupersedeAll();
-  if (auxReading && auxWork_ == AuxWork::kHostNames)
-    OfferDns();
+  OfferDns();
 }
 
+// A count not known (cut, or the switch did not end its port walk) is read
+// again too.
 void CTessmarSTEP3::ReadWhatWasCut() {
   if (surveyCut_)
     ReadScannedEntriesAgain();
-  if (countCut_)
+  if (countCut_ || m_nPortCount == 0)
     StartCountPortsThread();
   surveyCut_ = countCut_ = false;
 }
 
+void CTessmarSTEP3::SurveyKeepingTheList() {
+  surveyed_ = m_switch;
+  m_nPortCount = 0;
+  surveyCut_ = countCut_ = false;
+  if (sheet_.Shared().SurveyMode != kManually) {
+    m_workList.DeleteAllItems();
+    m_scannedList.DeleteAllItems();
+    m_bRefreshOnly = true;
+    StartSurvey();
+  }
+  StartCountPortsThread();
+}
+
+// DNS looks up the scanned list's addresses: not before the survey and the
+// port count have reached the page (a press would cost the count), nor while
+// names are being looked up.
 void CTessmarSTEP3::OfferDns() {
+  // Stop is offered while names are being looked up.
+  if (m_auxReader.IsReading() && auxWork_ == AuxWork::kHostNames)
+    return;
   m_dnsProgress.ShowWindow(SW_HIDE);
   if (CWnd* dns = GetDlgItem(kDnsId))
-    dns->EnableWindow(sheet_.Shared().SurveyMode != kManually);
+    dns->EnableWindow(sheet_.Shared().SurveyMode != kManually && !readers_.IsAnyReading());
   if (CWnd* stop = GetDlgItem(kStopId))
     stop->EnableWindow(FALSE);
 }
@@ -217,7 +247,7 @@ void CTessmarSTEP3::StartScan() {
   for (const int id : {kEditorPortLabelId, kAllPortsId, kEditorPortId, kAddId})
     GetDlgItem(id)->ShowWindow(manual ? SW_SHOW : SW_HIDE);
   GetDlgItem(kAddId)->EnableWindow(manual);
-  for (const int id : {kSelectAllId, kScannedListId, kScannedGroupId, kDnsId, kSurveyRefreshId})
+  for (const int id : {kSelectAllId, kScannedListId, kScannedGroupId, kSurveyRefreshId})
     GetDlgItem(id)->EnableWindow(!manual);
   GetDlgItem(kStopId)->EnableWindow(FALSE);
 
@@ -229,6 +259,8 @@ void CTessmarSTEP3::StartScan() {
     m_strToIp = sheet_.m_strToIp;
   }
   ++surveysStarted_;
+  surveyed_ = m_switch;
+  listReadFromSwitch_ = true;
   surveyCut_ = countCut_ = false;
   // Not this switch's count until its own has been read.
   m_nPortCount = 0;
@@ -396,6 +428,8 @@ bool CTessmarSTEP3::ScannedRowUsable(int row) const {
 void CTessmarSTEP3::OnTransfer() {
   int checked = 0;
   int invalid = 0;
+  // Rows only the count, not known yet, refuses: ports above 9.
+  std::string waitingForCount;
   // Also the rows this click adds: each IP once.
   std::unordered_set<std::string> listed = editor_.ListedIps();
   for (int row = 0; row < m_scannedList.GetItemCount(); ++row) {
@@ -409,17 +443,35 @@ void CTessmarSTEP3::OnTransfer() {
                              .mode = {}};
     if (listed.contains(entry.ip))
       continue;
-    if (!IsValidBindingEntry(entry, m_nPortCount)) {
-      ++invalid;
+    if (!IsTransferable(entry)) {
+      if (m_nPortCount == 0 &&
+          IsValidBindingEntry(entry, std::numeric_limits<int>::max(), PortRule::kTyped))
+        waitingForCount += (waitingForCount.empty() ? "" : ", ") + entry.ip;
+      else
+        ++invalid;
       continue;
     }
     listed.insert(entry.ip);
     editor_.AppendRow(entry);
   }
+  std::string skipped;
+  if (invalid > 0)
+    skipped = std::to_string(invalid) + ModuleString(kTransferSkippedMessage);
+  if (!waitingForCount.empty())
+    skipped += (skipped.empty() ? "" : " ") + ModuleString(kCountNotKnownRowsMessage) +
+               waitingForCount + ".";
   if (checked == 0)
     AfxMessageBox(ModuleString(kSelectItemMessage), MB_OK);
-  else if (invalid > 0)
-    AfxMessageBox(std::to_string(invalid) + ModuleString(kTransferSkippedMessage), MB_OK);
+  else if (!skipped.empty())
+    AfxMessageBox(skipped, MB_OK);
+}
+
+// While the count is not known, a scanned port is checked as a typed one:
+// a one-digit port is never compared with the count.
+bool CTessmarSTEP3::IsTransferable(const BindingEntry& entry) const {
+  if (m_nPortCount == 0)
+    return IsValidBindingEntry(entry, m_nPortCount, PortRule::kTyped);
+  return IsValidBindingEntry(entry, m_nPortCount);
 }
 
 void CTessmarSTEP3::OnAdd() {
@@ -529,14 +581,17 @@ void CTessmarSTEP3::OnResolveNames() {
 }
 
 void CTessmarSTEP3::OnStop() {
-  GetDlgItem(kDnsId)->EnableWindow(TRUE);
-  GetDlgItem(kStopId)->EnableWindow(FALSE);
   m_auxReader.Supersede();
   m_dnsProgress.ShowWindow(SW_HIDE);
+  OfferDns();
 }
 
+// A count not known is read again with the survey.
 void CTessmarSTEP3::OnRefresh() {
   ReadScannedEntriesAgain();
+  if (m_nPortCount == 0 && !(m_auxReader.IsReading() && auxWork_ == AuxWork::kPortCount))
+    StartCountPortsThread();
+  OfferDns();
 }
 
 // The binding list is left alone, unless the switch's table has not been
@@ -556,7 +611,10 @@ void CTessmarSTEP3::OnBackup() {
 void CTessmarSTEP3::OnRestore() {
   RestoreBindings(
       *this, [this] { return m_nPortCount; },
-      [this](std::span<const BindingEntry> entries) { editor_.ReplaceRows(entries); },
+      [this](std::span<const BindingEntry> entries) {
+        editor_.ReplaceRows(entries);
+        listReadFromSwitch_ = false;
+      },
       [this](UINT id) { return ModuleString(id); });
 }
 
@@ -576,14 +634,12 @@ LRESULT CTessmarSTEP3::OnWizardNext() {
     return kStay;
   }
   m_nLastSurveyMode = sheet_.Shared().SurveyMode;
-  sheet_.Shared().DeviceChanged = false;
   return CPropertyPage::OnWizardNext();
 }
 
 LRESULT CTessmarSTEP3::OnWizardBack() {
   m_nLastSurveyMode = sheet_.Shared().SurveyMode;
   m_strLastRange = m_strFromIp + m_strToIp;
-  sheet_.Shared().DeviceChanged = false;
   return CPropertyPage::OnWizardBack();
 }
 

@@ -17,6 +17,18 @@
 // says both, or, when the walks read nothing either, that nothing could be
 // read from the switch.
 //
+// The lists belong to the switch they were read from: shown for another
+// switch than its survey read, the page surveys the one chosen, whatever
+// happened on the device page meanwhile, so that Next never saves one
+// switch's bindings for another. A binding list restored from a file is the
+// person's and goes to the switch chosen: it stays, and only the scanned
+// entries and the port count are read from the new switch.
+//
+// The port count: while it is not known, ">>" checks a scanned row's ports
+// as typed ports are checked (a one-digit port is never compared with the
+// count) and leaves out rows with ports above 9 saying that the count is
+// not known; Refresh, and showing the page again, read the count again.
+//
 // Editing: the single-entry editor (single_entry_editor.h) adds, updates
 // and deletes entries, and keeps the edit row on its entry through sorts
 // and insertions; Backup and Restore are backup_restore.h's.
@@ -27,7 +39,9 @@
 // leaves the page (Back, Next, Cancel) its reads are superseded: nothing of
 // them (rows, counts, messages) reaches any page, and the window thread
 // waits for none. A survey or port count so cut is read again when the page
-// is shown again (unless it surveys anew).
+// is shown again (unless it surveys anew). DNS is offered only once the
+// survey and the port count have reached the page: a look-up started sooner
+// would supersede the count.
 //
 // UI thread. The sheet and the device page must outlive the page.
 #pragma once
@@ -98,6 +112,7 @@ inline constexpr UINT kTableReadFailedMessage = 166;
 inline constexpr UINT kTableStillReadMessage = 167;
 inline constexpr UINT kScannedIncompleteMessage = 188;
 inline constexpr UINT kNothingReadMessage = 193;
+inline constexpr UINT kCountNotKnownRowsMessage = 195;
 
 class CTessmarSTEP3 : public CPropertyPage {
   DECLARE_DYNAMIC(CTessmarSTEP3)
@@ -162,12 +177,13 @@ class CTessmarSTEP3 : public CPropertyPage {
   // Columns of the three lists.
   BOOL OnInitDialog() override;
   // Back and Next; the switch copied; its model chosen; a survey started
-  // when MustRescan says; bold group captions.
+  // when MustRescan says (another switch than the one the list was read
+  // from among its reasons); bold group captions.
   BOOL OnSetActive() override;
   // Writes "bind.ini" (a file that cannot be written is reported and the
-  // page stays); records the mode; DeviceChanged cleared.
+  // page stays); records the mode.
   LRESULT OnWizardNext() override;
-  // Records the mode and the range; DeviceChanged cleared.
+  // Records the mode and the range.
   LRESULT OnWizardBack() override;
   // Supersedes the page's reads.
   BOOL OnKillActive() override;
@@ -205,10 +221,16 @@ class CTessmarSTEP3 : public CPropertyPage {
   void ReadScannedEntriesAgain();
   // Supersedes both slots, noting the survey and port count they cut.
   void SupersedeReaders();
-  // Reads again what leaving the page cut.
+  // Reads again what leaving the page cut, and a port count not known.
   void ReadWhatWasCut();
-  // DNS offered where the mode offers it; Stop and the progress bar not.
+  // Shown for another switch with a binding list restored from a file: the
+  // scanned entries and the port count read from this switch, the list kept.
+  void SurveyKeepingTheList();
+  // DNS offered where the mode offers it once no slot reads; Stop and the
+  // progress bar not. Nothing changes while names are being looked up.
   void OfferDns();
+  // ">>"'s check of a scanned row.
+  [[nodiscard]] bool IsTransferable(const BindingEntry& entry) const;
   void StartCountPortsThread();
   void AddSurveyRow(const SurveyRow& row);
   void AddScannedRows(const ScannedRows& rows);
@@ -234,6 +256,10 @@ class CTessmarSTEP3 : public CPropertyPage {
   // What the auxiliary slot's run does.
   enum class AuxWork { kPortCount, kHostNames };
   AuxWork auxWork_ = AuxWork::kPortCount;
+  // The switch the survey and the port count last read; the binding list
+  // holds rows read from it unless it was restored from a file since.
+  ChosenSwitch surveyed_;
+  bool listReadFromSwitch_ = true;
   // A survey or port count was superseded unfinished when the page was left.
   bool surveyCut_ = false;
   bool countCut_ = false;

@@ -80,14 +80,16 @@ std::optional<std::string> MacToSend(std::string_view text) {
   return std::string(text);
 }
 
-bool WriteBindingRow(const BindingEntry& row, const ChosenSwitch& target, const BindingModel& model,
-                     std::unique_ptr<CSnmpClass>& session) {
+framework::SetOutcome WriteBindingRow(const BindingEntry& row, const ChosenSwitch& target,
+                                      const BindingModel& model,
+                                      std::unique_ptr<CSnmpClass>& session) {
+  using framework::SetOutcome;
   if (model.writeSet == WriteSet::kNone)
-    return false;
+    return SetOutcome::kNotSent;
   const std::optional<std::string> index = Ipv4Index(row.ip);
   const std::optional<std::string> mac = MacToSend(row.mac);
   if (!index || !mac)
-    return false;
+    return SetOutcome::kNotSent;
   const std::string bitmap = PortBitmapText(row.port, model);
   session.reset();
 
@@ -100,7 +102,7 @@ bool WriteBindingRow(const BindingEntry& row, const ChosenSwitch& target, const 
   if (four)
     fits = fits && SetTzOid(records[3], std::string(model.modeColumn) + "." + *index);
   if (!fits)
-    return false;
+    return SetOutcome::kNotSent;
 
   session = std::make_unique<CSnmpClass>(nullptr, target.ip, target.readCommunity,
                                          target.writeCommunity, count, records, std::string());
@@ -110,7 +112,17 @@ bool WriteBindingRow(const BindingEntry& row, const ChosenSwitch& target, const 
   variables[2].m_strValue = kCreateAndGo;
   if (four)
     variables[3].m_strValue = row.mode == "ARP" ? "1" : "2";
-  return session->SendSnmp(kTzPduSetRequest) == 0;
+  switch (session->SendSnmp(kTzPduSetRequest)) {
+    case 0:
+      return SetOutcome::kTaken;
+    case kTzNoAnswer:
+      return SetOutcome::kNoAnswer;
+    case kTzNotSent:
+    case kTzUnsupported:
+      return SetOutcome::kNotSent;
+    default:
+      return SetOutcome::kRefused;
+  }
 }
 
 }  // namespace tessmar

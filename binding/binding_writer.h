@@ -13,6 +13,7 @@
 #include "binding/binding_files.h"
 #include "binding/binding_models.h"
 #include "binding/shared_state.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/snmp/tz_snmp_class.h"
 
 namespace tessmar {
@@ -28,12 +29,15 @@ namespace tessmar {
 [[nodiscard]] std::optional<std::string> MacToSend(std::string_view text);
 
 // Creates `row` on `target`'s switch: deletes `session` (the previous row's),
-// then builds, fills and sends a new one, which stays in `session`. True
-// when the switch took the row (answered the request without error). False
-// when it did not answer, answered with an error or named other objects, and
-// also, with nothing sent, for a model without a write set, a row whose IP or
-// MAC is not usable or whose OIDs would not fit their records.
-[[nodiscard]] bool WriteBindingRow(const BindingEntry& row, const ChosenSwitch& target,
-                                   const BindingModel& model, std::unique_ptr<CSnmpClass>& session);
+// then builds, fills and sends a new one, which stays in `session`.
+// kTaken when the switch took the row (answered the request without error);
+// kNoAnswer when nothing came back in time; kRefused when it answered with
+// an error or named other objects; kNotSent, with nothing sent, for a model
+// without a write set, a row whose IP or MAC is not usable or whose OIDs
+// would not fit their records (or values TzSnmp cannot send).
+[[nodiscard]] framework::SetOutcome WriteBindingRow(const BindingEntry& row,
+                                                    const ChosenSwitch& target,
+                                                    const BindingModel& model,
+                                                    std::unique_ptr<CSnmpClass>& session);
 
 }  // namespace tessmar

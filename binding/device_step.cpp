@@ -216,10 +216,6 @@ void CTessmarSTEP1::OnColumnClickDeviceList(NMHDR* header, LRESULT* result) {
 }
 
 LRESULT CTessmarSTEP1::OnWizardNext() {
-  // Recorded before the type is checked: a refused Next still counts.
-  const std::string lastIp = sheet_.m_strLastDeviceIp;
-  sheet_.m_strLastDeviceIp = m_strIp;
-  sheet_.Shared().DeviceChanged = lastIp != m_strIp;
   if (m_offeredTypes.FindStringExact(-1, m_strDeviceType) == CB_ERR) {
     AfxMessageBox(
         ModuleString(m_strDeviceType.empty() ? kSelectDeviceMessage : kNotDevelopedMessage), MB_OK);

@@ -77,8 +77,7 @@ class CTessmarSTEP1 : public CPropertyPage {
   BOOL OnInitDialog() override;
   // Next only.
   BOOL OnSetActive() override;
-  // Records the chosen address in the sheet and whether it changed, then
-  // refuses an empty or not offered device type with its message.
+  // Refuses an empty or not offered device type with its message.
   LRESULT OnWizardNext() override;
   // Forgets the chosen address and device type.
   void OnCancel() override;

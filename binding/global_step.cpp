@@ -2,8 +2,10 @@
 
 #include <chrono>
 
+#include "binding/asked_again.h"
 #include "binding/binding_writer.h"
 #include "binding/port_ini.h"
+#include "binding/recreated_binding.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
 #include "platform/resources/resources.h"
@@ -333,7 +335,9 @@ void CTessmarSTEP4::OnApplyToSwitch() {
             .entries = Addresses(changes.toWrite),
             .ports = ports.size(),
             .globals = !globals.empty(),
-            .notWritten = changes.notWritten};
+            .notWritten = changes.notWritten,
+            .changed = {}};
+    changed_.clear();
     m_progress.ShowWindow(SW_SHOW);
     m_progress.SetRange32(0, kProgressEnd);
     m_progress.SetPos(0);
@@ -348,6 +352,7 @@ void CTessmarSTEP4::OnApplyToSwitch() {
     if (!stop)
       stop = SaveConfiguration();
     sheet_.m_bApplied = true;
+    plan.changed = changed_;
     m_progress.ShowWindow(SW_HIDE);
   }
   // The switch's table has changed: a further Apply compares with it as it
@@ -358,6 +363,40 @@ void CTessmarSTEP4::OnApplyToSwitch() {
       MB_OK | (stop ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
 }
 
+// The row of `table` at `ip`; nothing when it has none.
+std::optional<BindingEntry> CTessmarSTEP4::RowAt(const CListCtrl& table, const std::string& ip) {
+  for (const BindingEntry& row : TableRows(table)) {
+    if (row.ip == ip)
+      return row;
+  }
+  return std::nullopt;
+}
+
+// A request of a binding the switch did not answer: the switch may have
+// taken it, so the person is told what it holds when asked again.
+ApplyStop CTessmarSTEP4::BindingStop(ApplyStep step, std::size_t at, const std::string& ip,
+                                     framework::SetOutcome outcome) {
+  ApplyStop stop{.step = step, .at = at, .item = ip};
+  if (outcome != framework::SetOutcome::kNoAnswer)
+    return stop;
+  stop.unanswered = true;
+  // Before its creation, a binding the switch holds is the one it held (a
+  // mode change alone would otherwise pass for written).
+  const std::optional<BindingEntry> written =
+      step == ApplyStep::kCreate ? RowAt(m_rowsToWrite, ip) : std::nullopt;
+  stop.heldAfter = AskBindingAgain(m_switch, *m_pModel, ip, written ? &*written : nullptr);
+  // Written anew after all, with the switch's defaults for the rest.
+  const std::optional<BindingEntry> held = RowAt(m_switchTable, ip);
+  if (stop.heldAfter == HeldAfter::kAsWritten && held && written)
+    NoteWhatItNowIs(*held, *written);
+  return stop;
+}
+
+void CTessmarSTEP4::NoteWhatItNowIs(const BindingEntry& held, const BindingEntry& written) {
+  if (std::optional<BindingNow> now = WhatItNowIs(m_switch, *m_pModel, held, written))
+    changed_.push_back(std::move(*now));
+}
+
 std::optional<ApplyStop> CTessmarSTEP4::DeleteSwitchBindings() {
   const std::vector<BindingEntry> rows = TableRows(m_rowsToRemove);
   framework::SwitchWriter writer(m_switch.ip, m_switch.writeCommunity);
@@ -366,19 +405,34 @@ std::optional<ApplyStop> CTessmarSTEP4::DeleteSwitchBindings() {
     const std::optional<framework::SetRequest> request = DestroyRequest(rows[i], *m_pModel);
     if (!request)
       continue;
-    if (!writer.Send(*request))
-      return ApplyStop{.step = ApplyStep::kRemove, .at = i, .item = rows[i].ip};
+    if (const framework::SetOutcome outcome = writer.Deliver(*request);
+        outcome != framework::SetOutcome::kTaken)
+      return BindingStop(ApplyStep::kRemove, i, rows[i].ip, outcome);
     platform::snmp::Pause(kAfterDestroy);
   }
   return std::nullopt;
 }
 
+// A binding created again for a MAC or port edit gets back, right after its
+// create, what the person did not change; what could not be given back is
+// told.
 std::optional<ApplyStop> CTessmarSTEP4::WriteBindingTable() {
   const std::vector<BindingEntry> rows = TableRows(m_rowsToWrite);
+  framework::SwitchWriter writer(m_switch.ip, m_switch.writeCommunity);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     m_progress.SetPos(Progress(kDestroyedAt, kWrittenAt - kDestroyedAt, i + 1, rows.size()));
-    if (!WriteBindingRow(rows[i], m_switch, *m_pModel, m_pSession))
-      return ApplyStop{.step = ApplyStep::kCreate, .at = i, .item = rows[i].ip};
+    if (const framework::SetOutcome outcome =
+            WriteBindingRow(rows[i], m_switch, *m_pModel, m_pSession);
+        outcome != framework::SetOutcome::kTaken)
+      return BindingStop(ApplyStep::kCreate, i, rows[i].ip, outcome);
+    const std::optional<BindingEntry> held = RowAt(m_switchTable, rows[i].ip);
+    if (held && RowAt(m_rowsToRemove, rows[i].ip)) {
+      bool allGivenBack = GivesBackEverything(*m_pModel);
+      for (const framework::SetRequest& request : GiveBackRequests(*held, rows[i], *m_pModel))
+        allGivenBack = writer.Send(request) && allGivenBack;
+      if (!allGivenBack)
+        NoteWhatItNowIs(*held, rows[i]);
+    }
     platform::snmp::Pause(kAfterCreate);
   }
   return std::nullopt;

@@ -8,7 +8,11 @@
 // still being read, and writes nothing (saying so) when that read did not
 // reach the table's end (a read that did not shows none of its rows). It
 // stops at the first request the switch does not accept and tells the
-// person what was not written, or that everything was (apply_report.h).
+// person what was not written, or that everything was (apply_report.h); a
+// binding request the switch did not answer is followed by asking the
+// switch for that binding again (asked_again.h), and a binding created again
+// for a MAC or port edit gets back what the person did not change
+// (recreated_binding.h).
 // Each Apply ends by reading the switch's binding table again, as on
 // arrival: a further Apply compares with the table as it then is. A global
 // setting the switch did not give shows no entry and is written only once
@@ -151,6 +155,14 @@ class CTessmarSTEP4 : public CPropertyPage {
   [[nodiscard]] std::optional<ApplyStop> WritePortSettings(const std::vector<PortWrite>& ports);
   [[nodiscard]] std::optional<ApplyStop> WriteGlobalSettings(const framework::SetRequest& request);
   [[nodiscard]] std::optional<ApplyStop> SaveConfiguration();
+  // Where a binding's request stopped Apply, and, when the switch did not
+  // answer it, what it holds of the binding when asked again.
+  [[nodiscard]] ApplyStop BindingStop(ApplyStep step, std::size_t at, const std::string& ip,
+                                      framework::SetOutcome outcome);
+  // A binding created again: noted when it is not what the person left it.
+  void NoteWhatItNowIs(const BindingEntry& held, const BindingEntry& written);
+  [[nodiscard]] static std::optional<BindingEntry> RowAt(const CListCtrl& table,
+                                                         const std::string& ip);
   [[nodiscard]] framework::ReadTarget Target(std::vector<std::string> oids) const;
   [[nodiscard]] std::string ModuleString(UINT id) const;
 
@@ -158,6 +170,9 @@ class CTessmarSTEP4 : public CPropertyPage {
   const CTessmarSTEP1& devicePage_;
   CFont captionFont_;
   bool switchTableRead_ = false;
+  // The bindings this Apply created again that are not what the person
+  // left them.
+  std::vector<BindingNow> changed_;
   // The page's slots; it outlives them.
   platform::ui::ReaderGroup readers_;
   // Last: superseded before the members their handlers touch go.

@@ -6,7 +6,7 @@ namespace tessmar {
 
 bool MustRescan(const RescanFacts& facts) {
   return facts.surveyMode != facts.lastSurveyMode ||
-         (facts.surveyMode == kScanMode && facts.range != facts.lastRange) || facts.deviceChanged ||
+         (facts.surveyMode == kScanMode && facts.range != facts.lastRange) || facts.anotherSwitch ||
          facts.applied;
 }
 

@@ -10,13 +10,14 @@ struct RescanFacts {
   int lastSurveyMode = 0;      // the mode recorded when the page was last left (0 at first)
   std::string range;           // the sheet's From IP followed directly by its To IP
   std::string lastRange;       // the page's range recorded when it was last left by Back
-  bool deviceChanged = false;  // DeviceChanged
+  bool anotherSwitch = false;  // shown for another switch than the one its list was read from
   bool applied = false;        // Apply to Switch wrote the switch (CTessmarWIZARD::m_bApplied)
 };
 
 // True when any holds: the mode differs from the last one recorded; Scan
-// Mode with a range other than the one recorded on the last Back; another
-// switch was chosen; Apply to Switch ran. The first activation always
+// Mode with a range other than the one recorded on the last Back; the page
+// is shown for another switch than the one its list was read from; Apply to
+// Switch ran. The first activation always
 // rescans, since no mode was recorded.
 [[nodiscard]] bool MustRescan(const RescanFacts& facts);
 

@@ -22,9 +22,6 @@ enum SurveyModeValue : int {
 // UI thread only; worker threads never touch them.
 struct TessmarModuleState {
   int SurveyMode = kNoSurveyMode;
-  // Set by the device page's Next when another switch was chosen than the
-  // time before; cleared when the binding table page is left.
-  bool DeviceChanged = false;
 };
 
 // The module's instance.

@@ -1,5 +1,6 @@
 #include "binding/single_entry_editor.h"
 
+#include <limits>
 #include <utility>
 
 #include "binding/binding_writer.h"
@@ -87,15 +88,21 @@ bool SingleEntryEditor::MacValid() {
   return false;
 }
 
-bool SingleEntryEditor::EditorPorts(int portCount, std::string& ports) {
+bool SingleEntryEditor::EditorPorts(int portCount, std::string& ports, const std::string* listed) {
   if (controls_.allPorts.GetCheck() == BST_CHECKED) {
     ports = kAllPortsPrefix + std::to_string(portCount);
     return true;
   }
   ports = controls_.port.GetWindowText();
+  // Ports left as the entry lists them are its own: they are not checked again.
+  if (listed && ports == *listed)
+    return true;
   if (!ports.empty() && framework::IsValidPortList(ports, portCount))
     return true;
-  AfxMessageBox(text_(kPortInputError), MB_OK);
+  // A port list that only a count not known yet refuses says so.
+  const bool waitsForCount = portCount == 0 && !ports.empty() &&
+                             framework::IsValidPortList(ports, std::numeric_limits<int>::max());
+  AfxMessageBox(text_(waitsForCount ? kPortCountNotKnownMessage : kPortInputError), MB_OK);
   controls_.port.SetFocus();
   return false;
 }
@@ -112,7 +119,7 @@ void SingleEntryEditor::Add(int portCount) {
     return;
   }
   std::string ports;
-  if (!EditorPorts(portCount, ports))
+  if (!EditorPorts(portCount, ports, nullptr))
     return;
   InsertRow(0, {.ip = ip,
                 .mac = controls_.mac.GetWindowText(),
@@ -151,7 +158,8 @@ void SingleEntryEditor::Update(int portCount, bool manual) {
   if (!MacValid())
     return;
   std::string ports;
-  if (!EditorPorts(portCount, ports))
+  const std::string listedPorts = list.GetItemText(editRow, kBindingPort);
+  if (!EditorPorts(portCount, ports, &listedPorts))
     return;
   list.SetItemText(editRow, kBindingMode, mode);
   list.SetItemText(editRow, kBindingMac, controls_.mac.GetWindowText());

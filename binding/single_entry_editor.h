@@ -16,8 +16,11 @@
 //   then asks for a row.
 // - The checks, in the order Add makes them: the MAC (12 hexadecimal
 //   digits), the address (Ipv4Index), the ports (a port list of the
-//   switch's ports, or "1-<count>" with All Ports ticked). The first that
-//   fails says why (string table, OK button) and puts the focus on its box.
+//   switch's ports, or "1-<count>" with All Ports ticked; a one-digit port
+//   is never compared with the count, and while the count is not known a
+//   port above 9 is refused for that reason). The first that fails says
+//   why (string table, OK button) and puts the focus on its box. Update
+//   does not check again the ports of an entry the person left as listed.
 //
 // UI thread. The controls belong to the page and must outlive the editor;
 // `text` gives a message's text from its string id.
@@ -40,6 +43,7 @@ inline constexpr UINT kInvalidMacMessage = 131;
 inline constexpr UINT kInvalidIpAddressMessage = 137;
 inline constexpr UINT kInputPortMessage = 138;
 inline constexpr UINT kSelectRowMessage = 155;
+inline constexpr UINT kPortCountNotKnownMessage = 194;
 
 // Columns of the binding list.
 enum BindingColumn : int { kBindingIp, kBindingMac, kBindingPort, kBindingStatus, kBindingMode };
@@ -88,8 +92,10 @@ class SingleEntryEditor {
 
  private:
   // The port text the boxes stand for; false after telling the person why
-  // it is not a port list.
-  [[nodiscard]] bool EditorPorts(int portCount, std::string& ports);
+  // it is not a port list (a port above 9 while the count is not known: that
+  // the count is not known). `listed`: the edited entry's ports, which pass
+  // unchecked when the Port box still holds them.
+  [[nodiscard]] bool EditorPorts(int portCount, std::string& ports, const std::string* listed);
   [[nodiscard]] bool MacValid();
   // The row of the entry the boxes were filled from; -1 when there is none.
   [[nodiscard]] int EditRow() const;

@@ -185,11 +185,17 @@ DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<Surve
     const bool autoScan = target.surveyMode == kAutoScan;
     Walked<ForwardingEntry> forwarding;
     Walked<ArpEntry> arp;
+    // A run superseded during its first walk does not start the second:
+    // on a silent switch that would cost a second time-out.
     if (autoScan) {
       forwarding = WalkForwarding(target, context);
+      if (context.StopRequested())
+        return framework::kReaderDone;
       arp = WalkArp(target, context);
     } else {
       arp = WalkArp(target, context);
+      if (context.StopRequested())
+        return framework::kReaderDone;
       forwarding = WalkForwarding(target, context);
     }
     if (context.StopRequested())

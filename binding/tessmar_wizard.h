@@ -1,7 +1,6 @@
 // CTessmarWIZARD: the binding wizard's sheet. It carries what the pages hand
-// one another (the survey range, the last chosen switch's address, whether
-// Apply to Switch ran) and reaches the module-wide state; the chosen switch
-// itself stays on the device page.
+// one another (the survey range, whether Apply to Switch ran) and reaches
+// the module-wide state; the chosen switch itself stays on the device page.
 //
 // UI thread. Lives for one run of the command, with its pages.
 #pragma once
@@ -29,8 +28,6 @@ class CTessmarWIZARD : public CPropertySheet {
   // texts; empty until then).
   std::string m_strFromIp;
   std::string m_strToIp;
-  // The switch address the device page's last Next took.
-  std::string m_strLastDeviceIp;
   // Apply to Switch wrote the switch since the global parameter page was
   // last shown.
   bool m_bApplied = false;

@@ -47,7 +47,7 @@ const UnwrittenCase kUnwrittenCases[] = {
     {"MacNotRead",
      "KRT4220",
      [](platform::snmp::MemorySwitch& s) {
-       Put(s, kTable + std::string("2.10.0.0.1"), Octets("\x00\x11\x22\x33\x44"));
+       Put(s, kTable + std::string("2.10.0.0.1"), Octets(std::string("\x00\x11\x22\x33\x44", 5)));
      },
      {{"10.0.0.1", "", "1", "", "ACL"}, kSecond, kWideNinth},
      "The MAC address of these rows could not be read: 10.0.0.1."},
@@ -129,7 +129,8 @@ TEST_F(GlobalPageTest, AFurtherApplyComparesWithTheTableReadAfterTheLast) {
     EXPECT_EQ(BindingSets(Apply(run)),
               Joined({{"T.3.10.0.0.1=6"},
                       Created("10.0.0.20", "001122334406", "0100000000000000", "2"),
-                      Created("10.0.0.1", "001122334401", "0200000000000000", "1")}));
+                      Created("10.0.0.1", "001122334401", "0200000000000000", "1"),
+                      {"T.5.10.0.0.1=2"}}));
     ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(BindingSets(Apply(run)), Texts{});
 

@@ -40,7 +40,7 @@ struct HostileCase {
   Texts notSent;  // port SETs that must not go out
   Texts globalSets;
   bool saved;
-  const char* message;
+  std::string message;
   friend void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -48,9 +48,12 @@ const Texts kChangedRows = {"T.3.10.0.0.2=6", "T.3.10.0.0.9=6", "T.2.10.0.0.2=00
                             "T.4.10.0.0.2=40000000", "T.3.10.0.0.2=4"};
 const Texts kGlobalSets = {"1.3.6.1.4.1.171.12.23.1.1.0=2", "1.3.6.1.4.1.171.12.23.1.4.0=2"};
 constexpr const char* kSaveSet = "1.3.6.1.4.1.171.12.1.2.6.0=5";
+// The model has no status or mode column to give 10.0.0.2's back with.
+const std::string kAppliedAnew =
+    std::string(kApplied) + " 10.0.0.2 was written anew with the switch's own status and mode.";
 
 const HostileCase kHostileCases[] = {
-    {"Honest", {}, {}, {}, false, kChangedRows, 56, {}, kGlobalSets, true, kApplied},
+    {"Honest", {}, {}, {}, false, kChangedRows, 56, {}, kGlobalSets, true, kAppliedAnew},
     // The switch's table answered too late after its first row: not read.
     {"TableLate",
      {},
@@ -65,7 +68,17 @@ const HostileCase kHostileCases[] = {
      "The switch's binding table could not be read, so nothing was written. Press Back, then "
      "Next, to read it again."},
     // Global settings not answered as asked: neither shown nor written.
-    {"GlobalsReordered", {}, {}, ReorderedGets(), false, kChangedRows, 56, {}, {}, true, kApplied},
+    {"GlobalsReordered",
+     {},
+     {},
+     ReorderedGets(),
+     false,
+     kChangedRows,
+     56,
+     {},
+     {},
+     true,
+     kAppliedAnew},
     {"GlobalsUnanswered",
      {},
      {},
@@ -76,8 +89,9 @@ const HostileCase kHostileCases[] = {
      {},
      {},
      true,
-     kApplied},
+     kAppliedAnew},
     // Reads answered, writes not: the first destroy goes out, then nothing.
+    // The switch took it: asked again, it lacks the binding.
     {"WritesUnanswered",
      {},
      {},
@@ -88,9 +102,9 @@ const HostileCase kHostileCases[] = {
      {},
      {},
      false,
-     "Apply to Switch stopped: the switch did not accept the removal of binding 10.0.0.2. Not "
+     "Apply to Switch stopped: the switch did not answer the removal of binding 10.0.0.2. Not "
      "written: 1 binding removal(s), 1 binding entry(ies), 28 port setting(s), the global "
-     "settings, the configuration save."},
+     "settings, the configuration save. 10.0.0.2 was removed and not written back."},
     {"CreateRefused",
      [](platform::snmp::MemorySwitch& s) {
        s.Refuse(*platform::snmp::ParseOid(kTable + std::string("2.10.0.0.2")));
@@ -112,8 +126,9 @@ const HostileCase kHostileCases[] = {
     {"RowOfAnotherAddress",
      [](platform::snmp::MemorySwitch& s) {
        Put(s, kTable + std::string("1.10.0.0.5"), Address(std::string("\x0A\0\0\x01", 4)));
-       Put(s, kTable + std::string("2.10.0.0.5"), Octets("\x00\x11\x22\x33\x44\x55"));
-       Put(s, kTable + std::string("4.10.0.0.5"), Octets("\x01\0\0\0"));
+       Put(s, kTable + std::string("2.10.0.0.5"),
+           Octets(std::string("\x00\x11\x22\x33\x44\x55", 6)));
+       Put(s, kTable + std::string("4.10.0.0.5"), Octets(std::string("\x01\0\0\0", 4)));
      },
      {},
      {},
@@ -139,7 +154,7 @@ const HostileCase kHostileCases[] = {
      {hostile::kPortState + "2=3", hostile::kPortZeroIp + "3=2"},
      kGlobalSets,
      true,
-     kApplied},
+     kAppliedAnew},
     // The binding table page could not read 10.0.0.2's ports (an INTEGER
     // where its bitmap belongs); the global page then reads them: the row is
     // neither destroyed nor created again on no port.
@@ -148,7 +163,7 @@ const HostileCase kHostileCases[] = {
        Put(s, kTable + std::string("4.10.0.0.2"), Integer(96));
      },
      [](platform::snmp::MemorySwitch& s) {
-       Put(s, kTable + std::string("4.10.0.0.2"), Octets("\x60\0\0\0"));
+       Put(s, kTable + std::string("4.10.0.0.2"), Octets(std::string("\x60\0\0\0", 4)));
      },
      {},
      true,

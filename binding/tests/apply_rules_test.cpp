@@ -10,6 +10,7 @@
 #include "binding/apply_requests.h"
 #include "binding/binding_writer.h"
 #include "binding/ip_text.h"
+#include "binding/tests/tessmar_fixture.h"
 #include "binding/value_texts.h"
 #include "framework/feature_page/model_table.h"
 
@@ -255,6 +256,38 @@ TEST(BindingRules, TheReportNamesEveryChangeNotWritten) {
             "Ports not read: 10.0.0.2.");
   EXPECT_EQ(ApplyReport(plan, nullptr, text),
             "Written but: No address: \"\". Ports not read: 10.0.0.2.");
+}
+
+// A binding request the switch did not answer: what the switch showed when
+// asked again, for a binding Apply only removes or only creates (a MAC or
+// port edit's are played through the pages).
+TEST(BindingRules, AnUnansweredRequestIsReportedAsTheSwitchHoldsTheBinding) {
+  const struct {
+    ApplyStep step;
+    HeldAfter held;
+    const char* said;
+  } cases[] = {
+      {ApplyStep::kRemove, HeldAfter::kLacks, " 10.0.0.9 was removed."},
+      {ApplyStep::kRemove, HeldAfter::kAsBefore, " 10.0.0.9 is still on the switch as it was."},
+      {ApplyStep::kRemove, HeldAfter::kNoAnswer,
+       " The switch did not answer when asked again: binding 10.0.0.9 may have been removed."},
+      {ApplyStep::kCreate, HeldAfter::kAsWritten, " 10.0.0.9 was written."},
+      {ApplyStep::kCreate, HeldAfter::kLacks, " 10.0.0.9 was not written."},
+      {ApplyStep::kCreate, HeldAfter::kNoAnswer,
+       " The switch did not answer when asked again: binding 10.0.0.9 may not have been "
+       "written."},
+  };
+  for (const auto& c : cases) {
+    const bool removal = c.step == ApplyStep::kRemove;
+    ApplyPlan plan;
+    (removal ? plan.removals : plan.entries).push_back("10.0.0.9");
+    const ApplyStop stop = {
+        .step = c.step, .at = 0, .item = "10.0.0.9", .unanswered = true, .heldAfter = c.held};
+    EXPECT_EQ(ApplyReport(plan, &stop, &tests::TessmarString),
+              std::string("Apply to Switch stopped: the switch did not answer ") +
+                  (removal ? "the removal of binding" : "binding") +
+                  " 10.0.0.9. Not written: the configuration save." + c.said);
+  }
 }
 
 TEST(BindingRules, AMacIsSixBytes) {

@@ -45,6 +45,7 @@ struct WriterModel {
   int portsColumn;
   bool fourRecords;
   bool wide;
+  bool statusColumn;  // a status column apart from the row state
   std::size_t ports;
   Texts globals;  // the global request, as sent
   const char* save;
@@ -79,6 +80,19 @@ class ApplyTest : public GlobalPageTest,
       records.push_back("T.6." + ip + "=" + row->mode);
     return records;
   }
+
+  // A binding created again for its MAC or ports gets its status back,
+  // where the model has a status column: the SET right after its create.
+  Texts GivenBack(const std::string& ip) const {
+    const WriterModel& m = std::get<0>(GetParam());
+    const ApplyCase& c = ApplyCases()[std::get<1>(GetParam())];
+    const bool recreated =
+        std::find(c.destroyed.begin(), c.destroyed.end(), ip) != c.destroyed.end();
+    if (!m.statusColumn || !recreated)
+      return {};
+    // The switch's statuses: 10.0.0.1 Active, 10.0.0.2 InActive.
+    return {"T.5." + ip + "=" + (ip == "10.0.0.2" ? "1" : "2")};
+  }
 };
 
 TEST_P(ApplyTest, SendsDestroysCreatesPortsGlobalsAndSaveInOrder) {
@@ -94,8 +108,8 @@ TEST_P(ApplyTest, SendsDestroysCreatesPortsGlobalsAndSaveInOrder) {
       for (const std::string& ip : c.destroyed)
         expected.push_back("T." + std::to_string(m.stateColumn) + "." + ip + "=6");
       for (const std::string& ip : c.created) {
-        const Texts records = Creation(ip);
-        expected.insert(expected.end(), records.begin(), records.end());
+        for (const Texts& records : {Creation(ip), GivenBack(ip)})
+          expected.insert(expected.end(), records.begin(), records.end());
       }
       ASSERT_GE(log.size(), expected.size()) << c.name;
       EXPECT_EQ(Texts(log.begin(), log.begin() + static_cast<long>(expected.size())), expected)
@@ -122,7 +136,8 @@ TEST_P(ApplyTest, SendsDestroysCreatesPortsGlobalsAndSaveInOrder) {
 // of its own, each created row one request of its records, each port one
 // request of its state and zero IP, the global settings one request and the
 // save one; every request with the write community, sent once (no retry),
-// the rows through TzSnmp with its time-out, the rest with the writers'.
+// the rows through TzSnmp with its time-out, the rest (a re-created row's
+// status given back among them) with the writers'.
 TEST_P(ApplyTest, SendsEachGroupInOneRequestWithTheWriteCommunityAndItsTimeOut) {
   const WriterModel& m = std::get<0>(GetParam());
   const ApplyCase& c = ApplyCases()[std::get<1>(GetParam())];
@@ -148,8 +163,11 @@ TEST_P(ApplyTest, SendsEachGroupInOneRequestWithTheWriteCommunityAndItsTimeOut) 
     Texts expected;
     for (const std::string& ip : c.destroyed)
       expected.push_back(set(3000, {"T." + std::to_string(m.stateColumn) + "." + ip + "=6"}));
-    for (const std::string& ip : c.created)
+    for (const std::string& ip : c.created) {
       expected.push_back(set(5000, Creation(ip)));
+      if (const Texts givenBack = GivenBack(ip); !givenBack.empty())
+        expected.push_back(set(3000, givenBack));
+    }
     for (std::size_t port = 1; port <= m.ports; ++port) {
       Texts cells;
       for (const char* column :
@@ -187,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                      4,
                                                      true,
                                                      true,
+                                                     true,
                                                      52,
                                                      {"1.3.6.1.4.1.171.12.23.1.1.0=2",
                                                       "1.3.6.1.4.1.171.12.23.1.2.0=3",
@@ -195,6 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          WriterModel{"KVN4420-10",
                                                      3,
                                                      4,
+                                                     false,
                                                      false,
                                                      false,
                                                      28,

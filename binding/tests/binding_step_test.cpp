@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
-#include <thread>
 #include <utility>
 
 #include "binding/tests/holding_transport.h"
 #include "binding/tests/tessmar_fixture.h"
+#include "platform/snmp/testing/recording_transport.h"
 #include "platform/ui/model.h"
 #include "platform/ui/reader_slot.h"
 
@@ -94,15 +94,6 @@ class BindingPageTest : public TessmarWizardTest {
     put("1.3.6.1.2.1.17.4.3.1.3.0.17.34.51.69.255", Integer(3));
     put("1.3.6.1.2.1.4.22.1.2.1.127.0.0.1", Octets(mac));
     put("1.3.6.1.2.1.4.22.1.3.1.127.0.0.1", Address(std::string("\x7F\0\0\x01", 4)));
-  }
-
-  // A run stopped while held ends its walk at the next row once let go: a
-  // bounded wait for its requests to stop, before the switch goes.
-  void WaitForRequestsToStop() const {
-    for (int waited = 0, seen = -1; waited < 50 && switch_->RequestCount() != seen; ++waited) {
-      seen = switch_->RequestCount();
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
   }
 
   platform::snmp::MemorySwitch* switch_ = nullptr;
@@ -352,21 +343,84 @@ TEST_F(BindingPageTest, RefreshKeepsTheBindingListAndHeadersSortIt) {
 }
 
 // Closing the wizard while the survey still walks does not wait for the
-// walk: the page stops its slots, waiting at most their join limit.
+// walk: Cancel returns at once, far sooner than any wait for a reader
+// thread would let it (the walk stays held until the test lets it go).
 TEST_F(BindingPageTest, ClosingDoesNotWaitForAHeldSurvey) {
+  constexpr std::chrono::milliseconds kAtOnce{1000};
   UseModel("KRT4310");
   const auto holdSurvey = std::make_shared<HoldingTransport>(agent_, "1.3.6.1.2.1.17.4.3.1.1", 2);
   transport_.emplace(holdSurvey);
-  const auto start = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration closing{};
   Run(kLab, [&](ModalDriver& run) {
     ASSERT_NE(OpenBindingPage(run, kAutoScan, nullptr, nullptr, false), nullptr);
     ASSERT_TRUE(holdSurvey->WaitUntilHeld());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(run.PressCancel());
+    closing = std::chrono::steady_clock::now() - start;
+  });
+  EXPECT_LT(closing, kAtOnce) << "Cancel waited for the held walk";
+  holdSurvey->Open();
+  ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReaderThreadsLimit));
+}
+
+// A survey superseded during its first walk does not start the second: on
+// a silent switch that would cost a second time-out. The forwarding walk
+// is held; Back supersedes it; let go, it ends without an ARP request.
+TEST_F(BindingPageTest, ASupersededSurveyDoesNotStartItsSecondWalk) {
+  UseModel("KRT4310");
+  const auto recording = std::make_shared<platform::snmp::RecordingTransport>(agent_);
+  const auto holdSurvey =
+      std::make_shared<HoldingTransport>(recording, "1.3.6.1.2.1.17.4.3.1.1", 2);
+  transport_.emplace(holdSurvey);
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kAutoScan, nullptr, nullptr, false), nullptr);
+    ASSERT_TRUE(holdSurvey->WaitUntilHeld());
+    ASSERT_TRUE(run.PressBack());
+    holdSurvey->Open();
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReaderThreadsLimit));
     EXPECT_TRUE(run.PressCancel());
   });
-  EXPECT_LT(std::chrono::steady_clock::now() - start, HoldingTransport::kWaitLimit)
-      << "the page went without waiting for the held walk";
-  holdSurvey->Open();
-  WaitForRequestsToStop();
+  const platform::snmp::Oid arp = *platform::snmp::ParseOid("1.3.6.1.2.1.4.22.1");
+  for (const platform::snmp::RecordedExchange& exchange : recording->Log()) {
+    ASSERT_FALSE(exchange.request.bindings.empty());
+    EXPECT_FALSE(platform::snmp::IsBelow(exchange.request.bindings[0].oid, arp))
+        << "an ARP walk after the survey was superseded";
+  }
+}
+
+// DNS is offered once the survey and the port count have reached the page,
+// not while the count is on its way, nor once its thread has ended and its
+// result has not arrived yet: a look-up started then would cost the count.
+TEST_F(BindingPageTest, DnsWaitsForTheSurveyAndTheCountToReachThePage) {
+  UseModel("KRT4310");
+  PutLoopbackHost();
+  const auto gate = std::make_shared<GateTransport>(
+      agent_,
+      RequestsTo("10.0.0.1", "1.3.6.1.4.1.171.12.23.3.2.1.1", platform::snmp::PduType::kGetNext));
+  transport_.emplace(gate);
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kAutoScan, nullptr, nullptr, false);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(gate->WaitUntilHeld());
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+    EXPECT_FALSE(run.IsEnabled(kDnsId)) << "the count is being read";
+    gate->Open();
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReaderThreadsLimit));
+    EXPECT_TRUE(page->IsAuxRunning()) << "the count has not reached the page";
+    EXPECT_FALSE(run.IsEnabled(kDnsId)) << "the count's thread has ended";
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsAuxRunning(); }));
+    EXPECT_EQ(page->m_nPortCount, 28);
+    ASSERT_TRUE(run.IsEnabled(kDnsId));
+
+    ASSERT_TRUE(run.ClickButton(kDnsId));
+    ASSERT_TRUE(run.WaitUntil([&] { return run.IsEnabled(kDnsId); }));
+    EXPECT_EQ(page->m_nPortCount, 28) << "a look-up leaves the count";
+    const Rows rows = run.ListRows(kScannedListId);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const auto& row) {
+      return row[kScannedIp] == "127.0.0.1" && row[kScannedName] == "localhost";
+    }));
+    EXPECT_TRUE(run.PressCancel());
+  });
 }
 
 // The switch's binding table as the page shows it when the switch answers
@@ -392,8 +446,8 @@ void Put(platform::snmp::MemorySwitch& target, const std::string& cell,
 void PutRow(platform::snmp::MemorySwitch& target, const std::string& index,
             const std::string& address) {
   Put(target, "1." + index, Address(address));
-  Put(target, "2." + index, Octets("\x00\x11\x22\x33\x44\x55"));
-  Put(target, "4." + index, Octets("\x01\0\0\0"));
+  Put(target, "2." + index, Octets(std::string("\x00\x11\x22\x33\x44\x55", 6)));
+  Put(target, "4." + index, Octets(std::string("\x01\0\0\0", 4)));
   Put(target, "5." + index, Integer(2));
   Put(target, "6." + index, Integer(2));
 }
@@ -450,7 +504,7 @@ const TableCase kTableCases[] = {
      {}},
     {"MacOfFiveBytes",
      [](platform::snmp::MemorySwitch& s) {
-       hostile::Put(s, "2.10.0.0.2", Octets("\x00\x11\x22\x33\x44"));
+       hostile::Put(s, "2.10.0.0.2", Octets(std::string("\x00\x11\x22\x33\x44", 5)));
      },
      {},
      WithCell(kSwitchBindings, 1, kBindingMac, ""),
@@ -549,7 +603,7 @@ TEST_F(BindingPageTest, NextWaitsForTheTableBeingRead) {
 TEST_F(BindingPageTest, TransferLeavesOutRowsThatAreNoEntries) {
   UseModel("KRT4310");
   switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.4.22.1.2.1.10.0.0.5"),
-               Octets("\x00\x11\x22\x33\x44"));
+               Octets(std::string("\x00\x11\x22\x33\x44", 5)));
   switch_->Put(*platform::snmp::ParseOid("1.3.6.1.2.1.17.4.3.1.2.0.17.34.51.68.4"), Integer(-5));
   Run(kLab, [&](ModalDriver& run) {
     ASSERT_NE(OpenBindingPage(run, kScanMode, "10.0.0.1", "10.0.0.10"), nullptr);
@@ -768,7 +822,6 @@ TEST_F(BindingPageTest, ASurveyStartedAgainDuringAHeldReadReadsTheTableOnce) {
     EXPECT_TRUE(ui_.MessageTexts().empty());
     EXPECT_TRUE(run.PressCancel());
   });
-  WaitForRequestsToStop();
 }
 
 // A click on a binding row selects it for the editor and leaves its check

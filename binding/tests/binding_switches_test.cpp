@@ -5,6 +5,7 @@
 // binding row sent to a switch that never answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -21,6 +22,7 @@
 #include "platform/snmp/tz_snmp_setup.h"
 #include "platform/ui/reader_slot.h"
 #include "testing/switches/simulated_switch.h"
+#include "testing/switches/tests/snmp_tools.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
 
 namespace tessmar {
@@ -68,8 +70,8 @@ class BindingOnSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
 // MAC's two addresses, a forwarding entry without an address greyed; the
 // binding table with its 8-byte bitmaps. Apply to Switch, pausing after the
 // destroy and the created row (the pauses counted, not slept), then destroys
-// and creates the row whose mode the user changed and writes the ports, the
-// globals and the save, and says it did.
+// and creates the row whose mode the user changed, gives it back its status
+// (InActive), writes the ports, the globals and the save, and says it did.
 TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
   ASSERT_TRUE(StartSwitches({}));
   std::chrono::milliseconds paused{};
@@ -110,10 +112,11 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
                                            {t + "2.10.0.0.2", "OCTET STRING", "001122334402"},
                                            {t + "4.10.0.0.2", "OCTET STRING", "6000000000000000"},
                                            {t + "3.10.0.0.2", "INTEGER", "4"},
-                                           {t + "6.10.0.0.2", "INTEGER", "1"}};
+                                           {t + "6.10.0.0.2", "INTEGER", "1"},
+                                           {t + "5.10.0.0.2", "INTEGER", "1"}};
   ASSERT_EQ(log.size(), bindings.size() + 2 * kPorts + 3 + 1);
-  EXPECT_EQ(std::vector<SetRecord>(log.begin(), log.begin() + 5), bindings);
-  EXPECT_EQ(log[5], (SetRecord{"1.3.6.1.4.1.171.12.23.3.2.1.2.1", "INTEGER", "3"}));
+  EXPECT_EQ(std::vector<SetRecord>(log.begin(), log.begin() + 6), bindings);
+  EXPECT_EQ(log[6], (SetRecord{"1.3.6.1.4.1.171.12.23.3.2.1.2.1", "INTEGER", "3"}));
   EXPECT_EQ(std::vector<SetRecord>(log.end() - 4, log.end()),
             (std::vector<SetRecord>{{"1.3.6.1.4.1.171.12.23.1.1.0", "INTEGER", "2"},
                                     {"1.3.6.1.4.1.171.12.23.1.2.0", "INTEGER", "3"},
@@ -174,7 +177,8 @@ TEST_F(BindingOnSwitchesTest, ASecondApplyLosesNoBinding) {
                                     {t + "2.10.0.0.1", "OCTET STRING", "001122334401"},
                                     {t + "4.10.0.0.1", "OCTET STRING", "0200000000000000"},
                                     {t + "3.10.0.0.1", "INTEGER", "4"},
-                                    {t + "6.10.0.0.1", "INTEGER", "1"}}))
+                                    {t + "6.10.0.0.1", "INTEGER", "1"},
+                                    {t + "5.10.0.0.1", "INTEGER", "2"}}))
       << "the first Apply's bindings only";
   const BindingTableRead read = ReadBindingTable(
       kFirstIp, "public", *framework::FindModelWithOids(BindingModels(), "KRT4220"),
@@ -185,6 +189,78 @@ TEST_F(BindingOnSwitchesTest, ASecondApplyLosesNoBinding) {
     held.push_back(row.ip + " " + row.port + " " + row.mode);
   EXPECT_EQ(held, (std::vector<std::string>{"10.0.0.1 7 ARP", "10.0.0.2 2-3 ACL",
                                             "10.0.0.9 4,40 ARP", "10.0.0.20 8 ACL"}));
+}
+
+// Two switches with different binding tables: the second holds 10.0.0.1
+// with another MAC and 10.0.0.77 besides. The person lists the first's
+// table, goes back to choose the second, then Next, Back, Next, Next: the
+// page lists the second's own table, and Apply writes none of the first's
+// bindings there; snmpwalk reads its table alike before and after.
+TEST_F(BindingOnSwitchesTest, TheSecondSwitchKeepsItsOwnBindings) {
+  const std::string t = kTable;
+  ASSERT_TRUE(StartSwitches({}));
+  const auto octets = [](std::string oid, std::initializer_list<std::uint8_t> bytes) {
+    return framework::OctetsBinding(std::move(oid), std::vector<std::uint8_t>(bytes));
+  };
+  {
+    framework::SwitchWriter second(kSecondIp, "private");
+    ASSERT_TRUE(second.Send({framework::IntegerBinding(t + "3.10.0.0.1", "6")}));
+    for (const char* index : {"10.0.0.1", "10.0.0.77"}) {
+      const std::string i = index;
+      ASSERT_TRUE(second.Send({octets(t + "2." + i, {0x00, 0xAA, 0xBB, 0xCC, 0xDD, 0x01}),
+                               octets(t + "4." + i, {0x80, 0, 0, 0, 0, 0, 0, 0}),
+                               framework::IntegerBinding(t + "3." + i, "4"),
+                               framework::IntegerBinding(t + "6." + i, "1")}));
+    }
+  }
+  const auto walk = [&] {
+    const testing_switches::ToolRun run = testing_switches::RunSnmpTool(
+        "snmpwalk", "public", std::string(kSecondIp) + ":" + std::to_string(second_->port()),
+        {t.substr(0, t.size() - 1)});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return testing_switches::PrintedBindings(run.output);
+  };
+  const std::vector<testing_switches::ToolBinding> before = walk();
+  ASSERT_EQ(std::count_if(before.begin(), before.end(),
+                          [&](const auto& b) { return b.oid == t + "2.10.0.0.77"; }),
+            1);
+  const std::size_t secondSets = second_->SetLog().size();
+  ui_.ExpectModal([&](ModalDriver& run) {
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(224));  // Manually
+    ASSERT_TRUE(run.PressNext());
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_EQ(run.ListRows(kBindingListId).size(), 3u);
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.ClickListCell(kDeviceListId, 1, 1));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActivePage(), page);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    EXPECT_EQ(run.ListRows(kBindingListId),
+              (Rows{{"10.0.0.1", "00AABBCCDD01", "1", "Active", "ARP"},
+                    {"10.0.0.2", "001122334402", "2-3", "InActive", "ACL"},
+                    {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"},
+                    {"10.0.0.77", "00AABBCCDD01", "1", "Active", "ARP"}}));
+    ASSERT_NE(NextToGlobalPage(run), nullptr);
+    ASSERT_TRUE(run.ClickButton(kApplyId));
+    EXPECT_EQ(ui_.MessageTexts(),
+              (std::vector<std::string>{
+                  "The binding configuration was written to the switch and saved."}));
+    EXPECT_TRUE(run.PressFinish());
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+
+  EXPECT_TRUE(first_->SetLog().empty()) << "nothing written to the first switch";
+  const std::vector<SetRecord> log = second_->SetLog();
+  for (std::size_t i = secondSets; i < log.size(); ++i)
+    EXPECT_FALSE(log[i].oid.starts_with(t)) << "a binding written: " << log[i].oid;
+  EXPECT_EQ(walk(), before);
 }
 
 // A switch that refuses re-creating a binding row that exists refuses the
@@ -210,8 +286,9 @@ TEST_F(BindingOnSwitchesTest, ARefusedCreateChangesNothingOfTheRow) {
   ASSERT_EQ(before.front(), "10.0.0.1 001122334401 1 ARP");
   std::unique_ptr<CSnmpClass> session;
 
-  EXPECT_FALSE(WriteBindingRow({"10.0.0.1", "00AABBCCDDEE", "7", "", "ACL"},
-                               {kFirstIp, "private", "public", "KRT4220"}, *model, session));
+  EXPECT_EQ(WriteBindingRow({"10.0.0.1", "00AABBCCDDEE", "7", "", "ACL"},
+                            {kFirstIp, "private", "public", "KRT4220"}, *model, session),
+            framework::SetOutcome::kRefused);
 
   EXPECT_EQ(first_->SetLog(),
             (std::vector<SetRecord>{{t + "2.10.0.0.1", "OCTET STRING", "00AABBCCDDEE"},
@@ -312,8 +389,9 @@ TEST(BindingRowToASilentSwitch, GoesOutOnceAndIsNotWritten) {
   ASSERT_NE(model, nullptr);
   std::unique_ptr<CSnmpClass> session;
 
-  EXPECT_FALSE(WriteBindingRow({"10.0.0.5", "001122334455", "1,3-5", "", "ARP"},
-                               {kSilentAddress, "private", "public", "KRT4220"}, *model, session));
+  EXPECT_EQ(WriteBindingRow({"10.0.0.5", "001122334455", "1,3-5", "", "ARP"},
+                            {kSilentAddress, "private", "public", "KRT4220"}, *model, session),
+            framework::SetOutcome::kNoAnswer);
 
   EXPECT_TRUE(silent.WaitForReceived(1, std::chrono::milliseconds(1000)));
   EXPECT_EQ(silent.ReceivedCount(), 1) << "no retry";

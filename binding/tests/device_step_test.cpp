@@ -49,41 +49,31 @@ TEST_F(DevicePageTest, OpensOnTheOpenedSubmapWithTheConsolesDeviceAlreadyChosen)
     EXPECT_EQ(page->Chosen(), (ChosenSwitch{"10.0.0.1", "private", "public", "KVN4420-10"}));
     EXPECT_TRUE(run.PressNext()) << "no click needed";
     EXPECT_EQ(run.PageCaption(), kSurveyCaption);
-    EXPECT_EQ(Sheet(run).m_strLastDeviceIp, "10.0.0.1");
     EXPECT_TRUE(run.PressCancel());
   });
-  EXPECT_TRUE(state_.DeviceChanged) << "no switch was chosen before";
   EXPECT_EQ(platform::snmp::TzSnmpTimeout(), std::chrono::milliseconds(kTzSnmpTimeoutMs));
   EXPECT_TRUE(platform::snmp::TzSnmpInitialised());
   EXPECT_TRUE(ui_.MessageBoxes().empty());
 }
 
-TEST_F(DevicePageTest, NextRefusesNoSwitchAndATypeNotOfferedAndStillRecordsTheAddress) {
+TEST_F(DevicePageTest, NextRefusesNoSwitchAndATypeNotOffered) {
   const struct {
     const char* what;
     const char* submap;
     std::vector<int> rowsClicked;
     bool clickBelowRows;
     const char* message;
-    const char* recordedIp;
   } cases[] = {
-      {"nothing chosen", nullptr, {}, false, "Please select the device !", ""},
+      {"nothing chosen", nullptr, {}, false, "Please select the device !"},
       {"a type not offered",
        "Office",
        {1},
        false,
-       "Haven't developed the Tessmar function for the device ! ",
-       "10.0.0.4"},
-      {"a click below the rows forgets the choice",
-       "Lab",
-       {1},
-       true,
-       "Please select the device !",
-       ""},
+       "Haven't developed the Tessmar function for the device ! "},
+      {"a click below the rows forgets the choice", "Lab", {1}, true, "Please select the device !"},
   };
   for (const auto& c : cases) {
     ui_.ClearMessageBoxes();
-    state_.DeviceChanged = false;
     Run(kNoSubmap, [&](ModalDriver& run) {
       EXPECT_TRUE(run.ListRows(kDeviceListId).empty()) << "no submap opened";
       if (c.submap) {
@@ -94,15 +84,12 @@ TEST_F(DevicePageTest, NextRefusesNoSwitchAndATypeNotOfferedAndStillRecordsTheAd
       if (c.clickBelowRows) {
         ASSERT_TRUE(run.ClickListBelowRows(kDeviceListId));
       }
-      Sheet(run).m_strLastDeviceIp = "10.9.9.9";
       ui_.QueueAnswer(IDOK);
       EXPECT_TRUE(run.PressNext());
       EXPECT_EQ(run.ActiveIndex(), 0) << c.what;
-      EXPECT_EQ(Sheet(run).m_strLastDeviceIp, c.recordedIp) << c.what;
       EXPECT_TRUE(run.PressCancel());
     });
     EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{c.message}) << c.what;
-    EXPECT_TRUE(state_.DeviceChanged) << c.what;
   }
 }
 
@@ -202,23 +189,6 @@ TEST_F(DevicePageTest, ASwitchShownUncheckedIsNeverTheOneWritten) {
   EXPECT_EQ(platform::snmp::FormatOid(other.SetLog().back().binding.oid),
             "1.3.6.1.4.1.171.12.1.2.6.0")
       << "the chosen switch saved";
-}
-
-TEST_F(DevicePageTest, DeviceChangedSaysWhetherNextTookAnotherSwitch) {
-  Run(kLab, [&](ModalDriver& run) {
-    EXPECT_TRUE(run.PressNext());  // 10.0.0.1, the console's device
-    const struct {
-      int row;
-      bool changed;
-    } steps[] = {{1, true}, {1, false}, {0, true}};
-    for (const auto& step : steps) {
-      ASSERT_TRUE(run.PressBack());
-      ASSERT_TRUE(run.ClickListCell(kDeviceListId, step.row, 1));
-      ASSERT_TRUE(run.PressNext());
-      EXPECT_EQ(state_.DeviceChanged, step.changed) << "row " << step.row;
-    }
-    EXPECT_TRUE(run.PressCancel());
-  });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // from the switch: Update, Restore and the port count they rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -21,7 +22,8 @@ namespace {
 // A port count from a walk the switch did not end is not known, however
 // many ports it counted (here none, or 3 of KRT4220's 52): Restore leaves
 // the list as it is and says why, All Ports asks for ports and is no longer
-// offered, a two-digit port is refused; Apply then destroys nothing.
+// offered, a two-digit port is refused for the count; Apply then destroys
+// nothing.
 struct CutCount {
   const char* name;
   int rows;  // the port walk's rows answered before it goes silent
@@ -54,7 +56,7 @@ TEST_P(CutCountTest, RestoreAllPortsAndTypedPortsTakeTheCountAsNotKnown) {
     EXPECT_EQ(run.ListRows(kBindingListId), shown);
     EXPECT_EQ(ui_.MessageTexts(),
               (Texts{"The switch's port count is not known yet, so the backup was not restored.",
-                     TessmarString(kInputPortMessage), TessmarString(kPortInputError)}));
+                     TessmarString(kInputPortMessage), TessmarString(kPortCountNotKnownMessage)}));
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
     EXPECT_EQ(BindingSets(Apply(run)), Texts{});
     EXPECT_TRUE(run.PressCancel());
@@ -66,6 +68,97 @@ TEST_P(CutCountTest, RestoreAllPortsAndTypedPortsTakeTheCountAsNotKnown) {
 INSTANTIATE_TEST_SUITE_P(PortWalks, CutCountTest,
                          ::testing::Values(CutCount{"NoRow", 0}, CutCount{"ThreeRows", 3}),
                          &CaseName<CutCount>);
+
+constexpr const char* kPortIdColumn = "1.3.6.1.4.1.171.12.23.3.2.1.1";
+
+// While the count is not known, ">>" checks scanned ports as typed ones:
+// one-digit ports pass, ports above 9 are left out for the count, rows
+// without a port as not valid. Refresh reads the count again, and the rest
+// then pass. Scan Mode 10.0.0.1-10.0.1.2 on a KVN4420-10 (28 ports).
+TEST_F(GlobalPageTest, ScannedRowsWaitOnlyForTheCountForPortsAboveNine) {
+  UseModel("KVN4420-10");
+  const std::vector<BindingEntry> before = ReadBack();
+  const auto bending = AnswerThroughBending();
+  bending->Bend(WalkLateAfter(kPortIdColumn, 0));
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(kScanModeId));
+    ASSERT_TRUE(run.TypeText(kFromIpId, "10.0.0.1"));
+    ASSERT_TRUE(run.TypeText(kToIpId, "10.0.1.2"));
+    ASSERT_TRUE(run.PressNext());
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    const auto readersDone = [&] { return !page->IsSurveying() && !page->IsAuxRunning(); };
+    ASSERT_TRUE(run.WaitUntil(readersDone));
+    ASSERT_EQ(page->m_nPortCount, 0);
+    ASSERT_EQ(run.ListRows(kScannedListId).size(), 9u);
+    ASSERT_TRUE(run.ClickButton(kSelectAllId));
+    ASSERT_TRUE(run.ClickButton(kTransferId));
+    EXPECT_EQ(ui_.MessageTexts(),
+              Texts{"2 checked row(s) are not valid IP-MAC-port binding entries and were left "
+                    "out. The switch's port count is not known yet, so these checked rows with "
+                    "ports above 9 were left out (Refresh reads it again): 10.0.1.1, 10.0.1.2."});
+
+    bending->Bend({});
+    ASSERT_TRUE(run.ClickButton(kSurveyRefreshId));
+    ASSERT_TRUE(run.WaitUntil(readersDone));
+    EXPECT_EQ(page->m_nPortCount, 28);
+    ASSERT_TRUE(run.ClickListCheckBox(kScannedListId, 7));  // 10.0.1.1
+    ASSERT_TRUE(run.ClickListCheckBox(kScannedListId, 8));
+    ASSERT_TRUE(run.ClickButton(kTransferId));
+    EXPECT_EQ(ui_.MessageTexts().size(), 1u);
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(BindingSets(Apply(run)),
+              (Texts{"T.2.10.0.0.3=001122334403", "T.4.10.0.0.3=20000000", "T.3.10.0.0.3=4",
+                     "T.2.10.0.0.10=001122334404", "T.4.10.0.0.10=08000000", "T.3.10.0.0.10=4",
+                     "T.2.10.0.0.20=001122334406", "T.4.10.0.0.20=01000000", "T.3.10.0.0.20=4",
+                     "T.2.10.0.1.1=001122334500", "T.4.10.0.1.1=00400000", "T.3.10.0.1.1=4",
+                     "T.2.10.0.1.2=001122334501", "T.4.10.0.1.2=00200000", "T.3.10.0.1.2=4"}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  std::vector<BindingEntry> expected = before;
+  for (const BindingEntry& added : {BindingEntry{"10.0.0.3", "001122334403", "3", "", ""},
+                                    BindingEntry{"10.0.0.10", "001122334404", "5", "", ""},
+                                    BindingEntry{"10.0.0.20", "001122334406", "8", "", ""},
+                                    BindingEntry{"10.0.1.1", "001122334500", "10", "", ""},
+                                    BindingEntry{"10.0.1.2", "001122334501", "11", "", ""}})
+    expected.push_back(added);
+  std::sort(expected.begin(), expected.end(), [](const BindingEntry& a, const BindingEntry& b) {
+    return *platform::snmp::ParseOid(a.ip) < *platform::snmp::ParseOid(b.ip);
+  });
+  EXPECT_EQ(ReadBack(), expected);
+}
+
+// In Manually with the count not known, a binding whose mode alone the
+// person changed keeps its two-digit port unchecked: 10.0.0.9 ("4,40")
+// becomes ACL on the KRT4220, its status given back.
+TEST_F(GlobalPageTest, AModeChangeKeepsPortsTheCountCannotConfirm) {
+  UseModel("KRT4220");
+  const auto bending = AnswerThroughBending();
+  bending->Bend(WalkLateAfter(kPortIdColumn, 0));
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->m_nPortCount, 0);
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 2, 1));  // 10.0.0.9
+    ASSERT_TRUE(run.PickCombo(kEditorModeId, "ACL"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId)[2],
+              (std::vector<std::string>{"10.0.0.9", "0011223344FF", "4,40", "Active", "ACL"}));
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(BindingSets(Apply(run)),
+              Joined({{"T.3.10.0.0.9=6"},
+                      Created("10.0.0.9", "0011223344FF", "1000000001000000", "2"),
+                      {"T.5.10.0.0.9=2"}}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ui_.MessageTexts(), Texts{kApplied});
+  bending->Bend({});
+  EXPECT_EQ(ReadBack(),
+            (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                                       kHeldSecond,
+                                       {"10.0.0.9", "0011223344FF", "4,40", "Active", "ACL"}}));
+}
 
 // The console's device (a KRT4310, 28 ports) and a KRT4220 (52 ports)
 // beside it in the submap; the page's own port count of the one visited.
@@ -196,12 +289,13 @@ TEST_F(GlobalPageTest, UpdateAfterAddChangesTheSelectedRow) {
     EXPECT_EQ(BindingSets(Apply(run)),
               Joined({{"T.3.10.0.0.2=6"},
                       Created("10.0.0.30", "001122334402", "6000000000000000", "2"),
-                      Created("10.0.0.2", "001122334402", "0200000000000000", "2")}));
+                      Created("10.0.0.2", "001122334402", "0200000000000000", "2"),
+                      {"T.5.10.0.0.2=1"}}));
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_EQ(ReadBack(),
             (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
-                                       {"10.0.0.2", "001122334402", "7", "Active", "ACL"},
+                                       {"10.0.0.2", "001122334402", "7", "InActive", "ACL"},
                                        kHeldNinth,
                                        {"10.0.0.30", "001122334402", "2-3", "Active", "ACL"}}));
 }
@@ -247,14 +341,15 @@ TEST_P(SelectionMoveTest, UpdateChangesTheEntryTheEditorShowsWhateverSortFollowe
                   {"10.0.0.2", "001122334402", "7", "InActive", "ACL"},
                   {"10.0.0.1", "001122334401", "1", "Active", "ARP"}}));
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
-    EXPECT_EQ(
-        BindingSets(Apply(run)),
-        Joined({{"T.3.10.0.0.2=6"}, Created("10.0.0.2", "001122334402", "0200000000000000", "2")}));
+    EXPECT_EQ(BindingSets(Apply(run)),
+              Joined({{"T.3.10.0.0.2=6"},
+                      Created("10.0.0.2", "001122334402", "0200000000000000", "2"),
+                      {"T.5.10.0.0.2=1"}}));
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_EQ(ReadBack(),
             (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
-                                       {"10.0.0.2", "001122334402", "7", "Active", "ACL"},
+                                       {"10.0.0.2", "001122334402", "7", "InActive", "ACL"},
                                        kHeldNinth}));
 }
 
@@ -262,7 +357,8 @@ INSTANTIATE_TEST_SUITE_P(Moves, SelectionMoveTest, ::testing::ValuesIn(kSelectio
                          &CaseName<SelectionMove>);
 
 // A binding whose MAC alone the person changed is written as a change of
-// its ports is: destroyed, then created with the new MAC.
+// its ports is: destroyed, then created with the new MAC; its status
+// (InActive) is given back right after the create.
 TEST_F(GlobalPageTest, AMacChangedAloneIsWritten) {
   UseModel("KRT4220");
   Run(kLab, [&](ModalDriver& run) {
@@ -271,15 +367,16 @@ TEST_F(GlobalPageTest, AMacChangedAloneIsWritten) {
     ASSERT_TRUE(run.TypeText(kEditorMacId, "0011223344ab"));
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
-    EXPECT_EQ(
-        BindingSets(Apply(run)),
-        Joined({{"T.3.10.0.0.2=6"}, Created("10.0.0.2", "0011223344AB", "6000000000000000", "2")}));
+    EXPECT_EQ(BindingSets(Apply(run)),
+              Joined({{"T.3.10.0.0.2=6"},
+                      Created("10.0.0.2", "0011223344AB", "6000000000000000", "2"),
+                      {"T.5.10.0.0.2=1"}}));
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_EQ(ui_.MessageTexts(), Texts{kApplied});
   EXPECT_EQ(ReadBack(),
             (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
-                                       {"10.0.0.2", "0011223344AB", "2-3", "Active", "ACL"},
+                                       {"10.0.0.2", "0011223344AB", "2-3", "InActive", "ACL"},
                                        kHeldNinth}));
 }
 
@@ -295,9 +392,10 @@ TEST_F(GlobalPageTest, PortsWrittenAnotherWayAreNotWrittenAgain) {
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
     CTessmarSTEP4* page = OpenGlobalPage(run, std::nullopt);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(
-        BindingSets(Apply(run)),
-        Joined({{"T.3.10.0.0.1=6"}, Created("10.0.0.1", "001122334401", "E000000000000000", "1")}));
+    EXPECT_EQ(BindingSets(Apply(run)),
+              Joined({{"T.3.10.0.0.1=6"},
+                      Created("10.0.0.1", "001122334401", "E000000000000000", "1"),
+                      {"T.5.10.0.0.1=2"}}));
     for (int further = 0; further < 2; ++further) {
       ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
       EXPECT_EQ(BindingSets(Apply(run)), Texts{}) << "Apply " << further + 2;

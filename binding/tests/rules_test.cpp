@@ -15,7 +15,7 @@ TEST(MustRescan, AnyOfFourReasonsRescans) {
                                .lastSurveyMode = kAutoScan,
                                .range = "10.0.0.110.0.0.9",
                                .lastRange = "",
-                               .deviceChanged = false,
+                               .anotherSwitch = false,
                                .applied = false};
   struct Case {
     const char* what;
@@ -45,7 +45,7 @@ TEST(MustRescan, AnyOfFourReasonsRescans) {
        true},
       {"Scan Mode, left by Next so no range recorded",
        with([](RescanFacts& f) { f.surveyMode = f.lastSurveyMode = kScanMode; }), true},
-      {"another switch", with([](RescanFacts& f) { f.deviceChanged = true; }), true},
+      {"another switch", with([](RescanFacts& f) { f.anotherSwitch = true; }), true},
       {"applied to the switch", with([](RescanFacts& f) { f.applied = true; }), true},
   };
   for (const Case& c : cases)

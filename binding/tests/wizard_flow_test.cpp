@@ -35,7 +35,6 @@ TEST_F(WizardFlowTest, TheBindingTablePageSurveysAgainOnlyWhenTheRuleSays) {
     };
     ASSERT_TRUE(backFromPortPage());
     EXPECT_EQ(page->SurveysStarted(), 1) << "same mode, same switch";
-    EXPECT_FALSE(state_.DeviceChanged);
 
     ASSERT_TRUE(run.PressBack());
     ASSERT_TRUE(run.ClickButton(kScanModeId));
@@ -76,7 +75,6 @@ TEST_F(WizardFlowTest, ConfigureNextDeviceReturnsToTheDevicePageWithEveryChoiceK
     EXPECT_TRUE(run.IsOpen());
     EXPECT_EQ(run.ListChecks(kDeviceListId), (std::vector<bool>{true, false})) << "kept";
     ASSERT_TRUE(NextTo(run, kBindingPage));
-    EXPECT_FALSE(state_.DeviceChanged) << "the same switch";
     EXPECT_EQ(bindingPage.SurveysStarted(), surveys + 1) << "applied: surveyed again";
 
     ASSERT_TRUE(NextTo(run, kGlobalPage));

@@ -1,0 +1,23 @@
+// After Apply to Switch sent a binding's removal or creation and no answer
+// came, the switch may still have taken it: the binding's row is asked
+// again (framework::AskHeldRow: one GET of its row state, MAC and ports at
+// its index), so that the person is told what the switch holds.
+//
+// Thread-safe: asks the switch on the calling thread.
+#pragma once
+
+#include "binding/apply_report.h"
+#include "binding/binding_files.h"
+#include "binding/binding_models.h"
+#include "binding/shared_state.h"
+
+namespace tessmar {
+
+// What `target`'s switch holds of the binding at `ip`: kAsWritten when its
+// MAC and ports are those of `written` (the row Apply creates there, if
+// any), else kAsBefore; kLacks when it lacks the row; kNoAnswer when the
+// question went unanswered or was answered unclearly.
+[[nodiscard]] HeldAfter AskBindingAgain(const ChosenSwitch& target, const BindingModel& model,
+                                        const std::string& ip, const BindingEntry* written);
+
+}  // namespace tessmar
