@@ -15,6 +15,7 @@
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/reader_slot.h"
+#include "testing/support/wait_limits.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
@@ -211,7 +212,7 @@ TEST_F(AddProfilePage, ADeviceChangeShowsOnlyTheNewSwitchsRows) {
     ASSERT_TRUE(WaitForAddProfileReaders(run));
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
     gated->Open();
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
     run.Pump();
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
     EXPECT_TRUE(run.ListRows(kEthernetList).empty());
