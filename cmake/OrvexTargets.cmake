@@ -5,15 +5,14 @@ set(ORVEX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor
     -Wimplicit-fallthrough
     # Designated initializers leave members to their defaults on purpose.
     -Wno-missing-field-initializers
-    # GCC 12 at -O2 reports these inside the standard library's inlined
-    # string and vector copies (false positives: a short string assigned from
-    # a literal, a vector grown by insert); they are printed by the release
-    # build and stay warnings rather than failing it.
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=array-bounds>
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
+    # GCC 12's -Wrestrict misreads the standard library's own std::string
+    # copies as overlapping (a short literal assigned, a literal + a string):
+    # a compiler fault, fixed in later GCC, that the optimised builds print
+    # at dozens of ordinary string expressions. It is off for GCC 12 only.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 
-# orvex_warnings(target): our own code builds with warnings as errors, but
-# for the two GCC false positives above, which the release build prints.
+# orvex_warnings(target): our own code builds with warnings as errors, in
+# every build type.
 function(orvex_warnings target)
   target_compile_options(${target} PRIVATE ${ORVEX_WARNINGS})
 endfunction()

@@ -15,6 +15,7 @@
 #include "binding/tests/holding_transport.h"
 #include "framework/feature_page/model_table.h"
 #include "platform/ui/reader_slot.h"
+#include "testing/support/wait_limits.h"
 
 namespace tessmar::tests {
 namespace {
@@ -248,7 +249,7 @@ TEST_F(TwoSwitchCountTest, AnEarlierSwitchsCountNeverPassesForThisOnes) {
     ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
     EXPECT_EQ(page->m_nPortCount, 52);
     gate->Open();
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
     run.Pump();
     EXPECT_EQ(page->m_nPortCount, 52) << "the first switch's count, read at last, is dropped";
 

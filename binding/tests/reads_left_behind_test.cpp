@@ -21,6 +21,7 @@
 #include "framework/feature_page/model_table.h"
 #include "platform/ui/reader_slot.h"
 #include "platform/ui/ui_thread.h"
+#include "testing/support/wait_limits.h"
 
 namespace tessmar::tests {
 namespace {
@@ -45,7 +46,7 @@ class ReadsLeftBehindTest : public GlobalPageTest {
   // it posted has been handled (dropped).
   static void LetTheReadEnd(ModalDriver& run, GateTransport& gate, bool answered) {
     gate.Open(answered);
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
     run.Pump();
   }
 };
@@ -209,7 +210,7 @@ TEST_P(CancelTest, TheWizardGoesWithoutWaitingForTheRead) {
   });
   EXPECT_GT(gate->Waiting(), 0) << "the wizard went while the read was held";
   gate->Open(false);
-  ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+  ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
   platform::ui::PumpPending();
   EXPECT_EQ(ui_.MessageTexts(), Texts{});
   EXPECT_TRUE(switch_->SetLog().empty());

@@ -12,6 +12,7 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/reader_slot.h"
 #include "platform/xml/dom.h"
+#include "testing/support/wait_limits.h"
 #include "testing/switches/simulated_switch.h"
 
 // The module's resource script, embedded in the test binary.
@@ -101,7 +102,7 @@ void TessmarWizardTest::SetUp() {
 void TessmarWizardTest::TearDown() {
   // A superseded reader ends on its own; none may reach the next test's
   // switches.
-  EXPECT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)))
+  EXPECT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit))
       << "a reader thread outlived its test";
   console_.reset();
   EXPECT_EQ(platform::xml::RevokeDomClass(), S_OK);

@@ -11,6 +11,7 @@
 #include "platform/snmp/network_transport.h"
 #include "platform/ui/reader_slot.h"
 #include "platform/xml/dom.h"
+#include "testing/support/wait_limits.h"
 
 // Corvane's resource script, embedded in the test.
 extern const unsigned char kModuleResourceScript[];
@@ -129,7 +130,7 @@ void AclWizardTest::SetUp() {
 void AclWizardTest::TearDown() {
   // A superseded reader ends on its own; none may reach the next test's
   // switches.
-  EXPECT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)))
+  EXPECT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit))
       << "a reader thread outlived its test";
   console_.reset();
   inWorkDir_.reset();

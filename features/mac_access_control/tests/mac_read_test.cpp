@@ -10,6 +10,7 @@
 #include "features/mac_access_control/tests/mac_page_fixture.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/reader_slot.h"
+#include "testing/support/wait_limits.h"
 
 namespace macauth::testing_page {
 namespace {
@@ -191,7 +192,7 @@ TEST_F(MacPageTest, AClickWhileThePortReaderRunsReadsTheClickedSwitchAtOnce) {
         EXPECT_EQ(run.ListRows(kPortList), (Rows{{"1", "Disabled"}}));
         EXPECT_GT(second.RequestCount(), 0);
         hold->Release();
-        ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+        ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
         run.Pump();
         EXPECT_EQ(run.ListRows(kPortList), (Rows{{"1", "Disabled"}}))
             << "nothing of the first switch reaches the page";

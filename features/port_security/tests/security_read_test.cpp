@@ -6,6 +6,7 @@
 #include "features/port_security/tests/security_page_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/reader_slot.h"
+#include "testing/support/wait_limits.h"
 
 namespace velloc::testing_page {
 namespace {
@@ -204,7 +205,7 @@ TEST_F(SecurityPageTest, AClickWhileThePortReaderRunsReadsTheClickedSwitchAtOnce
     };
     ASSERT_TRUE(run.WaitUntil(secondRead));
     gate->Open();
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
     run.Pump();
     EXPECT_TRUE(secondRead()) << "nothing of the first switch reaches the page";
   });

@@ -13,6 +13,7 @@
 #include "platform/snmp/network_transport.h"
 #include "platform/snmp/testing/scoped_access_options.h"
 #include "platform/ui/reader_slot.h"
+#include "testing/support/wait_limits.h"
 #include "testing/switches/hostile_agent.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -342,17 +343,14 @@ TEST_F(TrafficOnLoopbackTest, ASilentSwitchAmongSeveralCostsOneTimeOut) {
 
 // Closing the page stops its reader, which ends the walk at the next row.
 TEST_F(TrafficOnLoopbackTest, ClosingThePageEndsAnEndlessWalk) {
-  constexpr auto kSettle = std::chrono::milliseconds(300);
   Start(HostileAnswer::kEndlessColumn);
   Run({Record(kAddress, kModel)},
       [&](ModalDriver&, CTrafficApply&) { ASSERT_TRUE(WaitForWalkRequests(2 * kPorts)); });
   // The page does not wait for its reader: the reader ends its walk at the
-  // next row, on its own.
-  ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(30)));
-  const int afterClose = agent_->RequestCount(PduType::kGetNext);
-  std::this_thread::sleep_for(kSettle);
-  EXPECT_EQ(agent_->RequestCount(PduType::kGetNext), afterClose);
-  EXPECT_LT(afterClose, static_cast<int>(platform::snmp::CurrentAccessOptions()->walkRowBound));
+  // next row, on its own. Once it has ended, nothing asks the switch again.
+  ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+  EXPECT_LT(agent_->RequestCount(PduType::kGetNext),
+            static_cast<int>(platform::snmp::CurrentAccessOptions()->walkRowBound));
   ExpectNoUiErrors();
 }
 

@@ -1,11 +1,27 @@
 #include "radius/protocol/tests/request_builder.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "platform/base/hex.h"
 #include "radius/protocol/hmac_md5.h"
 
 namespace ixtora::tests {
+namespace {
+
+// Appends `bytes` to `to`. It grows `to` and copies rather than inserting:
+// GCC 12 at -O3 takes an insert at the end of a brace-initialised vector
+// for a write past its end.
+template <class Range>
+void Append(Bytes& to, const Range& bytes) {
+  const std::size_t at = to.size();
+  to.resize(at + std::size(bytes));
+  std::copy(std::begin(bytes), std::end(bytes), to.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+}  // namespace
 
 Bytes ToBytes(std::string_view text) {
   return Bytes(text.begin(), text.end());
@@ -98,8 +114,8 @@ RequestBuilder& RequestBuilder::Trailer(std::span<const std::uint8_t> bytes) {
 
 Bytes RequestBuilder::Build() const {
   Bytes packet = {code_, identifier_, 0, 0};
-  packet.insert(packet.end(), authenticator_.begin(), authenticator_.end());
-  packet.insert(packet.end(), attributes_.begin(), attributes_.end());
+  Append(packet, authenticator_);
+  Append(packet, attributes_);
   std::size_t ma_at = 0;
   if (ma_secret_) {
     ma_at = packet.size();
@@ -107,7 +123,7 @@ Bytes RequestBuilder::Build() const {
     packet.push_back(18);
     packet.resize(packet.size() + 16, 0);
   }
-  packet.insert(packet.end(), trailer_.begin(), trailer_.end());
+  Append(packet, trailer_);
   packet[2] = static_cast<std::uint8_t>(packet.size() >> 8);
   packet[3] = static_cast<std::uint8_t>(packet.size());
   if (ma_secret_) {
@@ -121,7 +137,7 @@ Bytes EapIdentity(std::uint8_t eap_id, std::string_view identity) {
   const std::size_t length = 5 + identity.size();
   Bytes eap = {2, eap_id, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length),
                1};
-  eap.insert(eap.end(), identity.begin(), identity.end());
+  Append(eap, identity);
   return eap;
 }
 
@@ -134,8 +150,8 @@ Bytes EapMd5Response(std::uint8_t eap_id, std::span<const std::uint8_t> value,
                static_cast<std::uint8_t>(length),
                4,
                static_cast<std::uint8_t>(value.size())};
-  eap.insert(eap.end(), value.begin(), value.end());
-  eap.insert(eap.end(), name.begin(), name.end());
+  Append(eap, value);
+  Append(eap, name);
   return eap;
 }
 
