@@ -3,7 +3,6 @@
 // device while the first switch's reader still waits (no ID offered until
 // the read has ended), the page closed while a reader waits, and lists cut
 // short, of which no ID is offered and nothing reaches the switch.
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
