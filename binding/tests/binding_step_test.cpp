@@ -18,7 +18,7 @@
 #include "platform/snmp/testing/recording_transport.h"
 #include "platform/ui/model.h"
 #include "platform/ui/reader_slot.h"
-#include "testing/support/wait_limits.h"
+#include "platform/ui/testing/readers_end_limit.h"
 
 namespace tessmar::tests {
 namespace {
@@ -295,7 +295,7 @@ TEST_F(BindingPageTest, AHostNameFollowsItsRowThroughASort) {
     CRect button;
     dns->GetClientRect(&button);
     ASSERT_TRUE(platform::ui::PressMouse(*dns, button.CenterPoint()));
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
     CListCtrl& list = page->m_scannedList;
     int left = 0;
     for (int column = 0; column < kScannedIp; ++column)
@@ -816,7 +816,7 @@ TEST_F(BindingPageTest, ASurveyStartedAgainDuringAHeldReadReadsTheTableOnce) {
     EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kReading);
     hold->Open();
     ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
     run.Pump();
     EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kRead);
     EXPECT_EQ(run.ListRows(kBindingListId), kSwitchBindings);

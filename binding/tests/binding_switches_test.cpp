@@ -21,7 +21,7 @@
 #include "platform/snmp/transport.h"
 #include "platform/snmp/tz_snmp_setup.h"
 #include "platform/ui/reader_slot.h"
-#include "testing/support/wait_limits.h"
+#include "platform/ui/testing/readers_end_limit.h"
 #include "testing/switches/simulated_switch.h"
 #include "testing/switches/tests/snmp_tools.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
@@ -343,7 +343,7 @@ TEST_F(BindingOnSwitchesTest, ConfigureNextDeviceLeavesTheFirstSwitchsGlobalsBeh
       }
     }
     gate->Open();
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
     run.Pump();
     EXPECT_EQ(run.Text(kTrapBoxId), "Enabled");
     EXPECT_EQ(run.Text(kAclBoxId), "Disabled");

@@ -15,7 +15,7 @@
 #include "binding/tests/holding_transport.h"
 #include "framework/feature_page/model_table.h"
 #include "platform/ui/reader_slot.h"
-#include "testing/support/wait_limits.h"
+#include "platform/ui/testing/readers_end_limit.h"
 
 namespace tessmar::tests {
 namespace {
@@ -249,7 +249,7 @@ TEST_F(TwoSwitchCountTest, AnEarlierSwitchsCountNeverPassesForThisOnes) {
     ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
     EXPECT_EQ(page->m_nPortCount, 52);
     gate->Open();
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
     run.Pump();
     EXPECT_EQ(page->m_nPortCount, 52) << "the first switch's count, read at last, is dropped";
 

@@ -20,8 +20,8 @@
 #include "binding/tests/holding_transport.h"
 #include "framework/feature_page/model_table.h"
 #include "platform/ui/reader_slot.h"
+#include "platform/ui/testing/readers_end_limit.h"
 #include "platform/ui/ui_thread.h"
-#include "testing/support/wait_limits.h"
 
 namespace tessmar::tests {
 namespace {
@@ -46,7 +46,7 @@ class ReadsLeftBehindTest : public GlobalPageTest {
   // it posted has been handled (dropped).
   static void LetTheReadEnd(ModalDriver& run, GateTransport& gate, bool answered) {
     gate.Open(answered);
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
     run.Pump();
   }
 };
@@ -210,7 +210,7 @@ TEST_P(CancelTest, TheWizardGoesWithoutWaitingForTheRead) {
   });
   EXPECT_GT(gate->Waiting(), 0) << "the wizard went while the read was held";
   gate->Open(false);
-  ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+  ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
   platform::ui::PumpPending();
   EXPECT_EQ(ui_.MessageTexts(), Texts{});
   EXPECT_TRUE(switch_->SetLog().empty());

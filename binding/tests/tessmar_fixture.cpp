@@ -11,8 +11,8 @@
 #include "platform/registry/registry.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/reader_slot.h"
+#include "platform/ui/testing/readers_end_limit.h"
 #include "platform/xml/dom.h"
-#include "testing/support/wait_limits.h"
 #include "testing/switches/simulated_switch.h"
 
 // The module's resource script, embedded in the test binary.
@@ -102,7 +102,7 @@ void TessmarWizardTest::SetUp() {
 void TessmarWizardTest::TearDown() {
   // A superseded reader ends on its own; none may reach the next test's
   // switches.
-  EXPECT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit))
+  EXPECT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit))
       << "a reader thread outlived its test";
   console_.reset();
   EXPECT_EQ(platform::xml::RevokeDomClass(), S_OK);

@@ -10,8 +10,8 @@
 #include "platform/resources/resources.h"
 #include "platform/snmp/network_transport.h"
 #include "platform/ui/reader_slot.h"
+#include "platform/ui/testing/readers_end_limit.h"
 #include "platform/xml/dom.h"
-#include "testing/support/wait_limits.h"
 
 // Corvane's resource script, embedded in the test.
 extern const unsigned char kModuleResourceScript[];
@@ -130,7 +130,7 @@ void AclWizardTest::SetUp() {
 void AclWizardTest::TearDown() {
   // A superseded reader ends on its own; none may reach the next test's
   // switches.
-  EXPECT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit))
+  EXPECT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit))
       << "a reader thread outlived its test";
   console_.reset();
   inWorkDir_.reset();

@@ -14,7 +14,7 @@
 #include "acl/wizard/tests/acl_wizard_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/reader_slot.h"
-#include "testing/support/wait_limits.h"
+#include "platform/ui/testing/readers_end_limit.h"
 #include "testing/switches/simulated_switch.h"
 
 namespace corvane::tests {
@@ -216,7 +216,7 @@ TEST_F(AddProfilePage, ADeviceChangeShowsOnlyTheNewSwitchsRows) {
     EXPECT_TRUE(run.ComboEntries(kIdBox).empty()) << "the first switch is not read yet";
     gated->Open();
     ASSERT_TRUE(WaitForAddProfileReaders(run));
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
     run.Pump();
     EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
     EXPECT_TRUE(run.ListRows(kEthernetList).empty());

@@ -15,7 +15,7 @@
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/snmp/testing/scoped_access_options.h"
 #include "platform/ui/reader_slot.h"
-#include "testing/support/wait_limits.h"
+#include "platform/ui/testing/readers_end_limit.h"
 
 namespace corvane::tests {
 namespace {
@@ -406,7 +406,7 @@ TEST_F(ModifyProfilePage, AfterADeviceChangeDeleteAllAddressesOnlyTheNewSwitch) 
     ASSERT_TRUE(run.PickCombo(kDeviceBox, kLabSecond.ip));
     ASSERT_TRUE(WaitForReader(run, page));
     gated->Open();
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
     run.Pump();
     const std::size_t rows = run.ListRows(kSummaryList).size();
     ASSERT_EQ(rows, 4u);

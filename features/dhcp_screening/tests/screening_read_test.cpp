@@ -7,7 +7,7 @@
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/reader_slot.h"
-#include "testing/support/wait_limits.h"
+#include "platform/ui/testing/readers_end_limit.h"
 
 namespace wentar::testing_page {
 namespace {
@@ -138,7 +138,7 @@ TEST_F(ScreeningPageTest, AClickWhileThePortReaderRunsReadsTheClickedSwitchAtOnc
         EXPECT_TRUE(WaitForRead(run, page, 3, 1));
         EXPECT_EQ(run.ListRows(kFilterList)[0][0], "10.0.0.7");
         gate->Open();
-        ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+        ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
         run.Pump();
         EXPECT_EQ(run.ListRows(kPortList).size(), 3u);
         EXPECT_EQ(run.ListRows(kFilterList).size(), 1u)

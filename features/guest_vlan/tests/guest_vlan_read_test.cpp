@@ -7,7 +7,7 @@
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/reader_slot.h"
-#include "testing/support/wait_limits.h"
+#include "platform/ui/testing/readers_end_limit.h"
 
 namespace solvane::testing_page {
 namespace {
@@ -125,7 +125,7 @@ TEST_F(GuestVlanPageTest, AClickWhileTheGuestVlanReaderRunsReadsTheClickedSwitch
         // The clicked switch is read while the first one's reader still waits.
         EXPECT_TRUE(WaitForRead(run, page, {"lobby", "1-3,5,28", kSortedNames}));
         gate->Open();
-        ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+        ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
         run.Pump();
         EXPECT_TRUE(WaitForRead(run, page, {"lobby", "1-3,5,28", kSortedNames}))
             << "nothing of the first switch reaches the page";

@@ -10,7 +10,7 @@
 #include "features/mac_access_control/tests/mac_page_fixture.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/reader_slot.h"
-#include "testing/support/wait_limits.h"
+#include "platform/ui/testing/readers_end_limit.h"
 
 namespace macauth::testing_page {
 namespace {
@@ -192,7 +192,7 @@ TEST_F(MacPageTest, AClickWhileThePortReaderRunsReadsTheClickedSwitchAtOnce) {
         EXPECT_EQ(run.ListRows(kPortList), (Rows{{"1", "Disabled"}}));
         EXPECT_GT(second.RequestCount(), 0);
         hold->Release();
-        ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+        ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
         run.Pump();
         EXPECT_EQ(run.ListRows(kPortList), (Rows{{"1", "Disabled"}}))
             << "nothing of the first switch reaches the page";

@@ -6,7 +6,7 @@
 #include "features/port_security/tests/security_page_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/reader_slot.h"
-#include "testing/support/wait_limits.h"
+#include "platform/ui/testing/readers_end_limit.h"
 
 namespace velloc::testing_page {
 namespace {
@@ -205,7 +205,7 @@ TEST_F(SecurityPageTest, AClickWhileThePortReaderRunsReadsTheClickedSwitchAtOnce
     };
     ASSERT_TRUE(run.WaitUntil(secondRead));
     gate->Open();
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
     run.Pump();
     EXPECT_TRUE(secondRead()) << "nothing of the first switch reaches the page";
   });

@@ -7,7 +7,7 @@
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/reader_slot.h"
-#include "testing/support/wait_limits.h"
+#include "platform/ui/testing/readers_end_limit.h"
 
 namespace ondrel::testing_page {
 namespace {
@@ -194,7 +194,7 @@ TEST_F(StormPageTest, AClickWhileTheStormReaderRunsReadsTheClickedSwitchAtOnce) 
     // The clicked switch is read while the first one's reader still waits.
     EXPECT_TRUE(WaitForRead(run, page, 3, 3));
     gate->Open();
-    ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+    ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
     run.Pump();
     EXPECT_EQ(run.ListRows(kPortList).size(), 3u) << "nothing of the first switch reaches the page";
   });

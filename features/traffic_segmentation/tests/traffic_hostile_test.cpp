@@ -13,7 +13,7 @@
 #include "platform/snmp/network_transport.h"
 #include "platform/snmp/testing/scoped_access_options.h"
 #include "platform/ui/reader_slot.h"
-#include "testing/support/wait_limits.h"
+#include "platform/ui/testing/readers_end_limit.h"
 #include "testing/switches/hostile_agent.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -348,7 +348,7 @@ TEST_F(TrafficOnLoopbackTest, ClosingThePageEndsAnEndlessWalk) {
       [&](ModalDriver&, CTrafficApply&) { ASSERT_TRUE(WaitForWalkRequests(2 * kPorts)); });
   // The page does not wait for its reader: the reader ends its walk at the
   // next row, on its own. Once it has ended, nothing asks the switch again.
-  ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+  ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
   EXPECT_LT(agent_->RequestCount(PduType::kGetNext),
             static_cast<int>(platform::snmp::CurrentAccessOptions()->walkRowBound));
   ExpectNoUiErrors();

@@ -5,7 +5,7 @@
 #include "features/traffic_segmentation/tests/traffic_page_fixture.h"
 #include "framework/feature_page/testing/gated_transport.h"
 #include "platform/ui/reader_slot.h"
-#include "testing/support/wait_limits.h"
+#include "platform/ui/testing/readers_end_limit.h"
 
 namespace mervel::testing_page {
 namespace {
@@ -115,7 +115,7 @@ TEST_F(TrafficPageTest, AClickWhileTheReaderRunsReadsTheClickedSwitchAtOnce) {
         // The clicked switch is read while the first one's reader still waits.
         EXPECT_TRUE(WaitForRead(run, page, 3, 3));
         gate->Open();
-        ASSERT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit));
+        ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
         run.Pump();
         EXPECT_EQ(PortRows(run).size(), 3u) << "nothing of the first switch reaches the page";
       });

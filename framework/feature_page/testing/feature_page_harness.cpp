@@ -11,8 +11,8 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/reader_slot.h"
 #include "platform/ui/resource_handle.h"
+#include "platform/ui/testing/readers_end_limit.h"
 #include "platform/ui/ui_thread.h"
-#include "testing/support/wait_limits.h"
 
 // The module's resource script, embedded in the test executable.
 extern const unsigned char kModuleResourceScript[];
@@ -131,7 +131,7 @@ FeaturePageHarness::FeaturePageHarness(const WizardConstants& constants, const c
 FeaturePageHarness::~FeaturePageHarness() {
   // A superseded reader ends on its own; none may reach the next test's
   // switches.
-  EXPECT_TRUE(platform::ui::WaitForReaderThreads(testing_support::kReadersEndLimit))
+  EXPECT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit))
       << "a reader thread outlived its test";
 }
 

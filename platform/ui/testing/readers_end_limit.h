@@ -6,10 +6,10 @@
 
 #include <chrono>
 
-namespace testing_support {
+namespace platform::ui {
 
 // The reader threads a test leaves behind (superseded, or their page gone)
 // all end within this: each ends at its switch's next answer or time-out.
 inline constexpr std::chrono::seconds kReadersEndLimit{30};
 
-}  // namespace testing_support
+}  // namespace platform::ui
