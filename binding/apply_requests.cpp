@@ -18,8 +18,6 @@ namespace {
 constexpr const char* kEnabled = "Enabled";
 constexpr const char* kDisabled = "Disabled";
 constexpr const char* kDestroy = "6";
-constexpr const char* kArp = "ARP";
-constexpr const char* kAcl = "ACL";
 constexpr int kPortsPerByte = 8;
 
 BindingEntry Copied(const BindingEntry& row) {
@@ -79,7 +77,7 @@ bool IsWritableButForMode(const BindingEntry& row, const BindingModel& model) {
 }
 
 bool HasWritableMode(const BindingEntry& row, const BindingModel& model) {
-  return !model.WritesMode() || row.mode == kArp || row.mode == kAcl;
+  return !model.WritesMode() || IsModeText(row.mode);
 }
 
 // The binding the switch holds, as the file's row has it apart from its

@@ -14,10 +14,6 @@ namespace {
 using platform::snmp::Oid;
 using platform::snmp::ValueKind;
 
-// Values of the status and mode columns.
-constexpr std::string_view kInactiveValue = "1";
-constexpr std::string_view kArpValue = "1";
-
 enum CellPlace : std::size_t { kIpCell = 0, kMacCell = 1, kPortsCell = 2, kFirstOptionalCell = 3 };
 
 // The arcs of an IPv4 row index.
@@ -133,11 +129,11 @@ BindingEntry BindingEntryOf(const BindingCells& cells, const BindingModel& model
   std::size_t next = kFirstOptionalCell;
   if (!model.statusColumn.empty()) {
     if (const std::optional<std::string>& status = cell(next++))
-      entry.status = *status == kInactiveValue ? "InActive" : "Active";
+      entry.status = StatusText(*status);
   }
   if (!model.modeColumn.empty()) {
     if (const std::optional<std::string>& mode = cell(next))
-      entry.mode = *mode == kArpValue ? "ARP" : "ACL";
+      entry.mode = ModeText(*mode);
   }
   return entry;
 }

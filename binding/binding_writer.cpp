@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "binding/ip_text.h"
+#include "binding/value_texts.h"
 #include "framework/conversions/port_list.h"
 #include "platform/base/hex.h"
 
@@ -111,7 +112,7 @@ framework::SetOutcome WriteBindingRow(const BindingEntry& row, const ChosenSwitc
   variables[1].m_strValue = bitmap;
   variables[2].m_strValue = kCreateAndGo;
   if (four)
-    variables[3].m_strValue = row.mode == "ARP" ? "1" : "2";
+    variables[3].m_strValue = ModeValue(row.mode);
   switch (session->SendSnmp(kTzPduSetRequest)) {
     case 0:
       return SetOutcome::kTaken;

@@ -4,18 +4,12 @@
 
 #include "binding/binding_table_read.h"
 #include "binding/ip_text.h"
+#include "binding/value_texts.h"
 #include "framework/switch_access/table_readers.h"
 
 namespace tessmar {
 namespace {
 
-constexpr const char* kInactive = "InActive";
-constexpr const char* kActive = "Active";
-constexpr const char* kArp = "ARP";
-constexpr const char* kAcl = "ACL";
-// The values of the status and mode columns.
-constexpr const char* kFirstValue = "1";
-constexpr const char* kSecondValue = "2";
 // The binding table's cells before the status and the mode: IP, MAC, ports.
 constexpr std::size_t kFirstKeptCell = 3;
 
@@ -41,13 +35,13 @@ std::vector<framework::SetRequest> GiveBackRequests(const BindingEntry& held,
   const std::optional<std::string> index = Ipv4Index(written.ip);
   if (!index)
     return requests;
-  if (HasOwnStatusColumn(model) && (held.status == kInactive || held.status == kActive)) {
-    requests.push_back({framework::IntegerBinding(
-        Cell(model.statusColumn, *index), held.status == kInactive ? kFirstValue : kSecondValue)});
+  if (HasOwnStatusColumn(model) && IsStatusText(held.status)) {
+    requests.push_back({framework::IntegerBinding(Cell(model.statusColumn, *index),
+                                                  std::string(StatusValue(held.status)))});
   }
-  if (GivesBackMode(model) && (written.mode == kArp || written.mode == kAcl)) {
-    requests.push_back({framework::IntegerBinding(
-        Cell(model.modeColumn, *index), written.mode == kArp ? kFirstValue : kSecondValue)});
+  if (GivesBackMode(model) && IsModeText(written.mode)) {
+    requests.push_back({framework::IntegerBinding(Cell(model.modeColumn, *index),
+                                                  std::string(ModeValue(written.mode)))});
   }
   return requests;
 }

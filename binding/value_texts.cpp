@@ -99,4 +99,35 @@ std::string BitmapPortList(std::string_view bytes, int widthBytes) {
       .text;
 }
 
+namespace {
+
+constexpr std::string_view kFirstValue = "1";
+constexpr std::string_view kSecondValue = "2";
+
+}  // namespace
+
+std::string_view StatusText(std::string_view value) {
+  return value == kFirstValue ? kStatusInactive : kStatusActive;
+}
+
+std::string_view ModeText(std::string_view value) {
+  return value == kFirstValue ? kModeArp : kModeAcl;
+}
+
+std::string_view StatusValue(std::string_view text) {
+  return text == kStatusInactive ? kFirstValue : kSecondValue;
+}
+
+std::string_view ModeValue(std::string_view text) {
+  return text == kModeArp ? kFirstValue : kSecondValue;
+}
+
+bool IsStatusText(std::string_view text) {
+  return text == kStatusInactive || text == kStatusActive;
+}
+
+bool IsModeText(std::string_view text) {
+  return text == kModeArp || text == kModeAcl;
+}
+
 }  // namespace tessmar

@@ -1,5 +1,5 @@
 // The texts the binding wizard makes of values read from a switch: MAC
-// addresses and port bitmaps.
+// addresses, port bitmaps, a binding's status and mode.
 //
 // Thread-safe: plain functions.
 #pragma once
@@ -32,5 +32,21 @@ namespace tessmar {
 // holds no ports beyond its end, a longer one is read to that width; "0"
 // for a bitmap without ports.
 [[nodiscard]] std::string BitmapPortList(std::string_view bytes, int widthBytes);
+
+// A binding's status and mode as the pages and files name them, and the
+// INTEGER each column holds for them: 1 "InActive", 2 "Active"; 1 "ARP",
+// 2 "ACL". A switch's other values read as the second text.
+inline constexpr std::string_view kStatusInactive = "InActive";
+inline constexpr std::string_view kStatusActive = "Active";
+inline constexpr std::string_view kModeArp = "ARP";
+inline constexpr std::string_view kModeAcl = "ACL";
+
+[[nodiscard]] std::string_view StatusText(std::string_view value);
+[[nodiscard]] std::string_view ModeText(std::string_view value);
+// The column's value of a status or mode text; "2" for any text but the first.
+[[nodiscard]] std::string_view StatusValue(std::string_view text);
+[[nodiscard]] std::string_view ModeValue(std::string_view text);
+[[nodiscard]] bool IsStatusText(std::string_view text);
+[[nodiscard]] bool IsModeText(std::string_view text);
 
 }  // namespace tessmar
