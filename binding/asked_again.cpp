@@ -32,15 +32,14 @@ HeldAfter AskBindingAgain(const ChosenSwitch& target, const BindingModel& model,
   const std::optional<std::string> index = Ipv4Index(ip);
   if (!index)
     return HeldAfter::kNoAnswer;
-  const auto column = [&index](std::string_view oid, framework::CreatedValue kind) {
-    return framework::CreatedColumn{std::string(oid) + "." + *index, kind, {}};
+  const auto instance = [&index](std::string_view column) {
+    return std::string(column) + "." + *index;
   };
-  const framework::CreatedRow row{
-      .statusOid = std::string(model.rowStateColumn) + "." + *index,
-      .columns = {column(model.macColumn, framework::CreatedValue::kName),
-                  column(model.portsColumn, framework::CreatedValue::kPortMap)}};
+  const framework::RowQuestion question{
+      .statusOid = instance(model.rowStateColumn),
+      .columnOids = {instance(model.macColumn), instance(model.portsColumn)}};
   const framework::HeldRowAnswer answer =
-      framework::AskHeldRow(target.ip, target.readCommunity, row);
+      framework::AskHeldRow(target.ip, target.readCommunity, question);
   switch (answer.state) {
     case framework::HeldRowState::kLacks:
       return HeldAfter::kLacks;

@@ -7,8 +7,8 @@ namespace corvane {
 ProfileIdUse AskProfileIdUse(const std::string& ip, std::string_view readCommunity,
                              std::span<const std::string> statusColumns, std::string_view id) {
   for (const std::string& column : statusColumns) {
-    const framework::CreatedRow row{.statusOid = column + "." + std::string(id)};
-    switch (framework::AskHeldRow(ip, readCommunity, row).state) {
+    const framework::RowQuestion question{.statusOid = column + "." + std::string(id)};
+    switch (framework::AskHeldRow(ip, readCommunity, question).state) {
       case framework::HeldRowState::kLacks:
         continue;
       case framework::HeldRowState::kHolds:

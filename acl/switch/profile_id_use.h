@@ -6,8 +6,8 @@
 // The switch is asked, with its read community, the row status at the ID in
 // each of the tables given (ProfileStatusColumns), one table a request, by
 // the rule every created row follows (framework/switch_access/held_rows.h):
-// noSuchName, or a status that is no state a row can be in, says it lacks
-// the row there.
+// noSuchName naming the status, or a status that is no state a row can be
+// in with no row there in the status column, says it lacks the row there.
 //
 // Any thread; each call sends its requests and waits for each answer up to
 // the switch access options' time-out.

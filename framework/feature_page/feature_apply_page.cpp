@@ -264,7 +264,7 @@ bool CFeatureApplyPage::WriteSwitch(const CDeviceRecord& target,
     // asked now: an earlier request may have changed it.
     const SetOutcome outcome =
         request.createdRow
-            ? DeliverCreatedRow(writer, target.m_strReadCommunity, *request.createdRow)
+            ? DeliverCreatedRow(writer, target.m_strReadCommunity, *request.createdRow).outcome
             : writer.Deliver(request.request);
     moved(k + 1);
     // A refused or withheld request does not stop the others; a switch

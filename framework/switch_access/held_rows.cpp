@@ -24,8 +24,8 @@ constexpr std::int64_t kLastRowState = 3;
 
 // What the page makes of one column over the value a switch holds.
 struct ColumnChange {
-  bool writable = true;
-  std::optional<SetBinding> binding;  // none: the switch holds the page's value
+  std::optional<Withholding> withheld;  // the page cannot write its value over the one held
+  std::optional<SetBinding> binding;    // none: the switch holds the page's value
 };
 
 // The ports a map names, one by one ("1,2,3,5"), whatever its width.
@@ -45,8 +45,10 @@ ColumnChange ChangeOf(const CreatedColumn& column, const std::string& held) {
         return {};
       const std::size_t width = held.empty() ? column.bytes.size() : held.size();
       // Never a map cut short: a port the switch's width cannot hold stays out.
-      if (HighestNumberIn(ports) > HighestPortOfBitmap(width))
-        return {.writable = false};
+      if (const int highest = HighestNumberIn(ports); highest > HighestPortOfBitmap(width)) {
+        return {.withheld = Withholding{
+                    .why = WithheldWhy::kMapTooNarrow, .port = highest, .mapBytes = width}};
+      }
       return {.binding = OctetsBinding(column.oid, PortListToBitmap(ports, width))};
     }
     case CreatedValue::kName:
@@ -54,15 +56,52 @@ ColumnChange ChangeOf(const CreatedColumn& column, const std::string& held) {
         return {};
       return {.binding = SetBinding{column.oid, SNMP_VALUE_OCTETS, column.bytes}};
   }
-  return {.writable = false};
+  return {.withheld = Withholding{}};
 }
 
-// What a switch that answered noSuchName at `errorIndex` of `bindings` holds.
-HeldRowState NoSuchNameState(int errorIndex, int bindings) {
-  // A switch that holds the row has its status: noSuchName of a column then
-  // says a column is missing from a row it holds.
-  const bool namesColumn = errorIndex > kStatusPosition && errorIndex <= bindings;
-  return namesColumn ? HeldRowState::kUnclear : HeldRowState::kLacks;
+// The status column's instance just before `status`: its last number
+// lowered by one, or dropped where it is 0. Nothing for an OID that is not
+// dotted numbers or has a single number.
+std::optional<platform::snmp::Oid> InstanceBefore(const platform::snmp::Oid& status) {
+  if (status.size() < 2)
+    return std::nullopt;
+  platform::snmp::Oid before = status;
+  if (before.back() == 0)
+    before.pop_back();
+  else
+    --before.back();
+  return before;
+}
+
+// Whether a switch that answered the row's status with no state of a row
+// lacks the row: one GetNextRequest from the instance just before it.
+HeldRowState ConfirmAbsence(const std::string& agentIp, std::string_view readCommunity,
+                            std::string_view statusOid) {
+  const std::optional<platform::snmp::Oid> status = platform::snmp::ParseOid(statusOid);
+  const std::optional<platform::snmp::Oid> before = status ? InstanceBefore(*status) : std::nullopt;
+  if (!before)
+    return HeldRowState::kUnclear;
+  CSnmpV1 session;
+  (void)session.setType(SNMP_TYPE_GETNEXT);
+  session.setCommunity(readCommunity);
+  if (session.addValue(platform::snmp::FormatOid(*before), SNMP_VALUE_COLUMN, nullptr) != 0)
+    return HeldRowState::kUnclear;
+  std::unique_ptr<CSnmp> response;
+  (void)session.send(agentIp, response, platform::snmp::CurrentAccessOptions()->TimeoutMs());
+  if (!response)
+    return HeldRowState::kNoAnswer;
+  int errorStatus = 0;
+  int errorIndex = 0;
+  (void)response->getErrorStatus(errorStatus, errorIndex);
+  if (errorStatus == platform::snmp::kNoSuchName && errorIndex == kStatusPosition)
+    return HeldRowState::kLacks;  // nothing past the instance asked
+  // The library does not check what a GETNEXT answer names: this question
+  // does.
+  const auto& bindings = response->bindings();
+  if (errorStatus != platform::snmp::kNoError || bindings.size() != 1)
+    return HeldRowState::kUnclear;
+  // The row's own status: the switch holds the row, in no state it names.
+  return bindings.front().oid > *status ? HeldRowState::kLacks : HeldRowState::kUnclear;
 }
 
 }  // namespace
@@ -79,14 +118,21 @@ SetRequest WholeRowRequest(const CreatedRow& row) {
   return request;
 }
 
+RowQuestion QuestionOf(const CreatedRow& row) {
+  RowQuestion question{.statusOid = row.statusOid};
+  for (const CreatedColumn& column : row.columns)
+    question.columnOids.push_back(column.oid);
+  return question;
+}
+
 HeldRowAnswer AskHeldRow(const std::string& agentIp, std::string_view readCommunity,
-                         const CreatedRow& row) {
+                         const RowQuestion& question) {
   CSnmpV1 session;
   (void)session.setType(SNMP_TYPE_GET);
   session.setCommunity(readCommunity);
-  bool complete = session.addValue(row.statusOid, SNMP_VALUE_COLUMN, nullptr) == 0;
-  for (const CreatedColumn& column : row.columns)
-    complete = session.addValue(column.oid, SNMP_VALUE_COLUMN, nullptr) == 0 && complete;
+  bool complete = session.addValue(question.statusOid, SNMP_VALUE_COLUMN, nullptr) == 0;
+  for (const std::string& column : question.columnOids)
+    complete = session.addValue(column, SNMP_VALUE_COLUMN, nullptr) == 0 && complete;
   // An index the library cannot write asks nothing, and tells nothing.
   if (!complete)
     return {.state = HeldRowState::kUnclear};
@@ -97,9 +143,10 @@ HeldRowAnswer AskHeldRow(const std::string& agentIp, std::string_view readCommun
   int status = 0;
   int errorIndex = 0;
   (void)response->getErrorStatus(status, errorIndex);
-  const int asked = response->getVarBindCount();
-  if (status == platform::snmp::kNoSuchName)
-    return {.state = NoSuchNameState(errorIndex, asked)};
+  // noSuchName of the status says the row is missing; of a column, that a
+  // column is missing from a row the switch may hold; of no binding, nothing.
+  if (status == platform::snmp::kNoSuchName && errorIndex == kStatusPosition)
+    return {.state = HeldRowState::kLacks};
   if (status != platform::snmp::kNoError)
     return {.state = HeldRowState::kUnclear};
   // The library took the answer: it names every object asked, in order.
@@ -108,9 +155,10 @@ HeldRowAnswer AskHeldRow(const std::string& agentIp, std::string_view readCommun
   if (rowStatus.kind != platform::snmp::ValueKind::kInteger)
     return {.state = HeldRowState::kUnclear};
   if (rowStatus.number < kFirstRowState || rowStatus.number > kLastRowState)
-    return {.state = HeldRowState::kLacks};
-  HeldRowAnswer answer{.state = HeldRowState::kHolds, .values = WalkRow(row.columns.size())};
-  for (std::size_t i = 0; i < row.columns.size(); ++i) {
+    return {.state = ConfirmAbsence(agentIp, readCommunity, question.statusOid)};
+  HeldRowAnswer answer{.state = HeldRowState::kHolds,
+                       .values = WalkRow(question.columnOids.size())};
+  for (std::size_t i = 0; i < question.columnOids.size(); ++i) {
     if (bindings[i + 1].value.kind == platform::snmp::ValueKind::kOctetString)
       (void)response->getValue(static_cast<int>(i + 1), answer.values[i]);
     else
@@ -135,8 +183,8 @@ RowForSwitch RowRequestFor(const CreatedRow& row, const HeldRowAnswer& answer) {
     if (!answer.values.IsRead(i))
       return {.what = RowToSend::kWithheld};
     ColumnChange change = ChangeOf(row.columns[i], answer.values[i]);
-    if (!change.writable)
-      return {.what = RowToSend::kWithheld};
+    if (change.withheld)
+      return {.what = RowToSend::kWithheld, .withheld = *change.withheld};
     if (change.binding)
       changes.push_back(std::move(*change.binding));
   }
@@ -145,21 +193,21 @@ RowForSwitch RowRequestFor(const CreatedRow& row, const HeldRowAnswer& answer) {
   return {.what = RowToSend::kRequest, .request = std::move(changes)};
 }
 
-SetOutcome DeliverCreatedRow(SwitchWriter& writer, std::string_view readCommunity,
-                             const CreatedRow& row) {
+CreatedRowOutcome DeliverCreatedRow(SwitchWriter& writer, std::string_view readCommunity,
+                                    const CreatedRow& row) {
   const RowForSwitch delivery =
-      RowRequestFor(row, AskHeldRow(writer.AgentIp(), readCommunity, row));
+      RowRequestFor(row, AskHeldRow(writer.AgentIp(), readCommunity, QuestionOf(row)));
   switch (delivery.what) {
     case RowToSend::kRequest:
-      return writer.Deliver(delivery.request);
+      return {.outcome = writer.Deliver(delivery.request)};
     case RowToSend::kNothing:
-      return SetOutcome::kTaken;
+      return {.outcome = SetOutcome::kTaken};
     case RowToSend::kWithheld:
-      return writer.CountFailed(SetOutcome::kNotSent);
+      return {.outcome = writer.CountFailed(SetOutcome::kNotSent), .withheld = delivery.withheld};
     case RowToSend::kNoAnswer:
       break;
   }
-  return writer.CountFailed(SetOutcome::kNoAnswer);
+  return {.outcome = writer.CountFailed(SetOutcome::kNoAnswer)};
 }
 
 }  // namespace framework

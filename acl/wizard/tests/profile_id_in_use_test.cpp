@@ -259,11 +259,9 @@ class NoSuchNameAfter : public platform::snmp::Transport {
 
 // The KVN4420-10's Ethernet profile 2, as its switch answers a GetRequest:
 // its status and MAC masks.
-framework::CreatedRow EdgeProfile2() {
+framework::RowQuestion EdgeProfile2() {
   const std::string ethernet = kAccessTables + "1.1.";
-  return {.statusOid = ethernet + "8.2",
-          .columns = {{ethernet + "4.2", framework::CreatedValue::kName, ""},
-                      {ethernet + "5.2", framework::CreatedValue::kName, ""}}};
+  return {.statusOid = ethernet + "8.2", .columnOids = {ethernet + "4.2", ethernet + "5.2"}};
 }
 
 class NoSuchNameInATable : public ProfileIdInUse {

@@ -54,97 +54,116 @@ Response Answer(const Request& request, std::vector<Value> values, long status =
   return response;
 }
 
-// A switch answering every request as `answer` says, keeping the requests.
+// A GETNEXT's answer naming `oid` (dotted).
+Response Naming(const char* oid, Value value = Integer(1)) {
+  return {.bindings = {{.oid = platform::snmp::ParseOid(oid).value(), .value = std::move(value)}}};
+}
+
+using Answerer = std::function<std::optional<Response>(const Request&)>;
+
+// A switch answering each GetRequest as `get` says and each GetNextRequest
+// as `next` says, keeping the requests.
 class AnsweringTransport : public platform::snmp::Transport {
  public:
-  using Answerer = std::function<std::optional<Response>(const Request&)>;
-  explicit AnsweringTransport(Answerer answer) : answer_(std::move(answer)) {}
+  AnsweringTransport(Answerer get, Answerer next) : get_(std::move(get)), next_(std::move(next)) {}
 
   std::optional<Response> Exchange(const std::string&, const Request& request,
                                    std::chrono::milliseconds) override {
     requests_.push_back(request);
-    return answer_(request);
+    const Answerer& answer = request.type == platform::snmp::PduType::kGetNext ? next_ : get_;
+    return answer ? answer(request) : std::nullopt;
   }
   [[nodiscard]] const std::vector<Request>& Requests() const { return requests_; }
 
  private:
-  Answerer answer_;
+  Answerer get_;
+  Answerer next_;
   std::vector<Request> requests_;
 };
 
+std::vector<std::string> OidsOf(const Request& request) {
+  std::vector<std::string> oids;
+  for (const platform::snmp::VarBind& binding : request.bindings)
+    oids.push_back(platform::snmp::FormatOid(binding.oid));
+  return oids;
+}
+
+Answerer StatusIs(long long status) {
+  return [status](const Request& r) {
+    return Answer(r, {Integer(status), Octets(""), Octets("")});
+  };
+}
+
+constexpr const char* kNotRead = "(not read)";
+// The status column's instance just before the row's (index 7), and an
+// object past the row's status.
+constexpr const char* kStatusBefore = "1.3.6.1.4.1.99.5.1.4.6";
+constexpr const char* kPastStatus = "1.3.6.1.4.1.99.5.1.4.9";
+
 struct AnswerCase {
   const char* name;
-  AnsweringTransport::Answerer answer;
+  Answerer get;
   HeldRowState state;
   std::vector<std::string> values = {};  // kHolds: the columns, "(not read)" for one not read
+  // The GetNextRequest's answer; none: the question asks no GETNEXT.
+  Answerer next = nullptr;
 
   friend void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 };
 
-constexpr const char* kNotRead = "(not read)";
-
 const AnswerCase kAnswerCases[] = {
     {.name = "held active",
-     .answer =
+     .get =
          [](const Request& r) {
            return Answer(r, {Integer(1), Octets("\x80"), Octets("x")});
          },
      .state = HeldRowState::kHolds,
      .values = {"\x80", "x"}},
     {.name = "held notInService",
-     .answer =
+     .get =
          [](const Request& r) {
            return Answer(r, {Integer(2), Octets(""), Octets("")});
          },
      .state = HeldRowState::kHolds,
      .values = {"", ""}},
+    {.name = "held notReady",
+     .get = StatusIs(3),
+     .state = HeldRowState::kHolds,
+     .values = {"", ""}},
     {.name = "noSuchName naming the status",
-     .answer = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 1); },
+     .get = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 1); },
      .state = HeldRowState::kLacks},
     {.name = "noSuchName naming no binding",
-     .answer = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 0); },
-     .state = HeldRowState::kLacks},
-    // The simulated switches answer a cell of a row they lack with its
-    // column's default and the status with 0.
-    {.name = "a status that is no state of a row",
-     .answer =
-         [](const Request& r) {
-           return Answer(r, {Integer(0), Octets(""), Octets("")});
-         },
-     .state = HeldRowState::kLacks},
-    {.name = "a status of createAndGo",
-     .answer =
-         [](const Request& r) {
-           return Answer(r, {Integer(4), Octets(""), Octets("")});
-         },
-     .state = HeldRowState::kLacks},
+     .get = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 0); },
+     .state = HeldRowState::kUnclear},
     {.name = "noSuchName naming a column of a row held",
-     .answer = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 2); },
+     .get = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 2); },
+     .state = HeldRowState::kUnclear},
+    {.name = "noSuchName past the last binding",
+     .get = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 4); },
      .state = HeldRowState::kUnclear},
     {.name = "genErr",
-     .answer = [](const Request& r) { return Answer(r, {}, platform::snmp::kGenErr, 1); },
+     .get = [](const Request& r) { return Answer(r, {}, platform::snmp::kGenErr, 1); },
      .state = HeldRowState::kUnclear},
     {.name = "tooBig",
-     .answer = [](const Request& r) { return Answer(r, {}, platform::snmp::kTooBig, 0); },
+     .get = [](const Request& r) { return Answer(r, {}, platform::snmp::kTooBig, 0); },
      .state = HeldRowState::kUnclear},
     {.name = "a status of another kind",
-     .answer =
+     .get =
          [](const Request& r) {
            return Answer(r, {Octets("\x01"), Octets(""), Octets("")});
          },
      .state = HeldRowState::kUnclear},
     {.name = "a column of another kind",
-     .answer =
+     .get =
          [](const Request& r) {
            return Answer(r, {Integer(1), Integer(255), Octets("x")});
          },
      .state = HeldRowState::kHolds,
      .values = {kNotRead, "x"}},
-    {.name = "no answer",
-     .answer = [](const Request&) { return std::nullopt; },
-     .state = HeldRowState::kNoAnswer},
+    {.name = "no answer", .get = nullptr, .state = HeldRowState::kNoAnswer},
     {.name = "an answer cut short",
-     .answer =
+     .get =
          [](const Request& r) {
            Response response = Answer(r, {Integer(1), Octets("\x80")});
            response.bindings.pop_back();
@@ -152,36 +171,88 @@ const AnswerCase kAnswerCases[] = {
          },
      .state = HeldRowState::kNoAnswer},
     {.name = "an answer naming other objects",
-     .answer =
+     .get =
          [](const Request& r) {
            Response response = Answer(r, {Integer(1), Octets("\x80"), Octets("x")});
            response.bindings[1].oid.back() += 1;
            return std::optional(response);
          },
      .state = HeldRowState::kNoAnswer},
+    // A status that is no state of a row (the simulated switches answer a
+    // GET of a row they lack with 0) is asked again of the status column.
+    {.name = "status 0, nothing in its column past the row",
+     .get = StatusIs(0),
+     .state = HeldRowState::kLacks,
+     .next = [](const Request&) { return Naming(kPastStatus); }},
+    {.name = "status 4, nothing past it at all",
+     .get = StatusIs(4),
+     .state = HeldRowState::kLacks,
+     .next = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 1); }},
+    {.name = "status 7, the next object in another column",
+     .get = StatusIs(7),
+     .state = HeldRowState::kLacks,
+     .next = [](const Request&) { return Naming("1.3.6.1.4.1.99.5.1.5.1", Octets("")); }},
+    {.name = "status 2^31, an object past the row",
+     .get = StatusIs(std::int64_t{1} << 31),
+     .state = HeldRowState::kLacks,
+     .next = [](const Request&) { return Naming(kPastStatus); }},
+    {.name = "status 0, the GETNEXT answering the row's own status",
+     .get = StatusIs(0),
+     .state = HeldRowState::kUnclear,
+     .next = [](const Request&) { return Naming(kStatusOid, Integer(0)); }},
+    {.name = "status 0, the GETNEXT naming an object not past the row",
+     .get = StatusIs(0),
+     .state = HeldRowState::kUnclear,
+     .next = [](const Request&) { return Naming(kStatusBefore); }},
+    {.name = "status 0, the GETNEXT naming two objects",
+     .get = StatusIs(0),
+     .state = HeldRowState::kUnclear,
+     .next =
+         [](const Request&) {
+           Response response = Naming(kPastStatus);
+           response.bindings.push_back(response.bindings.front());
+           return std::optional(response);
+         }},
+    {.name = "status 0, the GETNEXT answered noSuchName naming no binding",
+     .get = StatusIs(0),
+     .state = HeldRowState::kUnclear,
+     .next = [](const Request& r) { return Answer(r, {}, platform::snmp::kNoSuchName, 0); }},
+    {.name = "status 0, the GETNEXT answered genErr",
+     .get = StatusIs(0),
+     .state = HeldRowState::kUnclear,
+     .next = [](const Request& r) { return Answer(r, {}, platform::snmp::kGenErr, 1); }},
+    {.name = "status 0, the GETNEXT unanswered",
+     .get = StatusIs(0),
+     .state = HeldRowState::kNoAnswer,
+     .next = [](const Request&) { return std::nullopt; }},
 };
 
 class HeldRowAnswers : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(HeldRowAnswers, TellWhetherTheSwitchHoldsTheRow) {
-  const auto transport = std::make_shared<AnsweringTransport>(GetParam().answer);
+  const auto transport = std::make_shared<AnsweringTransport>(GetParam().get, GetParam().next);
   const platform::snmp::ScopedTransport scope(transport);
-  const HeldRowAnswer answer = AskHeldRow(kIp, "public", MapAndName());
+  const HeldRowAnswer answer = AskHeldRow(kIp, "public", QuestionOf(MapAndName()));
   EXPECT_EQ(answer.state, GetParam().state);
   std::vector<std::string> values;
   for (std::size_t i = 0; i < answer.values.size(); ++i)
     values.push_back(answer.values.IsRead(i) ? answer.values[i] : kNotRead);
   EXPECT_EQ(values, GetParam().values);
 
-  ASSERT_EQ(transport->Requests().size(), 1u) << "one question";
-  const Request& asked = transport->Requests().front();
+  const std::vector<Request>& requests = transport->Requests();
+  ASSERT_EQ(requests.size(), GetParam().next ? 2u : 1u)
+      << "a status that is no state of a row is asked again, once; any other answer is not";
+  const Request& asked = requests.front();
   EXPECT_EQ(asked.type, platform::snmp::PduType::kGet) << "a walk past a missing row shows another";
   EXPECT_EQ(asked.community, "public");
-  std::vector<std::string> oids;
-  for (const platform::snmp::VarBind& binding : asked.bindings)
-    oids.push_back(platform::snmp::FormatOid(binding.oid));
-  EXPECT_EQ(oids, (std::vector<std::string>{kStatusOid, kMapOid, kNameOid}))
+  EXPECT_EQ(OidsOf(asked), (std::vector<std::string>{kStatusOid, kMapOid, kNameOid}))
       << "the status first, so that a switch lacking the row names it";
+  if (requests.size() == 2) {
+    EXPECT_EQ(requests[1].type, platform::snmp::PduType::kGetNext);
+    EXPECT_EQ(requests[1].community, "public");
+    EXPECT_EQ(OidsOf(requests[1]), (std::vector<std::string>{kStatusBefore}))
+        << "the status column's instance just before the row's";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeldRowAnswers, ::testing::ValuesIn(kAnswerCases),
@@ -192,18 +263,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeldRowAnswers, ::testing::ValuesIn(kAnswerCases
                            return name;
                          });
 
+// A row whose index ends in 0 has no instance with a lower last number: the
+// GETNEXT names its index without that number, before every row below it.
+TEST(HeldRowAnswers, ARowWhoseIndexEndsInZeroIsAskedFromItsIndexWithoutIt) {
+  const auto transport = std::make_shared<AnsweringTransport>(
+      StatusIs(0), [](const Request&) { return Naming("1.3.6.1.4.1.99.5.1.4.10.0.0.0"); });
+  const platform::snmp::ScopedTransport scope(transport);
+  const RowQuestion question{.statusOid = "1.3.6.1.4.1.99.5.1.4.10.0.0.0",
+                             .columnOids = {"1.3.6.1.4.1.99.5.1.3.10.0.0.0"}};
+  EXPECT_EQ(AskHeldRow(kIp, "public", question).state, HeldRowState::kUnclear)
+      << "its own status: a row in no state";
+  ASSERT_EQ(transport->Requests().size(), 2u);
+  EXPECT_EQ(OidsOf(transport->Requests()[1]),
+            (std::vector<std::string>{"1.3.6.1.4.1.99.5.1.4.10.0.0"}));
+}
+
 TEST(HeldRowAnswers, AreAskedOfTheInMemoryAgentAsOfAnyOther) {
   const auto agent = std::make_shared<platform::snmp::MemoryAgent>();
   const platform::snmp::ScopedTransport scope(agent);
   platform::snmp::MemorySwitch& target = agent->AddSwitch(kIp);
-  EXPECT_EQ(AskHeldRow(kIp, "public", MapAndName()).state, HeldRowState::kLacks);
+  EXPECT_EQ(AskHeldRow(kIp, "public", QuestionOf(MapAndName())).state, HeldRowState::kLacks);
   target.Put(platform::snmp::ParseOid(kStatusOid).value(), Integer(2));
   target.Put(platform::snmp::ParseOid(kMapOid).value(), Octets("\x80"));
   target.Put(platform::snmp::ParseOid(kNameOid).value(), Octets("guests"));
-  const HeldRowAnswer held = AskHeldRow(kIp, "public", MapAndName());
+  const HeldRowAnswer held = AskHeldRow(kIp, "public", QuestionOf(MapAndName()));
   EXPECT_EQ(held.state, HeldRowState::kHolds);
   EXPECT_EQ(held.values, (WalkRow{"\x80", "guests"}));
-  EXPECT_EQ(AskHeldRow(kIp, "other", MapAndName()).state, HeldRowState::kNoAnswer)
+  EXPECT_EQ(AskHeldRow(kIp, "other", QuestionOf(MapAndName())).state, HeldRowState::kNoAnswer)
       << "another community goes unanswered";
 }
 
@@ -276,8 +362,11 @@ TEST(HeldRowWrites, AMapTooNarrowForAPortListedIsWithheld) {
   const CreatedRow row = {
       .statusOid = kStatusOid,
       .columns = {{kMapOid, CreatedValue::kPortMap, std::string("\0\0\x10", 3)}}};
-  EXPECT_EQ(RowRequestFor(row, {.state = HeldRowState::kHolds, .values = WalkRow{"\x80"}}).what,
-            RowToSend::kWithheld);
+  EXPECT_EQ(
+      RowRequestFor(row, {.state = HeldRowState::kHolds, .values = WalkRow{"\x80"}}),
+      (RowForSwitch{.what = RowToSend::kWithheld,
+                    .withheld = {.why = WithheldWhy::kMapTooNarrow, .port = 20, .mapBytes = 1}}))
+      << "named with the port listed and the width held";
   EXPECT_EQ(
       RowRequestFor(row, {.state = HeldRowState::kHolds, .values = WalkRow{std::string(3, '\0')}}),
       Sending({Map(std::string("\0\0\x10", 3))}));
