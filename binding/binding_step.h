@@ -157,13 +157,17 @@ class CTessmarSTEP3 : public CPropertyPage {
 
   // How many surveys the page started in this run.
   [[nodiscard]] int SurveysStarted() const { return surveysStarted_; }
-  // True from a survey's (or the auxiliary slot's) start until its run's
-  // end has reached the page.
-  [[nodiscard]] bool IsSurveying() const { return m_scanReader.IsReading(); }
-  [[nodiscard]] bool IsAuxRunning() const { return m_auxReader.IsReading(); }
+  // True from the start of any of the page's reads until its run's end has
+  // reached the page (the page's reader group).
+  [[nodiscard]] bool IsReading() const { return readers_.IsAnyReading(); }
+  // The page's two slots, each reading by the same notion: the survey, and
+  // the auxiliary reads (the port count, host names).
+  [[nodiscard]] const SurveySlot& SurveyReader() const { return m_scanReader; }
+  [[nodiscard]] const AuxSlot& AuxReader() const { return m_auxReader; }
   // How far the switch's binding table has been read.
   enum class TableRead {
-    kNone,     // nothing to read (no survey yet, or a model without columns)
+    kNone,     // nothing to read (no survey yet, a model without columns, or a
+               // list restored from a file shown for another switch)
     kReading,  // a survey is reading it
     kRead,     // read to its end: its rows are in the binding list
     kFailed,   // the read did not reach the end: none of its rows are shown

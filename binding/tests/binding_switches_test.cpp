@@ -80,7 +80,7 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
     ASSERT_TRUE(NextToPage(run, kBindingCaption));
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     const Rows scanned = run.ListRows(kScannedListId);
     ASSERT_EQ(scanned.size(), 23u);
     EXPECT_EQ(scanned[1],
@@ -141,7 +141,7 @@ TEST_F(BindingOnSwitchesTest, ASecondApplyLosesNoBinding) {
     ASSERT_TRUE(run.PressNext());
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.20"));
     ASSERT_TRUE(run.TypeText(kEditorMacId, "001122334406"));
     ASSERT_TRUE(run.TypeText(kEditorPortId, "8"));
@@ -232,7 +232,7 @@ TEST_F(BindingOnSwitchesTest, TheSecondSwitchKeepsItsOwnBindings) {
     ASSERT_TRUE(run.PressNext());
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     ASSERT_EQ(run.ListRows(kBindingListId).size(), 3u);
     ASSERT_TRUE(run.PressBack());
     ASSERT_TRUE(run.PressBack());
@@ -242,7 +242,7 @@ TEST_F(BindingOnSwitchesTest, TheSecondSwitchKeepsItsOwnBindings) {
     ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActivePage(), page);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(run.ListRows(kBindingListId),
               (Rows{{"10.0.0.1", "00AABBCCDD01", "1", "Active", "ARP"},
                     {"10.0.0.2", "001122334402", "2-3", "InActive", "ACL"},
@@ -334,7 +334,7 @@ TEST_F(BindingOnSwitchesTest, ConfigureNextDeviceLeavesTheFirstSwitchsGlobalsBeh
       ASSERT_TRUE(NextToPage(run, kBindingCaption));
       auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
       ASSERT_NE(page, nullptr);
-      ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+      ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
       if (device == 0) {
         ASSERT_TRUE(NextToPage(run, kPortCaption));
         ASSERT_TRUE(NextToPage(run, kGlobalCaption));

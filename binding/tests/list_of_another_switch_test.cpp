@@ -101,7 +101,7 @@ TEST_F(TwoTablesTest, ARestoredListGoesToTheSwitchChosen) {
     ASSERT_TRUE(run.ClickListCell(kDeviceListId, 1, 1));
     ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(page->m_switch.ip, kSecondSwitch);
     EXPECT_EQ(Listed(run), (Texts{"10.0.0.1 001122334401", "10.0.0.2 001122334402"}));
     EXPECT_EQ(page->m_nPortCount, 52) << "the second switch's count";
