@@ -21,8 +21,11 @@
 // switch than its survey read, the page surveys the one chosen, whatever
 // happened on the device page meanwhile, so that Next never saves one
 // switch's bindings for another. A binding list restored from a file is the
-// person's and goes to the switch chosen: it stays, and only the scanned
-// entries and the port count are read from the new switch.
+// person's as long as nothing read from a switch joins it, and goes to the
+// switch chosen: it stays, and only the scanned entries and the port count
+// are read from the new switch. Rows of the switch's table that join it (a
+// read still running at Restore, Refresh after a failed read) or scanned
+// entries ">>" copies make it that switch's list again.
 //
 // The port count: while it is not known, ">>" checks a scanned row's ports
 // as typed ports are checked (a one-digit port is never compared with the
@@ -261,7 +264,8 @@ class CTessmarSTEP3 : public CPropertyPage {
   enum class AuxWork { kPortCount, kHostNames };
   AuxWork auxWork_ = AuxWork::kPortCount;
   // The switch the survey and the port count last read; the binding list
-  // holds rows read from it unless it was restored from a file since.
+  // is its list unless it was restored from a file since and nothing read
+  // from the switch (table rows, scanned entries) has joined it.
   ChosenSwitch surveyed_;
   bool listReadFromSwitch_ = true;
   // A survey or port count was superseded unfinished when the page was left.
