@@ -239,6 +239,7 @@ void CTessmarSTEP3::SelectModelOids() {
     m_pModel = nullptr;
     m_pPortModel = nullptr;
   }
+  editor_.SetModelHasMode(!m_pModel || !m_pModel->modeColumn.empty());
 }
 
 void CTessmarSTEP3::StartScan() {

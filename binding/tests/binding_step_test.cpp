@@ -843,5 +843,43 @@ TEST_F(BindingPageTest, ABindingRowClickDoesNotTickItsBox) {
   });
 }
 
+// A model without a binding mode (KVN4420-10) lists none: a clicked row's
+// Mode shows no entry, and neither Update (Manually or not) nor Add puts a
+// mode in the list, whatever the combo was set to.
+TEST_F(BindingPageTest, AModelWithoutAModeListsNone) {
+  UseModel("KVN4420-10");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kManually), nullptr);
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, kBindingIp));
+    EXPECT_EQ(run.Text(kEditorModeId), "");
+    ASSERT_TRUE(run.TypeText(kEditorMacId, "0011223344AB"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId)[1],
+              (std::vector<std::string>{"10.0.0.2", "0011223344AB", "2-3", "", ""}));
+    ASSERT_TRUE(run.PickCombo(kEditorModeId, "ACL"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId)[1][kBindingMode], "");
+    ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.30"));
+    ASSERT_TRUE(run.TypeText(kEditorPortId, "5"));
+    ASSERT_TRUE(run.PickCombo(kEditorModeId, "ARP"));
+    ASSERT_TRUE(run.ClickButton(kAddId));
+    EXPECT_EQ(run.ListRows(kBindingListId)[0],
+              (std::vector<std::string>{"10.0.0.30", "0011223344AB", "5", "", ""}));
+
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.ClickButton(223));  // Auto Scan
+    ASSERT_TRUE(run.PressNext());
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 0, kBindingIp));
+    EXPECT_EQ(run.Text(kEditorModeId), "");
+    ASSERT_TRUE(run.PickCombo(kEditorModeId, "ACL"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId)[0][kBindingMode], "");
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
 }  // namespace
 }  // namespace tessmar::tests
