@@ -41,9 +41,15 @@ std::string HeldAfterReport(const ApplyPlan& plan, const ApplyStop& stop,
   // A MAC or port edit: the binding is removed, then created again.
   const bool edit = listed(plan.removals) && listed(plan.entries);
   const bool creating = stop.step == ApplyStep::kCreate;
+  // A removal that arrives late may still remove what the switch showed.
+  const std::string caution = creating ? std::string() : text(kRemovalMayReach);
   switch (*stop.heldAfter) {
     case HeldAfter::kAsBefore:
-      return " " + ip + text(kStillAsItWas);
+      return " " + ip + text(kStillThereWhenAsked) + caution;
+    case HeldAfter::kAnother:
+      return text(kAnotherBindingAt) + ip + "." + caution;
+    case HeldAfter::kUnclear:
+      return text(kAskedAgainUnclear) + ip + ".";
     case HeldAfter::kAsWritten:
       return " " + ip + text(edit ? kWrittenAnew : kWrittenItem);
     case HeldAfter::kLacks:
@@ -116,9 +122,18 @@ std::string ChangedReport(const std::vector<BindingNow>& changed,
                           const std::function<std::string(UINT)>& text) {
   std::string report;
   for (const BindingNow& binding : changed) {
-    if (!binding.known) {
-      report += " " + binding.ip + text(kOwnStatusAndMode);
-      continue;
+    switch (binding.known) {
+      case BindingNow::Known::kNoColumns:
+        report += " " + binding.ip + text(kOwnStatusAndMode);
+        continue;
+      case BindingNow::Known::kNoAnswer:
+        report += text(kNowUnanswered) + binding.ip + text(kNowIsEnd);
+        continue;
+      case BindingNow::Known::kUnclear:
+        report += text(kNowUnclear) + binding.ip + text(kNowIsEnd);
+        continue;
+      case BindingNow::Known::kRead:
+        break;
     }
     std::string now = binding.status;
     if (!binding.mode.empty())

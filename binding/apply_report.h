@@ -4,15 +4,21 @@
 // (no answer, an error status, an answer naming other objects): nothing
 // after it is sent, the save included. A binding Apply destroyed in order to
 // create it again, and did not create, is named as removed and not written
-// back. A binding request the switch did not answer is said so, with what
-// the switch holds of the binding when asked again: still as it was,
-// removed (and not written back), written (anew), or, when it did not
+// back. A request the switch did not answer (a binding's, a port's, the
+// global settings', the save) is said to be unanswered, not refused. A
+// binding's is followed by what the switch showed of the binding when asked
+// again, as what it showed then, not as final: still on the switch as it
+// was when read (a removal may still reach it), another binding at that
+// address (likewise), removed (and not written back), written (anew), an
+// answer that did not say whether it holds the binding, or, when it did not
 // answer that either, that the binding may have been removed (or not
 // written). A binding created again that is not what the person left it is
-// named with what it now is. The binding changes Apply does not write at all (the model cannot
-// take them, or the row cannot be written as it stands) are named with
-// their reason, and "written and saved" is said only when there are none
-// (after a stop, the person is told that these were not written either).
+// named with what it now is, or with why that is not known (the switch did
+// not answer, or its answer did not say). The binding changes Apply does
+// not write at all (the model cannot take them, or the row cannot be
+// written as it stands) are named with their reason, and "written and
+// saved" is said only when there are none (after a stop, the person is told
+// that these were not written either).
 //
 // Thread-safe: plain functions.
 #pragma once
@@ -54,7 +60,6 @@ inline constexpr UINT kNotWrittenEither = 192;   // " These binding changes were
 inline constexpr UINT kApplyUnansweredMessage = 196;
 inline constexpr UINT kNowIs = 197;                 // " is now "
 inline constexpr UINT kOwnStatusAndMode = 198;      // " was written anew with the switch's own ..."
-inline constexpr UINT kStillAsItWas = 199;          // " is still on the switch as it was."
 inline constexpr UINT kWrittenAnew = 200;           // " was written anew."
 inline constexpr UINT kRemovedItem = 201;           // " was removed."
 inline constexpr UINT kNotWrittenItem = 202;        // " was not written."
@@ -62,6 +67,13 @@ inline constexpr UINT kWrittenItem = 203;           // " was written."
 inline constexpr UINT kAskedAgainUnanswered = 204;  // " The switch did not answer when asked ..."
 inline constexpr UINT kMayBeRemoved = 205;          // " may have been removed."
 inline constexpr UINT kMayNotBeWritten = 206;       // " may not have been written."
+inline constexpr UINT kStillThereWhenAsked = 207;   // " was still on the switch as it was ..."
+inline constexpr UINT kRemovalMayReach = 208;       // " The removal may still reach it."
+inline constexpr UINT kAnotherBindingAt = 209;      // " When asked again, the switch held ..."
+inline constexpr UINT kAskedAgainUnclear = 210;     // " The switch's answer when asked again ..."
+inline constexpr UINT kNowUnanswered = 211;         // " The switch did not answer when asked ..."
+inline constexpr UINT kNowUnclear = 212;            // " The switch's answer did not say what ..."
+inline constexpr UINT kNowIsEnd = 213;              // " now is."
 
 // The steps of Apply to Switch, in the order it takes them.
 enum class ApplyStep { kRemove, kCreate, kPorts, kGlobals, kSave };
@@ -84,14 +96,20 @@ struct UnwrittenChange {
 };
 
 // A binding Apply created again (a MAC or port edit) that is not what the
-// person left it: its status and mode as the switch now holds them (empty
-// where the model has no such column), or, `known` false, that it took the
-// switch's own.
+// person left it, or not known to be: its status and mode as the switch now
+// holds them (empty where the model has no such column), or why they are
+// not known.
 struct BindingNow {
+  enum class Known {
+    kRead,       // `status` and `mode` as the switch answered them
+    kNoColumns,  // the model has neither column: it took the switch's own
+    kNoAnswer,   // the switch did not answer when asked
+    kUnclear,    // its answer did not say (an error status, a value of another kind)
+  };
   std::string ip;
   std::string status;
   std::string mode;
-  bool known = false;
+  Known known = Known::kRead;
   friend bool operator==(const BindingNow&, const BindingNow&) = default;
 };
 
@@ -109,16 +127,19 @@ struct ApplyPlan {
 // What a switch that did not answer a binding's removal or creation showed
 // when asked for the binding's row again.
 enum class HeldAfter {
-  kAsBefore,   // the binding as it was
+  kAsBefore,   // the binding as it was read (its MAC and ports)
   kAsWritten,  // the binding as Apply wrote it
+  kAnother,    // another binding at that address than either
   kLacks,      // no such binding
+  kUnclear,    // it answered, but not whether it holds the binding
   kNoAnswer,   // it did not answer that either
 };
 
 // Where the switch stopped Apply: the step, the position of the request in
-// it (from 0) and what it was about (an IP address, a port). A request it
-// did not answer (`unanswered`) of a binding is followed by what the switch
-// showed of the binding when asked again (`heldAfter`).
+// it (from 0), what it was about (an IP address, a port) and whether the
+// switch did not answer it (`unanswered`) rather than refuse it. A binding's
+// request it did not answer is followed by what the switch showed of the
+// binding when asked again (`heldAfter`).
 struct ApplyStop {
   ApplyStep step = ApplyStep::kSave;
   std::size_t at = 0;

@@ -25,10 +25,26 @@ bool Names(const framework::WalkRow& values, const BindingEntry& entry, const Bi
              ports;
 }
 
+// The row's MAC and port map are those of the switch's row as read, but
+// for a cell the read did not show (empty), which is not compared.
+bool NamesRead(const framework::WalkRow& values, const BindingEntry& read,
+               const BindingModel& model) {
+  const auto same = [&values](std::size_t at, const auto& expected) {
+    return values.IsRead(at) && expected && *expected == framework::ValueAt(values, at);
+  };
+  const bool macSame = read.mac.empty() || same(kMacValue, MacBytes(read.mac));
+  const bool portsSame =
+      read.port.empty() || (values.IsRead(kPortsValue) &&
+                            PortSet(BitmapPortList(framework::ValueAt(values, kPortsValue),
+                                                   model.bitmapBytes)) == PortSet(read.port));
+  return macSame && portsSame;
+}
+
 }  // namespace
 
 HeldAfter AskBindingAgain(const ChosenSwitch& target, const BindingModel& model,
-                          const std::string& ip, const BindingEntry* written) {
+                          const std::string& ip, const BindingEntry* written,
+                          const BindingEntry* read) {
   const std::optional<std::string> index = Ipv4Index(ip);
   if (!index)
     return HeldAfter::kNoAnswer;
@@ -44,9 +60,13 @@ HeldAfter AskBindingAgain(const ChosenSwitch& target, const BindingModel& model,
     case framework::HeldRowState::kLacks:
       return HeldAfter::kLacks;
     case framework::HeldRowState::kHolds:
-      return written && Names(answer.values, *written, model) ? HeldAfter::kAsWritten
-                                                              : HeldAfter::kAsBefore;
+      if (written && Names(answer.values, *written, model))
+        return HeldAfter::kAsWritten;
+      if (read && NamesRead(answer.values, *read, model))
+        return HeldAfter::kAsBefore;
+      return HeldAfter::kAnother;
     case framework::HeldRowState::kUnclear:
+      return HeldAfter::kUnclear;
     case framework::HeldRowState::kNoAnswer:
       break;
   }

@@ -15,9 +15,13 @@ namespace tessmar {
 
 // What `target`'s switch holds of the binding at `ip`: kAsWritten when its
 // MAC and ports are those of `written` (the row Apply creates there, if
-// any), else kAsBefore; kLacks when it lacks the row; kNoAnswer when the
-// question went unanswered or was answered unclearly.
+// any), kAsBefore when they are those of `read` (the switch's row as Apply
+// read it, if any; a cell it did not show is not compared), else kAnother;
+// kLacks when it lacks the row; kUnclear when it answered without saying
+// either (framework::HeldRowState::kUnclear); kNoAnswer when the question
+// went unanswered.
 [[nodiscard]] HeldAfter AskBindingAgain(const ChosenSwitch& target, const BindingModel& model,
-                                        const std::string& ip, const BindingEntry* written);
+                                        const std::string& ip, const BindingEntry* written,
+                                        const BindingEntry* read);
 
 }  // namespace tessmar

@@ -144,7 +144,8 @@ BOOL CTessmarSTEP3::OnSetActive() {
   const TessmarModuleState& shared = sheet_.Shared();
   // The lists belong to the switch they were read from: shown for another,
   // the page reads it. A binding list restored from a file is the person's,
-  // not a switch's: it stays, and goes to the switch chosen.
+  // not a switch's, as long as nothing read from the switch joined it: it
+  // stays, and goes to the switch chosen.
   const bool anotherSwitch = m_switch != surveyed_;
   if (MustRescan({.surveyMode = shared.SurveyMode,
                   .lastSurveyMode = m_nLastSurveyMode,
@@ -195,11 +196,17 @@ void CTessmarSTEP3::SurveyKeepingTheList() {
   surveyed_ = m_switch;
   m_nPortCount = 0;
   surveyCut_ = countCut_ = false;
+  // The person's list needs none of this switch's rows: whatever became of
+  // the table read of the switch it was restored on is no longer Next's
+  // concern, nor Refresh's in Manually (which offers it for a failed read).
+  bindingTable_ = TableRead::kNone;
   if (sheet_.Shared().SurveyMode != kManually) {
     m_workList.DeleteAllItems();
     m_scannedList.DeleteAllItems();
     m_bRefreshOnly = true;
     StartSurvey();
+  } else if (CWnd* refresh = GetDlgItem(kSurveyRefreshId)) {
+    refresh->EnableWindow(FALSE);
   }
   StartCountPortsThread();
 }
@@ -232,6 +239,7 @@ void CTessmarSTEP3::SelectModelOids() {
     m_pModel = nullptr;
     m_pPortModel = nullptr;
   }
+  editor_.SetModelHasMode(!m_pModel || !m_pModel->modeColumn.empty());
 }
 
 void CTessmarSTEP3::StartScan() {
@@ -353,8 +361,11 @@ void CTessmarSTEP3::AddSwitchBindings(const BindingTableRead& read) {
   }
   std::unordered_set<std::string> listed = editor_.ListedIps();
   for (const BindingEntry& entry : read.rows) {
-    if (listed.insert(entry.ip).second)
+    if (listed.insert(entry.ip).second) {
       editor_.AppendRow(entry);
+      // A restored list that takes in the switch's rows is the switch's.
+      listReadFromSwitch_ = true;
+    }
   }
   bindingTable_ = TableRead::kRead;
   // Refresh is the survey modes' own again.
@@ -453,6 +464,8 @@ void CTessmarSTEP3::OnTransfer() {
     }
     listed.insert(entry.ip);
     editor_.AppendRow(entry);
+    // The switch's own MACs and ports: the list is the switch's.
+    listReadFromSwitch_ = true;
   }
   std::string skipped;
   if (invalid > 0)
@@ -594,12 +607,12 @@ void CTessmarSTEP3::OnRefresh() {
   OfferDns();
 }
 
-// The binding list is left alone, unless the switch's table has not been
-// read to its end yet: then the survey reads it (again).
+// The binding list is left alone, unless the switch's table is still being
+// read or its read failed: then the survey reads it (again).
 void CTessmarSTEP3::ReadScannedEntriesAgain() {
   m_workList.DeleteAllItems();
   m_scannedList.DeleteAllItems();
-  m_bRefreshOnly = bindingTable_ == TableRead::kRead;
+  m_bRefreshOnly = bindingTable_ != TableRead::kReading && bindingTable_ != TableRead::kFailed;
   StartSurvey();
 }
 

@@ -21,8 +21,11 @@
 // switch than its survey read, the page surveys the one chosen, whatever
 // happened on the device page meanwhile, so that Next never saves one
 // switch's bindings for another. A binding list restored from a file is the
-// person's and goes to the switch chosen: it stays, and only the scanned
-// entries and the port count are read from the new switch.
+// person's as long as nothing read from a switch joins it, and goes to the
+// switch chosen: it stays, and only the scanned entries and the port count
+// are read from the new switch. Rows of the switch's table that join it (a
+// read still running at Restore, Refresh after a failed read) or scanned
+// entries ">>" copies make it that switch's list again.
 //
 // The port count: while it is not known, ">>" checks a scanned row's ports
 // as typed ports are checked (a one-digit port is never compared with the
@@ -157,13 +160,17 @@ class CTessmarSTEP3 : public CPropertyPage {
 
   // How many surveys the page started in this run.
   [[nodiscard]] int SurveysStarted() const { return surveysStarted_; }
-  // True from a survey's (or the auxiliary slot's) start until its run's
-  // end has reached the page.
-  [[nodiscard]] bool IsSurveying() const { return m_scanReader.IsReading(); }
-  [[nodiscard]] bool IsAuxRunning() const { return m_auxReader.IsReading(); }
+  // True from the start of any of the page's reads until its run's end has
+  // reached the page (the page's reader group).
+  [[nodiscard]] bool IsReading() const { return readers_.IsAnyReading(); }
+  // The page's two slots, each reading by the same notion: the survey, and
+  // the auxiliary reads (the port count, host names).
+  [[nodiscard]] const SurveySlot& SurveyReader() const { return m_scanReader; }
+  [[nodiscard]] const AuxSlot& AuxReader() const { return m_auxReader; }
   // How far the switch's binding table has been read.
   enum class TableRead {
-    kNone,     // nothing to read (no survey yet, or a model without columns)
+    kNone,     // nothing to read (no survey yet, a model without columns, or a
+               // list restored from a file shown for another switch)
     kReading,  // a survey is reading it
     kRead,     // read to its end: its rows are in the binding list
     kFailed,   // the read did not reach the end: none of its rows are shown
@@ -257,7 +264,8 @@ class CTessmarSTEP3 : public CPropertyPage {
   enum class AuxWork { kPortCount, kHostNames };
   AuxWork auxWork_ = AuxWork::kPortCount;
   // The switch the survey and the port count last read; the binding list
-  // holds rows read from it unless it was restored from a file since.
+  // is its list unless it was restored from a file since and nothing read
+  // from the switch (table rows, scanned entries) has joined it.
   ChosenSwitch surveyed_;
   bool listReadFromSwitch_ = true;
   // A survey or port count was superseded unfinished when the page was left.

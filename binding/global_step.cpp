@@ -381,12 +381,13 @@ ApplyStop CTessmarSTEP4::BindingStop(ApplyStep step, std::size_t at, const std::
     return stop;
   stop.unanswered = true;
   // Before its creation, a binding the switch holds is the one it held (a
-  // mode change alone would otherwise pass for written).
+  // mode change alone would otherwise pass for written), or another.
   const std::optional<BindingEntry> written =
       step == ApplyStep::kCreate ? RowAt(m_rowsToWrite, ip) : std::nullopt;
-  stop.heldAfter = AskBindingAgain(m_switch, *m_pModel, ip, written ? &*written : nullptr);
-  // Written anew after all, with the switch's defaults for the rest.
   const std::optional<BindingEntry> held = RowAt(m_switchTable, ip);
+  stop.heldAfter = AskBindingAgain(m_switch, *m_pModel, ip, written ? &*written : nullptr,
+                                   held ? &*held : nullptr);
+  // Written anew after all, with the switch's defaults for the rest.
   if (stop.heldAfter == HeldAfter::kAsWritten && held && written)
     NoteWhatItNowIs(*held, *written);
   return stop;
@@ -427,8 +428,9 @@ std::optional<ApplyStop> CTessmarSTEP4::WriteBindingTable() {
       return BindingStop(ApplyStep::kCreate, i, rows[i].ip, outcome);
     const std::optional<BindingEntry> held = RowAt(m_switchTable, rows[i].ip);
     if (held && RowAt(m_rowsToRemove, rows[i].ip)) {
-      bool allGivenBack = GivesBackEverything(*m_pModel);
-      for (const framework::SetRequest& request : GiveBackRequests(*held, rows[i], *m_pModel))
+      const GiveBack giveBack = GiveBackFor(*held, rows[i], *m_pModel);
+      bool allGivenBack = giveBack.complete;
+      for (const framework::SetRequest& request : giveBack.requests)
         allGivenBack = writer.Send(request) && allGivenBack;
       if (!allGivenBack)
         NoteWhatItNowIs(*held, rows[i]);
@@ -442,8 +444,14 @@ std::optional<ApplyStop> CTessmarSTEP4::WritePortSettings(const std::vector<Port
   framework::SwitchWriter writer(m_switch.ip, m_switch.writeCommunity);
   for (std::size_t i = 0; i < ports.size(); ++i) {
     m_progress.SetPos(Progress(kWrittenAt, kPortsAt - kWrittenAt, i + 1, ports.size()));
-    if (!writer.Send(ports[i].request))
-      return ApplyStop{.step = ApplyStep::kPorts, .at = i, .item = ports[i].port};
+    if (const framework::SetOutcome outcome = writer.Deliver(ports[i].request);
+        outcome != framework::SetOutcome::kTaken) {
+      return ApplyStop{.step = ApplyStep::kPorts,
+                       .at = i,
+                       .item = ports[i].port,
+                       .unanswered = outcome == framework::SetOutcome::kNoAnswer,
+                       .heldAfter = std::nullopt};
+    }
   }
   return std::nullopt;
 }
@@ -452,17 +460,28 @@ std::optional<ApplyStop> CTessmarSTEP4::WriteGlobalSettings(const framework::Set
   if (request.empty())
     return std::nullopt;  // no setting read or chosen: the switch keeps its own
   framework::SwitchWriter writer(m_switch.ip, m_switch.writeCommunity);
-  if (!writer.Send(request))
-    return ApplyStop{.step = ApplyStep::kGlobals, .at = 0, .item = {}};
+  if (const framework::SetOutcome outcome = writer.Deliver(request);
+      outcome != framework::SetOutcome::kTaken) {
+    return ApplyStop{.step = ApplyStep::kGlobals,
+                     .at = 0,
+                     .item = {},
+                     .unanswered = outcome == framework::SetOutcome::kNoAnswer,
+                     .heldAfter = std::nullopt};
+  }
   m_progress.SetPos(kGlobalsAt);
   return std::nullopt;
 }
 
 std::optional<ApplyStop> CTessmarSTEP4::SaveConfiguration() {
-  if (!framework::SaveSwitchConfiguration(m_switch.ip, m_switch.writeCommunity,
-                                          std::string(m_pModel->saveOid),
-                                          SaveValue(m_saveBox.GetWindowText(), *m_pModel))) {
-    return ApplyStop{.step = ApplyStep::kSave, .at = 0, .item = {}};
+  if (const framework::SaveOutcome outcome = framework::RequestConfigurationSave(
+          m_switch.ip, m_switch.writeCommunity, std::string(m_pModel->saveOid),
+          SaveValue(m_saveBox.GetWindowText(), *m_pModel));
+      outcome != framework::SaveOutcome::kSaved) {
+    return ApplyStop{.step = ApplyStep::kSave,
+                     .at = 0,
+                     .item = {},
+                     .unanswered = outcome == framework::SaveOutcome::kNoAnswer,
+                     .heldAfter = std::nullopt};
   }
   m_progress.SetPos(kSavedAt);
   return std::nullopt;

@@ -125,7 +125,7 @@ void SingleEntryEditor::Add(int portCount) {
                 .mac = controls_.mac.GetWindowText(),
                 .port = ports,
                 .status = {},
-                .mode = controls_.mode.GetWindowText()});
+                .mode = modelHasMode_ ? controls_.mode.GetWindowText() : std::string()});
 }
 
 void SingleEntryEditor::EditSelectedRow() {
@@ -137,7 +137,11 @@ void SingleEntryEditor::EditSelectedRow() {
   controls_.ip.SetWindowText(list.GetItemText(row, kBindingIp));
   controls_.mac.SetWindowText(list.GetItemText(row, kBindingMac));
   controls_.port.SetWindowText(list.GetItemText(row, kBindingPort));
-  controls_.mode.SetCurSel(list.GetItemText(row, kBindingMode) == kAclEntry ? kAclItem : kArpItem);
+  if (!modelHasMode_)
+    controls_.mode.SetCurSel(-1);
+  else
+    controls_.mode.SetCurSel(list.GetItemText(row, kBindingMode) == kAclEntry ? kAclItem
+                                                                              : kArpItem);
 }
 
 // The entry the boxes were filled from, not the row selected now: the
@@ -150,7 +154,9 @@ void SingleEntryEditor::Update(int portCount, bool manual) {
     AfxMessageBox(text_(kSelectRowMessage), MB_OK);
     return;
   }
-  const std::string mode = controls_.mode.GetWindowText();
+  // A model without a mode keeps the cell as it is.
+  const std::string mode =
+      modelHasMode_ ? controls_.mode.GetWindowText() : list.GetItemText(editRow, kBindingMode);
   if (!manual) {
     list.SetItemText(editRow, kBindingMode, mode);
     return;

@@ -14,6 +14,9 @@
 //   and Update finds the entry by it, through insertions and sorts.
 //   Emptying or replacing the list, or Delete, leaves no edit row: Update
 //   then asks for a row.
+// - On a model without a binding mode (the switch reads and writes none)
+//   the Mode combo shows no entry for a row, and neither Add nor Update
+//   writes the Mode cell: the list never shows a mode the switch lacks.
 // - The checks, in the order Add makes them: the MAC (12 hexadecimal
 //   digits), the address (Ipv4Index), the ports (a port list of the
 //   switch's ports, or "1-<count>" with All Ports ticked; a one-digit port
@@ -67,6 +70,9 @@ class SingleEntryEditor {
   // all emptied and unticked.
   void Offer(bool manual);
 
+  // Whether the switch's model has a binding mode (true until told).
+  void SetModelHasMode(bool hasMode) { modelHasMode_ = hasMode; }
+
   // Lists `entry` at row `at`, as an entry of its own.
   void InsertRow(int at, const BindingEntry& entry);
   void AppendRow(const BindingEntry& entry);
@@ -105,6 +111,7 @@ class SingleEntryEditor {
   // Every listed entry's item data, from 1 on; the edited entry's (0: none).
   DWORD_PTR lastEntry_ = 0;
   DWORD_PTR editEntry_ = 0;
+  bool modelHasMode_ = true;
 };
 
 }  // namespace tessmar

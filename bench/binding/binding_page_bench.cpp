@@ -111,8 +111,7 @@ TEST_F(BindingPageBench, TransferNextAndCancel) {
     ASSERT_TRUE(OpenBindingPage(run));
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(
-        run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }, kSurveyLimit));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }, kSurveyLimit));
     surveyMs = Since(start);
     ASSERT_GE(page->m_scannedList.GetItemCount(), g_rows);
     ASSERT_EQ(page->m_nPortCount, kPorts);

@@ -225,8 +225,6 @@ TEST_P(HostileApplyTest, SendsOnlyWhatWasReadOrChosenAndSaysWhatWasNot) {
 INSTANTIATE_TEST_SUITE_P(HostileAnswers, HostileApplyTest, ::testing::ValuesIn(kHostileCases),
                          &CaseName<HostileCase>);
 
-// KVN4620 offers no zero-IP setting (its box is disabled and empty): an
-
 // A read of the switch's table that did not end shows none of its rows, as
 // on the binding table page; Apply sends nothing on it.
 TEST_F(GlobalPageTest, ATableReadThatDidNotEndShowsNoneOfItsRows) {

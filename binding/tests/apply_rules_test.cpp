@@ -268,11 +268,20 @@ TEST(BindingRules, AnUnansweredRequestIsReportedAsTheSwitchHoldsTheBinding) {
     const char* said;
   } cases[] = {
       {ApplyStep::kRemove, HeldAfter::kLacks, " 10.0.0.9 was removed."},
-      {ApplyStep::kRemove, HeldAfter::kAsBefore, " 10.0.0.9 is still on the switch as it was."},
+      {ApplyStep::kRemove, HeldAfter::kAsBefore,
+       " 10.0.0.9 was still on the switch as it was when asked again. The removal may still reach "
+       "it."},
+      {ApplyStep::kRemove, HeldAfter::kAnother,
+       " When asked again, the switch held another binding at 10.0.0.9. The removal may still "
+       "reach it."},
+      {ApplyStep::kRemove, HeldAfter::kUnclear,
+       " The switch's answer when asked again did not say whether it holds binding 10.0.0.9."},
       {ApplyStep::kRemove, HeldAfter::kNoAnswer,
        " The switch did not answer when asked again: binding 10.0.0.9 may have been removed."},
       {ApplyStep::kCreate, HeldAfter::kAsWritten, " 10.0.0.9 was written."},
       {ApplyStep::kCreate, HeldAfter::kLacks, " 10.0.0.9 was not written."},
+      {ApplyStep::kCreate, HeldAfter::kAnother,
+       " When asked again, the switch held another binding at 10.0.0.9."},
       {ApplyStep::kCreate, HeldAfter::kNoAnswer,
        " The switch did not answer when asked again: binding 10.0.0.9 may not have been "
        "written."},

@@ -63,7 +63,7 @@ class BindingPageTest : public TessmarWizardTest {
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
     EXPECT_NE(page, nullptr);
     if (page && waitForReaders) {
-      EXPECT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+      EXPECT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     }
     return page;
   }
@@ -260,7 +260,7 @@ TEST_F(BindingPageTest, DnsNamesTheScannedAddresses) {
     const int row = static_cast<int>(loopback - before.begin());
     ASSERT_TRUE(run.ClickListCell(kScannedListId, row, 1));
     ASSERT_TRUE(run.ClickButton(kDnsId));
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->AuxReader().IsReading(); }));
     ASSERT_TRUE(run.WaitUntil([&] { return run.IsEnabled(kDnsId); }));
     const Rows after = run.ListRows(kScannedListId);
     for (std::size_t r = 0; r < after.size(); ++r)
@@ -324,7 +324,7 @@ TEST_F(BindingPageTest, RefreshKeepsTheBindingListAndHeadersSortIt) {
     ASSERT_TRUE(run.ClickListCell(kBindingListId, 2, 0));
     ASSERT_TRUE(run.ClickButton(kDeleteId));
     ASSERT_TRUE(run.ClickButton(kSurveyRefreshId));
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
     EXPECT_EQ(run.ListRows(kScannedListId).size(), 23u);
     ASSERT_EQ(run.ListRows(kBindingListId).size(), 2u) << "the deletion kept";
 
@@ -403,13 +403,13 @@ TEST_F(BindingPageTest, DnsWaitsForTheSurveyAndTheCountToReachThePage) {
     CTessmarSTEP3* page = OpenBindingPage(run, kAutoScan, nullptr, nullptr, false);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(gate->WaitUntilHeld());
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
     EXPECT_FALSE(run.IsEnabled(kDnsId)) << "the count is being read";
     gate->Open();
     ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReaderThreadsLimit));
-    EXPECT_TRUE(page->IsAuxRunning()) << "the count has not reached the page";
+    EXPECT_TRUE(page->AuxReader().IsReading()) << "the count has not reached the page";
     EXPECT_FALSE(run.IsEnabled(kDnsId)) << "the count's thread has ended";
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->AuxReader().IsReading(); }));
     EXPECT_EQ(page->m_nPortCount, 28);
     ASSERT_TRUE(run.IsEnabled(kDnsId));
 
@@ -560,7 +560,7 @@ TEST_F(BindingPageTest, ATableNotReadKeepsThePageUntilRefreshReadsIt) {
 
     bending->Bend({});
     ASSERT_TRUE(run.ClickButton(kSurveyRefreshId));
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
     EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kRead);
     Rows expected = {{"10.0.0.7", "0011AABBCCDD", "5", "", ""}};
     expected.insert(expected.end(), kSwitchBindings.begin(), kSwitchBindings.end());
@@ -590,7 +590,7 @@ TEST_F(BindingPageTest, NextWaitsForTheTableBeingRead) {
                                         "Next again once it has been read."}));
     EXPECT_TRUE(LoadBindIni()->empty()) << "no file yet";
     hold->Open();
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
     ASSERT_TRUE(run.PressNext());
     EXPECT_EQ(run.ActiveIndex(), kPortPage);
     EXPECT_TRUE(run.PressCancel());
@@ -815,7 +815,7 @@ TEST_F(BindingPageTest, ASurveyStartedAgainDuringAHeldReadReadsTheTableOnce) {
     ASSERT_TRUE(run.PressNext());
     EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kReading);
     hold->Open();
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
     ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
     run.Pump();
     EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kRead);
@@ -839,6 +839,44 @@ TEST_F(BindingPageTest, ABindingRowClickDoesNotTickItsBox) {
     }
     ASSERT_TRUE(run.ClickListCheckBox(kBindingListId, 1));
     EXPECT_EQ(run.ListChecks(kBindingListId), (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+}
+
+// A model without a binding mode (KVN4420-10) lists none: a clicked row's
+// Mode shows no entry, and neither Update (Manually or not) nor Add puts a
+// mode in the list, whatever the combo was set to.
+TEST_F(BindingPageTest, AModelWithoutAModeListsNone) {
+  UseModel("KVN4420-10");
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kManually), nullptr);
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, kBindingIp));
+    EXPECT_EQ(run.Text(kEditorModeId), "");
+    ASSERT_TRUE(run.TypeText(kEditorMacId, "0011223344AB"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId)[1],
+              (std::vector<std::string>{"10.0.0.2", "0011223344AB", "2-3", "", ""}));
+    ASSERT_TRUE(run.PickCombo(kEditorModeId, "ACL"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId)[1][kBindingMode], "");
+    ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.30"));
+    ASSERT_TRUE(run.TypeText(kEditorPortId, "5"));
+    ASSERT_TRUE(run.PickCombo(kEditorModeId, "ARP"));
+    ASSERT_TRUE(run.ClickButton(kAddId));
+    EXPECT_EQ(run.ListRows(kBindingListId)[0],
+              (std::vector<std::string>{"10.0.0.30", "0011223344AB", "5", "", ""}));
+
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.ClickButton(223));  // Auto Scan
+    ASSERT_TRUE(run.PressNext());
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 0, kBindingIp));
+    EXPECT_EQ(run.Text(kEditorModeId), "");
+    ASSERT_TRUE(run.PickCombo(kEditorModeId, "ACL"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId)[0][kBindingMode], "");
     EXPECT_TRUE(run.PressCancel());
   });
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "binding/binding_files.h"
 #include "binding/binding_step.h"
 #include "binding/binding_table_read.h"
 #include "binding/binding_writer.h"
@@ -22,6 +23,7 @@
 #include "platform/snmp/tz_snmp_setup.h"
 #include "platform/ui/reader_slot.h"
 #include "platform/ui/testing/readers_end_limit.h"
+#include "testing/support/temp_dir.h"
 #include "testing/switches/simulated_switch.h"
 #include "testing/switches/tests/snmp_tools.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
@@ -38,6 +40,16 @@ constexpr const char* kPortCaption = "IP-MAC Binding Port Settings";
 constexpr const char* kGlobalCaption = "Global Parameter Settings";
 constexpr const char* kTable = "1.3.6.1.4.1.171.12.23.4.1.1.";
 constexpr int kPorts = 52;
+
+// Requests go through `transport` while it lives.
+struct UsedTransport {
+  explicit UsedTransport(std::shared_ptr<platform::snmp::Transport> transport)
+      : previous(platform::snmp::UseTransport(std::move(transport))) {}
+  UsedTransport(const UsedTransport&) = delete;
+  UsedTransport& operator=(const UsedTransport&) = delete;
+  ~UsedTransport() { platform::snmp::UseTransport(previous); }
+  std::shared_ptr<platform::snmp::Transport> previous;
+};
 
 // The time the wizard's pauses would have taken.
 std::atomic<std::chrono::milliseconds::rep> g_pausedMs{0};
@@ -80,7 +92,7 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
     ASSERT_TRUE(NextToPage(run, kBindingCaption));
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     const Rows scanned = run.ListRows(kScannedListId);
     ASSERT_EQ(scanned.size(), 23u);
     EXPECT_EQ(scanned[1],
@@ -141,7 +153,7 @@ TEST_F(BindingOnSwitchesTest, ASecondApplyLosesNoBinding) {
     ASSERT_TRUE(run.PressNext());
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.20"));
     ASSERT_TRUE(run.TypeText(kEditorMacId, "001122334406"));
     ASSERT_TRUE(run.TypeText(kEditorPortId, "8"));
@@ -232,7 +244,7 @@ TEST_F(BindingOnSwitchesTest, TheSecondSwitchKeepsItsOwnBindings) {
     ASSERT_TRUE(run.PressNext());
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     ASSERT_EQ(run.ListRows(kBindingListId).size(), 3u);
     ASSERT_TRUE(run.PressBack());
     ASSERT_TRUE(run.PressBack());
@@ -242,7 +254,7 @@ TEST_F(BindingOnSwitchesTest, TheSecondSwitchKeepsItsOwnBindings) {
     ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActivePage(), page);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(run.ListRows(kBindingListId),
               (Rows{{"10.0.0.1", "00AABBCCDD01", "1", "Active", "ARP"},
                     {"10.0.0.2", "001122334402", "2-3", "InActive", "ACL"},
@@ -263,6 +275,114 @@ TEST_F(BindingOnSwitchesTest, TheSecondSwitchKeepsItsOwnBindings) {
     EXPECT_FALSE(log[i].oid.starts_with(t)) << "a binding written: " << log[i].oid;
   EXPECT_EQ(walk(), before);
 }
+
+// Two switches alike but for 10.0.0.66 (port 3), which the first holds
+// and the second lacks. In Manually on the first, a backup of 10.0.0.1 and
+// 10.0.0.2 is restored while the first's table is still being read, or
+// after its read failed and then Refresh: the first's rows join the
+// restored list, which is then the first's. Chosen next, the second is read
+// anew, and Apply writes it none of the first's bindings; snmpwalk reads
+// both tables alike before and after.
+class RestoredOnSwitchesTest : public BindingOnSwitchesTest,
+                               public ::testing::WithParamInterface<bool> {
+ protected:
+  // The switch's binding table as snmpwalk prints it.
+  static std::vector<testing_switches::ToolBinding> Walk(const std::string& ip,
+                                                         std::uint16_t port) {
+    const std::string t = kTable;
+    const testing_switches::ToolRun run = testing_switches::RunSnmpTool(
+        "snmpwalk", "public", ip + ":" + std::to_string(port), {t.substr(0, t.size() - 1)});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return testing_switches::PrintedBindings(run.output);
+  }
+};
+
+TEST_P(RestoredOnSwitchesTest, TheFirstSwitchsRowsNeverReachTheSecond) {
+  const bool afterAFailedRead = GetParam();
+  const std::string t = kTable;
+  ASSERT_TRUE(StartSwitches({}));
+  {
+    framework::SwitchWriter first(kFirstIp, "private");
+    const std::string i = "10.0.0.66";
+    ASSERT_TRUE(first.Send(
+        {framework::OctetsBinding(t + "2." + i,
+                                  std::vector<std::uint8_t>{0x00, 0x11, 0x22, 0x33, 0x44, 0x66}),
+         framework::OctetsBinding(t + "4." + i,
+                                  std::vector<std::uint8_t>{0x20, 0, 0, 0, 0, 0, 0, 0}),
+         framework::IntegerBinding(t + "3." + i, "4"),
+         framework::IntegerBinding(t + "6." + i, "1")}));
+  }
+  const testing_support::TempDir files;
+  const std::string backup = files.Path() + "/backup.ini";
+  ASSERT_TRUE(WriteBackup(backup, {{"10.0.0.1", "001122334401", "1", "", "ARP"},
+                                   {"10.0.0.2", "001122334402", "2-3", "", "ACL"}}));
+  const auto firstBefore = Walk(kFirstIp, first_->port());
+  const auto secondBefore = Walk(kSecondIp, second_->port());
+  ASSERT_NE(firstBefore, secondBefore) << "the first holds 10.0.0.66";
+  const std::vector<SetRecord> firstLog = first_->SetLog();
+  const std::size_t secondSets = second_->SetLog().size();
+  const auto gate = std::make_shared<tests::GateTransport>(
+      platform::snmp::CurrentTransport(),
+      tests::RequestsTo(kFirstIp, t.substr(0, t.size() - 1).c_str(),
+                        platform::snmp::PduType::kGetNext));
+  const UsedTransport used(gate);
+  ui_.ExpectModal([&](ModalDriver& run) {
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(224));  // Manually
+    ASSERT_TRUE(run.PressNext());
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(gate->WaitUntilHeld());
+    if (afterAFailedRead) {
+      gate->Open(false);
+      ASSERT_TRUE(run.WaitUntil(
+          [&] { return page->BindingTableState() == CTessmarSTEP3::TableRead::kFailed; }));
+    }
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->AuxReader().IsReading(); }));
+    ui_.QueueFileAnswer(backup);
+    ASSERT_TRUE(run.ClickButton(kRestoreId));
+    if (afterAFailedRead)
+      ASSERT_TRUE(run.ClickButton(kSurveyRefreshId));
+    else
+      gate->Open();
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    EXPECT_EQ(run.ListRows(kBindingListId),
+              (Rows{{"10.0.0.1", "001122334401", "1", "", "ARP"},
+                    {"10.0.0.2", "001122334402", "2-3", "", "ACL"},
+                    {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"},
+                    {"10.0.0.66", "001122334466", "3", "Active", "ARP"}}));
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.ClickListCell(kDeviceListId, 1, 1));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActivePage(), page);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    EXPECT_EQ(run.ListRows(kBindingListId),
+              (Rows{{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                    {"10.0.0.2", "001122334402", "2-3", "InActive", "ACL"},
+                    {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"}}));
+    ASSERT_NE(NextToGlobalPage(run), nullptr);
+    ASSERT_TRUE(run.ClickButton(kApplyId));
+    EXPECT_EQ(ui_.MessageTexts().back(),
+              "The binding configuration was written to the switch and saved.");
+    EXPECT_TRUE(run.PressFinish());
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+
+  EXPECT_EQ(first_->SetLog(), firstLog) << "nothing written to the first switch";
+  const std::vector<SetRecord> log = second_->SetLog();
+  for (std::size_t i = secondSets; i < log.size(); ++i)
+    EXPECT_FALSE(log[i].oid.starts_with(t)) << "a binding written: " << log[i].oid;
+  EXPECT_EQ(Walk(kFirstIp, first_->port()), firstBefore);
+  EXPECT_EQ(Walk(kSecondIp, second_->port()), secondBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RestoredOnSwitchesTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return std::string(param.param ? "RestoreAfterAFailedReadThenRefresh"
+                                                          : "RestoreDuringTheRead");
+                         });
 
 // A switch that refuses re-creating a binding row that exists refuses the
 // whole create: the row keeps its MAC, ports and mode, which the same
@@ -317,12 +437,7 @@ TEST_F(BindingOnSwitchesTest, ConfigureNextDeviceLeavesTheFirstSwitchsGlobalsBeh
   const auto gate = std::make_shared<tests::GateTransport>(
       platform::snmp::CurrentTransport(),
       tests::RequestsTo(kFirstIp, (g + "1.0").c_str(), platform::snmp::PduType::kGet));
-  const struct UsedTransport {
-    explicit UsedTransport(std::shared_ptr<platform::snmp::Transport> transport)
-        : previous(platform::snmp::UseTransport(std::move(transport))) {}
-    ~UsedTransport() { platform::snmp::UseTransport(previous); }
-    std::shared_ptr<platform::snmp::Transport> previous;
-  } used(gate);
+  const UsedTransport used(gate);
   ui_.ExpectModal([&](ModalDriver& run) {
     for (const int device : {0, 1}) {
       if (device == 1) {
@@ -334,7 +449,7 @@ TEST_F(BindingOnSwitchesTest, ConfigureNextDeviceLeavesTheFirstSwitchsGlobalsBeh
       ASSERT_TRUE(NextToPage(run, kBindingCaption));
       auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
       ASSERT_NE(page, nullptr);
-      ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying(); }));
+      ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
       if (device == 0) {
         ASSERT_TRUE(NextToPage(run, kPortCaption));
         ASSERT_TRUE(NextToPage(run, kGlobalCaption));

@@ -89,7 +89,7 @@ TEST_F(GlobalPageTest, ScannedRowsWaitOnlyForTheCountForPortsAboveNine) {
     ASSERT_TRUE(run.PressNext());
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
     ASSERT_NE(page, nullptr);
-    const auto readersDone = [&] { return !page->IsSurveying() && !page->IsAuxRunning(); };
+    const auto readersDone = [&] { return !page->IsReading(); };
     ASSERT_TRUE(run.WaitUntil(readersDone));
     ASSERT_EQ(page->m_nPortCount, 0);
     ASSERT_EQ(run.ListRows(kScannedListId).size(), 9u);
@@ -220,7 +220,7 @@ TEST_F(TwoSwitchCountTest, ASurveyStartsWithTheCountNotKnown) {
               Texts{"The switch's port count is not known yet, so the backup was not restored."});
 
     gate->Open();
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->AuxReader().IsReading(); }));
     EXPECT_EQ(page->m_nPortCount, 52);
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
     EXPECT_EQ(BindingSets(Apply(run)), Texts{});
@@ -246,7 +246,7 @@ TEST_F(TwoSwitchCountTest, AnEarlierSwitchsCountNeverPassesForThisOnes) {
     ASSERT_TRUE(gate->WaitUntilHeld());
     ASSERT_TRUE(WaitForBindingTable(run, *page));
     ASSERT_EQ(VisitTheSecondSwitch(run), page);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(page->m_nPortCount, 52);
     gate->Open();
     ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));

@@ -101,7 +101,7 @@ CTessmarSTEP3* GlobalPageTest::OpenBindingPage(ModalDriver& run, int mode) {
   auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
   EXPECT_NE(page, nullptr);
   if (page) {
-    EXPECT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    EXPECT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
   }
   return page;
 }

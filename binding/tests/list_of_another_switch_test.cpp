@@ -2,12 +2,17 @@
 // person goes back and forth on the device page, the binding table page
 // shown for another switch reads that one, and Apply writes a switch only
 // what was read from it. A list restored from a file is the person's and
-// goes to the switch chosen.
+// goes to the switch chosen, until something read from a switch joins it.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
 
 #include "binding/binding_step.h"
 #include "binding/survey_mode_step.h"
 #include "binding/tests/global_page_fixture.h"
+#include "binding/tests/holding_transport.h"
 #include "framework/feature_page/model_table.h"
 
 namespace tessmar::tests {
@@ -101,7 +106,7 @@ TEST_F(TwoTablesTest, ARestoredListGoesToTheSwitchChosen) {
     ASSERT_TRUE(run.ClickListCell(kDeviceListId, 1, 1));
     ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(page->m_switch.ip, kSecondSwitch);
     EXPECT_EQ(Listed(run), (Texts{"10.0.0.1 001122334401", "10.0.0.2 001122334402"}));
     EXPECT_EQ(page->m_nPortCount, 52) << "the second switch's count";
@@ -117,6 +122,173 @@ TEST_F(TwoTablesTest, ARestoredListGoesToTheSwitchChosen) {
       ReadBack(kSecondSwitch),
       (std::vector<BindingEntry>{{"10.0.0.1", "001122334401", "1", "Active", "ARP"}, kHeldSecond}));
 }
+
+using Restore = std::function<void()>;
+
+// A list restored on the first switch, which holds 10.0.0.66 besides
+// (port 3, a binding the second lacks), then shown for the second. What
+// joined the list on the first decides whose list it is there.
+struct RestoredCase {
+  const char* name;
+  int mode;
+  // On the first switch's page, the gate holding its table walk (armed in
+  // Manually): the person restores the backup (`restore`, once the port
+  // count is known) and whatever else the case does; the first switch's
+  // list is then `firstList`.
+  std::function<void(ModalDriver&, CTessmarSTEP3&, GateTransport&, const Restore& restore)> play;
+  Texts firstList;
+  // The list on the second, and the binding SETs Apply sends it.
+  Texts secondList;
+  Texts sets;
+  std::vector<BindingEntry> secondAfter;  // empty: as before
+  friend void PrintTo(const RestoredCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RestoredListTest : public TwoTablesTest, public ::testing::WithParamInterface<RestoredCase> {
+ protected:
+  void SetUp() override {
+    TwoTablesTest::SetUp();
+    const std::string row = ".10.0.0.66";
+    Put(*first_, kTable + ("1" + row), Address(std::string("\x0A\0\0\x42", 4)));
+    Put(*first_, kTable + ("2" + row), Octets(std::string("\x00\x11\x22\x33\x44\x66", 6)));
+    Put(*first_, kTable + ("3" + row), Integer(1));
+    Put(*first_, kTable + ("4" + row), Octets(std::string("\x20\0\0\0\0\0\0\0", 8)));
+    Put(*first_, kTable + ("5" + row), Integer(2));
+    Put(*first_, kTable + ("6" + row), Integer(1));
+  }
+};
+
+const Texts kRestored = {"10.0.0.1 001122334401", "10.0.0.2 001122334402"};
+const Texts kFirstJoined = {"10.0.0.1 001122334401", "10.0.0.2 001122334402",
+                            "10.0.0.9 0011223344FF", "10.0.0.66 001122334466"};
+
+// The restored list applied to the second switch: its rows the file lacks
+// go, 10.0.0.1 takes the file's MAC.
+const Texts kRestoredOnSecond =
+    Joined({{"T.3.10.0.0.1=6", "T.3.10.0.0.9=6", "T.3.10.0.0.77=6"},
+            Created("10.0.0.1", "001122334401", "8000000000000000", "1"),
+            {"T.5.10.0.0.1=2"}});
+const std::vector<BindingEntry> kSecondAfterRestored = {
+    {"10.0.0.1", "001122334401", "1", "Active", "ARP"}, kHeldSecond};
+
+const RestoredCase kRestoredCases[] = {
+    // The first switch's table still being read at Restore: its rows join.
+    {"RestoredWhileTheTableIsRead",
+     kManually,
+     [](ModalDriver& run, CTessmarSTEP3& page, GateTransport& gate, const Restore& restore) {
+       restore();
+       gate.Open();
+       ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
+     },
+     kFirstJoined,
+     kSecondTable,
+     {},
+     {}},
+    // The read failed; Restore, then Refresh as the message says.
+    {"RefreshAfterAFailedRead",
+     kManually,
+     [](ModalDriver& run, CTessmarSTEP3& page, GateTransport& gate, const Restore& restore) {
+       gate.Open(false);
+       ASSERT_TRUE(run.WaitUntil(
+           [&] { return page.BindingTableState() == CTessmarSTEP3::TableRead::kFailed; }));
+       restore();
+       ASSERT_TRUE(run.ClickButton(kSurveyRefreshId));
+       ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
+     },
+     kFirstJoined,
+     kSecondTable,
+     {},
+     {}},
+    // A scanned entry of the first switch copied over with ">>".
+    {"ScannedEntryCopied",
+     kAutoScan,
+     [](ModalDriver& run, CTessmarSTEP3&, GateTransport&, const Restore& restore) {
+       restore();
+       const auto scanned = run.ListRows(kScannedListId);
+       const auto at = std::find_if(scanned.begin(), scanned.end(),
+                                    [](const auto& row) { return row[kScannedIp] == "10.0.0.20"; });
+       ASSERT_NE(at, scanned.end());
+       ASSERT_TRUE(run.ClickListCell(kScannedListId, static_cast<int>(at - scanned.begin()), 1));
+       ASSERT_TRUE(run.ClickButton(kTransferId));
+     },
+     Joined({kRestored, {"10.0.0.20 001122334406"}}),
+     kSecondTable,
+     {},
+     {}},
+    // The read failed, and nothing joined: the list is still the person's,
+    // and goes to the second switch; the first's failed read is no concern
+    // of the second's Next.
+    {"FailedReadNothingJoined", kManually,
+     [](ModalDriver& run, CTessmarSTEP3& page, GateTransport& gate, const Restore& restore) {
+       gate.Open(false);
+       ASSERT_TRUE(run.WaitUntil(
+           [&] { return page.BindingTableState() == CTessmarSTEP3::TableRead::kFailed; }));
+       restore();
+     },
+     kRestored, kRestored, kRestoredOnSecond, kSecondAfterRestored},
+    // The read cut by Back before anything of it joined: the list is still
+    // the person's, and goes to the second switch.
+    {"ReadCutBeforeItJoined", kManually,
+     [](ModalDriver&, CTessmarSTEP3&, GateTransport&, const Restore& restore) { restore(); },
+     kRestored, kRestored, kRestoredOnSecond, kSecondAfterRestored},
+};
+
+// Back, Back, the second switch, Next, Next, Apply: the second switch gets
+// none of the first's rows, and the first nothing at all.
+TEST_P(RestoredListTest, ARestoredListThatTookInASwitchsRowsIsThatSwitchs) {
+  const RestoredCase& c = GetParam();
+  const std::string backup = settings_.Path() + "/backup.ini";
+  ASSERT_TRUE(WriteBackup(backup, {kFirst, kSecond}));
+  const std::vector<BindingEntry> before = ReadBack(kSecondSwitch);
+  const std::vector<BindingEntry> firstBefore = ReadBack("10.0.0.1");
+  const auto gate = std::make_shared<GateTransport>(
+      agent_,
+      RequestsTo("10.0.0.1", "1.3.6.1.4.1.171.12.23.4.1.1", platform::snmp::PduType::kGetNext),
+      c.mode == kManually);
+  transport_.emplace(gate);
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(c.mode == kAutoScan ? kAutoScanId : kManuallyId));
+    ASSERT_TRUE(run.PressNext());
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    if (c.mode == kManually)
+      ASSERT_TRUE(gate->WaitUntilHeld());
+    else
+      ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    const auto restore = [&] {
+      ASSERT_TRUE(run.WaitUntil([&] { return !page->AuxReader().IsReading(); }))
+          << "Restore waits for the port count";
+      ui_.QueueFileAnswer(backup);
+      ASSERT_TRUE(run.ClickButton(kRestoreId));
+    };
+    c.play(run, *page, *gate, restore);
+    EXPECT_EQ(Listed(run), c.firstList);
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressBack());
+    gate->Open(false);
+    ASSERT_TRUE(run.ClickListCell(kDeviceListId, 1, 1));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActivePage(), page);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    EXPECT_EQ(page->m_switch.ip, kSecondSwitch);
+    EXPECT_EQ(Listed(run), c.secondList);
+    EXPECT_EQ(run.IsEnabled(kSurveyRefreshId), c.mode != kManually)
+        << "Manually offers Refresh only for a failed read of the switch shown";
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(BindingSets(Apply(run)), c.sets);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ASSERT_FALSE(ui_.MessageTexts().empty());
+  EXPECT_EQ(ui_.MessageTexts().back(), kApplied);
+  EXPECT_TRUE(first_->SetLog().empty());
+  EXPECT_EQ(ReadBack("10.0.0.1"), firstBefore);
+  EXPECT_EQ(ReadBack(kSecondSwitch), c.secondAfter.empty() ? before : c.secondAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Joined, RestoredListTest, ::testing::ValuesIn(kRestoredCases),
+                         &CaseName<RestoredCase>);
 
 }  // namespace
 }  // namespace tessmar::tests

@@ -4,6 +4,7 @@
 // and the message says what it holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "binding/binding_step.h"
@@ -115,27 +116,112 @@ TEST_P(KeptValuesTest, AMacEditKeepsTheStatusAndModeOrSaysWhatTheyAre) {
 INSTANTIATE_TEST_SUITE_P(Models, KeptValuesTest, ::testing::ValuesIn(kKeptCases),
                          &CaseName<KeptCase>);
 
-// Answers lost on a KRT4220: the message says what the switch holds of
-// 10.0.0.2 when asked again.
+// KRT4210 and KVN4620 create rows without a mode. A backup of the switch's
+// own rows in which 10.0.0.2 has a new MAC and no status or mode (as Backup
+// writes a row ">>" moved in) is restored in Manually and applied: the
+// binding gets back the switch's status and mode; where the switch's mode
+// was not read, the message names the mode it now has.
+struct RestoredModeCase {
+  const char* name;
+  const char* model;
+  bool modeNotRead;  // 10.0.0.2's mode cell holds no INTEGER
+  Texts sets;        // after the destroy
+  BindingEntry held;
+  std::string message;
+  friend void PrintTo(const RestoredModeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const RestoredModeCase kRestoredModeCases[] = {
+    {"KRT4210",
+     "KRT4210",
+     false,
+     {"T.2.10.0.0.2=0011223344AB", "T.4.10.0.0.2=60000000", "T.3.10.0.0.2=4", "T.5.10.0.0.2=1",
+      "T.6.10.0.0.2=2"},
+     {"10.0.0.2", "0011223344AB", "2-3", "InActive", "ACL"},
+     kApplied},
+    {"KVN4620",
+     "KVN4620",
+     false,
+     {"T.2.10.0.0.2=0011223344AB", "T.4.10.0.0.2=6000000000000000", "T.3.10.0.0.2=4",
+      "T.5.10.0.0.2=1", "T.6.10.0.0.2=2"},
+     {"10.0.0.2", "0011223344AB", "2-3", "InActive", "ACL"},
+     kApplied},
+    {"ModeNotRead",
+     "KRT4210",
+     true,
+     {"T.2.10.0.0.2=0011223344AB", "T.4.10.0.0.2=60000000", "T.3.10.0.0.2=4", "T.5.10.0.0.2=1"},
+     {"10.0.0.2", "0011223344AB", "2-3", "InActive", "ARP"},
+     std::string(kApplied) + " 10.0.0.2 is now InActive, ARP."},
+};
+
+class RestoredModeTest : public RecreatedBindingTest,
+                         public ::testing::WithParamInterface<RestoredModeCase> {};
+
+TEST_P(RestoredModeTest, ARowWithoutAModeKeepsTheSwitchsMode) {
+  const RestoredModeCase& c = GetParam();
+  UseModel(c.model);
+  if (c.modeNotRead)
+    Put(*switch_, kTable + std::string("6.10.0.0.2"), Octets("\x02"));
+  std::vector<BindingEntry> rows = ReadBack();
+  const auto second = std::find_if(rows.begin(), rows.end(),
+                                   [](const BindingEntry& row) { return row.ip == "10.0.0.2"; });
+  ASSERT_NE(second, rows.end());
+  *second = {"10.0.0.2", kNewMac, second->port, "", ""};
+  const std::string backup = settings_.Path() + "/backup.ini";
+  ASSERT_TRUE(WriteBackup(backup, rows));
+  Run(kLab, [&](ModalDriver& run) {
+    ASSERT_NE(OpenBindingPage(run, kManually), nullptr);
+    ui_.QueueFileAnswer(backup);
+    ASSERT_TRUE(run.ClickButton(kRestoreId));
+    ASSERT_EQ(run.ListRows(kBindingListId)[1],
+              (std::vector<std::string>{"10.0.0.2", kNewMac, "2-3", "", ""}));
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    EXPECT_EQ(BindingSets(Apply(run, false)), Joined({{"T.3.10.0.0.2=6"}, c.sets}));
+    EXPECT_TRUE(run.PressCancel());
+  });
+  ASSERT_FALSE(ui_.MessageTexts().empty());
+  EXPECT_EQ(ui_.MessageTexts().back(), c.message);
+  EXPECT_EQ(SecondHeld(), c.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, RestoredModeTest, ::testing::ValuesIn(kRestoredModeCases),
+                         &CaseName<RestoredModeCase>);
+
+// Answers lost or unclear on a KRT4220: the message says what the switch
+// showed when asked, and nothing more; the switch read back shows the text
+// is true.
 using Rule = BendingTransport::Rule;
 
-// No answer to SETs whose first binding is `oid`, nor, with `gets`, to GETs.
-Rule AnswerLost(const std::string& oid, bool gets = false) {
+bool Names(const platform::snmp::Request& request, platform::snmp::PduType type,
+           const platform::snmp::Oid& first) {
+  return request.type == type && !request.bindings.empty() && request.bindings[0].oid == first;
+}
+
+// No answer to SETs whose first binding is `oid`; GETs unanswered (`gets`
+// kNoAnswer) or answered with error status `gets` at `index`.
+constexpr long kNoAnswer = -1;
+Rule AnswerLost(const std::string& oid, std::optional<long> gets = std::nullopt, long index = 1) {
   const platform::snmp::Oid lost = *platform::snmp::ParseOid(oid);
-  return [lost, gets](const platform::snmp::Request& request,
-                      std::optional<platform::snmp::Response> answer) {
-    if (gets && request.type == platform::snmp::PduType::kGet)
-      return std::optional<platform::snmp::Response>();
-    const bool named = request.type == platform::snmp::PduType::kSet && !request.bindings.empty() &&
-                       request.bindings[0].oid == lost;
-    return named ? std::optional<platform::snmp::Response>() : answer;
+  return [lost, gets, index](const platform::snmp::Request& request,
+                             std::optional<platform::snmp::Response> answer) {
+    if (gets && request.type == platform::snmp::PduType::kGet) {
+      if (*gets == kNoAnswer || !answer)
+        return std::optional<platform::snmp::Response>();
+      answer->errorStatus = *gets;
+      answer->errorIndex = index;
+      return answer;
+    }
+    return Names(request, platform::snmp::PduType::kSet, lost)
+               ? std::optional<platform::snmp::Response>()
+               : answer;
   };
 }
 
 struct LostCase {
   const char* name;
-  bool modeOnly;        // the person gives 10.0.0.2 the mode ARP, not another MAC
-  bool removalRefused;  // the switch does not take the destroy
+  bool modeOnly;         // the person gives 10.0.0.2 the mode ARP, not another MAC
+  SwitchChange prepare;  // the switch's objects before the run
+  SwitchChange atApply;  // and just before Apply (someone else's change)
   Rule rule;
   Texts sets;
   std::optional<BindingEntry> held;
@@ -145,52 +231,154 @@ struct LostCase {
 
 const std::string kDestroy = std::string(kTable) + "3.10.0.0.2";
 const std::string kMacCell = std::string(kTable) + "2.10.0.0.2";
+const std::string kStatusCell = std::string(kTable) + "5.10.0.0.2";
 const std::string kRemovalLost =
     "Apply to Switch stopped: the switch did not answer the removal of binding 10.0.0.2. Not "
     "written: 1 binding entry(ies), 52 port setting(s), the global settings, the configuration "
     "save.";
 const BindingEntry kHeldAnew = {"10.0.0.2", "0011223344AB", "2-3", "Active", "ACL"};
+const BindingEntry kKeptAnew = {"10.0.0.2", "0011223344AB", "2-3", "InActive", "ACL"};
+// The MAC edit as Apply writes it: destroy, create, the status given back.
+const Texts kEditSets = Joined({{"T.3.10.0.0.2=6"},
+                                Created("10.0.0.2", "0011223344AB", "6000000000000000", "2"),
+                                {"T.5.10.0.0.2=1"}});
+
+void RefuseTheRemoval(platform::snmp::MemorySwitch& s) {
+  s.Refuse(*platform::snmp::ParseOid(kDestroy));
+}
 
 const LostCase kLostCases[] = {
     {"RemovalTaken",
      false,
-     false,
+     {},
+     {},
      AnswerLost(kDestroy),
      {"T.3.10.0.0.2=6"},
      std::nullopt,
      kRemovalLost + " 10.0.0.2 was removed and not written back."},
+    // What the switch showed when asked, not final: a removal that arrives
+    // late may still remove it.
     {"RemovalNotTaken",
      false,
-     true,
+     RefuseTheRemoval,
+     {},
      AnswerLost(kDestroy),
      {"T.3.10.0.0.2=6"},
      kHeldSecond,
-     kRemovalLost + " 10.0.0.2 is still on the switch as it was."},
+     kRemovalLost +
+         " 10.0.0.2 was still on the switch as it was when asked again. The removal may still "
+         "reach it."},
     // A mode change alone: the binding held is the one it was, not one
     // written with the same MAC and ports.
     {"ModeChangeRemovalNotTaken",
      true,
-     true,
+     RefuseTheRemoval,
+     {},
      AnswerLost(kDestroy),
      {"T.3.10.0.0.2=6"},
      kHeldSecond,
-     kRemovalLost + " 10.0.0.2 is still on the switch as it was."},
+     kRemovalLost +
+         " 10.0.0.2 was still on the switch as it was when asked again. The removal may still "
+         "reach it."},
+    // Someone else gave 10.0.0.2 another MAC after the page read it.
+    {"ChangedBySomeoneElse",
+     false,
+     RefuseTheRemoval,
+     [](platform::snmp::MemorySwitch& s) {
+       Put(s, kMacCell, Octets(std::string("\x00\x11\x22\x33\x44\xCD", 6)));
+     },
+     AnswerLost(kDestroy),
+     {"T.3.10.0.0.2=6"},
+     BindingEntry{"10.0.0.2", "0011223344CD", "2-3", "InActive", "ACL"},
+     kRemovalLost +
+         " When asked again, the switch held another binding at 10.0.0.2. The removal may still "
+         "reach it."},
     {"AskedAgainUnanswered",
      false,
-     false,
-     AnswerLost(kDestroy, true),
+     {},
+     {},
+     AnswerLost(kDestroy, kNoAnswer),
      {"T.3.10.0.0.2=6"},
      std::nullopt,
      kRemovalLost +
          " The switch did not answer when asked again: binding 10.0.0.2 may have been removed."},
+    // Answers that say neither that the switch holds the binding nor that it
+    // lacks it: a genErr, a noSuchName naming the MAC column.
+    {"AskedAgainGenErr",
+     false,
+     {},
+     {},
+     AnswerLost(kDestroy, platform::snmp::kGenErr),
+     {"T.3.10.0.0.2=6"},
+     std::nullopt,
+     kRemovalLost +
+         " The switch's answer when asked again did not say whether it holds binding 10.0.0.2."},
+    {"AskedAgainNoSuchMac",
+     false,
+     RefuseTheRemoval,
+     {},
+     AnswerLost(kDestroy, platform::snmp::kNoSuchName, 2),
+     {"T.3.10.0.0.2=6"},
+     kHeldSecond,
+     kRemovalLost +
+         " The switch's answer when asked again did not say whether it holds binding 10.0.0.2."},
     // The create taken, its answer lost: written anew, with the switch's
     // default status.
-    {"CreationTaken", false, false, AnswerLost(kMacCell),
+    {"CreationTaken",
+     false,
+     {},
+     {},
+     AnswerLost(kMacCell),
      Joined({{"T.3.10.0.0.2=6"}, Created("10.0.0.2", "0011223344AB", "6000000000000000", "2")}),
      kHeldAnew,
      "Apply to Switch stopped: the switch did not answer binding 10.0.0.2. Not written: 52 port "
      "setting(s), the global settings, the configuration save. 10.0.0.2 was written anew. "
      "10.0.0.2 is now Active, ACL."},
+    // The status given back, its answer lost; what the binding now is not
+    // answered, or answered with an error.
+    {"NowIsUnanswered",
+     false,
+     {},
+     {},
+     AnswerLost(kStatusCell, kNoAnswer),
+     kEditSets,
+     kKeptAnew,
+     std::string(kApplied) + " The switch did not answer when asked what binding 10.0.0.2 now is."},
+    {"NowIsGenErr",
+     false,
+     {},
+     {},
+     AnswerLost(kStatusCell, platform::snmp::kGenErr),
+     kEditSets,
+     kKeptAnew,
+     std::string(kApplied) + " The switch's answer did not say what binding 10.0.0.2 now is."},
+    // The port, global and save requests unanswered: not answered, not refused.
+    {"PortUnanswered",
+     false,
+     {},
+     {},
+     AnswerLost("1.3.6.1.4.1.171.12.23.3.2.1.2.1"),
+     kEditSets,
+     kKeptAnew,
+     "Apply to Switch stopped: the switch did not answer the settings of port 1. Not written: "
+     "51 port setting(s), the global settings, the configuration save."},
+    {"GlobalsUnanswered",
+     false,
+     {},
+     {},
+     AnswerLost("1.3.6.1.4.1.171.12.23.1.1.0"),
+     kEditSets,
+     kKeptAnew,
+     "Apply to Switch stopped: the switch did not answer the global settings. Not written: the "
+     "configuration save."},
+    {"SaveUnanswered",
+     false,
+     {},
+     {},
+     AnswerLost("1.3.6.1.4.1.171.12.1.2.6.0"),
+     kEditSets,
+     kKeptAnew,
+     "Apply to Switch stopped: the switch did not answer the configuration save."},
 };
 
 class LostAnswerTest : public RecreatedBindingTest,
@@ -199,8 +387,8 @@ class LostAnswerTest : public RecreatedBindingTest,
 TEST_P(LostAnswerTest, TheMessageSaysWhatTheSwitchHolds) {
   const LostCase& c = GetParam();
   UseModel("KRT4220");
-  if (c.removalRefused)
-    switch_->Refuse(*platform::snmp::ParseOid(kDestroy));
+  if (c.prepare)
+    c.prepare(*switch_);
   const auto bending = AnswerThroughBending();
   Run(kLab, [&](ModalDriver& run) {
     if (OpenBindingPage(run, kManually) == nullptr)
@@ -212,6 +400,8 @@ TEST_P(LostAnswerTest, TheMessageSaysWhatTheSwitchHolds) {
       ASSERT_TRUE(run.TypeText(kEditorMacId, kNewMac));
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    if (c.atApply)
+      c.atApply(*switch_);
     bending->Bend(c.rule);
     EXPECT_EQ(BindingSets(Apply(run, false)), c.sets);
     bending->Bend({});

@@ -38,8 +38,7 @@ class BindingReadBackTest : public PlugInOnSwitchesTest {
       return nullptr;
     auto* page = dynamic_cast<tessmar::CTessmarSTEP3*>(run.ActivePage());
     EXPECT_NE(page, nullptr);
-    if (page == nullptr ||
-        !run.WaitUntil([&] { return !page->IsSurveying() && !page->IsAuxRunning(); }))
+    if (page == nullptr || !run.WaitUntil([&] { return !page->IsReading(); }))
       return nullptr;
     return page;
   }
