@@ -53,9 +53,11 @@ std::string HeldAfterReport(const ApplyPlan& plan, const ApplyStop& stop,
     case HeldAfter::kAsWritten:
       return " " + ip + text(edit ? kWrittenAnew : kWrittenItem);
     case HeldAfter::kLacks:
-      if (edit)
-        return " " + ip + text(kNotWrittenBack);
-      return " " + ip + text(creating ? kNotWrittenItem : kRemovedItem);
+      // A creation that arrives late may still make what the switch lacked
+      // when asked.
+      if (creating)
+        return " " + ip + text(edit ? kRemovedNotYetBack : kNotThereWhenAsked);
+      return " " + ip + text(edit ? kNotWrittenBack : kRemovedItem);
     case HeldAfter::kNoAnswer:
       break;
   }

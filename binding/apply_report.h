@@ -9,7 +9,8 @@
 // binding's is followed by what the switch showed of the binding when asked
 // again, as what it showed then, not as final: still on the switch as it
 // was when read (a removal may still reach it), another binding at that
-// address (likewise), removed (and not written back), written (anew), an
+// address (likewise), removed (and not written back), not on the switch
+// (where a creation may still reach it), written (anew), an
 // answer that did not say whether it holds the binding, or, when it did not
 // answer that either, that the binding may have been removed (or not
 // written). A binding created again that is not what the person left it is
@@ -62,7 +63,6 @@ inline constexpr UINT kNowIs = 197;                 // " is now "
 inline constexpr UINT kOwnStatusAndMode = 198;      // " was written anew with the switch's own ..."
 inline constexpr UINT kWrittenAnew = 200;           // " was written anew."
 inline constexpr UINT kRemovedItem = 201;           // " was removed."
-inline constexpr UINT kNotWrittenItem = 202;        // " was not written."
 inline constexpr UINT kWrittenItem = 203;           // " was written."
 inline constexpr UINT kAskedAgainUnanswered = 204;  // " The switch did not answer when asked ..."
 inline constexpr UINT kMayBeRemoved = 205;          // " may have been removed."
@@ -74,6 +74,8 @@ inline constexpr UINT kAskedAgainUnclear = 210;     // " The switch's answer whe
 inline constexpr UINT kNowUnanswered = 211;         // " The switch did not answer when asked ..."
 inline constexpr UINT kNowUnclear = 212;            // " The switch's answer did not say what ..."
 inline constexpr UINT kNowIsEnd = 213;              // " now is."
+inline constexpr UINT kNotThereWhenAsked = 214;     // " was not on the switch when asked ..."
+inline constexpr UINT kRemovedNotYetBack = 215;     // " was removed, and was not on the ..."
 
 // The steps of Apply to Switch, in the order it takes them.
 enum class ApplyStep { kRemove, kCreate, kPorts, kGlobals, kSave };

@@ -334,6 +334,18 @@ const LostCase kLostCases[] = {
      "Apply to Switch stopped: the switch did not answer binding 10.0.0.2. Not written: 52 port "
      "setting(s), the global settings, the configuration save. 10.0.0.2 was written anew. "
      "10.0.0.2 is now Active, ACL."},
+    // The create refused, its answer lost: what the switch showed when
+    // asked, not final, for a creation may arrive late.
+    {"CreationNotTaken",
+     false,
+     [](platform::snmp::MemorySwitch& s) { s.Refuse(*platform::snmp::ParseOid(kMacCell)); },
+     {},
+     AnswerLost(kMacCell),
+     Joined({{"T.3.10.0.0.2=6"}, Created("10.0.0.2", "0011223344AB", "6000000000000000", "2")}),
+     std::nullopt,
+     "Apply to Switch stopped: the switch did not answer binding 10.0.0.2. Not written: 52 port "
+     "setting(s), the global settings, the configuration save. 10.0.0.2 was removed, and was not "
+     "on the switch when asked again. The creation may still reach it."},
     // The status given back, its answer lost; what the binding now is not
     // answered, or answered with an error.
     {"NowIsUnanswered",
