@@ -172,6 +172,56 @@ TEST_F(ProfileIdInUse, AProfileOnAnotherChosenSwitchIsNeitherOfferedNorOverwritt
   ExpectNoUiErrors();
 }
 
+// One KVN4520 (IDs 1 to 4 in use, 6 the highest): an ID pending in a list of
+// the mode (Ethernet 5, staged, Back twice) is not offered again; an IPv6
+// profile 6 beside it, both applied, the switch refusing the Ethernet
+// profile. Once applied the rows are pending no more: Back twice offers
+// the 5 the switch refused again.
+TEST_F(ProfileIdInUse, AnIdPendingInAListOfTheModeIsNotOfferedAgain) {
+  constexpr int kIpv6Radio = 240;
+  const std::string ipv6 = kAccessTables + "4.1.";
+  Load({{"10.0.5.1", "KVN4520", "write-51", "read-51"}});
+  MemorySwitch& sw = *agent_->Find("10.0.5.1");
+  sw.Refuse(platform::snmp::ParseOid(kAccessTables + "1.1.7.5").value());
+  Run(kLab, [&](ModalDriver& run) {
+    OpenAddProfilePage(run, {0}, kAccessProfileMode);
+    EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"5", "6"}));
+    ASSERT_TRUE(run.PickCombo(kIdBox, "5"));
+    ASSERT_TRUE(run.ClickButton(kEthernetRadio));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
+    EXPECT_EQ(run.ComboEntries(kIdBox), std::vector<std::string>{"6"}) << "5 is pending";
+
+    ASSERT_TRUE(run.PickCombo(kIdBox, "6"));
+    ASSERT_TRUE(run.ClickButton(kIpv6Radio));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActiveIndex(), kIpv6ProfilePage);
+    ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+    ASSERT_TRUE(run.ClickButton(kApplyButton));
+    EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{"10.0.5.1", "KVN4520", "Fail"}}));
+    EXPECT_TRUE(ui_.MessageTexts().empty()) << "no profile was withheld for its ID";
+
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
+    EXPECT_EQ(run.ComboEntries(kIdBox), std::vector<std::string>{"5"})
+        << "applied, 5 is pending no more; the switch refused it";
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_TRUE(sw.Get(platform::snmp::ParseOid(ipv6 + "7.6").value())) << "IPv6 profile 6 made";
+  EXPECT_FALSE(sw.Get(platform::snmp::ParseOid(kAccessTables + "1.1.8.5").value()));
+  ExpectNoUiErrors();
+}
+
 // A switch whose answer to the question does not say whether it holds the
 // ID (a status that is no number, made since the read): the profile is not
 // created there, the switch fails, and the message names it with that
