@@ -42,8 +42,7 @@ struct RuleUseQuestion {
 // writer sends it to. Nothing when either cannot be addressed (a kind the
 // model keeps no table of, a column the table lacks); the caller checks the
 // IDs first (BuildRuleRequest).
-[[nodiscard]] std::optional<RuleUseQuestion> RuleUseQuestionOf(AclMode mode,
-                                                               std::string_view model,
+[[nodiscard]] std::optional<RuleUseQuestion> RuleUseQuestionOf(AclMode mode, std::string_view model,
                                                                RuleWriterId writer,
                                                                const RuleRow& row,
                                                                const RuleOidTable& oids);

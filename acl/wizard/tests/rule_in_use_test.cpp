@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "acl/switch/profile_readers.h"
@@ -52,12 +54,26 @@ platform::snmp::Oid O(const std::string& text) {
 }
 
 // Cells 1 to `columns` of the row at `index` of the table at `table` (an
-// entry OID and a point); nothing for a cell the switch lacks.
-std::vector<std::optional<Value>> Cells(const MemorySwitch& sw, const std::string& table,
-                                        int columns, const std::string& index) {
-  std::vector<std::optional<Value>> cells;
-  for (int c = 1; c <= columns; ++c)
-    cells.push_back(sw.Get(O(table + std::to_string(c) + "." + index)));
+// entry OID and a point), as text: "-" for a cell the switch lacks, else
+// the value's kind, number and bytes in hex.
+std::vector<std::string> Cells(const MemorySwitch& sw, const std::string& table, int columns,
+                               const std::string& index) {
+  std::vector<std::string> cells;
+  for (int c = 1; c <= columns; ++c) {
+    const std::optional<Value> value = sw.Get(O(table + std::to_string(c) + "." + index));
+    if (!value) {
+      cells.emplace_back("-");
+      continue;
+    }
+    std::string text =
+        std::to_string(static_cast<int>(value->kind)) + " " + std::to_string(value->number) + " ";
+    for (const char byte : value->bytes) {
+      constexpr std::string_view kDigits = "0123456789ABCDEF";
+      text += kDigits[static_cast<unsigned char>(byte) >> 4];
+      text += kDigits[static_cast<unsigned char>(byte) & 0xF];
+    }
+    cells.push_back(std::move(text));
+  }
   return cells;
 }
 
@@ -88,11 +104,11 @@ std::vector<std::string> SetOidsOf(const MemorySwitch& sw) {
 // What the second switch holds besides the fixture.
 enum class SecondHolds {
   kFixture,
-  kTheRule,                // the rule, a copy of its rule 1.1
-  kNoProfile,              // no profile at the rule's ID (the first holds an Ethernet one)
-  kAnIpv4Profile,          // an IPv4 profile at the rule's ID (the first an Ethernet one)
-  kAStatusOfAnotherKind,   // an OCTET STRING where the rule's status would be
-  kAnotherReadCommunity,   // the console's read community is not the switch's
+  kTheRule,               // the rule, a copy of its rule 1.1
+  kNoProfile,             // no profile at the rule's ID (the first holds an Ethernet one)
+  kAnIpv4Profile,         // an IPv4 profile at the rule's ID (the first an Ethernet one)
+  kAStatusOfAnotherKind,  // an OCTET STRING where the rule's status would be
+  kAnotherReadCommunity,  // the console's read community is not the switch's
 };
 
 struct Case {
@@ -217,10 +233,24 @@ TEST_F(RuleInUse, ARuleGoesOnlyWhereTheSwitchHoldsItsProfileAndLacksIt) {
                      true,
                      false});
   }
-  cases.push_back({"a profile the second lacks", "5", "1", SecondHolds::kNoProfile, false,
-                   secondFails, {noProfile}, true, false});
-  cases.push_back({"a profile the second holds as an IPv4 profile", "5", "1",
-                   SecondHolds::kAnIpv4Profile, false, secondFails, {noProfile}, true, false});
+  cases.push_back({"a profile the second lacks",
+                   "5",
+                   "1",
+                   SecondHolds::kNoProfile,
+                   false,
+                   secondFails,
+                   {noProfile},
+                   true,
+                   false});
+  cases.push_back({"a profile the second holds as an IPv4 profile",
+                   "5",
+                   "1",
+                   SecondHolds::kAnIpv4Profile,
+                   false,
+                   secondFails,
+                   {noProfile},
+                   true,
+                   false});
   cases.push_back({"an answer that does not say",
                    "1",
                    "2",
@@ -231,8 +261,15 @@ TEST_F(RuleInUse, ARuleGoesOnlyWhereTheSwitchHoldsItsProfileAndLacksIt) {
                     "whether it holds this rule and its profile"},
                    true,
                    false});
-  cases.push_back({"the second does not answer the question", "1", "2",
-                   SecondHolds::kAnotherReadCommunity, false, secondFails, {}, true, false});
+  cases.push_back({"the second does not answer the question",
+                   "1",
+                   "2",
+                   SecondHolds::kAnotherReadCommunity,
+                   false,
+                   secondFails,
+                   {},
+                   true,
+                   false});
   cases.push_back({"a second press finds the rule the first made held",
                    "1",
                    "2",
@@ -254,9 +291,8 @@ TEST_F(RuleInUse, ARuleGoesOnlyWhereTheSwitchHoldsItsProfileAndLacksIt) {
     const auto secondBefore = Cells(second, kEthernetRules, kRuleColumns, index);
     ApplyRule(c);
 
-    for (const auto& [sw, takes, before] :
-         {std::tuple{&first, c.firstTakes, firstBefore},
-          std::tuple{&second, c.secondTakes, secondBefore}}) {
+    for (const auto& [sw, takes, before] : {std::tuple{&first, c.firstTakes, firstBefore},
+                                            std::tuple{&second, c.secondTakes, secondBefore}}) {
       const std::vector<std::string> sets = SetOidsOf(*sw);
       if (!takes) {
         EXPECT_TRUE(sets.empty()) << "nothing of the rule, and no save";
