@@ -113,6 +113,9 @@ TEST_F(AddProfilePage, ListsTheSwitchsProfilesOffersTheFreeIdsAndStoresTheChoice
     EXPECT_EQ(run.ListRows(kIpv4List).size(), 1u);
     // Free on both chosen switches: the second holds profile 5.
     EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"2", "4", "6"}));
+    // The IDs the list shows, for the profile-ID page.
+    const auto& used = SheetOf(run).State().m_nUsedProfileIds;
+    EXPECT_EQ(std::vector<int>(used.begin(), used.begin() + 3), (std::vector<int>{1, 3, 0}));
     EXPECT_TRUE(run.IsEnabled(kIpv6Radio));
     EXPECT_FALSE(run.IsEnabled(kPacketRadio));
     EXPECT_FALSE(run.IsVisible(kNameEdit));
