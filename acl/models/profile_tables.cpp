@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "acl/models/model_traits.h"
 
@@ -246,9 +247,10 @@ bool LoadAclOids(AclOidPage page, AclMode mode, std::string_view model, AclOidTa
   return true;
 }
 
-std::vector<std::string> ProfileStatusColumns(AclMode mode, std::string_view model) {
+std::optional<std::string> ProfileStatusColumn(AclMode mode, std::string_view model,
+                                               ProfileType kind) {
   if (!IsAclModel(model))
-    return {};
+    return std::nullopt;
   // The status column of each kind of table, the same on every model.
   constexpr int kEthernetStatus = 8;
   constexpr int kIpv4Status = 19;
@@ -258,17 +260,34 @@ std::vector<std::string> ProfileStatusColumns(AclMode mode, std::string_view mod
   const auto column = [&](AclTable table, int status) {
     return TablePrefix(table, model) + "." + std::to_string(status);
   };
-  if (mode == AclMode::kCpu) {
-    return {column(kCpuEthernetTable, kEthernetStatus), column(kCpuIpv4Table, kIpv4Status),
-            column(kCpuIpv6Table, kIpv6Status), column(kCpuPacketTable, kOffsetStatus)};
+  const bool cpu = mode == AclMode::kCpu;
+  switch (kind) {
+    case ProfileType::kEthernet:
+      return column(cpu ? kCpuEthernetTable : kEthernetTable, kEthernetStatus);
+    case ProfileType::kIpv4:
+      return column(cpu ? kCpuIpv4Table : kIpv4Table, kIpv4Status);
+    case ProfileType::kIpv6:
+      if (cpu)
+        return column(kCpuIpv6Table, kIpv6Status);
+      if (!HasIpv6Profiles(mode, model))
+        return std::nullopt;
+      return column(kIpv6Table, kIpv6Status);
+    case ProfileType::kPacketContent:
+      if (cpu)
+        return column(kCpuPacketTable, kOffsetStatus);
+      if (!HasPacketContentProfiles(mode, model))
+        return std::nullopt;
+      return UsesChunkForm(mode, model) ? column(kChunkTable, kChunkStatus)
+                                        : column(kOffsetTable, kOffsetStatus);
   }
-  std::vector<std::string> columns = {column(kEthernetTable, kEthernetStatus),
-                                      column(kIpv4Table, kIpv4Status)};
-  if (HasIpv6Profiles(mode, model))
-    columns.push_back(column(kIpv6Table, kIpv6Status));
-  if (HasPacketContentProfiles(mode, model)) {
-    columns.push_back(UsesChunkForm(mode, model) ? column(kChunkTable, kChunkStatus)
-                                                 : column(kOffsetTable, kOffsetStatus));
+  return std::nullopt;
+}
+
+std::vector<std::string> ProfileStatusColumns(AclMode mode, std::string_view model) {
+  std::vector<std::string> columns;
+  for (const ProfileType kind : kProfileTypes) {
+    if (std::optional<std::string> column = ProfileStatusColumn(mode, model, kind))
+      columns.push_back(std::move(*column));
   }
   return columns;
 }

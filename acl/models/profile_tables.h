@@ -53,12 +53,25 @@ struct AddProfileExtras {
 [[nodiscard]] std::optional<AddProfileExtras> AddProfileExtrasOf(AclMode mode,
                                                                  std::string_view model);
 
-// The row status column OID (without index) of every profile table `model`
-// keeps in `mode`, in the order Ethernet, IPv4, IPv6, packet content: the
-// access tables of the kinds the model keeps (model_traits.h), and in the CPU
-// mode all four CPU tables, the IPv6 one also where no profile may be added
-// to it. A profile ID is in use on a switch when any of them holds a row at
-// it. Nothing for a model no row names.
+// The types of profile, each with a profile table of its own and a rule
+// table of its own.
+enum class ProfileType { kEthernet, kIpv4, kIpv6, kPacketContent };
+inline constexpr ProfileType kProfileTypes[] = {ProfileType::kEthernet, ProfileType::kIpv4,
+                                                ProfileType::kIpv6, ProfileType::kPacketContent};
+
+// The row status column OID (without index) of `model`'s profile table of
+// `kind` in `mode`: in the access mode the access table of that kind where
+// the model keeps one (model_traits.h; KRT4210's older tables, packet content
+// in chunk or offset form as the model writes it), in the CPU mode the CPU
+// table of that kind, the IPv6 one also where no profile may be added to
+// it. Nothing for a kind the model keeps no table of, or a model no row
+// names.
+[[nodiscard]] std::optional<std::string> ProfileStatusColumn(AclMode mode, std::string_view model,
+                                                             ProfileType kind);
+
+// ProfileStatusColumn of every kind `model` has a table of in `mode`, in the
+// order of kProfileTypes. A profile ID is in use on a switch when any of
+// them holds a row at it. Nothing for a model no row names.
 [[nodiscard]] std::vector<std::string> ProfileStatusColumns(AclMode mode, std::string_view model);
 
 // The SET that asks a switch to save its configuration.

@@ -36,6 +36,21 @@ inline constexpr RuleTable kRuleTables[] = {RuleTable::kEthernet, RuleTable::kIp
                                             RuleTable::kIpv6, RuleTable::kPacket};
 inline constexpr std::size_t kRuleTableCount = std::size(kRuleTables);
 
+// The kind of profile the rows of a rule table belong to.
+[[nodiscard]] constexpr ProfileType ProfileTypeOf(RuleTable table) {
+  switch (table) {
+    case RuleTable::kEthernet:
+      return ProfileType::kEthernet;
+    case RuleTable::kIpv4:
+      return ProfileType::kIpv4;
+    case RuleTable::kIpv6:
+      return ProfileType::kIpv6;
+    case RuleTable::kPacket:
+      return ProfileType::kPacketContent;
+  }
+  return ProfileType::kEthernet;
+}
+
 struct RuleOidTable {
   std::array<std::string, 15> m_strEthRuleOid;
   std::array<std::string, 25> m_strIpv4RuleOid;

@@ -51,17 +51,6 @@ int TotalRows(AclMode mode, std::string_view model, const PendingLists& lists) {
 
 }  // namespace
 
-void SwitchStatuses::Add(std::string_view status) {
-  statuses_.emplace_back(status);
-  if (report_.onSwitchDone)
-    report_.onSwitchDone(statuses_.size() - 1, status);
-}
-
-void SwitchStatuses::AddEach(std::size_t count, std::string_view status) {
-  for (std::size_t d = 0; d < count; ++d)
-    Add(status);
-}
-
 std::span<const ProfileWriter> WritersOf(AclMode mode, std::string_view model) {
   for (const ModelWriters& row : kModelWriters) {
     if (row.model == model)
@@ -113,17 +102,20 @@ std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
         }
         // The ID is the row's index: BuildProfileRequest took it as one.
         const std::string& id = rows[i][0];
-        switch (AskProfileIdUse(device.ip, device.readCommunity, statusColumns, id)) {
+        const ProfileIdUse use =
+            AskProfileIdUse(device.ip, device.readCommunity, statusColumns, id);
+        switch (use) {
           case ProfileIdUse::kFree:
             (void)writer.Send(*request);
             break;
           case ProfileIdUse::kInUse:
-            (void)writer.CountFailed(framework::SetOutcome::kNotSent);
-            if (report.onIdInUse)
-              report.onIdInUse(static_cast<std::size_t>(d - 1), list, id);
-            break;
           case ProfileIdUse::kUnclear:
             (void)writer.CountFailed(framework::SetOutcome::kNotSent);
+            if (report.onProfileWithheld) {
+              report.onProfileWithheld(static_cast<std::size_t>(d - 1), list, id,
+                                       use == ProfileIdUse::kInUse ? ProfileWithheld::kIdInUse
+                                                                   : ProfileWithheld::kUnclear);
+            }
             break;
           case ProfileIdUse::kNoAnswer:
             (void)writer.CountFailed(framework::SetOutcome::kNoAnswer);

@@ -11,18 +11,14 @@ std::function<void(const ProfileListReader::Event&)> ProfileListReader::EventHan
       onRow(read->target, read->row);
     else if (const auto* cut = std::get_if<CutShort>(&event); cut && handlers.onCutShort)
       handlers.onCutShort(cut->target);
+    else if (const auto* ended = std::get_if<TargetRead>(&event); ended && handlers.onTargetRead)
+      handlers.onTargetRead(ended->target, ended->whole);
     else if (std::holds_alternative<WholeRead>(event) && handlers.onWholeRead)
       handlers.onWholeRead();
   };
 }
 
-void ProfileListReader::Start(ReaderPlan plan, ProfileReadTarget target) {
-  std::vector<ProfileReadTarget> targets;
-  targets.push_back(std::move(target));
-  StartEach(std::move(plan), std::move(targets));
-}
-
-void ProfileListReader::StartEach(ReaderPlan plan, std::vector<ProfileReadTarget> targets) {
+void ProfileListReader::Start(ReaderPlan plan, std::vector<ProfileReadTarget> targets) {
   // Rows of the run now going on belong to what the page has just emptied.
   slot_.Start(Inputs{std::move(plan), std::move(targets)}, &ProfileListReader::Read);
 }
@@ -41,6 +37,8 @@ DWORD ProfileListReader::Read(const Inputs& inputs, platform::ui::ReaderContext<
           return true;
         },
         stopRequested, [&] { (void)context.Post(Event(CutShort{t})); });
+    if (!stopRequested())
+      (void)context.Post(Event(TargetRead{t, targetWhole}));
     whole = whole && targetWhole;
   }
   if (whole && !stopRequested())

@@ -1,5 +1,6 @@
 #include "acl/switch/rule_apply.h"
 
+#include "acl/switch/rule_use.h"
 #include "acl/switch/unwritten_rows.h"
 
 namespace corvane {
@@ -32,6 +33,48 @@ std::string_view StatusOf(AclMode mode, framework::SaveOutcome outcome) {
       return mode == AclMode::kCpu ? kStatusNoSaveAnswer : kStatusFail;
   }
   return kStatusFail;
+}
+
+// Field `column` of `row`: the profile ID (0) or the access ID (1).
+std::string_view IdOf(const RuleRow& row, std::size_t column) {
+  return column < row.size() ? std::string_view(row[column]) : std::string_view();
+}
+
+// Sends `request`, the rule `row` of `ruleWriter`, to the writer's switch
+// if that switch holds its profile and lacks it; tells the report of a rule
+// withheld.
+void DeliverRule(framework::SwitchWriter& writer, const ApplyTarget& device, std::size_t place,
+                 AclMode mode, std::string_view model, RuleWriterId ruleWriter, const RuleRow& row,
+                 const RuleOidTable& oids, const framework::SetRequest& request,
+                 const ApplyReport& report) {
+  const std::optional<RuleUseQuestion> question =
+      RuleUseQuestionOf(mode, model, ruleWriter, row, oids);
+  // A rule whose rows the switch cannot be asked about is not sent.
+  if (!question) {
+    (void)writer.CountFailed(framework::SetOutcome::kNotSent);
+    return;
+  }
+  RuleWithheld why = RuleWithheld::kUnclear;
+  switch (AskRuleUse(device.ip, device.readCommunity, *question)) {
+    case RuleUse::kFree:
+      (void)writer.Send(request);
+      return;
+    case RuleUse::kNoAnswer:
+      (void)writer.CountFailed(framework::SetOutcome::kNoAnswer);
+      return;
+    case RuleUse::kRuleHeld:
+      why = RuleWithheld::kRuleHeld;
+      break;
+    case RuleUse::kNoProfile:
+      why = RuleWithheld::kNoProfile;
+      break;
+    case RuleUse::kUnclear:
+      why = RuleWithheld::kUnclear;
+      break;
+  }
+  (void)writer.CountFailed(framework::SetOutcome::kNotSent);
+  if (report.onRuleWithheld)
+    report.onRuleWithheld(place, ListOf(ruleWriter), IdOf(row, 0), IdOf(row, 1), why);
 }
 
 }  // namespace
@@ -71,7 +114,12 @@ std::vector<std::string> ApplyRules(AclMode mode, std::string_view model,
         const auto request = build ? build(ruleWriter, rows[r], oids, context)
                                    : BuildRuleRequest(ruleWriter, rows[r], oids, context);
         // A row that cannot be addressed is not sent and fails the switch.
-        (void)writer.Send(request.value_or(framework::SetRequest{}));
+        if (!request) {
+          (void)writer.Send(framework::SetRequest{});
+          continue;
+        }
+        DeliverRule(writer, device, static_cast<std::size_t>(deviceNo - 1), mode, model, ruleWriter,
+                    rows[r], oids, *request, report);
       }
       if (mode == AclMode::kCpu && list != RuleTable::kPacket)
         cpuRowsDone += static_cast<int>(rows.size());

@@ -4,12 +4,20 @@
 // writes all succeeded. The model of the first chosen switch decides the
 // writers, the OIDs and the save request for all of them.
 //
+// Before a rule goes to a switch, the switch is asked, with its read
+// community, whether it holds the rule's profile in its profile table of the
+// rule's kind and whether it holds the rule (rule_use.h). The rule goes only
+// where the switch holds the profile and lacks the rule; otherwise nothing
+// of that rule goes there (its other rules as usual), the switch fails (no
+// save) and is told to the report, with the reason. An unanswered question
+// counts as the switch's unanswered request. A row the writer cannot
+// address is neither asked nor sent, and fails its switch.
+//
 // Runs on the calling thread (the UI thread: each request blocks up to the
 // switch access options' time-out); keeps nothing between calls, so a
-// second apply of the same lists writes the same rows again.
+// second apply of the same lists finds the rules the first made held.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -42,7 +50,8 @@ using RuleRequestBuilder = std::function<std::optional<framework::SetRequest>(
 // the save, and every switch shows kStatusFail. Rows of a list no writer of
 // the model writes (CPU IPv6 rules on a model without a CPU IPv6 table) are
 // never sent: every switch then shows kStatusFail and is asked no save. `build`
-// stands in for the writers' own tables (tests).
+// stands in for the writers' own tables (tests); the questions asked before
+// a row goes are those of the writers' own tables all the same.
 [[nodiscard]] std::vector<std::string> ApplyRules(AclMode mode, std::string_view model,
                                                   const PendingRuleLists& lists,
                                                   std::span<const ApplyTarget> devices,

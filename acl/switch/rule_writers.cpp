@@ -109,6 +109,14 @@ std::span<const RuleBinding> RuleBindingsOf(RuleWriterId writer, std::string_vie
              : PacketCpuRuleBindings(writer, model);
 }
 
+std::optional<int> RuleStatusColumn(RuleWriterId writer, std::string_view model) {
+  for (const RuleBinding& binding : RuleBindingsOf(writer, model)) {
+    if (binding.form == RuleValueForm::kRowStatus || binding.form == RuleValueForm::kStatusText)
+      return binding.number;
+  }
+  return std::nullopt;
+}
+
 std::span<const RuleWriterId> RuleWritersOf(AclMode mode, std::string_view model) {
   for (const ModelWriters& row : kModelWriters) {
     if (row.model == model)
@@ -160,6 +168,7 @@ std::optional<SetRequest> BuildRuleRequest(std::span<const RuleBinding> bindings
     std::string oid = slot + index;
     switch (binding.form) {
       case RuleValueForm::kInteger:
+      case RuleValueForm::kStatusText:
         request.push_back(framework::IntegerBinding(std::move(oid), text));
         break;
       case RuleValueForm::kRowStatus:

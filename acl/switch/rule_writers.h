@@ -66,17 +66,19 @@ enum class RuleWriterId {
 
 // How a column's text becomes a value.
 enum class RuleValueForm {
-  kInteger,    // INTEGER, the text as it stands (decimal)
-  kText,       // OCTET STRING, the characters of the text
-  kIpAddress,  // IpAddress, dotted text
-  kMac,        // OCTET STRING, 6 bytes from 12 hex digits
-  kHex,        // OCTET STRING, `bytes` bytes from the first 2 x bytes digits
-               // (missing digits read as "0")
-  kIpv6,       // OCTET STRING, 16 bytes from 32 hex digits or IPv6 text;
-               // other text fails the row
-  kPorts,      // OCTET STRING, the port bitmap of the port list, `bytes` 4, 8
-               // or 96 (see PortBitmapBytes)
-  kRowStatus,  // INTEGER "4", whatever the list column holds (or without one)
+  kInteger,     // INTEGER, the text as it stands (decimal)
+  kText,        // OCTET STRING, the characters of the text
+  kIpAddress,   // IpAddress, dotted text
+  kMac,         // OCTET STRING, 6 bytes from 12 hex digits
+  kHex,         // OCTET STRING, `bytes` bytes from the first 2 x bytes digits
+                // (missing digits read as "0")
+  kIpv6,        // OCTET STRING, 16 bytes from 32 hex digits or IPv6 text;
+                // other text fails the row
+  kPorts,       // OCTET STRING, the port bitmap of the port list, `bytes` 4, 8
+                // or 96 (see PortBitmapBytes)
+  kRowStatus,   // INTEGER "4", whatever the list column holds (or without one)
+  kStatusText,  // INTEGER, the text as it stands: the row status the rule page
+                // staged
 };
 
 // When a binding is added.
@@ -109,6 +111,10 @@ struct RuleBinding {
 // Either of them, by the writer's family.
 [[nodiscard]] std::span<const RuleBinding> RuleBindingsOf(RuleWriterId writer,
                                                           std::string_view model);
+
+// The table column to which `writer` sends a row's status on `model` (its
+// kRowStatus or kStatusText binding); nothing for a pair no table names.
+[[nodiscard]] std::optional<int> RuleStatusColumn(RuleWriterId writer, std::string_view model);
 
 // The writers of `model` in `mode`, in the order they run; none for a model
 // the wizard does not know.

@@ -48,7 +48,7 @@ constexpr std::array<RuleBinding, 8> kEthernetFields = {{
 constexpr std::array<RuleBinding, 3> EthernetEnd(int portBytes, int statusColumn,
                                                  int rxRateColumn) {
   return {{{11, 14, F::kPorts, kAlways, portBytes},
-           {12, statusColumn, F::kInteger, kAlways},
+           {12, statusColumn, F::kStatusText, kAlways},
            {14, rxRateColumn, F::kInteger}}};
 }
 constexpr auto kEthernet = Join(kEthernetFields, EthernetEnd(kPorts4, 15, 17));
@@ -177,7 +177,7 @@ constexpr std::array<RuleBinding, 7> kIpv6Fields = {{
 constexpr std::array<RuleBinding, 5> kIpv6EndKvn4420 = {{
     {9, 10, F::kInteger},
     {10, 11, F::kPorts, kAlways, kPorts4},
-    {11, 12, F::kInteger},
+    {11, 12, F::kStatusText},
     {12, 13, F::kInteger},
     {13, 14, F::kInteger},
 }};
@@ -186,14 +186,14 @@ constexpr std::array<RuleBinding, 5> kIpv6EndKvn4420 = {{
 constexpr std::array<RuleBinding, 5> kIpv6EndKrt4310 = {{
     {9, 12, F::kInteger},
     {10, 13, F::kPorts, kAlways, kPorts4},
-    {11, 15, F::kInteger},
+    {11, 15, F::kStatusText},
     IntegerToSlot(12, 12),
     {13, 14, F::kInteger},
 }};
 constexpr std::array<RuleBinding, 5> kIpv6EndKvn4520 = {{
     {9, 10, F::kInteger},
     {10, 11, F::kPorts, kAlways, kPorts96},
-    {11, 13, F::kInteger},
+    {11, 13, F::kStatusText},
     IntegerToSlot(12, 12),
     {13, 12, F::kInteger},
 }};
@@ -201,7 +201,7 @@ constexpr std::array<RuleBinding, 5> kIpv6EndKvn4520 = {{
 constexpr std::array<RuleBinding, 4> kIpv6EndKrt4220 = {{
     {9, 10, F::kInteger},
     {10, 11, F::kPorts, kAlways, kPorts8},
-    {11, 12, F::kInteger},
+    {11, 12, F::kStatusText},
     {13, 14, F::kInteger},
 }};
 constexpr auto kIpv6Kvn4420 = Join(kIpv6Fields, kIpv6EndKvn4420);

@@ -107,7 +107,7 @@ constexpr auto kCpuIpv4_8 = Join(kCpuIpv4, PortsThenStatus(kCpuIpv4PortList, kPo
 // CPU IPv6 sends its status column's own text, always, as the last binding.
 constexpr std::array<RuleBinding, 5> kCpuIpv6 = {
     {Integer(2, 3), Hex(3, 4, 4), {4, 5, F::kIpv6}, {5, 6, F::kIpv6}, Integer(6, 7)}};
-constexpr std::array<RuleBinding, 1> kCpuIpv6Status = {IntegerAlways(7, 8)};
+constexpr std::array<RuleBinding, 1> kCpuIpv6Status = {{{7, 8, F::kStatusText, When::kAlways}}};
 constexpr int kCpuIpv6PortList = 8;
 constexpr auto kCpuIpv6_4 =
     Join(Join(kCpuIpv6, std::array{Ports(kCpuIpv6PortList, 9, kPorts4)}), kCpuIpv6Status);

@@ -1,6 +1,9 @@
 #include "acl/wizard/add_profile_step.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <set>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -11,6 +14,7 @@
 #include "acl/models/profile_tables.h"
 #include "acl/switch/free_profile_ids.h"
 #include "acl/wizard/page_flow.h"
+#include "acl/wizard/profile_definition_page.h"
 #include "acl/wizard/profile_list_view.h"
 #include "acl/wizard/staging_lists.h"
 #include "acl/wizard/switch_rows.h"
@@ -59,7 +63,6 @@ ON_BN_CLICKED(kEthernetRadio, OnEthernetType)
 ON_BN_CLICKED(kIpv4Radio, OnIpv4Type)
 ON_BN_CLICKED(kIpv6Radio, OnIpv6Type)
 ON_BN_CLICKED(kPacketRadio, OnPacketType)
-ON_CONTROL(CBN_DROPDOWN, kProfileIdBox, OnDropDownProfileId)
 END_MESSAGE_MAP()
 
 CACLStep2::CACLStep2(CACLWizard& sheet)
@@ -94,6 +97,8 @@ BOOL CACLStep2::OnInitDialog() {
 
 BOOL CACLStep2::OnSetActive() {
   BeginActivation(PSWIZB_BACK | PSWIZB_NEXT);
+  // A new visit: a list cut short is named again.
+  cutShortNamed_.clear();
   SetGroupTitles();
   SetupDataLists({.packetOffset = 10});
   m_details.ShowWindow(SW_HIDE);
@@ -148,6 +153,7 @@ void CACLStep2::BeginProfileIds(int max) {
 
 ProfileListReader::Handlers CACLStep2::ReadHandlers() {
   return {.onCutShort = [this](std::size_t target) { OnReadCutShort(target); },
+          .onTargetRead = [this](std::size_t target, bool whole) { OnTargetRead(target, whole); },
           .onWholeRead = [this] { OfferFreeIds(); }};
 }
 
@@ -173,23 +179,16 @@ void CACLStep2::ReadChosenSwitch() {
   m_profileIds.ResetContent();
   // The other mode's reader fills these lists no longer.
   (AccessMode() ? cpuReader_ : accessReader_).Supersede();
-  ProfileListReader& reader = AccessMode() ? accessReader_ : cpuReader_;
-  std::optional<ReaderPlan> plan = FindReaderPlan(ReaderPage::kAddProfile, Mode(), m_strDeviceType);
-  if (!plan) {
-    reader.Supersede();
-    return;
-  }
   readTargets_ = ChosenSwitchTargets();
-  reader.StartEach(std::move(*plan), readTargets_);
+  StartProfileRead(AccessMode() ? accessReader_ : cpuReader_, ReaderPage::kAddProfile,
+                   readTargets_);
 }
 
 void CACLStep2::AddRow(std::size_t target, const ProfileRow& row) {
   // The list shows the switch of the device box; every chosen switch's
   // profiles hold their IDs.
-  if (target == 0 && !row.idsOnly) {
+  if (target == 0 && !row.idsOnly)
     AddReadRow(row);
-    OnDropDownProfileId();
-  }
   // Both the ID the row shows and the index the switch keeps it at are in
   // use, should a switch tell them apart.
   if (!row.summary.empty())
@@ -202,8 +201,15 @@ void CACLStep2::OfferFreeIds() {
   // A list cut short leaves IDs unseen: none is free.
   if (readCutShort_)
     return;
+  // An ID pending in a list of the mode is taken too: the apply would
+  // create that profile first.
+  std::set<int> taken = idsInUse_;
+  for (const std::string& id : ProfileIdsPending(Sheet(), m_nAclMode)) {
+    if (const std::optional<int> value = platform::DigitsValue(id))
+      taken.insert(*value);
+  }
   m_profileIds.ResetContent();
-  for (const std::string& id : FreeProfileIds(idRange_, idsInUse_))
+  for (const std::string& id : FreeProfileIds(idRange_, taken))
     m_profileIds.AddString(id);
   m_profileIds.SetCurSel(-1);
 }
@@ -211,8 +217,21 @@ void CACLStep2::OfferFreeIds() {
 void CACLStep2::OnReadCutShort(std::size_t target) {
   readCutShort_ = true;
   m_profileIds.ResetContent();
-  if (target < readTargets_.size())
-    SayListCutShort(Sheet(), *this, kNoFreeProfileIdsMessage, readTargets_[target].ip);
+  if (target >= readTargets_.size() || Sheet().GetActivePage() != this)
+    return;
+  // Once a visit: a read again (a change of device) that ends the same way
+  // tells nothing new.
+  const std::string& ip = readTargets_[target].ip;
+  if (cutShortNamed_.insert(ip).second)
+    SayListCutShort(Sheet(), *this, kNoFreeProfileIdsMessage, ip);
+}
+
+void CACLStep2::OnTargetRead(std::size_t target, bool whole) {
+  // A switch read whole since is named again when a later read is cut.
+  if (whole && target < readTargets_.size())
+    cutShortNamed_.erase(readTargets_[target].ip);
+  if (target == 0)
+    RecordUsedIds();
 }
 
 void CACLStep2::OnEthernetType() {
@@ -248,21 +267,13 @@ void CACLStep2::OnPacketType() {
   m_nTypeChoice = 4;
 }
 
-void CACLStep2::OnDropDownProfileId() {
+void CACLStep2::RecordUsedIds() {
   auto& used = Sheet().State().m_nUsedProfileIds;
   std::vector<std::string> ids;
   for (int row = 0; row < m_profiles.GetItemCount(); ++row)
     ids.push_back(m_profiles.GetItemText(row, 0));
   const std::vector<int> found = UsedProfileIds(ids, used.size());
   std::copy(found.begin(), found.end(), used.begin());
-  const int max = AccessMode() ? m_nMaxProfileId : m_nMaxCpuProfileId;
-  for (std::size_t i = 0; i < used.size() && static_cast<int>(i) < max; ++i) {
-    if (used[i] <= 0)
-      continue;
-    const int entry = m_profileIds.FindStringExact(-1, std::to_string(used[i]));
-    if (entry != CB_ERR)
-      m_profileIds.DeleteString(static_cast<UINT>(entry));
-  }
 }
 
 void CACLStep2::OnProfileClicked() {

@@ -14,10 +14,13 @@
 // again, the other switch's rows in the emptied lists. The profile-ID box
 // offers no ID while a read goes on: once every table of every chosen
 // switch has been read to its end, it offers the mode's range less every ID
-// in use on any of them. A switch whose list is cut short is named at once
-// (message 924) and leaves the box empty until a new read, so that Next
-// asks for an ID (message 147) rather than overwrite a profile the page
-// never saw.
+// in use on any of them and every ID pending in a definition page's list of
+// the mode. A switch whose list is cut short is named at once (message
+// 924), once a visit unless a read of it ends whole meanwhile, and leaves
+// the box empty until a new read, so that Next asks for an ID (message 147)
+// rather than overwrite a profile the page never saw. When the device box's
+// switch has been read, the IDs its list shows go to the sheet's used IDs
+// (for the profile-ID page).
 //
 // UI thread. The sheet must outlive the page; the page's readers are
 // superseded when it goes (nothing of them reaches it; it waits for none).
@@ -68,7 +71,6 @@ class CACLStep2 : public CProfileListPage {
   void OnIpv4Type();
   void OnIpv6Type();
   void OnPacketType();
-  void OnDropDownProfileId();
 
   DECLARE_MESSAGE_MAP()
 
@@ -84,6 +86,10 @@ class CACLStep2 : public CProfileListPage {
   void AddRow(std::size_t target, const ProfileRow& row);
   void OfferFreeIds();
   void OnReadCutShort(std::size_t target);
+  void OnTargetRead(std::size_t target, bool whole);
+  // The IDs the profile list shows, into the sheet's used IDs for the
+  // profile-ID page.
+  void RecordUsedIds();
   void StoreProfileSubType();
 
   // The mode's highest ID, the switches the running read reads and what it
@@ -92,6 +98,8 @@ class CACLStep2 : public CProfileListPage {
   std::vector<ProfileReadTarget> readTargets_;
   std::set<int> idsInUse_;
   bool readCutShort_ = false;
+  // The switches whose list cut short this visit has named (message 924).
+  std::set<std::string> cutShortNamed_;
   ProfileListReader accessReader_;
   ProfileListReader cpuReader_;
 };

@@ -23,4 +23,19 @@ void ListsByMode::Show(int aclMode, std::span<CListCtrl* const> lists) {
   shown_ = aclMode;
 }
 
+std::vector<StagingRow> ListsByMode::RowsOf(int aclMode, std::span<CListCtrl* const> lists) const {
+  std::vector<StagingRow> rows;
+  if (shown_ == 0 || shown_ == aclMode) {
+    for (CListCtrl* list : lists) {
+      std::vector<StagingRow> listed =
+          ListRows(*list, static_cast<std::size_t>(list->GetColumns()));
+      rows.insert(rows.end(), listed.begin(), listed.end());
+    }
+    return rows;
+  }
+  for (const std::vector<StagingRow>& aside : aside_[ACLWizardState::ModeIndex(aclMode)])
+    rows.insert(rows.end(), aside.begin(), aside.end());
+  return rows;
+}
+
 }  // namespace corvane

@@ -22,6 +22,10 @@ class ListsByMode {
   // rows of `aclMode`: when they last showed the other mode, its rows, every
   // column, are put aside and those of `aclMode` put back.
   void Show(int aclMode, std::span<CListCtrl* const> lists);
+  // The rows `lists` (those of Show) hold in `aclMode`, list after list,
+  // every column: those shown, or those put aside.
+  [[nodiscard]] std::vector<StagingRow> RowsOf(int aclMode,
+                                               std::span<CListCtrl* const> lists) const;
 
  private:
   int shown_ = 0;  // the mode the lists show; 0 before the first Show

@@ -62,7 +62,7 @@ void CACLModifyProfile::ReadChosenSwitch() {
   Lists().Clear();
   ForgetListedIndexes();
   m_details.DeleteAllItems();
-  StartProfileRead(reader_, ReaderPage::kModifyProfile);
+  StartProfileRead(reader_, ReaderPage::kModifyProfile, {ShownSwitch()});
 }
 
 void CACLModifyProfile::OnProfileClicked() {

@@ -44,11 +44,13 @@ int IdOf(const PendingRow& row) {
   return row.empty() ? 0 : platform::DecimalPrefixValue(row[0]);
 }
 
-// "These profile IDs are in use on the switches named, so those profiles
-// were not created there and those switches were not saved:", then one line
-// "%s: profile %s (%s)" (address, ID, type) per profile.
-constexpr UINT kProfileIdsInUseMessage = 925;
+// "These profiles were not created on the switches named, and those
+// switches were not saved:", then one line per profile (address, ID, type)
+// saying why: "%s: profile %s (%s): the ID is in use there" or "...: the
+// switch's answer did not say whether it holds the ID".
+constexpr UINT kProfilesWithheldMessage = 925;
 constexpr UINT kProfileIdInUseLine = 926;
+constexpr UINT kProfileIdUnclearLine = 927;
 
 // The titles of this page are drawn smaller than the other pages'.
 constexpr int kTitleHeight = 14;
@@ -180,20 +182,24 @@ void CACLApply::ShowProfileDetails() {
 void CACLApply::OnApplyToSwitch() {
   CWaitCursor wait;
   const std::vector<ApplyTarget> targets = ApplyTargetsOf(Sheet().Devices());
-  // One line per profile not created where its ID is in use.
-  std::string inUse;
+  // One line per profile not created on a switch.
+  std::string withheld;
   ApplyReport report = BeginApplyReport(m_deviceStatus, m_progress);
-  report.onIdInUse = [&](std::size_t device, ProfileList list, std::string_view id) {
-    inUse += "\n" + TextWith(Sheet(), kProfileIdInUseLine,
-                             {targets[device].ip, id, kTypeTexts[static_cast<std::size_t>(list)]});
+  report.onProfileWithheld = [&](std::size_t device, ProfileList list, std::string_view id,
+                                 ProfileWithheld why) {
+    const UINT line =
+        why == ProfileWithheld::kIdInUse ? kProfileIdInUseLine : kProfileIdUnclearLine;
+    withheld +=
+        "\n" + TextWith(Sheet(), line,
+                        {targets[device].ip, id, kTypeTexts[static_cast<std::size_t>(list)]});
   };
   (void)ApplyProfiles(Mode(), m_strDeviceType, m_pending, targets, report);
   // The other mode's staged rows stay for its own apply.
   (void)DeleteProfileStagingFiles(Mode());
   State().MarkProfilesApplied(m_nAclMode);
   m_progress.ShowWindow(SW_HIDE);
-  if (!inUse.empty())
-    AfxMessageBox(Sheet().Text(kProfileIdsInUseMessage) + inUse, MB_OK);
+  if (!withheld.empty())
+    AfxMessageBox(Sheet().Text(kProfilesWithheldMessage) + withheld, MB_OK);
 }
 
 void CACLApply::OnCreateRules() {

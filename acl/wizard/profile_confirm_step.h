@@ -3,8 +3,9 @@
 // staging files into the pending lists (sorted by ID); a click on a profile
 // shows its fields. "Apply to Switch" writes every pending profile to every
 // chosen switch (acl/switch/profile_apply.h) and shows each switch's status
-// as soon as that switch is done; applying deletes what the mode staged in
-// the profile staging files, Finish and Cancel the files.
+// as soon as that switch is done; then one message names each switch and
+// profile not created there, and why. Applying deletes what the mode staged
+// in the profile staging files, Finish and Cancel the files.
 //
 // UI thread; the apply blocks it (each request at most 3000 ms). The sheet
 // must outlive the page.

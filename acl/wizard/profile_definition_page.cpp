@@ -1,8 +1,10 @@
 #include "acl/wizard/profile_definition_page.h"
 
+#include <utility>
 #include <vector>
 
 #include "acl/wizard/page_flow.h"
+#include "acl/wizard/page_index.h"
 #include "platform/ui/message_box.h"
 
 namespace corvane {
@@ -33,6 +35,19 @@ StagingRow SelectedRowFields(const CListCtrl& list, std::size_t count) {
   return fields;
 }
 
+std::set<std::string> ProfileIdsPending(const CACLWizard& sheet, int aclMode) {
+  std::set<std::string> ids;
+  for (const AclPage index :
+       {kIpv4ProfilePage, kEthernetProfilePage, kIpv6ProfilePage, kPacketProfilePage}) {
+    const auto* page = dynamic_cast<const CProfileDefinitionPage*>(sheet.PageAt(index));
+    if (!page)
+      continue;
+    for (std::string& id : page->PendingIds(aclMode))
+      ids.insert(std::move(id));
+  }
+  return ids;
+}
+
 IMPLEMENT_DYNAMIC(CProfileDefinitionPage, CPropertyPage)
 
 CProfileDefinitionPage::CProfileDefinitionPage(UINT templateId, CACLWizard& sheet)
@@ -47,13 +62,24 @@ bool CProfileDefinitionPage::BeginActivation(std::initializer_list<CListCtrl*> p
   const auto devices = sheet_.Devices();
   m_strDeviceType = devices.empty() ? std::string() : devices.front().m_strDeviceType;
   m_nAclMode = State().m_nAclMode;
-  const std::vector<CListCtrl*> lists(pendingLists);
-  byMode_.Show(m_nAclMode, lists);
+  pendingLists_.assign(pendingLists);
+  byMode_.Show(m_nAclMode, pendingLists_);
   if (!reset_.TakeProfileApply(State(), m_nAclMode))
     return false;
   for (CListCtrl* list : pendingLists)
     list->DeleteAllItems();
   return true;
+}
+
+std::vector<std::string> CProfileDefinitionPage::PendingIds(int aclMode) const {
+  if (reset_.HasProfileApply(State(), aclMode))
+    return {};
+  std::vector<std::string> ids;
+  for (const StagingRow& row : byMode_.RowsOf(aclMode, pendingLists_)) {
+    if (!row.empty())
+      ids.push_back(row[0]);
+  }
+  return ids;
 }
 
 bool CProfileDefinitionPage::TakeNewProfile() {

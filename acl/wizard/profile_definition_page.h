@@ -19,9 +19,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "acl/models/profile_tables.h"
 #include "acl/staging/staging_files.h"
@@ -41,6 +43,10 @@ void DeleteSelectedRow(CListCtrl& list);
 // without a selection (the form is then cleared).
 [[nodiscard]] StagingRow SelectedRowFields(const CListCtrl& list, std::size_t count);
 
+// The profile IDs pending in any definition page's list of `aclMode`
+// (CProfileDefinitionPage::PendingIds of pages 6 to 9).
+[[nodiscard]] std::set<std::string> ProfileIdsPending(const CACLWizard& sheet, int aclMode);
+
 class CProfileDefinitionPage : public CPropertyPage {
   DECLARE_DYNAMIC(CProfileDefinitionPage)
  public:
@@ -53,6 +59,11 @@ class CProfileDefinitionPage : public CPropertyPage {
   // The first chosen switch's model and the ACL mode, taken at activation.
   std::string m_strDeviceType;
   int m_nAclMode = kAccessProfileMode;
+
+  // The profile IDs (field 0) of the rows the page holds pending in
+  // `aclMode`, shown or put aside; none where an apply in that mode
+  // happened since the page last emptied them (its next activation will).
+  [[nodiscard]] std::vector<std::string> PendingIds(int aclMode) const;
 
  protected:
   // The shared Back: through the profile-ID page to the add-profile page.
@@ -99,6 +110,8 @@ class CProfileDefinitionPage : public CPropertyPage {
   CACLWizard& sheet_;
   PendingListReset reset_;
   ListsByMode byMode_;
+  // The lists of BeginActivation; none before the first.
+  std::vector<CListCtrl*> pendingLists_;
 };
 
 }  // namespace corvane

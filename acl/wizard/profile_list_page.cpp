@@ -80,13 +80,14 @@ void CProfileListPage::SetupDataLists(const HiddenListColumns& columns) {
   SetupHiddenProfileLists(Lists(), columns, sheet_.Context().resources, kFirstEthernetTitle);
 }
 
-void CProfileListPage::StartProfileRead(ProfileListReader& reader, ReaderPage page) {
+void CProfileListPage::StartProfileRead(ProfileListReader& reader, ReaderPage page,
+                                        std::vector<ProfileReadTarget> targets) {
   std::optional<ReaderPlan> plan = FindReaderPlan(page, Mode(), m_strDeviceType);
   if (!plan) {
     reader.Supersede();
     return;
   }
-  reader.Start(std::move(*plan), {m_strDeviceIP, m_strReadCommunity, m_oids});
+  reader.Start(std::move(*plan), std::move(targets));
 }
 
 void CProfileListPage::AddReadRow(const ProfileRow& row) {

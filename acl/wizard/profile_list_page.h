@@ -20,6 +20,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "acl/forms/profile_details.h"
 #include "acl/models/acl_oid_table.h"
@@ -108,9 +109,15 @@ class CProfileListPage : public CPropertyPage {
   // The hidden data lists' columns (SetupHiddenProfileLists).
   void SetupDataLists(const HiddenListColumns& columns);
 
-  // Reads the switch by `reader` with the model's plan of `page` for the
-  // mode; a model without a plan reads nothing and drops the reader's rows.
-  void StartProfileRead(ProfileListReader& reader, ReaderPage page);
+  // Reads `targets` one after another by `reader` with the model's plan of
+  // `page` for the mode; a model without a plan reads nothing and drops the
+  // reader's rows.
+  void StartProfileRead(ProfileListReader& reader, ReaderPage page,
+                        std::vector<ProfileReadTarget> targets);
+  // The switch of m_strDeviceIP, as a reader reads it.
+  [[nodiscard]] ProfileReadTarget ShownSwitch() const {
+    return {m_strDeviceIP, m_strReadCommunity, m_oids};
+  }
   // Adds a row read to the lists. Every row carries its own item data, by
   // which the sort (and a delete) finds it.
   void AddReadRow(const ProfileRow& row);

@@ -1,6 +1,8 @@
 #include "acl/wizard/rule_confirm_step.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "acl/forms/rule_details.h"
@@ -9,10 +11,12 @@
 #include "acl/wizard/apply_page_devices.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_list_view.h"
+#include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_columns.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -26,6 +30,30 @@ constexpr int kDetailList = 330;
 constexpr int kProgressBar = 351;
 constexpr int kApplyButton = 350;
 constexpr int kConfigureNextButton = 368;
+
+// The rule list's type text of each rule table.
+constexpr std::array<std::string_view, kRuleTableCount> kTypeTexts = {"Ethernet", "IPv4", "IPv6",
+                                                                      "Packet content"};
+
+// "These rules were not created on the switches named, and those switches
+// were not saved:", then one line per rule (address, profile ID, access ID,
+// type) saying why.
+constexpr UINT kRulesWithheldMessage = 928;
+constexpr UINT kRuleHeldLine = 929;       // "...: the switch holds this rule"
+constexpr UINT kNoSuchProfileLine = 930;  // "...: the switch holds no %s profile with this ID"
+constexpr UINT kRuleUnclearLine = 931;    // "...: the switch's answer did not say ..."
+
+UINT LineOf(RuleWithheld why) {
+  switch (why) {
+    case RuleWithheld::kRuleHeld:
+      return kRuleHeldLine;
+    case RuleWithheld::kNoProfile:
+      return kNoSuchProfileLine;
+    case RuleWithheld::kUnclear:
+      return kRuleUnclearLine;
+  }
+  return kRuleUnclearLine;
+}
 
 }  // namespace
 
@@ -124,13 +152,24 @@ void CACLRuleApply::ShowRuleDetails() {
 
 void CACLRuleApply::OnApplyToSwitch() {
   CWaitCursor wait;
-  (void)ApplyRules(Mode(), m_strDeviceType, RuleListsOfMode(Mode(), m_pending),
-                   ApplyTargetsOf(sheet_.Devices()), BeginApplyReport(m_listDevices, m_progress));
+  const std::vector<ApplyTarget> targets = ApplyTargetsOf(sheet_.Devices());
+  // One line per rule not created on a switch.
+  std::string withheld;
+  ApplyReport report = BeginApplyReport(m_listDevices, m_progress);
+  report.onRuleWithheld = [&](std::size_t device, RuleTable list, std::string_view profileId,
+                              std::string_view accessId, RuleWithheld why) {
+    const std::string_view type = kTypeTexts[static_cast<std::size_t>(list)];
+    withheld +=
+        "\n" + TextWith(sheet_, LineOf(why), {targets[device].ip, profileId, accessId, type, type});
+  };
+  (void)ApplyRules(Mode(), m_strDeviceType, RuleListsOfMode(Mode(), m_pending), targets, report);
   // Whatever the outcome: the rule pages empty their lists on their next
   // arrival, and the rows stay here for a second apply.
   (void)DeleteRuleStagingFiles(Mode());
   sheet_.State().MarkRulesApplied(m_nAclMode);
   m_progress.ShowWindow(SW_HIDE);
+  if (!withheld.empty())
+    AfxMessageBox(sheet_.Text(kRulesWithheldMessage) + withheld, MB_OK);
 }
 
 void CACLRuleApply::OnConfigureNextDevice() {

@@ -3,9 +3,11 @@
 // rule staging files of the wizard's mode (and, in the access mode, of the
 // first chosen switch's model) into the pending lists; the rule list shows
 // them by profile ID, and a click on a rule shows its fields. "Apply to
-// Switch" writes every pending rule to every chosen switch and shows each
-// switch's status as soon as that switch is done; applying deletes what the
-// mode staged, Finish and Cancel every rule staging file.
+// Switch" writes every pending rule to every chosen switch that holds its
+// profile and lacks it (switch/rule_apply.h) and shows each switch's status
+// as soon as that switch is done; then one message names each switch and
+// rule not created there, and why. Applying deletes what the mode staged,
+// Finish and Cancel every rule staging file.
 //
 // UI thread; the apply blocks it (each request at most 3000 ms). The sheet
 // must outlive the page.

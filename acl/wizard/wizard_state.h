@@ -110,6 +110,11 @@ class PendingListReset {
     const std::size_t mode = ACLWizardState::ModeIndex(aclMode);
     return Take(state.m_bRulesApplied, state.m_nRuleApplies[mode], answered_[mode]);
   }
+  // What TakeProfileApply would say, the apply left unanswered.
+  [[nodiscard]] bool HasProfileApply(const ACLWizardState& state, int aclMode) const {
+    const std::size_t mode = ACLWizardState::ModeIndex(aclMode);
+    return state.m_bProfilesApplied && state.m_nProfileApplies[mode] != answered_[mode];
+  }
 
  private:
   static bool Take(bool applied, unsigned applies, unsigned& answered) {

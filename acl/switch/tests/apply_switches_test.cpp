@@ -67,7 +67,7 @@ RefusingSwitchCase RuleCase() {
   const std::string saveOid = save ? std::string(save->oid) : std::string();
   const std::string saveValue = save ? std::string(save->value) : std::string();
   const auto cell = [&](int column) {
-    return oids.OfColumn(RuleTable::kEthernet, column) + ".5.3";
+    return oids.OfColumn(RuleTable::kEthernet, column) + ".2.3";
   };
   // Ports 1 to 3 are the three high bits of the first of 96 bytes.
   const std::string ports = "E0" + std::string(190, '0');
@@ -75,12 +75,13 @@ RefusingSwitchCase RuleCase() {
           "127.0.0.125",
           cell(5),
           [](const std::vector<ApplyTarget>& devices) {
-            // Profile 5, access ID 3: source MAC, the empty-MAC placeholder as
-            // the destination, Ethernet type 0800, permit, ports 1 to 3, Rx
+            // Profile 2 (an Ethernet profile both switches hold), access ID
+            // 3 (a rule neither holds): source MAC, the empty-MAC placeholder
+            // as the destination, Ethernet type 0800, permit, ports 1 to 3, Rx
             // rate 100.
             PendingRuleLists lists;
             lists[static_cast<std::size_t>(RuleTable::kEthernet)] = {
-                {"5", "3", "", "001122AABBCC", "00.00.00.00.00.00", "", "0800", "2", "", "2", "2",
+                {"2", "3", "", "001122AABBCC", "00.00.00.00.00.00", "", "0800", "2", "", "2", "2",
                  "1-3", "4", "", "100"}};
             return ApplyRules(AclMode::kAccess, kModel, lists, devices, {});
           },

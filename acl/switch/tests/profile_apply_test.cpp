@@ -228,8 +228,9 @@ TEST_F(ProfileApplyTest, RowsNoWriterOfTheModelTakesFailEverySwitchWithoutASave)
 // Before a profile is created on a switch, the switch is asked (with its
 // read community) whether any profile table of the mode holds that ID: one
 // that does gets nothing for that profile, no save, "Fail", and is told to
-// the report; one that does not answer the question is not written either.
-// The other switch and the other profiles go as usual.
+// the report; so does one whose answer does not say (a status of another
+// kind), with its own reason; one that does not answer the question is not
+// written either. The other switch and the other profiles go as usual.
 TEST_F(ProfileApplyTest, AProfileIdInUseOnASwitchIsNotCreatedThere) {
   struct Case {
     const char* name;
@@ -238,8 +239,9 @@ TEST_F(ProfileApplyTest, AProfileIdInUseOnASwitchIsNotCreatedThere) {
     std::string heldStatus;     // a row the second switch holds at the ID
     const char* readCommunity;  // the second switch's, as the console lists it
     std::vector<std::string> statuses;
-    std::size_t secondSets;  // SETs the second switch receives
-    bool told;               // the report hears of the second switch's profile
+    std::size_t secondSets;            // SETs the second switch receives
+    const char* told;                  // what the report hears of the second switch's profile
+    bool statusOfAnotherKind = false;  // the held status is an OCTET STRING
   };
   const std::string access = "1.3.6.1.4.1.171.12.9.2.";
   const std::string cpu = "1.3.6.1.4.1.171.12.9.4.";
@@ -251,7 +253,7 @@ TEST_F(ProfileApplyTest, AProfileIdInUseOnASwitchIsNotCreatedThere) {
        "public",
        {"Succeed", "Fail"},
        3,
-       true},
+       "1 0 5 in use"},
       {"an IPv6 profile at the ID",
        AclMode::kAccess,
        "KVN4520",
@@ -259,7 +261,7 @@ TEST_F(ProfileApplyTest, AProfileIdInUseOnASwitchIsNotCreatedThere) {
        "public",
        {"Succeed", "Fail"},
        3,
-       true},
+       "1 0 5 in use"},
       {"a CPU IPv6 profile at the ID, a table no writer of the model writes",
        AclMode::kCpu,
        "KVN4520",
@@ -267,6 +269,15 @@ TEST_F(ProfileApplyTest, AProfileIdInUseOnASwitchIsNotCreatedThere) {
        "public",
        {"Success", "Fail"},
        0,
+       "1 0 5 in use"},
+      {"an answer that does not say",
+       AclMode::kAccess,
+       "KVN4520",
+       access + "1.1.8.5",
+       "public",
+       {"Succeed", "Fail"},
+       3,
+       "1 0 5 unclear",
        true},
       {"the question unanswered",
        AclMode::kAccess,
@@ -275,7 +286,7 @@ TEST_F(ProfileApplyTest, AProfileIdInUseOnASwitchIsNotCreatedThere) {
        "wrong",
        {"Succeed", "Fail"},
        0,
-       false},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -283,7 +294,9 @@ TEST_F(ProfileApplyTest, AProfileIdInUseOnASwitchIsNotCreatedThere) {
     platform::snmp::ScopedTransport transport(agent_);
     const MemorySwitch& first = Add(kFirst, c.model);
     MemorySwitch& second = Add(kSecond, c.model);
-    if (!c.heldStatus.empty())
+    if (!c.heldStatus.empty() && c.statusOfAnotherKind)
+      second.Put(O(c.heldStatus), {.kind = platform::snmp::ValueKind::kOctetString, .bytes = "1"});
+    else if (!c.heldStatus.empty())
       second.Put(O(c.heldStatus), {.kind = platform::snmp::ValueKind::kInteger, .number = 1});
     PendingLists lists;
     PendingRow ethernet = kEthernetRow;  // profile 5
@@ -296,9 +309,11 @@ TEST_F(ProfileApplyTest, AProfileIdInUseOnASwitchIsNotCreatedThere) {
                                               {kSecond, "private", c.readCommunity}};
     const auto statuses = ApplyProfiles(
         c.mode, c.model, lists, devices,
-        {.onIdInUse = [&](std::size_t device, ProfileList list, std::string_view id) {
+        {.onProfileWithheld = [&](std::size_t device, ProfileList list, std::string_view id,
+                                  ProfileWithheld why) {
           told.push_back(std::to_string(device) + " " + std::to_string(static_cast<int>(list)) +
-                         " " + std::string(id));
+                         " " + std::string(id) +
+                         (why == ProfileWithheld::kIdInUse ? " in use" : " unclear"));
         }});
 
     EXPECT_EQ(statuses, c.statuses);
@@ -309,7 +324,7 @@ TEST_F(ProfileApplyTest, AProfileIdInUseOnASwitchIsNotCreatedThere) {
     EXPECT_EQ(secondLog.size(), c.secondSets) << "the held profile gets nothing, and no save";
     for (const std::string& oid : secondLog)
       EXPECT_TRUE(oid.ends_with(".6")) << oid << ": only the IPv6 profile 6 goes";
-    EXPECT_EQ(told, c.told ? std::vector<std::string>{"1 0 5"} : std::vector<std::string>{});
+    EXPECT_EQ(told, *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
   }
 }
 

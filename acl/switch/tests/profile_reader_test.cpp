@@ -3,6 +3,7 @@
 // and which profile IDs the add-profile page then offers.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -216,13 +217,11 @@ TEST(ProfileReaderTest, EveryModelAndModeOnTheAddProfilePage) {
           << "row " << check.row << " column " << check.column;
     }
     if (!c.offeredIds.empty()) {
-      std::vector<std::string> ids;
+      std::set<int> ids;
       for (const ProfileRow& row : rows)
-        ids.push_back(row.summary[0]);
+        ids.insert(std::stoi(row.summary[0]));
       const int max = AddProfileExtrasOf(c.mode, c.model)->maxProfileId;
-      std::vector<std::string> offered = ProfileIdRange(max);
-      RemoveUsedProfileIds(offered, UsedProfileIds(ids, kUsedProfileIdRoom), max);
-      EXPECT_EQ(offered, c.offeredIds);
+      EXPECT_EQ(FreeProfileIds(max, ids), c.offeredIds);
     }
   }
 }

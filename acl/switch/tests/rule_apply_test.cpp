@@ -1,6 +1,8 @@
 // The rule apply over chosen switches on the in-memory agent, with the rows
 // written through a probe request so that the engine is seen apart from the
-// binding tables: the bar, the status texts and the save request.
+// binding tables: the bar, the status texts and the save request. Each row
+// lies under a profile the switch holds, at an access ID it holds no rule
+// at, so that the switch is asked and the row goes.
 #include "acl/switch/rule_apply.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +36,21 @@ std::optional<framework::SetRequest> ProbeRequest(RuleWriterId /*writer*/, const
   return framework::SetRequest{framework::IntegerBinding(kProbe, "4")};
 }
 
-PendingRuleLists Lists(int ethernet, int ipv4, int ipv6, int packet) {
+// The fixtures' profile of each rule kind in each mode (Ethernet, IPv4, IPv6,
+// packet content; the CPU packet content profile is put in by Add); each
+// holds one rule, at access ID 1.
+constexpr const char* kAccessProfiles[] = {"1", "3", "4", "5"};
+constexpr const char* kCpuProfiles[] = {"1", "2", "3", "4"};
+constexpr const char* kFreeAccessId = "2";
+constexpr const char* kCpuPacketProfile4 = "1.3.6.1.4.1.171.12.9.4.3.1.7.4";
+
+PendingRuleLists Lists(AclMode mode, int ethernet, int ipv4, int ipv6, int packet) {
   PendingRuleLists lists;
   const int counts[] = {ethernet, ipv4, ipv6, packet};
-  for (std::size_t i = 0; i < lists.size(); ++i)
-    lists[i].assign(static_cast<std::size_t>(counts[i]), RuleRow{"1", "1"});
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    const char* profile = mode == AclMode::kAccess ? kAccessProfiles[i] : kCpuProfiles[i];
+    lists[i].assign(static_cast<std::size_t>(counts[i]), RuleRow{profile, kFreeAccessId});
+  }
   return lists;
 }
 
@@ -48,6 +60,7 @@ class RuleApplyTest : public ::testing::Test {
     MemorySwitch& device = agent_->AddSwitch(ip);
     EXPECT_TRUE(device.Load(testing_switches::FixturePath(model))) << device.error();
     device.Put(O(kProbe), {.kind = platform::snmp::ValueKind::kInteger, .number = 0});
+    device.Put(O(kCpuPacketProfile4), {.kind = platform::snmp::ValueKind::kInteger, .number = 1});
     return device;
   }
 
@@ -84,46 +97,51 @@ TEST_F(RuleApplyTest, ProgressPositions) {
       {"each access writer counts from 0",
        AclMode::kAccess,
        "KVN4420-10",
-       Lists(2, 2, 0, 0),
+       Lists(AclMode::kAccess, 2, 2, 0, 0),
        1,
        {25, 50, 25, 50}},
       {"two switches",
        AclMode::kAccess,
        "KVN4420-10",
-       Lists(2, 2, 0, 0),
+       Lists(AclMode::kAccess, 2, 2, 0, 0),
        2,
        {12, 25, 12, 25, 25, 50, 25, 50}},
-      {"one list of three rows", AclMode::kAccess, "KRT4210", Lists(0, 3, 0, 0), 1, {33, 66, 100}},
+      {"one list of three rows",
+       AclMode::kAccess,
+       "KRT4210",
+       Lists(AclMode::kAccess, 0, 3, 0, 0),
+       1,
+       {33, 66, 100}},
       {"lists the model does not write do not count",
        AclMode::kAccess,
        "KRT4110",
-       Lists(1, 0, 5, 0),
+       Lists(AclMode::kAccess, 1, 0, 5, 0),
        1,
        {100},
        "Fail"},
       {"the CPU bar runs on over writers and switches",
        AclMode::kCpu,
        "KRT4110",
-       Lists(2, 2, 0, 0),
+       Lists(AclMode::kCpu, 2, 2, 0, 0),
        2,
        {12, 25, 37, 50, 125, 150, 175, 200}},
       {"CPU IPv6 rows count though KRT4110 does not write them",
        AclMode::kCpu,
        "KRT4110",
-       Lists(2, 0, 1, 0),
+       Lists(AclMode::kCpu, 2, 0, 1, 0),
        1,
        {33, 66},
        "Fail"},
       {"CPU packet rows are never added to the rows done",
        AclMode::kCpu,
        "KVN4420-10",
-       Lists(1, 0, 0, 1),
+       Lists(AclMode::kCpu, 1, 0, 0, 1),
        2,
        {25, 50, 100, 150}},
       {"CPU with IPv6 on KVN4620",
        AclMode::kCpu,
        "KVN4620",
-       Lists(1, 1, 1, 1),
+       Lists(AclMode::kCpu, 1, 1, 1, 1),
        1,
        {25, 50, 75, 100}},
   };
@@ -132,7 +150,8 @@ TEST_F(RuleApplyTest, ProgressPositions) {
     const std::string second = NextIp();
     Add(first, c.model);
     Add(second, c.model);
-    std::vector<ApplyTarget> devices = {{first, "private"}, {second, "private"}};
+    std::vector<ApplyTarget> devices = {{first, "private", "public"},
+                                        {second, "private", "public"}};
     devices.resize(static_cast<std::size_t>(c.switches));
     const auto statuses = Apply(c.mode, c.model, c.lists, devices);
     EXPECT_EQ(progress_, c.positions) << c.what;
@@ -144,13 +163,13 @@ TEST_F(RuleApplyTest, ARefusedRowFailsItsSwitchAndSkipsItsSaveOnly) {
   MemorySwitch& first = Add(kFirst, "KVN4520");
   MemorySwitch& second = Add(kSecond, "KVN4520");
   second.Refuse(O(kProbe));
-  const auto statuses = Apply(AclMode::kAccess, "KVN4520", Lists(1, 1, 1, 0),
-                              {{kFirst, "private"}, {kSecond, "private"}});
+  const auto statuses = Apply(AclMode::kAccess, "KVN4520", Lists(AclMode::kAccess, 1, 1, 1, 0),
+                              {{kFirst, "private", "public"}, {kSecond, "private", "public"}});
   EXPECT_EQ(statuses, (std::vector<std::string>{"Succeed", "Fail"}));
   ASSERT_EQ(first.SetLog().size(), 4u);  // three rows and the save
   EXPECT_EQ(platform::snmp::FormatOid(first.SetLog().back().binding.oid),
             "1.3.6.1.4.1.171.12.1.2.6.0");
-  EXPECT_EQ(second.RequestCount(), 3) << "every row is still sent; no save";
+  EXPECT_EQ(second.SetLog().size(), 3u) << "every row is still sent; no save";
 }
 
 // Rows of a list no writer of the model writes (a CPU IPv6 file on a model
@@ -163,17 +182,18 @@ TEST_F(RuleApplyTest, RowsNoWriterOfTheModelTakesFailEverySwitchWithoutASave) {
     PendingRuleLists lists;
   };
   const Case cases[] = {
-      {AclMode::kCpu, "KVN4520", Lists(1, 0, 1, 0)},
-      {AclMode::kCpu, "KRT4310", Lists(1, 0, 2, 0)},
-      {AclMode::kAccess, "KRT4110", Lists(1, 0, 1, 0)},
-      {AclMode::kAccess, "KVN4520", Lists(1, 0, 0, 1)},
+      {AclMode::kCpu, "KVN4520", Lists(AclMode::kCpu, 1, 0, 1, 0)},
+      {AclMode::kCpu, "KRT4310", Lists(AclMode::kCpu, 1, 0, 2, 0)},
+      {AclMode::kAccess, "KRT4110", Lists(AclMode::kAccess, 1, 0, 1, 0)},
+      {AclMode::kAccess, "KVN4520", Lists(AclMode::kAccess, 1, 0, 0, 1)},
   };
   for (const Case& c : cases) {
     const std::string first = NextIp();
     const std::string second = NextIp();
     const MemorySwitch& one = Add(first, c.model);
     const MemorySwitch& two = Add(second, c.model);
-    EXPECT_EQ(Apply(c.mode, c.model, c.lists, {{first, "private"}, {second, "private"}}),
+    EXPECT_EQ(Apply(c.mode, c.model, c.lists,
+                    {{first, "private", "public"}, {second, "private", "public"}}),
               (std::vector<std::string>{"Fail", "Fail"}))
         << c.model;
     EXPECT_EQ(one.SetLog().size(), 1u) << c.model << ": the Ethernet row alone, no save";
@@ -183,11 +203,12 @@ TEST_F(RuleApplyTest, RowsNoWriterOfTheModelTakesFailEverySwitchWithoutASave) {
 
 TEST_F(RuleApplyTest, ARowThatCannotBeBuiltIsNotSentAndFailsItsSwitch) {
   MemorySwitch& device = Add(kFirst, "KRT4220");
-  PendingRuleLists lists = Lists(2, 0, 0, 0);
+  PendingRuleLists lists = Lists(AclMode::kAccess, 2, 0, 0, 0);
   lists[0][0][0] = "bad";
-  EXPECT_EQ(Apply(AclMode::kAccess, "KRT4220", lists, {{kFirst, "private"}}),
+  EXPECT_EQ(Apply(AclMode::kAccess, "KRT4220", lists, {{kFirst, "private", "public"}}),
             (std::vector<std::string>{"Fail"}));
-  EXPECT_EQ(device.RequestCount(), 1) << "the good row alone";
+  EXPECT_EQ(device.SetLog().size(), 1u) << "the good row alone";
+  EXPECT_EQ(device.RequestCount(), 3) << "the bad row is not asked about either";
 }
 
 TEST_F(RuleApplyTest, StatusesOfTheSaveRequest) {
@@ -212,7 +233,7 @@ TEST_F(RuleApplyTest, StatusesOfTheSaveRequest) {
     device.SetSilent(c.silent);
     if (c.saveRefused)
       device.Refuse(O("1.3.6.1.4.1.171.12.1.2.6.0"));
-    EXPECT_EQ(Apply(c.mode, "KRT4310", PendingRuleLists{}, {{ip, "private"}}),
+    EXPECT_EQ(Apply(c.mode, "KRT4310", PendingRuleLists{}, {{ip, "private", "public"}}),
               (std::vector<std::string>{c.status}))
         << c.what;
   }
@@ -233,7 +254,7 @@ TEST_F(RuleApplyTest, SaveObjectAndValuePerModel) {
     for (const Case& c : cases) {
       const std::string ip = NextIp();
       MemorySwitch& device = Add(ip, c.model);
-      ASSERT_EQ(Apply(mode, c.model, PendingRuleLists{}, {{ip, "private"}}),
+      ASSERT_EQ(Apply(mode, c.model, PendingRuleLists{}, {{ip, "private", "public"}}),
                 (std::vector<std::string>{"Succeed"}))
           << c.model;
       ASSERT_EQ(device.SetLog().size(), 1u) << c.model;
@@ -246,7 +267,7 @@ TEST_F(RuleApplyTest, SaveObjectAndValuePerModel) {
 TEST_F(RuleApplyTest, AModelWithoutWritersSendsNothingAndFails) {
   MemorySwitch& device = Add(kFirst, "KVN4520");
   for (const AclMode mode : {AclMode::kAccess, AclMode::kCpu}) {
-    EXPECT_EQ(Apply(mode, "KVN-4420", Lists(1, 1, 0, 0), {{kFirst, "private"}}),
+    EXPECT_EQ(Apply(mode, "KVN-4420", Lists(mode, 1, 1, 0, 0), {{kFirst, "private", "public"}}),
               (std::vector<std::string>{"Fail"}));
   }
   EXPECT_EQ(device.RequestCount(), 0) << "not even the save";

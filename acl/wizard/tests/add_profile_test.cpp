@@ -44,7 +44,8 @@ constexpr SwitchOfModel kEdgeSwitch = {"10.0.8.1", "KVN4420-10", "write-81", "re
 constexpr const char* kEdgeProfiles = "1.3.6.1.4.1.171.12.9.2.";
 constexpr const char* kNoFreeIdsText =
     "The list of profiles of 10.0.8.1 could not be read to its end, so no profile ID can be "
-    "offered as free. Press Back, then Next, to read it again.";
+    "offered as free. To read it again, press Back, then Next; to go on without that switch, "
+    "leave it out on the device page.";
 
 // "first" to "last" as texts.
 std::vector<std::string> Numbers(int first, int last) {
@@ -112,6 +113,9 @@ TEST_F(AddProfilePage, ListsTheSwitchsProfilesOffersTheFreeIdsAndStoresTheChoice
     EXPECT_EQ(run.ListRows(kIpv4List).size(), 1u);
     // Free on both chosen switches: the second holds profile 5.
     EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"2", "4", "6"}));
+    // The IDs the list shows, for the profile-ID page.
+    const auto& used = SheetOf(run).State().m_nUsedProfileIds;
+    EXPECT_EQ(std::vector<int>(used.begin(), used.begin() + 3), (std::vector<int>{1, 3, 0}));
     EXPECT_TRUE(run.IsEnabled(kIpv6Radio));
     EXPECT_FALSE(run.IsEnabled(kPacketRadio));
     EXPECT_FALSE(run.IsVisible(kNameEdit));
@@ -227,30 +231,65 @@ TEST_F(AddProfilePage, ADeviceChangeShowsOnlyTheNewSwitchsRows) {
   ExpectNoUiErrors();
 }
 
-// The first switch's list cut short: the page names it, offers nothing,
-// and still does so when the device box shows the second switch, read whole.
-TEST_F(AddProfilePage, ASwitchCutShortIsNamedAndBlocksTheIdsWhicheverSwitchIsShown) {
-  auto lossy = std::make_shared<LostAnswers>(
-      agent_, std::vector<std::string>{"1.3.6.1.4.1.171.12.9.2.1.1.1.1"});
-  transport_.reset();
-  transport_.emplace(lossy);
+// The first switch's list cut short (an answer lost, or the switch silent):
+// the page names it once, with both ways on, and offers nothing, whichever
+// switch the device box shows; reading it again the same way (each change
+// of the device box) names it no more. Once a read of it ends whole, a later
+// cut names it again.
+TEST_F(AddProfilePage, ASwitchCutShortIsNamedOnceAVisitAndBlocksTheIdsWhicheverSwitchIsShown) {
   const std::string cut =
       "The list of profiles of 10.0.5.1 could not be read to its end, so no profile ID can be "
-      "offered as free. Press Back, then Next, to read it again.";
-  Run(kLab, [&](ModalDriver& run) {
-    ui_.QueueAnswer(IDOK);
-    OpenPage(run, kAccessProfileMode);
-    ASSERT_TRUE(WaitForAddProfileReaders(run));
-    EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{cut});
-    EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
-    ui_.QueueAnswer(IDOK);
-    ASSERT_TRUE(run.PickCombo(kDeviceBox, kSecond));
-    ASSERT_TRUE(WaitForAddProfileReaders(run));
-    EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
-    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{cut, cut}));
-    EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
-    EXPECT_TRUE(run.PressCancel());
-  });
+      "offered as free. To read it again, press Back, then Next; to go on without that switch, "
+      "leave it out on the device page.";
+  const struct {
+    const char* name;
+    std::vector<std::string> lost;  // answers naming these objects are lost
+    bool silent;                    // the first switch answers nothing
+  } kCases[] = {
+      {"an answer lost", {"1.3.6.1.4.1.171.12.9.2.1.1.1.1"}, false},
+      {"a switch that answers nothing", {}, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    MemorySwitch& first = *agent_->Find(kFirst);
+    const auto cutShort = [&](bool on) {
+      first.SetSilent(on && c.silent);
+      transport_.reset();
+      if (on)
+        transport_.emplace(std::make_shared<LostAnswers>(agent_, c.lost));
+      else
+        transport_.emplace(agent_);
+    };
+    cutShort(true);
+    Run(kLab, [&](ModalDriver& run) {
+      ui_.QueueAnswer(IDOK);
+      OpenPage(run, kAccessProfileMode);
+      ASSERT_TRUE(WaitForAddProfileReaders(run));
+      EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{cut});
+      EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
+      for (const char* shown : {kSecond, kFirst, kSecond}) {
+        ASSERT_TRUE(run.PickCombo(kDeviceBox, shown));
+        ASSERT_TRUE(WaitForAddProfileReaders(run));
+        EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{cut}) << "read again: " << shown;
+        EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
+      }
+      EXPECT_EQ(run.ListRows(kSummaryList), (Rows{{"5", "IPv6", "ACL"}}));
+
+      // Read whole: the IDs free on both; then cut short again: named again.
+      cutShort(false);
+      ASSERT_TRUE(run.PickCombo(kDeviceBox, kFirst));
+      ASSERT_TRUE(WaitForAddProfileReaders(run));
+      EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"2", "4", "6"}));
+      cutShort(true);
+      ui_.QueueAnswer(IDOK);
+      ASSERT_TRUE(run.PickCombo(kDeviceBox, kSecond));
+      ASSERT_TRUE(WaitForAddProfileReaders(run));
+      EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{cut, cut}));
+      EXPECT_TRUE(run.ComboEntries(kIdBox).empty());
+      EXPECT_TRUE(run.PressCancel());
+    });
+    ui_.ClearMessageBoxes();
+  }
   ExpectNoUiErrors();
 }
 

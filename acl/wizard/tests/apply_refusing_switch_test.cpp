@@ -77,9 +77,10 @@ RefusingSwitchPage ProfileConfirmation() {
 RefusingSwitchPage RuleConfirmation() {
   RuleOidTable oids;
   EXPECT_TRUE(LoadRuleOids(AclMode::kAccess, kModel, oids));
-  // Profile 5, access ID 3.
+  // Profile 2 (an Ethernet profile both switches hold), access ID 3 (a rule
+  // neither holds).
   const auto cell = [&](int column) {
-    return oids.OfColumn(RuleTable::kEthernet, column) + ".5.3";
+    return oids.OfColumn(RuleTable::kEthernet, column) + ".2.3";
   };
   // The columns the Ethernet rule writer sends, in its order, then the save.
   std::vector<std::string> sets;
@@ -93,10 +94,10 @@ RefusingSwitchPage RuleConfirmation() {
           324,
           {{StagingKind::kEthernetRules,
             "ACLEthrule.ini",
-            {{"5", "3", "", "001122AABBCC", "00.00.00.00.00.00", "", "0800", "2", "", "2", "2",
+            {{"2", "3", "", "001122AABBCC", "00.00.00.00.00.00", "", "0800", "2", "", "2", "2",
               "1-3", "4", "", "100"}}}},
           cell(5),  // the row's destination MAC
-          {{"5", "3", "Ethernet", "permit"}},
+          {{"2", "3", "Ethernet", "permit"}},
           "the staged rule",
           sets,
           saveOid,

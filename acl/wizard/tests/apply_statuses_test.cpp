@@ -147,9 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                  StagingRow{"4", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4", "", ""},
                  "Succeed", true},
         PageCase{"RuleConfirmation", kRuleConfirmPage, StagingKind::kEthernetRules,
-                 StagingRow{"5", "3", "", "001122AABBCC", "00.00.00.00.00.00", "", "0800", "2", "",
+                 StagingRow{"2", "3", "", "001122AABBCC", "00.00.00.00.00.00", "", "0800", "2", "",
                             "2", "2", "1-3", "4", "", "100"},
-                 "Succeed", false}),
+                 "Succeed", true}),
     [](const ::testing::TestParamInfo<PageCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

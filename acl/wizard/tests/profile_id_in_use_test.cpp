@@ -33,9 +33,9 @@ constexpr int kDeviceStatusList = 367;
 
 const std::string kAccessTables = "1.3.6.1.4.1.171.12.9.2.";
 const std::string kCpuTables = "1.3.6.1.4.1.171.12.9.4.";
-constexpr const char* kInUseHead =
-    "These profile IDs are in use on the switches named, so those profiles were not created "
-    "there and those switches were not saved:";
+constexpr const char* kWithheldHead =
+    "These profiles were not created on the switches named, and those switches were not saved:";
+constexpr const char* kInUse = ": the ID is in use there";
 
 // Cells 1 to `columns` of profile `id` in the table at `table` (an entry OID
 // and a point); nothing for a cell the switch lacks.
@@ -125,7 +125,7 @@ TEST_F(ProfileIdInUse, AProfileOnAnotherChosenSwitchIsNeitherOfferedNorOverwritt
        5,
        {"5", "6"},
        {{"10.0.5.1", "KVN4520", "Succeed"}, {"10.0.5.2", "KVN4520", "Fail"}},
-       {std::string(kInUseHead) + "\n10.0.5.2: profile 5 (Ethernet)"}},
+       {std::string(kWithheldHead) + "\n10.0.5.2: profile 5 (Ethernet)" + kInUse}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,6 +172,81 @@ TEST_F(ProfileIdInUse, AProfileOnAnotherChosenSwitchIsNeitherOfferedNorOverwritt
   ExpectNoUiErrors();
 }
 
+// One KVN4520 (IDs 1 to 4 in use, 6 the highest): an ID pending in a list of
+// the mode (Ethernet 5, staged, Back twice) is not offered again; an IPv6
+// profile 6 beside it, both applied, the switch refusing the Ethernet
+// profile. Once applied the rows are pending no more: Back twice offers
+// the 5 the switch refused again.
+TEST_F(ProfileIdInUse, AnIdPendingInAListOfTheModeIsNotOfferedAgain) {
+  constexpr int kIpv6Radio = 240;
+  const std::string ipv6 = kAccessTables + "4.1.";
+  Load({{"10.0.5.1", "KVN4520", "write-51", "read-51"}});
+  MemorySwitch& sw = *agent_->Find("10.0.5.1");
+  sw.Refuse(platform::snmp::ParseOid(kAccessTables + "1.1.7.5").value());
+  Run(kLab, [&](ModalDriver& run) {
+    OpenAddProfilePage(run, {0}, kAccessProfileMode);
+    EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"5", "6"}));
+    ASSERT_TRUE(run.PickCombo(kIdBox, "5"));
+    ASSERT_TRUE(run.ClickButton(kEthernetRadio));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
+    EXPECT_EQ(run.ComboEntries(kIdBox), std::vector<std::string>{"6"}) << "5 is pending";
+
+    ASSERT_TRUE(run.PickCombo(kIdBox, "6"));
+    ASSERT_TRUE(run.ClickButton(kIpv6Radio));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActiveIndex(), kIpv6ProfilePage);
+    ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+    ASSERT_TRUE(run.ClickButton(kApplyButton));
+    EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{"10.0.5.1", "KVN4520", "Fail"}}));
+    EXPECT_TRUE(ui_.MessageTexts().empty()) << "no profile was withheld for its ID";
+
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
+    EXPECT_EQ(run.ComboEntries(kIdBox), std::vector<std::string>{"5"})
+        << "applied, 5 is pending no more; the switch refused it";
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_TRUE(sw.Get(platform::snmp::ParseOid(ipv6 + "7.6").value())) << "IPv6 profile 6 made";
+  EXPECT_FALSE(sw.Get(platform::snmp::ParseOid(kAccessTables + "1.1.8.5").value()));
+  ExpectNoUiErrors();
+}
+
+// A switch whose answer to the question does not say whether it holds the
+// ID (a status that is no number, made since the read): the profile is not
+// created there, the switch fails, and the message names it with that
+// reason.
+TEST_F(ProfileIdInUse, AnAnswerThatDoesNotSayIsNamedWithItsReason) {
+  Load({{"10.0.5.1", "KVN4520", "write-51", "read-51"}});
+  MemorySwitch& sw = *agent_->Find("10.0.5.1");
+  Run(kLab, [&](ModalDriver& run) {
+    OpenAddProfilePage(run, {0}, kAccessProfileMode);
+    ASSERT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"5", "6"}));
+    sw.Put(platform::snmp::ParseOid(kAccessTables + "1.1.8.5").value(),
+           {.kind = ValueKind::kOctetString, .bytes = "1"});
+    ui_.QueueAnswer(IDOK);
+    ApplyEthernetProfile(run, "5");
+    EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{"10.0.5.1", "KVN4520", "Fail"}}));
+    EXPECT_EQ(ui_.MessageTexts(),
+              std::vector<std::string>{std::string(kWithheldHead) +
+                                       "\n10.0.5.1: profile 5 (Ethernet): the switch's answer did "
+                                       "not say whether it holds the ID"});
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_TRUE(SetOidsOf(sw).empty()) << "no profile and no save";
+  ExpectNoUiErrors();
+}
+
 // CPU mode on the models that offer no CPU IPv6 profile: their CPU IPv6
 // table (profile 3 in each fixture) is read for its IDs, its rows not
 // listed, and Apply asks it too: a CPU IPv6 profile made at the ID picked
@@ -215,9 +290,10 @@ TEST_F(ProfileIdInUse, TheCpuIpv6TableHoldsItsIdsOnEveryModel) {
         ui_.QueueAnswer(IDOK);
         ApplyEthernetProfile(run, c.offered.front());
         EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{c.sw.ip, c.sw.model, "Fail"}}));
-        EXPECT_EQ(ui_.MessageTexts(),
-                  std::vector<std::string>{std::string(kInUseHead) + "\n" + c.sw.ip + ": profile " +
-                                           c.offered.front() + " (Ethernet)"});
+        EXPECT_EQ(
+            ui_.MessageTexts(),
+            std::vector<std::string>{std::string(kWithheldHead) + "\n" + c.sw.ip + ": profile " +
+                                     c.offered.front() + " (Ethernet)" + kInUse});
       }
       EXPECT_TRUE(run.PressCancel());
     });
@@ -282,8 +358,9 @@ class NoSuchNameInATable : public ProfileIdInUse {
       ui_.QueueAnswer(IDOK);
       ApplyEthernetProfile(run, "2");
       EXPECT_EQ(run.ListRows(kDeviceStatusList).at(0).at(2), "Fail");
-      EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{std::string(kInUseHead) + "\n" + ip +
-                                                             ": profile 2 (Ethernet)"});
+      EXPECT_EQ(ui_.MessageTexts(),
+                std::vector<std::string>{std::string(kWithheldHead) + "\n" + ip +
+                                         ": profile 2 (Ethernet)" + kInUse});
       EXPECT_TRUE(run.PressCancel());
     });
     const framework::HeldRowAnswer after = framework::AskHeldRow(ip, readCommunity, EdgeProfile2());

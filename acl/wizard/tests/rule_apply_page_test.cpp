@@ -104,12 +104,12 @@ TEST_F(RuleApplyPage, WritesEachModesRulesAndFailsASwitchWithARowUnsentOrUnanswe
        kEdge,
        0,
        kAccessProfileMode,
-       {{StagingKind::kEthernetRules, {ethernetRule("1"), ethernetRule("2"), ethernetRule("3")}}},
-       {r + "1.1.15.1.2"},
+       {{StagingKind::kEthernetRules, {ethernetRule("2"), ethernetRule("3"), ethernetRule("4")}}},
+       {r + "1.1.15.1.3"},
        "Fail",
-       Joined({ethernetCells("1.1"), ethernetCells("1.3")}),
-       {r + "1.1.15.1.1", r + "1.1.15.1.3"},
-       {r + "1.1.15.1.2"}},
+       Joined({ethernetCells("1.2"), ethernetCells("1.4")}),
+       {r + "1.1.15.1.2", r + "1.1.15.1.4"},
+       {r + "1.1.15.1.3"}},
   };
   for (const ApplyCase& c : cases)
     ExpectApply(c, kRuleConfirmPage);
@@ -126,6 +126,10 @@ TEST_F(RuleApplyPage, AnAccessIdTheRulePageTookIsWritten) {
   constexpr int kWindowPart = 266;  // its third 8 digits
   const SwitchOfModel kvn4520 = {"10.0.5.1", "KVN4520", "write-51", "read-51"};
   Load({kvn4520});
+  // The switch holds CPU packet content profile 4, the one the rule is for.
+  agent_->Find(kvn4520.ip)
+      ->Put(platform::snmp::ParseOid("1.3.6.1.4.1.171.12.9.4.3.1.7.4").value(),
+            {.kind = platform::snmp::ValueKind::kInteger, .number = 1});
   Run(kLab, [&](ModalDriver& run) {
     ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
     ASSERT_TRUE(run.PressNext());

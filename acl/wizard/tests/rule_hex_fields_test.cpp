@@ -4,9 +4,11 @@
 // and applies it from the rule confirmation page to a switch of the
 // in-memory agent loaded with the model's tables; the test reads the bytes
 // of the field's column in the switch's SET log.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "acl/models/profile_tables.h"
 #include "acl/models/rule_tables.h"
 #include "acl/wizard/tests/rule_page_fixture.h"
 #include "testing/switches/simulated_switch.h"
@@ -151,9 +153,16 @@ TEST_F(RuleHexFields, AShortHexTextGoesOutAsTheNumberTyped) {
     SCOPED_TRACE(c.name);
     ResetAgent();
     Load({{kSwitch, c.model, "write-51", "read-51"}});
+    const AclMode mode = c.mode == A ? AclMode::kAccess : AclMode::kCpu;
     RuleOidTable oids;
-    ASSERT_TRUE(LoadRuleOids(c.mode == A ? AclMode::kAccess : AclMode::kCpu, c.model, oids));
+    ASSERT_TRUE(LoadRuleOids(mode, c.model, oids));
     const std::string oid = oids.OfColumn(c.table, c.column) + ".5.3";
+    // The switch holds profile 5 of the rule's type, which the rule is for.
+    const std::optional<std::string> profileStatus =
+        ProfileStatusColumn(mode, c.model, ProfileTypeOf(c.table));
+    ASSERT_TRUE(profileStatus);
+    agent_->Find(kSwitch)->Put(platform::snmp::ParseOid(*profileStatus + ".5").value(),
+                               {.kind = platform::snmp::ValueKind::kInteger, .number = 1});
     Run(kLab, [&](ModalDriver& run) {
       ChooseSwitch(run, c.model, c.mode);
       ACLWizardState& state = SheetOf(run).State();

@@ -12,6 +12,7 @@
 #include "acl/wizard/add_profile_step.h"
 #include "acl/wizard/tests/confirm_page_run.h"
 #include "acl/wizard/tests/rule_page_fixture.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace corvane::tests {
 namespace {
@@ -174,10 +175,15 @@ TEST_F(ModeChange, AProfileStagedInTheAccessModeIsNeverListedNorWrittenInTheCpuM
 }
 
 // Access profiles 5 (Ethernet) and 6 (IPv4) staged, CPU profile 4 staged,
-// back to the access mode by the mode page: the access confirmation lists 5
+// back to the access mode by the mode page and an Ethernet profile 4 staged
+// (the switch's IPv6 profile 4 destroyed first, so that an ID is free: 5 and
+// 6, pending, are not offered again): the access confirmation lists 4, 5
 // and 6 (the Ethernet page visited again, the IPv4 page not) and writes
-// them; the CPU mode's 4 waits for its own apply.
+// them; the CPU mode's 4 waits for its own apply, with a CPU profile 5
+// staged beside it (its 4, pending, not offered again).
 TEST_F(ModeChange, AChangeOfModeKeepsWhatEachModeStaged) {
+  framework::SwitchWriter destroy(kSwitch, "write-51");
+  ASSERT_TRUE(destroy.Send({framework::IntegerBinding("1.3.6.1.4.1.171.12.9.2.4.1.7.4", "6")}));
   Run(kLab, [&](ModalDriver& run) {
     ChooseMode(run, kChoiceRadio1, kChoiceRadio1);
     StageProfile(run, "5", Kind::kEthernet);
@@ -192,15 +198,22 @@ TEST_F(ModeChange, AChangeOfModeKeepsWhatEachModeStaged) {
     // The CPU mode, Back to the mode page, the access mode again.
     ChooseMode(run, kChoiceRadio2, kChoiceRadio1);
     BackToMode(run, kChoiceRadio1, kChoiceRadio1);
-    StageProfile(run, "5", Kind::kEthernet);
-    EXPECT_EQ(run.ListRows(kProfileList), (Rows{{"5", "Ethernet", "ACL"}, {"6", "IPv4", "ACL"}}));
-    EXPECT_EQ(Apply(run, "Succeed"), (std::vector<std::string>{"2.1.1/5", "2.2.1/6", kSave}));
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
+    EXPECT_EQ(run.ComboEntries(kIdBox), std::vector<std::string>{"4"});
+    StageProfile(run, "4", Kind::kEthernet);
+    EXPECT_EQ(run.ListRows(kProfileList),
+              (Rows{{"4", "Ethernet", "ACL"}, {"5", "Ethernet", "ACL"}, {"6", "IPv4", "ACL"}}));
+    EXPECT_EQ(Apply(run, "Succeed"),
+              (std::vector<std::string>{"2.1.1/5", "2.1.1/4", "2.2.1/6", kSave}));
 
     ChooseMode(run, kChoiceRadio2, kChoiceRadio1);
-    StageProfile(run, "4", Kind::kEthernet);
-    EXPECT_EQ(run.ListRows(kProfileList), (Rows{{"4", "Ethernet", "CPU ACL"}}))
+    ASSERT_TRUE(WaitForAddProfileReaders(run));
+    EXPECT_EQ(run.ComboEntries(kIdBox), std::vector<std::string>{"5"});
+    StageProfile(run, "5", Kind::kIpv4Tcp);
+    EXPECT_EQ(run.ListRows(kProfileList),
+              (Rows{{"4", "Ethernet", "CPU ACL"}, {"5", "IPv4", "CPU ACL"}}))
         << "the access apply took none of the CPU mode's rows";
-    EXPECT_EQ(Apply(run, "Success"), (std::vector<std::string>{"4.1.1/4", kSave}));
+    EXPECT_EQ(Apply(run, "Success"), (std::vector<std::string>{"4.1.1/4", "4.2.1/5", kSave}));
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();
