@@ -47,12 +47,23 @@ constexpr framework::RadioChoice kDurationRadios[] = {{kDuration1MinId, kOneMinu
                                                       {kDuration5MinsId, kFiveMinutes},
                                                       {kDuration30MinsId, kThirtyMinutes}};
 
+// How Apply names the filters it withheld: a filter by its server IP and
+// client MAC.
+constexpr framework::WithheldRowTexts kWithheldFilters = {
+    .heading = kWithheldHeadingText,
+    .switchLine = kWithheldSwitchText,
+    .rowName = kWithheldFilterNameText,
+    .unclear = kWithheldUnclearText,
+    .mapTooNarrow = kWithheldMapTooNarrowText,
+};
+
 constexpr int kCaptionGroups[] = {kPortGroupId, kStatusGroupId, kFilterGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
     .statusGroup = kStatusGroupId,
     .statusList = kStatusListId,
     .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
     .captionGroups = kCaptionGroups,
+    .withheldRows = &kWithheldFilters,
 };
 
 // Appends `row` to `list` (the filter or the pending-deletion list), its

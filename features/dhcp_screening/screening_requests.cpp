@@ -78,8 +78,10 @@ std::vector<framework::AddressedRequest> FilterRequests(const ScreeningOids& oid
   std::optional<framework::SetRequest> changes;
   if (row.ports.state == framework::CellState::kSet)
     changes = framework::SetRequest{PortMapBinding(oids, *index, row)};
+  // Named by its server and client, should a switch have it withheld.
   return framework::CreatedRowRequests(!row.readIndex.empty(), std::move(created),
-                                       std::move(changes));
+                                       std::move(changes),
+                                       {row.serverIp.text, framework::NormalizedMac(row.mac.text)});
 }
 
 // A deletion names its entry by server IP and MAC; an entry made again needs

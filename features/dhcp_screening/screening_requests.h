@@ -71,7 +71,8 @@ struct ScreeningRequests {
 // nothing when the person changed nothing; every other chosen switch gets
 // it as what it holds of it says (framework::CreatedRowRequests). An entry
 // the person added goes so to every switch. Everything else goes to every
-// switch.
+// switch. The request that creates an entry names it, should a switch have
+// it withheld, by its server IP and its MAC (12 upper-case hex digits).
 // Filter rows whose MAC is not 12 hex digits are left out. A request whose
 // index could not be encoded (a port that is no port number, a server IP that
 // is not dotted IPv4) is empty: it is not sent and fails the switch.

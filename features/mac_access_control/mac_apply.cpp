@@ -44,6 +44,15 @@ constexpr framework::RadioChoice kMethodRadios[] = {{kRadiusRadioId, kMethodRadi
 constexpr int kMacDatabaseControls[] = {kMacEditId, kVlanNameComboId, kRowActionComboId,
                                         kUpdateMacButtonId};
 
+// How Apply names the MAC database entries it withheld: an entry by its
+// MAC. An entry holds no port map.
+constexpr framework::WithheldRowTexts kWithheldEntries = {
+    .heading = kWithheldHeadingText,
+    .switchLine = kWithheldSwitchText,
+    .rowName = kWithheldEntryNameText,
+    .unclear = kWithheldUnclearText,
+};
+
 constexpr int kCaptionGroups[] = {kGlobalGroupId, kPortGroupId, kStatusGroupId,
                                   kMacDatabaseGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
@@ -51,6 +60,7 @@ constexpr framework::FeaturePageLayout kLayout = {
     .statusList = kStatusListId,
     .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
     .captionGroups = kCaptionGroups,
+    .withheldRows = &kWithheldEntries,
 };
 
 }  // namespace

@@ -46,13 +46,14 @@ std::vector<framework::AddressedRequest> MacEntryRequests(const MacOids& oids,
   std::optional<framework::SetRequest> changes;
   if (row.vlanName.state == framework::CellState::kSet)
     changes = framework::SetRequest{vlanName};
-  // The entry made of its VLAN name, compared as a name.
+  // The entry made of its VLAN name, compared as a name; named by its MAC,
+  // should a switch have it withheld.
   return framework::CreatedRowRequests(
       read,
       framework::CreatedRow{
           .statusOid = InstanceOid(oids.rowStatusColumn, *index),
           .columns = {framework::CreatedColumnOf(vlanName, framework::CreatedValue::kName)}},
-      std::move(changes));
+      std::move(changes), {framework::NormalizedMac(row.mac.text)});
 }
 
 }  // namespace

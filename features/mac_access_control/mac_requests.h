@@ -51,7 +51,9 @@ struct MacRequests {
 //   alone, and nothing when the person changed nothing; every other chosen
 //   switch gets it as what it holds of it says
 //   (framework::CreatedRowRequests). An entry the person added goes so to
-//   every switch. Everything else goes to every switch.
+//   every switch. Everything else goes to every switch. The request that
+//   creates an entry names it, should a switch have it withheld, by its MAC
+//   (12 upper-case hex digits).
 // A port that is not a decimal number gives an empty request, which is
 // never sent and fails the switch.
 [[nodiscard]] MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings);

@@ -41,11 +41,13 @@ constexpr const char* kAdmin = "1.3.6.1.4.1.171.12.35.1.1.0";
 constexpr const char* kMethod = "1.3.6.1.4.1.171.12.35.1.2.0";
 
 // The requests as a switch that lacks every entry gets them: the created
-// rows' rule of comparison left out (EntriesReadGoToTheSwitchReadOnlyAsChanged
-// checks it).
+// rows' rule of comparison and name left out
+// (EntriesReadGoToTheSwitchReadOnlyAsChanged checks them).
 std::vector<AddressedRequest> AsToSwitchesLackingThem(std::vector<AddressedRequest> requests) {
-  for (AddressedRequest& request : requests)
+  for (AddressedRequest& request : requests) {
     request.createdRow.reset();
+    request.rowName.clear();
+  }
   return requests;
 }
 
@@ -164,13 +166,16 @@ TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const auto status = [](const char* index, const char* value) {
     return IntegerBinding(kStatusColumn + "." + index, value);
   };
+  // Each named by its MAC (the last number of the index is its last digit).
   const auto created = [&](const char* index, const char* text, Recipients to) {
+    const std::string mac = std::string("00000000000") + std::string(index).back();
     return AddressedRequest{
         {name(index, text), status(index, "4")},
         to,
         framework::CreatedRow{
             .statusOid = kStatusColumn + "." + index,
-            .columns = {{kVlanColumn + "." + index, framework::CreatedValue::kName, text}}}};
+            .columns = {{kVlanColumn + "." + index, framework::CreatedValue::kName, text}}},
+        {mac}};
   };
   EXPECT_EQ(BuildMacRequests(kOids, settings).requests,
             (std::vector<AddressedRequest>{
