@@ -300,10 +300,15 @@ void CTrafficApply::OnDeleteFilter() {
   const int row = m_filterList.GetNextItem(kNoRow, LVNI_SELECTED);
   if (row < 0)
     return;
-  // The row's cells and index go with it: a deletion names the entry as it
-  // was read.
-  AddFilterRow(m_pendingDeletions, m_pendingCells, FilterRowAt(m_filterCells, row));
-  m_filterList.DeleteItem(row);
+  // An entry the person added that no Apply has carried is on no switch
+  // from the page: it goes, and no switch is asked to destroy it (one may
+  // hold an entry of its own under that index).
+  if (!m_filterCells.IsPageOnly(row)) {
+    // The row's cells and index go with it: a deletion names the entry as
+    // it was read.
+    AddFilterRow(m_pendingDeletions, m_pendingCells, FilterRowAt(m_filterCells, row));
+  }
+  m_filterCells.Remove(row);
 }
 
 void CTrafficApply::OnFilterListClick(NMHDR*, LRESULT* result) {
@@ -335,6 +340,9 @@ void CTrafficApply::ApplySettings() {
                                              .filters = FilterRows(m_filterCells)});
   }
   ApplyToEverySwitch(out.requests, m_pModel != nullptr, PhasedProgressRule(out.phases));
+  // A switch may hold them now: a deletion of them goes to the switches.
+  for (const std::size_t row : out.filtersCarried)
+    m_filterCells.NoteCarried(static_cast<int>(row));
   UpdateData(FALSE);
 }
 

@@ -103,7 +103,8 @@ class CTrafficApply : public framework::CPortRangePage {
   // Filter entries of the current reading deleted; every Apply destroys
   // them on each switch again, until a reading begins anew (an activation,
   // a click in the status list), which forgets them with the rows they were
-  // read among.
+  // read among. An entry the person added and deleted before any Apply
+  // carried it is not among them: it concerns no switch.
   CListCtrl m_pendingDeletions;
   CComboBox m_portState;
   CIPAddressCtrl m_serverIpCtrl;

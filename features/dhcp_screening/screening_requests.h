@@ -43,6 +43,9 @@ struct ApplyPhases {
 struct ScreeningRequests {
   std::vector<framework::AddressedRequest> requests;  // in phase order
   ApplyPhases phases;
+  // The positions in ScreeningEdits::filters of the entries `requests`
+  // carries to the switches.
+  std::vector<std::size_t> filtersCarried;
 };
 
 // The requests of `edits` for `model` (which has OIDs), each cell sent only

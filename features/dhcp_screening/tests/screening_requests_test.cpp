@@ -117,6 +117,7 @@ TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
   const ScreeningRequests out = BuildScreeningRequests(Model("KVN4420-10"), edits);
   EXPECT_EQ(AsToSwitchesLackingThem(out.requests), ToEverySwitch(expected));
   EXPECT_EQ(out.phases, (ApplyPhases{1, 0, 1, 1})) << "the phases count what goes out";
+  EXPECT_EQ(out.filtersCarried, std::vector<std::size_t>{3}) << "an entry left out is not carried";
 
   // One global read, the other not: only the one read goes out.
   const ScreeningEdits oneGlobal{.globals = {ReadAs("Enabled"), kNotReadCell}};
@@ -216,6 +217,7 @@ TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
                               created(added, 0x10, Recipients::kEverySwitch),
                           }));
   EXPECT_EQ(out.phases, (ApplyPhases{0, 0, 1, 4}));
+  EXPECT_EQ(out.filtersCarried, (std::vector<std::size_t>{0, 1, 2}));
 }
 
 TEST(ScreeningProgress, PhasesEndAt60_80And100) {

@@ -140,6 +140,7 @@ TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
                      {SetBinding{kVlanColumn + ".0.17.34.51.68.87", SNMP_VALUE_OCTETS, "guests"},
                       IntegerBinding(kStatusColumn + ".0.17.34.51.68.87", "4")}}));
   EXPECT_EQ(out.portStates, 0);
+  EXPECT_EQ(out.entriesCarried, std::vector<std::size_t>{4}) << "entries left out are not carried";
 }
 
 // An entry read from the switch is its row under the index it was read
@@ -177,16 +178,17 @@ TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
             .columns = {{kVlanColumn + "." + index, framework::CreatedValue::kName, text}}},
         {mac}};
   };
-  EXPECT_EQ(BuildMacRequests(kOids, settings).requests,
-            (std::vector<AddressedRequest>{
-                {{IntegerBinding(kMethod, "1")}, Recipients::kEverySwitch},
-                created("0.0.0.0.0.1", "staff", Recipients::kOtherSwitches),
-                {{name("0.0.0.0.0.2", "guests")}, Recipients::kSwitchRead},
-                created("0.0.0.0.0.2", "guests", Recipients::kOtherSwitches),
-                {{status("0.0.0.0.0.3", "6")}, Recipients::kEverySwitch},
-                created("0.0.0.0.0.4", "staff", Recipients::kOtherSwitches),
-                created("0.0.0.0.0.5", "staff", Recipients::kEverySwitch),
-            }));
+  const MacRequests out = BuildMacRequests(kOids, settings);
+  EXPECT_EQ(out.entriesCarried, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(out.requests, (std::vector<AddressedRequest>{
+                              {{IntegerBinding(kMethod, "1")}, Recipients::kEverySwitch},
+                              created("0.0.0.0.0.1", "staff", Recipients::kOtherSwitches),
+                              {{name("0.0.0.0.0.2", "guests")}, Recipients::kSwitchRead},
+                              created("0.0.0.0.0.2", "guests", Recipients::kOtherSwitches),
+                              {{status("0.0.0.0.0.3", "6")}, Recipients::kEverySwitch},
+                              created("0.0.0.0.0.4", "staff", Recipients::kOtherSwitches),
+                              created("0.0.0.0.0.5", "staff", Recipients::kEverySwitch),
+                          }));
 }
 
 TEST(MacRequests, APortThatIsNoNumberGivesAnEmptyRequest) {
