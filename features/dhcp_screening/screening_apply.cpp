@@ -47,12 +47,23 @@ constexpr framework::RadioChoice kDurationRadios[] = {{kDuration1MinId, kOneMinu
                                                       {kDuration5MinsId, kFiveMinutes},
                                                       {kDuration30MinsId, kThirtyMinutes}};
 
+// How Apply names the filters it withheld: a filter by its server IP and
+// client MAC.
+constexpr framework::WithheldRowTexts kWithheldFilters = {
+    .heading = kWithheldHeadingText,
+    .switchLine = kWithheldSwitchText,
+    .rowName = kWithheldFilterNameText,
+    .unclear = kWithheldUnclearText,
+    .mapTooNarrow = kWithheldMapTooNarrowText,
+};
+
 constexpr int kCaptionGroups[] = {kPortGroupId, kStatusGroupId, kFilterGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
     .statusGroup = kStatusGroupId,
     .statusList = kStatusListId,
     .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
     .captionGroups = kCaptionGroups,
+    .withheldRows = &kWithheldFilters,
 };
 
 // Appends `row` to `list` (the filter or the pending-deletion list), its
@@ -289,10 +300,15 @@ void CTrafficApply::OnDeleteFilter() {
   const int row = m_filterList.GetNextItem(kNoRow, LVNI_SELECTED);
   if (row < 0)
     return;
-  // The row's cells and index go with it: a deletion names the entry as it
-  // was read.
-  AddFilterRow(m_pendingDeletions, m_pendingCells, FilterRowAt(m_filterCells, row));
-  m_filterList.DeleteItem(row);
+  // An entry the person added that no Apply has carried is on no switch
+  // from the page: it goes, and no switch is asked to destroy it (one may
+  // hold an entry of its own under that index).
+  if (!m_filterCells.IsPageOnly(row)) {
+    // The row's cells and index go with it: a deletion names the entry as
+    // it was read.
+    AddFilterRow(m_pendingDeletions, m_pendingCells, FilterRowAt(m_filterCells, row));
+  }
+  m_filterCells.Remove(row);
 }
 
 void CTrafficApply::OnFilterListClick(NMHDR*, LRESULT* result) {
@@ -324,6 +340,9 @@ void CTrafficApply::ApplySettings() {
                                              .filters = FilterRows(m_filterCells)});
   }
   ApplyToEverySwitch(out.requests, m_pModel != nullptr, PhasedProgressRule(out.phases));
+  // A switch may hold them now: a deletion of them goes to the switches.
+  for (const std::size_t row : out.filtersCarried)
+    m_filterCells.NoteCarried(static_cast<int>(row));
   UpdateData(FALSE);
 }
 

@@ -68,6 +68,16 @@ inline constexpr UINT kInputPortErrorMessage = 127;  // "Input port error!"
 // A new entry naming a port its map cannot hold: nothing is added. "%d"
 // stands for the highest port a new entry's map (kFilterPortMapBytes) holds.
 inline constexpr UINT kFilterNotAddedMessage = 134;
+// The filters an Apply withheld from a switch (framework/feature_page/
+// withheld_rows.h): the box's heading, a switch's line ("%s" its address),
+// a filter's name ("%s" its server IP, "%s" its client MAC), and why it was
+// withheld ("%s" its name; for a map too narrow "%d" the map's width in
+// bytes and "%d" the port).
+inline constexpr UINT kWithheldHeadingText = 135;
+inline constexpr UINT kWithheldSwitchText = 136;
+inline constexpr UINT kWithheldFilterNameText = 137;
+inline constexpr UINT kWithheldUnclearText = 138;
+inline constexpr UINT kWithheldMapTooNarrowText = 139;
 
 using PortStateReader = framework::PageReader<framework::ReadTarget, PortStateRow>;
 using FilterReader = framework::PageReader<framework::ReadTarget, FilterRow>;
@@ -93,7 +103,8 @@ class CTrafficApply : public framework::CPortRangePage {
   // Filter entries of the current reading deleted; every Apply destroys
   // them on each switch again, until a reading begins anew (an activation,
   // a click in the status list), which forgets them with the rows they were
-  // read among.
+  // read among. An entry the person added and deleted before any Apply
+  // carried it is not among them: it concerns no switch.
   CListCtrl m_pendingDeletions;
   CComboBox m_portState;
   CIPAddressCtrl m_serverIpCtrl;

@@ -78,8 +78,10 @@ std::vector<framework::AddressedRequest> FilterRequests(const ScreeningOids& oid
   std::optional<framework::SetRequest> changes;
   if (row.ports.state == framework::CellState::kSet)
     changes = framework::SetRequest{PortMapBinding(oids, *index, row)};
+  // Named by its server and client, should a switch have it withheld.
   return framework::CreatedRowRequests(!row.readIndex.empty(), std::move(created),
-                                       std::move(changes));
+                                       std::move(changes),
+                                       {row.serverIp.text, framework::NormalizedMac(row.mac.text)});
 }
 
 // A deletion names its entry by server IP and MAC; an entry made again needs
@@ -92,13 +94,14 @@ bool CanCreate(const FilterRow& row) {
          framework::PortMapCellBinding({}, row.ports, kFilterPortMapBytes).has_value();
 }
 
-// The rows `sendable` lets out whose MAC could index the table.
-std::vector<const FilterRow*> SendableRows(const std::vector<FilterRow>& rows,
-                                           bool (*sendable)(const FilterRow&)) {
-  std::vector<const FilterRow*> sent;
-  for (const FilterRow& row : rows) {
-    if (sendable(row) && framework::IsValidMac(row.mac.text))
-      sent.push_back(&row);
+// The positions in `rows` of those `sendable` lets out whose MAC could
+// index the table.
+std::vector<std::size_t> SendableRows(const std::vector<FilterRow>& rows,
+                                      bool (*sendable)(const FilterRow&)) {
+  std::vector<std::size_t> sent;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (sendable(rows[i]) && framework::IsValidMac(rows[i].mac.text))
+      sent.push_back(i);
   }
   return sent;
 }
@@ -126,15 +129,16 @@ ScreeningRequests BuildScreeningRequests(const ScreeningModel& model, const Scre
       out.phases.globals = 1;
     }
   }
-  for (const FilterRow* row : SendableRows(edits.pendingDeletions, &CanDelete)) {
-    toEverySwitch(DeletionRequest(oids, *row));
+  for (const std::size_t row : SendableRows(edits.pendingDeletions, &CanDelete)) {
+    toEverySwitch(DeletionRequest(oids, edits.pendingDeletions[row]));
     ++out.phases.deletions;
   }
-  for (const FilterRow* row : SendableRows(edits.filters, &CanCreate)) {
-    for (framework::AddressedRequest& request : FilterRequests(oids, *row)) {
+  for (const std::size_t row : SendableRows(edits.filters, &CanCreate)) {
+    for (framework::AddressedRequest& request : FilterRequests(oids, edits.filters[row])) {
       out.requests.push_back(std::move(request));
       ++out.phases.filters;
     }
+    out.filtersCarried.push_back(row);
   }
   return out;
 }

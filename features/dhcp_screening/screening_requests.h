@@ -43,6 +43,9 @@ struct ApplyPhases {
 struct ScreeningRequests {
   std::vector<framework::AddressedRequest> requests;  // in phase order
   ApplyPhases phases;
+  // The positions in ScreeningEdits::filters of the entries `requests`
+  // carries to the switches.
+  std::vector<std::size_t> filtersCarried;
 };
 
 // The requests of `edits` for `model` (which has OIDs), each cell sent only
@@ -71,7 +74,8 @@ struct ScreeningRequests {
 // nothing when the person changed nothing; every other chosen switch gets
 // it as what it holds of it says (framework::CreatedRowRequests). An entry
 // the person added goes so to every switch. Everything else goes to every
-// switch.
+// switch. The request that creates an entry names it, should a switch have
+// it withheld, by its server IP and its MAC (12 upper-case hex digits).
 // Filter rows whose MAC is not 12 hex digits are left out. A request whose
 // index could not be encoded (a port that is no port number, a server IP that
 // is not dotted IPv4) is empty: it is not sent and fails the switch.

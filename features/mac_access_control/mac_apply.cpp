@@ -44,6 +44,15 @@ constexpr framework::RadioChoice kMethodRadios[] = {{kRadiusRadioId, kMethodRadi
 constexpr int kMacDatabaseControls[] = {kMacEditId, kVlanNameComboId, kRowActionComboId,
                                         kUpdateMacButtonId};
 
+// How Apply names the MAC database entries it withheld: an entry by its
+// MAC. An entry holds no port map.
+constexpr framework::WithheldRowTexts kWithheldEntries = {
+    .heading = kWithheldHeadingText,
+    .switchLine = kWithheldSwitchText,
+    .rowName = kWithheldEntryNameText,
+    .unclear = kWithheldUnclearText,
+};
+
 constexpr int kCaptionGroups[] = {kGlobalGroupId, kPortGroupId, kStatusGroupId,
                                   kMacDatabaseGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
@@ -51,6 +60,7 @@ constexpr framework::FeaturePageLayout kLayout = {
     .statusList = kStatusListId,
     .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
     .captionGroups = kCaptionGroups,
+    .withheldRows = &kWithheldEntries,
 };
 
 }  // namespace
@@ -249,6 +259,13 @@ void CTrafficApply::OnUpdateMacEntry() {
   const std::optional<std::string> vlanName = framework::ChosenEntry(m_vlanName);
   const std::optional<std::string> action = framework::ChosenEntry(m_rowAction);
   const int found = FindMacRow(mac);
+  // An entry the person added that no Apply has carried is on no switch
+  // from the page: deleting it takes it off the list, and asks nothing of
+  // any switch (one may hold an entry of its own for the address).
+  if (found != kNoRow && action == kActionDelete && m_macCells.IsPageOnly(found)) {
+    m_macCells.Remove(found);
+    return;
+  }
   if (found != kNoRow) {
     // The address stays as it was read; the name and action are the
     // person's, each where its combo shows an entry.
@@ -290,6 +307,9 @@ void CTrafficApply::ApplySettings() {
   // after them leave it.
   ApplyToEverySwitch(out.requests, m_pModel != nullptr,
                      framework::ProgressOverPortRows(out.portStates));
+  // A switch may hold them now: a deletion of them goes to the switches.
+  for (const std::size_t row : out.entriesCarried)
+    m_macCells.NoteCarried(static_cast<int>(row));
 }
 
 }  // namespace macauth

@@ -63,6 +63,13 @@ inline constexpr int kMacColumnAction = 2;
 // The MAC entry takes 12 hex digits.
 inline constexpr UINT kMacEntryLimit = 12;
 inline constexpr const char* kInvalidMacMessage = "Invalid MAC Address !";
+// The entries an Apply withheld from a switch (framework/feature_page/
+// withheld_rows.h): the box's heading, a switch's line ("%s" its address),
+// an entry's name ("%s" its MAC), and why it was withheld ("%s" its name).
+inline constexpr UINT kWithheldHeadingText = 134;
+inline constexpr UINT kWithheldSwitchText = 135;
+inline constexpr UINT kWithheldEntryNameText = 136;
+inline constexpr UINT kWithheldUnclearText = 137;
 
 using PortStateReader = framework::PageReader<ReadInputs, PortStateRow>;
 using MacTableReader = framework::PageReader<ReadInputs, MacEntryRow>;

@@ -1,5 +1,6 @@
 #include "features/mac_access_control/mac_requests.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -46,13 +47,14 @@ std::vector<framework::AddressedRequest> MacEntryRequests(const MacOids& oids,
   std::optional<framework::SetRequest> changes;
   if (row.vlanName.state == framework::CellState::kSet)
     changes = framework::SetRequest{vlanName};
-  // The entry made of its VLAN name, compared as a name.
+  // The entry made of its VLAN name, compared as a name; named by its MAC,
+  // should a switch have it withheld.
   return framework::CreatedRowRequests(
       read,
       framework::CreatedRow{
           .statusOid = InstanceOid(oids.rowStatusColumn, *index),
           .columns = {framework::CreatedColumnOf(vlanName, framework::CreatedValue::kName)}},
-      std::move(changes));
+      std::move(changes), {framework::NormalizedMac(row.mac.text)});
 }
 
 }  // namespace
@@ -80,9 +82,14 @@ MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings) {
   // with a method not known, neither is it known that it does.
   if (!settings.method.IsSendable() || settings.method.text != kMethodLocal)
     return out;
-  for (const MacEntryRow& row : settings.macEntries) {
-    for (framework::AddressedRequest& request : MacEntryRequests(oids, row))
+  for (std::size_t row = 0; row < settings.macEntries.size(); ++row) {
+    std::vector<framework::AddressedRequest> entry =
+        MacEntryRequests(oids, settings.macEntries[row]);
+    if (entry.empty())
+      continue;
+    for (framework::AddressedRequest& request : entry)
       out.requests.push_back(std::move(request));
+    out.entriesCarried.push_back(row);
   }
   return out;
 }

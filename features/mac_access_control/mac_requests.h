@@ -6,6 +6,7 @@
 // (framework::ProgressOverPortRows).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "features/mac_access_control/mac_models.h"
@@ -27,6 +28,9 @@ struct MacSettings {
 struct MacRequests {
   std::vector<framework::AddressedRequest> requests;  // in order
   int portStates = 0;                                 // the first ones
+  // The positions in MacSettings::macEntries of the entries `requests`
+  // carries to the switches.
+  std::vector<std::size_t> entriesCarried;
 };
 
 // The requests of `settings`, each cell sent only when it was read or set
@@ -51,7 +55,9 @@ struct MacRequests {
 //   alone, and nothing when the person changed nothing; every other chosen
 //   switch gets it as what it holds of it says
 //   (framework::CreatedRowRequests). An entry the person added goes so to
-//   every switch. Everything else goes to every switch.
+//   every switch. Everything else goes to every switch. The request that
+//   creates an entry names it, should a switch have it withheld, by its MAC
+//   (12 upper-case hex digits).
 // A port that is not a decimal number gives an empty request, which is
 // never sent and fails the switch.
 [[nodiscard]] MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings);

@@ -232,24 +232,37 @@ void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<AddressedRequest>& 
     if (const std::optional<int> position = progress(switchIndex, sent, requestCount, switchCount))
       m_progress.SetPos(*position);
   };
+  std::vector<SwitchWithheld> withheld;
   for (int i = 0; i < switchCount; ++i) {
     moveBar(i, 0);
+    const CDeviceRecord& target = chosen[static_cast<std::size_t>(i)];
     // Without the model's OIDs there is nothing a switch could take.
-    const bool succeeded = writable && !nothingToSend &&
-                           WriteSwitch(chosen[static_cast<std::size_t>(i)], requests,
-                                       [&](int sent) { moveBar(i, sent); });
-    ShowResult(i, succeeded);
+    SwitchWritten written;
+    if (writable && !nothingToSend)
+      written = WriteSwitch(target, requests, [&](int sent) { moveBar(i, sent); });
+    ShowResult(i, written.succeeded);
+    if (!written.withheld.empty())
+      withheld.push_back({.ip = target.m_strIP, .rows = std::move(written.withheld)});
   }
   m_progress.SetPos(kProgressUpper);
   m_progress.ShowWindow(SW_HIDE);
   if (nothingToSend && switchCount > 0)
     ShowMessage(kNothingSentMessage);
+  ShowWithheldRows(withheld);
 }
 
-bool CFeatureApplyPage::WriteSwitch(const CDeviceRecord& target,
-                                    const std::vector<AddressedRequest>& requests,
-                                    const std::function<void(int sent)>& moved) {
+void CFeatureApplyPage::ShowWithheldRows(std::span<const SwitchWithheld> switches) {
+  if (switches.empty() || !layout_.withheldRows)
+    return;
+  ShowMessageText(WithheldRowsText(switches, *layout_.withheldRows,
+                                   [this](UINT id) { return ModuleString(id); }));
+}
+
+CFeatureApplyPage::SwitchWritten CFeatureApplyPage::WriteSwitch(
+    const CDeviceRecord& target, const std::vector<AddressedRequest>& requests,
+    const std::function<void(int sent)>& moved) {
   SwitchWriter writer(target.m_strIP, target.m_strWriteCommunity);
+  SwitchWritten written;
   // The rows the page read came from the current switch.
   const bool switchRead = target.m_strIP == m_currentSwitch.m_strIP;
   const Recipients passedOver = switchRead ? Recipients::kOtherSwitches : Recipients::kSwitchRead;
@@ -262,22 +275,27 @@ bool CFeatureApplyPage::WriteSwitch(const CDeviceRecord& target,
     }
     // A row the page creates goes as what this switch holds of it says,
     // asked now: an earlier request may have changed it.
-    const SetOutcome outcome =
-        request.createdRow
-            ? DeliverCreatedRow(writer, target.m_strReadCommunity, *request.createdRow).outcome
-            : writer.Deliver(request.request);
+    CreatedRowOutcome delivered;
+    if (request.createdRow)
+      delivered = DeliverCreatedRow(writer, target.m_strReadCommunity, *request.createdRow);
+    else
+      delivered.outcome = writer.Deliver(request.request);
     moved(k + 1);
     // A refused or withheld request does not stop the others; a switch
     // that does not answer would let each of them wait its time-out in
-    // vain.
-    if (outcome == SetOutcome::kNoAnswer) {
+    // vain, and it fails for that alone.
+    if (delivered.outcome == SetOutcome::kNoAnswer) {
       moved(count);
-      return false;
+      return {};
     }
+    if (delivered.withheld)
+      written.withheld.push_back({.name = request.rowName, .why = *delivered.withheld});
   }
   // Only a switch that took every setting is told to keep it.
-  return !writer.Failed() && SaveSwitchConfiguration(target.m_strIP, target.m_strWriteCommunity,
-                                                     m_strSaveOid, m_strSaveValue);
+  written.succeeded =
+      !writer.Failed() && SaveSwitchConfiguration(target.m_strIP, target.m_strWriteCommunity,
+                                                  m_strSaveOid, m_strSaveValue);
+  return written;
 }
 
 void CFeatureApplyPage::ShowResult(int row, bool succeeded) {

@@ -52,6 +52,7 @@
 #include "framework/feature_page/apply_progress.h"
 #include "framework/feature_page/model_table.h"
 #include "framework/feature_page/reading_gaps.h"
+#include "framework/feature_page/withheld_rows.h"
 #include "framework/switch_access/read_cells.h"
 #include "framework/switch_access/row_requests.h"
 #include "framework/switch_access/save_requests.h"
@@ -109,6 +110,9 @@ struct FeaturePageLayout {
   std::array<UINT, 3> statusColumnTitles;
   // Group boxes whose captions get the bold caption font.
   std::span<const int> captionGroups;
+  // How the page names the rows it creates on its switches when a switch
+  // has one withheld (withheld_rows.h); null for a page that creates none.
+  const WithheldRowTexts* withheldRows = nullptr;
 };
 
 // The list styles of the feature pages' report lists.
@@ -256,9 +260,12 @@ class CFeatureApplyPage : public CPropertyPage {
   // comes (DeliverCreatedRow): whole, only the columns that differ, or
   // nothing; a row the page cannot tell what to write for is withheld and
   // fails the switch as a refused request does, and a question left
-  // unanswered is the switch's unanswered request. The bar counts every
-  // request of the list for each switch, one not for that switch as passed
-  // at once.
+  // unanswered is the switch's unanswered request. Once every switch has
+  // been written, one message box names each switch that had a row
+  // withheld and each such row, with why (withheld_rows.h, in the words of
+  // the layout's withheldRows); a switch that stopped answering has no line
+  // there. The bar counts every request of the list for each switch, one
+  // not for that switch as passed at once.
   void ApplyToEverySwitch(const std::vector<AddressedRequest>& requests, bool writable,
                           const ApplyProgressRule& progress = ProgressPerRequest);
   // The same, each request to every switch.
@@ -342,11 +349,20 @@ class CFeatureApplyPage : public CPropertyPage {
   void ShowResult(int row, bool succeeded);
   // The message of what the reading said (none for ReadingWord::kNone).
   void SayReadingWord(ReadingWord word);
-  // Sends `requests` to `target` as ApplyToEverySwitch says and saves it;
-  // true for "Succeed". `moved(k)` follows the k-th request sent.
-  [[nodiscard]] bool WriteSwitch(const CDeviceRecord& target,
-                                 const std::vector<AddressedRequest>& requests,
-                                 const std::function<void(int sent)>& moved);
+  // What became of one switch's writing: "Succeed" or not, and the rows
+  // withheld from it (none for a switch that stopped answering).
+  struct SwitchWritten {
+    bool succeeded = false;
+    std::vector<WithheldRow> withheld;
+  };
+  // Sends `requests` to `target` as ApplyToEverySwitch says and saves it.
+  // `moved(k)` follows the k-th request sent.
+  [[nodiscard]] SwitchWritten WriteSwitch(const CDeviceRecord& target,
+                                          const std::vector<AddressedRequest>& requests,
+                                          const std::function<void(int sent)>& moved);
+  // The message box of the rows withheld from `switches` (withheld_rows.h);
+  // none when no row was.
+  void ShowWithheldRows(std::span<const SwitchWithheld> switches);
 
   WizardContext context_;
   const FeaturePageLayout& layout_;

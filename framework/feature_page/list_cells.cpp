@@ -57,6 +57,24 @@ std::string ListCells::ReadIndex(int row) const {
   return entry ? entry->readIndex : std::string();
 }
 
+void ListCells::NoteCarried(int row) {
+  if (row < 0 || row >= list_.GetItemCount())
+    return;
+  EntryOf(row).carried = true;
+}
+
+bool ListCells::IsPageOnly(int row) const {
+  const RowEntry* entry = FindEntry(row);
+  return !entry || (entry->readIndex.empty() && !entry->carried);
+}
+
+void ListCells::Remove(int row) {
+  if (row < 0 || row >= list_.GetItemCount())
+    return;
+  rows_.erase(list_.GetItemData(row));
+  list_.DeleteItem(row);
+}
+
 void ListCells::Clear() {
   rows_.clear();
 }

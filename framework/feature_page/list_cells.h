@@ -16,7 +16,9 @@
 // A cell never put reads as not read. Putting a cell that was not read is a
 // gap of the page's reading, putting one read is a value read
 // (ReadingGaps::NoteCell). A row read from a table whose rows the page
-// addresses by index keeps that index beside its cells (PutReadIndex).
+// addresses by index keeps that index beside its cells (PutReadIndex), and
+// a row an Apply carried to the switches is noted so (NoteCarried): a row
+// that is neither is the page's alone (IsPageOnly).
 //
 // UI thread; the list and the reading must outlive the object.
 #pragma once
@@ -73,6 +75,15 @@ class ListCells {
       rows.push_back(Row{At(row, columns)..., ReadIndex(row)});
     return rows;
   }
+  // An Apply carried row `row` to the switches: whatever switch took it
+  // holds it now. Nothing for a row the list does not have.
+  void NoteCarried(int row);
+  // True for a row the person added (no read index) that no Apply has
+  // carried: no switch got it from the page, so deleting it concerns the
+  // page alone.
+  [[nodiscard]] bool IsPageOnly(int row) const;
+  // Removes row `row` from the list, and its cells with it.
+  void Remove(int row);
   // Forgets the cells of every row: call it with the list's DeleteAllItems.
   void Clear();
 
@@ -84,6 +95,7 @@ class ListCells {
   struct RowEntry {
     std::map<int, Kept> cells;  // by column
     std::string readIndex;
+    bool carried = false;  // an Apply carried it
   };
   // The row's entry, made when it has none.
   RowEntry& EntryOf(int row);

@@ -58,7 +58,8 @@ std::vector<AddressedRequest> ToEverySwitch(std::vector<SetRequest> requests) {
 }
 
 std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::optional<CreatedRow> row,
-                                                 std::optional<SetRequest> changes) {
+                                                 std::optional<SetRequest> changes,
+                                                 std::vector<std::string> rowName) {
   std::vector<AddressedRequest> requests;
   if (readRow && changes)
     requests.push_back({.request = std::move(*changes), .to = Recipients::kSwitchRead});
@@ -66,7 +67,8 @@ std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::optional<Cre
     SetRequest whole = WholeRowRequest(*row);
     requests.push_back({.request = std::move(whole),
                         .to = readRow ? Recipients::kOtherSwitches : Recipients::kEverySwitch,
-                        .createdRow = std::move(row)});
+                        .createdRow = std::move(row),
+                        .rowName = std::move(rowName)});
   }
   return requests;
 }

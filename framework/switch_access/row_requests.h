@@ -99,6 +99,9 @@ struct AddressedRequest {
   // each switch it goes to gets what it holds of the row says
   // (DeliverCreatedRow), asked when its turn comes.
   std::optional<CreatedRow> createdRow;
+  // With `createdRow`: the values the page names the row by, in its words'
+  // order, should a switch have it withheld.
+  std::vector<std::string> rowName;
 
   friend bool operator==(const AddressedRequest&, const AddressedRequest&) = default;
 };
@@ -120,9 +123,11 @@ struct AddressedRequest {
 //   for a row it holds, and which would make a row held notInService active,
 //   or bring back one deleted since the read); every other switch gets `row`
 //   as what it holds of it says.
-// Nothing for a row or changes given as nothing.
+// Nothing for a row or changes given as nothing. `rowName` names the row
+// (AddressedRequest::rowName).
 [[nodiscard]] std::vector<AddressedRequest> CreatedRowRequests(bool readRow,
                                                                std::optional<CreatedRow> row,
-                                                               std::optional<SetRequest> changes);
+                                                               std::optional<SetRequest> changes,
+                                                               std::vector<std::string> rowName);
 
 }  // namespace framework

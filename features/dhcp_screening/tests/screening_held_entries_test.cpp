@@ -2,11 +2,13 @@
 // that lacks an entry gets it whole; one that holds it gets its port map
 // alone where the ports differ (in the width it holds the map in), nothing
 // where they match, and never its row status; one whose answer tells
-// neither gets nothing of it and fails; one that does not answer fails and
-// is written no further. Each case is checked by the SETs that reached each
-// switch and by reading the switches again.
+// neither gets nothing of it and fails, and one message box after the Apply
+// names it; one that does not answer fails and is written no further. Each
+// case is checked by the SETs that reached each switch and by reading the
+// switches again.
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -42,6 +44,76 @@ FilterEntry Entry2() {
 FilterEntry Entry3() {
   return Filter("10.0.0.7", "AABBCCDDEEFF", "00000001");
 }
+
+// How a switch answers the question about an entry (a GetRequest naming
+// its row status first), bent; `honest()` is the switch's own answer.
+using Answer = std::optional<platform::snmp::Response>;
+using Bend = std::function<Answer(const platform::snmp::Request& question,
+                                  const std::function<Answer()>& honest)>;
+
+// The questions of chosen switches about chosen entries, bent; everything
+// else passes on.
+class BentQuestions : public platform::snmp::Transport {
+ public:
+  explicit BentQuestions(std::shared_ptr<platform::snmp::Transport> inner)
+      : inner_(std::move(inner)) {}
+
+  // The question of the switch at `ip` about the entry at `index`.
+  void BendQuestion(const std::string& ip, const std::string& index, Bend bend) {
+    bends_[{ip, RowOid(kRowStatusColumn, index)}] = std::move(bend);
+  }
+
+  std::optional<platform::snmp::Response> Exchange(const std::string& ip,
+                                                   const platform::snmp::Request& request,
+                                                   std::chrono::milliseconds timeout) override {
+    if (request.type == platform::snmp::PduType::kGet && !request.bindings.empty()) {
+      const auto bend = bends_.find({ip, platform::snmp::FormatOid(request.bindings.front().oid)});
+      if (bend != bends_.end())
+        return bend->second(request, [&] { return inner_->Exchange(ip, request, timeout); });
+    }
+    return inner_->Exchange(ip, request, timeout);
+  }
+
+ private:
+  std::shared_ptr<platform::snmp::Transport> inner_;
+  std::map<std::pair<std::string, std::string>, Bend> bends_;
+};
+
+// No answer at all.
+Answer Unanswered(const platform::snmp::Request&, const std::function<Answer()>&) {
+  return std::nullopt;
+}
+// An error status naming binding `index` (0: none).
+Bend ErrorAt(long status, int index) {
+  return [status, index](const platform::snmp::Request& question,
+                         const std::function<Answer()>&) -> Answer {
+    return platform::snmp::Response{
+        .errorStatus = status, .errorIndex = index, .bindings = question.bindings};
+  };
+}
+// The switch's own answer, with the row status `status`.
+Bend StatusAs(int status) {
+  return [status](const platform::snmp::Request&, const std::function<Answer()>& honest) {
+    Answer answer = honest();
+    if (answer && !answer->bindings.empty())
+      answer->bindings.front().value = framework::testing_page::Integer(status);
+    return answer;
+  };
+}
+
+// The message box after an Apply that withheld filters: `lines`, the
+// switches and their filters, under the heading.
+std::string WithheldBox(const std::vector<std::string>& lines) {
+  std::string box = "These filters were not written, so their switches were not saved:";
+  for (const std::string& line : lines)
+    box += "\n" + line;
+  return box;
+}
+std::string SwitchLine(const std::string& ip) {
+  return "Switch " + ip + ":";
+}
+constexpr const char* kFilter1 = "  The filter of server 10.90.90.1 and client 00A0C9010203: ";
+constexpr const char* kUnclear = "the switch's answer did not say what it holds of this filter.";
 
 const Sent kPortWrites = {{RowOid(kPortStateColumn, "1"), "2"}};
 const Sent kSave = {{kSaveOid, "5"}};
@@ -90,10 +162,12 @@ struct HeldCase {
   const char* name;
   std::optional<FilterEntry> held;  // none: the second switch lacks it
   bool strict;
-  Sent sent;                           // what the second switch gets of it
-  bool succeeds;                       // the second switch's status
-  std::vector<std::string> heldAfter;  // its entry 1 read again: IP, MAC, map, status
-  bool mapAsNumber = false;            // its entry 1's map answered as an INTEGER
+  Sent sent;                               // what the second switch gets of it
+  bool succeeds;                           // the second switch's status
+  std::vector<std::string> heldAfter;      // its entry 1 read again: IP, MAC, map, status
+  bool mapAsNumber = false;                // its entry 1's map answered as an INTEGER
+  Bend bend = nullptr;                     // its answer about entry 1, bent
+  std::vector<std::string> messages = {};  // shown after the Apply
 
   friend void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -127,7 +201,57 @@ const HeldCase kHeldCases[] = {
      Cells("E800000000000000", "1")},
     {"Lacking", std::nullopt, true, WholeEntry(kIndex1, "E8000000"), true, Cells("E8000000", "1")},
     // A map answered as a number: the page cannot tell what it would change.
-    {"AMapOfAnotherKind", Entry1(), true, {}, false, Cells("7", "1"), true},
+    {"AMapOfAnotherKind",
+     Entry1(),
+     true,
+     {},
+     false,
+     Cells("7", "1"),
+     true,
+     nullptr,
+     {WithheldBox({SwitchLine(kSecond), kFilter1 + std::string(kUnclear)})}},
+    // Entry 1 held notInService on ports 1-8, the question answered with
+    // noSuchName naming no binding, or with a status that is no state of a
+    // row (the switch then shows its own status in the column): the answer
+    // tells nothing, so the entry is left as it is held (before: made
+    // active on the page's ports by a lenient switch, refused by a strict
+    // one, "Succeed" or "Fail" without a word).
+    {"NoSuchNameNamingNoBindingOnALenientSwitch",
+     Entry1("FF000000", 2),
+     false,
+     {},
+     false,
+     Cells("FF000000", "2"),
+     false,
+     ErrorAt(platform::snmp::kNoSuchName, 0),
+     {WithheldBox({SwitchLine(kSecond), kFilter1 + std::string(kUnclear)})}},
+    {"NoSuchNameNamingNoBindingOnAStrictSwitch",
+     Entry1("FF000000", 2),
+     true,
+     {},
+     false,
+     Cells("FF000000", "2"),
+     false,
+     ErrorAt(platform::snmp::kNoSuchName, 0),
+     {WithheldBox({SwitchLine(kSecond), kFilter1 + std::string(kUnclear)})}},
+    {"StatusSevenOnALenientSwitch",
+     Entry1("FF000000", 2),
+     false,
+     {},
+     false,
+     Cells("FF000000", "2"),
+     false,
+     StatusAs(7),
+     {WithheldBox({SwitchLine(kSecond), kFilter1 + std::string(kUnclear)})}},
+    {"StatusSevenOnAStrictSwitch",
+     Entry1("FF000000", 2),
+     true,
+     {},
+     false,
+     Cells("FF000000", "2"),
+     false,
+     StatusAs(7),
+     {WithheldBox({SwitchLine(kSecond), kFilter1 + std::string(kUnclear)})}},
 };
 
 class ScreeningHeldCases : public ScreeningHeldEntriesTest,
@@ -144,6 +268,10 @@ TEST_P(ScreeningHeldCases, EachSwitchGetsAnEntryAsItHoldsIt) {
     second.Put(O(RowOid(kPortMapColumn, kIndex1)), framework::testing_page::Integer(7));
   const std::vector<std::string> firstHeld = EntryCells(kFirst, {kIndex1, kIndex2});
   const std::vector<std::string> entry2Held = EntryCells(kSecond, {kIndex2});
+  const auto bent = std::make_shared<BentQuestions>(agent_);
+  if (c.bend)
+    bent->BendQuestion(kSecond, kIndex1, c.bend);
+  const platform::snmp::ScopedTransport scope(bent);
 
   RunOnBoth(2, [&](ModalDriver& run) {
     ASSERT_TRUE(run.ClickButton(kApply));
@@ -156,7 +284,7 @@ TEST_P(ScreeningHeldCases, EachSwitchGetsAnEntryAsItHoldsIt) {
   EXPECT_EQ(EntryCells(kFirst, {kIndex1, kIndex2}), firstHeld);
   EXPECT_EQ(EntryCells(kSecond, {kIndex1}), c.heldAfter) << "read again";
   EXPECT_EQ(EntryCells(kSecond, {kIndex2}), entry2Held);
-  EXPECT_TRUE(ui_.MessageBoxes().empty());
+  EXPECT_EQ(ui_.MessageTexts(), c.messages);
   ExpectNoUiErrors();
 }
 
@@ -193,31 +321,6 @@ TEST_F(ScreeningHeldEntriesTest, AnEntryAddedIsMadeOnlyWhereItIsLackingAndOnlyOn
   ExpectNoUiErrors();
 }
 
-// The second switch's answer to the question about entry 1, bent: no
-// answer, or an error status; everything else passes on.
-class BentQuestion : public platform::snmp::Transport {
- public:
-  BentQuestion(std::shared_ptr<platform::snmp::Transport> inner, std::optional<long> status)
-      : inner_(std::move(inner)), status_(status) {}
-
-  std::optional<platform::snmp::Response> Exchange(const std::string& ip,
-                                                   const platform::snmp::Request& request,
-                                                   std::chrono::milliseconds timeout) override {
-    const bool question = ip == kSecond && request.type == platform::snmp::PduType::kGet &&
-                          request.bindings.front().oid == O(RowOid(kRowStatusColumn, kIndex1));
-    if (!question)
-      return inner_->Exchange(ip, request, timeout);
-    if (!status_)
-      return std::nullopt;
-    return platform::snmp::Response{
-        .errorStatus = *status_, .errorIndex = 1, .bindings = request.bindings};
-  }
-
- private:
-  std::shared_ptr<platform::snmp::Transport> inner_;
-  std::optional<long> status_;
-};
-
 // The second switch lacks both entries. Its question about entry 1 goes
 // unanswered: that is its unanswered request, so it fails and gets nothing
 // more. Answered with an error status, the question tells nothing: entry 1
@@ -225,19 +328,26 @@ class BentQuestion : public platform::snmp::Transport {
 TEST_F(ScreeningHeldEntriesTest, AQuestionUnansweredEndsTheSwitchAndOneRefusedWithholdsTheEntry) {
   struct Case {
     const char* name;
-    std::optional<long> status;
+    Bend bend;
     Sent sent;
+    std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {"unanswered", std::nullopt, kPortWrites},
-      {"genErr", platform::snmp::kGenErr, Concat({kPortWrites, WholeEntry(kIndex2, "02001C00")})},
+      {"unanswered", &Unanswered, kPortWrites, {}},
+      {"genErr",
+       ErrorAt(platform::snmp::kGenErr, 1),
+       Concat({kPortWrites, WholeEntry(kIndex2, "02001C00")}),
+       {WithheldBox({SwitchLine(kSecond), kFilter1 + std::string(kUnclear)})}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     agent_ = std::make_shared<platform::snmp::MemoryAgent>();
+    ui_.ClearMessageBoxes();
     const auto& first = AddHolding(kFirst, {Entry1(), Entry2()});
     const auto& second = AddHolding(kSecond, {});
-    const platform::snmp::ScopedTransport scope(std::make_shared<BentQuestion>(agent_, c.status));
+    const auto bent = std::make_shared<BentQuestions>(agent_);
+    bent->BendQuestion(kSecond, kIndex1, c.bend);
+    const platform::snmp::ScopedTransport scope(bent);
     RunOnBoth(2, [&](ModalDriver& run) {
       ASSERT_TRUE(run.ClickButton(kApply));
       EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed", "Fail"}));
@@ -246,7 +356,55 @@ TEST_F(ScreeningHeldEntriesTest, AQuestionUnansweredEndsTheSwitchAndOneRefusedWi
     EXPECT_EQ(Sets(first), Concat({kPortWrites, kSave}));
     EXPECT_EQ(Sets(second), c.sent) << "no save";
     EXPECT_EQ(EntryCells(kSecond, {kIndex1}), std::vector<std::string>(4, "-"));
+    EXPECT_EQ(ui_.MessageTexts(), c.messages) << "a switch that did not answer has no line";
   }
+  ExpectNoUiErrors();
+}
+
+// Entry 1 listed with port 33 (an 8-byte map). The second switch holds it
+// in 4 bytes; the third answers neither question; the fourth answers
+// neither about entry 1 and nothing at all about entry 2. After the Apply
+// one message box names the second switch's entry 1 with the port and the
+// width, and both of the third's entries; the fourth stopped answering and
+// has no line. Each fails, unsaved, and holds what it held (before: each
+// failed without a word).
+TEST_F(ScreeningHeldEntriesTest, OneBoxNamesEveryEntryWithheldAndWhy) {
+  constexpr const char* kThird = "10.6.0.3";
+  constexpr const char* kFourth = "10.6.0.4";
+  const auto& first = AddHolding(kFirst, {Entry1("E800000080000000"), Entry2()});
+  const std::vector<const platform::snmp::MemorySwitch*> others = {
+      &AddHolding(kSecond, {Entry1(), Entry2()}), &AddHolding(kThird, {}),
+      &AddHolding(kFourth, {})};
+  const auto bent = std::make_shared<BentQuestions>(agent_);
+  for (const std::string& index : {kIndex1, kIndex2})
+    bent->BendQuestion(kThird, index, ErrorAt(platform::snmp::kGenErr, 1));
+  bent->BendQuestion(kFourth, kIndex1, ErrorAt(platform::snmp::kGenErr, 1));
+  bent->BendQuestion(kFourth, kIndex2, &Unanswered);
+  const platform::snmp::ScopedTransport scope(bent);
+
+  Run({Record(kFirst, kModel), Record(kSecond, kModel), Record(kThird, kModel),
+       Record(kFourth, kModel)},
+      [&](ModalDriver& run, CTrafficApply& page) {
+        ASSERT_TRUE(WaitForRead(run, page, 1, 2));
+        ASSERT_TRUE(run.ClickButton(kApply));
+        EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed", "Fail", "Fail", "Fail"}));
+      });
+  EXPECT_EQ(ui_.MessageTexts(),
+            (std::vector<std::string>{WithheldBox(
+                {SwitchLine(kSecond),
+                 kFilter1 + std::string("the switch holds this filter's port map in 4 bytes, "
+                                        "which cannot hold port 33."),
+                 SwitchLine(kThird), kFilter1 + std::string(kUnclear),
+                 "  The filter of server 192.168.1.254 and client 0011223344FF: " +
+                     std::string(kUnclear)})}));
+  EXPECT_EQ(Sets(first), Concat({kPortWrites, kSave}));
+  for (const platform::snmp::MemorySwitch* other : others)
+    EXPECT_EQ(Sets(*other), kPortWrites) << "no entry, no save";
+  EXPECT_EQ(EntryCells(kSecond, {kIndex1, kIndex2}),
+            Concat({Cells("E8000000", "1"), {"C0A801FE", "0011223344FF", "02001C00", "1"}}))
+      << "read again";
+  for (const char* ip : {kThird, kFourth})
+    EXPECT_EQ(EntryCells(ip, {kIndex1, kIndex2}), std::vector<std::string>(8, "-")) << ip;
   ExpectNoUiErrors();
 }
 

@@ -41,11 +41,13 @@ FilterRow ReadFilter(const char* ip, const char* mac, const std::string& portMap
 }
 
 // The requests as a switch that lacks every entry gets them: the created
-// rows' rule of comparison left out (EntriesReadGoToTheSwitchReadOnlyAsChanged
-// checks it).
+// rows' rule of comparison and name left out
+// (EntriesReadGoToTheSwitchReadOnlyAsChanged checks them).
 std::vector<AddressedRequest> AsToSwitchesLackingThem(std::vector<AddressedRequest> requests) {
-  for (AddressedRequest& request : requests)
+  for (AddressedRequest& request : requests) {
     request.createdRow.reset();
+    request.rowName.clear();
+  }
   return requests;
 }
 
@@ -115,6 +117,7 @@ TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
   const ScreeningRequests out = BuildScreeningRequests(Model("KVN4420-10"), edits);
   EXPECT_EQ(AsToSwitchesLackingThem(out.requests), ToEverySwitch(expected));
   EXPECT_EQ(out.phases, (ApplyPhases{1, 0, 1, 1})) << "the phases count what goes out";
+  EXPECT_EQ(out.filtersCarried, std::vector<std::size_t>{3}) << "an entry left out is not carried";
 
   // One global read, the other not: only the one read goes out.
   const ScreeningEdits oneGlobal{.globals = {ReadAs("Enabled"), kNotReadCell}};
@@ -195,13 +198,15 @@ TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const auto map = [](const std::string& index, std::uint8_t first) {
     return framework::OctetsBinding(kPortMap + index, std::array<std::uint8_t, 4>{first, 0, 0, 0});
   };
+  // Each named by its server and its client, the MAC in upper case.
   const auto created = [&](const std::string& index, std::uint8_t first, Recipients to) {
     return AddressedRequest{
         {map(index, first), IntegerBinding(kStatus + index, "4")},
         to,
         framework::CreatedRow{.statusOid = kStatus + index,
                               .columns = {{kPortMap + index, framework::CreatedValue::kPortMap,
-                                           std::string({static_cast<char>(first), 0, 0, 0})}}}};
+                                           std::string({static_cast<char>(first), 0, 0, 0})}}},
+        {index.substr(0, index.find(".0.160")), "00A0C9010203"}};
   };
   const ScreeningRequests out = BuildScreeningRequests(Model("KRT4220"), edits);
   EXPECT_EQ(out.requests, (std::vector<AddressedRequest>{
@@ -212,6 +217,7 @@ TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
                               created(added, 0x10, Recipients::kEverySwitch),
                           }));
   EXPECT_EQ(out.phases, (ApplyPhases{0, 0, 1, 4}));
+  EXPECT_EQ(out.filtersCarried, (std::vector<std::size_t>{0, 1, 2}));
 }
 
 TEST(ScreeningProgress, PhasesEndAt60_80And100) {

@@ -21,26 +21,24 @@ TEST_F(MacPageTest, TheLocalMethodWritesPortsGlobalsAndTheDatabaseRowsSet) {
     ASSERT_TRUE(run.PickCombo(kVlanNameComboId, "guests"));
     ASSERT_TRUE(run.TypeText(kMacEditId, "00a0c9010203"));
     ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
-    ASSERT_TRUE(run.TypeText(kMacEditId, "FEDCBA987654"));
-    ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
+    ASSERT_TRUE(run.TypeText(kMacEditId, "001122334455"));
     ASSERT_TRUE(run.PickCombo(kRowActionComboId, "Delete"));
     ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
     EXPECT_EQ(run.ControlAs<CProgressCtrl>(kProgress)->GetPos(), 100);
     EXPECT_FALSE(run.IsVisible(kProgress));
-    EXPECT_EQ(run.ListRows(kMacListId).size(), 3u) << "a deleted row stays listed";
+    EXPECT_EQ(run.ListRows(kMacListId).size(), 2u) << "a deleted row read stays listed";
   });
   const std::string added = ".0.160.201.1.2.3";
-  const std::string deleted = ".254.220.186.152.118.84";
+  const std::string deleted = ".0.17.34.51.68.85";
   EXPECT_EQ(Sets(target), (Sent{{State(1), "1"},  // Enabled
                                 {State(2), "2"},  // Disabled; "Other" is not written
                                 {kAdminOid, "1"},
                                 {kMethodOid, "1"},
-                                // The row read from the switch, unchanged, is not sent back.
+                                {kRowStatusColumn + deleted, "6"},
                                 {kVlanColumn + added, "677565737473"},
                                 {kRowStatusColumn + added, "4"},
-                                {kRowStatusColumn + deleted, "6"},
                                 {kSaveOid, "5"}}));
   ExpectNoUiErrors();
 }

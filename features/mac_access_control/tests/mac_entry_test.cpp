@@ -67,13 +67,19 @@ TEST_F(MacEntryTest, UpdateAddsCreatesAndUpdatesTheRowOfTheSameAddress) {
     expected[1] = {"00A0C9010203", "default", "Delete"};
     EXPECT_EQ(run.ListRows(kMacListId), expected);
 
-    // Another row selected does not take the change; its click showed its
-    // VLAN name, which the row of the address typed takes.
+    // Another row selected does not take the change: the row of the address
+    // typed does.
     ASSERT_TRUE(run.ClickListCell(kMacListId, 0, 0));
     ASSERT_TRUE(run.TypeText(kMacEditId, "0000000000AA"));
+    ASSERT_TRUE(run.PickCombo(kVlanNameComboId, "guests"));
+    ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
+    expected[2] = {"0000000000AA", "guests", "Create"};
+    EXPECT_EQ(run.ListRows(kMacListId), expected);
+
+    // The address added, deleted before any Apply: its row goes.
     ASSERT_TRUE(run.PickCombo(kRowActionComboId, "Delete"));
     ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
-    expected[2] = {"0000000000AA", "staff", "Delete"};
+    expected.pop_back();
     EXPECT_EQ(run.ListRows(kMacListId), expected);
     EXPECT_TRUE(ui_.MessageBoxes().empty());
   });

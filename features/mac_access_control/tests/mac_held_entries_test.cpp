@@ -1,9 +1,10 @@
 // Each chosen switch gets the MAC database entries listed as it holds them:
 // one that lacks an entry gets it whole; one that holds it gets its VLAN
 // name alone where the names differ (a name padded with zero bytes is the
-// same name), nothing where they match, and never its row status. Each case
-// is checked by the SETs that reached each switch and by reading the
-// switches again.
+// same name), nothing where they match, and never its row status; one whose
+// answer tells neither gets nothing of it and fails, and a message box
+// after the Apply names it. Each case is checked by the SETs that reached
+// each switch and by reading the switches again.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -32,11 +33,6 @@ MacRow StaffEntry(const std::string& vlanName = "staff", int rowStatus = 1) {
   return Entry(Bytes({0x00, 0x11, 0x22, 0x33, 0x44, 0x55}), vlanName, rowStatus);
 }
 
-// One port (enabled), admin state enabled and the local method.
-MacSwitch Holding(std::vector<MacRow> macs) {
-  return {.portStates = {1}, .globals = std::pair{2, 1}, .macs = std::move(macs), .macRows = true};
-}
-
 const Sent kHead = {{RowOid(kPortStateColumn, "1"), "1"}, {kAdminOid, "2"}, {kMethodOid, "1"}};
 const Sent kSave = {{kSaveOid, "5"}};
 
@@ -48,7 +44,7 @@ class MacHeldEntriesTest : public MacPageTest {
  protected:
   platform::snmp::MemorySwitch& AddHolding(const std::string& ip, std::vector<MacRow> macs,
                                            bool strict = true) {
-    auto& target = AddSwitch(ip, Holding(std::move(macs)));
+    auto& target = AddSwitch(ip, LocalDatabase(std::move(macs)));
     if (strict)
       target.RefuseRecreation(O(kRowStatusColumn));
     return target;
@@ -71,6 +67,9 @@ struct HeldCase {
   bool strict;
   Sent sent;                           // what the second switch gets of it
   std::vector<std::string> heldAfter;  // its staff entry read again: MAC, name, status
+  bool nameAsNumber = false;           // its staff entry's name answered as an INTEGER
+  // Shown after the Apply; the second switch fails where one is.
+  std::vector<std::string> messages = {};
 
   friend void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -95,6 +94,18 @@ const HeldCase kHeldCases[] = {
      {{RowOid(kVlanColumn, kStaff), kStaffHex}},
      Cells(kStaffHex, "2")},
     {"Lacking", std::nullopt, true, WholeEntry(kStaff, kStaffHex), Cells(kStaffHex, "1")},
+    // A name answered as a number: the page cannot tell what it would
+    // change, and says so (before: the switch failed without a word).
+    {"ANameOfAnotherKind",
+     StaffEntry(),
+     true,
+     {},
+     Cells("7", "1"),
+     true,
+     {"These MAC database entries were not written, so their switches were not saved:\n"
+      "Switch 10.7.0.2:\n"
+      "  The entry of MAC 001122334455: the switch's answer did not say what it holds of this "
+      "entry."}},
 };
 
 class MacHeldCases : public MacHeldEntriesTest, public ::testing::WithParamInterface<HeldCase> {};
@@ -105,18 +116,22 @@ TEST_P(MacHeldCases, EachSwitchGetsAnEntryAsItHoldsIt) {
   std::vector<MacRow> held;
   if (c.held)
     held.push_back(*c.held);
-  const auto& second = AddHolding(kSecond, held, c.strict);
+  auto& second = AddHolding(kSecond, held, c.strict);
+  if (c.nameAsNumber)
+    second.Put(O(RowOid(kVlanColumn, kStaff)), framework::testing_page::Integer(7));
+  const bool succeeds = c.messages.empty();
   Run({Record(kFirst, kModel), Record(kSecond, kModel)},
       [&](ModalDriver& run, CTrafficApply& page) {
         ASSERT_TRUE(WaitForRead(run, page, 1, 1));
         ASSERT_TRUE(run.ClickButton(kApply));
-        EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed", "Succeed"}));
+        EXPECT_EQ(StatusColumn(run),
+                  (std::vector<std::string>{"Succeed", succeeds ? "Succeed" : "Fail"}));
       });
   EXPECT_EQ(Sets(first), Concat({kHead, kSave})) << "the switch read keeps its entry";
-  EXPECT_EQ(Sets(second), Concat({kHead, c.sent, kSave}));
+  EXPECT_EQ(Sets(second), Concat({kHead, c.sent, succeeds ? kSave : Sent{}}));
   EXPECT_EQ(EntryCells(kFirst, {kStaff}), Cells(kStaffHex, "1"));
   EXPECT_EQ(EntryCells(kSecond, {kStaff}), c.heldAfter) << "read again";
-  EXPECT_TRUE(ui_.MessageBoxes().empty());
+  EXPECT_EQ(ui_.MessageTexts(), c.messages);
   ExpectNoUiErrors();
 }
 

@@ -35,11 +35,6 @@ MacRow GuestsEntry() {
   return {Bytes({0x00, 0xA0, 0xC9, 0x01, 0x02, 0x03}), "guests"};
 }
 
-// One port (enabled), admin state enabled and the local method.
-MacSwitch Holding(std::vector<MacRow> macs) {
-  return {.portStates = {1}, .globals = std::pair{2, 1}, .macs = std::move(macs), .macRows = true};
-}
-
 const Sent kHead = {{RowOid(kPortStateColumn, "1"), "1"}, {kAdminOid, "2"}, {kMethodOid, "1"}};
 const Sent kSave = {{kSaveOid, "5"}};
 
@@ -76,12 +71,12 @@ TEST_F(MacIdentityTest, AnEntryWhoseMacDisagreesWithItsIndexIsLeftOutAndLeftAlon
   const std::string shortMac = "0.0.0.0.0.2";
   const std::string longMac = "0.0.0.0.0.3";
   const std::vector<std::string> all = {other, shortMac, longMac, kStaff, kGuests};
-  AddSwitch(kFirst, Holding({{Bytes({0, 0, 0, 0, 0, 9}), "staff", 1, other},
-                             {Bytes({0, 0}), "staff", 1, shortMac},
-                             {Bytes({0, 0, 0, 0, 0, 3, 0}), "staff", 1, longMac},
-                             StaffEntry(),
-                             GuestsEntry()}));
-  const auto& second = AddSwitch(kSecond, Holding({}));
+  AddSwitch(kFirst, LocalDatabase({{Bytes({0, 0, 0, 0, 0, 9}), "staff", 1, other},
+                                   {Bytes({0, 0}), "staff", 1, shortMac},
+                                   {Bytes({0, 0, 0, 0, 0, 3, 0}), "staff", 1, longMac},
+                                   StaffEntry(),
+                                   GuestsEntry()}));
+  const auto& second = AddSwitch(kSecond, LocalDatabase({}));
   const std::vector<std::string> held = EntryCells(kFirst, all);
 
   Run({Record(kFirst, kModel), Record(kSecond, kModel)}, [&](ModalDriver& run,
@@ -113,7 +108,7 @@ TEST_F(MacIdentityTest, AnEntryWhoseMacDisagreesWithItsIndexIsLeftOutAndLeftAlon
 TEST_F(MacIdentityTest, AStrictSwitchKeepsItsEntriesAndTakesOnlyWhatThePersonChanged) {
   MacRow held = GuestsEntry();
   held.rowStatus = 2;  // notInService
-  auto& target = AddSwitch(kFirst, Holding({StaffEntry(), held}));
+  auto& target = AddSwitch(kFirst, LocalDatabase({StaffEntry(), held}));
   target.RefuseRecreation(O(kRowStatusColumn));
   Run({Record(kFirst, kModel)}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 1, 2));
@@ -159,8 +154,8 @@ TEST_F(MacIdentityTest, AStrictSwitchKeepsItsEntriesAndTakesOnlyWhatThePersonCha
 // switch keeps them as it now holds them (before: the one reverted, the
 // other made again); the other switch gets both as the page read them.
 TEST_F(MacIdentityTest, EntriesChangedOnTheSwitchReadAfterTheReadAreNotRevertedThere) {
-  auto& first = AddSwitch(kFirst, Holding({StaffEntry(), GuestsEntry()}));
-  const auto& second = AddSwitch(kSecond, Holding({}));
+  auto& first = AddSwitch(kFirst, LocalDatabase({StaffEntry(), GuestsEntry()}));
+  const auto& second = AddSwitch(kSecond, LocalDatabase({}));
   const platform::snmp::Request elsewhere{
       .type = platform::snmp::PduType::kSet,
       .community = "private",

@@ -1,5 +1,7 @@
 #include "features/mac_access_control/tests/mac_page_fixture.h"
 
+#include <utility>
+
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/oid_index.h"
 
@@ -40,6 +42,10 @@ std::optional<bool> Choice(const ModalDriver& run, int yes, int no) {
 }
 
 }  // namespace
+
+MacSwitch LocalDatabase(std::vector<MacRow> macs) {
+  return {.portStates = {1}, .globals = std::pair{2, 1}, .macs = std::move(macs), .macRows = true};
+}
 
 GlobalView ShownGlobals(const ModalDriver& run) {
   return {Choice(run, kAdminEnabledRadioId, kAdminDisabledRadioId),

@@ -60,6 +60,10 @@ struct MacSwitch {
   bool macRows = false;
 };
 
+// One port (enabled), admin state enabled, the local method, and `macs` in
+// a MAC database that keeps its rows as switches do.
+[[nodiscard]] MacSwitch LocalDatabase(std::vector<MacRow> macs);
+
 // The radio buttons as the page shows them; nothing for a group without a
 // checked button.
 struct GlobalView {

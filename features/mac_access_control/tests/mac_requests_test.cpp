@@ -41,11 +41,13 @@ constexpr const char* kAdmin = "1.3.6.1.4.1.171.12.35.1.1.0";
 constexpr const char* kMethod = "1.3.6.1.4.1.171.12.35.1.2.0";
 
 // The requests as a switch that lacks every entry gets them: the created
-// rows' rule of comparison left out (EntriesReadGoToTheSwitchReadOnlyAsChanged
-// checks it).
+// rows' rule of comparison and name left out
+// (EntriesReadGoToTheSwitchReadOnlyAsChanged checks them).
 std::vector<AddressedRequest> AsToSwitchesLackingThem(std::vector<AddressedRequest> requests) {
-  for (AddressedRequest& request : requests)
+  for (AddressedRequest& request : requests) {
     request.createdRow.reset();
+    request.rowName.clear();
+  }
   return requests;
 }
 
@@ -138,6 +140,7 @@ TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
                      {SetBinding{kVlanColumn + ".0.17.34.51.68.87", SNMP_VALUE_OCTETS, "guests"},
                       IntegerBinding(kStatusColumn + ".0.17.34.51.68.87", "4")}}));
   EXPECT_EQ(out.portStates, 0);
+  EXPECT_EQ(out.entriesCarried, std::vector<std::size_t>{4}) << "entries left out are not carried";
 }
 
 // An entry read from the switch is its row under the index it was read
@@ -164,24 +167,28 @@ TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const auto status = [](const char* index, const char* value) {
     return IntegerBinding(kStatusColumn + "." + index, value);
   };
+  // Each named by its MAC (the last number of the index is its last digit).
   const auto created = [&](const char* index, const char* text, Recipients to) {
+    const std::string mac = std::string("00000000000") + std::string(index).back();
     return AddressedRequest{
         {name(index, text), status(index, "4")},
         to,
         framework::CreatedRow{
             .statusOid = kStatusColumn + "." + index,
-            .columns = {{kVlanColumn + "." + index, framework::CreatedValue::kName, text}}}};
+            .columns = {{kVlanColumn + "." + index, framework::CreatedValue::kName, text}}},
+        {mac}};
   };
-  EXPECT_EQ(BuildMacRequests(kOids, settings).requests,
-            (std::vector<AddressedRequest>{
-                {{IntegerBinding(kMethod, "1")}, Recipients::kEverySwitch},
-                created("0.0.0.0.0.1", "staff", Recipients::kOtherSwitches),
-                {{name("0.0.0.0.0.2", "guests")}, Recipients::kSwitchRead},
-                created("0.0.0.0.0.2", "guests", Recipients::kOtherSwitches),
-                {{status("0.0.0.0.0.3", "6")}, Recipients::kEverySwitch},
-                created("0.0.0.0.0.4", "staff", Recipients::kOtherSwitches),
-                created("0.0.0.0.0.5", "staff", Recipients::kEverySwitch),
-            }));
+  const MacRequests out = BuildMacRequests(kOids, settings);
+  EXPECT_EQ(out.entriesCarried, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(out.requests, (std::vector<AddressedRequest>{
+                              {{IntegerBinding(kMethod, "1")}, Recipients::kEverySwitch},
+                              created("0.0.0.0.0.1", "staff", Recipients::kOtherSwitches),
+                              {{name("0.0.0.0.0.2", "guests")}, Recipients::kSwitchRead},
+                              created("0.0.0.0.0.2", "guests", Recipients::kOtherSwitches),
+                              {{status("0.0.0.0.0.3", "6")}, Recipients::kEverySwitch},
+                              created("0.0.0.0.0.4", "staff", Recipients::kOtherSwitches),
+                              created("0.0.0.0.0.5", "staff", Recipients::kEverySwitch),
+                          }));
 }
 
 TEST(MacRequests, APortThatIsNoNumberGivesAnEmptyRequest) {

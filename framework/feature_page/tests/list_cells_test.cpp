@@ -107,6 +107,27 @@ TEST_F(ListCellsTest, ARowKeepsTheIndexItWasReadUnder) {
   EXPECT_EQ(cells_.ReadIndex(list_.InsertItem(0, "2")), "");
 }
 
+// A row the person added is the page's alone until an Apply carries it; a
+// row read never is. Removing a row takes its cells with it.
+TEST_F(ListCellsTest, ARowAddedIsThePagesAloneUntilAnApplyCarriesIt) {
+  const int read = AddRow(ReadCell(WalkRow{"1"}, 0), ReadCell(WalkRow{"one"}, 0));
+  cells_.PutReadIndex(read, "1");
+  const int added = AddRow(SetCell("2"), SetCell("two"));
+  const int carried = AddRow(SetCell("3"), SetCell("three"));
+  cells_.NoteCarried(carried);
+  EXPECT_FALSE(cells_.IsPageOnly(read));
+  EXPECT_TRUE(cells_.IsPageOnly(added));
+  EXPECT_FALSE(cells_.IsPageOnly(carried));
+  cells_.NoteCarried(9);  // no such row: nothing
+
+  cells_.Remove(added);
+  ASSERT_EQ(list_.GetItemCount(), 2);
+  EXPECT_EQ(cells_.At(1, kName), SetCell("three")) << "the rows after it keep their cells";
+  EXPECT_FALSE(cells_.IsPageOnly(1));
+  cells_.Remove(5);  // no such row: nothing
+  EXPECT_EQ(list_.GetItemCount(), 2);
+}
+
 // One step of a reading: a cell put, or a reader's run ending (with whether
 // it was the last still reading) and the word the reading says then.
 struct ReadingStep {
