@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds one flavour of the tree.
-#   scripts/build.sh [asan|tsan|release|release-tests]   (default: asan)
+# Configures and builds one flavour of the tree, or only the targets named.
+#   scripts/build.sh [asan|tsan|release|release-tests] [TARGET...]   (default: asan, everything)
 # asan and tsan: Debug with a sanitizer and the tests. release: optimised
 # (Release, -O3), the programs and modules alone; the one scripts/run.sh
 # builds. release-tests: the same build type with the tests, CI's check that
@@ -10,6 +10,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 flavour=${1:-asan}
+shift $(( $# > 0 ? 1 : 0 ))
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
 case "$flavour" in
   asan)          flags=(-DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON) ;;
   tsan)          flags=(-DCMAKE_BUILD_TYPE=Debug -DORVEX_TSAN=ON) ;;
@@ -19,4 +22,4 @@ case "$flavour" in
 esac
 build="$here/build-$flavour"
 cmake -S "$here" -B "$build" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"

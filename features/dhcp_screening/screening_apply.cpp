@@ -255,7 +255,7 @@ void CTrafficApply::OnDuration30Min() {
 void CTrafficApply::OnUpdate() {
   UpdateData(TRUE);
   // A combo without an entry leaves the rows' states as they are.
-  UpdateRangeRows({});
+  UpdateRangeRows();
 }
 
 void CTrafficApply::OnAddFilter() {

@@ -5,6 +5,7 @@
 
 #include "features/guest_vlan/guest_vlan_requests.h"
 #include "framework/conversions/port_list_check.h"
+#include "framework/feature_page/choice_cells.h"
 #include "framework/switch_access/port_map_cells.h"
 #include "platform/ui/ddx.h"
 
@@ -23,9 +24,6 @@ constexpr framework::FeaturePageLayout kLayout = {
     .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
     .captionGroups = kCaptionGroups,
 };
-
-constexpr int kFirstEntry = 0;
-constexpr int kNoEntry = -1;
 
 // True when `text` holds a character no port list has; a text without one
 // that is refused names a port above the port count.
@@ -106,7 +104,7 @@ void CTrafficApply::ShowGuestVlan(const GuestVlanReading& reading) {
 }
 
 void CTrafficApply::FinishVlanNames() {
-  m_vlanNames.SetCurSel(m_vlanNames.GetCount() > 0 ? kFirstEntry : kNoEntry);
+  framework::ChooseFirstEntry(m_vlanNames);
   UpdateData(FALSE);
 }
 

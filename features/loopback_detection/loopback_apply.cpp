@@ -27,8 +27,6 @@ constexpr platform::ui::ColumnLayout kPortColumns[] = {
     {"Loop Status", 100},
 };
 
-constexpr int kFirstEntry = 0;
-
 constexpr int kCaptionGroups[] = {kStatusGroupId, kGlobalGroupId, kPortGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
     .statusGroup = kStatusGroupId,
@@ -93,13 +91,11 @@ BOOL CTrafficApply::OnInitDialog() {
   platform::ui::InsertColumns(m_portList, kPortColumns);
   m_recoverTimeEdit.LimitText(kRecoverTimeMaxChars);
   m_intervalEdit.LimitText(kIntervalMaxChars);
-  m_portState.SetCurSel(kFirstEntry);
-  m_mode.SetCurSel(kFirstEntry);
   return TRUE;
 }
 
 BOOL CTrafficApply::OnSetActive() {
-  m_mode.SetCurSel(kFirstEntry);
+  framework::ChooseFirstEntry(m_mode);
   // An emptied entry, not one the person emptied.
   m_strRecoverTime.clear();
   m_globals.recoverTime = {};
@@ -179,7 +175,7 @@ void CTrafficApply::OnUpdate() {
   if (!UpdateData(TRUE))
     return;
   // A combo without an entry leaves the rows' states as they are.
-  UpdateRangeRows({});
+  UpdateRangeRows();
 }
 
 bool CTrafficApply::ValidateGlobalSettings() {

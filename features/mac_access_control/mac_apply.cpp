@@ -30,7 +30,6 @@ constexpr platform::ui::ColumnLayout kMacColumns[] = {
     platform::ui::StringColumn(kMacTitle, kMacListColumnWidth),
     platform::ui::StringColumn(kVlanTitle, kMacListColumnWidth),
     platform::ui::StringColumn(kStatusTitle, kMacListColumnWidth)};
-constexpr int kFirstEntry = 0;
 constexpr int kNoRow = -1;
 
 // The radios of the globals and the texts they stand for (the names of the
@@ -124,8 +123,6 @@ BOOL CTrafficApply::OnInitDialog() {
   framework::ShowCellInRadios(*this, kAdminRadios, framework::SetCell(kAdminEnabled));
   framework::ShowCellInRadios(*this, kMethodRadios, framework::SetCell(kMethodRadius));
   EnableMacDatabase(false);
-  m_portState.SetCurSel(kFirstEntry);
-  m_rowAction.SetCurSel(kFirstEntry);
   return TRUE;
 }
 
@@ -195,8 +192,7 @@ void CTrafficApply::TakeGlobalState(const GlobalState& state) {
 }
 
 void CTrafficApply::FinishVlanNames() {
-  if (m_vlanName.GetCount() > 0)
-    m_vlanName.SetCurSel(kFirstEntry);
+  framework::ChooseFirstEntry(m_vlanName);
 }
 
 void CTrafficApply::ShowGlobalState() {
@@ -228,7 +224,7 @@ void CTrafficApply::OnLocal() {
 void CTrafficApply::OnUpdate() {
   UpdateData(TRUE);
   // A combo without an entry leaves the rows' states as they are.
-  UpdateRangeRows({});
+  UpdateRangeRows();
 }
 
 void CTrafficApply::OnMacListClick(NMHDR*, LRESULT* result) {

@@ -8,7 +8,6 @@
 #include "features/port_security/security_requests.h"
 #include "framework/conversions/oid_index.h"
 #include "framework/feature_page/choice_cells.h"
-#include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/list_columns.h"
 
@@ -37,8 +36,6 @@ constexpr DWORD kBindingListStyles = LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
 // What follows the refused ports' numbers in the message.
 constexpr const char* kRefusedPortsJoin = " port ";
 constexpr const char* kRefusedPortSeparator = " ";
-
-constexpr int kFirstEntry = 0;
 
 // The trap/log radios, by the states they stand for (TrapLogNames).
 constexpr framework::RadioChoice kTrapLogRadios[] = {{kTrapLogEnabledId, "Enabled"},
@@ -79,9 +76,12 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
       m_bindingReader(*this, framework::ReadKind::kTable,
                       [this](const BindingRow& row) { AddBindingRow(row); }) {
   // A clicked row shows its admin state, maximum learning and lock mode.
+  // Update gives the rows the number the check read ("12x" is 12, "abc"
+  // 0): the switch takes decimal numbers only.
   EditPortRows(
       {.combos = {{m_adminState, kPortColumnAdminState}, {m_lockMode, kPortColumnLockMode}},
-       .boxes = {{kMaxLearningEditId, m_strMaxLearning, kPortColumnMaxLearning}}});
+       .boxes = {{kMaxLearningEditId, m_strMaxLearning, kPortColumnMaxLearning,
+                  framework::BoxEntry::kNumber}}});
 }
 
 CTrafficApply::~CTrafficApply() = default;
@@ -106,8 +106,6 @@ BOOL CTrafficApply::OnInitDialog() {
   m_bindingList.SetExtendedStyle(m_bindingList.GetExtendedStyle() | kBindingListStyles);
   platform::ui::InsertColumns(m_bindingList, kBindingColumns);
   m_trapLog = {};
-  m_adminState.SetCurSel(kFirstEntry);
-  m_lockMode.SetCurSel(kFirstEntry);
   return TRUE;
 }
 
@@ -162,11 +160,8 @@ void CTrafficApply::OnUpdate() {
     ShowMessage(kMaxLearningErrorMessage);
     return;
   }
-  // The number the check read ("12x" is 12, "abc" 0) is what the switch
-  // gets: it takes decimal numbers only. A combo without an entry leaves its
-  // column of the rows as it is.
-  const std::string maxLearning = std::to_string(platform::DecimalPrefixValue(m_strMaxLearning));
-  UpdateRangeRows({{kPortColumnMaxLearning, maxLearning}});
+  // A combo without an entry leaves its column of the rows as it is.
+  UpdateRangeRows();
   RefuseBindingPorts();
 }
 

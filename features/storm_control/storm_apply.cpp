@@ -27,16 +27,6 @@ constexpr platform::ui::ColumnLayout kPortColumns[] = {
 constexpr int kTemplateThresholdMinimum = 512;
 constexpr int kTemplateThresholdMaximum = 1024000;
 
-constexpr int kFirstEntry = 0;
-
-// What Update gives a column of an entry: `number`, the value the check read
-// of `text`; nothing for an entry left empty, which sets nothing.
-std::optional<std::string> EnteredNumber(const std::string& text, int number) {
-  if (text.empty())
-    return std::nullopt;
-  return std::to_string(number);
-}
-
 constexpr int kCaptionGroups[] = {kTrafficGroupId, kTrapGroupId, kStatusGroupId};
 constexpr framework::FeaturePageLayout kLayout = {
     .statusGroup = kStatusGroupId,
@@ -64,17 +54,20 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
       m_nThresholdMaximum(kTemplateThresholdMaximum),
       m_stormReader(
           *this, framework::ReadKind::kTable, [this](const StormRow& row) { AddStormRow(row); },
-          [this](framework::ReadEnd) { FinishStormRead(); }),
+          [this](framework::ReadEnd) { FinishPortRead(); }),
       m_trapReader(*this, framework::ReadKind::kScalars, [this](const framework::Cell& trap) {
         PutReadGlobal(m_trap, trap);
         ShowTrapSetting();
       }) {
   // A clicked row shows its type, action, threshold, count down and
-  // interval.
-  EditPortRows({.combos = {{m_stormType, kPortColumnType}, {m_action, kPortColumnAction}},
-                .boxes = {{kThresholdEditId, m_strThreshold, kPortColumnThreshold},
-                          {kCountDownEditId, m_strCountDown, kPortColumnCountDown},
-                          {kIntervalEditId, m_strInterval, kPortColumnInterval}}});
+  // interval. Update gives the rows each number as the check read it (what
+  // they show is what is sent); an entry left empty sets nothing.
+  using framework::BoxEntry;
+  EditPortRows(
+      {.combos = {{m_stormType, kPortColumnType}, {m_action, kPortColumnAction}},
+       .boxes = {{kThresholdEditId, m_strThreshold, kPortColumnThreshold, BoxEntry::kNumber},
+                 {kCountDownEditId, m_strCountDown, kPortColumnCountDown, BoxEntry::kNumber},
+                 {kIntervalEditId, m_strInterval, kPortColumnInterval, BoxEntry::kNumber}}});
 }
 
 CTrafficApply::~CTrafficApply() = default;
@@ -138,12 +131,6 @@ void CTrafficApply::AddStormRow(const StormRow& row) {
   m_portList.SetItemText(at, kPortColumnShutdownForever, row.shutdownForever);
 }
 
-void CTrafficApply::FinishStormRead() {
-  FinishPortRead();
-  m_action.SetCurSel(kFirstEntry);
-  m_stormType.SetCurSel(kFirstEntry);
-}
-
 void CTrafficApply::ShowTrapSetting() {
   framework::ShowCellInChoice(m_trapSetting, m_trap);
 }
@@ -174,11 +161,8 @@ void CTrafficApply::OnUpdate() {
     return;
   }
   // A combo without an entry, and an entry left empty, leave their column
-  // of the rows as it is. The cells take the numbers as checked: what they
-  // show is what is sent.
-  UpdateRangeRows({{kPortColumnThreshold, EnteredNumber(m_strThreshold, check.entries.threshold)},
-                   {kPortColumnCountDown, EnteredNumber(m_strCountDown, check.entries.countDown)},
-                   {kPortColumnInterval, EnteredNumber(m_strInterval, check.entries.interval)}});
+  // of the rows as it is.
+  UpdateRangeRows();
 }
 
 void CTrafficApply::ApplySettings() {

@@ -102,7 +102,6 @@ class CTrafficApply : public framework::CPortRangePage {
 
  private:
   void AddStormRow(const StormRow& row);
-  void FinishStormRead();
   // The trap combo shows m_trap.
   void ShowTrapSetting();
   [[nodiscard]] StormRow RowAt(int row) const;

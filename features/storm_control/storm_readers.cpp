@@ -29,7 +29,8 @@ constexpr auto kStormKinds = [] {
 }();
 constexpr platform::snmp::ValueKind kTrapKinds[] = {platform::snmp::ValueKind::kInteger};
 
-// The three flags as one type: read only when all three are.
+// The three flags as one type: read only when all three are. Flags that
+// name no type show as the list's "Other", as an unnamed action does.
 framework::Cell StormTypeCell(const framework::WalkRow& values) {
   for (const std::size_t flag : {kBroadcastValue, kMulticastValue, kUnknownUnicastValue}) {
     if (!values.IsRead(flag))
@@ -37,8 +38,11 @@ framework::Cell StormTypeCell(const framework::WalkRow& values) {
   }
   const std::optional<std::string_view> type =
       StormTypeText(values[kBroadcastValue], values[kMulticastValue], values[kUnknownUnicastValue]);
-  if (!type)
-    return {.text = {}, .state = framework::CellState::kUnnamed, .asRead = std::nullopt};
+  if (!type) {
+    return {.text = std::string(kUnnamedTypeText),
+            .state = framework::CellState::kUnnamed,
+            .asRead = std::nullopt};
+  }
   return {.text = std::string(*type), .state = framework::CellState::kRead, .asRead = std::nullopt};
 }
 

@@ -17,7 +17,7 @@ namespace ondrel {
 // written.
 struct StormRow {
   framework::Cell port;       // the port number as read
-  framework::Cell type;       // a storm control type text; flags that name none: unnamed, empty
+  framework::Cell type;       // a storm control type text; flags that name none: kUnnamedTypeText
   framework::Cell action;     // "Shutdown" or "Drop"
   framework::Cell threshold;  // Kbps
   framework::Cell countDown;  // minutes
@@ -45,6 +45,9 @@ struct StormFlags {
 // The flag values of a type text (exactly one of the eight); nothing for
 // another text.
 [[nodiscard]] std::optional<StormFlags> StormTypeFlags(std::string_view typeText);
+// Flags read that name none of the eight types are shown as this, no type
+// the page names, and never written back.
+inline constexpr std::string_view kUnnamedTypeText = framework::kUnnamedStateText;
 
 // The actions the page names: "1" "Shutdown", "2" "Drop". Another value
 // read is shown as kUnnamedActionText, no action the page names, and it is

@@ -52,8 +52,9 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
       m_reader(
           *this, framework::ReadKind::kTable, [this](const PortMapRow& row) { AddPortRow(row); },
           [this](framework::ReadEnd) { FinishPortRead(); }) {
-  // A clicked row shows its forwarding ports in the entry; a new reading
-  // empties it.
+  // A clicked row, and the row From and To stand on once the table is read,
+  // show their forwarding ports in the entry; Update gives the rows the
+  // entry as it stands, an empty one meaning no port.
   EditPortRows({.boxes = {{kPortEditId, m_strPorts, kPortColumnForwarding}}});
 }
 
@@ -75,8 +76,8 @@ BOOL CTrafficApply::OnInitDialog() {
 }
 
 void CTrafficApply::ClearReadValues() {
-  // The entry is empty (the row editor's reset): ALL no longer stands in it
-  // for the earlier switch's ports.
+  // The entry no longer holds what ALL put there (the row editor's reset
+  // empties it, and the row read fills it): ALL is offered again.
   ClearAllPorts(m_bAllPorts, m_allButton);
 }
 
@@ -136,7 +137,7 @@ void CTrafficApply::OnUpdate() {
   }
   if (RefusePortsBeyondMap(m_strPorts, HighestWritablePort()))
     return;
-  UpdateRangeRows({{kPortColumnForwarding, m_strPorts}});
+  UpdateRangeRows();
 }
 
 void CTrafficApply::OnAllPorts() {

@@ -7,12 +7,18 @@ namespace {
 
 constexpr int kFromTop = -1;  // combo searches start at the top
 constexpr int kNoEntry = -1;
+constexpr int kFirstEntry = 0;
 
 }  // namespace
 
 void ShowCellInChoice(CComboBox& combo, const Cell& cell) {
   const std::string_view shown = ShownText(cell);
   combo.SetCurSel(shown.empty() ? kNoEntry : combo.FindStringExact(kFromTop, std::string(shown)));
+}
+
+void ChooseFirstEntry(CComboBox& combo) {
+  // A list without entries takes no selection.
+  combo.SetCurSel(kFirstEntry);
 }
 
 std::optional<std::string> ChosenEntry(const CComboBox& combo) {

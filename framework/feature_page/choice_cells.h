@@ -23,6 +23,9 @@ namespace framework {
 // one way a page shows a cell in a combo: a global, or a clicked row's cell
 // (ListCells::At).
 void ShowCellInChoice(CComboBox& combo, const Cell& cell);
+// `combo` on its first entry; no entry while it has none. What a choice
+// shows before a row or a value of the switch was shown in it.
+void ChooseFirstEntry(CComboBox& combo);
 // The text of `combo`'s chosen entry; nothing without one (what Update
 // takes of a combo: port_range.h, RangeCell).
 [[nodiscard]] std::optional<std::string> ChosenEntry(const CComboBox& combo);

@@ -87,7 +87,6 @@ void CFeatureApplyPage::UseSaveRequest(const SaveRequest& save) {
 void CFeatureApplyPage::ForgetSaveRequest() {
   m_strSaveOid.clear();
   m_strSaveValue.clear();
-  m_nPortCount = 0;
 }
 
 ReadTarget CFeatureApplyPage::CurrentSwitchTarget(
@@ -126,6 +125,8 @@ void CFeatureApplyPage::StartReading() {
     editor->Reset();
   ClearReadValues();
   ForgetSaveRequest();
+  // The one place the port count goes: a reader, or the model, sets it anew.
+  m_nPortCount = 0;
   reading_.Begin();
   SelectModelOids();
 }

@@ -164,7 +164,9 @@ class CFeatureApplyPage : public CPropertyPage {
   // while no model is chosen.
   std::string m_strSaveOid;
   std::string m_strSaveValue;
-  // How many ports the last reader found; bounds the port entries.
+  // How many ports the last reader found; bounds the port entries. 0 from
+  // the start of every reading until a reader (or the chosen model) sets
+  // it.
   int m_nPortCount = 0;
 
   CButton m_statusGroup;
@@ -218,7 +220,7 @@ class CFeatureApplyPage : public CPropertyPage {
   }
   // The chosen model's save-configuration request.
   void UseSaveRequest(const SaveRequest& save);
-  // No model: no save request and no port count.
+  // No model: no save request.
   void ForgetSaveRequest();
 
   // What a reader of the current switch reads: its address and read
@@ -343,8 +345,8 @@ class CFeatureApplyPage : public CPropertyPage {
   // A reading of the current switch begins: every reader superseded; what
   // the page kept of the earlier reading forgotten, the one place it is
   // (ForgetSharedRead, every row editor put back, ClearReadValues); no save
-  // request, the reading's gaps forgotten; then the model chosen and its
-  // readers started (SelectModelOids).
+  // request, no port count, the reading's gaps forgotten; then the model
+  // chosen and its readers started (SelectModelOids).
   void StartReading();
   void ShowResult(int row, bool succeeded);
   // The message of what the reading said (none for ReadingWord::kNone).

@@ -2,16 +2,12 @@
 
 #include <utility>
 
+#include "framework/feature_page/choice_cells.h"
 #include "framework/feature_page/port_range.h"
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 
 namespace framework {
-namespace {
-
-constexpr int kFirstEntry = 0;
-
-}  // namespace
 
 IMPLEMENT_DYNAMIC(CPortRangePage, CFeatureApplyPage)
 
@@ -50,17 +46,13 @@ void CPortRangePage::OnPortListClick(NMHDR*, LRESULT* result) {
     portEditor_.ShowRow(rows.front());
 }
 
-std::vector<int> CPortRangePage::UpdateRangeRows(std::initializer_list<RangeCell> boxes) {
-  std::vector<RangeCell> cells(boxes);
-  for (RangeCell& chosen : portEditor_.ChosenCells())
-    cells.push_back(std::move(chosen));
-  return SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort, cells);
+std::vector<int> CPortRangePage::UpdateRangeRows() {
+  return SetCellsOfRange(m_portList, m_portCells, m_fromPort, m_toPort, portEditor_.UpdatedCells());
 }
 
 void CPortRangePage::ForgetPortRead() {
   ClearPortRange(m_portList, m_fromPort, m_toPort);
   m_portCells.Clear();
-  m_nPortCount = 0;
 }
 
 void CPortRangePage::ForgetSharedRead() {
@@ -72,10 +64,9 @@ void CPortRangePage::BeginPortRead(PortNumbering numbering) {
   portRowsRead_ = 0;
   lastPortRead_.clear();
   // Nothing of an earlier read stands while this one waits for its switch:
-  // no port numbers to choose, no port count to check entries against.
+  // no port numbers to choose.
   m_fromPort.ResetContent();
   m_toPort.ResetContent();
-  m_nPortCount = 0;
 }
 
 int CPortRangePage::AddReadPort(const std::string& port) {
@@ -102,8 +93,17 @@ void CPortRangePage::FinishPortRead() {
       m_nPortCount = portRowsRead_ > 0 ? platform::DecimalPrefixValue(lastPortRead_) : 0;
       break;
   }
-  m_fromPort.SetCurSel(kFirstEntry);
-  m_toPort.SetCurSel(kFirstEntry);
+  ChooseFirstEntry(m_fromPort);
+  ChooseFirstEntry(m_toPort);
+  // The editor follows From and To in this same step, whenever the run's
+  // rows arrived: beside "From 1 To 1" it shows port 1's own values, never
+  // those of the reading's start, so Update with no edit gives the row what
+  // it holds.
+  const std::vector<int> rows = RowsOfRange(m_portList, m_fromPort, m_toPort);
+  if (rows.empty())
+    portEditor_.Reset();
+  else
+    portEditor_.ShowRow(rows.front());
 }
 
 }  // namespace framework

@@ -9,22 +9,25 @@
 // either by mistake.
 //
 // A page declares its row editor once (EditPortRows: which combo and which
-// box shows which column); a click on the port list then sets the range and
-// shows a single row in the editor (OnPortListClick), and Update gives the
-// rows of the range the editor's combos and the page's boxes
-// (UpdateRangeRows). Within one reading, a range chosen after a single-row
-// click leaves the combos as that click showed them.
+// box shows which column, and what Update makes of each box's text). The
+// editor then always shows the row the range stands on when the range is
+// set by the page or by a click on a single row: once the port read has
+// ended, From and To stand on the first port and the editor shows that
+// row's values (FinishPortRead), as a click on that row does
+// (OnPortListClick). So Update with no edit gives that row what it holds.
+// Update gives the rows of the range what the editor holds
+// (UpdateRangeRows). A range chosen in From and To, or of several rows,
+// leaves the editor as it stands.
 //
 //   EditPortRows({.combos = {{m_portState, kPortColumnState}}});
-//   // Update
-//   UpdateRangeRows({});
+//   // Update, once the page has checked its boxes
+//   UpdateRangeRows();
 //
 // UI thread. A page binds the port list's click and the lists' selection
 // changes to the handlers in its own message map (a page whose To list
 // moves nothing binds only From).
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -71,28 +74,32 @@ class CPortRangePage : public CFeatureApplyPage {
   // To was chosen: From moves to it when it stands after it.
   void OnSelChangeToPort();
 
-  // The port list's row editor: its combos and boxes and the columns they
-  // show, declared once, in the page's constructor.
+  // The port list's row editor: its combos and boxes, the columns they show
+  // and what Update makes of each box, declared once, in the page's
+  // constructor.
   void EditPortRows(EditorControls controls);
   // A click on the port list: the range is set from the selected rows
   // (SelectRangeOfRows); a single row shows its cells in the editor.
   void OnPortListClick(NMHDR* header, LRESULT* result);
-  // Update: every row of the From..To range takes `boxes` (what the page
-  // made of its boxes, checked) and the entry each combo of the editor
-  // shows; a cell without a text leaves its column of the rows as it is.
-  // Returns the rows of the range.
-  std::vector<int> UpdateRangeRows(std::initializer_list<RangeCell> boxes);
-  // The port reader has started a run that fills From and To by
-  // `numbering`: no row counted yet, From and To emptied and no port count
-  // known until the run ends (the page shows nothing of an earlier read
-  // while this one waits for its switch).
+  // Update: every row of the From..To range takes what the editor holds
+  // (RowEditor::UpdatedCells: the page has taken its controls' texts and
+  // checked them); a cell without a text leaves its column of the rows as
+  // it is. Returns the rows of the range.
+  std::vector<int> UpdateRangeRows();
+  // The port reader has started a run of a new reading that fills From and
+  // To by `numbering`: no row counted yet, and From and To emptied (the
+  // page shows nothing of an earlier read while this one waits for its
+  // switch); no port count is known until the run ends (the skeleton has
+  // put it back to 0 as the reading began).
   void BeginPortRead(PortNumbering numbering);
   // A row of the run: appended to the port list with `port` in column 0 (and
   // to From and To for the listing forms). Returns the row, whose other
   // cells the page fills.
   int AddReadPort(const std::string& port);
   // The run has ended: the port count as the numbering says, From and To
-  // filled (kCountRows) and both on their first entry.
+  // filled (kCountRows) and both on their first entry, and in the same step
+  // the editor shows the row they stand on, as a click on it would (put
+  // back, as the reading began, when no row has that port).
   void FinishPortRead();
 
   // Where each cell of the port list comes from; the port reader's rows
@@ -101,8 +108,8 @@ class CPortRangePage : public CFeatureApplyPage {
 
  private:
   // Nothing of an earlier port read stands, whether or not the port reader
-  // can start: the port list, its cells and From and To emptied, no port
-  // count. Every reading begins with it (ForgetSharedRead).
+  // can start: the port list, its cells and From and To emptied. Every
+  // reading begins with it (ForgetSharedRead).
   void ForgetPortRead();
   void ForgetSharedRead() final;
 

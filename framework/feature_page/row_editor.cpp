@@ -1,13 +1,26 @@
 #include "framework/feature_page/row_editor.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "framework/feature_page/choice_cells.h"
+#include "platform/base/decimal_text.h"
 
 namespace framework {
 namespace {
 
-constexpr int kFirstEntry = 0;
+std::optional<std::string> EnteredText(const EditorBox& box) {
+  switch (box.entry) {
+    case BoxEntry::kAsTyped:
+      return box.text;
+    case BoxEntry::kNumber:
+      if (box.text.empty())
+        return std::nullopt;
+      return std::to_string(platform::DecimalPrefixValue(box.text));
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -35,16 +48,18 @@ void RowEditor::ShowRow(int row) {
 
 void RowEditor::Reset() {
   for (const EditorCombo& combo : controls_.combos)
-    combo.combo.SetCurSel(kFirstEntry);
+    ChooseFirstEntry(combo.combo);
   for (const EditorBox& box : controls_.boxes) {
     box.text.clear();
     page_.SetDlgItemText(box.id, box.text);
   }
 }
 
-std::vector<RangeCell> RowEditor::ChosenCells() const {
+std::vector<RangeCell> RowEditor::UpdatedCells() const {
   std::vector<RangeCell> cells;
-  cells.reserve(controls_.combos.size());
+  cells.reserve(controls_.combos.size() + controls_.boxes.size());
+  for (const EditorBox& box : controls_.boxes)
+    cells.push_back({.column = box.column, .text = EnteredText(box)});
   for (const EditorCombo& combo : controls_.combos)
     cells.push_back({.column = combo.column, .text = ChosenEntry(combo.combo)});
   return cells;

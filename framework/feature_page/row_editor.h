@@ -1,31 +1,37 @@
 // The row editor of one of a page's report lists: the controls that show the
 // cells of a row the person clicked and hold what the person sets for Update
 // (or Add), declared once by the page as data, each control with the list
-// column it shows.
+// column it shows. The declaration is the one place a page names them: what
+// the editor shows at a reading's start, of a row, and what Update takes of
+// it all follow from it.
 //
 //   combos: a row's cell shown as an entry of a drop-down list
 //     (ShowCellInChoice: no entry for a value not read or not named); Update
-//     takes the entry each one shows (ChosenCells), and a combo without one
-//     leaves its column of the rows as it is;
+//     takes the entry each one shows, and a combo without one leaves its
+//     column of the rows as it is;
 //   boxes: a row's cell shown as the text of a control (an edit, an IP
 //     address control) whose text the page keeps in a string: the string and
-//     the control are set together.
+//     the control are set together. Update takes the text as its BoxEntry
+//     says.
 //
 //   m_macEditor{*this, m_macCells,
 //               {.combos = {{m_rowAction, kMacColumnAction}},
 //                .boxes = {{kMacEditId, m_strMac, kMacColumnMac}}}};
 //
 // The editor shows a row's values only when the page hands it a row of the
-// current reading (ShowRow). Every reading begins with every editor of the
-// page put back as nothing clicked leaves it (Reset: each combo on its first
-// entry, each box empty), by the skeleton (CFeatureApplyPage), so nothing of
-// an earlier reading's rows stays in it for Update, Add or Apply to take.
+// current reading (ShowRow: a clicked row, or the row a port page's range
+// stands on once its port read has ended). Every reading begins with every
+// editor of the page put back as nothing clicked leaves it (Reset: each
+// combo on its first entry, each box empty), by the skeleton
+// (CFeatureApplyPage), so nothing of an earlier reading's rows stays in it
+// for Update, Add or Apply to take.
 //
 // UI thread. An editor registers with its page as it is made and leaves as
 // it goes; the page, the cells and the controls and strings it names must
 // outlive it (an editor is a member of the page declared after them).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,12 +48,23 @@ struct EditorCombo {
   int column;
 };
 
+// What Update gives the rows of a box's text.
+enum class BoxEntry : std::uint8_t {
+  // The text as it stands, an empty one too (the column is set empty).
+  kAsTyped,
+  // The decimal number the text begins with ("12a" is 12, "abc" 0), which is
+  // what the page's check of the entry read; an empty text sets nothing.
+  kNumber,
+};
+
 // A control of a row editor that shows a column as text: its id, the page's
-// string that holds its text, and the list column it shows.
+// string that holds its text, the list column it shows, and what Update
+// makes of its text.
 struct EditorBox {
   int id;
   std::string& text;
   int column;
+  BoxEntry entry = BoxEntry::kAsTyped;
 };
 
 // What a row editor is made of, as data.
@@ -73,9 +90,11 @@ class RowEditor {
   // As nothing clicked leaves it: each combo on its first entry (none while
   // it has none), each box empty.
   void Reset();
-  // What Update takes of the combos: each one's column and the entry it
-  // shows (nothing without one).
-  [[nodiscard]] std::vector<RangeCell> ChosenCells() const;
+  // What Update takes of the editor: each combo's column and the entry it
+  // shows (nothing without one), each box's column and its text as its
+  // BoxEntry says. The page takes the controls' texts into its strings
+  // first (UpdateData) and checks them.
+  [[nodiscard]] std::vector<RangeCell> UpdatedCells() const;
 
  private:
   CFeatureApplyPage& page_;

@@ -21,7 +21,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <utility>
 
 #include "framework/switch_access/table_readers.h"
@@ -51,7 +51,7 @@ class QueuedReader final : public platform::ui::GroupedReader {
   // (replacing a start that already waits).
   void Start(Job job, int kind = 0) {
     if (slot_.IsReading()) {
-      waiting_ = std::make_unique<Waiting>(Waiting{std::move(job), kind});
+      waiting_ = Waiting{std::move(job), kind};
       return;
     }
     waiting_.reset();
@@ -70,7 +70,7 @@ class QueuedReader final : public platform::ui::GroupedReader {
 
   // True while a job the page still wants runs, or its end is on its way.
   [[nodiscard]] bool IsReading() const override { return slot_.IsReading(); }
-  [[nodiscard]] bool HasWaitingStart() const { return waiting_ != nullptr; }
+  [[nodiscard]] bool HasWaitingStart() const { return waiting_.has_value(); }
   // Drops every job.
   void Supersede() override { Drop(); }
 
@@ -92,8 +92,9 @@ class QueuedReader final : public platform::ui::GroupedReader {
   void LaunchWaiting() {
     if (slot_.IsReading() || !waiting_)
       return;
-    const std::unique_ptr<Waiting> next = std::move(waiting_);
-    Launch(std::move(next->job), next->kind);
+    Waiting next = std::move(*waiting_);
+    waiting_.reset();
+    Launch(std::move(next.job), next.kind);
   }
 
   // The job's end, after its rows, with the slot no longer reading (a
@@ -101,10 +102,8 @@ class QueuedReader final : public platform::ui::GroupedReader {
   void OnDone() { LaunchWaiting(); }
 
   int runningKind_ = 0;  // the kind of the job the slot reads, while it reads
-  // The start that waits, if any. Held by pointer: GCC 12 at -O3 reads the
-  // move of an optional holding a std::function as a read of uninitialised
-  // memory.
-  std::unique_ptr<Waiting> waiting_;
+  // The start that waits, if any.
+  std::optional<Waiting> waiting_;
   platform::ui::ReaderSlot<Job, Row> slot_;  // last: superseded before the rest goes
 };
 

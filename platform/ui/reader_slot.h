@@ -7,7 +7,7 @@
 //   never refused: a run that still runs is superseded by the new one (asked
 //   to stop; nothing more of it reaches the page, not even its end), and the
 //   new run starts at once on a thread of its own, without waiting for the
-//   old thread to end.
+//   old run's reader to return.
 // - context.Post(row) sends a row to the UI thread tagged with its run; the
 //   slot's row handler gets it there, unless the run was superseded by then
 //   (a later Start, or Supersede) or the slot is gone: such rows are dropped.
@@ -23,8 +23,14 @@
 // - Supersede (and the destructor) makes no run current: the running one is
 //   asked to stop (context.StopRequested()) and whatever of it is still on
 //   its way is dropped. Neither waits for a thread: a superseded thread ends
-//   on its own, its Post calls doing nothing from then on. The window thread
-//   never waits for a reader.
+//   on its own, its Post calls doing nothing from then on.
+// - The window thread never waits for a reader to return (for its switch,
+//   a time-out). It does wait, briefly, in Start: every start first joins
+//   the process's reader threads whose reader has already returned
+//   (reader_threads.h), with the registry of threads locked, and so waits
+//   for what those have left (posting their end, their thread-local
+//   clean-up) and for a start, count or join elsewhere that holds the
+//   registry.
 // - A slot made with a ReaderGroup (reader_group.h) is one of the group's
 //   readers until it goes: the page asks the group whether any reads and
 //   supersedes them all.

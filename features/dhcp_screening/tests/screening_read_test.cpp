@@ -63,7 +63,7 @@ TEST_F(ScreeningPageTest, ShowsTheFirstSwitchsPortsFiltersAndGlobals) {
         EXPECT_EQ(run.Text(kFrom), "1");
         EXPECT_EQ(run.Text(kTo), "1");
         EXPECT_EQ(run.ComboEntries(kState), (std::vector<std::string>{"Disabled", "Enabled"}));
-        EXPECT_EQ(run.Text(kState), "Disabled");
+        EXPECT_EQ(run.Text(kState), "Enabled") << "port 1's, where From and To stand";
 
         EXPECT_EQ(run.ListRows(kFilterList), (Rows{{"10.90.90.1", "00A0C9010203", "1-3,5"},
                                                    {"192.168.1.254", "0011223344FF", "1-2"}}));

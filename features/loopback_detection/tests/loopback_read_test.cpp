@@ -47,7 +47,7 @@ TEST_F(LoopbackPageTest, ShowsTheFirstSwitchsPortsAndGlobalSettings) {
     EXPECT_EQ(run.Text(kRecoverTimeEditId), "300");
     EXPECT_EQ(run.Text(kModeId), "VLAN Based");
     EXPECT_TRUE(run.IsEnabled(kModeId));
-    EXPECT_EQ(run.Text(kPortStateId), "Disabled");
+    EXPECT_EQ(run.Text(kPortStateId), "Enabled") << "port 1's, where From and To stand";
     EXPECT_EQ(page.m_strSaveValue, "3");
     EXPECT_EQ(agent_->Find("10.1.0.2")->RequestCount(), 0) << "only the first switch is read";
     for (const int group : {kStatusGroupId, kGlobalGroupId, kPortGroupId}) {

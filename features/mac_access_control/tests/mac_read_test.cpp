@@ -51,7 +51,7 @@ TEST_F(MacPageTest, ShowsWhatTheFirstSwitchHolds) {
     EXPECT_EQ(run.Text(kVlanNameComboId), "default");
     EXPECT_EQ(run.ComboEntries(kPortStateComboId),
               (std::vector<std::string>{"Disabled", "Enabled"}));
-    EXPECT_EQ(run.Text(kPortStateComboId), "Disabled");
+    EXPECT_EQ(run.Text(kPortStateComboId), "Enabled") << "port 1's, where From and To stand";
     EXPECT_EQ(run.ComboEntries(kRowActionComboId), (std::vector<std::string>{"Create", "Delete"}));
     EXPECT_EQ(run.Text(kRowActionComboId), "Create");
     EXPECT_EQ(agent_->Find("10.1.0.2")->RequestCount(), 0) << "only the first switch is read";

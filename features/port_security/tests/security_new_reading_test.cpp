@@ -1,12 +1,14 @@
 // A new reading keeps nothing of the one before: the person clicks row 3 of
 // the first switch (Disabled, 10, DeleteOnTimeout), then clicks the other
 // switch in the status list, the same one again, or goes Back and Next.
-// The editor is put back (first entries, the maximum learning emptied), so
-// Update with no edit is refused and Apply writes the switch shown as it
-// was read. Before, the new reading put From and To on port 1 while the
+// Once the new reading has ended, the editor shows port 1 of the switch
+// shown, where From and To stand, as a click on that row does; so Update
+// with no edit leaves port 1 as read, and Apply writes the switch shown as
+// it was read. Before, the new reading put From and To on port 1 while the
 // editor kept row 3, and Update then Apply wrote it to port 1 of both
-// switches, "Succeed". Checked by each switch's SET log and by reading both
-// again.
+// switches, "Succeed"; later a reading put the editor back (first entries,
+// the maximum learning emptied), and Update was refused. Checked by each
+// switch's SET log and by reading both again.
 #include <string>
 #include <vector>
 
@@ -57,19 +59,14 @@ const EditedPage kEdited = {
         [](const ModalDriver& run) {
           return std::vector<std::string>{run.Text(kAdmin), run.Text(kEdit), run.Text(kLock)};
         },
-    .untouched = {"Disabled", "", "DeleteOnReset"},
+    .untouched = {"Disabled", "1", "DeleteOnReset"},
+    .untouchedOther = {"Enabled", "5", "Permanent"},
 };
 
 const NewReadingRow kNewReadings[] = {
-    {NewReading::kOtherSwitchClicked,
-     {kMaxLearningError},
-     WrittenAsRead(kSecond),
-     WrittenAsRead(kSecond)},
-    {NewReading::kSameSwitchClicked,
-     {kMaxLearningError},
-     WrittenAsRead(kFirst),
-     WrittenAsRead(kFirst)},
-    {NewReading::kBackAndNext, {kMaxLearningError}, WrittenAsRead(kFirst), WrittenAsRead(kFirst)},
+    {NewReading::kOtherSwitchClicked, {}, WrittenAsRead(kSecond), WrittenAsRead(kSecond)},
+    {NewReading::kSameSwitchClicked, {}, WrittenAsRead(kFirst), WrittenAsRead(kFirst)},
+    {NewReading::kBackAndNext, {}, WrittenAsRead(kFirst), WrittenAsRead(kFirst)},
 };
 
 FEATURE_PAGE_NEW_READING_CASES(SecurityNewReading, SecurityPageTest, kEdited, kNewReadings);

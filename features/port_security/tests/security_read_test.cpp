@@ -59,11 +59,12 @@ TEST_F(SecurityPageTest, ShowsTheFirstSwitchsTablesAndReadsNoOther) {
         EXPECT_EQ(run.Text(kFrom), "1");
         EXPECT_EQ(run.Text(kTo), "1");
         EXPECT_EQ(run.ComboEntries(kAdmin), (std::vector<std::string>{"Disabled", "Enabled"}));
-        EXPECT_EQ(run.Text(kAdmin), "Disabled");
         EXPECT_EQ(run.ComboEntries(kLock),
                   (std::vector<std::string>{"DeleteOnReset", "DeleteOnTimeout", "Permanent"}));
-        EXPECT_EQ(run.Text(kLock), "DeleteOnReset");
-        EXPECT_EQ(run.Text(kEdit), "");
+        // The editor shows port 1, where From and To stand.
+        EXPECT_EQ(run.Text(kAdmin), "Enabled");
+        EXPECT_EQ(run.Text(kLock), "Permanent");
+        EXPECT_EQ(run.Text(kEdit), "5");
         EXPECT_EQ(run.Text(kLabel), "Max Learning Address (0-64)");
         for (const int group : {kTrapLogGroupId, kSettingGroupId, kStatusGroupId}) {
           LOGFONT font;
@@ -142,7 +143,8 @@ TEST_F(SecurityPageTest, EachActivationReadsAgainAndAModelWithoutOidsLeavesNothi
     EXPECT_EQ(run.ListRows(kStatusList), (Rows{{"10.1.0.3", "KVN4520", ""}}));
     EXPECT_EQ(run.ListRows(kBindingList), (Rows{{"2", "4"}}));
     EXPECT_EQ(run.Check(kDisabled), BST_CHECKED);
-    EXPECT_EQ(run.Text(kEdit), "") << "each activation empties the entry";
+    EXPECT_EQ(run.Text(kEdit), "1")
+        << "the entry shows port 1 of the switch now read, nothing typed for the earlier one";
     EXPECT_EQ(run.Text(kAdmin), "Disabled");
 
     choice_ = {Record("10.1.0.2", "KVN-4420")};
@@ -152,6 +154,7 @@ TEST_F(SecurityPageTest, EachActivationReadsAgainAndAModelWithoutOidsLeavesNothi
     EXPECT_TRUE(run.ListRows(kPortList).empty());
     EXPECT_TRUE(run.ListRows(kBindingList).empty());
     EXPECT_TRUE(run.ComboEntries(kFrom).empty());
+    EXPECT_EQ(run.Text(kEdit), "") << "no row: the entry is emptied";
     EXPECT_EQ(page.m_nPortCount, 0);
     EXPECT_EQ(page.m_pModel, nullptr);
     EXPECT_EQ(run.Text(kLabel), "Max Learning Address (0-16)") << "the label keeps its text";

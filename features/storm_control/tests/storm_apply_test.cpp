@@ -179,7 +179,7 @@ TEST_F(StormPageTest, AnUnknownTypeKeepsTheSwitchsFlags) {
   const auto& target = AddSwitch("10.2.0.1", "KRT4220", ports);
   Run({Record("10.2.0.1", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 2, 2));
-    EXPECT_EQ(run.ListRows(kPortList)[1][kPortColumnType], "");
+    EXPECT_EQ(run.ListRows(kPortList)[1][kPortColumnType], "Other");
     ASSERT_TRUE(run.ClickButton(kApply));
     EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
   });

@@ -162,8 +162,9 @@ FEATURE_PAGE_HOSTILE_CASES(StormPageTest, kHostilePage, kHostileCases);
 
 // The page's own cases: a switch that keeps its trap setting from the page,
 // and one that holds values the page has no name for. What it cannot name
-// it shows as no value of its own ("Other" for an action, no type, no trap
-// entry) and never writes back.
+// it shows as no value of its own ("Other" for a type or an action, no
+// trap entry) and never writes back. Before, flags that named no type were
+// listed with an empty type.
 
 const OwnHostileCase kOwnCases[] = {
     // Before, a trap setting not read went out as "Both" (4) over 3.
@@ -188,7 +189,7 @@ const OwnHostileCase kOwnCases[] = {
               PortWritesWithout(3, {kBroadcastColumn, kMulticastColumn, kUnknownUnicastColumn}),
               kSave}),
       {},
-      Shown{kRow1, "2|Broadcast|Other|1000|0|5|no", "3||Drop|1000|0|5|no", "trap: "}}},
+      Shown{kRow1, "2|Broadcast|Other|1000|0|5|no", "3|Other|Drop|1000|0|5|no", "trap: "}}},
 };
 
 FEATURE_PAGE_OWN_HOSTILE_CASES(StormPageTest, kOwnCases);

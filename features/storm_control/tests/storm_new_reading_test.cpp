@@ -1,16 +1,18 @@
 // A new reading keeps nothing of the one before: the person clicks row 3 of
 // the first switch (Broadcast+Multicast, Shutdown, 2000, 10, 20), then
 // clicks the other switch in the status list, the same one again, or goes
-// Back and Next. The editor is put back (None, Drop, the three entries
-// emptied), so Update with no edit is refused and Apply writes the switch
-// shown as it was read. Before, a click in the status list left row 3 in
-// the editor while From and To stood on port 1, and Update then Apply wrote
-// it to port 1 of both switches, "Succeed". Checked by each switch's SET
-// log and by reading both again.
+// Back and Next. Once the new reading has ended, the editor shows port 1 of
+// the switch shown (Broadcast, Drop, 1000, 0, 5), where From and To stand,
+// as a click on that row does; so Update with no edit leaves port 1 as
+// read, and Apply writes the switch shown as it was read. Before, a click
+// in the status list left row 3 in the editor while From and To stood on
+// port 1, and Update then Apply wrote it to port 1 of both switches,
+// "Succeed"; later a reading put the editor back (None, Drop, the entries
+// emptied), and Update was refused. Checked by each switch's SET log and by
+// reading both again.
 #include <string>
 #include <vector>
 
-#include "features/storm_control/storm_entries.h"
 #include "features/storm_control/tests/storm_page_fixture.h"
 
 namespace ondrel::testing_page {
@@ -66,16 +68,16 @@ const EditedPage kEdited = {
           return std::vector<std::string>{run.Text(kType), run.Text(kAction), run.Text(kThreshold),
                                           run.Text(kCountDown), run.Text(kInterval)};
         },
-    .untouched = {"None", "Drop", "", "", ""},
+    .untouched = {"Broadcast", "Drop", "1000", "0", "5"},
 };
 
 const Sent kFirstAsRead = WrittenAsRead(FirstPorts(), kTrapOccurred);
 const Sent kSecondAsRead = WrittenAsRead(UsualPorts(3), kTrapCleared);
 
 const NewReadingRow kNewReadings[] = {
-    {NewReading::kOtherSwitchClicked, {kThresholdRangeError}, kSecondAsRead, kSecondAsRead},
-    {NewReading::kSameSwitchClicked, {kThresholdRangeError}, kFirstAsRead, kFirstAsRead},
-    {NewReading::kBackAndNext, {kThresholdRangeError}, kFirstAsRead, kFirstAsRead},
+    {NewReading::kOtherSwitchClicked, {}, kSecondAsRead, kSecondAsRead},
+    {NewReading::kSameSwitchClicked, {}, kFirstAsRead, kFirstAsRead},
+    {NewReading::kBackAndNext, {}, kFirstAsRead, kFirstAsRead},
 };
 
 FEATURE_PAGE_NEW_READING_CASES(StormNewReading, StormPageTest, kEdited, kNewReadings);

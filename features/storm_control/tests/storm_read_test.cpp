@@ -69,10 +69,12 @@ TEST_F(StormPageTest, ShowsTheFirstSwitchsPortsAndTrapSetting) {
               (std::vector<std::string>{"None", "StormOccurred", "StormCleared", "Both"}));
     EXPECT_EQ(run.Text(kFrom), "1");
     EXPECT_EQ(run.Text(kTo), "1");
+    // The editor shows port 1, where From and To stand.
     EXPECT_EQ(run.Text(kAction), "Drop");
-    EXPECT_EQ(run.Text(kType), "None");
-    for (const int edit : {kCountDown, kInterval, kThreshold})
-      EXPECT_EQ(run.Text(edit), "") << edit;
+    EXPECT_EQ(run.Text(kType), "Broadcast");
+    EXPECT_EQ(run.Text(kThreshold), "1000");
+    EXPECT_EQ(run.Text(kCountDown), "0");
+    EXPECT_EQ(run.Text(kInterval), "5");
     EXPECT_EQ(run.Text(kThresholdLabel), "Threshold (512-1024000)");
     EXPECT_EQ(agent_->Find("10.1.0.2")->RequestCount(), 0) << "only the first switch is read";
     for (const int group : {kTrafficGroupId, kTrapGroupId, kStatusGroupId}) {
@@ -233,7 +235,8 @@ TEST_F(StormPageTest, EachActivationReadsAgainAndAModelWithoutOidsLeavesNothingB
     ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(WaitForRead(run, page, 2, 2, "None"));
     EXPECT_EQ(run.ListRows(kStatusList), (Rows{{"10.1.0.3", "KRT4110", ""}}));
-    EXPECT_EQ(run.Text(kThreshold), "") << "the entries are reset on activation";
+    EXPECT_EQ(run.Text(kThreshold), "1000")
+        << "the entries show port 1 of the switch now read, nothing typed for the earlier one";
     EXPECT_EQ(run.Text(kThresholdLabel), "Threshold (64-1000000)");
 
     choice_ = {Record("10.1.0.2", "KVN-4410")};
@@ -242,6 +245,8 @@ TEST_F(StormPageTest, EachActivationReadsAgainAndAModelWithoutOidsLeavesNothingB
     run.Pump();
     EXPECT_TRUE(run.ListRows(kPortList).empty());
     EXPECT_TRUE(run.ComboEntries(kFrom).empty());
+    EXPECT_EQ(run.Text(kThreshold), "") << "no row: the entries are reset";
+    EXPECT_EQ(run.Text(kType), "None");
     EXPECT_EQ(page.m_nPortCount, 0);
     EXPECT_EQ(page.m_pModel, nullptr);
     EXPECT_EQ(run.Text(kThresholdLabel), "Threshold (64-1000000)") << "the label keeps its text";

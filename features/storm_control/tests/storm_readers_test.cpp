@@ -80,11 +80,12 @@ TEST(StormRows, ShowTheSwitchsValues) {
        {{"7", "Multicast+Unknown unicast", "Shutdown", "9", "0", "5", "no"}, "rrrrrr"}},
       {{"8", "2", "2", "2", "1", "9", "0", "5", "2"},
        {{"8", "Broadcast+Multicast+Unknown unicast", "Shutdown", "9", "0", "5", "no"}, "rrrrrr"}},
-      // Flags that name no type: the type stays empty rather than guessed.
+      // Flags that name no type show "Other", as an action does: no type of
+      // the page's, never guessed.
       {{"9", "3", "1", "1", "2", "9", "0", "5", "2"},
-       {{"9", "", "Drop", "9", "0", "5", "no"}, "rurrrr"}},
+       {{"9", "Other", "Drop", "9", "0", "5", "no"}, "rurrrr"}},
       {{"10", "2", "0", "1", "2", "9", "0", "5", "2"},
-       {{"10", "", "Drop", "9", "0", "5", "no"}, "rurrrr"}},
+       {{"10", "Other", "Drop", "9", "0", "5", "no"}, "rurrrr"}},
       // Without the shutdown-forever column (KRT4110) its cell stays empty.
       {{"11", "2", "1", "1", "2", "9", "0", "5"},
        {{"11", "Broadcast", "Drop", "9", "0", "5", ""}, "rrrrrr"}},

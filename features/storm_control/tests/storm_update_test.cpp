@@ -159,8 +159,8 @@ TEST_F(StormEntryTest, ClickingOneRowShowsItsSettings) {
 }
 
 // A clicked row shows in the type and action combos only what its cells
-// name: no entry for flags or an action the page cannot name (listed as
-// "Other") or did not read, none of the row clicked before either (also
+// name: no entry for flags or an action the page cannot name (each listed
+// as "Other") or did not read, none of the row clicked before either (also
 // after a keyboard move).
 // Update leaves a column alone whose control shows no entry (a combo
 // without one, an entry left empty), and Apply writes only what was read or
@@ -199,7 +199,7 @@ TEST_F(StormPageTest, AClickedRowShowsOnlyWhatItsCellsNameAndUpdateSetsOnlyWhatI
     ASSERT_TRUE(run.ClickButton(kUpdate));
     EXPECT_TRUE(ui_.MessageTexts().empty());
     EXPECT_EQ(run.ListRows(kPortList)[2],
-              (std::vector<std::string>{"3", "", "Other", "900", "0", "5", "no"}));
+              (std::vector<std::string>{"3", "Other", "Other", "900", "0", "5", "no"}));
     EXPECT_EQ(run.ListRows(kPortList)[3],
               (std::vector<std::string>{"4", "", "", "850", "", "5", "no"}));
     ASSERT_TRUE(run.ClickButton(kApply));
@@ -226,7 +226,7 @@ TEST_F(StormPageTest, AClickedRowShowsOnlyWhatItsCellsNameAndUpdateSetsOnlyWhatI
   Run({Record("10.3.0.9", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 4, 4));
     EXPECT_EQ(run.ListRows(kPortList)[2],
-              (std::vector<std::string>{"3", "", "Other", "900", "0", "5", "no"}));
+              (std::vector<std::string>{"3", "Other", "Other", "900", "0", "5", "no"}));
     EXPECT_EQ(run.ListRows(kPortList)[3],
               (std::vector<std::string>{"4", "", "", "850", "", "5", "no"}));
   });

@@ -1,20 +1,20 @@
 // A new reading keeps nothing of the one before: the person clicks row 3 of
-// the first switch (forwarding to 1-8) and presses ALL, then clicks the
+// the first switch (forwarding to port 1) and presses ALL, then clicks the
 // other switch in the status list, the same one again, or goes Back and
-// Next. The entry is emptied and ALL offered again, so Update with no edit
-// gives port 1, of the switch shown, the empty entry and nothing of the
-// earlier reading; Apply writes that and the other rows as read. Before, a
-// click in the status list kept the entry while From and To stood on port
-// 1, and Update then Apply wrote it to port 1 of both switches, "Succeed";
-// the 32-byte form (KVN4520) put the last row's forwarding ports into the
-// entry after every read. Both forms; checked by each switch's SET log and
-// by reading both again.
+// Next. Once the new reading has ended, ALL is offered again and the entry
+// shows the forwarding ports of port 1 of the switch shown (2-3), where From
+// and To stand, as a click on that row does; so Update with no edit leaves
+// port 1 as read, and Apply writes every row of the switch shown as read.
+// Before, a click in the status list kept the entry while From and To stood
+// on port 1, and Update then Apply wrote it to port 1 of both switches,
+// "Succeed"; later a reading emptied the entry, and Update wrote "no port"
+// to port 1. Both forms (the 32-byte one, KVN4520, put the last row's
+// forwarding ports into the entry after every read); checked by each
+// switch's SET log and by reading both again.
 #include <string>
 #include <vector>
 
 #include "features/traffic_segmentation/tests/traffic_page_fixture.h"
-#include "framework/conversions/hex_bytes.h"
-#include "framework/feature_page/model_table.h"
 
 namespace mervel::testing_page {
 namespace {
@@ -22,32 +22,12 @@ namespace {
 using namespace framework::testing_page;
 using Sent = std::vector<ReceivedBinding>;
 
-// A bitmap of `width` bytes holding ports 1 to `last`.
-std::string PortsUpTo(int last, std::size_t width) {
-  return FullTable(last, width).front().bitmap;
-}
-
-// Three source ports forwarding to 1-28, but for port 3 of the first switch,
-// which forwards to 1-8.
+// Three source ports: port 1 forwards to 2-3, port 2 to 1-3, and port 3 to
+// 1-3, but for the first switch, where it forwards to port 1 alone.
 std::vector<TableRow> TableOf(std::size_t width, bool first) {
-  std::vector<TableRow> rows = {
-      {1, PortsUpTo(28, width)}, {2, PortsUpTo(28, width)}, {3, PortsUpTo(first ? 8 : 28, width)}};
-  return rows;
-}
-
-// What Apply writes once Update gave port 1 the empty entry: each row of
-// the switch shown (`first` or not) in the width read, then the save.
-Sent Written(const std::string& model, std::size_t width, bool first) {
-  const TrafficModel& row = *framework::FindModelRow(TrafficModels(), model);
-  Sent sent;
-  for (TableRow table : TableOf(width, first)) {
-    if (table.port == 1)
-      table.bitmap = std::string(width, '\0');
-    sent.emplace_back(std::string(row.forwardingPortsColumn) + "." + std::to_string(table.port),
-                      framework::BytesToHex(table.bitmap));
-  }
-  sent.emplace_back(std::string(row.save.oid), std::string(row.save.value));
-  return sent;
+  return {{1, PortMap({2, 3}, width)},
+          {2, PortMap({1, 2, 3}, width)},
+          {3, first ? PortMap({1}, width) : PortMap({1, 2, 3}, width)}};
 }
 
 EditedPage EditedOn(const std::string& model, std::size_t width) {
@@ -64,20 +44,23 @@ EditedPage EditedOn(const std::string& model, std::size_t width) {
       .edit =
           [](ModalDriver& run) {
             ASSERT_TRUE(run.ClickListCell(kPortList, 2, 1));
+            ASSERT_EQ(run.Text(kEdit), "1");
             ASSERT_TRUE(run.ClickButton(kAll));
+            ASSERT_EQ(run.Text(kEdit), "1-3");
           },
       .afterRead = [](ModalDriver& run) { ASSERT_TRUE(run.ClickButton(kUpdate)); },
       .editors =
           [](const ModalDriver& run) {
             return std::vector<std::string>{run.Text(kEdit), run.Text(kAll)};
           },
-      .untouched = {"", "ALL"},
+      .untouched = {"2-3", "ALL"},
   };
 }
 
+// Update with no edit changes nothing: Apply writes the switch shown as read.
 std::vector<NewReadingRow> NewReadings(const std::string& model, std::size_t width) {
-  const Sent first = Written(model, width, true);
-  const Sent second = Written(model, width, false);
+  const Sent first = Writes(model, TableOf(width, true));
+  const Sent second = Writes(model, TableOf(width, false));
   return {{NewReading::kOtherSwitchClicked, {}, second, second},
           {NewReading::kSameSwitchClicked, {}, first, first},
           {NewReading::kBackAndNext, {}, first, first}};

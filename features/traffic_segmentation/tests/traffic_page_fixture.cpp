@@ -1,5 +1,6 @@
 #include "features/traffic_segmentation/tests/traffic_page_fixture.h"
 
+#include "framework/conversions/hex_bytes.h"
 #include "framework/feature_page/model_table.h"
 
 namespace mervel::testing_page {
@@ -25,6 +26,25 @@ std::vector<TableRow> FullTable(int ports, std::size_t width) {
   for (int port = 1; port <= ports; ++port)
     rows.push_back({port, all});
   return rows;
+}
+
+std::string PortMap(std::initializer_list<int> ports, std::size_t width) {
+  std::string map(width, '\0');
+  for (const int port : ports)
+    map[static_cast<std::size_t>(port - 1) / 8] |= static_cast<char>(0x80 >> ((port - 1) % 8));
+  return map;
+}
+
+std::vector<framework::testing_page::ReceivedBinding> Writes(const std::string& deviceType,
+                                                             const std::vector<TableRow>& rows) {
+  const TrafficModel& model = *framework::FindModelRow(TrafficModels(), deviceType);
+  std::vector<framework::testing_page::ReceivedBinding> sent;
+  for (const TableRow& row : rows) {
+    sent.emplace_back(std::string(model.forwardingPortsColumn) + "." + std::to_string(row.port),
+                      framework::BytesToHex(row.bitmap));
+  }
+  sent.emplace_back(std::string(model.save.oid), std::string(model.save.value));
+  return sent;
 }
 
 std::vector<std::vector<std::string>> PortRows(const ModalDriver& run) {

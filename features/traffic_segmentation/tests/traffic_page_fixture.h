@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ struct TableRow {
 
 // Rows 1..ports, each forwarding to every port, as `width` bytes.
 std::vector<TableRow> FullTable(int ports, std::size_t width);
+// A bitmap of `width` bytes holding `ports`.
+std::string PortMap(std::initializer_list<int> ports, std::size_t width);
+// What a switch of `deviceType` is sent when Apply writes `rows` as they
+// stand, in their bytes: each row's bitmap, then the save request.
+std::vector<framework::testing_page::ReceivedBinding> Writes(const std::string& deviceType,
+                                                             const std::vector<TableRow>& rows);
 // Puts `rows` into `target`'s segmentation table (the columns of
 // `deviceType`'s model), with the model's save object; nothing for a model
 // without OIDs.

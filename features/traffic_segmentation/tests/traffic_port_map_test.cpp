@@ -63,7 +63,7 @@ TEST_F(TrafficPageTest, APortTheBitmapsCannotHoldIsRefusedWhereItIsEntered) {
 
     ASSERT_TRUE(run.ClickButton(kAll));
     EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{refused});
-    EXPECT_EQ(run.Text(kEdit), "");
+    EXPECT_EQ(run.Text(kEdit), "1-32") << "port 1's ports, as the reading showed them";
     EXPECT_EQ(run.Text(kAll), "ALL");
     EXPECT_FALSE(page.m_bAllPorts);
 

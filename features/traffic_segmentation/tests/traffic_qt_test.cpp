@@ -71,6 +71,14 @@ void ClickCheckBox(QTableView* table, int row) {
                     QPoint(cell.left() + 6, cell.center().y()));
 }
 
+// The person types `text` over what the port entry shows (once the table is
+// read, the forwarding ports of source port 1): Ctrl+A selects it all, the
+// keys replace it.
+void TypeOver(QLineEdit* entry, const char* text) {
+  QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(entry, text);
+}
+
 // The shared end-to-end fixture, with the Qt front end over its scripted one
 // for the test's life.
 class TrafficQtTest : public testing_wizard_runs::PlugInOnSwitchesTest {
@@ -111,7 +119,7 @@ TEST_F(TrafficQtTest, ClickingThroughTheWizardWritesBothSwitchesAsTheScriptedRun
     QTest::keyClicks(to, "6");
     EXPECT_EQ(from->currentText(), "3");
     EXPECT_EQ(to->currentText(), "6");
-    QTest::keyClicks(FindControl<QLineEdit>(kPortEditId), "1-4,28");
+    TypeOver(FindControl<QLineEdit>(kPortEditId), "1-4,28");
     QTest::mouseClick(FindControl<QPushButton>(framework::kUpdateButtonId), Qt::LeftButton);
     QTest::mouseClick(FindControl<QPushButton>(framework::kApplyButtonId), Qt::LeftButton);
     status = TableRows(FindControl<QTableView>(kStatusListId));
@@ -165,7 +173,7 @@ TEST_F(TrafficQtTest, TheKeyboardAloneRunsTheWizard) {
         ProcessUntil([&] { return portList->model()->rowCount() == 28 && from->count() == 28; }));
     EXPECT_EQ(TableRows(FindControl<QTableView>(kStatusListId)).size(), 2u);
     auto* entry = FindControl<QLineEdit>(kPortEditId);
-    QTest::keyClicks(entry, "1-4");
+    TypeOver(entry, "1-4");
     auto* update = FindControl<QPushButton>(framework::kUpdateButtonId);
     update->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(update->isDefault()) << "the focused push button";
@@ -226,7 +234,7 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
     auto* from = FindControl<QComboBox>(kFromPortId);
     ASSERT_TRUE(
         ProcessUntil([&] { return portList->model()->rowCount() == 28 && from->count() == 28; }));
-    QTest::keyClicks(FindControl<QLineEdit>(kPortEditId), "25-28");
+    TypeOver(FindControl<QLineEdit>(kPortEditId), "25-28");
 
     QTest::mouseClick(FindControl<QPushButton>(ID_WIZBACK), Qt::LeftButton);
     ClickCheckBox(devices, 0);

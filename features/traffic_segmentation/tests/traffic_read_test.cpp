@@ -72,7 +72,9 @@ TEST_F(TrafficPageTest, The32ByteReaderCountsPortsByTheLastSourcePort) {
   Run({Record("10.1.0.1", "KVN4520")}, [&](ModalDriver& run, CTrafficApply& page) {
     ASSERT_TRUE(WaitForRead(run, page, 28, 28));
     EXPECT_EQ(PortRows(run)[0], (std::vector<std::string>{"1", "1-28"}));
-    EXPECT_EQ(run.Text(kEdit), "") << "a reading leaves the entry empty, as a visit does";
+    EXPECT_EQ(run.Text(kEdit), "1-28")
+        << "the entry shows port 1's forwarding ports, where From and To stand, not the last "
+           "row's";
     EXPECT_EQ(run.ComboEntries(kFrom), Numbers(1, 28));
     EXPECT_EQ(run.ComboEntries(kTo), Numbers(1, 28));
     EXPECT_EQ(run.Text(kFrom), "1");
@@ -154,8 +156,8 @@ TEST_F(TrafficPageTest, EachActivationReadsAgainAndAModelWithoutOidsLeavesNothin
 
 // While the second visit's read waits for its switch, nothing of the first
 // switch stands (no rows, no port numbers, no port count, nor the ports
-// typed for it in the entry); when it comes, no message. The page then
-// works on the new switch.
+// typed for it in the entry); when it comes, no message, and the entry
+// shows the new switch's port 1. The page then works on the new switch.
 TEST_F(TrafficPageTest, AWaitingReadShowsNothingOfTheEarlierSwitch) {
   AddSwitch("10.1.0.1", "KRT4310", FullTable(28, 4));
   AddSwitch("10.1.0.2", "KRT4310", FullTable(1, 4));
@@ -178,7 +180,7 @@ TEST_F(TrafficPageTest, AWaitingReadShowsNothingOfTheEarlierSwitch) {
 
     gate->Open();
     ASSERT_TRUE(WaitForRead(run, page, 1, 1));
-    EXPECT_EQ(run.Text(kEdit), "");
+    EXPECT_EQ(run.Text(kEdit), "1") << "port 1's forwarding ports, of the switch now read";
     EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{});
 
     ASSERT_TRUE(run.TypeText(kEdit, "1"));

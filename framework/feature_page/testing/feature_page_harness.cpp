@@ -253,6 +253,16 @@ const char* NameOf(NewReading start) {
   return "";
 }
 
+const char* NameOf(UntouchedEditorStep step) {
+  switch (step) {
+    case UntouchedEditorStep::kUpdate:
+      return "update";
+    case UntouchedEditorStep::kUpdateLaterRange:
+      return "update of a later range";
+  }
+  return "";
+}
+
 CDeviceRecord ClickedRecord(const CDeviceRecord& record) {
   CDeviceRecord clicked = record;
   clicked.m_strIP = kClickedAddress;

@@ -23,6 +23,7 @@
 #include "framework/device_page/device_record.h"
 #include "framework/device_page/wizard_context.h"
 #include "framework/feature_page/feature_apply_page.h"
+#include "framework/feature_page/port_range_page.h"
 #include "framework/feature_page/testing/hostile_switch.h"
 #include "framework/wizard/traffic_wizard.h"
 #include "platform/snmp/testing/memory_agent.h"
@@ -178,8 +179,10 @@ inline void PrintTo(NewReading start, std::ostream* out) {
 // holds, what the person does once a reading has ended (on the first one:
 // `edit`, a row clicked and so on; on the new one: `afterRead`, such as
 // Update with the editors as they stand), and what the page's row editors
-// show (their controls' texts): `untouched` once a reading has ended and
-// nothing was clicked.
+// show (their controls' texts) once a reading has ended and nothing was
+// clicked: `untouched` for the first switch, `untouchedOther` for the
+// second (none: as the first). A port list's editor shows the first row of
+// the switch read then.
 struct EditedPage {
   CDeviceRecord record;
   std::function<void(platform::snmp::MemorySwitch&)> fill;
@@ -188,6 +191,7 @@ struct EditedPage {
   std::function<void(ModalDriver&)> afterRead;
   std::function<std::vector<std::string>(const ModalDriver&)> editors;
   std::vector<std::string> untouched;
+  std::vector<std::string> untouchedOther = {};
 };
 
 // One way of beginning the new reading, and what follows: the messages of
@@ -199,6 +203,41 @@ struct NewReadingRow {
   std::vector<ReceivedBinding> otherSets;  // the second
 
   friend void PrintTo(const NewReadingRow& row, std::ostream* out) { *out << NameOf(row.start); }
+};
+
+// What the person does once a reading of a page with a port range has
+// ended, its row editor untouched (FeaturePageTest::RunShownRowCase).
+enum class UntouchedEditorStep {
+  kUpdate,            // Update at once: From and To stand on the first port
+  kUpdateLaterRange,  // From and To moved to the second and third ports, then Update
+};
+[[nodiscard]] const char* NameOf(UntouchedEditorStep step);
+inline void PrintTo(UntouchedEditorStep step, std::ostream* out) {
+  *out << NameOf(step);
+}
+
+// A page with a port range whose row editor, once a reading has ended,
+// shows the row From and To stand on (RunShownRowCase): the first chosen
+// switch (its address and model; the second is ClickedRecord of it), what
+// each one holds (the first one's first row holds values the editor shows
+// nowhere else: none of its first entries, no empty box), what the page's
+// row editor shows (its controls' texts), and `firstRow`: what it shows of
+// the first switch's first row.
+struct ShownRowPage {
+  CDeviceRecord record;
+  std::function<void(platform::snmp::MemorySwitch&)> fill;
+  std::function<void(platform::snmp::MemorySwitch&)> fillOther;
+  std::function<std::vector<std::string>(const ModalDriver&)> editors;
+  std::vector<std::string> firstRow;
+};
+
+// One step, and the SET bindings that reached each chosen switch after it
+// and Apply.
+struct ShownRowRow {
+  UntouchedEditorStep step;
+  std::vector<ReceivedBinding> sets;
+
+  friend void PrintTo(const ShownRowRow& row, std::ostream* out) { *out << NameOf(row.step); }
 };
 
 // What the hostile cases need of a page besides its shape: the switch it
@@ -297,8 +336,10 @@ class FeaturePageTest : public FeaturePageHarness {
   // - both switches are read over SNMP first, object by object;
   // - the page reads the first switch, and the editors show `untouched`;
   //   the person edits, and begins a new reading as `row.start` says; once
-  //   it has ended, the editors show `untouched` again: nothing of the
-  //   earlier reading stays for Update or Apply to take; the person goes on
+  //   it has ended, the editors show what a reading of the switch now shown
+  //   leaves in them (`untouched`, or `untouchedOther` for the other
+  //   switch): nothing of the earlier reading stays for Update or Apply to
+  //   take; the person goes on
   //   (`afterRead`) and presses Apply: both switches "Succeed";
   // - the messages shown and the SET bindings that reached each switch are
   //   the row's;
@@ -319,7 +360,9 @@ class FeaturePageTest : public FeaturePageHarness {
       page.edit(run);
       BeginNewReading(run, row.start, chosen);
       ASSERT_TRUE(WaitForReaders(run, p));
-      EXPECT_EQ(page.editors(run), page.untouched)
+      const bool other =
+          row.start == NewReading::kOtherSwitchClicked && !page.untouchedOther.empty();
+      EXPECT_EQ(page.editors(run), other ? page.untouchedOther : page.untouched)
           << "nothing of the earlier reading stays in the editors";
       page.afterRead(run);
       ASSERT_TRUE(run.ClickButton(kApplyButtonId));
@@ -328,6 +371,53 @@ class FeaturePageTest : public FeaturePageHarness {
     EXPECT_EQ(ui_.MessageTexts(), row.messages);
     EXPECT_EQ(Sets(first), row.sets) << "what the first switch was sent";
     EXPECT_EQ(Sets(second), row.otherSets) << "what the second switch was sent";
+    EXPECT_EQ(ReadSwitchValues(*agent_, chosen[0]), HeldAfterSets(firstHeld, first))
+        << "read again, the first switch holds what it held and was sent";
+    EXPECT_EQ(ReadSwitchValues(*agent_, chosen[1]), HeldAfterSets(secondHeld, second))
+        << "read again, the second switch holds what it held and was sent";
+    ExpectNoUiErrors();
+  }
+
+  // The row editor once a reading has ended, before the person touches it
+  // (ShownRowPage), on two honest switches:
+  // - both switches are read over SNMP first, object by object;
+  // - the page reads the first switch; its editor shows the first row, the
+  //   one From and To stand on, as a click on it would (`firstRow`);
+  // - the person does `row.step` and presses Apply: both switches
+  //   "Succeed", no message; the SET bindings that reached each switch are
+  //   the row's: Update with no edit changed nothing, and a range chosen
+  //   afterwards took the first row's values;
+  // - read again, each switch holds what it held, with what it was sent
+  //   (HeldAfterSets).
+  void RunShownRowCase(const ShownRowPage& page, const ShownRowRow& row) {
+    const std::vector<CDeviceRecord> chosen = {page.record, ClickedRecord(page.record)};
+    auto& first = agent_->AddSwitch(chosen[0].m_strIP);
+    auto& second = agent_->AddSwitch(chosen[1].m_strIP);
+    page.fill(first);
+    page.fillOther(second);
+    const SwitchValues firstHeld = ReadSwitchValues(*agent_, chosen[0]);
+    const SwitchValues secondHeld = ReadSwitchValues(*agent_, chosen[1]);
+
+    Run(chosen, [&](ModalDriver& run, Page& p) {
+      ASSERT_TRUE(WaitForReaders(run, p));
+      EXPECT_EQ(page.editors(run), page.firstRow)
+          << "the editor shows the first row, where From and To stand";
+      const std::vector<std::string> ports = run.ComboEntries(kFromPortId);
+      ASSERT_GE(ports.size(), 3u);
+      EXPECT_EQ(run.Text(kFromPortId), ports[0]);
+      EXPECT_EQ(run.Text(kToPortId), ports[0]);
+      if (row.step == UntouchedEditorStep::kUpdateLaterRange) {
+        ASSERT_TRUE(run.PickCombo(kFromPortId, ports[1]));
+        ASSERT_TRUE(run.PickCombo(kToPortId, ports[2]));
+        EXPECT_EQ(page.editors(run), page.firstRow) << "a range chosen leaves the editor";
+      }
+      ASSERT_TRUE(run.ClickButton(kUpdateButtonId));
+      ASSERT_TRUE(run.ClickButton(kApplyButtonId));
+      EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{kStatusSucceed, kStatusSucceed}));
+    });
+    EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(Sets(first), row.sets) << "what the first switch was sent";
+    EXPECT_EQ(Sets(second), row.sets) << "what the second switch was sent";
     EXPECT_EQ(ReadSwitchValues(*agent_, chosen[0]), HeldAfterSets(firstHeld, first))
         << "read again, the first switch holds what it held and was sent";
     EXPECT_EQ(ReadSwitchValues(*agent_, chosen[1]), HeldAfterSets(secondHeld, second))
@@ -459,6 +549,26 @@ struct OwnHostileCase {
         std::string name = ::framework::testing_page::NameOf(param.param.start);                   \
         std::erase(name, ' ');                                                                     \
         return name;                                                                               \
+      })
+
+// The row editor of a page with a port range once a reading has ended
+// (RunShownRowCase) as one parameterised test named `Suite`: `PageTest` is
+// the page's FeaturePageTest, `page` its ShownRowPage and `rows` its table
+// of ShownRowRow, all in the test's namespace:
+//
+//   FEATURE_PAGE_SHOWN_ROW_CASES(LoopbackShownRow, LoopbackPageTest, kShown, kShownRows);
+#define FEATURE_PAGE_SHOWN_ROW_CASES(Suite, PageTest, page, rows)                                \
+  class Suite : public PageTest,                                                                 \
+                public ::testing::WithParamInterface<::framework::testing_page::ShownRowRow> {}; \
+  TEST_P(Suite, TheEditorShowsTheRowFromAndToStandOn) {                                          \
+    RunShownRowCase(page, GetParam());                                                           \
+  }                                                                                              \
+  INSTANTIATE_TEST_SUITE_P(                                                                      \
+      Cases, Suite, ::testing::ValuesIn(rows),                                                   \
+      [](const ::testing::TestParamInfo<::framework::testing_page::ShownRowRow>& param) {        \
+        std::string name = ::framework::testing_page::NameOf(param.param.step);                  \
+        std::erase(name, ' ');                                                                   \
+        return name;                                                                             \
       })
 
 }  // namespace framework::testing_page

@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "framework/plugin/plugin_module.h"
 #include "platform/ui/reader_slot.h"
+#include "platform/ui/testing/reader_waits.h"
 #include "platform/ui/ui_thread.h"
 
 namespace {
@@ -153,13 +152,12 @@ TEST(PlugInObject, ARunningReaderKeepsTheModuleFromBeingUnloaded) {
   std::atomic<bool> release{false};
   platform::ui::ReaderSlot<int, int> slot([](const int&) {});
   slot.Start(0, [&](const int&, platform::ui::ReaderContext<int>&) -> DWORD {
-    while (!release)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    (void)platform::ui::PollUntil([&] { return release.load(); });
     return 0;
   });
   EXPECT_EQ(module.CanUnloadNow(), S_FALSE);
   release = true;
-  ASSERT_TRUE(platform::ui::WaitForReaderThreads(std::chrono::seconds(20)));
+  ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
   platform::ui::PumpPending();  // its end, if it was posted in time
   EXPECT_EQ(module.CanUnloadNow(), S_OK);
 }

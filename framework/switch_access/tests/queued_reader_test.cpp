@@ -6,31 +6,30 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/ui/reader_group.h"
+#include "platform/ui/reader_threads.h"
+#include "platform/ui/testing/reader_waits.h"
 #include "platform/ui/ui_thread.h"
 
 namespace framework::tests {
 namespace {
 
-constexpr auto kGenerous = std::chrono::seconds(20);
+using platform::ui::kReadersEndLimit;
 constexpr int kProfiles = 0;
 constexpr int kRules = 1;
 
 using Reader = QueuedReader<std::string>;
 
 // A job that posts `first`, waits until `release` is set (or it is asked to
-// stop), then posts `second`.
+// stop), then posts `second`. `release` is the test's: the test waits for
+// the job's thread to end before it goes (Idle).
 Reader::Job Held(std::string first, std::string second, const std::atomic<bool>& release) {
   return [=, &release](const Reader::PostFunction& post, const Reader::StopFunction& stop) {
     post(std::string(first));
-    const auto deadline = std::chrono::steady_clock::now() + kGenerous;
-    while (!release && !stop() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    (void)platform::ui::PollUntil([&] { return release || stop(); });
     post(std::string(second));
   };
 }
@@ -42,9 +41,13 @@ Reader::Job Posting(std::string row) {
 }
 
 // Pumps until no job runs or waits (a waiting start keeps the reader
-// reading), then hands on the rows still queued.
+// reading), waits until every job's thread has ended, a dropped one's too
+// (it may still be reading what the test handed it), then hands on the rows
+// still queued.
 bool Idle(const Reader& reader) {
-  const bool idle = platform::ui::PumpUntil([&] { return !reader.IsReading(); }, kGenerous);
+  const bool idle =
+      platform::ui::PumpUntil([&] { return !reader.IsReading(); }, kReadersEndLimit) &&
+      platform::ui::WaitForReaderThreads(kReadersEndLimit);
   platform::ui::PumpPending();
   return idle;
 }
@@ -72,7 +75,7 @@ TEST(QueuedReader, ADroppedJobIsAskedToStopAndItsRowsNeverArrive) {
   Reader reader([&](const std::string& row) { rows.push_back(row); });
   const std::atomic<bool> never = false;
   reader.Start(Held("old 1", "old 2", never), kProfiles);
-  ASSERT_TRUE(platform::ui::PumpUntil([&] { return !rows.empty(); }, kGenerous));
+  ASSERT_TRUE(platform::ui::PumpUntil([&] { return !rows.empty(); }, kReadersEndLimit));
   reader.Drop();
   reader.Start(Posting("new"), kProfiles);
   ASSERT_TRUE(Idle(reader));
@@ -94,7 +97,7 @@ TEST(QueuedReader, SupersedingItsGroupDropsTheWaitingStartToo) {
   group.SupersedeAll();
   EXPECT_FALSE(reader.IsReading());
   EXPECT_FALSE(reader.HasWaitingStart());
-  ASSERT_TRUE(platform::ui::WaitForReaderThreads(kGenerous));
+  ASSERT_TRUE(platform::ui::WaitForReaderThreads(kReadersEndLimit));
   platform::ui::PumpPending();
   EXPECT_TRUE(rows.empty()) << "nothing of the dropped job, and the waiting start never ran";
   EXPECT_FALSE(reader.IsReading());

@@ -8,21 +8,21 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/com/module.h"
 #include "platform/ui/reader_group.h"
 #include "platform/ui/reader_module.h"
+#include "platform/ui/testing/reader_waits.h"
 #include "platform/ui/ui_thread.h"
 
 namespace platform::ui::tests {
 namespace {
 
-constexpr auto kGenerous = std::chrono::seconds(20);
 constexpr DWORD kReaderExitCode = 5;
 
 struct Inputs {
@@ -39,6 +39,10 @@ class Gate {
     std::lock_guard lock(mutex_);
     open_ = true;
     changed_.notify_all();
+  }
+  [[nodiscard]] bool IsOpen() {
+    std::lock_guard lock(mutex_);
+    return open_;
   }
   // Waits until opened or the run is asked to stop; true when opened.
   template <class Context>
@@ -66,10 +70,7 @@ struct Page {
 
 // Waits (without pumping) until at least `count` tasks are queued.
 bool WaitUntilQueued(std::size_t count) {
-  const auto deadline = std::chrono::steady_clock::now() + kGenerous;
-  while (PendingCount() < count && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return PendingCount() >= count;
+  return PollUntil([count] { return PendingCount() >= count; });
 }
 
 DWORD PostRows(const Inputs& in, ReaderContext<std::string>& context) {
@@ -89,9 +90,9 @@ TEST(ReaderSlot, AStartSupersedesTheRunningRunAndReadsAtOnce) {
   slot.Start(Inputs{"10.0.0.1", 2}, [&](const Inputs& in, auto& context) -> DWORD {
     PostRows(in, context);
     // Held until the test opens the gate, whatever it is asked.
-    while (!gate.Wait(context)) {
+    if (!gate.Wait(context)) {
       oldSawStop = true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      (void)PollUntil([&] { return gate.IsOpen(); });
     }
     PostRows(in, context);
     return 7;
@@ -101,11 +102,11 @@ TEST(ReaderSlot, AStartSupersedesTheRunningRunAndReadsAtOnce) {
   // new run reads at once, while the old thread is still held.
   slot.Start(Inputs{"10.0.0.2", 2}, &PostRows);
   EXPECT_TRUE(slot.IsReading());
-  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1 && oldSawStop; }, kGenerous))
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1 && oldSawStop; }, kReadersEndLimit))
       << "the new run ends while the superseded one, asked to stop, is still held";
   EXPECT_FALSE(slot.IsReading()) << "the held thread of the superseded run is no reading";
   gate.Open();
-  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
+  ASSERT_TRUE(WaitForReaderThreads(kReadersEndLimit));
   PumpPending();
   // Nothing of the first switch reaches the page: neither the rows it read
   // before the new start, nor those after, nor its end.
@@ -127,7 +128,7 @@ TEST(ReaderSlot, EachRunReadsTheSnapshotOfItsInputs) {
   });
   inputs.address = "changed after the start";
   gate.Open();
-  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1; }, kGenerous));
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1; }, kReadersEndLimit));
   EXPECT_EQ(page.rows, (std::vector<std::string>{"10.0.0.1#0"}));
 }
 
@@ -138,25 +139,23 @@ TEST(ReaderSlot, RowsOfASupersededRunNeverReachThePage) {
             [&](DWORD code) { page.done.push_back(code); });
   // Run 1 ends with its rows still queued; run 2 starts before they are delivered.
   slot.Start(Inputs{"old", 3}, &PostRows);
-  ASSERT_TRUE(WaitForReaderThreads(kGenerous));  // nothing is pumped meanwhile
+  ASSERT_TRUE(WaitForReaderThreads(kReadersEndLimit));  // nothing is pumped meanwhile
   ASSERT_TRUE(WaitUntilQueued(4u));
   EXPECT_EQ(PendingCount(), 4u);  // three rows and the end of run 1
   slot.Start(Inputs{"new", 2}, &PostRows);
-  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1; }, kGenerous));
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1; }, kReadersEndLimit));
   EXPECT_EQ(page.rows, (std::vector<std::string>{"new#0", "new#1"}));
 
   // Superseding the running run drops what it still delivers and asks it to stop.
   std::atomic<bool> sawStop{false};
   slot.Start(Inputs{"dropped", 1}, [&](const Inputs& in, auto& context) -> DWORD {
     PostRows(in, context);
-    while (!context.StopRequested())
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    sawStop = true;
+    sawStop = PollUntil([&] { return context.StopRequested(); });
     return 0;
   });
   slot.Supersede();
   EXPECT_FALSE(slot.IsReading());
-  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
+  ASSERT_TRUE(WaitForReaderThreads(kReadersEndLimit));
   PumpPending();
   EXPECT_TRUE(sawStop);
   EXPECT_EQ(page.rows.size(), 2u);
@@ -175,10 +174,7 @@ TEST(ReaderSlot, DestroyingThePageWithABlockedReaderWaitsForNothingAndNothingArr
   slot->Start(Inputs{"blocked", 0}, [&](const Inputs&, auto& context) -> DWORD {
     // A reader stuck in a call that ignores the stop request, until the test
     // releases it (or, were the test to wait for it, until it gives up).
-    const auto deadline = std::chrono::steady_clock::now() + kGenerous;
-    while (!release && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    gaveUp = !release;
+    gaveUp = !PollUntil([&] { return release.load(); });
     postsAccepted += context.Post("late") ? 1 : 0;
     finished = true;
     return 0;
@@ -190,7 +186,7 @@ TEST(ReaderSlot, DestroyingThePageWithABlockedReaderWaitsForNothingAndNothingArr
   page.reset();
   release = true;
   // The abandoned reader ends on its own; its post is refused and nothing is queued.
-  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
+  ASSERT_TRUE(WaitForReaderThreads(kReadersEndLimit));
   ASSERT_TRUE(finished);
   EXPECT_FALSE(gaveUp) << "the window thread waited for the reader";
   EXPECT_EQ(postsAccepted, 0);
@@ -222,7 +218,7 @@ TEST(ReaderSlot, ARunReadsUntilItsEndHasReachedTheUiThreadThoughItsThreadHasEnde
     PostRows(in, context);
     return kReaderExitCode;
   });
-  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
+  ASSERT_TRUE(WaitForReaderThreads(kReadersEndLimit));
   ASSERT_TRUE(WaitUntilQueued(3u));  // two rows and the end, nothing pumped yet
   EXPECT_TRUE(slot.IsReading()) << "the thread has ended, its rows and end have not arrived";
   EXPECT_EQ(PumpPending(), 3);
@@ -232,7 +228,7 @@ TEST(ReaderSlot, ARunReadsUntilItsEndHasReachedTheUiThreadThoughItsThreadHasEnde
   EXPECT_EQ(readingInDone, (std::vector<bool>{false}));
   EXPECT_TRUE(slot.IsReading());
   restarted.Open();
-  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 2; }, kGenerous));
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 2; }, kReadersEndLimit));
   EXPECT_FALSE(slot.IsReading());
   EXPECT_EQ(page.done, (std::vector<DWORD>{kReaderExitCode, 0}));
   EXPECT_EQ(page.rows, (std::vector<std::string>{"10.0.0.1#0", "10.0.0.1#1", "10.0.0.2#0"}));
@@ -257,7 +253,7 @@ TEST(ReaderGroup, ReadsWhileAnySlotReadsAndSupersedesThemAll) {
   first.Start(Inputs{"a", 1}, &PostRows);
   second->Start(Inputs{"b", 1}, &PostRows);
   EXPECT_TRUE(group.IsAnyReading());
-  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 2; }, kGenerous));
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 2; }, kReadersEndLimit));
   EXPECT_FALSE(group.IsAnyReading());
   EXPECT_EQ(othersReadingAtEnd, (std::vector<bool>{true, false}))
       << "only the last end finds no slot of the group reading";
@@ -265,8 +261,7 @@ TEST(ReaderGroup, ReadsWhileAnySlotReadsAndSupersedesThemAll) {
   // A slot that goes while it reads leaves the group reading nothing.
   const auto untilStopped = [](const Inputs& in, ReaderContext<std::string>& context) -> DWORD {
     PostRows(in, context);
-    while (!context.StopRequested())
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    (void)PollUntil([&] { return context.StopRequested(); });
     return 0;
   };
   second->Start(Inputs{"gone", 1}, untilStopped);
@@ -282,7 +277,7 @@ TEST(ReaderGroup, ReadsWhileAnySlotReadsAndSupersedesThemAll) {
   EXPECT_FALSE(first.IsReading());
   EXPECT_FALSE(third.IsReading());
   EXPECT_FALSE(group.IsAnyReading());
-  ASSERT_TRUE(WaitForReaderThreads(kGenerous)) << "every superseded run was asked to stop";
+  ASSERT_TRUE(WaitForReaderThreads(kReadersEndLimit)) << "every superseded run was asked to stop";
   PumpPending();
   std::ranges::sort(page.rows);  // the two first runs' threads raced
   EXPECT_EQ(page.rows, (std::vector<std::string>{"a#0", "b#0"}));
@@ -300,10 +295,7 @@ class ReaderModuleScope {
 
 // Waits (without pumping) until nothing holds a lock on `module`.
 bool WaitUntilUnlocked(const com::ComModule& module) {
-  const auto deadline = std::chrono::steady_clock::now() + kGenerous;
-  while (module.CanUnloadNow() != S_OK && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return module.CanUnloadNow() == S_OK;
+  return PollUntil([&] { return module.CanUnloadNow() == S_OK; });
 }
 
 TEST(ReaderSlot, AReaderLeftRunningPastItsSlotKeepsItsModuleLoadedUntilItEnds) {
@@ -315,9 +307,7 @@ TEST(ReaderSlot, AReaderLeftRunningPastItsSlotKeepsItsModuleLoadedUntilItEnds) {
   EXPECT_EQ(module.CanUnloadNow(), S_OK);
   slot->Start(Inputs{"blocked", 0}, [&](const Inputs&, auto&) -> DWORD {
     // Stuck in a call that ignores the stop request.
-    const auto deadline = std::chrono::steady_clock::now() + kGenerous;
-    while (!release && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    (void)PollUntil([&] { return release.load(); });
     return 0;
   });
   EXPECT_EQ(module.CanUnloadNow(), S_FALSE);
@@ -338,7 +328,7 @@ TEST(ReaderSlot, RowsOnTheirWayKeepTheModuleLoadedUntilTheUiThreadHasThem) {
             [&](DWORD code) { page.done.push_back(code); });
   slot.Start(Inputs{"10.0.0.1", 2}, &PostRows);
   ASSERT_TRUE(WaitUntilQueued(3u));  // two rows and the end
-  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
+  ASSERT_TRUE(WaitForReaderThreads(kReadersEndLimit));
   slot.Supersede();
   EXPECT_EQ(module.CanUnloadNow(), S_FALSE) << "queued rows still hold the module's code";
   EXPECT_EQ(PumpPending(), 3);

@@ -14,12 +14,12 @@
 #include "platform/com/module.h"
 #include "platform/ui/reader_module.h"
 #include "platform/ui/reader_slot.h"
+#include "platform/ui/testing/reader_waits.h"
 #include "platform/ui/ui_thread.h"
 
 namespace platform::ui::tests {
 namespace {
 
-constexpr auto kGenerous = std::chrono::seconds(20);
 // Long enough for a wait that ends before the clean-up to be seen doing so.
 constexpr auto kSlowCleanUp = std::chrono::milliseconds(100);
 
@@ -51,7 +51,7 @@ TEST(ReaderThreads, AWaitEndsOnlyOnceEveryThreadsCleanUpHasRun) {
     });
   }
   slots.clear();  // the pages go; their readers end on their own
-  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
+  ASSERT_TRUE(WaitForReaderThreads(kReadersEndLimit));
   EXPECT_EQ(g_cleanedUp, kReaders) << "a thread still cleaning up counted as ended";
   EXPECT_EQ(RunningReaderThreads(), 0u);
   PumpPending();
@@ -61,15 +61,13 @@ TEST(ReaderThreads, AWaitAtItsLimitSaysThatReadersStillRun) {
   std::atomic<bool> release{false};
   Slot slot([](const int&) {});
   slot.Start(0, [&](const int&, ReaderContext<int>&) -> DWORD {
-    const auto deadline = std::chrono::steady_clock::now() + kGenerous;
-    while (!release && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    (void)PollUntil([&] { return release.load(); });
     return 0;
   });
   EXPECT_FALSE(WaitForReaderThreads(std::chrono::milliseconds(20)));
   EXPECT_EQ(RunningReaderThreads(), 1u);
   release = true;
-  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
+  ASSERT_TRUE(WaitForReaderThreads(kReadersEndLimit));
   EXPECT_EQ(RunningReaderThreads(), 0u);
   PumpPending();
 }
@@ -99,7 +97,7 @@ TEST(ReaderThreads, ARunWhoseThreadCannotStartEndsAtOnceHavingReadNothing) {
     slot.Start(0, read);
     EXPECT_EQ(RunningReaderThreads(), 0u);
     EXPECT_TRUE(done.empty()) << "the end comes as any end does, through the queue";
-    ASSERT_TRUE(PumpUntil([&] { return !done.empty(); }, kGenerous));
+    ASSERT_TRUE(PumpUntil([&] { return !done.empty(); }, kReadersEndLimit));
   }
   EXPECT_EQ(done, (std::vector<DWORD>{kReaderNotStarted}));
   EXPECT_FALSE(ran);
@@ -107,10 +105,10 @@ TEST(ReaderThreads, ARunWhoseThreadCannotStartEndsAtOnceHavingReadNothing) {
 
   // Once threads can be had again, the slot reads as before.
   slot.Start(0, read);
-  ASSERT_TRUE(PumpUntil([&] { return done.size() == 2; }, kGenerous));
+  ASSERT_TRUE(PumpUntil([&] { return done.size() == 2; }, kReadersEndLimit));
   EXPECT_EQ(done.back(), 0u);
   EXPECT_TRUE(ran);
-  ASSERT_TRUE(WaitForReaderThreads(kGenerous));
+  ASSERT_TRUE(WaitForReaderThreads(kReadersEndLimit));
 }
 
 }  // namespace
