@@ -1,13 +1,12 @@
 #include "binding/recreated_binding.h"
 
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "binding/binding_table_read.h"
 #include "binding/ip_text.h"
 #include "binding/value_texts.h"
-#include "platform/snmp/access_options.h"
-#include "platform/snmp/snmp.h"
+#include "framework/switch_access/switch_io.h"
 
 namespace tessmar {
 namespace {
@@ -34,42 +33,32 @@ std::string Cell(std::string_view column, const std::string& index) {
   return std::string(column) + "." + index;
 }
 
-// What a GET of `oids` (INTEGERs) brought back: their values as decimal
-// text, or why not.
+// What the switch answered of `oids` (INTEGERs), asked in one GET: their
+// values as decimal text, or why they are not known.
 struct AskedValues {
   BindingNow::Known known = BindingNow::Known::kNoAnswer;
   std::vector<std::string> values;
 };
 
 AskedValues AskIntegers(const ChosenSwitch& target, const std::vector<std::string>& oids) {
-  CSnmpV1 session;
-  (void)session.setType(SNMP_TYPE_GET);
-  session.setCommunity(target.readCommunity);
-  for (const std::string& oid : oids) {
-    if (session.addValue(oid, SNMP_VALUE_COLUMN, std::string_view()) != 0)
+  const std::vector<platform::snmp::ValueKind> kinds(oids.size(),
+                                                     platform::snmp::ValueKind::kInteger);
+  const framework::GetAnswer answer =
+      framework::GetValues(target.ip, target.readCommunity, oids, kinds);
+  switch (answer.state) {
+    case framework::GetAnswer::State::kNoAnswer:
       return {.known = BindingNow::Known::kNoAnswer, .values = {}};
+    case framework::GetAnswer::State::kError:
+      return {.known = BindingNow::Known::kUnclear, .values = {}};
+    case framework::GetAnswer::State::kValues:
+      break;
   }
-  std::unique_ptr<CSnmp> response;
-  (void)session.send(target.ip, response, platform::snmp::CurrentAccessOptions()->TimeoutMs());
-  if (!response)
-    return {.known = BindingNow::Known::kNoAnswer, .values = {}};
-  AskedValues asked{.known = BindingNow::Known::kUnclear, .values = {}};
-  int status = 0;
-  int index = 0;
-  if (response->getErrorStatus(status, index) != 0 || status != 0)
-    return asked;
-  // The answer names the asked objects in order (the library checks it);
-  // a value of another kind says nothing of the binding.
-  const std::vector<platform::snmp::VarBind>& bindings = response->bindings();
-  for (std::size_t at = 0; at < bindings.size(); ++at) {
-    std::string value;
-    if (bindings[at].value.kind != platform::snmp::ValueKind::kInteger ||
-        response->getValue(static_cast<int>(at), value) != 0)
-      return asked;
-    asked.values.push_back(std::move(value));
+  // A value of another kind says nothing of the binding.
+  for (std::size_t at = 0; at < answer.values.size(); ++at) {
+    if (!answer.values.IsRead(at))
+      return {.known = BindingNow::Known::kUnclear, .values = {}};
   }
-  asked.known = BindingNow::Known::kRead;
-  return asked;
+  return {.known = BindingNow::Known::kRead, .values = answer.values};
 }
 
 }  // namespace

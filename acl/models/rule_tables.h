@@ -51,6 +51,22 @@ inline constexpr std::size_t kRuleTableCount = std::size(kRuleTables);
   return ProfileType::kEthernet;
 }
 
+// The type text a rule list shows for the rules of a rule table ("Ethernet",
+// "IPv4", "IPv6", "Packet content").
+[[nodiscard]] constexpr std::string_view RuleTypeText(RuleTable table) {
+  switch (table) {
+    case RuleTable::kEthernet:
+      return "Ethernet";
+    case RuleTable::kIpv4:
+      return "IPv4";
+    case RuleTable::kIpv6:
+      return "IPv6";
+    case RuleTable::kPacket:
+      return "Packet content";
+  }
+  return {};
+}
+
 struct RuleOidTable {
   std::array<std::string, 15> m_strEthRuleOid;
   std::array<std::string, 25> m_strIpv4RuleOid;

@@ -5,15 +5,16 @@
 #include <utility>
 
 #include "acl/models/model_traits.h"
+#include "acl/models/rule_tables.h"
 #include "platform/base/decimal_text.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::string_view kEthernet = "Ethernet";
-constexpr std::string_view kIpv4 = "IPv4";
-constexpr std::string_view kIpv6 = "IPv6";
-constexpr std::string_view kPacket = "Packet content";
+constexpr std::string_view kEthernet = RuleTypeText(RuleTable::kEthernet);
+constexpr std::string_view kIpv4 = RuleTypeText(RuleTable::kIpv4);
+constexpr std::string_view kIpv6 = RuleTypeText(RuleTable::kIpv6);
+constexpr std::string_view kPacket = RuleTypeText(RuleTable::kPacket);
 
 // The nine readers. The CPU IPv4 and IPv6 files are read with more fields
 // than their lists have columns: the surplus is dropped.

@@ -1,6 +1,5 @@
 #include "acl/wizard/rule_confirm_step.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +29,6 @@ constexpr int kDetailList = 330;
 constexpr int kProgressBar = 351;
 constexpr int kApplyButton = 350;
 constexpr int kConfigureNextButton = 368;
-
-// The rule list's type text of each rule table.
-constexpr std::array<std::string_view, kRuleTableCount> kTypeTexts = {"Ethernet", "IPv4", "IPv6",
-                                                                      "Packet content"};
 
 // "These rules were not created on the switches named, and those switches
 // were not saved:", then one line per rule (address, profile ID, access ID,
@@ -158,7 +153,7 @@ void CACLRuleApply::OnApplyToSwitch() {
   ApplyReport report = BeginApplyReport(m_listDevices, m_progress);
   report.onRuleWithheld = [&](std::size_t device, RuleTable list, std::string_view profileId,
                               std::string_view accessId, RuleWithheld why) {
-    const std::string_view type = kTypeTexts[static_cast<std::size_t>(list)];
+    const std::string_view type = RuleTypeText(list);
     withheld +=
         "\n" + TextWith(sheet_, LineOf(why), {targets[device].ip, profileId, accessId, type, type});
   };

@@ -159,16 +159,30 @@ WalkOutcome WalkIndexedTable(const std::string& agentIp, std::string_view commun
   return outcome;
 }
 
+GetAnswer GetValues(const std::string& agentIp, std::string_view community,
+                    std::span<const std::string> oids, ValueKinds kinds) {
+  CSnmpV1 session;
+  if (oids.empty() || !OpenReadSession(session, SNMP_TYPE_GET, community, oids))
+    return {};
+  std::unique_ptr<CSnmp> response;
+  (void)session.send(agentIp, response, platform::snmp::CurrentAccessOptions()->TimeoutMs());
+  if (!response)
+    return {};
+  int status = 0;
+  int index = 0;
+  (void)response->getErrorStatus(status, index);
+  if (status != platform::snmp::kNoError)
+    return {.state = GetAnswer::State::kError, .values = {}};
+  // The library took the answer: it names every object asked, in order.
+  return {.state = GetAnswer::State::kValues, .values = ValuesOf(*response, kinds)};
+}
+
 std::optional<WalkRow> ReadScalars(const std::string& agentIp, std::string_view community,
                                    std::span<const std::string> oids, ValueKinds kinds) {
-  CSnmpV1 session;
-  if (!OpenReadSession(session, SNMP_TYPE_GET, community, oids))
+  GetAnswer answer = GetValues(agentIp, community, oids, kinds);
+  if (answer.state != GetAnswer::State::kValues)
     return std::nullopt;
-  CSnmpTable table(session);
-  std::unique_ptr<CSnmp> row;
-  if (table.getNext(agentIp, row, platform::snmp::CurrentAccessOptions()->TimeoutMs()) != 0 || !row)
-    return std::nullopt;
-  return ValuesOf(*row, kinds);
+  return std::move(answer.values);
 }
 
 }  // namespace framework

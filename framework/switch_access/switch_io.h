@@ -152,9 +152,29 @@ struct IndexedWalkRow {
                                            std::span<const std::string> columns, ValueKinds kinds,
                                            const std::function<bool(IndexedWalkRow&&)>& onRow);
 
-// Reads scalars (OIDs ending ".0") in one GetRequest; their values follow
-// `kinds`. Nothing when the switch did not answer them (no answer, an error
-// status, or an answer naming other objects or the same in another order).
+// What one GetRequest of some objects brought back.
+struct GetAnswer {
+  enum class State : std::uint8_t {
+    kValues,    // answered with error status 0: `values`
+    kError,     // answered with an error status
+    kNoAnswer,  // no answer, or one naming other objects or the same in another
+                // order; also when nothing could be sent (an OID the library refused)
+  };
+  State state = State::kNoAnswer;
+  // kValues: the objects' values in the order asked, following `kinds` (one of
+  // another kind is not read).
+  WalkRow values;
+};
+
+// Asks the objects `oids` (scalars or table cells) in one GetRequest, their
+// values following `kinds`.
+[[nodiscard]] GetAnswer GetValues(const std::string& agentIp, std::string_view community,
+                                  std::span<const std::string> oids, ValueKinds kinds);
+
+// Reads scalars (OIDs ending ".0") in one GetRequest (GetValues); their values
+// follow `kinds`. Nothing when the switch did not answer them (no answer, an
+// error status, or an answer naming other objects or the same in another
+// order).
 [[nodiscard]] std::optional<WalkRow> ReadScalars(const std::string& agentIp,
                                                  std::string_view community,
                                                  std::span<const std::string> oids,

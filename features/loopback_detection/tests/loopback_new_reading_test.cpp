@@ -18,9 +18,6 @@ namespace {
 using namespace framework::testing_page;
 
 constexpr const char* kModel = "KRT4220";
-constexpr int kEnabled = 1;
-constexpr int kDisabled = 2;
-constexpr int kNormal = 1;
 
 // Detection on port 3 only; the usual globals.
 const std::vector<PortRow> kFirstPorts = {

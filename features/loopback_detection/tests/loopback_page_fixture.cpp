@@ -15,10 +15,6 @@ constexpr framework::WizardConstants kConstants = {.devicePageDialog = kDevicePa
                                                    .variant = framework::SelectionVariant::kB,
                                                    .sheetCaption = "Radius"};
 
-constexpr int kEnabled = 1;
-constexpr int kDisabled = 2;
-constexpr int kNormal = 1;
-
 }  // namespace
 
 std::vector<PortRow> PortTable(int ports) {

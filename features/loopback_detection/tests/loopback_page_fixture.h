@@ -32,10 +32,15 @@ inline constexpr const char* kRecoverTimeRangeError =
 using framework::testing_page::Numbers;
 using framework::testing_page::Record;
 
+// The INTEGER codes of a port's detection state and loop status.
+inline constexpr int kEnabled = 1;
+inline constexpr int kDisabled = 2;
+inline constexpr int kNormal = 1;
+
 // One row of a switch's port table, as INTEGER codes.
 struct PortRow {
   int port;
-  int state;  // 1 enabled, 2 disabled
+  int state;  // kEnabled or kDisabled
   int loopStatus;
 };
 

@@ -346,13 +346,8 @@ class FeaturePageTest : public FeaturePageHarness {
   // - read again, each switch holds what it held, with what it was sent
   //   (HeldAfterSets).
   void RunNewReadingCase(const EditedPage& page, const NewReadingRow& row) {
-    const std::vector<CDeviceRecord> chosen = {page.record, ClickedRecord(page.record)};
-    auto& first = agent_->AddSwitch(chosen[0].m_strIP);
-    auto& second = agent_->AddSwitch(chosen[1].m_strIP);
-    page.fill(first);
-    page.fillOther(second);
-    const SwitchValues firstHeld = ReadSwitchValues(*agent_, chosen[0]);
-    const SwitchValues secondHeld = ReadSwitchValues(*agent_, chosen[1]);
+    const TwoSwitches switches = AddTwoSwitches(page.record, page.fill, page.fillOther);
+    const std::vector<CDeviceRecord>& chosen = switches.chosen;
 
     Run(chosen, [&](ModalDriver& run, Page& p) {
       ASSERT_TRUE(WaitForReaders(run, p));
@@ -369,12 +364,7 @@ class FeaturePageTest : public FeaturePageHarness {
       EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{kStatusSucceed, kStatusSucceed}));
     });
     EXPECT_EQ(ui_.MessageTexts(), row.messages);
-    EXPECT_EQ(Sets(first), row.sets) << "what the first switch was sent";
-    EXPECT_EQ(Sets(second), row.otherSets) << "what the second switch was sent";
-    EXPECT_EQ(ReadSwitchValues(*agent_, chosen[0]), HeldAfterSets(firstHeld, first))
-        << "read again, the first switch holds what it held and was sent";
-    EXPECT_EQ(ReadSwitchValues(*agent_, chosen[1]), HeldAfterSets(secondHeld, second))
-        << "read again, the second switch holds what it held and was sent";
+    ExpectSentAndHeld(switches, row.sets, row.otherSets);
     ExpectNoUiErrors();
   }
 
@@ -390,15 +380,9 @@ class FeaturePageTest : public FeaturePageHarness {
   // - read again, each switch holds what it held, with what it was sent
   //   (HeldAfterSets).
   void RunShownRowCase(const ShownRowPage& page, const ShownRowRow& row) {
-    const std::vector<CDeviceRecord> chosen = {page.record, ClickedRecord(page.record)};
-    auto& first = agent_->AddSwitch(chosen[0].m_strIP);
-    auto& second = agent_->AddSwitch(chosen[1].m_strIP);
-    page.fill(first);
-    page.fillOther(second);
-    const SwitchValues firstHeld = ReadSwitchValues(*agent_, chosen[0]);
-    const SwitchValues secondHeld = ReadSwitchValues(*agent_, chosen[1]);
+    const TwoSwitches switches = AddTwoSwitches(page.record, page.fill, page.fillOther);
 
-    Run(chosen, [&](ModalDriver& run, Page& p) {
+    Run(switches.chosen, [&](ModalDriver& run, Page& p) {
       ASSERT_TRUE(WaitForReaders(run, p));
       EXPECT_EQ(page.editors(run), page.firstRow)
           << "the editor shows the first row, where From and To stand";
@@ -416,13 +400,50 @@ class FeaturePageTest : public FeaturePageHarness {
       EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{kStatusSucceed, kStatusSucceed}));
     });
     EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{});
-    EXPECT_EQ(Sets(first), row.sets) << "what the first switch was sent";
-    EXPECT_EQ(Sets(second), row.sets) << "what the second switch was sent";
-    EXPECT_EQ(ReadSwitchValues(*agent_, chosen[0]), HeldAfterSets(firstHeld, first))
-        << "read again, the first switch holds what it held and was sent";
-    EXPECT_EQ(ReadSwitchValues(*agent_, chosen[1]), HeldAfterSets(secondHeld, second))
-        << "read again, the second switch holds what it held and was sent";
+    ExpectSentAndHeld(switches, row.sets, row.sets);
     ExpectNoUiErrors();
+  }
+
+  // Two chosen switches of `record`'s model (the second ClickedRecord of
+  // it), filled, and what each held, read over SNMP object by object before
+  // the page runs.
+  struct TwoSwitches {
+    std::vector<CDeviceRecord> chosen;
+    platform::snmp::MemorySwitch& first;
+    platform::snmp::MemorySwitch& second;
+    SwitchValues firstHeld;
+    SwitchValues secondHeld;
+  };
+  TwoSwitches AddTwoSwitches(const CDeviceRecord& record,
+                             const std::function<void(platform::snmp::MemorySwitch&)>& fill,
+                             const std::function<void(platform::snmp::MemorySwitch&)>& fillOther) {
+    std::vector<CDeviceRecord> chosen = {record, ClickedRecord(record)};
+    auto& first = agent_->AddSwitch(chosen[0].m_strIP);
+    auto& second = agent_->AddSwitch(chosen[1].m_strIP);
+    fill(first);
+    fillOther(second);
+    SwitchValues firstHeld = ReadSwitchValues(*agent_, chosen[0]);
+    SwitchValues secondHeld = ReadSwitchValues(*agent_, chosen[1]);
+    return {.chosen = std::move(chosen),
+            .first = first,
+            .second = second,
+            .firstHeld = std::move(firstHeld),
+            .secondHeld = std::move(secondHeld)};
+  }
+
+  // The SET bindings that reached each of `switches` are `firstSets` and
+  // `secondSets`; read again, each holds what it held, with what it was
+  // sent (HeldAfterSets).
+  void ExpectSentAndHeld(const TwoSwitches& switches, const std::vector<ReceivedBinding>& firstSets,
+                         const std::vector<ReceivedBinding>& secondSets) {
+    EXPECT_EQ(Sets(switches.first), firstSets) << "what the first switch was sent";
+    EXPECT_EQ(Sets(switches.second), secondSets) << "what the second switch was sent";
+    EXPECT_EQ(ReadSwitchValues(*agent_, switches.chosen[0]),
+              HeldAfterSets(switches.firstHeld, switches.first))
+        << "read again, the first switch holds what it held and was sent";
+    EXPECT_EQ(ReadSwitchValues(*agent_, switches.chosen[1]),
+              HeldAfterSets(switches.secondHeld, switches.second))
+        << "read again, the second switch holds what it held and was sent";
   }
 
   // The person begins a new reading of `chosen` (the switches the page

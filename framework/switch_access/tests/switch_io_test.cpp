@@ -225,5 +225,22 @@ TEST_F(SwitchIoTest, ScalarsComeBackInOneRequestInTheOrderAsked) {
   EXPECT_EQ(ReadScalars(kIp, "public", missing, kIntegers), std::nullopt);
 }
 
+// A GetRequest's answer tells an error from no answer, and a value of
+// another kind is not read.
+TEST_F(SwitchIoTest, GetValuesTellsAnErrorFromNoAnswer) {
+  constexpr ValueKind kIntegers[] = {ValueKind::kInteger, ValueKind::kInteger};
+  const std::array<std::string, 2> cells = {std::string(kPortColumn) + ".2",
+                                            std::string(kStateColumn) + ".2"};
+  const GetAnswer answered = GetValues(kIp, "public", cells, kIntegers);
+  EXPECT_EQ(answered.state, GetAnswer::State::kValues);
+  ASSERT_EQ(answered.values.size(), 2u);
+  EXPECT_EQ(answered.values[0], "2");
+  EXPECT_FALSE(answered.values.IsRead(1)) << "an OCTET STRING where an INTEGER was asked";
+  const std::array<std::string, 1> missing = {"1.3.6.1.4.1.99.9.0"};
+  EXPECT_EQ(GetValues(kIp, "public", missing, kIntegers).state, GetAnswer::State::kError);
+  switch_.SetSilent(true);
+  EXPECT_EQ(GetValues(kIp, "public", cells, kIntegers).state, GetAnswer::State::kNoAnswer);
+}
+
 }  // namespace
 }  // namespace framework
