@@ -28,18 +28,20 @@ std::string Joined(const std::vector<std::string>& items) {
   return joined;
 }
 
-// Where the switch stopped Apply and what of the plan it therefore did not
-// send.
+// A MAC or port edit: the binding at `ip` is removed, then created again.
+bool Recreates(const ApplyPlan& plan, const std::string& ip) {
+  const auto listed = [&ip](const std::vector<std::string>& ips) {
+    return std::find(ips.begin(), ips.end(), ip) != ips.end();
+  };
+  return listed(plan.removals) && listed(plan.entries);
+}
+
 // What the switch holds of the binding whose request it did not answer, as
 // it showed when asked again.
 std::string HeldAfterReport(const ApplyPlan& plan, const ApplyStop& stop,
                             const std::function<std::string(UINT)>& text) {
   const std::string& ip = stop.item;
-  const auto listed = [&ip](const std::vector<std::string>& ips) {
-    return std::find(ips.begin(), ips.end(), ip) != ips.end();
-  };
-  // A MAC or port edit: the binding is removed, then created again.
-  const bool edit = listed(plan.removals) && listed(plan.entries);
+  const bool edit = Recreates(plan, ip);
   const bool creating = stop.step == ApplyStep::kCreate;
   // A removal that arrives late may still remove what the switch showed.
   const std::string caution = creating ? std::string() : text(kRemovalMayReach);
@@ -65,6 +67,8 @@ std::string HeldAfterReport(const ApplyPlan& plan, const ApplyStop& stop,
          text(creating && !edit ? kMayNotBeWritten : kMayBeRemoved);
 }
 
+// Where the switch stopped Apply and what of the plan it therefore did not
+// send.
 std::string StopReport(const ApplyPlan& plan, const ApplyStop& stop,
                        const std::function<std::string(UINT)>& text) {
   std::string report = text(stop.unanswered ? kApplyUnansweredMessage : kApplyStoppedMessage);
@@ -119,14 +123,28 @@ std::string StopReport(const ApplyPlan& plan, const ApplyStop& stop,
   return report;
 }
 
-// The bindings created again that are not what the person left them.
-std::string ChangedReport(const std::vector<BindingNow>& changed,
+// What a binding given back a value whose SET went unanswered showed when
+// asked, and which value may still reach it.
+std::string MayStillReachReport(const BindingNow& binding, const std::string& now,
+                                const std::function<std::string(UINT)>& text) {
+  const GivenBackValues& late = binding.mayStillReach;
+  const UINT which = !late.mode     ? kStatusMayReach
+                     : !late.status ? kModeMayReach
+                                    : kStatusAndModeMayReach;
+  return text(kWhenAskedAgain) + binding.ip + text(kWasItem) + now + "." + text(which);
+}
+
+// The bindings created again that are not what the person left them;
+// `toldAnew`, when not null, the one the stop already named as written anew.
+std::string ChangedReport(const std::vector<BindingNow>& changed, const std::string* toldAnew,
                           const std::function<std::string(UINT)>& text) {
   std::string report;
   for (const BindingNow& binding : changed) {
     switch (binding.known) {
       case BindingNow::Known::kNoColumns:
-        report += " " + binding.ip + text(kOwnStatusAndMode);
+        // Nothing more to say of it than that it was written anew.
+        if (!toldAnew || *toldAnew != binding.ip)
+          report += " " + binding.ip + text(kWrittenAnew);
         continue;
       case BindingNow::Known::kNoAnswer:
         report += text(kNowUnanswered) + binding.ip + text(kNowIsEnd);
@@ -140,9 +158,20 @@ std::string ChangedReport(const std::vector<BindingNow>& changed,
     std::string now = binding.status;
     if (!binding.mode.empty())
       now += (now.empty() ? "" : ", ") + binding.mode;
-    report += " " + binding.ip + text(kNowIs) + now + ".";
+    if (binding.mayStillReach.status || binding.mayStillReach.mode)
+      report += MayStillReachReport(binding, now, text);
+    else
+      report += " " + binding.ip + text(kNowIs) + now + ".";
   }
   return report;
+}
+
+// The binding a stop named as written anew (a MAC or port edit whose
+// creation went unanswered, and which the switch then held); null when none.
+const std::string* ToldAnew(const ApplyPlan& plan, const ApplyStop* stop) {
+  if (!stop || stop->heldAfter != HeldAfter::kAsWritten || !Recreates(plan, stop->item))
+    return nullptr;
+  return &stop->item;
 }
 
 // The binding changes not written, by reason: " <reason>: <addresses>." each.
@@ -178,13 +207,14 @@ std::string ApplyReport(const ApplyPlan& plan, const ApplyStop* stop,
                         const std::function<std::string(UINT)>& text) {
   std::string report;
   if (stop) {
-    report = StopReport(plan, *stop, text) + ChangedReport(plan.changed, text);
+    report =
+        StopReport(plan, *stop, text) + ChangedReport(plan.changed, ToldAnew(plan, stop), text);
     // The changes Apply did not set out to write were not written either.
     if (!plan.notWritten.empty())
       report += text(kNotWrittenEither);
   } else {
     report = text(plan.notWritten.empty() ? kAppliedMessage : kAppliedExceptMessage) +
-             ChangedReport(plan.changed, text);
+             ChangedReport(plan.changed, nullptr, text);
   }
   return report + UnwrittenReport(plan.notWritten, text);
 }

@@ -15,7 +15,10 @@
 // answer that either, that the binding may have been removed (or not
 // written). A binding created again that is not what the person left it is
 // named with what it now is, or with why that is not known (the switch did
-// not answer, or its answer did not say). The binding changes Apply does
+// not answer, or its answer did not say); where a status or mode given back
+// went unanswered, with what the switch showed when asked, not as final (the
+// value sent may still reach it). On a model with neither a status nor a
+// mode column it is said to have been written anew, once. The binding changes Apply does
 // not write at all (the model cannot take them, or the row cannot be
 // written as it stands) are named with their reason, and "written and
 // saved" is said only when there are none (after a stop, the person is told
@@ -59,23 +62,27 @@ inline constexpr UINT kIpNotValidItems = 191;    // " These rows have no valid I
 inline constexpr UINT kNotWrittenEither = 192;   // " These binding changes were not written ..."
 // "Apply to Switch stopped: the switch did not answer "
 inline constexpr UINT kApplyUnansweredMessage = 196;
-inline constexpr UINT kNowIs = 197;                 // " is now "
-inline constexpr UINT kOwnStatusAndMode = 198;      // " was written anew with the switch's own ..."
-inline constexpr UINT kWrittenAnew = 200;           // " was written anew."
-inline constexpr UINT kRemovedItem = 201;           // " was removed."
-inline constexpr UINT kWrittenItem = 203;           // " was written."
-inline constexpr UINT kAskedAgainUnanswered = 204;  // " The switch did not answer when asked ..."
-inline constexpr UINT kMayBeRemoved = 205;          // " may have been removed."
-inline constexpr UINT kMayNotBeWritten = 206;       // " may not have been written."
-inline constexpr UINT kStillThereWhenAsked = 207;   // " was still on the switch as it was ..."
-inline constexpr UINT kRemovalMayReach = 208;       // " The removal may still reach it."
-inline constexpr UINT kAnotherBindingAt = 209;      // " When asked again, the switch held ..."
-inline constexpr UINT kAskedAgainUnclear = 210;     // " The switch's answer when asked again ..."
-inline constexpr UINT kNowUnanswered = 211;         // " The switch did not answer when asked ..."
-inline constexpr UINT kNowUnclear = 212;            // " The switch's answer did not say what ..."
-inline constexpr UINT kNowIsEnd = 213;              // " now is."
-inline constexpr UINT kNotThereWhenAsked = 214;     // " was not on the switch when asked ..."
-inline constexpr UINT kRemovedNotYetBack = 215;     // " was removed, and was not on the ..."
+inline constexpr UINT kNowIs = 197;                  // " is now "
+inline constexpr UINT kWrittenAnew = 200;            // " was written anew."
+inline constexpr UINT kRemovedItem = 201;            // " was removed."
+inline constexpr UINT kWrittenItem = 203;            // " was written."
+inline constexpr UINT kAskedAgainUnanswered = 204;   // " The switch did not answer when asked ..."
+inline constexpr UINT kMayBeRemoved = 205;           // " may have been removed."
+inline constexpr UINT kMayNotBeWritten = 206;        // " may not have been written."
+inline constexpr UINT kStillThereWhenAsked = 207;    // " was still on the switch as it was ..."
+inline constexpr UINT kRemovalMayReach = 208;        // " The removal may still reach it."
+inline constexpr UINT kAnotherBindingAt = 209;       // " When asked again, the switch held ..."
+inline constexpr UINT kAskedAgainUnclear = 210;      // " The switch's answer when asked again ..."
+inline constexpr UINT kNowUnanswered = 211;          // " The switch did not answer when asked ..."
+inline constexpr UINT kNowUnclear = 212;             // " The switch's answer did not say what ..."
+inline constexpr UINT kNowIsEnd = 213;               // " now is."
+inline constexpr UINT kNotThereWhenAsked = 214;      // " was not on the switch when asked ..."
+inline constexpr UINT kRemovedNotYetBack = 215;      // " was removed, and was not on the ..."
+inline constexpr UINT kWhenAskedAgain = 216;         // " When asked again, "
+inline constexpr UINT kWasItem = 217;                // " was "
+inline constexpr UINT kStatusMayReach = 218;         // " The status sent may still reach it."
+inline constexpr UINT kModeMayReach = 219;           // " The mode sent may still reach it."
+inline constexpr UINT kStatusAndModeMayReach = 230;  // " The status and mode sent may ..."
 
 // The steps of Apply to Switch, in the order it takes them.
 enum class ApplyStep { kRemove, kCreate, kPorts, kGlobals, kSave };
@@ -97,10 +104,19 @@ struct UnwrittenChange {
   friend bool operator==(const UnwrittenChange&, const UnwrittenChange&) = default;
 };
 
+// Which of the values given back to a binding created again a flag set
+// names: its status, its mode.
+struct GivenBackValues {
+  bool status = false;
+  bool mode = false;
+  friend bool operator==(const GivenBackValues&, const GivenBackValues&) = default;
+};
+
 // A binding Apply created again (a MAC or port edit) that is not what the
 // person left it, or not known to be: its status and mode as the switch now
 // holds them (empty where the model has no such column), or why they are
-// not known.
+// not known; and the values given back that it did not show, whose SET went
+// unanswered and may still reach it.
 struct BindingNow {
   enum class Known {
     kRead,       // `status` and `mode` as the switch answered them
@@ -112,6 +128,7 @@ struct BindingNow {
   std::string status;
   std::string mode;
   Known known = Known::kRead;
+  GivenBackValues mayStillReach;
   friend bool operator==(const BindingNow&, const BindingNow&) = default;
 };
 

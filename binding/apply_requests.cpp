@@ -88,10 +88,16 @@ bool SameBinding(const BindingEntry& held, const BindingEntry& file) {
          (file.port.empty() || SamePorts(held.port, file.port));
 }
 
+// The file's row leaves the switch's mode as it is: the model has no mode
+// column, the row names no mode (its mode is the switch's), or the same.
+bool SameMode(const BindingEntry& held, const BindingEntry& file, const BindingModel& model) {
+  return model.modeColumn.empty() || !IsModeText(file.mode) || held.mode == file.mode;
+}
+
 // The switch's row as the person sees it in the file's: the same binding
-// and, where the model has a mode column, the same mode.
+// and the same mode.
 bool ShownAlike(const BindingEntry& held, const BindingEntry& file, const BindingModel& model) {
-  return SameBinding(held, file) && (model.modeColumn.empty() || held.mode == file.mode);
+  return SameBinding(held, file) && SameMode(held, file, model);
 }
 
 // The file's row differs from the switch's in its MAC alone, and the
@@ -99,8 +105,7 @@ bool ShownAlike(const BindingEntry& held, const BindingEntry& file, const Bindin
 bool MacChangeUndecided(const BindingEntry& held, const BindingEntry& file,
                         const BindingModel& model) {
   return !MacBytes(held.mac) && !file.mac.empty() &&
-         (file.port.empty() || SamePorts(held.port, file.port)) &&
-         (model.modeColumn.empty() || held.mode == file.mode);
+         (file.port.empty() || SamePorts(held.port, file.port)) && SameMode(held, file, model);
 }
 
 // Why the file row cannot be written as it stands; nothing when it can (but

@@ -40,23 +40,25 @@ struct BindingChanges {
 
 // Compares the rows of "bind.ini" with the switch's rows by IP address
 // (text), MAC (its 6 bytes, MacBytes), ports (the ports named, PortSet: "1-3"
-// is "1,2,3") and, where the model has a mode column, mode text; the copied
-// rows carry no status. A file row whose IP the switch has with another MAC,
-// other ports (or mode) is written and the switch row removed; a file row
-// whose IP the switch lacks is written; a switch row whose IP no file row has
-// is removed.
+// is "1,2,3") and, where the model has a mode column and the file row names
+// a mode ("ARP" or "ACL"), mode text: a mode the row does not name is the
+// switch's. The copied rows carry no status. A file row whose IP the switch
+// has with another MAC, other ports (or mode) is written and the switch row
+// removed; a file row whose IP the switch lacks is written; a switch row
+// whose IP no file row has is removed.
 //
 // A file row the switch holds as the person sees it (the same MAC and ports,
-// or a MAC or ports not read, and, where the model has a mode column, the
-// same mode) is no change. Every other change that cannot be written is left
-// alone, the switch row of its IP staying, and listed in `notWritten` with
-// its reason: all of them on a model without a write set (which neither
-// writes nor removes any row); a row whose IP is no address; a row whose MAC
-// was not read or is not 12 hexadecimal digits, or whose ports were not read
-// or are no port list of the model's bitmap; a MAC change of a switch row
-// whose own MAC was not read (named as a MAC not read); a row whose mode alone
-// changed on a model that creates rows without one. A row that is whole but
-// for its mode, where the model writes one, is listed in `withoutMode`.
+// or a MAC or ports not read, and the same mode or none named) is no
+// change. Every other change that cannot be written is left alone, the
+// switch row of its IP staying, and listed in `notWritten` with its reason:
+// all of them on a model without a write set (which neither writes nor
+// removes any row); a row whose IP is no address; a row whose MAC was not
+// read or is not 12 hexadecimal digits, or whose ports were not read or are
+// no port list of the model's bitmap; a MAC change of a switch row whose own
+// MAC was not read (named as a MAC not read); a row whose mode alone changed
+// on a model that creates rows without one. A row that would change the
+// switch and is whole but for its mode, where the model writes one, is
+// listed in `withoutMode`.
 // Linear in the rows.
 [[nodiscard]] BindingChanges CompareBindingTables(const std::vector<BindingEntry>& fileRows,
                                                   const std::vector<BindingEntry>& switchRows,

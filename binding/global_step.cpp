@@ -393,8 +393,9 @@ ApplyStop CTessmarSTEP4::BindingStop(ApplyStep step, std::size_t at, const std::
   return stop;
 }
 
-void CTessmarSTEP4::NoteWhatItNowIs(const BindingEntry& held, const BindingEntry& written) {
-  if (std::optional<BindingNow> now = WhatItNowIs(m_switch, *m_pModel, held, written))
+void CTessmarSTEP4::NoteWhatItNowIs(const BindingEntry& held, const BindingEntry& written,
+                                    const GivenBackValues& unanswered) {
+  if (std::optional<BindingNow> now = WhatItNowIs(m_switch, *m_pModel, held, written, unanswered))
     changed_.push_back(std::move(*now));
 }
 
@@ -416,7 +417,7 @@ std::optional<ApplyStop> CTessmarSTEP4::DeleteSwitchBindings() {
 
 // A binding created again for a MAC or port edit gets back, right after its
 // create, what the person did not change; what could not be given back is
-// told.
+// told, and a value whose SET went unanswered as one that may still arrive.
 std::optional<ApplyStop> CTessmarSTEP4::WriteBindingTable() {
   const std::vector<BindingEntry> rows = TableRows(m_rowsToWrite);
   framework::SwitchWriter writer(m_switch.ip, m_switch.writeCommunity);
@@ -430,10 +431,19 @@ std::optional<ApplyStop> CTessmarSTEP4::WriteBindingTable() {
     if (held && RowAt(m_rowsToRemove, rows[i].ip)) {
       const GiveBack giveBack = GiveBackFor(*held, rows[i], *m_pModel);
       bool allGivenBack = giveBack.complete;
-      for (const framework::SetRequest& request : giveBack.requests)
-        allGivenBack = writer.Send(request) && allGivenBack;
+      GivenBackValues unanswered;
+      const auto giveBackOne = [&](const std::optional<framework::SetRequest>& request,
+                                   bool& lost) {
+        if (!request)
+          return;
+        const framework::SetOutcome outcome = writer.Deliver(*request);
+        allGivenBack = outcome == framework::SetOutcome::kTaken && allGivenBack;
+        lost = outcome == framework::SetOutcome::kNoAnswer;
+      };
+      giveBackOne(giveBack.status, unanswered.status);
+      giveBackOne(giveBack.mode, unanswered.mode);
       if (!allGivenBack)
-        NoteWhatItNowIs(*held, rows[i]);
+        NoteWhatItNowIs(*held, rows[i], unanswered);
     }
     platform::snmp::Pause(kAfterCreate);
   }

@@ -159,8 +159,10 @@ class CTessmarSTEP4 : public CPropertyPage {
   // answer it, what it holds of the binding when asked again.
   [[nodiscard]] ApplyStop BindingStop(ApplyStep step, std::size_t at, const std::string& ip,
                                       framework::SetOutcome outcome);
-  // A binding created again: noted when it is not what the person left it.
-  void NoteWhatItNowIs(const BindingEntry& held, const BindingEntry& written);
+  // A binding created again: noted when it is not what the person left it;
+  // `unanswered`, the values given back whose SET went unanswered.
+  void NoteWhatItNowIs(const BindingEntry& held, const BindingEntry& written,
+                       const GivenBackValues& unanswered = {});
   [[nodiscard]] static std::optional<BindingEntry> RowAt(const CListCtrl& table,
                                                          const std::string& ip);
   [[nodiscard]] framework::ReadTarget Target(std::vector<std::string> oids) const;

@@ -72,12 +72,12 @@ GiveBack GiveBackFor(const BindingEntry& held, const BindingEntry& written,
   const bool statusKnown = IsStatusText(held.status);
   const std::string& mode = ModeLeft(held, written);
   if (HasOwnStatusColumn(model) && statusKnown) {
-    giveBack.requests.push_back({framework::IntegerBinding(Cell(model.statusColumn, *index),
-                                                           std::string(StatusValue(held.status)))});
+    giveBack.status = {framework::IntegerBinding(Cell(model.statusColumn, *index),
+                                                 std::string(StatusValue(held.status)))};
   }
   if (GivesBackMode(model) && IsModeText(mode)) {
-    giveBack.requests.push_back(
-        {framework::IntegerBinding(Cell(model.modeColumn, *index), std::string(ModeValue(mode)))});
+    giveBack.mode = {
+        framework::IntegerBinding(Cell(model.modeColumn, *index), std::string(ModeValue(mode)))};
   }
   giveBack.complete =
       HasOwnStatusColumn(model) && statusKnown && !model.modeColumn.empty() && IsModeText(mode);
@@ -85,7 +85,8 @@ GiveBack GiveBackFor(const BindingEntry& held, const BindingEntry& written,
 }
 
 std::optional<BindingNow> WhatItNowIs(const ChosenSwitch& target, const BindingModel& model,
-                                      const BindingEntry& held, const BindingEntry& written) {
+                                      const BindingEntry& held, const BindingEntry& written,
+                                      const GivenBackValues& unanswered) {
   const std::optional<std::string> index = Ipv4Index(written.ip);
   std::vector<std::string> oids;
   if (index && !model.statusColumn.empty())
@@ -114,6 +115,9 @@ std::optional<BindingNow> WhatItNowIs(const ChosenSwitch& target, const BindingM
   const bool modeKept = model.modeColumn.empty() || (IsModeText(mode) && now.mode == mode);
   if (statusKept && modeKept)
     return std::nullopt;
+  // An unanswered SET of a value the switch did not show may still arrive.
+  now.mayStillReach = {.status = unanswered.status && !statusKept,
+                       .mode = unanswered.mode && !modeKept};
   return now;
 }
 

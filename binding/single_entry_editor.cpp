@@ -13,9 +13,6 @@ namespace {
 
 constexpr std::size_t kMacLimit = 12;
 constexpr const char* kAllPortsPrefix = "1-";
-constexpr const char* kAclEntry = "ACL";
-constexpr int kAclItem = 0;
-constexpr int kArpItem = 1;
 
 }  // namespace
 
@@ -137,11 +134,22 @@ void SingleEntryEditor::EditSelectedRow() {
   controls_.ip.SetWindowText(list.GetItemText(row, kBindingIp));
   controls_.mac.SetWindowText(list.GetItemText(row, kBindingMac));
   controls_.port.SetWindowText(list.GetItemText(row, kBindingPort));
-  if (!modelHasMode_)
-    controls_.mode.SetCurSel(-1);
-  else
-    controls_.mode.SetCurSel(list.GetItemText(row, kBindingMode) == kAclEntry ? kAclItem
-                                                                              : kArpItem);
+  controls_.mode.SetCurSel(modelHasMode_ ? ModeEntry(list.GetItemText(row, kBindingMode)) : -1);
+}
+
+int SingleEntryEditor::ModeEntry(const std::string& mode) const {
+  std::string entry;
+  for (int at = 0; at < controls_.mode.GetCount(); ++at) {
+    if (controls_.mode.GetLBText(at, entry) != CB_ERR && entry == mode)
+      return at;
+  }
+  return -1;
+}
+
+std::string SingleEntryEditor::ModeLeft(int row) const {
+  if (modelHasMode_ && controls_.mode.GetCurSel() >= 0)
+    return controls_.mode.GetWindowText();
+  return controls_.bindingList.GetItemText(row, kBindingMode);
 }
 
 // The entry the boxes were filled from, not the row selected now: the
@@ -154,9 +162,7 @@ void SingleEntryEditor::Update(int portCount, bool manual) {
     AfxMessageBox(text_(kSelectRowMessage), MB_OK);
     return;
   }
-  // A model without a mode keeps the cell as it is.
-  const std::string mode =
-      modelHasMode_ ? controls_.mode.GetWindowText() : list.GetItemText(editRow, kBindingMode);
+  const std::string mode = ModeLeft(editRow);
   if (!manual) {
     list.SetItemText(editRow, kBindingMode, mode);
     return;

@@ -14,6 +14,12 @@
 //   and Update finds the entry by it, through insertions and sorts.
 //   Emptying or replacing the list, or Delete, leaves no edit row: Update
 //   then asks for a row.
+// - The Mode combo shows the mode a clicked row names, and no entry for a
+//   row that names none the combo has (an empty Mode cell: the switch's
+//   mode not read, or a row ">>" copied or restored without one). Update
+//   with no entry chosen leaves the Mode cell as it is, in every survey
+//   mode: such a row keeps the mode the switch holds. A mode the person
+//   chooses is written into the cell.
 // - On a model without a binding mode (the switch reads and writes none)
 //   the Mode combo shows no entry for a row, and neither Add nor Update
 //   writes the Mode cell: the list never shows a mode the switch lacks.
@@ -103,6 +109,11 @@ class SingleEntryEditor {
   // unchecked when the Port box still holds them.
   [[nodiscard]] bool EditorPorts(int portCount, std::string& ports, const std::string* listed);
   [[nodiscard]] bool MacValid();
+  // The Mode combo's entry whose text is `mode` exactly; -1 when none is.
+  [[nodiscard]] int ModeEntry(const std::string& mode) const;
+  // The Mode `row` is left with by Update: the entry chosen, or, with none
+  // chosen (or on a model without a mode), the cell as it is.
+  [[nodiscard]] std::string ModeLeft(int row) const;
   // The row of the entry the boxes were filled from; -1 when there is none.
   [[nodiscard]] int EditRow() const;
 

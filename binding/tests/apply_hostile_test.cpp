@@ -49,8 +49,7 @@ const Texts kChangedRows = {"T.3.10.0.0.2=6", "T.3.10.0.0.9=6", "T.2.10.0.0.2=00
 const Texts kGlobalSets = {"1.3.6.1.4.1.171.12.23.1.1.0=2", "1.3.6.1.4.1.171.12.23.1.4.0=2"};
 constexpr const char* kSaveSet = "1.3.6.1.4.1.171.12.1.2.6.0=5";
 // The model has no status or mode column to give 10.0.0.2's back with.
-const std::string kAppliedAnew =
-    std::string(kApplied) + " 10.0.0.2 was written anew with the switch's own status and mode.";
+const std::string kAppliedAnew = std::string(kApplied) + " 10.0.0.2 was written anew.";
 
 const HostileCase kHostileCases[] = {
     {"Honest", {}, {}, {}, false, kChangedRows, 56, {}, kGlobalSets, true, kAppliedAnew},

@@ -59,7 +59,8 @@ void CountPause(std::chrono::milliseconds duration) {
 
 class BindingOnSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
-  BindingOnSwitchesTest() : PlugInOnSwitchesTest("Tessmar", "KRT4220") {}
+  explicit BindingOnSwitchesTest(const char* model = "KRT4220")
+      : PlugInOnSwitchesTest("Tessmar", model) {}
 
   // From the binding table page through the port page to the global page,
   // each page's readers done.
@@ -383,6 +384,82 @@ INSTANTIATE_TEST_SUITE_P(Orders, RestoredOnSwitchesTest, ::testing::Bool(),
                            return std::string(param.param ? "RestoreAfterAFailedReadThenRefresh"
                                                           : "RestoreDuringTheRead");
                          });
+
+// KRT4210 creates a binding without its mode. In Manually, a backup whose
+// 10.0.0.2 names no status or mode (as Backup writes a row ">>" moved in)
+// is restored; the row clicked shows no Mode, its ports become 2-4: Apply
+// creates it again and gives back the switch's status and mode (ACL), as
+// snmpwalk reads before and after.
+class BindingOnKrt4210Test : public BindingOnSwitchesTest {
+ protected:
+  BindingOnKrt4210Test() : BindingOnSwitchesTest("KRT4210") {}
+};
+
+TEST_F(BindingOnKrt4210Test, ARowWithoutAModeKeepsTheSwitchsMode) {
+  const std::string t = kTable;
+  ASSERT_TRUE(StartSwitches({}));
+  const auto walk = [&] {
+    const testing_switches::ToolRun run = testing_switches::RunSnmpTool(
+        "snmpwalk", "public", std::string(kFirstIp) + ":" + std::to_string(first_->port()),
+        {t.substr(0, t.size() - 1)});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return testing_switches::PrintedBindings(run.output);
+  };
+  const auto valueOf = [](const std::vector<testing_switches::ToolBinding>& bindings,
+                          const std::string& oid) {
+    const auto found = std::find_if(bindings.begin(), bindings.end(),
+                                    [&](const auto& binding) { return binding.oid == oid; });
+    return found == bindings.end() ? std::string() : found->value;
+  };
+  const std::vector<testing_switches::ToolBinding> before = walk();
+  ASSERT_EQ(valueOf(before, t + "6.10.0.0.2"), "2") << "ACL";
+  const testing_support::TempDir files;
+  const std::string backup = files.Path() + "/backup.ini";
+  ASSERT_TRUE(WriteBackup(backup, {{"10.0.0.1", "001122334401", "1", "Active", "ARP"},
+                                   {"10.0.0.2", "001122334402", "2-3", "", ""},
+                                   {"10.0.0.9", "0011223344FF", "4", "Active", "ARP"}}));
+  ui_.ExpectModal([&](ModalDriver& run) {
+    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(run.ClickButton(224));  // Manually
+    ASSERT_TRUE(run.PressNext());
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    ui_.QueueFileAnswer(backup);
+    ASSERT_TRUE(run.ClickButton(kRestoreId));
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 1));
+    EXPECT_EQ(run.Text(kEditorModeId), "");
+    ASSERT_TRUE(run.TypeText(kEditorPortId, "2-4"));
+    ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+    EXPECT_EQ(run.ListRows(kBindingListId).at(1),
+              (std::vector<std::string>{"10.0.0.2", "001122334402", "2-4", "", ""}));
+    ASSERT_NE(NextToGlobalPage(run), nullptr);
+    ASSERT_TRUE(run.ClickButton(kApplyId));
+    EXPECT_EQ(ui_.MessageTexts(),
+              (std::vector<std::string>{
+                  "The binding configuration was written to the switch and saved."}));
+    EXPECT_TRUE(run.PressFinish());
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+
+  std::vector<SetRecord> bindings;
+  for (const SetRecord& set : first_->SetLog()) {
+    if (set.oid.starts_with(t))
+      bindings.push_back(set);
+  }
+  EXPECT_EQ(bindings, (std::vector<SetRecord>{{t + "3.10.0.0.2", "INTEGER", "6"},
+                                              {t + "2.10.0.0.2", "OCTET STRING", "001122334402"},
+                                              {t + "4.10.0.0.2", "OCTET STRING", "70000000"},
+                                              {t + "3.10.0.0.2", "INTEGER", "4"},
+                                              {t + "5.10.0.0.2", "INTEGER", "1"},
+                                              {t + "6.10.0.0.2", "INTEGER", "2"}}));
+  std::vector<testing_switches::ToolBinding> expected = before;
+  for (testing_switches::ToolBinding& binding : expected) {
+    if (binding.oid == t + "4.10.0.0.2")
+      binding.value = "70000000";
+  }
+  EXPECT_EQ(walk(), expected) << "10.0.0.2 on ports 2-4, InActive and ACL as before";
+}
 
 // A switch that refuses re-creating a binding row that exists refuses the
 // whole create: the row keeps its MAC, ports and mode, which the same

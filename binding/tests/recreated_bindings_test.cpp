@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "binding/binding_step.h"
 #include "binding/survey_mode_step.h"
@@ -91,7 +93,7 @@ const KeptCase kKeptCases[] = {
      nullptr,
      {"T.2.10.0.0.2=0011223344AB", "T.4.10.0.0.2=60000000", "T.3.10.0.0.2=4"},
      {"10.0.0.2", "0011223344AB", "2-3", "", ""},
-     std::string(kApplied) + " 10.0.0.2 was written anew with the switch's own status and mode."},
+     std::string(kApplied) + " 10.0.0.2 was written anew."},
 };
 
 class KeptValuesTest : public RecreatedBindingTest,
@@ -187,9 +189,9 @@ TEST_P(RestoredModeTest, ARowWithoutAModeKeepsTheSwitchsMode) {
 INSTANTIATE_TEST_SUITE_P(Models, RestoredModeTest, ::testing::ValuesIn(kRestoredModeCases),
                          &CaseName<RestoredModeCase>);
 
-// Answers lost or unclear on a KRT4220: the message says what the switch
-// showed when asked, and nothing more; the switch read back shows the text
-// is true.
+// Answers lost, late or unclear, on a KRT4220 unless a case names another
+// model: the message says what the switch showed when asked, and nothing
+// more; the switch read back shows the text is true.
 using Rule = BendingTransport::Rule;
 
 bool Names(const platform::snmp::Request& request, platform::snmp::PduType type,
@@ -217,6 +219,29 @@ Rule AnswerLost(const std::string& oid, std::optional<long> gets = std::nullopt,
   };
 }
 
+// The give-back SETs of `cells` arrive late: each is taken but its answer
+// lost, and a GET of the cells that follows is answered as the switch held
+// them before the SET arrived (`before`, each cell's value).
+Rule GiveBackLate(const std::vector<std::pair<std::string, long>>& before) {
+  std::vector<std::pair<platform::snmp::Oid, long>> cells;
+  for (const auto& [oid, value] : before)
+    cells.emplace_back(*platform::snmp::ParseOid(oid), value);
+  return [cells](const platform::snmp::Request& request,
+                 std::optional<platform::snmp::Response> answer) {
+    for (const auto& [cell, value] : cells) {
+      if (Names(request, platform::snmp::PduType::kSet, cell))
+        return std::optional<platform::snmp::Response>();
+      if (!answer || request.type != platform::snmp::PduType::kGet)
+        continue;
+      for (platform::snmp::VarBind& binding : answer->bindings) {
+        if (binding.oid == cell)
+          binding.value = Integer(value);
+      }
+    }
+    return answer;
+  };
+}
+
 struct LostCase {
   const char* name;
   bool modeOnly;         // the person gives 10.0.0.2 the mode ARP, not another MAC
@@ -226,12 +251,14 @@ struct LostCase {
   Texts sets;
   std::optional<BindingEntry> held;
   std::string message;
+  const char* model = "KRT4220";
   friend void PrintTo(const LostCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const std::string kDestroy = std::string(kTable) + "3.10.0.0.2";
 const std::string kMacCell = std::string(kTable) + "2.10.0.0.2";
 const std::string kStatusCell = std::string(kTable) + "5.10.0.0.2";
+const std::string kModeCell = std::string(kTable) + "6.10.0.0.2";
 const std::string kRemovalLost =
     "Apply to Switch stopped: the switch did not answer the removal of binding 10.0.0.2. Not "
     "written: 1 binding entry(ies), 52 port setting(s), the global settings, the configuration "
@@ -346,6 +373,51 @@ const LostCase kLostCases[] = {
      "Apply to Switch stopped: the switch did not answer binding 10.0.0.2. Not written: 52 port "
      "setting(s), the global settings, the configuration save. 10.0.0.2 was removed, and was not "
      "on the switch when asked again. The creation may still reach it."},
+    // On a model without a status or mode column: written anew, said once.
+    {"CreationTakenKVN442010",
+     false,
+     {},
+     {},
+     AnswerLost(kMacCell),
+     {"T.3.10.0.0.2=6", "T.2.10.0.0.2=0011223344AB", "T.4.10.0.0.2=60000000", "T.3.10.0.0.2=4"},
+     BindingEntry{"10.0.0.2", "0011223344AB", "2-3", "", ""},
+     "Apply to Switch stopped: the switch did not answer binding 10.0.0.2. Not written: 28 port "
+     "setting(s), the global settings, the configuration save. 10.0.0.2 was written anew.",
+     "KVN4420-10"},
+    // A value given back whose SET arrives after the switch was asked what
+    // the binding now is: what it showed then, not as final.
+    {"StatusGivenBackLate",
+     false,
+     {},
+     {},
+     GiveBackLate({{kStatusCell, 2}}),
+     kEditSets,
+     kKeptAnew,
+     std::string(kApplied) +
+         " When asked again, 10.0.0.2 was Active, ACL. The status sent may still reach it."},
+    {"ModeGivenBackLate",
+     false,
+     {},
+     {},
+     GiveBackLate({{kModeCell, 1}}),
+     {"T.3.10.0.0.2=6", "T.2.10.0.0.2=0011223344AB", "T.4.10.0.0.2=60000000", "T.3.10.0.0.2=4",
+      "T.5.10.0.0.2=1", "T.6.10.0.0.2=2"},
+     kKeptAnew,
+     std::string(kApplied) +
+         " When asked again, 10.0.0.2 was InActive, ARP. The mode sent may still reach it.",
+     "KRT4210"},
+    {"BothGivenBackLate",
+     false,
+     {},
+     {},
+     GiveBackLate({{kStatusCell, 2}, {kModeCell, 1}}),
+     {"T.3.10.0.0.2=6", "T.2.10.0.0.2=0011223344AB", "T.4.10.0.0.2=6000000000000000",
+      "T.3.10.0.0.2=4", "T.5.10.0.0.2=1", "T.6.10.0.0.2=2"},
+     kKeptAnew,
+     std::string(kApplied) +
+         " When asked again, 10.0.0.2 was Active, ARP. The status and mode sent may still reach "
+         "it.",
+     "KVN4620"},
     // The status given back, its answer lost; what the binding now is not
     // answered, or answered with an error.
     {"NowIsUnanswered",
@@ -398,7 +470,7 @@ class LostAnswerTest : public RecreatedBindingTest,
 
 TEST_P(LostAnswerTest, TheMessageSaysWhatTheSwitchHolds) {
   const LostCase& c = GetParam();
-  UseModel("KRT4220");
+  UseModel(c.model);
   if (c.prepare)
     c.prepare(*switch_);
   const auto bending = AnswerThroughBending();
