@@ -40,16 +40,16 @@ enum class RowAnswer {
   kMayTake,   // the row goes
   kWithheld,  // it does not (the switch holds what the row would make, or
               // its answer does not say): the switch fails
-  kNoAnswer,  // the question went unanswered: the switch fails, and is done with
+  kNoAnswer,  // the question went unanswered: the switch fails, and is
+              // asked and sent nothing more in the apply
 };
 
 // One writer of the model, as the loop runs it.
 struct PlannedWriter {
   std::size_t rows = 0;  // of the writer's list
-  // Its rows join the rows done that the bar of every later writer starts
-  // from, over the later switches too (the CPU bar, which never goes
-  // back). A writer starts from the rows the writers before it added: from
-  // 0 where none adds.
+  // Its rows add to the rows done, from which the bar of every later
+  // writer counts, on the later switches too (the CPU bar, which never goes
+  // back). Where no writer adds, each writer's bar counts from 0.
   bool barRunsOn = false;
 };
 
@@ -61,7 +61,8 @@ struct ApplyPlan {
   // The request of a row; nothing for a row that cannot be addressed.
   std::function<std::optional<framework::SetRequest>(std::size_t writer, std::size_t row)> request;
   // Asks switch `device` (its place among the devices `place`) whether it
-  // may take a row; tells the report of a row withheld.
+  // may take a row whose request was built; tells the report of a row
+  // withheld.
   std::function<RowAnswer(const ApplyTarget& device, std::size_t place, std::size_t writer,
                           std::size_t row)>
       ask;
