@@ -45,7 +45,7 @@ enum class RuleWithheld {
 // What an apply tells its page while it runs (any may be empty).
 struct ApplyReport {
   // The bar position (0 to 100 and beyond: above 100 shows full), before
-  // each row is sent.
+  // each row goes to a switch (also before one that is not sent).
   std::function<void(int position)> onProgress;
   // A switch's place in the devices and its status text, as soon as that
   // switch is done (before the next switch is written).

@@ -1,5 +1,6 @@
 #include "acl/switch/profile_apply.h"
 
+#include "acl/switch/apply_engine.h"
 #include "acl/switch/profile_id_use.h"
 #include "acl/switch/unwritten_rows.h"
 
@@ -49,6 +50,45 @@ int TotalRows(AclMode mode, std::string_view model, const PendingLists& lists) {
          count(chunks ? ProfileList::kChunkPacket : ProfileList::kOffsetPacket);
 }
 
+const std::vector<PendingRow>& RowsOf(const PendingLists& lists, ProfileWriter writer) {
+  return lists[static_cast<std::size_t>(ListOf(writer))];
+}
+
+// The writers as the loop runs them: the CPU bar runs on over every list.
+std::vector<PlannedWriter> Planned(AclMode mode, std::span<const ProfileWriter> writers,
+                                   const PendingLists& lists) {
+  std::vector<PlannedWriter> planned;
+  for (const ProfileWriter writer : writers)
+    planned.push_back({.rows = RowsOf(lists, writer).size(), .barRunsOn = mode == AclMode::kCpu});
+  return planned;
+}
+
+// Whether switch `device` may take the profile `row` of `list`: no profile
+// table of the mode may hold a row at its ID. Tells the report of a
+// profile withheld.
+RowAnswer AskProfile(const ApplyTarget& device, std::size_t place, ProfileList list,
+                     const PendingRow& row, std::span<const std::string> statusColumns,
+                     const ApplyReport& report) {
+  // The ID is the row's index: BuildProfileRequest took it as one.
+  const std::string& id = row[0];
+  const ProfileIdUse use = AskProfileIdUse(device.ip, device.readCommunity, statusColumns, id);
+  switch (use) {
+    case ProfileIdUse::kFree:
+      return RowAnswer::kMayTake;
+    case ProfileIdUse::kNoAnswer:
+      return RowAnswer::kNoAnswer;
+    case ProfileIdUse::kInUse:
+    case ProfileIdUse::kUnclear:
+      break;
+  }
+  if (report.onProfileWithheld) {
+    report.onProfileWithheld(
+        place, list, id,
+        use == ProfileIdUse::kInUse ? ProfileWithheld::kIdInUse : ProfileWithheld::kUnclear);
+  }
+  return RowAnswer::kWithheld;
+}
+
 }  // namespace
 
 std::span<const ProfileWriter> WritersOf(AclMode mode, std::string_view model) {
@@ -67,82 +107,32 @@ std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
   AclOidTable oids;
   const auto save = SaveConfigurationOf(mode, model);
   const auto extras = AddProfileExtrasOf(mode, model);
-  const bool known = !writers.empty() && save && extras &&
-                     LoadAclOids(AclOidPage::kProfileConfirm, mode, model, oids);
-  const std::string_view succeeded = mode == AclMode::kAccess ? kStatusSucceed : kStatusSuccess;
+  if (writers.empty() || !save || !extras ||
+      !LoadAclOids(AclOidPage::kProfileConfirm, mode, model, oids))
+    return FailEverySwitch(devices.size(), report);
 
-  SwitchStatuses statuses(report);
-  if (!known) {
-    statuses.AddEach(devices.size(), kStatusFail);
-    return statuses.Take();
-  }
   const WriterContext context{.model = model, .maxProfileId = extras->maxProfileId};
   const std::vector<std::string> statusColumns = ProfileStatusColumns(mode, model);
-  const int total = TotalRows(mode, model, lists);
-  const bool unwritten =
-      HoldsUnwrittenRows(writers, lists, [](ProfileWriter w) { return ListOf(w); });
-  const int deviceCount = static_cast<int>(devices.size());
-  // The CPU bar never goes back; the access bar starts again at each writer.
-  int rowsDone = 0;
-  for (int d = 1; d <= deviceCount; ++d) {
-    const ApplyTarget& device = devices[static_cast<std::size_t>(d - 1)];
-    framework::SwitchWriter writer(device.ip, device.writeCommunity);
-    for (const ProfileWriter profileWriter : writers) {
-      const ProfileList list = ListOf(profileWriter);
-      const std::vector<PendingRow>& rows = lists[static_cast<std::size_t>(list)];
-      const int start = mode == AclMode::kCpu ? rowsDone : 0;
-      for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (report.onProgress)
-          report.onProgress(((start + static_cast<int>(i) + 1) * d * 100 / total) / deviceCount);
-        const auto request = BuildProfileRequest(profileWriter, rows[i], oids, context);
-        // A row that cannot be addressed is not sent and fails the switch.
-        if (!request) {
-          (void)writer.Send(framework::SetRequest{});
-          continue;
-        }
-        // The ID is the row's index: BuildProfileRequest took it as one.
-        const std::string& id = rows[i][0];
-        const ProfileIdUse use =
-            AskProfileIdUse(device.ip, device.readCommunity, statusColumns, id);
-        switch (use) {
-          case ProfileIdUse::kFree:
-            (void)writer.Send(*request);
-            break;
-          case ProfileIdUse::kInUse:
-          case ProfileIdUse::kUnclear:
-            (void)writer.CountFailed(framework::SetOutcome::kNotSent);
-            if (report.onProfileWithheld) {
-              report.onProfileWithheld(static_cast<std::size_t>(d - 1), list, id,
-                                       use == ProfileIdUse::kInUse ? ProfileWithheld::kIdInUse
-                                                                   : ProfileWithheld::kUnclear);
-            }
-            break;
-          case ProfileIdUse::kNoAnswer:
-            (void)writer.CountFailed(framework::SetOutcome::kNoAnswer);
-            break;
-        }
-      }
-      if (mode == AclMode::kCpu)
-        rowsDone += static_cast<int>(rows.size());
-    }
-    if (writer.Failed() || unwritten) {
-      statuses.Add(kStatusFail);
-      continue;
-    }
-    switch (framework::RequestConfigurationSave(device.ip, device.writeCommunity,
-                                                std::string(save->oid), std::string(save->value))) {
-      case framework::SaveOutcome::kSaved:
-        statuses.Add(succeeded);
-        break;
-      case framework::SaveOutcome::kRefused:
-        statuses.Add(kStatusFail);
-        break;
-      case framework::SaveOutcome::kNoAnswer:
-        statuses.Add(kStatusNoSaveAnswer);
-        break;
-    }
-  }
-  return statuses.Take();
+  const ApplyPlan plan{
+      .writers = Planned(mode, writers, lists),
+      .request =
+          [&](std::size_t writer, std::size_t row) {
+            return BuildProfileRequest(writers[writer], RowsOf(lists, writers[writer])[row], oids,
+                                       context);
+          },
+      .ask =
+          [&](const ApplyTarget& device, std::size_t place, std::size_t writer, std::size_t row) {
+            return AskProfile(device, place, ListOf(writers[writer]),
+                              RowsOf(lists, writers[writer])[row], statusColumns, report);
+          },
+      .barTotal = TotalRows(mode, model, lists),
+      .unwrittenRows =
+          HoldsUnwrittenRows(writers, lists, [](ProfileWriter w) { return ListOf(w); }),
+      .save = *save,
+      .savedStatus = mode == AclMode::kAccess ? kStatusSucceed : kStatusSuccess,
+      .unansweredSaveStatus = kStatusNoSaveAnswer,
+  };
+  return ApplyToSwitches(plan, devices, report);
 }
 
 }  // namespace corvane

@@ -2,14 +2,17 @@
 // of the hidden lists to every chosen switch, one switch after the other,
 // through the model's writers, then the save request of each switch whose
 // writes all succeeded. The model of the first chosen switch decides the
-// writers and the OIDs for all of them.
+// writers and the OIDs for all of them. The loop over the switches,
+// writers and rows is the one both applies run (apply_engine.h).
 //
 // Before a profile goes to a switch, the switch is asked whether it holds a
 // profile at that ID in any profile table of the mode (profile_id_use.h),
 // with its read community. A switch that holds one gets nothing for that
 // profile (its other profiles as usual), fails (no save) and is told to
 // the report; so is one whose answer does not say whether it holds one.
-// An unanswered question counts as the switch's unanswered request.
+// A switch that leaves the question unanswered fails, and is asked and
+// sent nothing more in that apply. A row whose profile ID is no index of
+// the model is neither asked about nor sent, and fails its switch.
 //
 // Runs on the calling thread (the UI thread: each request blocks up to the
 // switch access options' time-out); keeps nothing between calls.

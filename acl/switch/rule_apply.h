@@ -2,16 +2,18 @@
 // hidden lists to every chosen switch, one switch after the other, through
 // the model's rule writers, then the save request of each switch whose
 // writes all succeeded. The model of the first chosen switch decides the
-// writers, the OIDs and the save request for all of them.
+// writers, the OIDs and the save request for all of them. The loop over the
+// switches, writers and rows is the one both applies run (apply_engine.h).
 //
 // Before a rule goes to a switch, the switch is asked, with its read
 // community, whether it holds the rule's profile in its profile table of the
 // rule's kind and whether it holds the rule (rule_use.h). The rule goes only
 // where the switch holds the profile and lacks the rule; otherwise nothing
 // of that rule goes there (its other rules as usual), the switch fails (no
-// save) and is told to the report, with the reason. An unanswered question
-// counts as the switch's unanswered request. A row the writer cannot
-// address is neither asked nor sent, and fails its switch.
+// save) and is told to the report, with the reason. A switch that leaves
+// the question unanswered fails, and is asked and sent nothing more in that
+// apply. A row the writer cannot address is neither asked nor sent, and
+// fails its switch.
 //
 // Runs on the calling thread (the UI thread: each request blocks up to the
 // switch access options' time-out); keeps nothing between calls, so a
