@@ -142,19 +142,16 @@ BOOL CTessmarSTEP3::OnSetActive() {
   m_switch = devicePage_.Chosen();
   SelectModelOids();
   const TessmarModuleState& shared = sheet_.Shared();
-  // The lists belong to the switch they were read from: shown for another,
-  // the page reads it. A binding list restored from a file is the person's,
-  // not a switch's, as long as nothing read from the switch joined it: it
-  // stays, and goes to the switch chosen.
-  const bool anotherSwitch = m_switch != surveyed_;
+  // The lists belong to the switch they were read from (list_ownership.h).
+  const ListOnShow onShow = ownership_.OnShowing(m_switch);
   if (MustRescan({.surveyMode = shared.SurveyMode,
                   .lastSurveyMode = m_nLastSurveyMode,
                   .range = sheet_.m_strFromIp + sheet_.m_strToIp,
                   .lastRange = m_strLastRange,
-                  .anotherSwitch = anotherSwitch && listReadFromSwitch_,
+                  .anotherSwitch = onShow == ListOnShow::kReadAgain,
                   .applied = sheet_.m_bApplied})) {
     StartScan();
-  } else if (anotherSwitch) {
+  } else if (onShow == ListOnShow::kCarry) {
     SurveyKeepingTheList();
   } else {
     ReadWhatWasCut();
@@ -193,7 +190,7 @@ void CTessmarSTEP3::ReadWhatWasCut() {
 }
 
 void CTessmarSTEP3::SurveyKeepingTheList() {
-  surveyed_ = m_switch;
+  ownership_.Carried(m_switch);
   m_nPortCount = 0;
   surveyCut_ = countCut_ = false;
   // The person's list needs none of this switch's rows: whatever became of
@@ -267,8 +264,7 @@ void CTessmarSTEP3::StartScan() {
     m_strToIp = sheet_.m_strToIp;
   }
   ++surveysStarted_;
-  surveyed_ = m_switch;
-  listReadFromSwitch_ = true;
+  ownership_.Read(m_switch);
   surveyCut_ = countCut_ = false;
   // Not this switch's count until its own has been read.
   m_nPortCount = 0;
@@ -363,8 +359,7 @@ void CTessmarSTEP3::AddSwitchBindings(const BindingTableRead& read) {
   for (const BindingEntry& entry : read.rows) {
     if (listed.insert(entry.ip).second) {
       editor_.AppendRow(entry);
-      // A restored list that takes in the switch's rows is the switch's.
-      listReadFromSwitch_ = true;
+      ownership_.Joined();
     }
   }
   bindingTable_ = TableRead::kRead;
@@ -464,8 +459,7 @@ void CTessmarSTEP3::OnTransfer() {
     }
     listed.insert(entry.ip);
     editor_.AppendRow(entry);
-    // The switch's own MACs and ports: the list is the switch's.
-    listReadFromSwitch_ = true;
+    ownership_.Joined();
   }
   std::string skipped;
   if (invalid > 0)
@@ -626,7 +620,7 @@ void CTessmarSTEP3::OnRestore() {
       *this, [this] { return m_nPortCount; },
       [this](std::span<const BindingEntry> entries) {
         editor_.ReplaceRows(entries);
-        listReadFromSwitch_ = false;
+        ownership_.Restored();
       },
       [this](UINT id) { return ModuleString(id); });
 }

@@ -17,15 +17,16 @@
 // says both, or, when the walks read nothing either, that nothing could be
 // read from the switch.
 //
-// The lists belong to the switch they were read from: shown for another
-// switch than its survey read, the page surveys the one chosen, whatever
-// happened on the device page meanwhile, so that Next never saves one
-// switch's bindings for another. A binding list restored from a file is the
-// person's as long as nothing read from a switch joins it, and goes to the
-// switch chosen: it stays, and only the scanned entries and the port count
-// are read from the new switch. Rows of the switch's table that join it (a
-// read still running at Restore, Refresh after a failed read) or scanned
-// entries ">>" copies make it that switch's list again.
+// The lists belong to the switch they were read from (list_ownership.h
+// holds the rule): shown for another switch than its survey read, the page
+// surveys the one chosen, whatever happened on the device page meanwhile,
+// so that Next never saves one switch's bindings for another. A binding
+// list restored from a file is the person's as long as nothing read from a
+// switch joins it, and goes to the switch chosen: it stays, and only the
+// scanned entries and the port count are read from the new switch. Rows of
+// the switch's table that join it (a read still running at Restore, Refresh
+// after a failed read) or scanned entries ">>" copies make it that switch's
+// list again.
 //
 // The port count: while it is not known, ">>" checks a scanned row's ports
 // as typed ports are checked (a one-digit port is never compared with the
@@ -56,6 +57,7 @@
 #include "binding/binding_files.h"
 #include "binding/binding_models.h"
 #include "binding/device_step.h"
+#include "binding/list_ownership.h"
 #include "binding/port_models.h"
 #include "binding/shared_state.h"
 #include "binding/single_entry_editor.h"
@@ -263,11 +265,9 @@ class CTessmarSTEP3 : public CPropertyPage {
   // What the auxiliary slot's run does.
   enum class AuxWork { kPortCount, kHostNames };
   AuxWork auxWork_ = AuxWork::kPortCount;
-  // The switch the survey and the port count last read; the binding list
-  // is its list unless it was restored from a file since and nothing read
-  // from the switch (table rows, scanned entries) has joined it.
-  ChosenSwitch surveyed_;
-  bool listReadFromSwitch_ = true;
+  // Whose rows the binding list holds; its switch is the one the survey and
+  // the port count last read.
+  ListOwnership ownership_;
   // A survey or port count was superseded unfinished when the page was left.
   bool surveyCut_ = false;
   bool countCut_ = false;
