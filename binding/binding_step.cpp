@@ -263,7 +263,6 @@ void CTessmarSTEP3::StartScan() {
     m_strFromIp = sheet_.m_strFromIp;
     m_strToIp = sheet_.m_strToIp;
   }
-  ++surveysStarted_;
   ownership_.Read(m_switch);
   surveyCut_ = countCut_ = false;
   // Not this switch's count until its own has been read.

@@ -160,26 +160,10 @@ class CTessmarSTEP3 : public CPropertyPage {
   CListCtrl m_bindingList;
   CListCtrl m_workList;
 
-  // How many surveys the page started in this run.
-  [[nodiscard]] int SurveysStarted() const { return surveysStarted_; }
-  // True from the start of any of the page's reads until its run's end has
-  // reached the page (the page's reader group).
+  // True from the start of any of the page's reads (the survey, the port
+  // count, host names) until its run's end has reached the page (the page's
+  // reader group).
   [[nodiscard]] bool IsReading() const { return readers_.IsAnyReading(); }
-  // The page's two slots, each reading by the same notion: the survey, and
-  // the auxiliary reads (the port count, host names).
-  [[nodiscard]] const SurveySlot& SurveyReader() const { return m_scanReader; }
-  [[nodiscard]] const AuxSlot& AuxReader() const { return m_auxReader; }
-  // How far the switch's binding table has been read.
-  enum class TableRead {
-    kNone,     // nothing to read (no survey yet, a model without columns, or a
-               // list restored from a file shown for another switch)
-    kReading,  // a survey is reading it
-    kRead,     // read to its end: its rows are in the binding list
-    kFailed,   // the read did not reach the end: none of its rows are shown
-  };
-  [[nodiscard]] TableRead BindingTableState() const { return bindingTable_; }
-  // The binding list as it stands, top to bottom.
-  [[nodiscard]] std::vector<BindingEntry> BindingRows() const;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -222,6 +206,17 @@ class CTessmarSTEP3 : public CPropertyPage {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // How far the switch's binding table has been read.
+  enum class TableRead {
+    kNone,     // nothing to read (no survey yet, a model without columns, or a
+               // list restored from a file shown for another switch)
+    kReading,  // a survey is reading it
+    kRead,     // read to its end: its rows are in the binding list
+    kFailed,   // the read did not reach the end: none of its rows are shown
+  };
+
+  // The binding list as it stands, top to bottom.
+  [[nodiscard]] std::vector<BindingEntry> BindingRows() const;
   void SelectModelOids();
   void StartScan();
   void StartSurvey();
@@ -256,7 +251,6 @@ class CTessmarSTEP3 : public CPropertyPage {
   CTessmarWIZARD& sheet_;
   const CTessmarSTEP1& devicePage_;
   CFont groupFont_;
-  int surveysStarted_ = 0;
   // Sort and edit state.
   framework::ColumnClickSort scannedSort_;
   framework::ColumnClickSort bindingSort_;

@@ -30,7 +30,7 @@ TEST_F(BindingPageTest, DnsNamesTheScannedAddresses) {
     const int row = static_cast<int>(loopback - before.begin());
     ASSERT_TRUE(run.ClickListCell(kScannedListId, row, 1));
     ASSERT_TRUE(run.ClickButton(kDnsId));
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->AuxReader().IsReading(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     ASSERT_TRUE(run.WaitUntil([&] { return run.IsEnabled(kDnsId); }));
     const Rows after = run.ListRows(kScannedListId);
     for (std::size_t r = 0; r < after.size(); ++r)
@@ -97,13 +97,14 @@ TEST_F(BindingPageTest, DnsWaitsForTheSurveyAndTheCountToReachThePage) {
     CTessmarSTEP3* page = OpenBindingPage(run, kAutoScan, nullptr, nullptr, false);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(gate->WaitUntilHeld());
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return run.ListRows(kBindingListId) == kSwitchBindings; }))
+        << "the survey has read the switch's table";
     EXPECT_FALSE(run.IsEnabled(kDnsId)) << "the count is being read";
     gate->Open();
     ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReaderThreadsLimit));
-    EXPECT_TRUE(page->AuxReader().IsReading()) << "the count has not reached the page";
+    EXPECT_EQ(page->m_nPortCount, 0) << "the count has not reached the page";
     EXPECT_FALSE(run.IsEnabled(kDnsId)) << "the count's thread has ended";
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->AuxReader().IsReading(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(page->m_nPortCount, 28);
     ASSERT_TRUE(run.IsEnabled(kDnsId));
 

@@ -69,7 +69,7 @@ TEST_F(BindingPageTest, RefreshKeepsTheBindingListAndHeadersSortIt) {
     ASSERT_TRUE(run.ClickListCell(kBindingListId, 2, 0));
     ASSERT_TRUE(run.ClickButton(kDeleteId));
     ASSERT_TRUE(run.ClickButton(kSurveyRefreshId));
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(run.ListRows(kScannedListId).size(), 23u);
     ASSERT_EQ(run.ListRows(kBindingListId).size(), 2u) << "the deletion kept";
 

@@ -77,7 +77,7 @@ TEST_F(TwoTablesTest, TheSecondSwitchGetsItsOwnList) {
     ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActivePage(), page);
-    ASSERT_TRUE(WaitForBindingTable(run, *page));
+    ASSERT_TRUE(WaitForBindingPage(run, *page));
     EXPECT_EQ(page->m_switch.ip, kSecondSwitch);
     EXPECT_EQ(Listed(run), kSecondTable);
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
@@ -189,8 +189,8 @@ const RestoredCase kRestoredCases[] = {
      kManually,
      [](ModalDriver& run, CTessmarSTEP3& page, GateTransport& gate, const Restore& restore) {
        gate.Open(false);
-       ASSERT_TRUE(run.WaitUntil(
-           [&] { return page.BindingTableState() == CTessmarSTEP3::TableRead::kFailed; }));
+       // Manually offers Refresh once the read has failed.
+       ASSERT_TRUE(run.WaitUntil([&] { return run.IsEnabled(kSurveyRefreshId); }));
        restore();
        ASSERT_TRUE(run.ClickButton(kSurveyRefreshId));
        ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
@@ -219,10 +219,10 @@ const RestoredCase kRestoredCases[] = {
     // and goes to the second switch; the first's failed read is no concern
     // of the second's Next.
     {"FailedReadNothingJoined", kManually,
-     [](ModalDriver& run, CTessmarSTEP3& page, GateTransport& gate, const Restore& restore) {
+     [](ModalDriver& run, CTessmarSTEP3&, GateTransport& gate, const Restore& restore) {
        gate.Open(false);
-       ASSERT_TRUE(run.WaitUntil(
-           [&] { return page.BindingTableState() == CTessmarSTEP3::TableRead::kFailed; }));
+       // Manually offers Refresh once the read has failed.
+       ASSERT_TRUE(run.WaitUntil([&] { return run.IsEnabled(kSurveyRefreshId); }));
        restore();
      },
      kRestored, kRestored, kRestoredOnSecond, kSecondAfterRestored},
@@ -257,7 +257,7 @@ TEST_P(RestoredListTest, ARestoredListThatTookInASwitchsRowsIsThatSwitchs) {
     else
       ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     const auto restore = [&] {
-      ASSERT_TRUE(run.WaitUntil([&] { return !page->AuxReader().IsReading(); }))
+      ASSERT_TRUE(run.WaitUntil([&] { return page->m_nPortCount != 0; }))
           << "Restore waits for the port count";
       ui_.QueueFileAnswer(backup);
       ASSERT_TRUE(run.ClickButton(kRestoreId));

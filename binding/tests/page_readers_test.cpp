@@ -72,14 +72,15 @@ TEST_F(BindingPageTest, ASurveyStartedAgainDuringAHeldReadReadsTheTableOnce) {
     ASSERT_TRUE(run.PressBack());
     ASSERT_TRUE(run.ClickButton(223));  // Auto Scan
     ASSERT_TRUE(run.PressNext());
-    EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kReading);
+    EXPECT_TRUE(page->IsReading());
     hold->Open();
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
     run.Pump();
-    EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kRead);
     EXPECT_EQ(run.ListRows(kBindingListId), kSwitchBindings);
     EXPECT_TRUE(ui_.MessageTexts().empty());
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(run.ActiveIndex(), kPortPage) << "the table read to its end";
     EXPECT_TRUE(run.PressCancel());
   });
 }

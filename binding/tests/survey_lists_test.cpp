@@ -201,12 +201,16 @@ TEST_P(SilentSwitchTest, ASurveyReadingNothingSaysSoOnce) {
     CTessmarSTEP3* page =
         OpenBindingPage(run, c.mode, range ? "10.0.0.1" : nullptr, range ? "10.0.0.10" : nullptr);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kFailed);
     EXPECT_EQ(run.ListRows(kScannedListId).size(), c.scanned);
     EXPECT_TRUE(run.ListRows(kBindingListId).empty());
+    EXPECT_EQ(ui_.MessageTexts(), c.messages);
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(run.ActiveIndex(), kBindingPage) << "the table not read keeps the page";
     EXPECT_TRUE(run.PressCancel());
   });
-  EXPECT_EQ(ui_.MessageTexts(), c.messages);
+  std::vector<std::string> said = c.messages;
+  said.emplace_back(kReadFailed);  // Next's
+  EXPECT_EQ(ui_.MessageTexts(), said);
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SilentSwitchTest, ::testing::ValuesIn(kSilentCases),

@@ -45,7 +45,7 @@ struct TableCase {
   std::function<void(platform::snmp::MemorySwitch&)> prepare;
   BendingTransport::Rule rule;
   Rows shown;
-  CTessmarSTEP3::TableRead state;
+  bool failed;  // the read did not reach the table's end
   std::vector<std::string> messages;
   friend void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -56,26 +56,16 @@ Rows WithCell(Rows rows, std::size_t row, std::size_t column, const char* text) 
 }
 
 const TableCase kTableCases[] = {
-    {"Honest", {}, {}, kSwitchBindings, CTessmarSTEP3::TableRead::kRead, {}},
-    {"LateAfterTheFirstRow",
-     {},
-     TableLateAfter(1),
-     {},
-     CTessmarSTEP3::TableRead::kFailed,
-     {kReadFailed}},
-    {"NeverAnswered",
-     {},
-     TableLateAfter(0),
-     {},
-     CTessmarSTEP3::TableRead::kFailed,
-     {kReadFailed}},
+    {"Honest", {}, {}, kSwitchBindings, false, {}},
+    {"LateAfterTheFirstRow", {}, TableLateAfter(1), {}, true, {kReadFailed}},
+    {"NeverAnswered", {}, TableLateAfter(0), {}, true, {kReadFailed}},
     {"RowOfAnotherAddress",
      [](platform::snmp::MemorySwitch& s) {
        hostile::PutRow(s, "10.0.0.0", std::string("\x0A\0\0\x01", 4));
      },
      {},
      kSwitchBindings,
-     CTessmarSTEP3::TableRead::kRead,
+     false,
      {}},
     {"IndexNoAddress",
      [](platform::snmp::MemorySwitch& s) {
@@ -83,7 +73,7 @@ const TableCase kTableCases[] = {
      },
      {},
      kSwitchBindings,
-     CTessmarSTEP3::TableRead::kRead,
+     false,
      {}},
     {"MacOfFiveBytes",
      [](platform::snmp::MemorySwitch& s) {
@@ -91,13 +81,13 @@ const TableCase kTableCases[] = {
      },
      {},
      WithCell(kSwitchBindings, 1, kBindingMac, ""),
-     CTessmarSTEP3::TableRead::kRead,
+     false,
      {}},
     {"PortsOfAnotherKind",
      [](platform::snmp::MemorySwitch& s) { hostile::Put(s, "4.10.0.0.2", Integer(96)); },
      {},
      WithCell(kSwitchBindings, 1, kBindingPort, ""),
-     CTessmarSTEP3::TableRead::kRead,
+     false,
      {}},
 };
 
@@ -114,7 +104,8 @@ TEST_P(TableHostileTest, ShowsOnlyRowsOfTheTableReadToItsEnd) {
     CTessmarSTEP3* page = OpenBindingPage(run, kManually);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(run.ListRows(kBindingListId), c.shown);
-    EXPECT_EQ(page->BindingTableState(), c.state);
+    EXPECT_EQ(run.IsEnabled(kSurveyRefreshId), c.failed)
+        << "Manually offers Refresh for a table not read";
     EXPECT_EQ(ui_.MessageTexts(), c.messages);
     EXPECT_TRUE(run.PressCancel());
   });
@@ -142,8 +133,7 @@ TEST_F(BindingPageTest, ATableNotReadKeepsThePageUntilRefreshReadsIt) {
 
     bending->Bend({});
     ASSERT_TRUE(run.ClickButton(kSurveyRefreshId));
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
-    EXPECT_EQ(page->BindingTableState(), CTessmarSTEP3::TableRead::kRead);
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     Rows expected = {{"10.0.0.7", "0011AABBCCDD", "5", "", ""}};
     expected.insert(expected.end(), kSwitchBindings.begin(), kSwitchBindings.end());
     EXPECT_EQ(run.ListRows(kBindingListId), expected);
@@ -172,7 +162,7 @@ TEST_F(BindingPageTest, NextWaitsForTheTableBeingRead) {
                                         "Next again once it has been read."}));
     EXPECT_TRUE(LoadBindIni()->empty()) << "no file yet";
     hold->Open();
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     ASSERT_TRUE(run.PressNext());
     EXPECT_EQ(run.ActiveIndex(), kPortPage);
     EXPECT_TRUE(run.PressCancel());
