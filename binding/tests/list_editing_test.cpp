@@ -152,25 +152,31 @@ TEST_F(BindingPageTest, ABindingRowClickDoesNotTickItsBox) {
   });
 }
 
-// A model without a binding mode (KVN4420-10) lists none: a clicked row's
-// Mode shows no entry, and neither Update (Manually or not) nor Add puts a
-// mode in the list, whatever the combo was set to.
+// A model without a binding mode (KVN4420-10) lists none: its Mode combo
+// is not offered, a clicked row's Mode shows no entry, and neither Update
+// (Manually or not) nor Add puts a mode in the list, whatever the combo
+// holds (a list carried from another model's switch leaves it as it was).
 TEST_F(BindingPageTest, AModelWithoutAModeListsNone) {
   UseModel("KVN4420-10");
   Run(kLab, [&](ModalDriver& run) {
-    ASSERT_NE(OpenBindingPage(run, kManually), nullptr);
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(run.IsEnabled(kEditorModeId));
+    const auto comboHolds = [&](const char* mode) {
+      page->m_editorMode.SetCurSel(page->m_editorMode.FindStringExact(-1, mode));
+    };
     ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, kBindingIp));
     EXPECT_EQ(run.Text(kEditorModeId), "");
     ASSERT_TRUE(run.TypeText(kEditorMacId, "0011223344AB"));
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
     EXPECT_EQ(run.ListRows(kBindingListId)[1],
               (std::vector<std::string>{"10.0.0.2", "0011223344AB", "2-3", "", ""}));
-    ASSERT_TRUE(run.PickCombo(kEditorModeId, "ACL"));
+    comboHolds("ACL");
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
     EXPECT_EQ(run.ListRows(kBindingListId)[1][kBindingMode], "");
     ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.30"));
     ASSERT_TRUE(run.TypeText(kEditorPortId, "5"));
-    ASSERT_TRUE(run.PickCombo(kEditorModeId, "ARP"));
+    comboHolds("ARP");
     ASSERT_TRUE(run.ClickButton(kAddId));
     EXPECT_EQ(run.ListRows(kBindingListId)[0],
               (std::vector<std::string>{"10.0.0.30", "0011223344AB", "5", "", ""}));
@@ -178,12 +184,12 @@ TEST_F(BindingPageTest, AModelWithoutAModeListsNone) {
     ASSERT_TRUE(run.PressBack());
     ASSERT_TRUE(run.ClickButton(223));  // Auto Scan
     ASSERT_TRUE(run.PressNext());
-    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
-    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(run.ActivePage(), page);
     ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    EXPECT_FALSE(run.IsEnabled(kEditorModeId));
     ASSERT_TRUE(run.ClickListCell(kBindingListId, 0, kBindingIp));
     EXPECT_EQ(run.Text(kEditorModeId), "");
-    ASSERT_TRUE(run.PickCombo(kEditorModeId, "ACL"));
+    comboHolds("ACL");
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
     EXPECT_EQ(run.ListRows(kBindingListId)[0][kBindingMode], "");
     EXPECT_TRUE(run.PressCancel());
