@@ -54,7 +54,8 @@ class CarriedListTest : public GlobalPageTest {
     wide_ = &AddSwitch("10.0.0.1", "KRT4220");
     switch_ = &AddSwitch(kSmallSwitch, "KRT4110");
     model_ = framework::FindModelWithOids(BindingModels(), "KRT4110");
-    ASSERT_TRUE(WriteBackup(backup_, {kFirst, kSecond, {"10.0.0.50", "001122334450", "40", "", "ARP"}}));
+    ASSERT_TRUE(
+        WriteBackup(backup_, {kFirst, kSecond, {"10.0.0.50", "001122334450", "40", "", "ARP"}}));
   }
 
   std::string backup_ = settings_.Path() + "/backup.ini";
@@ -95,12 +96,16 @@ void NextStays(ModalDriver& run) {
 }
 
 const CountCase kCountCases[] = {
-    {"ReadBeforeNext", kManually, false,
+    {"ReadBeforeNext",
+     kManually,
+     false,
      [](ModalDriver& run, CTessmarSTEP3& page, GateTransport&) {
        ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
      },
      {}},
-    {"NextWhileItIsRead", kManually, true,
+    {"NextWhileItIsRead",
+     kManually,
+     true,
      [](ModalDriver& run, CTessmarSTEP3& page, GateTransport& gate) {
        ASSERT_TRUE(gate.WaitUntilHeld());
        NextStays(run);
@@ -109,7 +114,22 @@ const CountCase kCountCases[] = {
        ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
      },
      {kCountBeingRead}},
-    {"NotReadThenBackAndNext", kManually, true,
+    {"CutByBackThenReadAgain",
+     kManually,
+     true,
+     [](ModalDriver& run, CTessmarSTEP3& page, GateTransport& gate) {
+       ASSERT_TRUE(gate.WaitUntilHeld());
+       ASSERT_TRUE(run.PressBack());
+       ASSERT_TRUE(run.PressNext());
+       ASSERT_TRUE(gate.WaitUntilWaiting(2)) << "the count cut is read again";
+       NextStays(run);
+       gate.Open();
+       ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
+     },
+     {kCountBeingRead}},
+    {"NotReadThenBackAndNext",
+     kManually,
+     true,
      [](ModalDriver& run, CTessmarSTEP3& page, GateTransport& gate) {
        ASSERT_TRUE(gate.WaitUntilHeld());
        gate.Open(false);
@@ -121,7 +141,9 @@ const CountCase kCountCases[] = {
        ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
      },
      {kCountNotReadBack}},
-    {"NotReadThenRefresh", kAutoScan, true,
+    {"NotReadThenRefresh",
+     kAutoScan,
+     true,
      [](ModalDriver& run, CTessmarSTEP3& page, GateTransport& gate) {
        ASSERT_TRUE(gate.WaitUntilHeld());
        gate.Open(false);
