@@ -142,23 +142,23 @@ BOOL CTessmarSTEP3::OnSetActive() {
   m_switch = devicePage_.Chosen();
   SelectModelOids();
   const TessmarModuleState& shared = sheet_.Shared();
-  // The lists belong to the switch they were read from: shown for another,
-  // the page reads it. A binding list restored from a file is the person's,
-  // not a switch's, as long as nothing read from the switch joined it: it
-  // stays, and goes to the switch chosen.
-  const bool anotherSwitch = m_switch != surveyed_;
+  // The lists belong to the switch they were read from (list_ownership.h).
+  const ListOnShow onShow = ownership_.OnShowing(m_switch);
   if (MustRescan({.surveyMode = shared.SurveyMode,
                   .lastSurveyMode = m_nLastSurveyMode,
                   .range = sheet_.m_strFromIp + sheet_.m_strToIp,
                   .lastRange = m_strLastRange,
-                  .anotherSwitch = anotherSwitch && listReadFromSwitch_,
+                  .anotherSwitch = onShow == ListOnShow::kReadAgain,
                   .applied = sheet_.m_bApplied})) {
     StartScan();
-  } else if (anotherSwitch) {
+  } else if (onShow == ListOnShow::kCarry) {
     SurveyKeepingTheList();
   } else {
     ReadWhatWasCut();
   }
+  // A model without a binding mode offers none, whichever way its switch's
+  // list came to the page.
+  m_editorMode.EnableWindow(ModelHasMode() ? TRUE : FALSE);
   OfferDns();
   framework::SetCaptionFont(groupFont_, m_scannedGroup);
   framework::SetCaptionFont(groupFont_, m_bindingGroup);
@@ -193,7 +193,7 @@ void CTessmarSTEP3::ReadWhatWasCut() {
 }
 
 void CTessmarSTEP3::SurveyKeepingTheList() {
-  surveyed_ = m_switch;
+  ownership_.Carried(m_switch);
   m_nPortCount = 0;
   surveyCut_ = countCut_ = false;
   // The person's list needs none of this switch's rows: whatever became of
@@ -239,7 +239,11 @@ void CTessmarSTEP3::SelectModelOids() {
     m_pModel = nullptr;
     m_pPortModel = nullptr;
   }
-  editor_.SetModelHasMode(!m_pModel || !m_pModel->modeColumn.empty());
+  editor_.SetModelHasMode(ModelHasMode());
+}
+
+bool CTessmarSTEP3::ModelHasMode() const {
+  return !m_pModel || !m_pModel->modeColumn.empty();
 }
 
 void CTessmarSTEP3::StartScan() {
@@ -249,7 +253,7 @@ void CTessmarSTEP3::StartScan() {
   const bool manual = mode == kManually;
   m_editorGroup.SetWindowText(mode == kAutoScan ? kAutoScanCaption : kSingleEntryCaption);
   editor_.Offer(manual);
-  for (const int id : {kEditorModeId, kDeleteId, kEntryUpdateId, kBackupId})
+  for (const int id : {kDeleteId, kEntryUpdateId, kBackupId})
     GetDlgItem(id)->EnableWindow(TRUE);
   GetDlgItem(kTransferId)->EnableWindow(!manual);
   for (const int id : {kEditorPortLabelId, kAllPortsId, kEditorPortId, kAddId})
@@ -266,17 +270,28 @@ void CTessmarSTEP3::StartScan() {
     m_strFromIp = sheet_.m_strFromIp;
     m_strToIp = sheet_.m_strToIp;
   }
-  ++surveysStarted_;
-  surveyed_ = m_switch;
-  listReadFromSwitch_ = true;
+  const ChosenSwitch listsSwitch = ownership_.Switch();
+  const bool restoredRowsDropped = ownership_.ReadDropsRestoredRows(m_switch);
+  ownership_.Read(m_switch);
   surveyCut_ = countCut_ = false;
   // Not this switch's count until its own has been read.
   m_nPortCount = 0;
   StartSurvey();
-  if (!m_pModel)
-    return;
-  platform::snmp::Pause(kPortCountDelay);
-  StartCountPortsThread();
+  if (m_pModel) {
+    platform::snmp::Pause(kPortCountDelay);
+    StartCountPortsThread();
+  }
+  if (restoredRowsDropped)
+    SayListReadAgain(listsSwitch);
+}
+
+// The person's restored rows are gone from the list: said once, with the
+// way to have them again.
+void CTessmarSTEP3::SayListReadAgain(const ChosenSwitch& listsSwitch) {
+  AfxMessageBox(ModuleString(kListReadAgainMessage) + listsSwitch.ip +
+                    ModuleString(kListReadAgainForMessage) + m_switch.ip +
+                    ModuleString(kListReadAgainRestoreMessage),
+                MB_OK | MB_ICONINFORMATION);
 }
 
 // A run still reading (another switch, another mode) is stopped first: its
@@ -363,8 +378,7 @@ void CTessmarSTEP3::AddSwitchBindings(const BindingTableRead& read) {
   for (const BindingEntry& entry : read.rows) {
     if (listed.insert(entry.ip).second) {
       editor_.AppendRow(entry);
-      // A restored list that takes in the switch's rows is the switch's.
-      listReadFromSwitch_ = true;
+      ownership_.Joined();
     }
   }
   bindingTable_ = TableRead::kRead;
@@ -400,6 +414,8 @@ void CTessmarSTEP3::BindingTableFailed() {
 void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {
   if (const auto* count = std::get_if<PortCountDone>(&row)) {
     m_nPortCount = count->count;
+    if (m_nPortCount > 0 && ownership_.PortsUnchecked())
+      CheckCarriedList();
   } else if (const auto* progress = std::get_if<DnsProgress>(&row)) {
     m_dnsProgress.SetPos(progress->percent);
   } else {
@@ -415,6 +431,24 @@ void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {
     if (at < m_scannedList.GetItemCount())
       m_scannedList.SetItemText(at, kScannedName, name.name);
   }
+}
+
+// The rows that are no binding entries on this switch leave the list,
+// named in one message; the edit row goes with its entry.
+void CTessmarSTEP3::CheckCarriedList() {
+  ownership_.PortsChecked();
+  const std::vector<BindingEntry> rows = BindingRows();
+  const std::vector<std::size_t> invalid = RowsNotValidOn(rows, m_nPortCount);
+  if (invalid.empty())
+    return;
+  std::string named;
+  for (const std::size_t row : invalid)
+    named += (named.empty() ? "" : ", ") + rows[row].ip;
+  for (auto row = invalid.rbegin(); row != invalid.rend(); ++row)
+    m_bindingList.DeleteItem(static_cast<int>(*row));
+  AfxMessageBox(
+      std::to_string(invalid.size()) + ModuleString(kCarriedRowsLeftOutMessage) + named + ".",
+      MB_OK | MB_ICONEXCLAMATION);
 }
 
 std::vector<BindingEntry> CTessmarSTEP3::BindingRows() const {
@@ -464,8 +498,7 @@ void CTessmarSTEP3::OnTransfer() {
     }
     listed.insert(entry.ip);
     editor_.AppendRow(entry);
-    // The switch's own MACs and ports: the list is the switch's.
-    listReadFromSwitch_ = true;
+    ownership_.Joined();
   }
   std::string skipped;
   if (invalid > 0)
@@ -626,7 +659,7 @@ void CTessmarSTEP3::OnRestore() {
       *this, [this] { return m_nPortCount; },
       [this](std::span<const BindingEntry> entries) {
         editor_.ReplaceRows(entries);
-        listReadFromSwitch_ = false;
+        ownership_.Restored();
       },
       [this](UINT id) { return ModuleString(id); });
 }
@@ -638,6 +671,16 @@ LRESULT CTessmarSTEP3::OnWizardNext() {
     AfxMessageBox(ModuleString(bindingTable_ == TableRead::kReading ? kTableStillReadMessage
                                                                     : kTableReadFailedMessage),
                   MB_OK | MB_ICONEXCLAMATION);
+    return kStay;
+  }
+  // A list carried from another switch goes on only once it has met this
+  // switch's port count: rows no entries here would reach Apply.
+  if (ownership_.PortsUnchecked() && m_pModel) {
+    const bool counting = m_auxReader.IsReading() && auxWork_ == AuxWork::kPortCount;
+    const UINT why = counting                                  ? kCarriedCountReadMessage
+                     : sheet_.Shared().SurveyMode == kManually ? kCarriedCountFailedBackMessage
+                                                               : kCarriedCountFailedRefreshMessage;
+    AfxMessageBox(ModuleString(why), MB_OK | MB_ICONEXCLAMATION);
     return kStay;
   }
   // The next pages and Apply to Switch take the bindings from the file:

@@ -17,15 +17,22 @@
 // says both, or, when the walks read nothing either, that nothing could be
 // read from the switch.
 //
-// The lists belong to the switch they were read from: shown for another
-// switch than its survey read, the page surveys the one chosen, whatever
-// happened on the device page meanwhile, so that Next never saves one
-// switch's bindings for another. A binding list restored from a file is the
-// person's as long as nothing read from a switch joins it, and goes to the
-// switch chosen: it stays, and only the scanned entries and the port count
-// are read from the new switch. Rows of the switch's table that join it (a
-// read still running at Restore, Refresh after a failed read) or scanned
-// entries ">>" copies make it that switch's list again.
+// The lists belong to the switch they were read from (list_ownership.h
+// holds the rule): shown for another switch than its survey read, the page
+// surveys the one chosen, whatever happened on the device page meanwhile,
+// so that Next never saves one switch's bindings for another. A binding
+// list restored from a file is the person's as long as nothing read from a
+// switch joins it, and goes to the switch chosen: it stays, and only the
+// scanned entries and the port count are read from the new switch. Once
+// that count has been read, the list's rows that are no binding entries on
+// the new switch (the check Restore makes) leave it, named in one message;
+// until then Next keeps the list on the page and says why: the count is
+// still being read, or could not be read (Refresh, where the mode offers
+// it, or Back then Next reads it again). Rows of the switch's table that
+// join it (a read still running at Restore, Refresh after a failed read) or
+// scanned entries ">>" copies make it that switch's list again, read anew
+// for another switch: the page then says, once, that the restored rows are
+// gone and that the file can be restored again.
 //
 // The port count: while it is not known, ">>" checks a scanned row's ports
 // as typed ports are checked (a one-digit port is never compared with the
@@ -34,7 +41,9 @@
 //
 // Editing: the single-entry editor (single_entry_editor.h) adds, updates
 // and deletes entries, and keeps the edit row on its entry through sorts
-// and insertions; Backup and Restore are backup_restore.h's.
+// and insertions; the Mode combo is offered only while the page shows a
+// switch whose model has a binding mode, however its list came to the
+// page. Backup and Restore are backup_restore.h's.
 //
 // Readers: a survey start supersedes the run before it, so that none of its
 // rows reaches the lists, and reads at once; so does a port count (another
@@ -56,6 +65,7 @@
 #include "binding/binding_files.h"
 #include "binding/binding_models.h"
 #include "binding/device_step.h"
+#include "binding/list_ownership.h"
 #include "binding/port_models.h"
 #include "binding/shared_state.h"
 #include "binding/single_entry_editor.h"
@@ -116,6 +126,13 @@ inline constexpr UINT kTableStillReadMessage = 167;
 inline constexpr UINT kScannedIncompleteMessage = 188;
 inline constexpr UINT kNothingReadMessage = 193;
 inline constexpr UINT kCountNotKnownRowsMessage = 195;
+inline constexpr UINT kCarriedCountReadMessage = 220;
+inline constexpr UINT kCarriedCountFailedBackMessage = 221;
+inline constexpr UINT kCarriedCountFailedRefreshMessage = 222;
+inline constexpr UINT kCarriedRowsLeftOutMessage = 223;
+inline constexpr UINT kListReadAgainMessage = 224;
+inline constexpr UINT kListReadAgainForMessage = 225;
+inline constexpr UINT kListReadAgainRestoreMessage = 226;
 
 class CTessmarSTEP3 : public CPropertyPage {
   DECLARE_DYNAMIC(CTessmarSTEP3)
@@ -158,26 +175,10 @@ class CTessmarSTEP3 : public CPropertyPage {
   CListCtrl m_bindingList;
   CListCtrl m_workList;
 
-  // How many surveys the page started in this run.
-  [[nodiscard]] int SurveysStarted() const { return surveysStarted_; }
-  // True from the start of any of the page's reads until its run's end has
-  // reached the page (the page's reader group).
+  // True from the start of any of the page's reads (the survey, the port
+  // count, host names) until its run's end has reached the page (the page's
+  // reader group).
   [[nodiscard]] bool IsReading() const { return readers_.IsAnyReading(); }
-  // The page's two slots, each reading by the same notion: the survey, and
-  // the auxiliary reads (the port count, host names).
-  [[nodiscard]] const SurveySlot& SurveyReader() const { return m_scanReader; }
-  [[nodiscard]] const AuxSlot& AuxReader() const { return m_auxReader; }
-  // How far the switch's binding table has been read.
-  enum class TableRead {
-    kNone,     // nothing to read (no survey yet, a model without columns, or a
-               // list restored from a file shown for another switch)
-    kReading,  // a survey is reading it
-    kRead,     // read to its end: its rows are in the binding list
-    kFailed,   // the read did not reach the end: none of its rows are shown
-  };
-  [[nodiscard]] TableRead BindingTableState() const { return bindingTable_; }
-  // The binding list as it stands, top to bottom.
-  [[nodiscard]] std::vector<BindingEntry> BindingRows() const;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -185,10 +186,12 @@ class CTessmarSTEP3 : public CPropertyPage {
   BOOL OnInitDialog() override;
   // Back and Next; the switch copied; its model chosen; a survey started
   // when MustRescan says (another switch than the one the list was read
-  // from among its reasons); bold group captions.
+  // from among its reasons); the Mode combo offered as the model has it;
+  // bold group captions.
   BOOL OnSetActive() override;
   // Writes "bind.ini" (a file that cannot be written is reported and the
-  // page stays); records the mode.
+  // page stays), once the switch's table has been read and a carried list
+  // has met the switch's port count; records the mode.
   LRESULT OnWizardNext() override;
   // Records the mode and the range.
   LRESULT OnWizardBack() override;
@@ -220,7 +223,20 @@ class CTessmarSTEP3 : public CPropertyPage {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // How far the switch's binding table has been read.
+  enum class TableRead {
+    kNone,     // nothing to read (no survey yet, a model without columns, or a
+               // list restored from a file shown for another switch)
+    kReading,  // a survey is reading it
+    kRead,     // read to its end: its rows are in the binding list
+    kFailed,   // the read did not reach the end: none of its rows are shown
+  };
+
+  // The binding list as it stands, top to bottom.
+  [[nodiscard]] std::vector<BindingEntry> BindingRows() const;
   void SelectModelOids();
+  // True unless the switch's model reads and writes no binding mode.
+  [[nodiscard]] bool ModelHasMode() const;
   void StartScan();
   void StartSurvey();
   // Refresh: the scanned entries read again; the binding list kept, unless
@@ -233,6 +249,11 @@ class CTessmarSTEP3 : public CPropertyPage {
   // Shown for another switch with a binding list restored from a file: the
   // scanned entries and the port count read from this switch, the list kept.
   void SurveyKeepingTheList();
+  // The carried list against the port count just read.
+  void CheckCarriedList();
+  // Says that the list, which held restored rows for `listsSwitch`, is read
+  // again for the switch shown.
+  void SayListReadAgain(const ChosenSwitch& listsSwitch);
   // DNS offered where the mode offers it once no slot reads; Stop and the
   // progress bar not. Nothing changes while names are being looked up.
   void OfferDns();
@@ -254,7 +275,6 @@ class CTessmarSTEP3 : public CPropertyPage {
   CTessmarWIZARD& sheet_;
   const CTessmarSTEP1& devicePage_;
   CFont groupFont_;
-  int surveysStarted_ = 0;
   // Sort and edit state.
   framework::ColumnClickSort scannedSort_;
   framework::ColumnClickSort bindingSort_;
@@ -263,11 +283,9 @@ class CTessmarSTEP3 : public CPropertyPage {
   // What the auxiliary slot's run does.
   enum class AuxWork { kPortCount, kHostNames };
   AuxWork auxWork_ = AuxWork::kPortCount;
-  // The switch the survey and the port count last read; the binding list
-  // is its list unless it was restored from a file since and nothing read
-  // from the switch (table rows, scanned entries) has joined it.
-  ChosenSwitch surveyed_;
-  bool listReadFromSwitch_ = true;
+  // Whose rows the binding list holds; its switch is the one the survey and
+  // the port count last read.
+  ListOwnership ownership_;
   // A survey or port count was superseded unfinished when the page was left.
   bool surveyCut_ = false;
   bool countCut_ = false;

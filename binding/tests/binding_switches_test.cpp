@@ -336,10 +336,10 @@ TEST_P(RestoredOnSwitchesTest, TheFirstSwitchsRowsNeverReachTheSecond) {
     ASSERT_TRUE(gate->WaitUntilHeld());
     if (afterAFailedRead) {
       gate->Open(false);
-      ASSERT_TRUE(run.WaitUntil(
-          [&] { return page->BindingTableState() == CTessmarSTEP3::TableRead::kFailed; }));
+      // Manually offers Refresh once the read has failed.
+      ASSERT_TRUE(run.WaitUntil([&] { return run.IsEnabled(kSurveyRefreshId); }));
     }
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->AuxReader().IsReading(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return page->m_nPortCount != 0; }));
     ui_.QueueFileAnswer(backup);
     ASSERT_TRUE(run.ClickButton(kRestoreId));
     if (afterAFailedRead)
@@ -526,7 +526,7 @@ TEST_F(BindingOnSwitchesTest, ConfigureNextDeviceLeavesTheFirstSwitchsGlobalsBeh
       ASSERT_TRUE(NextToPage(run, kBindingCaption));
       auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
       ASSERT_NE(page, nullptr);
-      ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
+      ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
       if (device == 0) {
         ASSERT_TRUE(NextToPage(run, kPortCaption));
         ASSERT_TRUE(NextToPage(run, kGlobalCaption));

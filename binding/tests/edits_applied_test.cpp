@@ -210,7 +210,8 @@ TEST_F(TwoSwitchCountTest, ASurveyStartsWithTheCountNotKnown) {
     ASSERT_EQ(page->m_nPortCount, 28);
     ASSERT_EQ(VisitTheSecondSwitch(run), page);
     ASSERT_TRUE(gate->WaitUntilHeld());
-    ASSERT_TRUE(WaitForBindingTable(run, *page));
+    ASSERT_TRUE(run.WaitUntil([&] { return run.ListRows(kBindingListId).size() == 3; }))
+        << "the KRT4220's table";
     EXPECT_EQ(page->m_nPortCount, 0);
     const auto shown = run.ListRows(kBindingListId);
     ui_.QueueFileAnswer(backup);
@@ -220,7 +221,7 @@ TEST_F(TwoSwitchCountTest, ASurveyStartsWithTheCountNotKnown) {
               Texts{"The switch's port count is not known yet, so the backup was not restored."});
 
     gate->Open();
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->AuxReader().IsReading(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(page->m_nPortCount, 52);
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
     EXPECT_EQ(BindingSets(Apply(run)), Texts{});
@@ -244,7 +245,8 @@ TEST_F(TwoSwitchCountTest, AnEarlierSwitchsCountNeverPassesForThisOnes) {
     auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(gate->WaitUntilHeld());
-    ASSERT_TRUE(WaitForBindingTable(run, *page));
+    ASSERT_TRUE(run.WaitUntil([&] { return run.ListRows(kBindingListId).size() == 3; }))
+        << "the KRT4310's table";
     ASSERT_EQ(VisitTheSecondSwitch(run), page);
     ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(page->m_nPortCount, 52);

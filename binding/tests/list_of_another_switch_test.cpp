@@ -2,7 +2,8 @@
 // person goes back and forth on the device page, the binding table page
 // shown for another switch reads that one, and Apply writes a switch only
 // what was read from it. A list restored from a file is the person's and
-// goes to the switch chosen, until something read from a switch joins it.
+// goes to the switch chosen, until something read from a switch joins it;
+// the page says when it reads such a list again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,7 +78,7 @@ TEST_F(TwoTablesTest, TheSecondSwitchGetsItsOwnList) {
     ASSERT_TRUE(run.PressNext());
     ASSERT_TRUE(run.PressNext());
     ASSERT_EQ(run.ActivePage(), page);
-    ASSERT_TRUE(WaitForBindingTable(run, *page));
+    ASSERT_TRUE(WaitForBindingPage(run, *page));
     EXPECT_EQ(page->m_switch.ip, kSecondSwitch);
     EXPECT_EQ(Listed(run), kSecondTable);
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
@@ -141,6 +142,9 @@ struct RestoredCase {
   Texts secondList;
   Texts sets;
   std::vector<BindingEntry> secondAfter;  // empty: as before
+  // The list, which held the restored rows, read again for the second
+  // switch: said once.
+  bool readAgain;
   friend void PrintTo(const RestoredCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -157,6 +161,11 @@ class RestoredListTest : public TwoTablesTest, public ::testing::WithParamInterf
     Put(*first_, kTable + ("6" + row), Integer(1));
   }
 };
+
+const std::string kReadAgain =
+    "The binding list, with the rows restored from a file, was the list shown for switch "
+    "10.0.0.1; it is read again from the switch chosen, 10.0.0.2. Restore the file again to list "
+    "its rows for this switch.";
 
 const Texts kRestored = {"10.0.0.1 001122334401", "10.0.0.2 001122334402"};
 const Texts kFirstJoined = {"10.0.0.1 001122334401", "10.0.0.2 001122334402",
@@ -183,14 +192,15 @@ const RestoredCase kRestoredCases[] = {
      kFirstJoined,
      kSecondTable,
      {},
-     {}},
+     {},
+     true},
     // The read failed; Restore, then Refresh as the message says.
     {"RefreshAfterAFailedRead",
      kManually,
      [](ModalDriver& run, CTessmarSTEP3& page, GateTransport& gate, const Restore& restore) {
        gate.Open(false);
-       ASSERT_TRUE(run.WaitUntil(
-           [&] { return page.BindingTableState() == CTessmarSTEP3::TableRead::kFailed; }));
+       // Manually offers Refresh once the read has failed.
+       ASSERT_TRUE(run.WaitUntil([&] { return run.IsEnabled(kSurveyRefreshId); }));
        restore();
        ASSERT_TRUE(run.ClickButton(kSurveyRefreshId));
        ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
@@ -198,7 +208,8 @@ const RestoredCase kRestoredCases[] = {
      kFirstJoined,
      kSecondTable,
      {},
-     {}},
+     {},
+     true},
     // A scanned entry of the first switch copied over with ">>".
     {"ScannedEntryCopied",
      kAutoScan,
@@ -214,27 +225,47 @@ const RestoredCase kRestoredCases[] = {
      Joined({kRestored, {"10.0.0.20 001122334406"}}),
      kSecondTable,
      {},
-     {}},
+     {},
+     true},
+    // The table's rows joined, and the person deleted them again: the list
+    // holds the restored rows alone, but is the first switch's.
+    {"JoinedRowsDeletedAgain",
+     kManually,
+     [](ModalDriver& run, CTessmarSTEP3& page, GateTransport& gate, const Restore& restore) {
+       restore();
+       gate.Open();
+       ASSERT_TRUE(run.WaitUntil([&] { return !page.IsReading(); }));
+       for (int deleted = 0; deleted < 2; ++deleted) {
+         ASSERT_TRUE(run.ClickListCell(kBindingListId, 2, kBindingIp));
+         ASSERT_TRUE(run.ClickButton(kDeleteId));
+       }
+     },
+     kRestored,
+     kSecondTable,
+     {},
+     {},
+     true},
     // The read failed, and nothing joined: the list is still the person's,
     // and goes to the second switch; the first's failed read is no concern
     // of the second's Next.
     {"FailedReadNothingJoined", kManually,
-     [](ModalDriver& run, CTessmarSTEP3& page, GateTransport& gate, const Restore& restore) {
+     [](ModalDriver& run, CTessmarSTEP3&, GateTransport& gate, const Restore& restore) {
        gate.Open(false);
-       ASSERT_TRUE(run.WaitUntil(
-           [&] { return page.BindingTableState() == CTessmarSTEP3::TableRead::kFailed; }));
+       // Manually offers Refresh once the read has failed.
+       ASSERT_TRUE(run.WaitUntil([&] { return run.IsEnabled(kSurveyRefreshId); }));
        restore();
      },
-     kRestored, kRestored, kRestoredOnSecond, kSecondAfterRestored},
+     kRestored, kRestored, kRestoredOnSecond, kSecondAfterRestored, false},
     // The read cut by Back before anything of it joined: the list is still
     // the person's, and goes to the second switch.
     {"ReadCutBeforeItJoined", kManually,
      [](ModalDriver&, CTessmarSTEP3&, GateTransport&, const Restore& restore) { restore(); },
-     kRestored, kRestored, kRestoredOnSecond, kSecondAfterRestored},
+     kRestored, kRestored, kRestoredOnSecond, kSecondAfterRestored, false},
 };
 
 // Back, Back, the second switch, Next, Next, Apply: the second switch gets
-// none of the first's rows, and the first nothing at all.
+// none of the first's rows, and the first nothing at all; a list read again
+// drops the restored rows, and says so once.
 TEST_P(RestoredListTest, ARestoredListThatTookInASwitchsRowsIsThatSwitchs) {
   const RestoredCase& c = GetParam();
   const std::string backup = settings_.Path() + "/backup.ini";
@@ -257,7 +288,7 @@ TEST_P(RestoredListTest, ARestoredListThatTookInASwitchsRowsIsThatSwitchs) {
     else
       ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     const auto restore = [&] {
-      ASSERT_TRUE(run.WaitUntil([&] { return !page->AuxReader().IsReading(); }))
+      ASSERT_TRUE(run.WaitUntil([&] { return page->m_nPortCount != 0; }))
           << "Restore waits for the port count";
       ui_.QueueFileAnswer(backup);
       ASSERT_TRUE(run.ClickButton(kRestoreId));
@@ -280,8 +311,10 @@ TEST_P(RestoredListTest, ARestoredListThatTookInASwitchsRowsIsThatSwitchs) {
     EXPECT_EQ(BindingSets(Apply(run)), c.sets);
     EXPECT_TRUE(run.PressCancel());
   });
-  ASSERT_FALSE(ui_.MessageTexts().empty());
-  EXPECT_EQ(ui_.MessageTexts().back(), kApplied);
+  const Texts said = ui_.MessageTexts();
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back(), kApplied);
+  EXPECT_EQ(std::count(said.begin(), said.end(), kReadAgain), c.readAgain ? 1 : 0);
   EXPECT_TRUE(first_->SetLog().empty());
   EXPECT_EQ(ReadBack("10.0.0.1"), firstBefore);
   EXPECT_EQ(ReadBack(kSecondSwitch), c.secondAfter.empty() ? before : c.secondAfter);

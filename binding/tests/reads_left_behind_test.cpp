@@ -65,13 +65,13 @@ TEST_F(ReadsLeftBehindTest, RefreshThenBackSaysNothingOverTheNextPage) {
     ASSERT_TRUE(gate->WaitUntilHeld());
     ASSERT_TRUE(run.PressBack());
     EXPECT_GT(gate->Waiting(), 0) << "Back returned while the survey was held";
-    EXPECT_FALSE(page->SurveyReader().IsReading());
+    EXPECT_FALSE(page->IsReading());
     LetTheReadEnd(run, *gate, false);
     EXPECT_EQ(run.ActiveIndex(), kSurveyModePage);
     EXPECT_EQ(ui_.MessageTexts(), Texts{});
 
     ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->SurveyReader().IsReading(); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(run.ListRows(kScannedListId).size(), 23u);
     EXPECT_EQ(run.ListRows(kBindingListId).size(), 3u);
     EXPECT_TRUE(run.PressCancel());

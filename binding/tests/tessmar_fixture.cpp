@@ -150,9 +150,9 @@ std::shared_ptr<BendingTransport> TessmarWizardTest::AnswerThroughBending() {
 bool TessmarWizardTest::NextTo(ModalDriver& run, int index) {
   while (run.ActiveIndex() < index) {
     const int before = run.ActiveIndex();
-    // The binding table page goes on once it has the switch's table.
+    // The binding table page goes on once its reads have ended.
     if (const auto* page = dynamic_cast<const CTessmarSTEP3*>(run.ActivePage())) {
-      if (!WaitForBindingTable(run, *page))
+      if (!WaitForBindingPage(run, *page))
         return false;
     }
     if (!run.PressNext() || run.ActiveIndex() != before + 1) {
@@ -163,10 +163,10 @@ bool TessmarWizardTest::NextTo(ModalDriver& run, int index) {
   return run.ActiveIndex() == index;
 }
 
-bool TessmarWizardTest::WaitForBindingTable(ModalDriver& run, const CTessmarSTEP3& page) {
-  if (run.WaitUntil([&] { return page.BindingTableState() != CTessmarSTEP3::TableRead::kReading; }))
+bool TessmarWizardTest::WaitForBindingPage(ModalDriver& run, const CTessmarSTEP3& page) {
+  if (run.WaitUntil([&] { return !page.IsReading(); }))
     return true;
-  ADD_FAILURE() << "the binding table page still reads the switch's table";
+  ADD_FAILURE() << "the binding table page still reads the switch";
   return false;
 }
 

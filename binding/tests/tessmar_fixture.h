@@ -95,12 +95,14 @@ class TessmarWizardTest : public ::testing::Test {
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip, const std::string& model);
 
   // From the device page (the console's device chosen) on to page `index`
-  // with Next, Auto Scan kept, waiting on the binding table page until it
-  // has read the switch's table. False (after a failure) when a step failed.
+  // with Next, Auto Scan kept, waiting on the binding table page until its
+  // reads have ended (Next stays there while the switch's table is read).
+  // False (after a failure) when a step failed.
   [[nodiscard]] static bool NextTo(ModalDriver& run, int index);
-  // Waits until the binding table page no longer reads the switch's table;
-  // false (after a failure) when it still does.
-  [[nodiscard]] static bool WaitForBindingTable(ModalDriver& run, const CTessmarSTEP3& page);
+  // Waits until the binding table page reads nothing more (its survey, the
+  // switch's table among it, and the port count); false (after a failure)
+  // when it still reads.
+  [[nodiscard]] static bool WaitForBindingPage(ModalDriver& run, const CTessmarSTEP3& page);
 
   // The wizard's pauses return at once; a test may install its own on top.
   platform::snmp::ScopedAccessOptions noPauses_{{.pause = platform::snmp::NoPause}};
