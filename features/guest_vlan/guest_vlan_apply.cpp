@@ -1,6 +1,8 @@
 #include "features/guest_vlan/guest_vlan_apply.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "features/guest_vlan/guest_vlan_requests.h"
@@ -46,9 +48,12 @@ END_MESSAGE_MAP()
 CTrafficApply::CTrafficApply(const framework::WizardContext& context,
                              const framework::CDeviceRecordStore& records)
     : framework::CFeatureApplyPage(kGuestVlanPageDialog, context, kLayout, records),
-      m_guestVlanReader(*this, framework::ReadKind::kScalars,
-                        [this](const GuestVlanReading& reading) { ShowGuestVlan(reading); }),
-      m_vlanNameReader(*this, m_vlanNames, [this](framework::ReadEnd) { FinishVlanNames(); }) {}
+      m_guestVlanReader(
+          *this, framework::ReadKind::kScalars,
+          [this](const GuestVlanReading& reading) { ShowGuestVlan(reading); },
+          [this](framework::ReadEnd) { ShowGuestVlanInEntries(); }),
+      m_vlanNameReader(*this, m_vlanNames,
+                       [this](framework::ReadEnd) { ShowGuestVlanInEntries(); }) {}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -67,6 +72,11 @@ void CTrafficApply::ClearReadValues() {
   m_guestName = {};
   m_guestPorts = {};
   m_vlanNames.ResetContent();
+  // The entries show this reading's guest VLAN once it is read, or what the
+  // person enters meanwhile; nothing of an earlier one.
+  m_strPorts.clear();
+  m_bPortsEntered = false;
+  ClearAllPorts(m_bAllPorts, m_allButton);
   UpdateData(FALSE);
 }
 
@@ -75,12 +85,8 @@ void CTrafficApply::SelectModelOids() {
   // current: they all are of the first one's model, and a model without
   // OIDs has nothing to read.
   m_pModel = ModelOfCurrentSwitch(GuestVlanModels());
-  if (!m_pModel) {
-    // Nothing of an earlier model is left to write ports to.
-    m_strPorts.clear();
-    UpdateData(FALSE);
+  if (!m_pModel)
     return;
-  }
   UseSaveRequest(m_pModel->save);
   m_nPortCount = m_pModel->portCount;
   StartReadThreads();
@@ -97,15 +103,18 @@ void CTrafficApply::StartReadThreads() {
 void CTrafficApply::ShowGuestVlan(const GuestVlanReading& reading) {
   PutReadGlobal(m_guestName, reading.name);
   PutReadGlobal(m_guestPorts, reading.ports);
-  // Nothing of the guest VLAN read: nothing of an earlier entry stands either.
-  if (!m_guestName.IsRead() && !m_guestPorts.IsRead())
-    m_strPorts.clear();
   UpdateData(FALSE);
 }
 
-void CTrafficApply::FinishVlanNames() {
-  framework::ChooseFirstEntry(m_vlanNames);
-  UpdateData(FALSE);
+void CTrafficApply::ShowGuestVlanInEntries() {
+  // The guest VLAN and the names it is chosen among arrive in either order.
+  if (IsReading())
+    return;
+  framework::ShowArrivedEntries(m_vlanNames, m_guestName);
+  if (!m_bPortsEntered) {
+    m_strPorts = framework::ShownText(m_guestPorts);
+    UpdateData(FALSE);
+  }
 }
 
 int CTrafficApply::HighestWritablePort() const {
@@ -115,31 +124,44 @@ int CTrafficApply::HighestWritablePort() const {
 }
 
 void CTrafficApply::OnChangePorts() {
+  const std::string before = m_strPorts;
   CheckTypedPorts(
       m_portEdit, m_strPorts,
       [](const std::string& refused) {
         return HasForeignCharacter(refused) ? kInputPortErrorMessage : kPortRangeErrorMessage;
       },
       HighestWritablePort());
+  // The page's own text changes nothing here; what the person typed does.
+  if (m_strPorts != before)
+    m_bPortsEntered = true;
 }
 
 void CTrafficApply::OnUpdate() {
   UpdateData(TRUE);
-  if (!framework::IsValidPortList(m_strPorts, m_nPortCount)) {
-    ShowMessage(kInputPortErrorMessage);
-    return;
+  // The current ports left as they stand need no check: they stay as they
+  // are, a port above the port count that the switch holds included.
+  if (m_strPorts != framework::ShownText(m_guestPorts)) {
+    if (!framework::IsValidPortList(m_strPorts, m_nPortCount)) {
+      ShowMessage(kInputPortErrorMessage);
+      return;
+    }
+    if (RefusePortsBeyondMap(m_strPorts, HighestWritablePort()))
+      return;
   }
-  if (RefusePortsBeyondMap(m_strPorts, HighestWritablePort()))
-    return;
-  // The name is taken as it stands, an empty one included; the ports keep
-  // the width they were read in.
-  m_guestName = framework::SetCell(m_vlanNames.GetWindowText());
+  // An entry chosen is the name, as read while it shows the current one
+  // (every byte kept); no entry leaves the name as it is. The ports keep the
+  // width they were read in, and the current ones stay as read.
+  if (const std::optional<std::string> chosen = framework::ChosenEntry(m_vlanNames))
+    m_guestName = framework::TakenCell(m_guestName, *chosen);
   m_guestPorts = framework::TakenCell(m_guestPorts, m_strPorts);
   UpdateData(FALSE);
 }
 
 void CTrafficApply::OnAllPorts() {
+  const std::string before = m_strPorts;
   ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit, m_strPorts, HighestWritablePort());
+  if (m_strPorts != before)
+    m_bPortsEntered = true;
 }
 
 void CTrafficApply::ApplySettings() {

@@ -8,6 +8,12 @@
 // written in the width they were read in; a port that width cannot hold is
 // refused where it is entered.
 //
+// Once both readers have ended, in either order, the VLAN name combo shows
+// the current guest VLAN's name (no entry where the names lack it or it was
+// not read) and the port entry its ports (empty where not read), unless the
+// person chose a name or entered ports meanwhile; so Update with no edit
+// leaves the guest VLAN as read.
+//
 // UI thread. The record store (the sheet) must outlive the page. Each reader
 // has its slot (framework::PageReader).
 #pragma once
@@ -56,7 +62,8 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   CComboBox m_vlanNames;
   CEdit m_portEdit;
   CButton m_allButton;
-  // The port entry (port-list text).
+  // The port entry (port-list text): the current guest VLAN's ports once
+  // read, or what the person entered.
   std::string m_strPorts;
   // The guest VLAN as the last reader or Update left it: what Apply writes
   // (a cell not read is not written). Their texts are the current guest
@@ -78,6 +85,10 @@ class CTrafficApply : public framework::CFeatureApplyPage {
   void StartReadThreads();
 
   void OnChangePorts();
+  // The combo's chosen entry becomes the name (one showing the current name
+  // leaves it as read); without one the name stays as it is. The port entry
+  // becomes the ports once checked; the current ports left as they stand
+  // stay as read, unchecked.
   void OnUpdate();
   void OnAllPorts();
   void ApplySettings() override;
@@ -86,7 +97,12 @@ class CTrafficApply : public framework::CFeatureApplyPage {
 
  private:
   void ShowGuestVlan(const GuestVlanReading& reading);
-  void FinishVlanNames();
+  // A reader has ended; once both have, the combo and the port entry show
+  // the current guest VLAN, as the person has not set them meanwhile.
+  void ShowGuestVlanInEntries();
+
+  // Set while the person has entered ports in this reading (typed, ALL).
+  bool m_bPortsEntered = false;
 
   // Last: superseded before the members their handlers touch go.
   GuestVlanSlot m_guestVlanReader;

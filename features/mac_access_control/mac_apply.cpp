@@ -192,7 +192,9 @@ void CTrafficApply::TakeGlobalState(const GlobalState& state) {
 }
 
 void CTrafficApply::FinishVlanNames() {
-  framework::ChooseFirstEntry(m_vlanName);
+  // A MAC row clicked before the names arrived shows its own VLAN name now,
+  // never the first one in its place.
+  m_macEditor.ShowArrivedEntries(m_vlanName);
 }
 
 void CTrafficApply::ShowGlobalState() {

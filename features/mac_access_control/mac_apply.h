@@ -135,6 +135,9 @@ class CTrafficApply : public framework::CPortRangePage {
   void TakeGlobalState(const GlobalState& state);
   // The method radios were clicked: the method as they show it now.
   void TakeMethod();
+  // The VLAN names are in: the VLAN combo shows the VLAN name of the MAC row
+  // the editor shows (no entry where the names lack it), the first name
+  // with no row shown, and an entry the person chose stays.
   void FinishVlanNames();
   // The row of the MAC list for `mac` (compared upper-cased); -1 when none.
   [[nodiscard]] int FindMacRow(const std::string& mac) const;

@@ -154,10 +154,9 @@ std::vector<StormRow> CTrafficApply::PortRows() const {
 
 void CTrafficApply::OnUpdate() {
   UpdateData(TRUE);
-  const StormEntriesCheck check = CheckStormEntries(m_strCountDown, m_strInterval, m_strThreshold,
-                                                    m_nThresholdMinimum, m_nThresholdMaximum);
-  if (check.error) {
-    ShowMessageText(check.error);
+  if (const char* error = CheckStormEntries(m_strCountDown, m_strInterval, m_strThreshold,
+                                            m_nThresholdMinimum, m_nThresholdMaximum)) {
+    ShowMessageText(error);
     return;
   }
   // A combo without an entry, and an entry left empty, leave their column

@@ -17,29 +17,23 @@ bool Within(int value, int minimum, int maximum) {
 
 }  // namespace
 
-StormEntriesCheck CheckStormEntries(std::string_view countDown, std::string_view interval,
-                                    std::string_view threshold, int thresholdMinimum,
-                                    int thresholdMaximum) {
-  // Each text counts as the number it starts with ("12a" is 12, "" and "abc"
-  // are 0); the cells then get that number, which is what the switch takes.
+const char* CheckStormEntries(std::string_view countDown, std::string_view interval,
+                              std::string_view threshold, int thresholdMinimum,
+                              int thresholdMaximum) {
   const int countDownValue = platform::DecimalPrefixValue(countDown);
   const int intervalValue = platform::DecimalPrefixValue(interval);
   const int thresholdValue = platform::DecimalPrefixValue(threshold);
 
-  StormEntriesCheck check;
+  const char* error = nullptr;
   if (!(countDownValue == kNoCountDown ||
         Within(countDownValue, kCountDownMinimum, kCountDownMaximum))) {
-    check.error = kCountDownRangeError;
+    error = kCountDownRangeError;
   }
   if (!Within(intervalValue, kIntervalMinimum, kIntervalMaximum))
-    check.error = kIntervalRangeError;
+    error = kIntervalRangeError;
   if (!Within(thresholdValue, thresholdMinimum, thresholdMaximum))
-    check.error = kThresholdRangeError;
-  if (!check.error) {
-    check.entries = {
-        .countDown = countDownValue, .interval = intervalValue, .threshold = thresholdValue};
-  }
-  return check;
+    error = kThresholdRangeError;
+  return error;
 }
 
 }  // namespace ondrel

@@ -5,15 +5,34 @@
 namespace framework {
 namespace {
 
-constexpr int kFromTop = -1;  // combo searches start at the top
 constexpr int kNoEntry = -1;
 constexpr int kFirstEntry = 0;
+
+// The first entry of `combo` whose text is `text`, case and all; kNoEntry
+// when none is (the list's own search ignores case).
+int EntryOf(const CComboBox& combo, std::string_view text) {
+  std::string entry;
+  for (int index = 0; index < combo.GetCount(); ++index) {
+    if (combo.GetLBText(index, entry) != CB_ERR && entry == text)
+      return index;
+  }
+  return kNoEntry;
+}
 
 }  // namespace
 
 void ShowCellInChoice(CComboBox& combo, const Cell& cell) {
   const std::string_view shown = ShownText(cell);
-  combo.SetCurSel(shown.empty() ? kNoEntry : combo.FindStringExact(kFromTop, std::string(shown)));
+  combo.SetCurSel(shown.empty() ? kNoEntry : EntryOf(combo, shown));
+}
+
+void ShowArrivedEntries(CComboBox& combo, const std::optional<Cell>& value) {
+  if (combo.GetCurSel() != kNoEntry)
+    return;
+  if (value)
+    ShowCellInChoice(combo, *value);
+  else
+    ChooseFirstEntry(combo);
 }
 
 void ChooseFirstEntry(CComboBox& combo) {

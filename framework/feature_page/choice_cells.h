@@ -18,11 +18,19 @@
 
 namespace framework {
 
-// `combo` selects the entry whose whole text is ShownText(cell) (case
-// ignored, as the list's own search does); no entry when there is none. The
-// one way a page shows a cell in a combo: a global, or a clicked row's cell
-// (ListCells::At).
+// `combo` selects the first entry whose whole text is ShownText(cell), case
+// and all (a switch's name "Staff" is not its name "staff"); no entry when
+// there is none. The one way a page shows a cell in a combo: a global, or a
+// clicked row's cell (ListCells::At).
 void ShowCellInChoice(CComboBox& combo, const Cell& cell);
+// The entries of `combo` have all arrived (the reader that lists them has
+// ended), later than what it stands for may have: an entry it shows stays
+// (the person chose it); without one it shows `value` as ShowCellInChoice
+// does (no entry where none is its text), or, with no value (it stands for
+// nothing yet), its first entry. The one rule of what a combo whose entries
+// arrive late shows once they are in: a row editor's
+// (RowEditor::ShowArrivedEntries) and a page's global alike.
+void ShowArrivedEntries(CComboBox& combo, const std::optional<Cell>& value);
 // `combo` on its first entry; no entry while it has none. What a choice
 // shows before a row or a value of the switch was shown in it.
 void ChooseFirstEntry(CComboBox& combo);

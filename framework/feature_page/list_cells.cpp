@@ -46,6 +46,17 @@ Cell ListCells::At(int row, int column) const {
   return cell;
 }
 
+DWORD_PTR ListCells::KeyOf(int row) const {
+  return FindEntry(row) ? list_.GetItemData(row) : 0;
+}
+
+int ListCells::RowOf(DWORD_PTR key) const {
+  if (!rows_.contains(key))
+    return -1;
+  const LVFINDINFO find{.flags = LVFI_PARAM, .lParam = static_cast<LPARAM>(key)};
+  return list_.FindItem(&find);
+}
+
 void ListCells::PutReadIndex(int row, std::string index) {
   if (row < 0 || row >= list_.GetItemCount())
     return;

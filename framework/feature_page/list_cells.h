@@ -50,6 +50,13 @@ class ListCells {
   void Take(int row, int column, std::string text);
   // The cell as the list shows it now, with what is kept of it.
   [[nodiscard]] Cell At(int row, int column) const;
+  // What names row `row` here (its item data): the row keeps it wherever
+  // the list moves it, and no other row of this object ever takes it; 0
+  // for a row with nothing kept.
+  [[nodiscard]] DWORD_PTR KeyOf(int row) const;
+  // The row `key` names now; -1 when that row has left the list (0 names
+  // none).
+  [[nodiscard]] int RowOf(DWORD_PTR key) const;
   // Every row of the list as a `Row` made of the cells of `columns`, in
   // that order: the rows a page builds its requests from.
   template <class Row, class... Columns>

@@ -1,5 +1,6 @@
 #include "framework/feature_page/row_editor.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,21 +39,39 @@ void RowEditor::Declare(EditorControls controls) {
 }
 
 void RowEditor::ShowRow(int row) {
+  shownKey_ = cells_.KeyOf(row);
   for (const EditorCombo& combo : controls_.combos)
     ShowCellInChoice(combo.combo, cells_.At(row, combo.column));
+  // A value not read or not named shows empty in a box too, never as the
+  // list's "Other".
   for (const EditorBox& box : controls_.boxes) {
-    box.text = cells_.At(row, box.column).text;
+    box.text = ShownText(cells_.At(row, box.column));
     page_.SetDlgItemText(box.id, box.text);
   }
 }
 
 void RowEditor::Reset() {
+  shownKey_ = 0;
   for (const EditorCombo& combo : controls_.combos)
     ChooseFirstEntry(combo.combo);
   for (const EditorBox& box : controls_.boxes) {
     box.text.clear();
     page_.SetDlgItemText(box.id, box.text);
   }
+}
+
+void RowEditor::ShowArrivedEntries(CComboBox& combo) {
+  const auto declared = std::ranges::find_if(
+      controls_.combos, [&](const EditorCombo& each) { return &each.combo == &combo; });
+  if (declared == controls_.combos.end())
+    return;
+  const int row = ShownRow();
+  framework::ShowArrivedEntries(
+      combo, row < 0 ? std::nullopt : std::optional(cells_.At(row, declared->column)));
+}
+
+int RowEditor::ShownRow() const {
+  return shownKey_ == 0 ? -1 : cells_.RowOf(shownKey_);
 }
 
 std::vector<RangeCell> RowEditor::UpdatedCells() const {

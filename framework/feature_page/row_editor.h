@@ -11,7 +11,8 @@
 //     column of the rows as it is;
 //   boxes: a row's cell shown as the text of a control (an edit, an IP
 //     address control) whose text the page keeps in a string: the string and
-//     the control are set together. Update takes the text as its BoxEntry
+//     the control are set together, to ShownText of the cell (empty for a
+//     value not read or not named). Update takes the text as its BoxEntry
 //     says.
 //
 //   m_macEditor{*this, m_macCells,
@@ -20,9 +21,14 @@
 //
 // The editor shows a row's values only when the page hands it a row of the
 // current reading (ShowRow: a clicked row, or the row a port page's range
-// stands on once its port read has ended). Every reading begins with every
-// editor of the page put back as nothing clicked leaves it (Reset: each
-// combo on its first entry, each box empty), by the skeleton
+// stands on once its port read has ended), and keeps which row that is (by
+// the row's item data, ListCells::KeyOf) until another is shown, the row
+// leaves the list or a reading begins. A combo whose entries arrive after
+// the row was shown (the switch's VLAN names) shows that row's cell once
+// they are in, as a click then would, unless the person chose an entry
+// meanwhile (ShowArrivedEntries). Every reading begins with every editor of
+// the page put back as nothing clicked leaves it (Reset: each combo on its
+// first entry, each box empty, no row shown), by the skeleton
 // (CFeatureApplyPage), so nothing of an earlier reading's rows stays in it
 // for Update, Add or Apply to take.
 //
@@ -85,11 +91,18 @@ class RowEditor {
   void Declare(EditorControls controls);
 
   // Row `row` of the current reading was clicked: each combo shows its
-  // cell, each box its text.
+  // cell, each box its cell's ShownText; the editor shows that row now.
   void ShowRow(int row);
   // As nothing clicked leaves it: each combo on its first entry (none while
-  // it has none), each box empty.
+  // it has none), each box empty, no row shown.
   void Reset();
+  // The entries of `combo`, one of the editor's combos, have all arrived:
+  // without an entry the person chose, it shows the cell of the row the
+  // editor shows, as ShowRow would now (no entry where none is its text),
+  // or, with no row shown (none was, or it has left the list), its first
+  // entry (choice_cells.h, ShowArrivedEntries). Nothing for a combo the
+  // editor does not declare.
+  void ShowArrivedEntries(CComboBox& combo);
   // What Update takes of the editor: each combo's column and the entry it
   // shows (nothing without one), each box's column and its text as its
   // BoxEntry says. The page takes the controls' texts into its strings
@@ -97,9 +110,15 @@ class RowEditor {
   [[nodiscard]] std::vector<RangeCell> UpdatedCells() const;
 
  private:
+  // The row the editor shows: the one last handed to ShowRow since it was
+  // put back; -1 when none was, or it has left the list.
+  [[nodiscard]] int ShownRow() const;
+
   CFeatureApplyPage& page_;
   const ListCells& cells_;
   EditorControls controls_;
+  // The row shown, by its key in cells_ (0: none).
+  DWORD_PTR shownKey_ = 0;
 };
 
 }  // namespace framework

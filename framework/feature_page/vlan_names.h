@@ -20,7 +20,9 @@ using VlanNameContext = platform::ui::ReaderContext<std::string>;
 
 // The reader as a page's PageReader (ReadKind::kTable) that lists each name
 // read in the page's combo `names` (a value the page's reading read);
-// `onEnd` follows the run's end. The combo must outlive the reader.
+// `onEnd` follows the run's end, where the page chooses what the combo shows
+// now that the names are in (choice_cells.h, ShowArrivedEntries). The combo
+// must outlive the reader.
 class VlanNameReader : public PageReader<ReadTarget, std::string> {
  public:
   VlanNameReader(CFeatureApplyPage& page, CComboBox& names, EndHandler onEnd);

@@ -168,7 +168,7 @@ TEST_F(GuestVlanPageTest, TheBitmapKeepsItsWidthAndTheSaveRequestIsTheModels) {
     const auto& target = AddSwitch("10.2.0.1", {.ports = std::string(c.heldBytes, '\0')});
     Run({Record("10.2.0.1", c.deviceType)}, [&](ModalDriver& run, CTrafficApply& page) {
       ASSERT_TRUE(WaitForReaders(run, page));
-      ASSERT_TRUE(run.WaitUntil([&] { return run.Text(kCombo) == "default"; }));
+      ASSERT_TRUE(run.WaitUntil([&] { return run.Text(kCombo) == "guests"; }));
       ASSERT_TRUE(run.PickCombo(kCombo, "staff"));
       ASSERT_TRUE(run.TypeText(kEdit, c.ports));
       ASSERT_TRUE(run.ClickButton(kUpdate));

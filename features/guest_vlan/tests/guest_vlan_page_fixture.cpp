@@ -1,5 +1,7 @@
 #include "features/guest_vlan/tests/guest_vlan_page_fixture.h"
 
+#include <algorithm>
+
 #include "framework/conversions/hex_bytes.h"
 #include "framework/feature_page/vlan_names.h"
 
@@ -46,10 +48,12 @@ platform::snmp::MemorySwitch& GuestVlanPageTest::AddSwitch(const std::string& ip
 
 bool GuestVlanPageTest::WaitForRead(ModalDriver& run, const CTrafficApply& page,
                                     const Shown& shown) {
-  const int chosen = shown.vlanNames.empty() ? -1 : 0;
+  const bool named = std::ranges::find(shown.vlanNames, shown.name) != shown.vlanNames.end();
+  const std::string chosen = named ? shown.name : std::string();
   return run.WaitUntil([&] {
     return !page.IsReading() && run.Text(kName) == shown.name && run.Text(kPorts) == shown.ports &&
-           run.ComboEntries(kCombo) == shown.vlanNames && page.m_vlanNames.GetCurSel() == chosen;
+           run.ComboEntries(kCombo) == shown.vlanNames && run.Text(kCombo) == chosen &&
+           run.Text(kEdit) == shown.ports;
   });
 }
 

@@ -76,8 +76,9 @@ class GuestVlanPageTest
   platform::snmp::MemorySwitch& AddSwitch(const std::string& ip,
                                           const SwitchContents& contents = {});
 
-  // Waits (bounded) until both readers have ended and the page shows `shown`
-  // with the first VLAN name chosen (none without names).
+  // Waits (bounded) until both readers have ended and the page shows `shown`:
+  // the combo on the current name (no entry where the names lack it) and
+  // the port entry holding the current ports, as a reading leaves them.
   static bool WaitForRead(ModalDriver& run, const CTrafficApply& page, const Shown& shown);
   // Waits (bounded) until no reader runs.
   static bool WaitForReaders(ModalDriver& run, const CTrafficApply& page);

@@ -48,7 +48,7 @@ TEST_F(GuestVlanPageTest, APortTheBitmapCannotHoldIsRefusedWhereItIsEntered) {
     ASSERT_TRUE(WaitForRead(run, page, {"guests", "1-3,5,16", kSortedNames}));
     ASSERT_TRUE(run.ClickButton(kAll));
     EXPECT_EQ(ui_.MessageTexts(), std::vector<std::string>{refused});
-    EXPECT_EQ(run.Text(kEdit), "");
+    EXPECT_EQ(run.Text(kEdit), "1-3,5,16");
     EXPECT_EQ(run.Text(kAll), "ALL");
 
     ui_.ClearMessageBoxes();
@@ -66,9 +66,9 @@ TEST_F(GuestVlanPageTest, APortTheBitmapCannotHoldIsRefusedWhereItIsEntered) {
   });
   EXPECT_EQ(
       Sets(target),
-      (Sent{{kStateOid, "2"}, {kNameOid, Hex("default")}, {kPortsOid, "4001"}, {kSaveOid, "5"}}));
+      (Sent{{kStateOid, "2"}, {kNameOid, Hex("guests")}, {kPortsOid, "4001"}, {kSaveOid, "5"}}));
   Run({Record("10.7.0.2", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
-    EXPECT_TRUE(WaitForRead(run, page, {"default", "2,16", kSortedNames})) << "read again";
+    EXPECT_TRUE(WaitForRead(run, page, {"guests", "2,16", kSortedNames})) << "read again";
   });
   ExpectNoUiErrors();
 }
@@ -93,9 +93,9 @@ TEST_F(GuestVlanPageTest, ABitmapReadAsZeroBytesTakesPortsInTheModelsWidth) {
   EXPECT_EQ(
       Sets(target),
       (Sent{
-          {kStateOid, "2"}, {kNameOid, Hex("default")}, {kPortsOid, "FFFFFFF0"}, {kSaveOid, "5"}}));
+          {kStateOid, "2"}, {kNameOid, Hex("guests")}, {kPortsOid, "FFFFFFF0"}, {kSaveOid, "5"}}));
   Run({Record("10.7.0.3", "KRT4220")}, [&](ModalDriver& run, CTrafficApply& page) {
-    EXPECT_TRUE(WaitForRead(run, page, {"default", "1-28", kSortedNames})) << "read again";
+    EXPECT_TRUE(WaitForRead(run, page, {"guests", "1-28", kSortedNames})) << "read again";
   });
   EXPECT_EQ(target.Get(O(kPortsOid)), Octets(Bytes({0xFF, 0xFF, 0xFF, 0xF0})));
   ExpectNoUiErrors();

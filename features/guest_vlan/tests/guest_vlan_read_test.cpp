@@ -20,8 +20,8 @@ TEST_F(GuestVlanPageTest, ShowsTheFirstSwitchsGuestVlanAndItsVlanNames) {
   Run({Record("10.1.0.1", "KRT4310"), Record("10.1.0.2", "KRT4310")},
       [&](ModalDriver& run, CTrafficApply& page) {
         ASSERT_TRUE(WaitForRead(run, page, {"guests", "1-3,5,28", kSortedNames}));
-        EXPECT_EQ(run.Text(kCombo), "default") << "the first entry is chosen";
-        EXPECT_EQ(run.Text(kEdit), "") << "the port entry starts empty";
+        EXPECT_EQ(run.Text(kCombo), "guests") << "the current guest VLAN's name";
+        EXPECT_EQ(run.Text(kEdit), "1-3,5,28") << "the current guest VLAN's ports";
         EXPECT_EQ(page.m_nPortCount, 28);
 
         EXPECT_EQ(run.PageCaption(), "Add Guest VLAN");
@@ -118,8 +118,10 @@ TEST_F(GuestVlanPageTest, AClickWhileTheGuestVlanReaderRunsReadsTheClickedSwitch
   Run({Record("10.1.0.1", "KRT4310"), Record("10.1.0.2", "KRT4310")},
       [&](ModalDriver& run, CTrafficApply& page) {
         ASSERT_TRUE(gate->WaitUntilHeld());
-        // The VLAN names are read meanwhile; their reader has ended.
-        ASSERT_TRUE(run.WaitUntil([&] { return run.Text(kCombo) == "default"; }));
+        // The VLAN names are read meanwhile; their reader has ended, and no
+        // name is chosen while the guest VLAN is not read.
+        ASSERT_TRUE(run.WaitUntil([&] { return run.ComboEntries(kCombo) == kSortedNames; }));
+        EXPECT_EQ(run.Text(kCombo), "");
         ASSERT_TRUE(run.ClickListCell(kStatusList, 1, 0));
         EXPECT_EQ(page.m_currentSwitch.m_strIP, "10.1.0.2");
         // The clicked switch is read while the first one's reader still waits.

@@ -42,7 +42,7 @@ TEST_F(GuestVlanSwitchesTest, AppliesTheGuestVlanToEverySwitchAndSavesOnlyTheOne
     if (!OpenFeaturePage(run))
       return;
     ASSERT_TRUE(run.WaitUntil([&] {
-      return run.Text(kGuestNameId) == "guests" && run.Text(kVlanNameComboId) == "default";
+      return run.Text(kGuestNameId) == "guests" && run.Text(kVlanNameComboId) == "guests";
     }));
     EXPECT_EQ(run.Text(kGuestPortsId), "1-3,5,50") << "the first switch's guest VLAN";
     EXPECT_EQ(run.ComboEntries(kVlanNameComboId),

@@ -16,11 +16,9 @@ class GuestVlanPortEntryTest : public GuestVlanPageTest {
     const platform::snmp::ScopedTransport transport(agent_);
     AddSwitch("10.3.0.1", contents);
     Run({Record("10.3.0.1", deviceType)}, [&](ModalDriver& run, CTrafficApply& page) {
-      const int chosen = contents.vlans.empty() ? -1 : 0;
       ASSERT_TRUE(run.WaitUntil([&] {
         return !page.IsReading() && run.Text(kName) == contents.name &&
-               run.ComboEntries(kCombo).size() == contents.vlans.size() &&
-               page.m_vlanNames.GetCurSel() == chosen;
+               run.ComboEntries(kCombo).size() == contents.vlans.size();
       }));
       script(run, page);
     });
@@ -98,13 +96,13 @@ TEST_F(GuestVlanPortEntryTest, UpdateTakesTheChosenNameAndTheEntryAsTheGuestVlan
   });
 }
 
-TEST_F(GuestVlanPortEntryTest, UpdateWithoutVlanNamesTakesAnEmptyName) {
+TEST_F(GuestVlanPortEntryTest, UpdateWithoutAVlanNameChosenLeavesTheName) {
   RunOn("KRT4310",
         [&](ModalDriver& run, CTrafficApply&) {
           EXPECT_TRUE(run.ComboEntries(kCombo).empty());
           ASSERT_TRUE(run.TypeText(kEdit, "7"));
           ASSERT_TRUE(run.ClickButton(kUpdate));
-          EXPECT_EQ(run.Text(kName), "");
+          EXPECT_EQ(run.Text(kName), "guests");
           EXPECT_EQ(run.Text(kPorts), "7");
           EXPECT_TRUE(Messages().empty());
         },

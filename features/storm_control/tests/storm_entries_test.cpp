@@ -41,23 +41,15 @@ TEST(StormEntries, ShowTheLastFailingChecksMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.countDown) + "/" + c.interval + "/" + c.threshold);
-    const StormEntriesCheck check =
-        CheckStormEntries(c.countDown, c.interval, c.threshold, 512, 1024000);
+    const char* error = CheckStormEntries(c.countDown, c.interval, c.threshold, 512, 1024000);
     if (c.error)
-      EXPECT_STREQ(check.error, c.error);
+      EXPECT_STREQ(error, c.error);
     else
-      EXPECT_EQ(check.error, nullptr);
+      EXPECT_EQ(error, nullptr);
   }
-  const StormEntriesCheck accepted = CheckStormEntries("", "07", "0", 0, 255000);
-  ASSERT_EQ(accepted.error, nullptr);
-  EXPECT_EQ(accepted.entries.countDown, 0);
-  EXPECT_EQ(accepted.entries.interval, 7);
-  EXPECT_EQ(accepted.entries.threshold, 0);
-  // On the models whose range starts at 0, an empty threshold is 0.
-  const StormEntriesCheck empty = CheckStormEntries("12a", "5", "", 0, 255000);
-  ASSERT_EQ(empty.error, nullptr);
-  EXPECT_EQ(empty.entries.countDown, 12);
-  EXPECT_EQ(empty.entries.threshold, 0);
+  // On the models whose range starts at 0, an empty threshold passes.
+  EXPECT_EQ(CheckStormEntries("", "07", "0", 0, 255000), nullptr);
+  EXPECT_EQ(CheckStormEntries("12a", "5", "", 0, 255000), nullptr);
 }
 
 }  // namespace

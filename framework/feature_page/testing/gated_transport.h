@@ -30,10 +30,19 @@ class GatedTransport : public platform::snmp::Transport {
                  platform::snmp::PduType held = platform::snmp::PduType::kGetNext, int passing = 0)
       : inner_(std::move(inner)), gatedIp_(std::move(gatedIp)), held_(held), passing_(passing) {}
 
+  // The same for the requests of type `held` whose first object is `object`
+  // or lies below it (dotted text: a table column, one reader's walk), the
+  // other readers' requests answered at once.
+  GatedTransport(std::shared_ptr<platform::snmp::Transport> inner, std::string gatedIp,
+                 platform::snmp::PduType held, const std::string& object)
+      : GatedTransport(std::move(inner), std::move(gatedIp), held) {
+    heldObject_ = platform::snmp::ParseOid(object).value_or(platform::snmp::Oid{});
+  }
+
   std::optional<platform::snmp::Response> Exchange(const std::string& ip,
                                                    const platform::snmp::Request& request,
                                                    std::chrono::milliseconds timeout) override {
-    if (ip == gatedIp_ && request.type == held_) {
+    if (ip == gatedIp_ && request.type == held_ && NamesHeldObject(request)) {
       std::unique_lock lock(mutex_);
       if (passing_ > 0) {
         --passing_;
@@ -68,9 +77,19 @@ class GatedTransport : public platform::snmp::Transport {
   }
 
  private:
+  [[nodiscard]] bool NamesHeldObject(const platform::snmp::Request& request) const {
+    if (heldObject_.empty())
+      return true;
+    if (request.bindings.empty())
+      return false;
+    const platform::snmp::Oid& first = request.bindings.front().oid;
+    return first == heldObject_ || platform::snmp::IsBelow(first, heldObject_);
+  }
+
   std::shared_ptr<platform::snmp::Transport> inner_;
   std::string gatedIp_;
   platform::snmp::PduType held_;
+  platform::snmp::Oid heldObject_;  // empty: every request of the type
   std::mutex mutex_;
   int passing_ = 0;
   std::condition_variable changed_;

@@ -38,6 +38,45 @@ TEST(ChoiceCells, AComboShowsOnlyACellItCanSend) {
   }
 }
 
+TEST(ChoiceCells, AComboShowsTheEntryOfItsCellsTextCaseAndAll) {
+  CComboBox combo;
+  for (const char* name : {"staff", "Staff", "guests"})
+    combo.AddString(name);
+  for (const char* name : {"Staff", "staff"}) {
+    ShowCellInChoice(combo, {.text = name, .state = CellState::kRead});
+    EXPECT_EQ(ChosenEntry(combo), name);
+  }
+  ShowCellInChoice(combo, {.text = "GUESTS", .state = CellState::kRead});
+  EXPECT_EQ(ChosenEntry(combo), std::nullopt);
+}
+
+// Entries that arrive after what the combo stands for: a global's value, or
+// nothing yet.
+TEST(ChoiceCells, EntriesArrivedShowTheValueUnlessOneWasChosen) {
+  struct Case {
+    const char* name;
+    int chosenBefore;  // the entry chosen as the last entries arrive; -1 none
+    std::optional<Cell> value;
+    std::optional<std::string> shown;
+  };
+  const Case cases[] = {
+      {"a value listed", -1, kRead, "Disabled"},
+      {"a value not listed", -1, Cell{.text = "Other", .state = CellState::kRead}, std::nullopt},
+      {"a value not read", -1, Cell{}, std::nullopt},
+      {"no value", -1, std::nullopt, "Enabled"},
+      {"an entry chosen", 0, kRead, "Enabled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CComboBox combo;
+    combo.AddString("Enabled");
+    combo.SetCurSel(c.chosenBefore);
+    combo.AddString("Disabled");
+    ShowArrivedEntries(combo, c.value);
+    EXPECT_EQ(ChosenEntry(combo), c.shown);
+  }
+}
+
 TEST(ChoiceCells, RadiosShowOnlyACellTheyCanSend) {
   CWnd dialog;
   ASSERT_TRUE(dialog.Create(0, CRect(), nullptr, 0));
