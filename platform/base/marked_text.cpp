@@ -36,7 +36,8 @@ std::string FillMarks(std::string text, std::span<const std::string_view> values
 }
 
 std::string FillMarks(std::string text, std::initializer_list<std::string_view> values) {
-  return FillMarks(std::move(text), std::span<const std::string_view>(values.begin(), values.size()));
+  return FillMarks(std::move(text),
+                   std::span<const std::string_view>(values.begin(), values.size()));
 }
 
 std::string FillMarks(std::string text, std::span<const std::string> values) {

@@ -46,7 +46,8 @@ std::string Box(BoxLine line, const std::string& ip) {
   switch (line) {
     case BoxLine::kWithheld:
       return "These filters were not written, so their switches were not saved:" + switchLine +
-             filter + "the switch holds this filter's port map in 3 bytes, which cannot hold port 25.";
+             filter +
+             "the switch holds this filter's port map in 3 bytes, which cannot hold port 25.";
     case BoxLine::kNothingWritten:
       return "These filters were deleted, but their deletion was not sent to these switches:" +
              switchLine + filter +
@@ -79,8 +80,10 @@ class ScreeningCarriedRows : public framework::testing_page::CarriedRowsTest<Scr
               FillSwitch(target, kModel, tables);
               target.RefuseRecreation(framework::testing_page::O(kRowStatusColumn));
             },
-        .add = [](ModalDriver& run) { ASSERT_TRUE(AddFilter(run, "10.90.90.3", "00a0c9010204",
-                                                            "1-2,25")); },
+        .add =
+            [](ModalDriver& run) {
+              ASSERT_TRUE(AddFilter(run, "10.90.90.3", "00a0c9010204", "1-2,25"));
+            },
         .remove =
             [](ModalDriver& run) {
               ASSERT_EQ(run.ListRows(kFilterList).size(), 1u);

@@ -111,8 +111,7 @@ class MacCarriedRows : public framework::testing_page::CarriedRowsTest<MacPageTe
             },
         .own = {{OwnRow::kDiffers, {"001122334466", kStaffHex, "2"}},
                 {OwnRow::kAlike, {"001122334466", kGuestsHex, "2"}},
-                {OwnRow::kWithheld,
-                 {"001122334466", std::to_string(kVlanOfAnotherKind), "2"}}},
+                {OwnRow::kWithheld, {"001122334466", std::to_string(kVlanOfAnotherKind), "2"}}},
         .ownWritten = {"001122334466", kGuestsHex, "2"},
         .box = &Box,
     };

@@ -52,6 +52,18 @@ const std::vector<CarriedRowCase>& CarriedRowCases() {
        .heldA = HeldRow::kNothing,
        .heldB = HeldRow::kItsOwn},
       // Held alike, nothing was sent: the row B holds is its own.
+      // B answered until the row's question, which went unanswered: nothing
+      // of the row was sent there.
+      {.name = "BDidNotAnswerTheRowsQuestion",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBRowQuestionLost, kDelete, kApply},
+       .statuses = {kBFails, kBoth},
+       .boxes = {kNothingWritten},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwn},
       {.name = "BHeldTheRowAlike",
        .own = OwnRow::kAlike,
        .steps = {kAdd, kApply, kDelete, kApply},
@@ -135,8 +147,11 @@ LostRowAnswers::LostRowAnswers(std::shared_ptr<platform::snmp::Transport> inner,
 std::optional<platform::snmp::Response> LostRowAnswers::Exchange(
     const std::string& ip, const platform::snmp::Request& request,
     std::chrono::milliseconds timeout) {
+  const Lost lost = ip == ip_ && NamesTheRow(request) ? losing.load() : Lost::kNothing;
+  if (lost == Lost::kQuestion && request.type == platform::snmp::PduType::kGet)
+    return std::nullopt;
   std::optional<platform::snmp::Response> answer = inner_->Exchange(ip, request, timeout);
-  if (losing && ip == ip_ && request.type == platform::snmp::PduType::kSet && NamesTheRow(request))
+  if (lost == Lost::kSetAnswer && request.type == platform::snmp::PduType::kSet)
     return std::nullopt;
   return answer;
 }

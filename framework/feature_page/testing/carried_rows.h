@@ -40,13 +40,14 @@ enum class OwnRow : std::uint8_t {
 
 // What the person does, or what the switches do in an Apply.
 enum class CarriedStep : std::uint8_t {
-  kAdd,               // the row added, with the page's columns
-  kApply,             // Apply, both switches answering
-  kApplyBSilent,      // Apply while B answers nothing (its link is down)
-  kApplyBothSilent,   // Apply while neither answers
-  kApplyBRowSetLost,  // Apply in which B takes the row's SET and its answer is lost
-  kDelete,            // the row clicked and deleted, the page's own way
-  kReadAgain,         // A clicked again in the status list: a new reading
+  kAdd,                    // the row added, with the page's columns
+  kApply,                  // Apply, both switches answering
+  kApplyBSilent,           // Apply while B answers nothing (its link is down)
+  kApplyBothSilent,        // Apply while neither answers
+  kApplyBRowQuestionLost,  // Apply in which the row's question to B goes unanswered
+  kApplyBRowSetLost,       // Apply in which B takes the row's SET and its answer is lost
+  kDelete,                 // the row clicked and deleted, the page's own way
+  kReadAgain,              // A clicked again in the status list: a new reading
 };
 
 // A part of a switch's SET log in one Apply.
@@ -117,10 +118,14 @@ struct CarriedRowPage {
   std::function<std::string(BoxLine line, const std::string& ip)> box;
 };
 
-// A transport that loses the answers to one switch's SETs of one row while
-// `losing` is set: the switch takes each such SET, and no answer comes back.
+// A transport that loses one switch's exchanges about one row, as `losing`
+// says: the question whether it holds the row (a GetRequest naming it)
+// reaches nothing, or the switch takes each SET of the row and its answer
+// never comes back. Everything else passes on.
 class LostRowAnswers : public platform::snmp::Transport {
  public:
+  enum class Lost : std::uint8_t { kNothing, kQuestion, kSetAnswer };
+
   LostRowAnswers(std::shared_ptr<platform::snmp::Transport> inner, std::string ip,
                  std::string rowIndex);
 
@@ -128,7 +133,7 @@ class LostRowAnswers : public platform::snmp::Transport {
                                                    const platform::snmp::Request& request,
                                                    std::chrono::milliseconds timeout) override;
 
-  std::atomic<bool> losing = false;
+  std::atomic<Lost> losing = Lost::kNothing;
 
  private:
   [[nodiscard]] bool NamesTheRow(const platform::snmp::Request& request) const;
@@ -181,11 +186,14 @@ class CarriedRowsTest : public PageTest, public ::testing::WithParamInterface<Ca
             const bool bothSilent = step == CarriedStep::kApplyBothSilent;
             first.SetSilent(bothSilent);
             second.SetSilent(bothSilent || step == CarriedStep::kApplyBSilent);
-            link->losing = step == CarriedStep::kApplyBRowSetLost;
+            link->losing = step == CarriedStep::kApplyBRowSetLost ? LostRowAnswers::Lost::kSetAnswer
+                           : step == CarriedStep::kApplyBRowQuestionLost
+                               ? LostRowAnswers::Lost::kQuestion
+                               : LostRowAnswers::Lost::kNothing;
             ASSERT_TRUE(run.ClickButton(kApplyButtonId));
             first.SetSilent(false);
             second.SetSilent(false);
-            link->losing = false;
+            link->losing = LostRowAnswers::Lost::kNothing;
             ASSERT_LT(applies, c.statuses.size()) << "more Applies than the case expects";
             EXPECT_EQ(this->StatusColumn(run), c.statuses[applies]) << "Apply " << applies + 1;
             ++applies;

@@ -16,7 +16,8 @@ TEST(MarkedText, EachMarkTakesTheNextValueInOrder) {
   EXPECT_EQ(FillMarks("%s%d", {"", "7"}), "7");
   EXPECT_EQ(FillMarks("up to %d only", {"24"}), "up to 24 only");
   const std::vector<std::string> name = {"10.90.90.3", "00A0C9010204"};
-  EXPECT_EQ(FillMarks("server %s and client %s", name), "server 10.90.90.3 and client 00A0C9010204");
+  EXPECT_EQ(FillMarks("server %s and client %s", name),
+            "server 10.90.90.3 and client 00A0C9010204");
 }
 
 }  // namespace
