@@ -1,7 +1,8 @@
 // After Apply to Switch sent a binding's removal or creation and no answer
 // came, the switch may still have taken it: the binding's row is asked
-// again (framework::AskHeldRow: one GET of its row state, MAC and ports at
-// its index), so that the person is told what the switch holds.
+// again (its row state, MAC and ports at its index, by the rule of
+// framework/switch_access/held_rows.h), so that the person is told what the
+// switch holds.
 //
 // Thread-safe: asks the switch on the calling thread.
 #pragma once

@@ -4,10 +4,9 @@
 // was made there since, a profile the switch holds is never created over.
 //
 // The switch is asked, with its read community, the row status at the ID in
-// each of the tables given (ProfileStatusColumns), one table a request, by
-// the rule every created row follows (framework/switch_access/held_rows.h):
-// noSuchName naming the status, or a status that is no state a row can be
-// in with no row there in the status column, says it lacks the row there.
+// each of the tables given (ProfileStatusColumns), one table after another;
+// what each answer says (holds, lacks, unclear, no answer) is the rule of
+// framework/switch_access/held_rows.h.
 //
 // Any thread; each call sends its requests and waits for each answer up to
 // the switch access options' time-out.

@@ -8,10 +8,8 @@
 //
 // The switch is asked, with its read community, first the profile's row
 // status, then (when it holds the profile) the rule's row status at the
-// index the rule's writer writes, by the rule every created row follows
-// (framework/switch_access/held_rows.h): noSuchName naming the status, or a
-// status that is no state a row can be in with no row there in the status
-// column, says it lacks the row.
+// index the rule's writer writes; what each answer says (holds, lacks,
+// unclear, no answer) is the rule of framework/switch_access/held_rows.h.
 //
 // Any thread; AskRuleUse sends its requests and waits for each answer up to
 // the switch access options' time-out.

@@ -1,6 +1,7 @@
 #include "acl/wizard/switch_rows.h"
 
 #include "acl/wizard/profile_list_view.h"
+#include "platform/base/marked_text.h"
 #include "platform/snmp/access_options.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/message_box.h"
@@ -122,17 +123,7 @@ void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page, UINT me
 
 std::string TextWith(const CACLWizard& sheet, UINT message,
                      std::initializer_list<std::string_view> values) {
-  constexpr std::string_view kPlace = "%s";
-  std::string text = sheet.Text(message);
-  std::size_t from = 0;
-  for (const std::string_view value : values) {
-    const std::size_t place = text.find(kPlace, from);
-    if (place == std::string::npos)
-      break;
-    text.replace(place, kPlace.size(), value);
-    from = place + value.size();
-  }
-  return text;
+  return platform::FillMarks(sheet.Text(message), values);
 }
 
 void ListedIndexes::Tag(CListCtrl& list, int row, std::string index) {

@@ -109,7 +109,7 @@ void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page, UINT me
                      std::string_view switchName);
 
 // Text `message` of the sheet with each "%s", in order, replaced by the next
-// of `values` (a "%s" beyond them stays).
+// of `values` (a "%s" beyond them stays; platform::FillMarks).
 [[nodiscard]] std::string TextWith(const CACLWizard& sheet, UINT message,
                                    std::initializer_list<std::string_view> values);
 

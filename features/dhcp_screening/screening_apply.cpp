@@ -47,14 +47,17 @@ constexpr framework::RadioChoice kDurationRadios[] = {{kDuration1MinId, kOneMinu
                                                       {kDuration5MinsId, kFiveMinutes},
                                                       {kDuration30MinsId, kThirtyMinutes}};
 
-// How Apply names the filters it withheld: a filter by its server IP and
-// client MAC.
-constexpr framework::WithheldRowTexts kWithheldFilters = {
-    .heading = kWithheldHeadingText,
-    .switchLine = kWithheldSwitchText,
-    .rowName = kWithheldFilterNameText,
+// How Apply names the filters it did not write to a switch: a filter by its
+// server IP and client MAC.
+constexpr framework::UnwrittenRowTexts kUnwrittenFilters = {
+    .switchLine = kUnwrittenSwitchText,
+    .rowName = kUnwrittenFilterNameText,
+    .withheldHeading = kWithheldHeadingText,
     .unclear = kWithheldUnclearText,
     .mapTooNarrow = kWithheldMapTooNarrowText,
+    .notDeletedHeading = kNotDeletedHeadingText,
+    .nothingWritten = kNotDeletedNothingWrittenText,
+    .unansweredWhenSent = kNotDeletedUnansweredText,
 };
 
 constexpr int kCaptionGroups[] = {kPortGroupId, kStatusGroupId, kFilterGroupId};
@@ -63,22 +66,24 @@ constexpr framework::FeaturePageLayout kLayout = {
     .statusList = kStatusListId,
     .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
     .captionGroups = kCaptionGroups,
-    .withheldRows = &kWithheldFilters,
+    .unwrittenRows = &kUnwrittenFilters,
 };
 
 // Appends `row` to `list` (the filter or the pending-deletion list), its
-// cells and the index it was read under kept in `cells`.
+// cells, the index it was read under and where the Applies carried it kept
+// in `cells`.
 void AddFilterRow(CListCtrl& list, framework::ListCells& cells, const FilterRow& row) {
   const int at = list.InsertItem(list.GetItemCount(), row.serverIp.text);
   cells.Put(at, kFilterColumnServerIp, row.serverIp);
   cells.Put(at, kFilterColumnMac, row.mac);
   cells.Put(at, kFilterColumnPorts, row.ports);
   cells.PutReadIndex(at, row.readIndex);
+  cells.NoteCarried(at, row.carriedTo);
 }
 
 FilterRow FilterRowAt(const framework::ListCells& cells, int row) {
   return {cells.At(row, kFilterColumnServerIp), cells.At(row, kFilterColumnMac),
-          cells.At(row, kFilterColumnPorts), cells.ReadIndex(row)};
+          cells.At(row, kFilterColumnPorts), cells.ReadIndex(row), cells.CarriedOf(row)};
 }
 
 std::vector<FilterRow> FilterRows(const framework::ListCells& cells) {
@@ -300,12 +305,12 @@ void CTrafficApply::OnDeleteFilter() {
   const int row = m_filterList.GetNextItem(kNoRow, LVNI_SELECTED);
   if (row < 0)
     return;
-  // An entry the person added that no Apply has carried is on no switch
-  // from the page: it goes, and no switch is asked to destroy it (one may
-  // hold an entry of its own under that index).
+  // An entry the person added that no switch took from the page, or may
+  // hold from it, is on no switch from the page: it goes, and no switch is
+  // asked to destroy it (one may hold an entry of its own under that index).
   if (!m_filterCells.IsPageOnly(row)) {
-    // The row's cells and index go with it: a deletion names the entry as
-    // it was read.
+    // The row's cells, index and record go with it: a deletion names the
+    // entry as it was read, and goes where the page wrote an entry added.
     AddFilterRow(m_pendingDeletions, m_pendingCells, FilterRowAt(m_filterCells, row));
   }
   m_filterCells.Remove(row);
@@ -339,10 +344,12 @@ void CTrafficApply::ApplySettings() {
                                              .pendingDeletions = FilterRows(m_pendingCells),
                                              .filters = FilterRows(m_filterCells)});
   }
-  ApplyToEverySwitch(out.requests, m_pModel != nullptr, PhasedProgressRule(out.phases));
-  // A switch may hold them now: a deletion of them goes to the switches.
-  for (const std::size_t row : out.filtersCarried)
-    m_filterCells.NoteCarried(static_cast<int>(row));
+  const framework::CarriedRows carried =
+      ApplyToEverySwitch(out.requests, m_pModel != nullptr, PhasedProgressRule(out.phases));
+  // The switches that took an entry added hold it now: its deletion goes to
+  // them.
+  for (const auto& [row, there] : carried)
+    m_filterCells.NoteCarried(static_cast<int>(row), there);
   UpdateData(FALSE);
 }
 

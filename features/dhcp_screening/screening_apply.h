@@ -68,16 +68,21 @@ inline constexpr UINT kInputPortErrorMessage = 127;  // "Input port error!"
 // A new entry naming a port its map cannot hold: nothing is added. "%d"
 // stands for the highest port a new entry's map (kFilterPortMapBytes) holds.
 inline constexpr UINT kFilterNotAddedMessage = 134;
-// The filters an Apply withheld from a switch (framework/feature_page/
-// withheld_rows.h): the box's heading, a switch's line ("%s" its address),
-// a filter's name ("%s" its server IP, "%s" its client MAC), and why it was
-// withheld ("%s" its name; for a map too narrow "%d" the map's width in
-// bytes and "%d" the port).
+// The filters an Apply did not write to a switch (framework/feature_page/
+// unwritten_rows.h): a switch's line ("%s" its address), a filter's name
+// ("%s" its server IP, "%s" its client MAC); the heading of the filters
+// withheld and why one was ("%s" its name; for a map too narrow "%d" the
+// map's width in bytes and "%d" the port); the heading of the deletions not
+// sent and why one was not ("%s" its name): nothing of the filter was
+// written there, or the switch did not answer when it was sent.
 inline constexpr UINT kWithheldHeadingText = 135;
-inline constexpr UINT kWithheldSwitchText = 136;
-inline constexpr UINT kWithheldFilterNameText = 137;
+inline constexpr UINT kUnwrittenSwitchText = 136;
+inline constexpr UINT kUnwrittenFilterNameText = 137;
 inline constexpr UINT kWithheldUnclearText = 138;
 inline constexpr UINT kWithheldMapTooNarrowText = 139;
+inline constexpr UINT kNotDeletedHeadingText = 140;
+inline constexpr UINT kNotDeletedNothingWrittenText = 141;
+inline constexpr UINT kNotDeletedUnansweredText = 142;
 
 using PortStateReader = framework::PageReader<framework::ReadTarget, PortStateRow>;
 using FilterReader = framework::PageReader<framework::ReadTarget, FilterRow>;
@@ -101,10 +106,12 @@ class CTrafficApply : public framework::CPortRangePage {
   CButton m_filterGroup;
   CListCtrl m_filterList;
   // Filter entries of the current reading deleted; every Apply destroys
-  // them on each switch again, until a reading begins anew (an activation,
-  // a click in the status list), which forgets them with the rows they were
-  // read among. An entry the person added and deleted before any Apply
-  // carried it is not among them: it concerns no switch.
+  // them again, until a reading begins anew (an activation, a click in the
+  // status list), which forgets them with the rows they were read among: an
+  // entry read on each switch, an entry the person added on the switches
+  // that took it from the page alone (each keeps where the Applies carried
+  // it). One the person added that no switch took from the page, or may
+  // hold from it, is not among them: it concerns no switch.
   CListCtrl m_pendingDeletions;
   CComboBox m_portState;
   CIPAddressCtrl m_serverIpCtrl;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/switch_access/read_cells.h"
+#include "framework/switch_access/row_requests.h"
 #include "framework/switch_access/switch_io.h"
 #include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
@@ -57,6 +58,9 @@ struct FilterRow {
   // numbers, dotted) when it was read from the switch: its identity there.
   // Empty for an entry the person added.
   std::string readIndex;
+  // An entry the person added: the switches the Applies since the reading
+  // carried it to (framework::ListCells::CarriedOf).
+  framework::CarriedTo carriedTo;
 
   friend bool operator==(const FilterRow&, const FilterRow&) = default;
 };

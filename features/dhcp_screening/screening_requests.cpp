@@ -1,7 +1,9 @@
 #include "features/dhcp_screening/screening_requests.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/conversions/oid_index.h"
 #include "framework/switch_access/port_map_cells.h"
@@ -47,11 +49,23 @@ std::optional<std::string> FilterIndex(const FilterRow& row) {
   return *ip + "." + *mac;
 }
 
-framework::SetRequest DeletionRequest(const ScreeningOids& oids, const FilterRow& row) {
+// A filter named by its server and its client, should a switch have it
+// withheld or not be sent its deletion.
+std::vector<std::string> FilterName(const FilterRow& row) {
+  return {row.serverIp.text, framework::NormalizedMac(row.mac.text)};
+}
+
+// The entry's row status destroy (framework::CreatedRowDeletion: an entry
+// read to every switch, one the person added to those it went to).
+framework::AddressedRequest DeletionRequest(const ScreeningOids& oids, const FilterRow& row) {
   const std::optional<std::string> index = FilterIndex(row);
-  if (!index)
-    return {};
-  return {framework::IntegerBinding(InstanceOid(oids.filterRowStatusColumn, *index), kRowDestroy)};
+  framework::SetRequest destroy;
+  if (index) {
+    destroy = {
+        framework::IntegerBinding(InstanceOid(oids.filterRowStatusColumn, *index), kRowDestroy)};
+  }
+  return framework::CreatedRowDeletion(!row.readIndex.empty(), std::move(destroy), row.carriedTo,
+                                       FilterName(row));
 }
 
 // The entry's port map, at the entry's index (framework::PortMapCellBinding:
@@ -63,11 +77,13 @@ framework::SetBinding PortMapBinding(const ScreeningOids& oids, const std::strin
                                         kFilterPortMapBytes);
 }
 
-// The requests of one entry (framework::CreatedRowRequests): the entry made
-// of its port map, compared as the ports it names; an entry read whose
-// ports the person set gets, on the switch read, its port map alone.
+// The requests of one entry, at `position` in the list
+// (framework::CreatedRowRequests): the entry made of its port map, compared
+// as the ports it names; an entry read whose ports the person set gets, on
+// the switch read, its port map alone.
 std::vector<framework::AddressedRequest> FilterRequests(const ScreeningOids& oids,
-                                                        const FilterRow& row) {
+                                                        const FilterRow& row,
+                                                        std::size_t position) {
   const std::optional<std::string> index = FilterIndex(row);
   if (!index)
     return {{.request = {}, .to = framework::Recipients::kEverySwitch}};
@@ -78,10 +94,8 @@ std::vector<framework::AddressedRequest> FilterRequests(const ScreeningOids& oid
   std::optional<framework::SetRequest> changes;
   if (row.ports.state == framework::CellState::kSet)
     changes = framework::SetRequest{PortMapBinding(oids, *index, row)};
-  // Named by its server and client, should a switch have it withheld.
-  return framework::CreatedRowRequests(!row.readIndex.empty(), std::move(created),
-                                       std::move(changes),
-                                       {row.serverIp.text, framework::NormalizedMac(row.mac.text)});
+  return framework::CreatedRowRequests(!row.readIndex.empty(), position, std::move(created),
+                                       std::move(changes), FilterName(row));
 }
 
 // A deletion names its entry by server IP and MAC; an entry made again needs
@@ -130,15 +144,14 @@ ScreeningRequests BuildScreeningRequests(const ScreeningModel& model, const Scre
     }
   }
   for (const std::size_t row : SendableRows(edits.pendingDeletions, &CanDelete)) {
-    toEverySwitch(DeletionRequest(oids, edits.pendingDeletions[row]));
+    out.requests.push_back(DeletionRequest(oids, edits.pendingDeletions[row]));
     ++out.phases.deletions;
   }
   for (const std::size_t row : SendableRows(edits.filters, &CanCreate)) {
-    for (framework::AddressedRequest& request : FilterRequests(oids, edits.filters[row])) {
+    for (framework::AddressedRequest& request : FilterRequests(oids, edits.filters[row], row)) {
       out.requests.push_back(std::move(request));
       ++out.phases.filters;
     }
-    out.filtersCarried.push_back(row);
   }
   return out;
 }

@@ -43,9 +43,6 @@ struct ApplyPhases {
 struct ScreeningRequests {
   std::vector<framework::AddressedRequest> requests;  // in phase order
   ApplyPhases phases;
-  // The positions in ScreeningEdits::filters of the entries `requests`
-  // carries to the switches.
-  std::vector<std::size_t> filtersCarried;
 };
 
 // The requests of `edits` for `model` (which has OIDs), each cell sent only
@@ -61,7 +58,7 @@ struct ScreeningRequests {
 //   row status indexed by server IP and MAC: INTEGER 6 (destroy);
 // - per filter row whose three cells were read or typed, with the same
 //   index, the entry as a row the page creates (framework/switch_access/
-//   held_rows.h): its port map (framework::PortMapCellBinding: as read, in
+//   created_rows.h): its port map (framework::PortMapCellBinding: as read, in
 //   the width it was read in, or in kFilterPortMapBytes for an entry made
 //   on the page), then the row status INTEGER 4 (createAndGo), in one
 //   request, to a switch that lacks it; to a switch that holds it, its port
@@ -73,9 +70,14 @@ struct ScreeningRequests {
 // already: it gets of it only the port map the person set, alone, and
 // nothing when the person changed nothing; every other chosen switch gets
 // it as what it holds of it says (framework::CreatedRowRequests). An entry
-// the person added goes so to every switch. Everything else goes to every
-// switch. The request that creates an entry names it, should a switch have
-// it withheld, by its server IP and its MAC (12 upper-case hex digits).
+// the person added goes so to every switch, under its place in `filters`
+// (AddressedRequest::addedRow); its deletion goes only to the switches that
+// took it from the page (FilterRow::carriedTo, framework::
+// CreatedRowDeletion), while a read entry's goes to every switch.
+// Everything else goes to every switch. The requests that create or delete
+// an entry the person added name it, should a switch have it withheld or
+// not be sent its deletion, by its server IP and its MAC (12 upper-case hex
+// digits).
 // Filter rows whose MAC is not 12 hex digits are left out. A request whose
 // index could not be encoded (a port that is no port number, a server IP that
 // is not dotted IPv4) is empty: it is not sent and fails the switch.

@@ -43,13 +43,17 @@ constexpr framework::RadioChoice kMethodRadios[] = {{kRadiusRadioId, kMethodRadi
 constexpr int kMacDatabaseControls[] = {kMacEditId, kVlanNameComboId, kRowActionComboId,
                                         kUpdateMacButtonId};
 
-// How Apply names the MAC database entries it withheld: an entry by its
-// MAC. An entry holds no port map.
-constexpr framework::WithheldRowTexts kWithheldEntries = {
-    .heading = kWithheldHeadingText,
-    .switchLine = kWithheldSwitchText,
-    .rowName = kWithheldEntryNameText,
+// How Apply names the MAC database entries it did not write to a switch:
+// an entry by its MAC. An entry holds no port map.
+constexpr framework::UnwrittenRowTexts kUnwrittenEntries = {
+    .switchLine = kUnwrittenSwitchText,
+    .rowName = kUnwrittenEntryNameText,
+    .withheldHeading = kWithheldHeadingText,
     .unclear = kWithheldUnclearText,
+    .mapTooNarrow = 0,
+    .notDeletedHeading = kNotDeletedHeadingText,
+    .nothingWritten = kNotDeletedNothingWrittenText,
+    .unansweredWhenSent = kNotDeletedUnansweredText,
 };
 
 constexpr int kCaptionGroups[] = {kGlobalGroupId, kPortGroupId, kStatusGroupId,
@@ -59,7 +63,7 @@ constexpr framework::FeaturePageLayout kLayout = {
     .statusList = kStatusListId,
     .statusColumnTitles = {kDeviceIpTitle, kDeviceNameTitle, kStatusTitle},
     .captionGroups = kCaptionGroups,
-    .withheldRows = &kWithheldEntries,
+    .unwrittenRows = &kUnwrittenEntries,
 };
 
 }  // namespace
@@ -257,9 +261,11 @@ void CTrafficApply::OnUpdateMacEntry() {
   const std::optional<std::string> vlanName = framework::ChosenEntry(m_vlanName);
   const std::optional<std::string> action = framework::ChosenEntry(m_rowAction);
   const int found = FindMacRow(mac);
-  // An entry the person added that no Apply has carried is on no switch
-  // from the page: deleting it takes it off the list, and asks nothing of
-  // any switch (one may hold an entry of its own for the address).
+  // An entry the person added that no switch took from the page, or may
+  // hold from it, is on no switch from the page: deleting it takes it off
+  // the list, and asks nothing of any switch (one may hold an entry of its
+  // own for the address). One a switch took stays, its deletion to go to
+  // the switches that took it alone.
   if (found != kNoRow && action == kActionDelete && m_macCells.IsPageOnly(found)) {
     m_macCells.Remove(found);
     return;
@@ -303,11 +309,12 @@ void CTrafficApply::ApplySettings() {
   }
   // The bar moves with the port states; the global and database requests
   // after them leave it.
-  ApplyToEverySwitch(out.requests, m_pModel != nullptr,
-                     framework::ProgressOverPortRows(out.portStates));
-  // A switch may hold them now: a deletion of them goes to the switches.
-  for (const std::size_t row : out.entriesCarried)
-    m_macCells.NoteCarried(static_cast<int>(row));
+  const framework::CarriedRows carried = ApplyToEverySwitch(
+      out.requests, m_pModel != nullptr, framework::ProgressOverPortRows(out.portStates));
+  // The switches that took an entry added hold it now: its deletion goes to
+  // them.
+  for (const auto& [row, there] : carried)
+    m_macCells.NoteCarried(static_cast<int>(row), there);
 }
 
 }  // namespace macauth

@@ -63,13 +63,19 @@ inline constexpr int kMacColumnAction = 2;
 // The MAC entry takes 12 hex digits.
 inline constexpr UINT kMacEntryLimit = 12;
 inline constexpr const char* kInvalidMacMessage = "Invalid MAC Address !";
-// The entries an Apply withheld from a switch (framework/feature_page/
-// withheld_rows.h): the box's heading, a switch's line ("%s" its address),
-// an entry's name ("%s" its MAC), and why it was withheld ("%s" its name).
+// The entries an Apply did not write to a switch (framework/feature_page/
+// unwritten_rows.h): a switch's line ("%s" its address), an entry's name
+// ("%s" its MAC); the heading of the entries withheld and why one was ("%s"
+// its name); the heading of the deletions not sent and why one was not
+// ("%s" its name): nothing of the entry was written there, or the switch
+// did not answer when it was sent.
 inline constexpr UINT kWithheldHeadingText = 134;
-inline constexpr UINT kWithheldSwitchText = 135;
-inline constexpr UINT kWithheldEntryNameText = 136;
+inline constexpr UINT kUnwrittenSwitchText = 135;
+inline constexpr UINT kUnwrittenEntryNameText = 136;
 inline constexpr UINT kWithheldUnclearText = 137;
+inline constexpr UINT kNotDeletedHeadingText = 138;
+inline constexpr UINT kNotDeletedNothingWrittenText = 139;
+inline constexpr UINT kNotDeletedUnansweredText = 140;
 
 using PortStateReader = framework::PageReader<ReadInputs, PortStateRow>;
 using MacTableReader = framework::PageReader<ReadInputs, MacEntryRow>;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/switch_access/read_cells.h"
+#include "framework/switch_access/row_requests.h"
 #include "framework/switch_access/switch_io.h"
 #include "framework/switch_access/table_readers.h"
 #include "platform/ui/reader_slot.h"
@@ -61,6 +62,9 @@ struct MacEntryRow {
   // when it was read from the switch: its identity there. Empty for an
   // entry the person added.
   std::string readIndex;
+  // An entry the person added: the switches the Applies since the reading
+  // carried it to (framework::ListCells::CarriedOf).
+  framework::CarriedTo carriedTo;
   friend bool operator==(const MacEntryRow&, const MacEntryRow&) = default;
 };
 

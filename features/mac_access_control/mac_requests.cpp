@@ -25,9 +25,11 @@ std::optional<framework::SetRequest> PortStateRequest(const MacOids& oids,
   });
 }
 
-// The requests of one MAC-list row; none for a row that cannot be sent.
+// The requests of one MAC-list row, at `position` in the list; none for a
+// row that cannot be sent.
 std::vector<framework::AddressedRequest> MacEntryRequests(const MacOids& oids,
-                                                          const MacEntryRow& row) {
+                                                          const MacEntryRow& row,
+                                                          std::size_t position) {
   if (!framework::AllSendable({&row.mac, &row.action}))
     return {};
   const bool read = !row.readIndex.empty();
@@ -35,10 +37,13 @@ std::vector<framework::AddressedRequest> MacEntryRequests(const MacOids& oids,
       read ? std::optional(row.readIndex) : framework::MacIndex(row.mac.text);
   if (!index)
     return {};
+  // Named by its MAC, should a switch have it withheld or not be sent its
+  // deletion.
+  std::vector<std::string> name = {framework::NormalizedMac(row.mac.text)};
   if (row.action.text != kActionCreate) {
-    return {{.request = {framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, *index),
-                                                   kRowDestroy)},
-             .to = framework::Recipients::kEverySwitch}};
+    return {framework::CreatedRowDeletion(
+        read, {framework::IntegerBinding(InstanceOid(oids.rowStatusColumn, *index), kRowDestroy)},
+        row.carriedTo, std::move(name))};
   }
   if (!row.vlanName.IsSendable())
     return {};
@@ -47,14 +52,13 @@ std::vector<framework::AddressedRequest> MacEntryRequests(const MacOids& oids,
   std::optional<framework::SetRequest> changes;
   if (row.vlanName.state == framework::CellState::kSet)
     changes = framework::SetRequest{vlanName};
-  // The entry made of its VLAN name, compared as a name; named by its MAC,
-  // should a switch have it withheld.
+  // The entry made of its VLAN name, compared as a name.
   return framework::CreatedRowRequests(
-      read,
+      read, position,
       framework::CreatedRow{
           .statusOid = InstanceOid(oids.rowStatusColumn, *index),
           .columns = {framework::CreatedColumnOf(vlanName, framework::CreatedValue::kName)}},
-      std::move(changes), {framework::NormalizedMac(row.mac.text)});
+      std::move(changes), std::move(name));
 }
 
 }  // namespace
@@ -83,13 +87,9 @@ MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings) {
   if (!settings.method.IsSendable() || settings.method.text != kMethodLocal)
     return out;
   for (std::size_t row = 0; row < settings.macEntries.size(); ++row) {
-    std::vector<framework::AddressedRequest> entry =
-        MacEntryRequests(oids, settings.macEntries[row]);
-    if (entry.empty())
-      continue;
-    for (framework::AddressedRequest& request : entry)
+    for (framework::AddressedRequest& request :
+         MacEntryRequests(oids, settings.macEntries[row], row))
       out.requests.push_back(std::move(request));
-    out.entriesCarried.push_back(row);
   }
   return out;
 }

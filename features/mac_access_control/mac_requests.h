@@ -6,7 +6,6 @@
 // (framework::ProgressOverPortRows).
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "features/mac_access_control/mac_models.h"
@@ -28,9 +27,6 @@ struct MacSettings {
 struct MacRequests {
   std::vector<framework::AddressedRequest> requests;  // in order
   int portStates = 0;                                 // the first ones
-  // The positions in MacSettings::macEntries of the entries `requests`
-  // carries to the switches.
-  std::vector<std::size_t> entriesCarried;
 };
 
 // The requests of `settings`, each cell sent only when it was read or set
@@ -44,20 +40,24 @@ struct MacRequests {
 // - only when the method sent is local: per MAC row whose MAC was read or
 //   typed and is valid, indexed by the MAC's six bytes, for the action
 //   "Create", when the name can be sent too, the entry as a row the page
-//   creates (framework/switch_access/held_rows.h): the VLAN name (the bytes
-//   as read, or as set) and row status 4 to a switch that lacks it; to a
-//   switch that holds it, the VLAN name alone where the names differ (up to
-//   a zero byte), and nothing where they match; for any other action row
-//   status 6. A row whose action was not read is left alone: an entry is
-//   never made of values not read. A row read from the switch is indexed by
-//   the index it was read under (MacEntryRow::readIndex). The switch read
-//   holds it already: it gets of it only the VLAN name the person set,
+//   creates (framework/switch_access/created_rows.h): the VLAN name (the
+//   bytes as read, or as set) and row status 4 to a switch that lacks it;
+//   to a switch that holds it, the VLAN name alone where the names differ
+//   (up to a zero byte), and nothing where they match; for any other action
+//   row status 6. A row whose action was not read is left alone: an entry
+//   is never made of values not read. A row read from the switch is indexed
+//   by the index it was read under (MacEntryRow::readIndex). The switch
+//   read holds it already: it gets of it only the VLAN name the person set,
 //   alone, and nothing when the person changed nothing; every other chosen
 //   switch gets it as what it holds of it says
 //   (framework::CreatedRowRequests). An entry the person added goes so to
-//   every switch. Everything else goes to every switch. The request that
-//   creates an entry names it, should a switch have it withheld, by its MAC
-//   (12 upper-case hex digits).
+//   every switch, under its place in `macEntries` (AddressedRequest::
+//   addedRow); its row status 6 goes only to the switches that took it
+//   from the page (MacEntryRow::carriedTo, framework::CreatedRowDeletion),
+//   while a read entry's goes to every switch. Everything else goes to
+//   every switch. The requests that create or delete an entry the person
+//   added name it, should a switch have it withheld or not be sent its
+//   deletion, by its MAC (12 upper-case hex digits).
 // A port that is not a decimal number gives an empty request, which is
 // never sent and fails the switch.
 [[nodiscard]] MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings);

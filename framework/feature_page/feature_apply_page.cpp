@@ -6,7 +6,8 @@
 #include "framework/conversions/port_list_check.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/row_editor.h"
-#include "framework/switch_access/held_rows.h"
+#include "framework/switch_access/created_rows.h"
+#include "platform/base/marked_text.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
@@ -19,8 +20,6 @@ constexpr int kProgressStep = 1;
 constexpr const char* kAllCaption = "ALL";
 constexpr const char* kNoneCaption = "None";
 constexpr const char* kAllPortsFrom = "1-";
-// Where message kPortBeyondMapMessage names the highest port.
-constexpr const char* kHighestPortMark = "%d";
 
 // The arrow with hourglass for the life of an Apply run, then the arrow.
 class ApplyCursor {
@@ -215,8 +214,9 @@ void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<SetRequest>& reques
   ApplyToEverySwitch(ToEverySwitch(requests), writable, progress);
 }
 
-void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<AddressedRequest>& requests,
-                                           bool writable, const ApplyProgressRule& progress) {
+CarriedRows CFeatureApplyPage::ApplyToEverySwitch(const std::vector<AddressedRequest>& requests,
+                                                  bool writable,
+                                                  const ApplyProgressRule& progress) {
   const ApplyCursor cursor;
   m_progress.ShowWindow(SW_SHOW);
   m_progress.SetRange32(kProgressLower, kProgressUpper);
@@ -233,7 +233,8 @@ void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<AddressedRequest>& 
     if (const std::optional<int> position = progress(switchIndex, sent, requestCount, switchCount))
       m_progress.SetPos(*position);
   };
-  std::vector<SwitchWithheld> withheld;
+  std::vector<SwitchUnwritten> unwritten;
+  CarriedRows carried;
   for (int i = 0; i < switchCount; ++i) {
     moveBar(i, 0);
     const CDeviceRecord& target = chosen[static_cast<std::size_t>(i)];
@@ -242,21 +243,27 @@ void CFeatureApplyPage::ApplyToEverySwitch(const std::vector<AddressedRequest>& 
     if (writable && !nothingToSend)
       written = WriteSwitch(target, requests, [&](int sent) { moveBar(i, sent); });
     ShowResult(i, written.succeeded);
-    if (!written.withheld.empty())
-      withheld.push_back({.ip = target.m_strIP, .rows = std::move(written.withheld)});
+    unwritten.push_back({.ip = target.m_strIP,
+                         .withheld = std::move(written.withheld),
+                         .notDeleted = std::move(written.notDeleted)});
+    for (const auto& [row, there] : written.carried)
+      carried[row].Add(there);
   }
   m_progress.SetPos(kProgressUpper);
   m_progress.ShowWindow(SW_HIDE);
   if (nothingToSend && switchCount > 0)
     ShowMessage(kNothingSentMessage);
-  ShowWithheldRows(withheld);
+  ShowUnwrittenRows(unwritten);
+  return carried;
 }
 
-void CFeatureApplyPage::ShowWithheldRows(std::span<const SwitchWithheld> switches) {
-  if (switches.empty() || !layout_.withheldRows)
+void CFeatureApplyPage::ShowUnwrittenRows(std::span<const SwitchUnwritten> switches) {
+  if (!layout_.unwrittenRows)
     return;
-  ShowMessageText(WithheldRowsText(switches, *layout_.withheldRows,
-                                   [this](UINT id) { return ModuleString(id); }));
+  const std::string text = UnwrittenRowsText(switches, *layout_.unwrittenRows,
+                                             [this](UINT id) { return ModuleString(id); });
+  if (!text.empty())
+    ShowMessageText(text);
 }
 
 CFeatureApplyPage::SwitchWritten CFeatureApplyPage::WriteSwitch(
@@ -274,20 +281,38 @@ CFeatureApplyPage::SwitchWritten CFeatureApplyPage::WriteSwitch(
       moved(k + 1);
       continue;
     }
+    // The deletion of a row the person added goes where the page wrote the
+    // row: another switch may hold a row of its own under that index.
+    if (request.to == Recipients::kSwitchesCarried &&
+        !request.carriedTo.took.contains(target.m_strIP)) {
+      written.notDeleted.push_back({.name = request.rowName,
+                                    .why = request.carriedTo.unanswered.contains(target.m_strIP)
+                                               ? NotDeletedWhy::kUnansweredWhenSent
+                                               : NotDeletedWhy::kNothingWritten});
+      moved(k + 1);
+      continue;
+    }
     // A row the page creates goes as what this switch holds of it says,
     // asked now: an earlier request may have changed it.
     CreatedRowOutcome delivered;
-    if (request.createdRow)
+    if (request.createdRow) {
       delivered = DeliverCreatedRow(writer, target.m_strReadCommunity, *request.createdRow);
-    else
-      delivered.outcome = writer.Deliver(request.request);
+    } else {
+      delivered = {.what = RowToSend::kRequest, .outcome = writer.Deliver(request.request)};
+    }
     moved(k + 1);
+    // Where a row the person added went: a switch that took it holds it as
+    // the page wrote it; one that did not answer its SET may.
+    if (request.addedRow && delivered.Taken())
+      written.carried[*request.addedRow].took.insert(target.m_strIP);
+    if (request.addedRow && delivered.SentUnanswered())
+      written.carried[*request.addedRow].unanswered.insert(target.m_strIP);
     // A refused or withheld request does not stop the others; a switch
     // that does not answer would let each of them wait its time-out in
-    // vain, and it fails for that alone.
+    // vain, and it fails for that alone: no line names it.
     if (delivered.outcome == SetOutcome::kNoAnswer) {
       moved(count);
-      return {};
+      return {.carried = std::move(written.carried)};
     }
     if (delivered.withheld)
       written.withheld.push_back({.name = request.rowName, .why = *delivered.withheld});
@@ -390,10 +415,7 @@ bool CFeatureApplyPage::RefusePortsBeyondMap(std::string_view ports, int highest
 }
 
 void CFeatureApplyPage::ShowPortBeyondMapMessage(int highestPort, UINT id) {
-  std::string text = ModuleString(id);
-  if (const std::size_t at = text.find(kHighestPortMark); at != std::string::npos)
-    text.replace(at, std::string_view(kHighestPortMark).size(), std::to_string(highestPort));
-  ShowMessageText(text);
+  ShowMessageText(platform::FillMarks(ModuleString(id), {std::to_string(highestPort)}));
 }
 
 void CFeatureApplyPage::SetCaptionFont(int id) {

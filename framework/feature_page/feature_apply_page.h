@@ -39,9 +39,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,7 +54,7 @@
 #include "framework/feature_page/apply_progress.h"
 #include "framework/feature_page/model_table.h"
 #include "framework/feature_page/reading_gaps.h"
-#include "framework/feature_page/withheld_rows.h"
+#include "framework/feature_page/unwritten_rows.h"
 #include "framework/switch_access/read_cells.h"
 #include "framework/switch_access/row_requests.h"
 #include "framework/switch_access/save_requests.h"
@@ -110,10 +112,15 @@ struct FeaturePageLayout {
   std::array<UINT, 3> statusColumnTitles;
   // Group boxes whose captions get the bold caption font.
   std::span<const int> captionGroups;
-  // How the page names the rows it creates on its switches when a switch
-  // has one withheld (withheld_rows.h); null for a page that creates none.
-  const WithheldRowTexts* withheldRows = nullptr;
+  // How the page names the rows it creates on its switches that an Apply
+  // did not write to a switch (unwritten_rows.h); null for a page that
+  // creates none.
+  const UnwrittenRowTexts* unwrittenRows = nullptr;
 };
+
+// Where an Apply carried the rows the person added (AddressedRequest::
+// addedRow): each row's switches that took it, or left its SET unanswered.
+using CarriedRows = std::map<std::size_t, CarriedTo>;
 
 // The list styles of the feature pages' report lists.
 inline constexpr DWORD kFeatureListStyles =
@@ -262,14 +269,23 @@ class CFeatureApplyPage : public CPropertyPage {
   // comes (DeliverCreatedRow): whole, only the columns that differ, or
   // nothing; a row the page cannot tell what to write for is withheld and
   // fails the switch as a refused request does, and a question left
-  // unanswered is the switch's unanswered request. Once every switch has
-  // been written, one message box names each switch that had a row
-  // withheld and each such row, with why (withheld_rows.h, in the words of
-  // the layout's withheldRows); a switch that stopped answering has no line
-  // there. The bar counts every request of the list for each switch, one
-  // not for that switch as passed at once.
-  void ApplyToEverySwitch(const std::vector<AddressedRequest>& requests, bool writable,
-                          const ApplyProgressRule& progress = ProgressPerRequest);
+  // unanswered is the switch's unanswered request. The deletion of a row
+  // the person added (Recipients::kSwitchesCarried) goes to the switches
+  // that took the row from the page, alone. Once every switch has been
+  // written, one message box names each switch that had a row withheld and
+  // each such row, with why, and each switch that was not sent such a
+  // deletion and each such row, with why (unwritten_rows.h, in the words of
+  // the layout's unwrittenRows); a switch that stopped answering has no
+  // line there. The bar counts every request of the list for each switch,
+  // one not for that switch as passed at once.
+  // Returns where the requests of the rows the person added went (under
+  // each request's addedRow): the switches that took one, and those that
+  // did not answer its SET (which may still have reached them); a switch
+  // that held the row alike, so nothing was sent, withheld it, or did not
+  // answer its question or an earlier request is in neither. The page
+  // notes it beside the rows (ListCells::NoteCarried).
+  CarriedRows ApplyToEverySwitch(const std::vector<AddressedRequest>& requests, bool writable,
+                                 const ApplyProgressRule& progress = ProgressPerRequest);
   // The same, each request to every switch.
   void ApplyToEverySwitch(const std::vector<SetRequest>& requests, bool writable,
                           const ApplyProgressRule& progress = ProgressPerRequest);
@@ -351,20 +367,24 @@ class CFeatureApplyPage : public CPropertyPage {
   void ShowResult(int row, bool succeeded);
   // The message of what the reading said (none for ReadingWord::kNone).
   void SayReadingWord(ReadingWord word);
-  // What became of one switch's writing: "Succeed" or not, and the rows
-  // withheld from it (none for a switch that stopped answering).
+  // What became of one switch's writing: "Succeed" or not, the rows
+  // withheld from it and the deletions it was not sent (none for a switch
+  // that stopped answering), and where the rows the person added went
+  // there (the switch's address in each CarriedTo, or none).
   struct SwitchWritten {
     bool succeeded = false;
     std::vector<WithheldRow> withheld;
+    std::vector<NotDeletedRow> notDeleted;
+    CarriedRows carried;
   };
   // Sends `requests` to `target` as ApplyToEverySwitch says and saves it.
   // `moved(k)` follows the k-th request sent.
   [[nodiscard]] SwitchWritten WriteSwitch(const CDeviceRecord& target,
                                           const std::vector<AddressedRequest>& requests,
                                           const std::function<void(int sent)>& moved);
-  // The message box of the rows withheld from `switches` (withheld_rows.h);
-  // none when no row was.
-  void ShowWithheldRows(std::span<const SwitchWithheld> switches);
+  // The message box of the rows not written to `switches`
+  // (unwritten_rows.h); none when there is none.
+  void ShowUnwrittenRows(std::span<const SwitchUnwritten> switches);
 
   WizardContext context_;
   const FeaturePageLayout& layout_;

@@ -68,15 +68,20 @@ std::string ListCells::ReadIndex(int row) const {
   return entry ? entry->readIndex : std::string();
 }
 
-void ListCells::NoteCarried(int row) {
+void ListCells::NoteCarried(int row, const CarriedTo& carried) {
   if (row < 0 || row >= list_.GetItemCount())
     return;
-  EntryOf(row).carried = true;
+  EntryOf(row).carried.Add(carried);
+}
+
+CarriedTo ListCells::CarriedOf(int row) const {
+  const RowEntry* entry = FindEntry(row);
+  return entry ? entry->carried : CarriedTo{};
 }
 
 bool ListCells::IsPageOnly(int row) const {
   const RowEntry* entry = FindEntry(row);
-  return !entry || (entry->readIndex.empty() && !entry->carried);
+  return !entry || (entry->readIndex.empty() && entry->carried.None());
 }
 
 void ListCells::Remove(int row) {

@@ -16,9 +16,11 @@
 // A cell never put reads as not read. Putting a cell that was not read is a
 // gap of the page's reading, putting one read is a value read
 // (ReadingGaps::NoteCell). A row read from a table whose rows the page
-// addresses by index keeps that index beside its cells (PutReadIndex), and
-// a row an Apply carried to the switches is noted so (NoteCarried): a row
-// that is neither is the page's alone (IsPageOnly).
+// addresses by index keeps that index beside its cells (PutReadIndex); a
+// row the person added keeps the switches the Applies since the reading
+// carried it to (NoteCarried, framework::CarriedTo), and one that no switch
+// took from the page, or may hold from it, is the page's alone
+// (IsPageOnly). A reading forgets all of it with the rows (Clear).
 //
 // UI thread; the list and the reading must outlive the object.
 #pragma once
@@ -30,6 +32,7 @@
 
 #include "framework/feature_page/reading_gaps.h"
 #include "framework/switch_access/read_cells.h"
+#include "framework/switch_access/row_requests.h"
 #include "platform/ui/list_ctrl.h"
 
 namespace framework {
@@ -74,20 +77,25 @@ class ListCells {
   // The index row `row` was read under; empty for a row the person added.
   [[nodiscard]] std::string ReadIndex(int row) const;
   // Rows, each `Row` made of the cells of `columns` and then the row's
-  // ReadIndex.
+  // ReadIndex and CarriedOf.
   template <class Row, class... Columns>
   [[nodiscard]] std::vector<Row> IndexedRows(Columns... columns) const {
     std::vector<Row> rows;
     for (int row = 0; row < list_.GetItemCount(); ++row)
-      rows.push_back(Row{At(row, columns)..., ReadIndex(row)});
+      rows.push_back(Row{At(row, columns)..., ReadIndex(row), CarriedOf(row)});
     return rows;
   }
-  // An Apply carried row `row` to the switches: whatever switch took it
-  // holds it now. Nothing for a row the list does not have.
-  void NoteCarried(int row);
-  // True for a row the person added (no read index) that no Apply has
-  // carried: no switch got it from the page, so deleting it concerns the
-  // page alone.
+  // An Apply carried row `row` (one the person added) to the switches
+  // `carried` names: each that took it joins those the row went to and
+  // stays until the next reading; each that left its SET unanswered may
+  // hold it (CarriedTo::Add). Nothing for a row the list does not have.
+  void NoteCarried(int row, const CarriedTo& carried);
+  // Where the Applies since the reading carried row `row`: nowhere for a
+  // row read, or one no Apply carried.
+  [[nodiscard]] CarriedTo CarriedOf(int row) const;
+  // True for a row the person added (no read index) that no switch took
+  // from the page or may hold from it (CarriedTo::None): deleting it
+  // concerns the page alone.
   [[nodiscard]] bool IsPageOnly(int row) const;
   // Removes row `row` from the list, and its cells with it.
   void Remove(int row);
@@ -102,7 +110,7 @@ class ListCells {
   struct RowEntry {
     std::map<int, Kept> cells;  // by column
     std::string readIndex;
-    bool carried = false;  // an Apply carried it
+    CarriedTo carried;  // where the Applies carried a row the person added
   };
   // The row's entry, made when it has none.
   RowEntry& EntryOf(int row);

@@ -1,6 +1,7 @@
 #include "framework/switch_access/row_requests.h"
 
 #include <utility>
+#include <vector>
 
 namespace framework {
 
@@ -57,7 +58,8 @@ std::vector<AddressedRequest> ToEverySwitch(std::vector<SetRequest> requests) {
   return addressed;
 }
 
-std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::optional<CreatedRow> row,
+std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::size_t position,
+                                                 std::optional<CreatedRow> row,
                                                  std::optional<SetRequest> changes,
                                                  std::vector<std::string> rowName) {
   std::vector<AddressedRequest> requests;
@@ -68,9 +70,27 @@ std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::optional<Cre
     requests.push_back({.request = std::move(whole),
                         .to = readRow ? Recipients::kOtherSwitches : Recipients::kEverySwitch,
                         .createdRow = std::move(row),
+                        .addedRow = readRow ? std::nullopt : std::optional(position),
                         .rowName = std::move(rowName)});
   }
   return requests;
+}
+
+AddressedRequest CreatedRowDeletion(bool readRow, SetRequest destroy, CarriedTo carried,
+                                    std::vector<std::string> rowName) {
+  if (readRow)
+    return {.request = std::move(destroy), .to = Recipients::kEverySwitch};
+  return {.request = std::move(destroy),
+          .to = Recipients::kSwitchesCarried,
+          .carriedTo = std::move(carried),
+          .rowName = std::move(rowName)};
+}
+
+void CarriedTo::Add(const CarriedTo& later) {
+  took.insert(later.took.begin(), later.took.end());
+  unanswered.insert(later.unanswered.begin(), later.unanswered.end());
+  // A switch that took the row holds it as the page wrote it.
+  std::erase_if(unanswered, [this](const std::string& ip) { return took.contains(ip); });
 }
 
 }  // namespace framework

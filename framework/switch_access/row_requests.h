@@ -1,13 +1,15 @@
 // Building the SetRequests of a page: the OID of a column's instance, the
 // request of one port row, bindings of cells that carry only what the rule
 // of read_cells.h lets out, which chosen switches a request goes to, and
-// the rows a page creates (held_rows.h). Pure functions, usable on any
-// thread.
+// the rows a page creates (created_rows.h) and deletes. Pure functions,
+// usable on any thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,7 +17,7 @@
 #include <vector>
 
 #include "framework/conversions/oid_index.h"
-#include "framework/switch_access/held_rows.h"
+#include "framework/switch_access/created_rows.h"
 #include "framework/switch_access/read_cells.h"
 #include "framework/switch_access/switch_io.h"
 
@@ -83,6 +85,28 @@ template <class Row, class BindingsOf>
 [[nodiscard]] std::optional<SetRequest> RequestIfAny(
     std::initializer_list<std::optional<SetBinding>> bindings);
 
+// The chosen switches, by address, that a row the person added (one of a
+// table whose rows a page creates) has reached in the Applies since the
+// page's reading. A switch joins when it takes a request of the row and
+// stays until the next reading, whatever later Applies find (a later one
+// that finds the row held alike sends nothing, and the switch stays).
+struct CarriedTo {
+  // The switches that took a request of the row (its creation, or its
+  // columns that differed), answered without an error: they hold it as the
+  // page wrote it, and a deletion of the row goes to them.
+  std::set<std::string> took;
+  // The switches that did not answer the row's own SET (which may still
+  // have reached them), and took none since.
+  std::set<std::string> unanswered;
+
+  // No switch took the row or may hold it from the page.
+  [[nodiscard]] bool None() const { return took.empty() && unanswered.empty(); }
+  // Adds what a later Apply did with the row.
+  void Add(const CarriedTo& later);
+
+  friend bool operator==(const CarriedTo&, const CarriedTo&) = default;
+};
+
 // Which of the chosen switches a request of "Apply to Switch" goes to. The
 // rows a page lists were read from one switch, the switch read (the page's
 // current switch).
@@ -90,17 +114,27 @@ enum class Recipients : std::uint8_t {
   kEverySwitch,
   kSwitchRead,     // the switch the rows were read from, alone
   kOtherSwitches,  // every chosen switch but that one
+  // The switches the request's `carriedTo` says took the row it deletes,
+  // alone (CreatedRowDeletion).
+  kSwitchesCarried,
 };
 
 struct AddressedRequest {
   SetRequest request;
   Recipients to = Recipients::kEverySwitch;
-  // A row the page creates (held_rows.h): `request` is the row whole, and
-  // each switch it goes to gets what it holds of the row says
+  // A row the page creates (created_rows.h): `request` is the row whole,
+  // and each switch it goes to gets what it holds of the row says
   // (DeliverCreatedRow), asked when its turn comes.
   std::optional<CreatedRow> createdRow;
-  // With `createdRow`: the values the page names the row by, in its words'
-  // order, should a switch have it withheld.
+  // With `createdRow`, for a row the person added: its place among the rows
+  // the page built its requests from, under which the Apply tells which
+  // switches took it (CarriedTo).
+  std::optional<std::size_t> addedRow;
+  // With kSwitchesCarried: where the row deleted went.
+  CarriedTo carriedTo;
+  // With `createdRow` or kSwitchesCarried: the values the page names the
+  // row by, in its words' order, should a switch have it withheld or not
+  // be sent its deletion.
   std::vector<std::string> rowName;
 
   friend bool operator==(const AddressedRequest&, const AddressedRequest&) = default;
@@ -113,10 +147,11 @@ struct AddressedRequest {
 // switches (a DHCP offer filter, a MAC database entry), by where the row
 // came from:
 // - a row the person added (`readRow` false) goes to every switch as
-//   `row`, each switch getting it as what it holds of it says (held_rows.h:
-//   whole where it lacks it, the columns that differ where it holds it, so
-//   that an Apply repeated, or a switch that holds it already, changes
-//   nothing);
+//   `row`, each switch getting it as what it holds of it says
+//   (created_rows.h: whole where it lacks it, the columns that differ where
+//   it holds it, so that an Apply repeated, or a switch that holds it
+//   already, changes nothing), under `position` (AddressedRequest::
+//   addedRow: its place among the rows the page built its requests from);
 // - a row read is on the switch read already: that switch gets only
 //   `changes`, what the person changed of the row (nothing when nothing;
 //   never createAndGo, which a switch keeping the row-status rules refuses
@@ -125,9 +160,21 @@ struct AddressedRequest {
 //   as what it holds of it says.
 // Nothing for a row or changes given as nothing. `rowName` names the row
 // (AddressedRequest::rowName).
-[[nodiscard]] std::vector<AddressedRequest> CreatedRowRequests(bool readRow,
+[[nodiscard]] std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::size_t position,
                                                                std::optional<CreatedRow> row,
                                                                std::optional<SetRequest> changes,
                                                                std::vector<std::string> rowName);
+
+// The deletion of a row of such a table, `destroy` (its row status set to
+// destroy), by where the row came from:
+// - a row read (`readRow`) goes to every chosen switch: the switch read
+//   holds it, and any other may hold it alike;
+// - a row the person added goes to the switches `carried` says took it,
+//   alone (kSwitchesCarried): any other may hold a row of its own under
+//   that index, which the person never saw. Each other switch the Apply
+//   writes is named in the box after it (unwritten_rows.h), by `rowName`.
+[[nodiscard]] AddressedRequest CreatedRowDeletion(bool readRow, SetRequest destroy,
+                                                  CarriedTo carried,
+                                                  std::vector<std::string> rowName);
 
 }  // namespace framework

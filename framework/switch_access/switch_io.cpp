@@ -167,14 +167,18 @@ GetAnswer GetValues(const std::string& agentIp, std::string_view community,
   std::unique_ptr<CSnmp> response;
   (void)session.send(agentIp, response, platform::snmp::CurrentAccessOptions()->TimeoutMs());
   if (!response)
-    return {};
+    return {.sent = true};
   int status = 0;
   int index = 0;
   (void)response->getErrorStatus(status, index);
-  if (status != platform::snmp::kNoError)
-    return {.state = GetAnswer::State::kError, .values = {}};
+  if (status != platform::snmp::kNoError) {
+    return {.state = GetAnswer::State::kError,
+            .errorStatus = status,
+            .errorIndex = index,
+            .sent = true};
+  }
   // The library took the answer: it names every object asked, in order.
-  return {.state = GetAnswer::State::kValues, .values = ValuesOf(*response, kinds)};
+  return {.state = GetAnswer::State::kValues, .values = ValuesOf(*response, kinds), .sent = true};
 }
 
 std::optional<WalkRow> ReadScalars(const std::string& agentIp, std::string_view community,

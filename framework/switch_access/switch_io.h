@@ -156,18 +156,25 @@ struct IndexedWalkRow {
 struct GetAnswer {
   enum class State : std::uint8_t {
     kValues,    // answered with error status 0: `values`
-    kError,     // answered with an error status
+    kError,     // answered with an error status: `errorStatus`, `errorIndex`
     kNoAnswer,  // no answer, or one naming other objects or the same in another
-                // order; also when nothing could be sent (an OID the library refused)
+                // order; also when nothing could be sent (`sent` false)
   };
   State state = State::kNoAnswer;
   // kValues: the objects' values in the order asked, following `kinds` (one of
   // another kind is not read).
   WalkRow values;
+  // kError: the error status, and the binding it names, counted from 1 in
+  // the order asked (0: none).
+  int errorStatus = 0;
+  int errorIndex = 0;
+  // False when nothing could be sent (no OID, or one the library refused):
+  // the switch was asked nothing, so its silence is not in question.
+  bool sent = false;
 };
 
 // Asks the objects `oids` (scalars or table cells) in one GetRequest, their
-// values following `kinds`.
+// values following `kinds`: the one place a GetRequest's answer is read.
 [[nodiscard]] GetAnswer GetValues(const std::string& agentIp, std::string_view community,
                                   std::span<const std::string> oids, ValueKinds kinds);
 

@@ -2,8 +2,9 @@
 // concerns no switch: it leaves the list, and no switch is asked to destroy
 // it, so a switch's own entry under that index stays as it is. Added again,
 // it is an entry added as any other. Once an Apply has carried it, a
-// deletion goes to every switch. Checked by the SETs that reached each
-// switch and by reading the switches again.
+// deletion goes to every switch that took it (screening_carried_rows_test:
+// only to those). Checked by the SETs that reached each switch and by
+// reading the switches again.
 #include <functional>
 #include <ostream>
 #include <string>
@@ -60,7 +61,8 @@ const AddedCase kAddedCases[] = {
      {"0A000007", "AABBCCDDEEFF", "C0000000", "1"},
      {"0A000007", "AABBCCDDEEFF", "C0000000", "2"},
      0},
-    // An Apply carried it: its deletion goes to every switch.
+    // An Apply carried it to both (the second held its own with other
+    // ports, which the page wrote over): its deletion goes to both.
     {"AddedAppliedAndDeleted",
      {"add", "apply", "delete", "apply"},
      Concat({kPortWrites, kWholeF3, kSave, kPortWrites, kDestroyF3, kSave}),

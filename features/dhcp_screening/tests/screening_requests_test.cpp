@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,12 +42,19 @@ FilterRow ReadFilter(const char* ip, const char* mac, const std::string& portMap
   return {ReadAs(ip), ReadAs(mac), ReadMap(portMap)};
 }
 
+// `row` as read from the switch under `index`.
+FilterRow ReadUnder(FilterRow row, const std::string& index) {
+  row.readIndex = index;
+  return row;
+}
+
 // The requests as a switch that lacks every entry gets them: the created
-// rows' rule of comparison and name left out
+// rows' rule of comparison, place and name left out
 // (EntriesReadGoToTheSwitchReadOnlyAsChanged checks them).
 std::vector<AddressedRequest> AsToSwitchesLackingThem(std::vector<AddressedRequest> requests) {
   for (AddressedRequest& request : requests) {
     request.createdRow.reset();
+    request.addedRow.reset();
     request.rowName.clear();
   }
   return requests;
@@ -63,7 +72,8 @@ TEST(ScreeningRequests, OneRequestPerRowInPhaseOrder) {
                 {ReadAs("2"), SetCell("Disabled")},
                 {ReadAs("10"), SetCell("Enabled")}},
       .globals = {SetCell("Disabled"), ReadAs("30 mins")},
-      .pendingDeletions = {ReadFilter("10.0.0.1", "00a0c9010203")},
+      .pendingDeletions = {ReadUnder(ReadFilter("10.0.0.1", "00a0c9010203"),
+                                     "10.0.0.1.0.160.201.1.2.3")},
       .filters = {{ReadAs("192.168.1.254"), ReadAs("0011223344FF"), SetCell("7,20-22")}},
   };
   const std::string index = "192.168.1.254.0.17.34.51.68.255";
@@ -101,7 +111,8 @@ TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
                 {ReadAs("5"), ReadAs("Disabled")}},
       .globals = {kNotReadCell, UnnamedAs("")},
       .pendingDeletions = {{ReadAs("10.0.0.1"), kNotReadCell, kNotReadCell},
-                           {ReadAs("10.0.0.2"), ReadAs("00A0C9010203"), kNotReadCell}},
+                           ReadUnder({ReadAs("10.0.0.2"), ReadAs("00A0C9010203"), kNotReadCell},
+                                     "10.0.0.2.0.160.201.1.2.3")},
       .filters = {{ReadAs("10.0.0.3"), ReadAs("00A0C9010203"), kNotReadCell},
                   {kNotReadCell, ReadAs("00A0C9010203"), ReadMap("\x80")},
                   {ReadAs("10.0.0.4"), kNotReadCell, SetCell("2")},
@@ -117,7 +128,7 @@ TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
   const ScreeningRequests out = BuildScreeningRequests(Model("KVN4420-10"), edits);
   EXPECT_EQ(AsToSwitchesLackingThem(out.requests), ToEverySwitch(expected));
   EXPECT_EQ(out.phases, (ApplyPhases{1, 0, 1, 1})) << "the phases count what goes out";
-  EXPECT_EQ(out.filtersCarried, std::vector<std::size_t>{3}) << "an entry left out is not carried";
+  EXPECT_EQ(out.requests.back().addedRow, 3u) << "an entry's place among all the rows given";
 
   // One global read, the other not: only the one read goes out.
   const ScreeningEdits oneGlobal{.globals = {ReadAs("Enabled"), kNotReadCell}};
@@ -176,8 +187,10 @@ TEST(ScreeningRequests, ValuesThatCannotIndexARowGiveEmptyRequestsOrAreSkipped) 
 // An entry read from the switch is its row under the index it was read
 // under: the switch read holds it, and gets of it only what the person
 // changed; every other switch gets it as what it holds of it says, and an
-// entry added goes so to every switch (its port map compared as ports).
-// Deletions go everywhere by that index.
+// entry added goes so to every switch (its port map compared as ports),
+// under its place among the rows. A deletion of an entry read goes
+// everywhere by that index; one of an entry added, only to the switches
+// that took it.
 TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const std::string read = "10.0.0.1.0.160.201.1.2.3";
   const std::string changed = "10.0.0.2.0.160.201.1.2.3";
@@ -189,8 +202,12 @@ TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   changedRow.readIndex = changed;
   FilterRow deletedRow = ReadFilter("10.0.0.3", "00A0C9010203");
   deletedRow.readIndex = deleted;
+  const std::string addedDeleted = "10.0.0.5.0.160.201.1.2.3";
+  const framework::CarriedTo carried = {.took = {"10.6.0.1"}, .unanswered = {"10.6.0.3"}};
+  FilterRow addedDeletedRow = {SetCell("10.0.0.5"), SetCell("00a0c9010203"), SetCell("1")};
+  addedDeletedRow.carriedTo = carried;
   const ScreeningEdits edits{
-      .pendingDeletions = {deletedRow},
+      .pendingDeletions = {deletedRow, addedDeletedRow},
       .filters = {readRow,
                   changedRow,
                   {SetCell("10.0.0.4"), SetCell("00a0c9010203"), SetCell("4")}},
@@ -199,25 +216,34 @@ TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
     return framework::OctetsBinding(kPortMap + index, std::array<std::uint8_t, 4>{first, 0, 0, 0});
   };
   // Each named by its server and its client, the MAC in upper case.
-  const auto created = [&](const std::string& index, std::uint8_t first, Recipients to) {
+  const auto nameOf = [](const std::string& index) {
+    return std::vector<std::string>{index.substr(0, index.find(".0.160")), "00A0C9010203"};
+  };
+  const auto created = [&](const std::string& index, std::uint8_t first, Recipients to,
+                           std::optional<std::size_t> addedRow = std::nullopt) {
     return AddressedRequest{
-        {map(index, first), IntegerBinding(kStatus + index, "4")},
-        to,
-        framework::CreatedRow{.statusOid = kStatus + index,
-                              .columns = {{kPortMap + index, framework::CreatedValue::kPortMap,
-                                           std::string({static_cast<char>(first), 0, 0, 0})}}},
-        {index.substr(0, index.find(".0.160")), "00A0C9010203"}};
+        .request = {map(index, first), IntegerBinding(kStatus + index, "4")},
+        .to = to,
+        .createdRow =
+            framework::CreatedRow{.statusOid = kStatus + index,
+                                  .columns = {{kPortMap + index, framework::CreatedValue::kPortMap,
+                                               std::string({static_cast<char>(first), 0, 0, 0})}}},
+        .addedRow = addedRow,
+        .rowName = nameOf(index)};
   };
   const ScreeningRequests out = BuildScreeningRequests(Model("KRT4220"), edits);
   EXPECT_EQ(out.requests, (std::vector<AddressedRequest>{
                               {{IntegerBinding(kStatus + deleted, "6")}, Recipients::kEverySwitch},
+                              {.request = {IntegerBinding(kStatus + addedDeleted, "6")},
+                               .to = Recipients::kSwitchesCarried,
+                               .carriedTo = carried,
+                               .rowName = nameOf(addedDeleted)},
                               created(read, 0x80, Recipients::kOtherSwitches),
                               {{map(changed, 0x40)}, Recipients::kSwitchRead},
                               created(changed, 0x40, Recipients::kOtherSwitches),
-                              created(added, 0x10, Recipients::kEverySwitch),
+                              created(added, 0x10, Recipients::kEverySwitch, 2),
                           }));
-  EXPECT_EQ(out.phases, (ApplyPhases{0, 0, 1, 4}));
-  EXPECT_EQ(out.filtersCarried, (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(out.phases, (ApplyPhases{0, 0, 2, 4}));
 }
 
 TEST(ScreeningProgress, PhasesEndAt60_80And100) {

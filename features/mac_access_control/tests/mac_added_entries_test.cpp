@@ -2,9 +2,9 @@
 // carried it concerns no switch: Update with "Delete" takes its row off the
 // list, and no switch is asked to destroy it, so a switch's own entry for
 // the address stays as it is. Added again, it is an entry added as any
-// other. Once an Apply has carried it, "Delete" goes to every switch.
-// Checked by the SETs that reached each switch and by reading the switches
-// again.
+// other. Once an Apply has carried it, "Delete" goes to every switch that
+// took it (mac_carried_rows_test: only to those). Checked by the SETs that
+// reached each switch and by reading the switches again.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -62,7 +62,8 @@ const AddedCase kAddedCases[] = {
      {"0000000000AA", kStaffHex, "1"},
      {"0000000000AA", kStaffHex, "2"},
      {{"0000000000AA", "staff", "Create"}}},
-    // An Apply carried it: "Delete" goes to every switch.
+    // An Apply carried it to both (the second held its own in another VLAN,
+    // which the page wrote over): "Delete" goes to both.
     {"CreatedAppliedAndDeleted",
      {"Create", "apply", "Delete", "apply"},
      Concat({kHead, kWhole, kSave, kHead, kDestroy, kSave}),

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,14 +43,21 @@ constexpr const char* kAdmin = "1.3.6.1.4.1.171.12.35.1.1.0";
 constexpr const char* kMethod = "1.3.6.1.4.1.171.12.35.1.2.0";
 
 // The requests as a switch that lacks every entry gets them: the created
-// rows' rule of comparison and name left out
+// rows' rule of comparison, place and name left out
 // (EntriesReadGoToTheSwitchReadOnlyAsChanged checks them).
 std::vector<AddressedRequest> AsToSwitchesLackingThem(std::vector<AddressedRequest> requests) {
   for (AddressedRequest& request : requests) {
     request.createdRow.reset();
+    request.addedRow.reset();
     request.rowName.clear();
   }
   return requests;
+}
+
+// `row` as read from the switch under `index`.
+MacEntryRow ReadUnder(MacEntryRow row, const char* index) {
+  row.readIndex = index;
+  return row;
 }
 
 // A row of read cells (and no index: built as the person's).
@@ -70,12 +79,14 @@ TEST(MacRequests, PortsThenGlobalsThenTheLocalDatabase) {
                 {ReadAs("04"), ReadAs("Disabled")}},
       .admin = SetCell("Disabled"),
       .method = ReadAs("Local"),
-      .macEntries = {{SetCell("00a0c9010203"), SetCell("staff"), SetCell("Create")},
-                     {ReadAs("001122334455"), padded, SetCell("Delete")},
-                     {ReadAs("00112233445G"), ReadAs("staff"), ReadAs("Create")},  // not a MAC
-                     {SetCell("0011223344"), SetCell(""), SetCell("Delete")},      // too short
-                     {ReadAs("FFFFFFFFFFFF"), padded, ReadAs("Create")},
-                     {SetCell("FFFFFFFFFFFE"), SetCell(""), SetCell("Other")}}};
+      .macEntries = {
+          {SetCell("00a0c9010203"), SetCell("staff"), SetCell("Create")},
+          ReadUnder({ReadAs("001122334455"), padded, SetCell("Delete")}, "0.17.34.51.68.85"),
+          {ReadAs("00112233445G"), ReadAs("staff"), ReadAs("Create")},  // not a MAC
+          {SetCell("0011223344"), SetCell(""), SetCell("Delete")},      // too short
+          {ReadAs("FFFFFFFFFFFF"), padded, ReadAs("Create")},
+          ReadUnder({ReadAs("FFFFFFFFFFFE"), ReadAs(""), SetCell("Other")},
+                    "255.255.255.255.255.254")}};
   const std::vector<SetRequest> expected = {
       {IntegerBinding(kStateColumn + ".1", "1")},
       {IntegerBinding(kStateColumn + ".2", "2")},
@@ -140,15 +151,18 @@ TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
                      {SetBinding{kVlanColumn + ".0.17.34.51.68.87", SNMP_VALUE_OCTETS, "guests"},
                       IntegerBinding(kStatusColumn + ".0.17.34.51.68.87", "4")}}));
   EXPECT_EQ(out.portStates, 0);
-  EXPECT_EQ(out.entriesCarried, std::vector<std::size_t>{4}) << "entries left out are not carried";
+  EXPECT_EQ(out.requests.back().addedRow, 4u) << "an entry's place among all the rows given";
 }
 
 // An entry read from the switch is its row under the index it was read
 // under: the switch read holds it, and gets of it only what the person
 // changed (a new VLAN name alone, a deletion); every other switch gets it as
 // what it holds of it says, and an entry the person added goes so to every
-// switch (its VLAN name compared as a name).
+// switch (its VLAN name compared as a name), under its place among the
+// rows. A deletion of an entry added goes only to the switches that took
+// it.
 TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
+  const framework::CarriedTo carried = {.took = {"10.9.0.1"}, .unanswered = {"10.9.0.3"}};
   const auto read = [](const char* mac, Cell vlan, Cell action, const char* index) {
     MacEntryRow row{ReadAs(mac), std::move(vlan), std::move(action)};
     row.readIndex = index;
@@ -160,7 +174,8 @@ TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
                      read("000000000002", SetCell("guests"), ReadAs("Create"), "0.0.0.0.0.2"),
                      read("000000000003", ReadAs("staff"), SetCell("Delete"), "0.0.0.0.0.3"),
                      read("000000000004", ReadAs("staff"), SetCell("Create"), "0.0.0.0.0.4"),
-                     {SetCell("000000000005"), SetCell("staff"), SetCell("Create")}}};
+                     {SetCell("000000000005"), SetCell("staff"), SetCell("Create")},
+                     {SetCell("000000000006"), SetCell("staff"), SetCell("Delete"), "", carried}}};
   const auto name = [](const char* index, const char* text) {
     return SetBinding{kVlanColumn + "." + index, SNMP_VALUE_OCTETS, text};
   };
@@ -168,18 +183,21 @@ TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
     return IntegerBinding(kStatusColumn + "." + index, value);
   };
   // Each named by its MAC (the last number of the index is its last digit).
-  const auto created = [&](const char* index, const char* text, Recipients to) {
-    const std::string mac = std::string("00000000000") + std::string(index).back();
+  const auto macOf = [](const char* index) {
+    return std::vector<std::string>{std::string("00000000000") + std::string(index).back()};
+  };
+  const auto created = [&](const char* index, const char* text, Recipients to,
+                           std::optional<std::size_t> addedRow = std::nullopt) {
     return AddressedRequest{
-        {name(index, text), status(index, "4")},
-        to,
-        framework::CreatedRow{
-            .statusOid = kStatusColumn + "." + index,
-            .columns = {{kVlanColumn + "." + index, framework::CreatedValue::kName, text}}},
-        {mac}};
+        .request = {name(index, text), status(index, "4")},
+        .to = to,
+        .createdRow = framework::CreatedRow{.statusOid = kStatusColumn + "." + index,
+                                            .columns = {{kVlanColumn + "." + index,
+                                                         framework::CreatedValue::kName, text}}},
+        .addedRow = addedRow,
+        .rowName = macOf(index)};
   };
   const MacRequests out = BuildMacRequests(kOids, settings);
-  EXPECT_EQ(out.entriesCarried, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
   EXPECT_EQ(out.requests, (std::vector<AddressedRequest>{
                               {{IntegerBinding(kMethod, "1")}, Recipients::kEverySwitch},
                               created("0.0.0.0.0.1", "staff", Recipients::kOtherSwitches),
@@ -187,7 +205,11 @@ TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
                               created("0.0.0.0.0.2", "guests", Recipients::kOtherSwitches),
                               {{status("0.0.0.0.0.3", "6")}, Recipients::kEverySwitch},
                               created("0.0.0.0.0.4", "staff", Recipients::kOtherSwitches),
-                              created("0.0.0.0.0.5", "staff", Recipients::kEverySwitch),
+                              created("0.0.0.0.0.5", "staff", Recipients::kEverySwitch, 4),
+                              {.request = {status("0.0.0.0.0.6", "6")},
+                               .to = Recipients::kSwitchesCarried,
+                               .carriedTo = carried,
+                               .rowName = macOf("0.0.0.0.0.6")},
                           }));
 }
 

@@ -90,6 +90,7 @@ TEST_F(ListCellsTest, ARowKeepsTheIndexItWasReadUnder) {
     Cell port;
     Cell name;
     std::string readIndex;
+    CarriedTo carriedTo;
     bool operator==(const Row&) const = default;
   };
   const int read = AddRow(ReadCell(WalkRow{"2"}, 0), ReadCell(WalkRow{"two"}, 0));
@@ -107,25 +108,56 @@ TEST_F(ListCellsTest, ARowKeepsTheIndexItWasReadUnder) {
   EXPECT_EQ(cells_.ReadIndex(list_.InsertItem(0, "2")), "");
 }
 
-// A row the person added is the page's alone until an Apply carries it; a
-// row read never is. Removing a row takes its cells with it.
-TEST_F(ListCellsTest, ARowAddedIsThePagesAloneUntilAnApplyCarriesIt) {
+// A row the person added is the page's alone until a switch took it from
+// an Apply, or may hold it; a row read never is. Each switch that took it
+// joins and stays, whatever later Applies did; one that left its SET
+// unanswered may hold it until it takes it. Removing a row takes its cells
+// and its record with it, and so does a reading.
+TEST_F(ListCellsTest, ARowAddedIsThePagesAloneUntilASwitchTookIt) {
+  struct Row {
+    Cell port;
+    Cell name;
+    std::string readIndex;
+    CarriedTo carriedTo;
+    bool operator==(const Row&) const = default;
+  };
   const int read = AddRow(ReadCell(WalkRow{"1"}, 0), ReadCell(WalkRow{"one"}, 0));
   cells_.PutReadIndex(read, "1");
   const int added = AddRow(SetCell("2"), SetCell("two"));
   const int carried = AddRow(SetCell("3"), SetCell("three"));
-  cells_.NoteCarried(carried);
   EXPECT_FALSE(cells_.IsPageOnly(read));
   EXPECT_TRUE(cells_.IsPageOnly(added));
-  EXPECT_FALSE(cells_.IsPageOnly(carried));
-  cells_.NoteCarried(9);  // no such row: nothing
 
-  cells_.Remove(added);
+  cells_.NoteCarried(added, {});  // an Apply no switch took it from
+  EXPECT_TRUE(cells_.IsPageOnly(added));
+  cells_.NoteCarried(added, {.unanswered = {"10.0.0.2"}});
+  EXPECT_FALSE(cells_.IsPageOnly(added)) << "a switch that did not answer its SET may hold it";
+  cells_.NoteCarried(carried, {.took = {"10.0.0.1"}, .unanswered = {"10.0.0.2"}});
+  cells_.NoteCarried(carried, {});  // held alike everywhere: nothing sent
+  cells_.NoteCarried(carried, {.took = {"10.0.0.2"}, .unanswered = {"10.0.0.1", "10.0.0.3"}});
+  EXPECT_EQ(cells_.CarriedOf(carried),
+            (CarriedTo{.took = {"10.0.0.1", "10.0.0.2"}, .unanswered = {"10.0.0.3"}}))
+      << "a switch joins once and stays";
+  EXPECT_FALSE(cells_.IsPageOnly(carried));
+  EXPECT_EQ(cells_.CarriedOf(read), CarriedTo{});
+  cells_.NoteCarried(9, {.took = {"10.0.0.1"}});  // no such row: nothing
+  SortListByColumn(list_, kPort, ColumnKind::kNumber, false);
+  EXPECT_EQ(cells_.IndexedRows<Row>(kPort, kName).front(),
+            (Row{SetCell("3"), SetCell("three"), "",
+                 CarriedTo{.took = {"10.0.0.1", "10.0.0.2"}, .unanswered = {"10.0.0.3"}}}))
+      << "the record moves with its row";
+
+  cells_.Remove(1);  // the row added, between the others
   ASSERT_EQ(list_.GetItemCount(), 2);
-  EXPECT_EQ(cells_.At(1, kName), SetCell("three")) << "the rows after it keep their cells";
-  EXPECT_FALSE(cells_.IsPageOnly(1));
+  EXPECT_EQ(cells_.At(0, kName), SetCell("three")) << "the rows beside it keep their cells";
+  EXPECT_FALSE(cells_.IsPageOnly(0));
   cells_.Remove(5);  // no such row: nothing
   EXPECT_EQ(list_.GetItemCount(), 2);
+
+  list_.DeleteAllItems();
+  cells_.Clear();
+  const int again = AddRow(SetCell("3"), SetCell("three"));
+  EXPECT_TRUE(cells_.IsPageOnly(again)) << "a reading forgets where the rows went";
 }
 
 // One step of a reading: a cell put, or a reader's run ending (with whether

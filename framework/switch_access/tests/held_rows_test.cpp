@@ -1,6 +1,7 @@
-// Rows a page creates, sent to a switch as what it holds of them says: what
-// the question's answers mean (an answer of each kind a switch may give),
-// and what the page writes over a row held (one table of cases).
+// Whether a switch holds a row, and the rows a page creates, sent to a
+// switch as what it holds of them says: what the question's answers mean
+// (an answer of each kind a switch may give), what the page writes over a
+// row held (one table of cases), and what a delivery tells of the row.
 #include "framework/switch_access/held_rows.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/switch_access/created_rows.h"
 #include "platform/snmp/testing/memory_agent.h"
 
 namespace framework {
@@ -278,6 +280,17 @@ TEST(HeldRowAnswers, ARowWhoseIndexEndsInZeroIsAskedFromItsIndexWithoutIt) {
             (std::vector<std::string>{"1.3.6.1.4.1.99.5.1.4.10.0.0"}));
 }
 
+// An index the library cannot write asks nothing, and tells nothing: the
+// switch did not fail to answer.
+TEST(HeldRowAnswers, AQuestionTheLibraryCannotSendIsUnclear) {
+  const auto transport = std::make_shared<AnsweringTransport>(StatusIs(1), nullptr);
+  const platform::snmp::ScopedTransport scope(transport);
+  const RowQuestion question{.statusOid = "1.3.6.1.4.1.99.5.1.4.99999999999",
+                             .columnOids = {kMapOid}};
+  EXPECT_EQ(AskHeldRow(kIp, "public", question).state, HeldRowState::kUnclear);
+  EXPECT_TRUE(transport->Requests().empty());
+}
+
 TEST(HeldRowAnswers, AreAskedOfTheInMemoryAgentAsOfAnyOther) {
   const auto agent = std::make_shared<platform::snmp::MemoryAgent>();
   const platform::snmp::ScopedTransport scope(agent);
@@ -370,6 +383,39 @@ TEST(HeldRowWrites, AMapTooNarrowForAPortListedIsWithheld) {
   EXPECT_EQ(
       RowRequestFor(row, {.state = HeldRowState::kHolds, .values = WalkRow{std::string(3, '\0')}}),
       Sending({Map(std::string("\0\0\x10", 3))}));
+}
+
+// A delivery tells a row held alike (nothing sent) from a request the
+// switch took, and a request unanswered from a question unanswered: what
+// the switch may hold of the row depends on it.
+TEST(CreatedRowDeliveries, TellARowHeldAlikeFromARequestTaken) {
+  const auto agent = std::make_shared<platform::snmp::MemoryAgent>();
+  const platform::snmp::ScopedTransport scope(agent);
+  platform::snmp::MemorySwitch& target = agent->AddSwitch(kIp);
+  target.Put(platform::snmp::ParseOid(kStatusOid).value(), Integer(2));
+  target.Put(platform::snmp::ParseOid(kMapOid).value(), Octets(kWhole4));
+  target.Put(platform::snmp::ParseOid(kNameOid).value(), Octets("guests"));
+  SwitchWriter writer(kIp, "private");
+
+  const CreatedRowOutcome written = DeliverCreatedRow(writer, "public", MapAndName());
+  EXPECT_EQ(written.what, RowToSend::kRequest);
+  EXPECT_EQ(written.outcome, SetOutcome::kTaken);
+  EXPECT_TRUE(written.Taken());
+  ASSERT_EQ(target.SetLog().size(), 1u) << "the name alone";
+
+  const CreatedRowOutcome alike = DeliverCreatedRow(writer, "public", MapAndName());
+  EXPECT_EQ(alike.what, RowToSend::kNothing);
+  EXPECT_EQ(alike.outcome, SetOutcome::kTaken) << "nothing to send fails nothing";
+  EXPECT_FALSE(alike.Taken()) << "held alike: the page wrote nothing of it";
+  EXPECT_FALSE(alike.SentUnanswered());
+  EXPECT_EQ(target.SetLog().size(), 1u);
+  EXPECT_FALSE(writer.Failed());
+
+  target.SetSilent(true);
+  const CreatedRowOutcome silent = DeliverCreatedRow(writer, "public", MapAndName());
+  EXPECT_EQ(silent.what, RowToSend::kNoAnswer) << "the question went unanswered";
+  EXPECT_FALSE(silent.SentUnanswered()) << "nothing of the row was sent";
+  EXPECT_TRUE(writer.Failed());
 }
 
 }  // namespace

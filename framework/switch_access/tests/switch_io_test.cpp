@@ -225,21 +225,34 @@ TEST_F(SwitchIoTest, ScalarsComeBackInOneRequestInTheOrderAsked) {
   EXPECT_EQ(ReadScalars(kIp, "public", missing, kIntegers), std::nullopt);
 }
 
-// A GetRequest's answer tells an error from no answer, and a value of
-// another kind is not read.
+// A GetRequest's answer tells an error (with its status and the binding it
+// names) from no answer, and no answer from a request never sent; a value
+// of another kind is not read.
 TEST_F(SwitchIoTest, GetValuesTellsAnErrorFromNoAnswer) {
   constexpr ValueKind kIntegers[] = {ValueKind::kInteger, ValueKind::kInteger};
   const std::array<std::string, 2> cells = {std::string(kPortColumn) + ".2",
                                             std::string(kStateColumn) + ".2"};
   const GetAnswer answered = GetValues(kIp, "public", cells, kIntegers);
   EXPECT_EQ(answered.state, GetAnswer::State::kValues);
+  EXPECT_TRUE(answered.sent);
   ASSERT_EQ(answered.values.size(), 2u);
   EXPECT_EQ(answered.values[0], "2");
   EXPECT_FALSE(answered.values.IsRead(1)) << "an OCTET STRING where an INTEGER was asked";
-  const std::array<std::string, 1> missing = {"1.3.6.1.4.1.99.9.0"};
-  EXPECT_EQ(GetValues(kIp, "public", missing, kIntegers).state, GetAnswer::State::kError);
+  const std::array<std::string, 2> missing = {cells[0], "1.3.6.1.4.1.99.9.0"};
+  const GetAnswer refused = GetValues(kIp, "public", missing, kIntegers);
+  EXPECT_EQ(refused.state, GetAnswer::State::kError);
+  EXPECT_EQ(refused.errorStatus, platform::snmp::kNoSuchName);
+  EXPECT_EQ(refused.errorIndex, 2) << "the second binding, counted from 1";
+  const std::array<std::string, 1> unsendable = {"1.3.6.1.4.1.99.99999999999"};
+  const int asked = switch_.RequestCount();
+  const GetAnswer unsent = GetValues(kIp, "public", unsendable, kIntegers);
+  EXPECT_EQ(unsent.state, GetAnswer::State::kNoAnswer);
+  EXPECT_FALSE(unsent.sent) << "an OID the library refuses asks nothing";
+  EXPECT_EQ(switch_.RequestCount(), asked);
   switch_.SetSilent(true);
-  EXPECT_EQ(GetValues(kIp, "public", cells, kIntegers).state, GetAnswer::State::kNoAnswer);
+  const GetAnswer silent = GetValues(kIp, "public", cells, kIntegers);
+  EXPECT_EQ(silent.state, GetAnswer::State::kNoAnswer);
+  EXPECT_TRUE(silent.sent);
 }
 
 }  // namespace

@@ -1,0 +1,167 @@
+#include "framework/feature_page/testing/carried_rows.h"
+
+#include <utility>
+
+namespace framework::testing_page {
+namespace {
+
+using enum CarriedStep;
+using enum SetPart;
+using enum BoxLine;
+
+const std::vector<std::string> kBoth = {kStatusSucceed, kStatusSucceed};
+const std::vector<std::string> kBFails = {kStatusSucceed, kStatusFail};
+const std::vector<std::string> kBothFail = {kStatusFail, kStatusFail};
+
+}  // namespace
+
+const std::vector<CarriedRowCase>& CarriedRowCases() {
+  static const std::vector<CarriedRowCase> cases = {
+      // B's link is down for the first Apply: nothing of the row reached it,
+      // and its own row stays.
+      {.name = "BSilentAtTheFirstApply",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBSilent, kDelete, kApply},
+       .statuses = {kBFails, kBoth},
+       .boxes = {kNothingWritten},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwn},
+      {.name = "BWithheldTheRow",
+       .own = OwnRow::kWithheld,
+       .steps = {kAdd, kApply, kDelete, kApply},
+       .statuses = {kBFails, kBoth},
+       .boxes = {kWithheld, kNothingWritten},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwn},
+      // No switch took the row: it is the page's alone, and its deletion
+      // concerns no switch.
+      {.name = "NeitherAnsweredTheFirstApply",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBothSilent, kDelete, kApply},
+       .statuses = {kBothFail, kBoth},
+       .boxes = {},
+       .pending = 0,
+       .setsA = {kHead, kSave},
+       .setsB = {kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwn},
+      // Held alike, nothing was sent: the row B holds is its own.
+      // B answered until the row's question, which went unanswered: nothing
+      // of the row was sent there.
+      {.name = "BDidNotAnswerTheRowsQuestion",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBRowQuestionLost, kDelete, kApply},
+       .statuses = {kBFails, kBoth},
+       .boxes = {kNothingWritten},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwn},
+      {.name = "BHeldTheRowAlike",
+       .own = OwnRow::kAlike,
+       .steps = {kAdd, kApply, kDelete, kApply},
+       .statuses = {kBoth, kBoth},
+       .boxes = {kNothingWritten},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kSave, kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwn},
+      // The row's SET reached B and its answer was lost: B may hold what the
+      // page wrote, and is told so rather than sent a deletion.
+      {.name = "BDidNotAnswerTheRowsSet",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBRowSetLost, kDelete, kApply},
+       .statuses = {kBFails, kBoth},
+       .boxes = {kUnanswered},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kColumns, kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwnWritten},
+      // B joins once it takes the row, a later Apply than A: the page wrote
+      // over B's own row, so the deletion destroys it there; A, holding the
+      // row alike in the second Apply, stays carried.
+      {.name = "BTookTheRowInASecondApply",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBSilent, kApply, kDelete, kApply},
+       .statuses = {kBFails, kBoth, kBoth},
+       .boxes = {},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kColumns, kSave, kHead, kDestroy, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kNothing},
+      {.name = "TakenOnBothAndAppliedAgain",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApply, kApply, kDelete, kApply},
+       .statuses = {kBoth, kBoth, kBoth},
+       .boxes = {},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kColumns, kSave, kHead, kSave, kHead, kDestroy, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kNothing},
+      // A reading forgets where the rows went: the row now read from A is
+      // deleted on every chosen switch, as every row read is.
+      {.name = "AReadingForgetsWhereTheRowWent",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBSilent, kReadAgain, kDelete, kApply},
+       .statuses = {kBFails, kBoth},
+       .boxes = {},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kDestroy, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kNothing},
+      // A switch silent in the Apply that deletes has no line.
+      {.name = "BSilentAtEveryApply",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBSilent, kDelete, kApplyBSilent},
+       .statuses = {kBFails, kBFails},
+       .boxes = {},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave},
+       .setsB = {},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwn},
+  };
+  return cases;
+}
+
+std::string CarriedRowCaseName(const ::testing::TestParamInfo<CarriedRowCase>& param) {
+  return param.param.name;
+}
+
+LostRowAnswers::LostRowAnswers(std::shared_ptr<platform::snmp::Transport> inner, std::string ip,
+                               std::string rowIndex)
+    : inner_(std::move(inner)), ip_(std::move(ip)), rowSuffix_("." + std::move(rowIndex)) {}
+
+std::optional<platform::snmp::Response> LostRowAnswers::Exchange(
+    const std::string& ip, const platform::snmp::Request& request,
+    std::chrono::milliseconds timeout) {
+  const Lost lost = ip == ip_ && NamesTheRow(request) ? losing.load() : Lost::kNothing;
+  if (lost == Lost::kQuestion && request.type == platform::snmp::PduType::kGet)
+    return std::nullopt;
+  std::optional<platform::snmp::Response> answer = inner_->Exchange(ip, request, timeout);
+  if (lost == Lost::kSetAnswer && request.type == platform::snmp::PduType::kSet)
+    return std::nullopt;
+  return answer;
+}
+
+bool LostRowAnswers::NamesTheRow(const platform::snmp::Request& request) const {
+  for (const platform::snmp::VarBind& binding : request.bindings) {
+    if (platform::snmp::FormatOid(binding.oid).ends_with(rowSuffix_))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace framework::testing_page

@@ -1,0 +1,99 @@
+// What an Apply says of the rows a page creates on its switches
+// (framework/switch_access/created_rows.h) that it did not write to a
+// switch, once every switch has been written, in one message box:
+// - the rows withheld: a switch whose answer does not tell what it holds of
+//   a row, or whose map of the row cannot hold a port the page lists, is
+//   not sent the row and fails, so it is not saved;
+// - the deletions not sent: a row the person added and deleted is
+//   destroyed only on the switches that took it from the page
+//   (framework::CreatedRowDeletion); each other switch written is named,
+//   either because the page wrote nothing of the row to it (the Apply
+//   stopped before it, it withheld the row, it held the row alike so
+//   nothing was sent, or it did not answer the row's question), or because
+//   it did not answer when the row was sent, so it may hold it.
+// A switch that stopped answering in this Apply fails for that, and has no
+// line in either part.
+//
+// The box, line by line: each part that has a row, the withheld rows first,
+// after an empty line between them: the part's heading; then, per switch in
+// the order written, the switch's line and one indented line per row, in
+// the order sent. Every text is the page's own (its string table).
+//
+// Pure functions; any thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/switch_access/created_rows.h"
+#include "platform/base/types.h"
+
+namespace framework {
+
+// The string ids a page names the rows it did not write with. In each text
+// "%s" and "%d" stand for the values given, in order.
+struct UnwrittenRowTexts {
+  UINT switchLine;  // "%s": the switch's address
+  // The row's name: "%s" for each of the values the page names the row by
+  // (AddressedRequest::rowName), in order.
+  UINT rowName;
+  // The withheld rows' heading (their switches were not saved).
+  UINT withheldHeading;
+  // "%s": the row's name. The switch's answer did not say what it holds of
+  // the row (an unclear answer, or a value of another kind).
+  UINT unclear;
+  // "%s": the row's name, "%d": the width in bytes of the switch's map of
+  // the row, "%d": the port listed that it cannot hold. 0 for a page whose
+  // rows hold no port map (none of its rows is ever withheld so).
+  UINT mapTooNarrow;
+  // The heading of the deletions not sent.
+  UINT notDeletedHeading;
+  // "%s": the row's name. The page wrote nothing of the row to the switch,
+  // so no deletion was sent there.
+  UINT nothingWritten;
+  // "%s": the row's name. The switch did not answer when the row was sent,
+  // so it may hold it, and no deletion was sent there.
+  UINT unansweredWhenSent;
+};
+
+// One row withheld from a switch.
+struct WithheldRow {
+  std::vector<std::string> name;  // the values the page names it by
+  Withholding why;
+
+  friend bool operator==(const WithheldRow&, const WithheldRow&) = default;
+};
+
+// Why the deletion of a row the person added was not sent to a switch.
+enum class NotDeletedWhy : std::uint8_t {
+  kNothingWritten,      // the page wrote nothing of the row to the switch
+  kUnansweredWhenSent,  // the switch did not answer the row's SET: it may hold it
+};
+
+// One row whose deletion a switch was not sent.
+struct NotDeletedRow {
+  std::vector<std::string> name;  // the values the page names it by
+  NotDeletedWhy why = NotDeletedWhy::kNothingWritten;
+
+  friend bool operator==(const NotDeletedRow&, const NotDeletedRow&) = default;
+};
+
+// The rows not written to one switch, each kind in the order sent.
+struct SwitchUnwritten {
+  std::string ip;
+  std::vector<WithheldRow> withheld;
+  std::vector<NotDeletedRow> notDeleted;
+
+  friend bool operator==(const SwitchUnwritten&, const SwitchUnwritten&) = default;
+};
+
+// The box's text for `switches`, each string taken by id through `text`;
+// empty when no switch has a row in it.
+[[nodiscard]] std::string UnwrittenRowsText(std::span<const SwitchUnwritten> switches,
+                                            const UnwrittenRowTexts& texts,
+                                            const std::function<std::string(UINT)>& text);
+
+}  // namespace framework
