@@ -156,9 +156,6 @@ BOOL CTessmarSTEP3::OnSetActive() {
   } else {
     ReadWhatWasCut();
   }
-  // A model without a binding mode offers none, whichever way its switch's
-  // list came to the page.
-  m_editorMode.EnableWindow(ModelHasMode() ? TRUE : FALSE);
   OfferDns();
   framework::SetCaptionFont(groupFont_, m_scannedGroup);
   framework::SetCaptionFont(groupFont_, m_bindingGroup);
@@ -239,6 +236,8 @@ void CTessmarSTEP3::SelectModelOids() {
     m_pModel = nullptr;
     m_pPortModel = nullptr;
   }
+  // A model without a binding mode offers none, whichever way its switch's
+  // list came to the page.
   editor_.SetModelHasMode(ModelHasMode());
 }
 
