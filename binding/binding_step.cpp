@@ -200,8 +200,7 @@ void CTessmarSTEP3::SurveyKeepingTheList() {
   if (sheet_.Shared().SurveyMode != kManually) {
     m_workList.DeleteAllItems();
     m_scannedList.DeleteAllItems();
-    m_bRefreshOnly = true;
-    StartSurvey();
+    StartSurvey(true);
   } else if (CWnd* refresh = GetDlgItem(kSurveyRefreshId)) {
     refresh->EnableWindow(FALSE);
   }
@@ -247,7 +246,6 @@ bool CTessmarSTEP3::ModelHasMode() const {
 
 void CTessmarSTEP3::StartScan() {
   m_dnsProgress.ShowWindow(SW_HIDE);
-  m_bRefreshOnly = false;
   const int mode = sheet_.Shared().SurveyMode;
   const bool manual = mode == kManually;
   m_editorGroup.SetWindowText(mode == kAutoScan ? kAutoScanCaption : kSingleEntryCaption);
@@ -275,7 +273,7 @@ void CTessmarSTEP3::StartScan() {
   surveyCut_ = countCut_ = false;
   // Not this switch's count until its own has been read.
   m_nPortCount = 0;
-  StartSurvey();
+  StartSurvey(false);
   if (m_pModel) {
     platform::snmp::Pause(kPortCountDelay);
     StartCountPortsThread();
@@ -295,23 +293,22 @@ void CTessmarSTEP3::SayListReadAgain(const ChosenSwitch& listsSwitch) {
 
 // A run still reading (another switch, another mode) is stopped first: its
 // rows must not reach the lists emptied for this one.
-void CTessmarSTEP3::StartSurvey() {
+void CTessmarSTEP3::StartSurvey(bool refreshOnly) {
   if (!m_pModel) {
     bindingTable_ = TableRead::kNone;
     return;
   }
   scannedCut_ = ScannedCut::kNone;
-  const bool readsTable = sheet_.Shared().SurveyMode == kManually || !m_bRefreshOnly;
-  if (readsTable)
-    bindingTable_ = TableRead::kReading;
-  m_scanReader.Start({.ip = m_switch.ip,
+  SurveyTarget target{.ip = m_switch.ip,
                       .readCommunity = m_switch.readCommunity,
                       .surveyMode = sheet_.Shared().SurveyMode,
                       .fromIp = m_strFromIp,
                       .toIp = m_strToIp,
-                      .refreshOnly = m_bRefreshOnly,
-                      .model = m_pModel},
-                     &SurveyThread);
+                      .refreshOnly = refreshOnly,
+                      .model = m_pModel};
+  if (ReadsBindingTable(target))
+    bindingTable_ = TableRead::kReading;
+  m_scanReader.Start(std::move(target), &SurveyThread);
 }
 
 // Whatever the auxiliary slot still does (another switch's count, host
@@ -644,8 +641,7 @@ void CTessmarSTEP3::OnRefresh() {
 void CTessmarSTEP3::ReadScannedEntriesAgain() {
   m_workList.DeleteAllItems();
   m_scannedList.DeleteAllItems();
-  m_bRefreshOnly = bindingTable_ != TableRead::kReading && bindingTable_ != TableRead::kFailed;
-  StartSurvey();
+  StartSurvey(bindingTable_ != TableRead::kReading && bindingTable_ != TableRead::kFailed);
 }
 
 void CTessmarSTEP3::OnBackup() {
