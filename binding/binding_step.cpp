@@ -172,9 +172,8 @@ BOOL CTessmarSTEP3::OnKillActive() {
 }
 
 void CTessmarSTEP3::SupersedeReaders() {
-  const bool auxReading = m_auxReader.IsReading();
   surveyCut_ = surveyCut_ || m_scanReader.IsReading();
-  countCut_ = countCut_ || (auxReading && auxWork_ == AuxWork::kPortCount);
+  countCut_ = countCut_ || AuxReading(AuxWork::kPortCount);
   readers_.SupersedeAll();
   OfferDns();
 }
@@ -212,7 +211,7 @@ void CTessmarSTEP3::SurveyKeepingTheList() {
 // names are being looked up.
 void CTessmarSTEP3::OfferDns() {
   // Stop is offered while names are being looked up.
-  if (m_auxReader.IsReading() && auxWork_ == AuxWork::kHostNames)
+  if (AuxReading(AuxWork::kHostNames))
     return;
   m_dnsProgress.ShowWindow(SW_HIDE);
   if (CWnd* dns = GetDlgItem(kDnsId))
@@ -631,7 +630,7 @@ void CTessmarSTEP3::OnStop() {
 // A count not known is read again with the survey.
 void CTessmarSTEP3::OnRefresh() {
   ReadScannedEntriesAgain();
-  if (m_nPortCount == 0 && !(m_auxReader.IsReading() && auxWork_ == AuxWork::kPortCount))
+  if (m_nPortCount == 0 && !AuxReading(AuxWork::kPortCount))
     StartCountPortsThread();
   OfferDns();
 }
@@ -671,7 +670,7 @@ LRESULT CTessmarSTEP3::OnWizardNext() {
   // A list carried from another switch goes on only once it has met this
   // switch's port count: rows no entries here would reach Apply.
   if (ownership_.PortsUnchecked() && m_pModel) {
-    const bool counting = m_auxReader.IsReading() && auxWork_ == AuxWork::kPortCount;
+    const bool counting = AuxReading(AuxWork::kPortCount);
     const UINT why = counting                                  ? kCarriedCountReadMessage
                      : sheet_.Shared().SurveyMode == kManually ? kCarriedCountFailedBackMessage
                                                                : kCarriedCountFailedRefreshMessage;

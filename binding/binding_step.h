@@ -283,6 +283,10 @@ class CTessmarSTEP3 : public CPropertyPage {
   // What the auxiliary slot's run does.
   enum class AuxWork { kPortCount, kHostNames };
   AuxWork auxWork_ = AuxWork::kPortCount;
+  // True while the auxiliary slot's run does `work`.
+  [[nodiscard]] bool AuxReading(AuxWork work) const {
+    return m_auxReader.IsReading() && auxWork_ == work;
+  }
   // Whose rows the binding list holds; its switch is the one the survey and
   // the port count last read.
   ListOwnership ownership_;
