@@ -15,29 +15,32 @@ namespace {
 constexpr std::size_t kMacValue = 0;
 constexpr std::size_t kPortsValue = 1;
 
+// The row's MAC is the 6 bytes of `mac`.
+bool ShowsMac(const framework::WalkRow& values, const std::string& mac) {
+  const std::optional<std::string> bytes = MacBytes(mac);
+  return bytes && values.IsRead(kMacValue) && framework::ValueAt(values, kMacValue) == *bytes;
+}
+
+// The row's port map names the ports of the list `ports`.
+bool ShowsPorts(const framework::WalkRow& values, const std::string& ports,
+                const BindingModel& model) {
+  const std::optional<std::set<int>> named = PortSet(ports);
+  return named && values.IsRead(kPortsValue) &&
+         PortSet(BitmapPortList(framework::ValueAt(values, kPortsValue), model.bitmapBytes)) ==
+             named;
+}
+
 // The binding the row's MAC and port map name is `entry`.
 bool Names(const framework::WalkRow& values, const BindingEntry& entry, const BindingModel& model) {
-  const std::optional<std::string> mac = MacBytes(entry.mac);
-  const std::optional<std::set<int>> ports = PortSet(entry.port);
-  return mac && ports && values.IsRead(kMacValue) && values.IsRead(kPortsValue) &&
-         framework::ValueAt(values, kMacValue) == *mac &&
-         PortSet(BitmapPortList(framework::ValueAt(values, kPortsValue), model.bitmapBytes)) ==
-             ports;
+  return ShowsMac(values, entry.mac) && ShowsPorts(values, entry.port, model);
 }
 
 // The row's MAC and port map are those of the switch's row as read, but
 // for a cell the read did not show (empty), which is not compared.
 bool NamesRead(const framework::WalkRow& values, const BindingEntry& read,
                const BindingModel& model) {
-  const auto same = [&values](std::size_t at, const auto& expected) {
-    return values.IsRead(at) && expected && *expected == framework::ValueAt(values, at);
-  };
-  const bool macSame = read.mac.empty() || same(kMacValue, MacBytes(read.mac));
-  const bool portsSame =
-      read.port.empty() || (values.IsRead(kPortsValue) &&
-                            PortSet(BitmapPortList(framework::ValueAt(values, kPortsValue),
-                                                   model.bitmapBytes)) == PortSet(read.port));
-  return macSame && portsSame;
+  return (read.mac.empty() || ShowsMac(values, read.mac)) &&
+         (read.port.empty() || ShowsPorts(values, read.port, model));
 }
 
 }  // namespace

@@ -156,9 +156,6 @@ BOOL CTessmarSTEP3::OnSetActive() {
   } else {
     ReadWhatWasCut();
   }
-  // A model without a binding mode offers none, whichever way its switch's
-  // list came to the page.
-  m_editorMode.EnableWindow(ModelHasMode() ? TRUE : FALSE);
   OfferDns();
   framework::SetCaptionFont(groupFont_, m_scannedGroup);
   framework::SetCaptionFont(groupFont_, m_bindingGroup);
@@ -175,9 +172,8 @@ BOOL CTessmarSTEP3::OnKillActive() {
 }
 
 void CTessmarSTEP3::SupersedeReaders() {
-  const bool auxReading = m_auxReader.IsReading();
   surveyCut_ = surveyCut_ || m_scanReader.IsReading();
-  countCut_ = countCut_ || (auxReading && auxWork_ == AuxWork::kPortCount);
+  countCut_ = countCut_ || AuxReading(AuxWork::kPortCount);
   readers_.SupersedeAll();
   OfferDns();
 }
@@ -203,8 +199,7 @@ void CTessmarSTEP3::SurveyKeepingTheList() {
   if (sheet_.Shared().SurveyMode != kManually) {
     m_workList.DeleteAllItems();
     m_scannedList.DeleteAllItems();
-    m_bRefreshOnly = true;
-    StartSurvey();
+    StartSurvey(true);
   } else if (CWnd* refresh = GetDlgItem(kSurveyRefreshId)) {
     refresh->EnableWindow(FALSE);
   }
@@ -216,7 +211,7 @@ void CTessmarSTEP3::SurveyKeepingTheList() {
 // names are being looked up.
 void CTessmarSTEP3::OfferDns() {
   // Stop is offered while names are being looked up.
-  if (m_auxReader.IsReading() && auxWork_ == AuxWork::kHostNames)
+  if (AuxReading(AuxWork::kHostNames))
     return;
   m_dnsProgress.ShowWindow(SW_HIDE);
   if (CWnd* dns = GetDlgItem(kDnsId))
@@ -239,6 +234,8 @@ void CTessmarSTEP3::SelectModelOids() {
     m_pModel = nullptr;
     m_pPortModel = nullptr;
   }
+  // A model without a binding mode offers none, whichever way its switch's
+  // list came to the page.
   editor_.SetModelHasMode(ModelHasMode());
 }
 
@@ -248,7 +245,6 @@ bool CTessmarSTEP3::ModelHasMode() const {
 
 void CTessmarSTEP3::StartScan() {
   m_dnsProgress.ShowWindow(SW_HIDE);
-  m_bRefreshOnly = false;
   const int mode = sheet_.Shared().SurveyMode;
   const bool manual = mode == kManually;
   m_editorGroup.SetWindowText(mode == kAutoScan ? kAutoScanCaption : kSingleEntryCaption);
@@ -276,7 +272,7 @@ void CTessmarSTEP3::StartScan() {
   surveyCut_ = countCut_ = false;
   // Not this switch's count until its own has been read.
   m_nPortCount = 0;
-  StartSurvey();
+  StartSurvey(false);
   if (m_pModel) {
     platform::snmp::Pause(kPortCountDelay);
     StartCountPortsThread();
@@ -296,23 +292,22 @@ void CTessmarSTEP3::SayListReadAgain(const ChosenSwitch& listsSwitch) {
 
 // A run still reading (another switch, another mode) is stopped first: its
 // rows must not reach the lists emptied for this one.
-void CTessmarSTEP3::StartSurvey() {
+void CTessmarSTEP3::StartSurvey(bool refreshOnly) {
   if (!m_pModel) {
     bindingTable_ = TableRead::kNone;
     return;
   }
   scannedCut_ = ScannedCut::kNone;
-  const bool readsTable = sheet_.Shared().SurveyMode == kManually || !m_bRefreshOnly;
-  if (readsTable)
-    bindingTable_ = TableRead::kReading;
-  m_scanReader.Start({.ip = m_switch.ip,
+  SurveyTarget target{.ip = m_switch.ip,
                       .readCommunity = m_switch.readCommunity,
                       .surveyMode = sheet_.Shared().SurveyMode,
                       .fromIp = m_strFromIp,
                       .toIp = m_strToIp,
-                      .refreshOnly = m_bRefreshOnly,
-                      .model = m_pModel},
-                     &SurveyThread);
+                      .refreshOnly = refreshOnly,
+                      .model = m_pModel};
+  if (ReadsBindingTable(target))
+    bindingTable_ = TableRead::kReading;
+  m_scanReader.Start(std::move(target), &SurveyThread);
 }
 
 // Whatever the auxiliary slot still does (another switch's count, host
@@ -635,7 +630,7 @@ void CTessmarSTEP3::OnStop() {
 // A count not known is read again with the survey.
 void CTessmarSTEP3::OnRefresh() {
   ReadScannedEntriesAgain();
-  if (m_nPortCount == 0 && !(m_auxReader.IsReading() && auxWork_ == AuxWork::kPortCount))
+  if (m_nPortCount == 0 && !AuxReading(AuxWork::kPortCount))
     StartCountPortsThread();
   OfferDns();
 }
@@ -645,8 +640,7 @@ void CTessmarSTEP3::OnRefresh() {
 void CTessmarSTEP3::ReadScannedEntriesAgain() {
   m_workList.DeleteAllItems();
   m_scannedList.DeleteAllItems();
-  m_bRefreshOnly = bindingTable_ != TableRead::kReading && bindingTable_ != TableRead::kFailed;
-  StartSurvey();
+  StartSurvey(bindingTable_ != TableRead::kReading && bindingTable_ != TableRead::kFailed);
 }
 
 void CTessmarSTEP3::OnBackup() {
@@ -676,7 +670,7 @@ LRESULT CTessmarSTEP3::OnWizardNext() {
   // A list carried from another switch goes on only once it has met this
   // switch's port count: rows no entries here would reach Apply.
   if (ownership_.PortsUnchecked() && m_pModel) {
-    const bool counting = m_auxReader.IsReading() && auxWork_ == AuxWork::kPortCount;
+    const bool counting = AuxReading(AuxWork::kPortCount);
     const UINT why = counting                                  ? kCarriedCountReadMessage
                      : sheet_.Shared().SurveyMode == kManually ? kCarriedCountFailedBackMessage
                                                                : kCarriedCountFailedRefreshMessage;

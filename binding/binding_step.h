@@ -145,8 +145,6 @@ class CTessmarSTEP3 : public CPropertyPage {
   // read to the end of its port table); a count not known refuses Restore,
   // All Ports and two-digit ports.
   int m_nPortCount = 0;
-  // Set by Refresh: the survey leaves the binding list alone.
-  bool m_bRefreshOnly = false;
   // The switch of the page, copied from the device page at each activation.
   ChosenSwitch m_switch;
   // The SurveyMode in force when the page was last left (0 before).
@@ -238,7 +236,9 @@ class CTessmarSTEP3 : public CPropertyPage {
   // True unless the switch's model reads and writes no binding mode.
   [[nodiscard]] bool ModelHasMode() const;
   void StartScan();
-  void StartSurvey();
+  // A survey of the switch shown; `refreshOnly` (Refresh, a list kept)
+  // leaves the binding list alone, but in Manually (ReadsBindingTable).
+  void StartSurvey(bool refreshOnly);
   // Refresh: the scanned entries read again; the binding list kept, unless
   // the switch's table has not been read to its end yet.
   void ReadScannedEntriesAgain();
@@ -283,6 +283,10 @@ class CTessmarSTEP3 : public CPropertyPage {
   // What the auxiliary slot's run does.
   enum class AuxWork { kPortCount, kHostNames };
   AuxWork auxWork_ = AuxWork::kPortCount;
+  // True while the auxiliary slot's run does `work`.
+  [[nodiscard]] bool AuxReading(AuxWork work) const {
+    return m_auxReader.IsReading() && auxWork_ == work;
+  }
   // Whose rows the binding list holds; its switch is the one the survey and
   // the port count last read.
   ListOwnership ownership_;

@@ -5,29 +5,28 @@ namespace tessmar {
 ListOnShow ListOwnership::OnShowing(const ChosenSwitch& shown) const {
   if (shown == switch_)
     return ListOnShow::kSameSwitch;
-  return readFromSwitch_ ? ListOnShow::kReadAgain : ListOnShow::kCarry;
+  return rows_ == Rows::kRestored ? ListOnShow::kCarry : ListOnShow::kReadAgain;
 }
 
 bool ListOwnership::ReadDropsRestoredRows(const ChosenSwitch& from) const {
-  return holdsRestoredRows_ && from != switch_;
+  return rows_ != Rows::kRead && from != switch_;
 }
 
 void ListOwnership::Read(const ChosenSwitch& from) {
   switch_ = from;
-  readFromSwitch_ = true;
-  holdsRestoredRows_ = false;
+  rows_ = Rows::kRead;
   portsUnchecked_ = false;
 }
 
 void ListOwnership::Restored() {
-  readFromSwitch_ = false;
-  holdsRestoredRows_ = true;
+  rows_ = Rows::kRestored;
   // Restore took only rows valid on the switch shown.
   portsUnchecked_ = false;
 }
 
 void ListOwnership::Joined() {
-  readFromSwitch_ = true;
+  if (rows_ == Rows::kRestored)
+    rows_ = Rows::kRestoredAndRead;
 }
 
 void ListOwnership::Carried(const ChosenSwitch& to) {

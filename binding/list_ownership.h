@@ -65,10 +65,15 @@ class ListOwnership {
   void PortsChecked();
 
  private:
+  // Whose rows the list holds.
+  enum class Rows {
+    kRead,             // read from `switch_`, none restored since
+    kRestored,         // restored from a file, nothing read joined: the person's
+    kRestoredAndRead,  // restored rows and rows read from `switch_`: its list
+  };
+
   ChosenSwitch switch_;
-  bool readFromSwitch_ = true;
-  // Rows restored from a file since the list was last read.
-  bool holdsRestoredRows_ = false;
+  Rows rows_ = Rows::kRead;
   bool portsUnchecked_ = false;
 };
 

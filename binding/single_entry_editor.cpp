@@ -35,6 +35,11 @@ void SingleEntryEditor::Offer(bool manual) {
   controls_.port.SetWindowText("");
 }
 
+void SingleEntryEditor::SetModelHasMode(bool hasMode) {
+  modelHasMode_ = hasMode;
+  controls_.mode.EnableWindow(hasMode ? TRUE : FALSE);
+}
+
 void SingleEntryEditor::InsertRow(int at, const BindingEntry& entry) {
   CListCtrl& list = controls_.bindingList;
   const int row = list.InsertItem(at, entry.ip, RGB(0, 0, 0), RGB(255, 255, 255));

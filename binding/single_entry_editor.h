@@ -21,8 +21,9 @@
 //   mode: such a row keeps the mode the switch holds. A mode the person
 //   chooses is written into the cell.
 // - On a model without a binding mode (the switch reads and writes none)
-//   the Mode combo shows no entry for a row, and neither Add nor Update
-//   writes the Mode cell: the list never shows a mode the switch lacks.
+//   the Mode combo is not offered and shows no entry for a row, and
+//   neither Add nor Update writes the Mode cell: the list never shows a
+//   mode the switch lacks.
 // - The checks, in the order Add makes them: the MAC (12 hexadecimal
 //   digits), the address (Ipv4Index), the ports (a port list of the
 //   switch's ports, or "1-<count>" with All Ports ticked; a one-digit port
@@ -76,8 +77,9 @@ class SingleEntryEditor {
   // all emptied and unticked.
   void Offer(bool manual);
 
-  // Whether the switch's model has a binding mode (true until told).
-  void SetModelHasMode(bool hasMode) { modelHasMode_ = hasMode; }
+  // Whether the switch's model has a binding mode (true until told): the
+  // Mode combo is offered only when it has.
+  void SetModelHasMode(bool hasMode);
 
   // Lists `entry` at row `at`, as an entry of its own.
   void InsertRow(int at, const BindingEntry& entry);

@@ -177,6 +177,10 @@ std::vector<ScannedEntry> JoinRangeScan(const std::vector<ArpEntry>& arp,
   return scanned;
 }
 
+bool ReadsBindingTable(const SurveyTarget& target) {
+  return target.surveyMode == kManually || !target.refreshOnly;
+}
+
 DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<SurveyRow>& context) {
   if (!target.model)
     return framework::kReaderDone;
@@ -209,7 +213,7 @@ DWORD SurveyThread(const SurveyTarget& target, platform::ui::ReaderContext<Surve
     if (!context.Post(std::move(scanned)))
       return framework::kReaderDone;
   }
-  if (target.surveyMode == kManually || !target.refreshOnly) {
+  if (ReadsBindingTable(target)) {
     BindingTableRead read =
         ReadBindingTable(target.ip, target.readCommunity, *target.model, stopRequested);
     (void)context.Post(std::move(read));

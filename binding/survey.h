@@ -90,6 +90,10 @@ struct SurveyTarget {
   const BindingModel* model = nullptr;
 };
 
+// True when the survey of `target` reads the binding table: Manually's
+// always, the other modes' unless refreshOnly.
+[[nodiscard]] bool ReadsBindingTable(const SurveyTarget& target);
+
 // The scanned entries of a survey, and whether both of its walks reached
 // their table's end (else the entries are those the walks read).
 struct ScannedRows {

@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "binding/binding_step.h"
-#include "binding/survey_mode_step.h"
-
 namespace tessmar::tests {
 
 std::vector<std::string> Scanned(const char* mac, const char* port, const char* ip,
@@ -24,26 +21,6 @@ void BindingPageTest::UseModel(const std::string& model) {
   ServeDevices(kLab, {{1, model, "10.0.0.1"}});
   OfferType(model, model);
   switch_ = &AddSwitch("10.0.0.1", model);
-}
-
-CTessmarSTEP3* BindingPageTest::OpenBindingPage(ModalDriver& run, int mode, const char* from,
-                                                const char* to, bool waitForReaders) {
-  if (!run.PressNext())
-    return nullptr;
-  const int radio = mode == kAutoScan ? kAutoScanId : mode == kManually ? kManuallyId : kScanModeId;
-  EXPECT_TRUE(run.ClickButton(radio));
-  if (from) {
-    EXPECT_TRUE(run.TypeText(kFromIpId, from));
-    EXPECT_TRUE(run.TypeText(kToIpId, to));
-  }
-  if (!run.PressNext())
-    return nullptr;
-  auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
-  EXPECT_NE(page, nullptr);
-  if (page && waitForReaders) {
-    EXPECT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
-  }
-  return page;
 }
 
 CTessmarSTEP3* BindingPageTest::OpenWhileTableHeld(ModalDriver& run, HoldingTransport& hold) {

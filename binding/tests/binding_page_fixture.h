@@ -39,11 +39,6 @@ class BindingPageTest : public TessmarWizardTest {
   // The console's device (10.0.0.1) becomes a switch of `model`.
   void UseModel(const std::string& model);
 
-  // On the binding page in `mode` (Scan Mode with the range given), the
-  // survey and the port count done unless `waitForReaders` is false.
-  static CTessmarSTEP3* OpenBindingPage(ModalDriver& run, int mode, const char* from = nullptr,
-                                        const char* to = nullptr, bool waitForReaders = true);
-
   // The switch's binding table answers its first row, then holds its walk
   // until the test opens `hold`: on the page in Manually, the table being read.
   static CTessmarSTEP3* OpenWhileTableHeld(ModalDriver& run, HoldingTransport& hold);

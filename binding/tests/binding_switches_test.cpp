@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <iterator>
 
 #include "binding/binding_files.h"
 #include "binding/binding_step.h"
@@ -40,6 +42,7 @@ constexpr const char* kPortCaption = "IP-MAC Binding Port Settings";
 constexpr const char* kGlobalCaption = "Global Parameter Settings";
 constexpr const char* kTable = "1.3.6.1.4.1.171.12.23.4.1.1.";
 constexpr int kPorts = 52;
+constexpr const char* kApplied = "The binding configuration was written to the switch and saved.";
 
 // Requests go through `transport` while it lives.
 struct UsedTransport {
@@ -75,6 +78,50 @@ class BindingOnSwitchesTest : public testing_wizard_runs::PlugInOnSwitchesTest {
     if (!global || !run.WaitUntil([&] { return !global->IsReading(); }))
       return nullptr;
     return global;
+  }
+
+  // From the device page to the binding table page in Manually, its reads
+  // ended unless `waitForReaders` is false; null (after a failure) when it
+  // is not shown.
+  static CTessmarSTEP3* OpenInManually(ModalDriver& run, bool waitForReaders = true) {
+    if (!run.PressNext() || !run.ClickButton(224) || !run.PressNext())  // 224: Manually
+      return nullptr;
+    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    EXPECT_NE(page, nullptr);
+    if (page && waitForReaders) {
+      EXPECT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    }
+    return page;
+  }
+
+  // The binding table of the switch at `ip`:`port` as snmpwalk prints it.
+  static std::vector<testing_switches::ToolBinding> WalkBindings(const std::string& ip,
+                                                                 std::uint16_t port) {
+    const std::string t = kTable;
+    const testing_switches::ToolRun run = testing_switches::RunSnmpTool(
+        "snmpwalk", "public", ip + ":" + std::to_string(port), {t.substr(0, t.size() - 1)});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return testing_switches::PrintedBindings(run.output);
+  }
+
+  // The binding table's SETs of a switch's log.
+  static std::vector<SetRecord> BindingSets(const std::vector<SetRecord>& log) {
+    std::vector<SetRecord> bindings;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(bindings),
+                 [](const SetRecord& set) { return set.oid.starts_with(kTable); });
+    return bindings;
+  }
+
+  // Creates the binding at `index` on the switch at `ip`, with the MAC and
+  // the 8-byte port map given, active and ARP; false when it was not taken.
+  static bool CreateBinding(const char* ip, const std::string& index, std::vector<std::uint8_t> mac,
+                            std::vector<std::uint8_t> ports) {
+    const std::string t = kTable;
+    framework::SwitchWriter writer(ip, "private");
+    return writer.Send({framework::OctetsBinding(t + "2." + index, mac),
+                        framework::OctetsBinding(t + "4." + index, ports),
+                        framework::IntegerBinding(t + "3." + index, "4"),
+                        framework::IntegerBinding(t + "6." + index, "1")});
   }
 
   platform::snmp::ScopedAccessOptions countPauses_{{.pause = CountPause}};
@@ -113,9 +160,7 @@ TEST_F(BindingOnSwitchesTest, SurveysTheSwitchAndAppliesAChangedMode) {
     g_pausedMs = 0;
     ASSERT_TRUE(run.ClickButton(kApplyId));
     paused = std::chrono::milliseconds(g_pausedMs.load());
-    EXPECT_EQ(ui_.MessageTexts(),
-              (std::vector<std::string>{
-                  "The binding configuration was written to the switch and saved."}));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kApplied}));
     EXPECT_TRUE(run.PressFinish());
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
@@ -149,12 +194,7 @@ TEST_F(BindingOnSwitchesTest, ASecondApplyLosesNoBinding) {
   const std::string t = kTable;
   ASSERT_TRUE(StartSwitches({}, {.recreationRefused = {t + "3"}}));
   ui_.ExpectModal([&](ModalDriver& run) {
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(224));  // Manually
-    ASSERT_TRUE(run.PressNext());
-    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    ASSERT_NE(OpenInManually(run), nullptr);
     ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.20"));
     ASSERT_TRUE(run.TypeText(kEditorMacId, "001122334406"));
     ASSERT_TRUE(run.TypeText(kEditorPortId, "8"));
@@ -169,20 +209,12 @@ TEST_F(BindingOnSwitchesTest, ASecondApplyLosesNoBinding) {
       ASSERT_TRUE(run.WaitUntil([&] { return !global->IsReading(); }));
       ASSERT_TRUE(run.ClickButton(kApplyId));
     }
-    EXPECT_EQ(ui_.MessageTexts(),
-              (std::vector<std::string>{
-                  "The binding configuration was written to the switch and saved.",
-                  "The binding configuration was written to the switch and saved."}));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kApplied, kApplied}));
     EXPECT_TRUE(run.PressFinish());
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
 
-  std::vector<SetRecord> bindings;
-  for (const SetRecord& set : first_->SetLog()) {
-    if (set.oid.starts_with(t))
-      bindings.push_back(set);
-  }
-  EXPECT_EQ(bindings,
+  EXPECT_EQ(BindingSets(first_->SetLog()),
             (std::vector<SetRecord>{{t + "3.10.0.0.1", "INTEGER", "6"},
                                     {t + "2.10.0.0.20", "OCTET STRING", "001122334406"},
                                     {t + "4.10.0.0.20", "OCTET STRING", "0100000000000000"},
@@ -213,39 +245,23 @@ TEST_F(BindingOnSwitchesTest, ASecondApplyLosesNoBinding) {
 TEST_F(BindingOnSwitchesTest, TheSecondSwitchKeepsItsOwnBindings) {
   const std::string t = kTable;
   ASSERT_TRUE(StartSwitches({}));
-  const auto octets = [](std::string oid, std::initializer_list<std::uint8_t> bytes) {
-    return framework::OctetsBinding(std::move(oid), std::vector<std::uint8_t>(bytes));
-  };
   {
     framework::SwitchWriter second(kSecondIp, "private");
     ASSERT_TRUE(second.Send({framework::IntegerBinding(t + "3.10.0.0.1", "6")}));
-    for (const char* index : {"10.0.0.1", "10.0.0.77"}) {
-      const std::string i = index;
-      ASSERT_TRUE(second.Send({octets(t + "2." + i, {0x00, 0xAA, 0xBB, 0xCC, 0xDD, 0x01}),
-                               octets(t + "4." + i, {0x80, 0, 0, 0, 0, 0, 0, 0}),
-                               framework::IntegerBinding(t + "3." + i, "4"),
-                               framework::IntegerBinding(t + "6." + i, "1")}));
-    }
   }
-  const auto walk = [&] {
-    const testing_switches::ToolRun run = testing_switches::RunSnmpTool(
-        "snmpwalk", "public", std::string(kSecondIp) + ":" + std::to_string(second_->port()),
-        {t.substr(0, t.size() - 1)});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    return testing_switches::PrintedBindings(run.output);
-  };
+  for (const char* index : {"10.0.0.1", "10.0.0.77"}) {
+    ASSERT_TRUE(CreateBinding(kSecondIp, index, {0x00, 0xAA, 0xBB, 0xCC, 0xDD, 0x01},
+                              {0x80, 0, 0, 0, 0, 0, 0, 0}));
+  }
+  const auto walk = [&] { return WalkBindings(kSecondIp, second_->port()); };
   const std::vector<testing_switches::ToolBinding> before = walk();
   ASSERT_EQ(std::count_if(before.begin(), before.end(),
                           [&](const auto& b) { return b.oid == t + "2.10.0.0.77"; }),
             1);
   const std::size_t secondSets = second_->SetLog().size();
   ui_.ExpectModal([&](ModalDriver& run) {
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(224));  // Manually
-    ASSERT_TRUE(run.PressNext());
-    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    CTessmarSTEP3* page = OpenInManually(run);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     ASSERT_EQ(run.ListRows(kBindingListId).size(), 3u);
     ASSERT_TRUE(run.PressBack());
     ASSERT_TRUE(run.PressBack());
@@ -263,9 +279,7 @@ TEST_F(BindingOnSwitchesTest, TheSecondSwitchKeepsItsOwnBindings) {
                     {"10.0.0.77", "00AABBCCDD01", "1", "Active", "ARP"}}));
     ASSERT_NE(NextToGlobalPage(run), nullptr);
     ASSERT_TRUE(run.ClickButton(kApplyId));
-    EXPECT_EQ(ui_.MessageTexts(),
-              (std::vector<std::string>{
-                  "The binding configuration was written to the switch and saved."}));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kApplied}));
     EXPECT_TRUE(run.PressFinish());
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
@@ -285,40 +299,20 @@ TEST_F(BindingOnSwitchesTest, TheSecondSwitchKeepsItsOwnBindings) {
 // anew, and Apply writes it none of the first's bindings; snmpwalk reads
 // both tables alike before and after.
 class RestoredOnSwitchesTest : public BindingOnSwitchesTest,
-                               public ::testing::WithParamInterface<bool> {
- protected:
-  // The switch's binding table as snmpwalk prints it.
-  static std::vector<testing_switches::ToolBinding> Walk(const std::string& ip,
-                                                         std::uint16_t port) {
-    const std::string t = kTable;
-    const testing_switches::ToolRun run = testing_switches::RunSnmpTool(
-        "snmpwalk", "public", ip + ":" + std::to_string(port), {t.substr(0, t.size() - 1)});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    return testing_switches::PrintedBindings(run.output);
-  }
-};
+                               public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RestoredOnSwitchesTest, TheFirstSwitchsRowsNeverReachTheSecond) {
   const bool afterAFailedRead = GetParam();
   const std::string t = kTable;
   ASSERT_TRUE(StartSwitches({}));
-  {
-    framework::SwitchWriter first(kFirstIp, "private");
-    const std::string i = "10.0.0.66";
-    ASSERT_TRUE(first.Send(
-        {framework::OctetsBinding(t + "2." + i,
-                                  std::vector<std::uint8_t>{0x00, 0x11, 0x22, 0x33, 0x44, 0x66}),
-         framework::OctetsBinding(t + "4." + i,
-                                  std::vector<std::uint8_t>{0x20, 0, 0, 0, 0, 0, 0, 0}),
-         framework::IntegerBinding(t + "3." + i, "4"),
-         framework::IntegerBinding(t + "6." + i, "1")}));
-  }
+  ASSERT_TRUE(CreateBinding(kFirstIp, "10.0.0.66", {0x00, 0x11, 0x22, 0x33, 0x44, 0x66},
+                            {0x20, 0, 0, 0, 0, 0, 0, 0}));
   const testing_support::TempDir files;
   const std::string backup = files.Path() + "/backup.ini";
   ASSERT_TRUE(WriteBackup(backup, {{"10.0.0.1", "001122334401", "1", "", "ARP"},
                                    {"10.0.0.2", "001122334402", "2-3", "", "ACL"}}));
-  const auto firstBefore = Walk(kFirstIp, first_->port());
-  const auto secondBefore = Walk(kSecondIp, second_->port());
+  const auto firstBefore = WalkBindings(kFirstIp, first_->port());
+  const auto secondBefore = WalkBindings(kSecondIp, second_->port());
   ASSERT_NE(firstBefore, secondBefore) << "the first holds 10.0.0.66";
   const std::vector<SetRecord> firstLog = first_->SetLog();
   const std::size_t secondSets = second_->SetLog().size();
@@ -328,10 +322,7 @@ TEST_P(RestoredOnSwitchesTest, TheFirstSwitchsRowsNeverReachTheSecond) {
                         platform::snmp::PduType::kGetNext));
   const UsedTransport used(gate);
   ui_.ExpectModal([&](ModalDriver& run) {
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(224));  // Manually
-    ASSERT_TRUE(run.PressNext());
-    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    CTessmarSTEP3* page = OpenInManually(run, false);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(gate->WaitUntilHeld());
     if (afterAFailedRead) {
@@ -365,8 +356,7 @@ TEST_P(RestoredOnSwitchesTest, TheFirstSwitchsRowsNeverReachTheSecond) {
                     {"10.0.0.9", "0011223344FF", "4,40", "Active", "ARP"}}));
     ASSERT_NE(NextToGlobalPage(run), nullptr);
     ASSERT_TRUE(run.ClickButton(kApplyId));
-    EXPECT_EQ(ui_.MessageTexts().back(),
-              "The binding configuration was written to the switch and saved.");
+    EXPECT_EQ(ui_.MessageTexts().back(), kApplied);
     EXPECT_TRUE(run.PressFinish());
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
@@ -375,8 +365,8 @@ TEST_P(RestoredOnSwitchesTest, TheFirstSwitchsRowsNeverReachTheSecond) {
   const std::vector<SetRecord> log = second_->SetLog();
   for (std::size_t i = secondSets; i < log.size(); ++i)
     EXPECT_FALSE(log[i].oid.starts_with(t)) << "a binding written: " << log[i].oid;
-  EXPECT_EQ(Walk(kFirstIp, first_->port()), firstBefore);
-  EXPECT_EQ(Walk(kSecondIp, second_->port()), secondBefore);
+  EXPECT_EQ(WalkBindings(kFirstIp, first_->port()), firstBefore);
+  EXPECT_EQ(WalkBindings(kSecondIp, second_->port()), secondBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, RestoredOnSwitchesTest, ::testing::Bool(),
@@ -398,13 +388,7 @@ class BindingOnKrt4210Test : public BindingOnSwitchesTest {
 TEST_F(BindingOnKrt4210Test, ARowWithoutAModeKeepsTheSwitchsMode) {
   const std::string t = kTable;
   ASSERT_TRUE(StartSwitches({}));
-  const auto walk = [&] {
-    const testing_switches::ToolRun run = testing_switches::RunSnmpTool(
-        "snmpwalk", "public", std::string(kFirstIp) + ":" + std::to_string(first_->port()),
-        {t.substr(0, t.size() - 1)});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    return testing_switches::PrintedBindings(run.output);
-  };
+  const auto walk = [&] { return WalkBindings(kFirstIp, first_->port()); };
   const auto valueOf = [](const std::vector<testing_switches::ToolBinding>& bindings,
                           const std::string& oid) {
     const auto found = std::find_if(bindings.begin(), bindings.end(),
@@ -419,12 +403,7 @@ TEST_F(BindingOnKrt4210Test, ARowWithoutAModeKeepsTheSwitchsMode) {
                                    {"10.0.0.2", "001122334402", "2-3", "", ""},
                                    {"10.0.0.9", "0011223344FF", "4", "Active", "ARP"}}));
   ui_.ExpectModal([&](ModalDriver& run) {
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(224));  // Manually
-    ASSERT_TRUE(run.PressNext());
-    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+    ASSERT_NE(OpenInManually(run), nullptr);
     ui_.QueueFileAnswer(backup);
     ASSERT_TRUE(run.ClickButton(kRestoreId));
     ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 1));
@@ -435,24 +414,18 @@ TEST_F(BindingOnKrt4210Test, ARowWithoutAModeKeepsTheSwitchsMode) {
               (std::vector<std::string>{"10.0.0.2", "001122334402", "2-4", "", ""}));
     ASSERT_NE(NextToGlobalPage(run), nullptr);
     ASSERT_TRUE(run.ClickButton(kApplyId));
-    EXPECT_EQ(ui_.MessageTexts(),
-              (std::vector<std::string>{
-                  "The binding configuration was written to the switch and saved."}));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kApplied}));
     EXPECT_TRUE(run.PressFinish());
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);
 
-  std::vector<SetRecord> bindings;
-  for (const SetRecord& set : first_->SetLog()) {
-    if (set.oid.starts_with(t))
-      bindings.push_back(set);
-  }
-  EXPECT_EQ(bindings, (std::vector<SetRecord>{{t + "3.10.0.0.2", "INTEGER", "6"},
-                                              {t + "2.10.0.0.2", "OCTET STRING", "001122334402"},
-                                              {t + "4.10.0.0.2", "OCTET STRING", "70000000"},
-                                              {t + "3.10.0.0.2", "INTEGER", "4"},
-                                              {t + "5.10.0.0.2", "INTEGER", "1"},
-                                              {t + "6.10.0.0.2", "INTEGER", "2"}}));
+  EXPECT_EQ(BindingSets(first_->SetLog()),
+            (std::vector<SetRecord>{{t + "3.10.0.0.2", "INTEGER", "6"},
+                                    {t + "2.10.0.0.2", "OCTET STRING", "001122334402"},
+                                    {t + "4.10.0.0.2", "OCTET STRING", "70000000"},
+                                    {t + "3.10.0.0.2", "INTEGER", "4"},
+                                    {t + "5.10.0.0.2", "INTEGER", "1"},
+                                    {t + "6.10.0.0.2", "INTEGER", "2"}}));
   std::vector<testing_switches::ToolBinding> expected = before;
   for (testing_switches::ToolBinding& binding : expected) {
     if (binding.oid == t + "4.10.0.0.2")
@@ -541,9 +514,7 @@ TEST_F(BindingOnSwitchesTest, ConfigureNextDeviceLeavesTheFirstSwitchsGlobalsBeh
     EXPECT_EQ(run.Text(kAclBoxId), "Disabled");
     EXPECT_EQ(run.Text(kDhcpBoxId), "Enabled");
     ASSERT_TRUE(run.ClickButton(kApplyId));
-    EXPECT_EQ(ui_.MessageTexts(),
-              (std::vector<std::string>{
-                  "The binding configuration was written to the switch and saved."}));
+    EXPECT_EQ(ui_.MessageTexts(), (std::vector<std::string>{kApplied}));
     EXPECT_TRUE(run.PressFinish());
   });
   EXPECT_EQ(RunCommand(), E_NOTIMPL);

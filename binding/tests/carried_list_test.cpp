@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "binding/binding_step.h"
-#include "binding/device_step.h"
-#include "binding/survey_mode_step.h"
 #include "binding/tests/global_page_fixture.h"
 #include "binding/tests/holding_transport.h"
 #include "framework/feature_page/model_table.h"
@@ -29,14 +27,6 @@ Texts Listed(ModalDriver& run) {
   for (const auto& row : run.ListRows(kBindingListId))
     rows.push_back(row[kBindingIp] + " " + row[kBindingPort]);
   return rows;
-}
-
-// From the binding table page back to the device page, the switch of row
-// `device` chosen, and on to its binding table page (its reads not waited
-// for).
-bool ShowTheBindingPageFor(ModalDriver& run, int device) {
-  return run.PressBack() && run.PressBack() && run.ClickListCell(kDeviceListId, device, 1) &&
-         run.PressNext() && run.PressNext();
 }
 
 // The console's device, a KRT4220 (52 ports), and a KRT4110 (28 ports,
@@ -201,17 +191,13 @@ TEST_F(TessmarWizardTest, AModelWithoutAModeOffersNoModeWhateverListItShows) {
   const std::string backup = settings_.Path() + "/backup.ini";
   ASSERT_TRUE(WriteBackup(backup, {{"10.0.0.7", "0011223344AA", "5", "", ""}}));
   Run(kLab, [&](ModalDriver& run) {
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kManuallyId));
-    ASSERT_TRUE(run.PressNext());
-    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually);
     ASSERT_NE(page, nullptr);
     const auto modeOffered = [&](int device) {
       EXPECT_TRUE(ShowTheBindingPageFor(run, device));
       EXPECT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
       return run.IsEnabled(kEditorModeId);
     };
-    ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_FALSE(run.IsEnabled(kEditorModeId)) << "the KVN4420-10's own list";
     EXPECT_TRUE(modeOffered(1)) << "the KRT4220's own list";
     ui_.QueueFileAnswer(backup);

@@ -82,12 +82,7 @@ TEST_F(GlobalPageTest, ScannedRowsWaitOnlyForTheCountForPortsAboveNine) {
   const auto bending = AnswerThroughBending();
   bending->Bend(WalkLateAfter(kPortIdColumn, 0));
   Run(kLab, [&](ModalDriver& run) {
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kScanModeId));
-    ASSERT_TRUE(run.TypeText(kFromIpId, "10.0.0.1"));
-    ASSERT_TRUE(run.TypeText(kToIpId, "10.0.1.2"));
-    ASSERT_TRUE(run.PressNext());
-    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    CTessmarSTEP3* page = OpenBindingPage(run, kScanMode, "10.0.0.1", "10.0.1.2", false);
     ASSERT_NE(page, nullptr);
     const auto readersDone = [&] { return !page->IsReading(); };
     ASSERT_TRUE(run.WaitUntil(readersDone));
@@ -179,8 +174,7 @@ class TwoSwitchCountTest : public GlobalPageTest {
   // From the binding page (Manually) of the switch shown back to the device
   // page, the KRT4220 chosen, and on to its binding page.
   static CTessmarSTEP3* VisitTheSecondSwitch(ModalDriver& run) {
-    if (!run.PressBack() || !run.PressBack() || !run.ClickListCell(kDeviceListId, 1, 1) ||
-        !run.PressNext() || !run.PressNext())
+    if (!ShowTheBindingPageFor(run, 1))
       return nullptr;
     return dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
   }
@@ -239,10 +233,7 @@ TEST_F(TwoSwitchCountTest, AnEarlierSwitchsCountNeverPassesForThisOnes) {
   transport_.emplace(gate);
   const std::string backup = PortFortyBackup();
   Run(kLab, [&](ModalDriver& run) {
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kManuallyId));
-    ASSERT_TRUE(run.PressNext());
-    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually, nullptr, nullptr, false);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(gate->WaitUntilHeld());
     ASSERT_TRUE(run.WaitUntil([&] { return run.ListRows(kBindingListId).size() == 3; }))

@@ -5,11 +5,9 @@
 #include <mutex>
 #include <string_view>
 
-#include "binding/binding_step.h"
 #include "binding/binding_table_read.h"
 #include "binding/global_step.h"
 #include "binding/port_step.h"
-#include "binding/survey_mode_step.h"
 #include "framework/feature_page/model_table.h"
 #include "platform/base/hex.h"
 
@@ -92,18 +90,12 @@ std::vector<BindingEntry> GlobalPageTest::ReadBack(const std::string& ip) const 
   return read.rows;
 }
 
-CTessmarSTEP3* GlobalPageTest::OpenBindingPage(ModalDriver& run, int mode) {
-  if (!run.PressNext())
-    return nullptr;
-  EXPECT_TRUE(run.ClickButton(mode == kAutoScan ? kAutoScanId : kManuallyId));
-  if (!run.PressNext())
-    return nullptr;
-  auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
-  EXPECT_NE(page, nullptr);
-  if (page) {
-    EXPECT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+std::optional<BindingEntry> GlobalPageTest::HeldBinding(const std::string& address) const {
+  for (const BindingEntry& row : ReadBack()) {
+    if (row.ip == address)
+      return row;
   }
-  return page;
+  return std::nullopt;
 }
 
 CTessmarSTEP4* GlobalPageTest::OpenGlobalPage(

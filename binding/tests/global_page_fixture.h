@@ -73,10 +73,9 @@ class GlobalPageTest : public TessmarWizardTest {
 
   // The binding table of the switch at `ip` read again, as the pages read it.
   [[nodiscard]] std::vector<BindingEntry> ReadBack(const std::string& ip = "10.0.0.1") const;
-
-  // From the device page to the binding table page in `mode`, its survey
-  // and port count ended.
-  static CTessmarSTEP3* OpenBindingPage(ModalDriver& run, int mode);
+  // The binding at `address` in the console's device's (10.0.0.1) table
+  // read again; nothing when the switch lacks it.
+  [[nodiscard]] std::optional<BindingEntry> HeldBinding(const std::string& address) const;
 
   // On to the global page with "bind.ini" holding `bindings` (written over
   // what the binding page saved), both readers done; `beforeShown` runs

@@ -19,6 +19,19 @@
 namespace tessmar::tests {
 namespace {
 
+// Puts the binding of 10.0.0.<host> on `target` as an active row: its MAC
+// `mac` (6 bytes) and port map `ports` (8 bytes), Active, ARP.
+void PutBinding(platform::snmp::MemorySwitch& target, unsigned char host, const std::string& mac,
+                const std::string& ports) {
+  const std::string row = ".10.0.0." + std::to_string(host);
+  Put(target, kTable + ("1" + row), Address(std::string("\x0A\0\0", 3) + static_cast<char>(host)));
+  Put(target, kTable + ("2" + row), Octets(mac));
+  Put(target, kTable + ("3" + row), Integer(1));
+  Put(target, kTable + ("4" + row), Octets(ports));
+  Put(target, kTable + ("5" + row), Integer(2));
+  Put(target, kTable + ("6" + row), Integer(1));
+}
+
 // Two KRT4220 in one submap: the console's 10.0.0.1, and 10.0.0.2 whose
 // table binds 10.0.0.1 to another MAC and holds 10.0.0.77 besides.
 class TwoTablesTest : public GlobalPageTest {
@@ -34,13 +47,8 @@ class TwoTablesTest : public GlobalPageTest {
     model_ = framework::FindModelWithOids(BindingModels(), "KRT4220");
     Put(*switch_, kTable + std::string("2.10.0.0.1"),
         Octets(std::string("\x00\xAA\xBB\xCC\xDD\x01", 6)));
-    const std::string row = ".10.0.0.77";
-    Put(*switch_, kTable + ("1" + row), Address(std::string("\x0A\0\0\x4D", 4)));
-    Put(*switch_, kTable + ("2" + row), Octets(std::string("\x00\x11\x22\x33\x44\x77", 6)));
-    Put(*switch_, kTable + ("3" + row), Integer(1));
-    Put(*switch_, kTable + ("4" + row), Octets(std::string("\x08\0\0\0\0\0\0\0", 8)));
-    Put(*switch_, kTable + ("5" + row), Integer(2));
-    Put(*switch_, kTable + ("6" + row), Integer(1));
+    PutBinding(*switch_, 77, std::string("\x00\x11\x22\x33\x44\x77", 6),
+               std::string("\x08\0\0\0\0\0\0\0", 8));
   }
 
   // The binding list as the page shows it, address and MAC of each row.
@@ -102,11 +110,7 @@ TEST_F(TwoTablesTest, ARestoredListGoesToTheSwitchChosen) {
     ASSERT_NE(page, nullptr);
     ui_.QueueFileAnswer(backup);
     ASSERT_TRUE(run.ClickButton(kRestoreId));
-    ASSERT_TRUE(run.PressBack());
-    ASSERT_TRUE(run.PressBack());
-    ASSERT_TRUE(run.ClickListCell(kDeviceListId, 1, 1));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.PressNext());
+    ASSERT_TRUE(ShowTheBindingPageFor(run, 1));
     ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(page->m_switch.ip, kSecondSwitch);
     EXPECT_EQ(Listed(run), (Texts{"10.0.0.1 001122334401", "10.0.0.2 001122334402"}));
@@ -152,13 +156,8 @@ class RestoredListTest : public TwoTablesTest, public ::testing::WithParamInterf
  protected:
   void SetUp() override {
     TwoTablesTest::SetUp();
-    const std::string row = ".10.0.0.66";
-    Put(*first_, kTable + ("1" + row), Address(std::string("\x0A\0\0\x42", 4)));
-    Put(*first_, kTable + ("2" + row), Octets(std::string("\x00\x11\x22\x33\x44\x66", 6)));
-    Put(*first_, kTable + ("3" + row), Integer(1));
-    Put(*first_, kTable + ("4" + row), Octets(std::string("\x20\0\0\0\0\0\0\0", 8)));
-    Put(*first_, kTable + ("5" + row), Integer(2));
-    Put(*first_, kTable + ("6" + row), Integer(1));
+    PutBinding(*first_, 66, std::string("\x00\x11\x22\x33\x44\x66", 6),
+               std::string("\x20\0\0\0\0\0\0\0", 8));
   }
 };
 
@@ -278,10 +277,7 @@ TEST_P(RestoredListTest, ARestoredListThatTookInASwitchsRowsIsThatSwitchs) {
       c.mode == kManually);
   transport_.emplace(gate);
   Run(kLab, [&](ModalDriver& run) {
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(c.mode == kAutoScan ? kAutoScanId : kManuallyId));
-    ASSERT_TRUE(run.PressNext());
-    auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+    CTessmarSTEP3* page = OpenBindingPage(run, c.mode, nullptr, nullptr, false);
     ASSERT_NE(page, nullptr);
     if (c.mode == kManually)
       ASSERT_TRUE(gate->WaitUntilHeld());

@@ -35,15 +35,6 @@ class RecreatedBindingTest : public GlobalPageTest {
       return {"no global page"};
     return BindingSets(Apply(run, false));
   }
-
-  // 10.0.0.2 as the switch now holds it; nothing when it lacks it.
-  std::optional<BindingEntry> SecondHeld() const {
-    for (const BindingEntry& row : ReadBack()) {
-      if (row.ip == "10.0.0.2")
-        return row;
-    }
-    return std::nullopt;
-  }
 };
 
 struct KeptCase {
@@ -112,7 +103,7 @@ TEST_P(KeptValuesTest, AMacEditKeepsTheStatusAndModeOrSaysWhatTheyAre) {
   });
   ASSERT_FALSE(ui_.MessageTexts().empty());
   EXPECT_EQ(ui_.MessageTexts().back(), c.message);
-  EXPECT_EQ(SecondHeld(), c.held);
+  EXPECT_EQ(HeldBinding("10.0.0.2"), c.held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, KeptValuesTest, ::testing::ValuesIn(kKeptCases),
@@ -183,7 +174,7 @@ TEST_P(RestoredModeTest, ARowWithoutAModeKeepsTheSwitchsMode) {
   });
   ASSERT_FALSE(ui_.MessageTexts().empty());
   EXPECT_EQ(ui_.MessageTexts().back(), c.message);
-  EXPECT_EQ(SecondHeld(), c.held);
+  EXPECT_EQ(HeldBinding("10.0.0.2"), c.held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, RestoredModeTest, ::testing::ValuesIn(kRestoredModeCases),
@@ -493,7 +484,7 @@ TEST_P(LostAnswerTest, TheMessageSaysWhatTheSwitchHolds) {
   });
   ASSERT_FALSE(ui_.MessageTexts().empty());
   EXPECT_EQ(ui_.MessageTexts().back(), c.message);
-  EXPECT_EQ(SecondHeld(), c.held);
+  EXPECT_EQ(HeldBinding("10.0.0.2"), c.held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LostAnswerTest, ::testing::ValuesIn(kLostCases),

@@ -6,6 +6,8 @@
 
 #include "binding/binding_files.h"
 #include "binding/binding_step.h"
+#include "binding/device_step.h"
+#include "binding/survey_mode_step.h"
 #include "binding/tessmar_commands.h"
 #include "binding/tessmar_wizard.h"
 #include "platform/registry/registry.h"
@@ -168,6 +170,31 @@ bool TessmarWizardTest::WaitForBindingPage(ModalDriver& run, const CTessmarSTEP3
     return true;
   ADD_FAILURE() << "the binding table page still reads the switch";
   return false;
+}
+
+CTessmarSTEP3* TessmarWizardTest::OpenBindingPage(ModalDriver& run, int mode, const char* from,
+                                                  const char* to, bool waitForReaders) {
+  if (!run.PressNext())
+    return nullptr;
+  const int radio = mode == kAutoScan ? kAutoScanId : mode == kManually ? kManuallyId : kScanModeId;
+  EXPECT_TRUE(run.ClickButton(radio));
+  if (from) {
+    EXPECT_TRUE(run.TypeText(kFromIpId, from));
+    EXPECT_TRUE(run.TypeText(kToIpId, to));
+  }
+  if (!run.PressNext())
+    return nullptr;
+  auto* page = dynamic_cast<CTessmarSTEP3*>(run.ActivePage());
+  EXPECT_NE(page, nullptr);
+  if (page && waitForReaders) {
+    EXPECT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
+  }
+  return page;
+}
+
+bool TessmarWizardTest::ShowTheBindingPageFor(ModalDriver& run, int device) {
+  return run.PressBack() && run.PressBack() && run.ClickListCell(kDeviceListId, device, 1) &&
+         run.PressNext() && run.PressNext();
 }
 
 }  // namespace tessmar::tests

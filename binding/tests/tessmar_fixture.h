@@ -103,6 +103,16 @@ class TessmarWizardTest : public ::testing::Test {
   // switch's table among it, and the port count); false (after a failure)
   // when it still reads.
   [[nodiscard]] static bool WaitForBindingPage(ModalDriver& run, const CTessmarSTEP3& page);
+  // From the device page to the binding table page in survey `mode` (Scan
+  // Mode with the range `from`-`to`), its survey and port count ended
+  // unless `waitForReaders` is false; null (after a failure) when it is not
+  // shown.
+  static CTessmarSTEP3* OpenBindingPage(ModalDriver& run, int mode, const char* from = nullptr,
+                                        const char* to = nullptr, bool waitForReaders = true);
+  // From the binding table page back to the device page, the switch of row
+  // `device` chosen, and on to its binding table page (its reads not waited
+  // for).
+  [[nodiscard]] static bool ShowTheBindingPageFor(ModalDriver& run, int device);
 
   // The wizard's pauses return at once; a test may install its own on top.
   platform::snmp::ScopedAccessOptions noPauses_{{.pause = platform::snmp::NoPause}};

@@ -54,14 +54,6 @@ class UnnamedModeTest : public GlobalPageTest {
     EXPECT_EQ(run.Text(kEditorIpId), "10.0.0.2");
     EXPECT_EQ(run.Text(kEditorModeId), "") << "a mode the row does not name";
   }
-
-  std::optional<BindingEntry> SecondHeld() const {
-    for (const BindingEntry& row : ReadBack()) {
-      if (row.ip == "10.0.0.2")
-        return row;
-    }
-    return std::nullopt;
-  }
 };
 
 struct UnnamedCase {
@@ -128,7 +120,7 @@ TEST_P(UnnamedModeCaseTest, TheSwitchKeepsItsMode) {
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_EQ(ui_.MessageTexts(), Texts{c.message});
-  EXPECT_EQ(SecondHeld(), c.held);
+  EXPECT_EQ(HeldBinding("10.0.0.2"), c.held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, UnnamedModeCaseTest, ::testing::ValuesIn(kUnnamedCases),
@@ -167,7 +159,7 @@ TEST_F(UnnamedModeTest, WhereTheCreateNamesTheModeThePersonChoosesIt) {
     EXPECT_EQ(ui_.MessageTexts().back(), kApplied);
     EXPECT_TRUE(run.PressCancel());
   });
-  EXPECT_EQ(SecondHeld(), kSecondOnFourPorts);
+  EXPECT_EQ(HeldBinding("10.0.0.2"), kSecondOnFourPorts);
 }
 
 }  // namespace
