@@ -51,7 +51,6 @@ const std::vector<CarriedRowCase>& CarriedRowCases() {
        .setsB = {kHead, kSave},
        .heldA = HeldRow::kNothing,
        .heldB = HeldRow::kItsOwn},
-      // Held alike, nothing was sent: the row B holds is its own.
       // B answered until the row's question, which went unanswered: nothing
       // of the row was sent there.
       {.name = "BDidNotAnswerTheRowsQuestion",
@@ -64,6 +63,7 @@ const std::vector<CarriedRowCase>& CarriedRowCases() {
        .setsB = {kHead, kHead, kSave},
        .heldA = HeldRow::kNothing,
        .heldB = HeldRow::kItsOwn},
+      // Held alike, nothing was sent: the row B holds is its own.
       {.name = "BHeldTheRowAlike",
        .own = OwnRow::kAlike,
        .steps = {kAdd, kApply, kDelete, kApply},

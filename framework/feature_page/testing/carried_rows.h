@@ -145,8 +145,11 @@ class LostRowAnswers : public platform::snmp::Transport {
 
 // The cases on the page of `PageTest` (its FeaturePageTest):
 //
-//   using ScreeningCarriedRows = framework::testing_page::CarriedRowsTest<ScreeningPageTest>;
-//   TEST_P(ScreeningCarriedRows, ...) { RunCarriedRowCase(CarriedPage()); }
+//   class ScreeningCarriedRows : public CarriedRowsTest<ScreeningPageTest> {
+//    protected:
+//     CarriedRowPage Page();  // the page's words and switches
+//   };
+//   TEST_P(ScreeningCarriedRows, ...) { RunCarriedRowCase(Page()); }
 //   INSTANTIATE_TEST_SUITE_P(Cases, ScreeningCarriedRows,
 //                            ::testing::ValuesIn(CarriedRowCases()), CarriedRowCaseName);
 template <class PageTest>
