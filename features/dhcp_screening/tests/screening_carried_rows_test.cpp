@@ -44,8 +44,8 @@ const char* OwnMap(OwnRow own) {
 }
 
 std::string Box(BoxLine line, const std::string& ip) {
-  const std::string filter = "  The filter of server 10.90.90.3 and client 00A0C9010204: ";
-  const std::string switchLine = "\nSwitch " + ip + ":\n";
+  const std::string filter = "- The filter of server 10.90.90.3 and client 00A0C9010204: ";
+  const std::string switchLine = "\n\nSwitch " + ip + ":\n";
   switch (line) {
     case BoxLine::kWithheld:
       return "These filters were not written, so their switches were not saved:" + switchLine +

@@ -33,8 +33,8 @@ constexpr const char* kStaffHex = "7374616666";
 constexpr int kVlanOfAnotherKind = 20;
 
 std::string Box(BoxLine line, const std::string& ip) {
-  const std::string entry = "  The entry of MAC 001122334466: ";
-  const std::string switchLine = "\nSwitch " + ip + ":\n";
+  const std::string entry = "- The entry of MAC 001122334466: ";
+  const std::string switchLine = "\n\nSwitch " + ip + ":\n";
   const std::string notDeleted =
       "These MAC database entries were deleted, but their deletion was not sent to these "
       "switches:";
