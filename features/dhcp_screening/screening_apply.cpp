@@ -344,12 +344,10 @@ void CTrafficApply::ApplySettings() {
                                              .pendingDeletions = FilterRows(m_pendingCells),
                                              .filters = FilterRows(m_filterCells)});
   }
-  const framework::CarriedRows carried =
-      ApplyToEverySwitch(out.requests, m_pModel != nullptr, PhasedProgressRule(out.phases));
   // The switches that took an entry added hold it now: its deletion goes to
   // them.
-  for (const auto& [row, there] : carried)
-    m_filterCells.NoteCarried(static_cast<int>(row), there);
+  m_filterCells.NoteCarried(
+      ApplyToEverySwitch(out.requests, m_pModel != nullptr, PhasedProgressRule(out.phases)));
   UpdateData(FALSE);
 }
 

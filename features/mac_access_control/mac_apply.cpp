@@ -308,13 +308,10 @@ void CTrafficApply::ApplySettings() {
                                              .macEntries = MacRows()});
   }
   // The bar moves with the port states; the global and database requests
-  // after them leave it.
-  const framework::CarriedRows carried = ApplyToEverySwitch(
-      out.requests, m_pModel != nullptr, framework::ProgressOverPortRows(out.portStates));
-  // The switches that took an entry added hold it now: its deletion goes to
-  // them.
-  for (const auto& [row, there] : carried)
-    m_macCells.NoteCarried(static_cast<int>(row), there);
+  // after them leave it. The switches that took an entry added hold it now:
+  // its deletion goes to them.
+  m_macCells.NoteCarried(ApplyToEverySwitch(out.requests, m_pModel != nullptr,
+                                            framework::ProgressOverPortRows(out.portStates)));
 }
 
 }  // namespace macauth

@@ -39,11 +39,9 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <limits>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -117,10 +115,6 @@ struct FeaturePageLayout {
   // creates none.
   const UnwrittenRowTexts* unwrittenRows = nullptr;
 };
-
-// Where an Apply carried the rows the person added (AddressedRequest::
-// addedRow): each row's switches that took it, or left its SET unanswered.
-using CarriedRows = std::map<std::size_t, CarriedTo>;
 
 // The list styles of the feature pages' report lists.
 inline constexpr DWORD kFeatureListStyles =

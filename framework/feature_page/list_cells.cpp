@@ -74,6 +74,11 @@ void ListCells::NoteCarried(int row, const CarriedTo& carried) {
   EntryOf(row).carried.Add(carried);
 }
 
+void ListCells::NoteCarried(const CarriedRows& carried) {
+  for (const auto& [row, there] : carried)
+    NoteCarried(static_cast<int>(row), there);
+}
+
 CarriedTo ListCells::CarriedOf(int row) const {
   const RowEntry* entry = FindEntry(row);
   return entry ? entry->carried : CarriedTo{};

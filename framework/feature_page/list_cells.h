@@ -90,6 +90,10 @@ class ListCells {
   // stays until the next reading; each that left its SET unanswered may
   // hold it (CarriedTo::Add). Nothing for a row the list does not have.
   void NoteCarried(int row, const CarriedTo& carried);
+  // The same for each row an Apply carried (ApplyToEverySwitch), under its
+  // place in the list: the page built that Apply's requests from the list's
+  // rows, in order.
+  void NoteCarried(const CarriedRows& carried);
   // Where the Applies since the reading carried row `row`: nowhere for a
   // row read, or one no Apply carried.
   [[nodiscard]] CarriedTo CarriedOf(int row) const;

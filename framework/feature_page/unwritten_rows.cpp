@@ -10,8 +10,11 @@ namespace {
 
 using platform::FillMarks;
 
-constexpr const char* kRowIndent = "  ";
-constexpr const char* kPartSeparator = "\n\n";
+// A wrapped line goes on at the box's left edge, whatever it began with: a
+// row's line is marked, not indented, so that where each begins shows; a
+// blank line sets each switch apart from what stands before it.
+constexpr const char* kRowMarker = "- ";
+constexpr const char* kBlockSeparator = "\n\n";
 
 using TextOf = std::function<std::string(UINT)>;
 
@@ -48,9 +51,9 @@ std::string Part(std::span<const SwitchUnwritten> switches, UINT heading,
       continue;
     if (part.empty())
       part = text(heading);
-    part += "\n" + FillMarks(text(texts.switchLine), {std::string_view(target.ip)});
+    part += kBlockSeparator + FillMarks(text(texts.switchLine), {std::string_view(target.ip)});
     for (const Row& row : rows)
-      part += "\n" + std::string(kRowIndent) + lineOf(row, texts, text);
+      part += "\n" + std::string(kRowMarker) + lineOf(row, texts, text);
   }
   return part;
 }
@@ -64,7 +67,7 @@ std::string UnwrittenRowsText(std::span<const SwitchUnwritten> switches,
   const std::string notDeleted = Part(switches, texts.notDeletedHeading,
                                       &SwitchUnwritten::notDeleted, &NotDeletedLine, texts, text);
   if (!box.empty() && !notDeleted.empty())
-    box += kPartSeparator;
+    box += kBlockSeparator;
   return box + notDeleted;
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -106,6 +107,10 @@ struct CarriedTo {
 
   friend bool operator==(const CarriedTo&, const CarriedTo&) = default;
 };
+
+// Where an Apply carried the rows the person added (AddressedRequest::
+// addedRow): each row's switches that took it, or left its SET unanswered.
+using CarriedRows = std::map<std::size_t, CarriedTo>;
 
 // Which of the chosen switches a request of "Apply to Switch" goes to. The
 // rows a page lists were read from one switch, the switch read (the page's

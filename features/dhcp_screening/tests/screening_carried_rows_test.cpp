@@ -1,7 +1,10 @@
-// A filter entry the person added is destroyed, once deleted, only on the
-// switches that took it from the page: B's own entry under its index stays
-// wherever the page wrote nothing of it there, and the box after the Apply
-// names B with why (framework/feature_page/testing/carried_rows.h). F3:
+// A filter entry the person added and deleted before any Apply carried it
+// concerns no switch: it leaves the list, and no switch is asked to destroy
+// it; added again, it is an entry added as any other. Once carried, it is
+// destroyed only on the switches that took it from the page: B's own entry
+// under its index stays wherever the page wrote nothing of it there, and
+// the box after the Apply names B with why
+// (framework/feature_page/testing/carried_rows.h). F3:
 // server 10.90.90.3, client 00A0C9010204, added on ports 1-2 and 25; B
 // holds its own F3 notInService, on ports 1-8 (or as the page writes it, or
 // in a map of 3 bytes, which cannot hold port 25).
@@ -41,8 +44,8 @@ const char* OwnMap(OwnRow own) {
 }
 
 std::string Box(BoxLine line, const std::string& ip) {
-  const std::string filter = "  The filter of server 10.90.90.3 and client 00A0C9010204: ";
-  const std::string switchLine = "\nSwitch " + ip + ":\n";
+  const std::string filter = "- The filter of server 10.90.90.3 and client 00A0C9010204: ";
+  const std::string switchLine = "\n\nSwitch " + ip + ":\n";
   switch (line) {
     case BoxLine::kWithheld:
       return "These filters were not written, so their switches were not saved:" + switchLine +
@@ -110,6 +113,7 @@ class ScreeningCarriedRows : public framework::testing_page::CarriedRowsTest<Scr
                 {OwnRow::kAlike, {"0A5A5A03", "00A0C9010204", kPagesMap, "2"}},
                 {OwnRow::kWithheld, {"0A5A5A03", "00A0C9010204", "FF0000", "2"}}},
         .ownWritten = {"0A5A5A03", "00A0C9010204", kPagesMap, "2"},
+        .pagesRow = {"0A5A5A03", "00A0C9010204", kPagesMap, "1"},
         .box = &Box,
     };
   }

@@ -109,10 +109,11 @@ std::string WithheldBox(const std::vector<std::string>& lines) {
     box += "\n" + line;
   return box;
 }
+// A switch's line, after an empty line.
 std::string SwitchLine(const std::string& ip) {
-  return "Switch " + ip + ":";
+  return "\nSwitch " + ip + ":";
 }
-constexpr const char* kFilter1 = "  The filter of server 10.90.90.1 and client 00A0C9010203: ";
+constexpr const char* kFilter1 = "- The filter of server 10.90.90.1 and client 00A0C9010203: ";
 constexpr const char* kUnclear = "the switch's answer did not say what it holds of this filter.";
 
 const Sent kPortWrites = {{RowOid(kPortStateColumn, "1"), "2"}};
@@ -395,7 +396,7 @@ TEST_F(ScreeningHeldEntriesTest, OneBoxNamesEveryEntryWithheldAndWhy) {
                  kFilter1 + std::string("the switch holds this filter's port map in 4 bytes, "
                                         "which cannot hold port 33."),
                  SwitchLine(kThird), kFilter1 + std::string(kUnclear),
-                 "  The filter of server 192.168.1.254 and client 0011223344FF: " +
+                 "- The filter of server 192.168.1.254 and client 0011223344FF: " +
                      std::string(kUnclear)})}));
   EXPECT_EQ(Sets(first), Concat({kPortWrites, kSave}));
   for (const platform::snmp::MemorySwitch* other : others)

@@ -96,6 +96,9 @@ TEST_F(GuestVlanPortEntryTest, UpdateTakesTheChosenNameAndTheEntryAsTheGuestVlan
   });
 }
 
+// A switch that lists no VLAN names: Update takes the ports typed and leaves
+// the guest VLAN's name as read (before: an empty name), and Apply writes it
+// back so. Checked by the switch's SETs and by reading it again.
 TEST_F(GuestVlanPortEntryTest, UpdateWithoutAVlanNameChosenLeavesTheName) {
   RunOn("KRT4310",
         [&](ModalDriver& run, CTrafficApply&) {
@@ -105,8 +108,19 @@ TEST_F(GuestVlanPortEntryTest, UpdateWithoutAVlanNameChosenLeavesTheName) {
           EXPECT_EQ(run.Text(kName), "guests");
           EXPECT_EQ(run.Text(kPorts), "7");
           EXPECT_TRUE(Messages().empty());
+          ASSERT_TRUE(run.ClickButton(kApply));
+          EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed"}));
         },
         {.vlans = {}});
+  const platform::snmp::MemorySwitch& target = *agent_->Find("10.3.0.1");
+  EXPECT_EQ(
+      Sets(target),
+      (Sent{
+          {kStateOid, "2"}, {kNameOid, Hex("guests")}, {kPortsOid, "02000000"}, {kSaveOid, "5"}}));
+  using framework::testing_page::O;
+  using framework::testing_page::Octets;
+  EXPECT_EQ(target.Get(O(kNameOid)), Octets("guests")) << "read again";
+  EXPECT_EQ(target.Get(O(kPortsOid)), Octets(Bytes({0x02, 0, 0, 0}))) << "read again";
 }
 
 TEST_F(GuestVlanPortEntryTest, AllTogglesEveryPortOfTheModelAndNone) {

@@ -1,8 +1,10 @@
-// A MAC database entry the person added is destroyed, once deleted (Update
-// with "Delete"), only on the switches that took it from the page: B's own
-// entry for the address stays wherever the page wrote nothing of it there,
-// and the box after the Apply names B with why
-// (framework/feature_page/testing/carried_rows.h). The entry: 001122334466
+// A MAC database entry the person added and deleted (Update with "Delete")
+// before any Apply carried it concerns no switch: its row leaves the list,
+// and no switch is asked to destroy it; added again, it is an entry added
+// as any other. Once carried, it is destroyed only on the switches that
+// took it from the page: B's own entry for the address stays wherever the
+// page wrote nothing of it there, and the box after the Apply names B with
+// why (framework/feature_page/testing/carried_rows.h). The entry: 001122334466
 // in VLAN guests; B holds its own notInService, in VLAN staff (or guests,
 // or with a VLAN name of another kind, which tells nothing).
 #include <optional>
@@ -31,8 +33,8 @@ constexpr const char* kStaffHex = "7374616666";
 constexpr int kVlanOfAnotherKind = 20;
 
 std::string Box(BoxLine line, const std::string& ip) {
-  const std::string entry = "  The entry of MAC 001122334466: ";
-  const std::string switchLine = "\nSwitch " + ip + ":\n";
+  const std::string entry = "- The entry of MAC 001122334466: ";
+  const std::string switchLine = "\n\nSwitch " + ip + ":\n";
   const std::string notDeleted =
       "These MAC database entries were deleted, but their deletion was not sent to these "
       "switches:";
@@ -113,6 +115,7 @@ class MacCarriedRows : public framework::testing_page::CarriedRowsTest<MacPageTe
                 {OwnRow::kAlike, {"001122334466", kGuestsHex, "2"}},
                 {OwnRow::kWithheld, {"001122334466", std::to_string(kVlanOfAnotherKind), "2"}}},
         .ownWritten = {"001122334466", kGuestsHex, "2"},
+        .pagesRow = {"001122334466", kGuestsHex, "1"},
         .box = &Box,
     };
   }

@@ -103,8 +103,9 @@ const HeldCase kHeldCases[] = {
      Cells("7", "1"),
      true,
      {"These MAC database entries were not written, so their switches were not saved:\n"
+      "\n"
       "Switch 10.7.0.2:\n"
-      "  The entry of MAC 001122334455: the switch's answer did not say what it holds of this "
+      "- The entry of MAC 001122334455: the switch's answer did not say what it holds of this "
       "entry."}},
 };
 

@@ -18,21 +18,22 @@ constexpr framework::WizardConstants kConstants = {.devicePageDialog = 202,
 
 }  // namespace
 
-std::vector<TableRow> FullTable(int ports, std::size_t width) {
-  std::string all(width, '\0');
-  for (int port = 1; port <= ports && static_cast<std::size_t>(port) <= width * 8; ++port)
-    all[static_cast<std::size_t>(port - 1) / 8] |= static_cast<char>(0x80 >> ((port - 1) % 8));
-  std::vector<TableRow> rows;
-  for (int port = 1; port <= ports; ++port)
-    rows.push_back({port, all});
-  return rows;
-}
-
-std::string PortMap(std::initializer_list<int> ports, std::size_t width) {
+std::string PortMap(const std::vector<int>& ports, std::size_t width) {
   std::string map(width, '\0');
   for (const int port : ports)
     map[static_cast<std::size_t>(port - 1) / 8] |= static_cast<char>(0x80 >> ((port - 1) % 8));
   return map;
+}
+
+std::vector<TableRow> FullTable(int ports, std::size_t width) {
+  std::vector<int> held;
+  for (int port = 1; port <= ports && static_cast<std::size_t>(port) <= width * 8; ++port)
+    held.push_back(port);
+  const std::string all = PortMap(held, width);
+  std::vector<TableRow> rows;
+  for (int port = 1; port <= ports; ++port)
+    rows.push_back({port, all});
+  return rows;
 }
 
 std::vector<framework::testing_page::ReceivedBinding> Writes(const std::string& deviceType,

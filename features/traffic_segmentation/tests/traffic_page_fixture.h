@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -46,7 +45,7 @@ struct TableRow {
 // Rows 1..ports, each forwarding to every port, as `width` bytes.
 std::vector<TableRow> FullTable(int ports, std::size_t width);
 // A bitmap of `width` bytes holding `ports`.
-std::string PortMap(std::initializer_list<int> ports, std::size_t width);
+std::string PortMap(const std::vector<int>& ports, std::size_t width);
 // What a switch of `deviceType` is sent when Apply writes `rows` as they
 // stand, in their bytes: each row's bitmap, then the save request.
 std::vector<framework::testing_page::ReceivedBinding> Writes(const std::string& deviceType,

@@ -17,6 +17,42 @@ const std::vector<std::string> kBothFail = {kStatusFail, kStatusFail};
 
 const std::vector<CarriedRowCase>& CarriedRowCases() {
   static const std::vector<CarriedRowCase> cases = {
+      // Deleted before any Apply: it leaves the list, and no switch is asked
+      // to destroy it (before: both were, and B lost its own row).
+      {.name = "AddedAndDeletedBeforeAnyApply",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kDelete, kApply},
+       .statuses = {kBoth},
+       .boxes = {},
+       .pending = 0,
+       .setsA = {kHead, kSave},
+       .setsB = {kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwn},
+      // Added again, it is a row added as any other (before: both were sent
+      // its destroy, then the row whole, and B's own row came back active).
+      {.name = "AddedDeletedAndAddedAgain",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kDelete, kAdd, kApply},
+       .statuses = {kBoth},
+       .boxes = {},
+       .pending = 0,
+       .setsA = {kHead, kWhole, kSave},
+       .setsB = {kHead, kColumns, kSave},
+       .heldA = HeldRow::kPagesRow,
+       .heldB = HeldRow::kItsOwnWritten},
+      // An Apply carried it to both (the page wrote over B's own row): its
+      // deletion goes to both.
+      {.name = "AddedAppliedAndDeleted",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApply, kDelete, kApply},
+       .statuses = {kBoth, kBoth},
+       .boxes = {},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kColumns, kSave, kHead, kDestroy, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kNothing},
       // B's link is down for the first Apply: nothing of the row reached it,
       // and its own row stays.
       {.name = "BSilentAtTheFirstApply",
@@ -51,7 +87,6 @@ const std::vector<CarriedRowCase>& CarriedRowCases() {
        .setsB = {kHead, kSave},
        .heldA = HeldRow::kNothing,
        .heldB = HeldRow::kItsOwn},
-      // Held alike, nothing was sent: the row B holds is its own.
       // B answered until the row's question, which went unanswered: nothing
       // of the row was sent there.
       {.name = "BDidNotAnswerTheRowsQuestion",
@@ -64,6 +99,7 @@ const std::vector<CarriedRowCase>& CarriedRowCases() {
        .setsB = {kHead, kHead, kSave},
        .heldA = HeldRow::kNothing,
        .heldB = HeldRow::kItsOwn},
+      // Held alike, nothing was sent: the row B holds is its own.
       {.name = "BHeldTheRowAlike",
        .own = OwnRow::kAlike,
        .steps = {kAdd, kApply, kDelete, kApply},

@@ -4,9 +4,11 @@
 // switch read, which lacks the row, and B, which holds a row of its own
 // under the row's index that A's reading does not list. One table of cases
 // (CarriedRowCases) runs on each such page (CarriedRowsTest, with the
-// page's words and switches in a CarriedRowPage): the deletion goes to the
-// switches that took the row from the page alone, and the box after the
-// Apply names each other switch written. Each case is checked by the status
+// page's words and switches in a CarriedRowPage): a row deleted before any
+// Apply carried it concerns no switch, and added again it is a row added
+// as any other; once carried, its deletion goes to the switches that took
+// it from the page alone, and the box after the Apply names each other
+// switch written. Each case is checked by the status
 // column after every Apply, the message boxes, the deletions pending, the
 // SETs that reached each switch (whole logs, built of the page's parts) and
 // each switch read again under the row's index.
@@ -64,6 +66,7 @@ enum class HeldRow : std::uint8_t {
   kNothing,        // no row
   kItsOwn,         // its own row, as it held it
   kItsOwnWritten,  // its own row with the page's columns, its status as it was
+  kPagesRow,       // the row as the page makes it: its columns, active
 };
 
 // The one line a box after an Apply has for B.
@@ -114,6 +117,7 @@ struct CarriedRowPage {
   std::function<std::vector<std::string>(const platform::snmp::MemorySwitch&)> rowCells;
   std::map<OwnRow, std::vector<std::string>> own;  // B's own row, as it held it
   std::vector<std::string> ownWritten;             // B's row with the page's columns
+  std::vector<std::string> pagesRow;               // the row the page made, active
   // The box after an Apply that has `line` for the switch at `ip`.
   std::function<std::string(BoxLine line, const std::string& ip)> box;
 };
@@ -145,8 +149,11 @@ class LostRowAnswers : public platform::snmp::Transport {
 
 // The cases on the page of `PageTest` (its FeaturePageTest):
 //
-//   using ScreeningCarriedRows = framework::testing_page::CarriedRowsTest<ScreeningPageTest>;
-//   TEST_P(ScreeningCarriedRows, ...) { RunCarriedRowCase(CarriedPage()); }
+//   class ScreeningCarriedRows : public CarriedRowsTest<ScreeningPageTest> {
+//    protected:
+//     CarriedRowPage Page();  // the page's words and switches
+//   };
+//   TEST_P(ScreeningCarriedRows, ...) { RunCarriedRowCase(Page()); }
 //   INSTANTIATE_TEST_SUITE_P(Cases, ScreeningCarriedRows,
 //                            ::testing::ValuesIn(CarriedRowCases()), CarriedRowCaseName);
 template <class PageTest>
@@ -232,6 +239,8 @@ class CarriedRowsTest : public PageTest, public ::testing::WithParamInterface<Ca
         return own ? page.own.at(*own) : std::vector<std::string>{};
       case HeldRow::kItsOwnWritten:
         return page.ownWritten;
+      case HeldRow::kPagesRow:
+        return page.pagesRow;
       case HeldRow::kNothing:
         break;
     }

@@ -35,6 +35,15 @@ class ListCellsTest : public testing::Test {
   ListCells cells_{list_, reading_};
 };
 
+// A row of the list as a page of indexed rows builds it (IndexedRows).
+struct IndexedRow {
+  Cell port;
+  Cell name;
+  std::string readIndex;
+  CarriedTo carriedTo;
+  bool operator==(const IndexedRow&) const = default;
+};
+
 TEST_F(ListCellsTest, EachCellKeepsWhereItComesFromAndThePersonsTextIsSet) {
   const std::string padded("staff\0\0\0", 8);
   const Cell name = ReadTextCell(WalkRow{padded}, 0);
@@ -86,22 +95,15 @@ TEST_F(ListCellsTest, CellsMoveWithTheirRowsAndGoWithClear) {
 // under, whatever the person sets in it and wherever the row moves; a row
 // the person added has none.
 TEST_F(ListCellsTest, ARowKeepsTheIndexItWasReadUnder) {
-  struct Row {
-    Cell port;
-    Cell name;
-    std::string readIndex;
-    CarriedTo carriedTo;
-    bool operator==(const Row&) const = default;
-  };
   const int read = AddRow(ReadCell(WalkRow{"2"}, 0), ReadCell(WalkRow{"two"}, 0));
   cells_.PutReadIndex(read, "10.2");
   (void)AddRow(SetCell("1"), SetCell("one"));
   cells_.Put(read, kName, SetCell("lobby"));
   SortListByColumn(list_, kPort, ColumnKind::kNumber, true);
-  EXPECT_EQ(
-      cells_.IndexedRows<Row>(kPort, kName),
-      (std::vector<Row>{{SetCell("1"), SetCell("one"), ""},
-                        {{.text = "2", .state = CellState::kRead}, SetCell("lobby"), "10.2"}}));
+  EXPECT_EQ(cells_.IndexedRows<IndexedRow>(kPort, kName),
+            (std::vector<IndexedRow>{
+                {SetCell("1"), SetCell("one"), ""},
+                {{.text = "2", .state = CellState::kRead}, SetCell("lobby"), "10.2"}}));
   cells_.PutReadIndex(9, "1.1");  // no such row: nothing
   list_.DeleteAllItems();
   cells_.Clear();
@@ -114,13 +116,6 @@ TEST_F(ListCellsTest, ARowKeepsTheIndexItWasReadUnder) {
 // unanswered may hold it until it takes it. Removing a row takes its cells
 // and its record with it, and so does a reading.
 TEST_F(ListCellsTest, ARowAddedIsThePagesAloneUntilASwitchTookIt) {
-  struct Row {
-    Cell port;
-    Cell name;
-    std::string readIndex;
-    CarriedTo carriedTo;
-    bool operator==(const Row&) const = default;
-  };
   const int read = AddRow(ReadCell(WalkRow{"1"}, 0), ReadCell(WalkRow{"one"}, 0));
   cells_.PutReadIndex(read, "1");
   const int added = AddRow(SetCell("2"), SetCell("two"));
@@ -142,9 +137,9 @@ TEST_F(ListCellsTest, ARowAddedIsThePagesAloneUntilASwitchTookIt) {
   EXPECT_EQ(cells_.CarriedOf(read), CarriedTo{});
   cells_.NoteCarried(9, {.took = {"10.0.0.1"}});  // no such row: nothing
   SortListByColumn(list_, kPort, ColumnKind::kNumber, false);
-  EXPECT_EQ(cells_.IndexedRows<Row>(kPort, kName).front(),
-            (Row{SetCell("3"), SetCell("three"), "",
-                 CarriedTo{.took = {"10.0.0.1", "10.0.0.2"}, .unanswered = {"10.0.0.3"}}}))
+  EXPECT_EQ(cells_.IndexedRows<IndexedRow>(kPort, kName).front(),
+            (IndexedRow{SetCell("3"), SetCell("three"), "",
+                        CarriedTo{.took = {"10.0.0.1", "10.0.0.2"}, .unanswered = {"10.0.0.3"}}}))
       << "the record moves with its row";
 
   cells_.Remove(1);  // the row added, between the others

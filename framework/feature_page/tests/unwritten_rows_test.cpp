@@ -49,20 +49,23 @@ TEST(UnwrittenRows, NameEachSwitchAndEachRowWithheldThereAndWhy) {
   };
   EXPECT_EQ(UnwrittenRowsText(switches, kTexts, &Text),
             "Not written:\n"
+            "\n"
             "Switch 10.0.0.2:\n"
-            "  server 10.9.9.1, client 00A0C9010203: unclear.\n"
-            "  server 10.9.9.2, client 001122334455: 4 bytes, port 33.\n"
+            "- server 10.9.9.1, client 00A0C9010203: unclear.\n"
+            "- server 10.9.9.2, client 001122334455: 4 bytes, port 33.\n"
+            "\n"
             "Switch 10.0.0.3:\n"
-            "  server 10.9.9.1, client 00A0C9010203: unclear.");
+            "- server 10.9.9.1, client 00A0C9010203: unclear.");
 
   UnwrittenRowTexts withoutMaps = kTexts;
   withoutMaps.mapTooNarrow = 0;
   EXPECT_EQ(UnwrittenRowsText(std::vector<SwitchUnwritten>(switches.begin(), switches.begin() + 1),
                               withoutMaps, &Text),
             "Not written:\n"
+            "\n"
             "Switch 10.0.0.2:\n"
-            "  server 10.9.9.1, client 00A0C9010203: unclear.\n"
-            "  server 10.9.9.2, client 001122334455: unclear.")
+            "- server 10.9.9.1, client 00A0C9010203: unclear.\n"
+            "- server 10.9.9.2, client 001122334455: unclear.")
       << "a page without port maps has no other words";
 }
 
@@ -81,22 +84,27 @@ TEST(UnwrittenRows, NameTheDeletionsNotSentUnderAHeadingOfTheirOwn) {
   };
   EXPECT_EQ(UnwrittenRowsText(switches, kTexts, &Text),
             "Not written:\n"
+            "\n"
             "Switch 10.0.0.2:\n"
-            "  server 10.9.9.2, client 001122334455: unclear.\n"
+            "- server 10.9.9.2, client 001122334455: unclear.\n"
+            "\n"
             "Switch 10.0.0.3:\n"
-            "  server 10.9.9.1, client 00A0C9010203: unclear.\n"
+            "- server 10.9.9.1, client 00A0C9010203: unclear.\n"
             "\n"
             "Not deleted:\n"
+            "\n"
             "Switch 10.0.0.1:\n"
-            "  server 10.9.9.1, client 00A0C9010203: never written here.\n"
+            "- server 10.9.9.1, client 00A0C9010203: never written here.\n"
+            "\n"
             "Switch 10.0.0.3:\n"
-            "  server 10.9.9.2, client 001122334455: no answer when sent.\n"
-            "  server 10.9.9.1, client 00A0C9010203: never written here.");
+            "- server 10.9.9.2, client 001122334455: no answer when sent.\n"
+            "- server 10.9.9.1, client 00A0C9010203: never written here.");
   EXPECT_EQ(UnwrittenRowsText(std::vector<SwitchUnwritten>(switches.begin(), switches.begin() + 1),
                               kTexts, &Text),
             "Not deleted:\n"
+            "\n"
             "Switch 10.0.0.1:\n"
-            "  server 10.9.9.1, client 00A0C9010203: never written here.")
+            "- server 10.9.9.1, client 00A0C9010203: never written here.")
       << "no row withheld: no part of them";
   EXPECT_EQ(UnwrittenRowsText(std::vector<SwitchUnwritten>(switches.begin() + 3, switches.end()),
                               kTexts, &Text),
