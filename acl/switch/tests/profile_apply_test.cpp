@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "acl/switch/profile_writers.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -156,7 +157,7 @@ TEST(ProfileWritersOfModels, EachModelAndModeHasItsWritersInOrder) {
       {AclMode::kCpu, "kvn4620", {}},
   };
   for (const Case& c : cases) {
-    const auto writers = WritersOf(c.mode, c.model);
+    const auto writers = ProfileWritersOf(c.mode, c.model);
     EXPECT_EQ(std::vector<ProfileWriter>(writers.begin(), writers.end()), c.writers)
         << c.model << (c.mode == AclMode::kAccess ? " access" : " CPU");
   }
