@@ -222,6 +222,13 @@ std::vector<SentSet> SentSets(const platform::snmp::MemorySwitch& sw) {
   return sets;
 }
 
+std::vector<std::string> SetOids(const platform::snmp::MemorySwitch& sw) {
+  std::vector<std::string> oids;
+  for (const auto& set : sw.SetLog())
+    oids.push_back(platform::snmp::FormatOid(set.binding.oid));
+  return oids;
+}
+
 int RowOf(const ModalDriver& run, int id, const std::vector<std::string>& cells) {
   const std::vector<std::vector<std::string>> rows = run.ListRows(id);
   for (std::size_t r = 0; r < rows.size(); ++r) {

@@ -28,6 +28,12 @@ using platform::ui::ModalDriver;
 
 inline constexpr int kTree = 201;
 inline constexpr int kList = 202;
+// Both confirmation pages: "Apply to Switch" and the device status list.
+inline constexpr int kApplyButton = 350;
+inline constexpr int kDeviceStatusList = 367;
+
+// The object every model's save request sets.
+inline constexpr const char* kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
 
 // Submaps of the test map (root "0", domain "Campus").
 inline constexpr LONG kBuildingA = 2;  // three KRT4110, 10.0.0.10 selected in the console
@@ -104,6 +110,8 @@ struct SentSet {
   }
 };
 [[nodiscard]] std::vector<SentSet> SentSets(const platform::snmp::MemorySwitch& sw);
+// The OIDs of the SETs `sw` received, in order.
+[[nodiscard]] std::vector<std::string> SetOids(const platform::snmp::MemorySwitch& sw);
 
 // The first row of list `id` whose leading cells are `cells`; -1 when none.
 [[nodiscard]] int RowOf(const ModalDriver& run, int id, const std::vector<std::string>& cells);

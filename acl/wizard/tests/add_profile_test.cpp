@@ -37,8 +37,6 @@ constexpr int kPacketRadio = 304;
 constexpr int kNameEdit = 380;
 
 constexpr int kDefinitionAdd = 205;  // Add of the Ethernet definition page
-constexpr int kApplyButton = 350;    // the confirmation page's "Apply to Switch"
-constexpr int kDeviceStatusList = 367;
 
 constexpr SwitchOfModel kEdgeSwitch = {"10.0.8.1", "KVN4420-10", "write-81", "read-81"};
 constexpr const char* kEdgeProfiles = "1.3.6.1.4.1.171.12.9.2.";

@@ -27,8 +27,6 @@ using Rows = std::vector<std::vector<std::string>>;
 constexpr const char* kFirst = "10.0.5.1";
 constexpr const char* kSecond = "10.0.5.2";
 constexpr const char* kModel = "KVN4520";
-constexpr int kDeviceStatusList = 367;
-constexpr int kApplyButton = 350;
 
 // A staging file of the case: its kind, the file's name and its rows.
 struct StagedFile {

@@ -26,9 +26,6 @@ constexpr const char* kFirst = "10.0.0.10";  // checked by the console already
 constexpr const char* kSilent = "10.0.0.9";
 constexpr const char* kThird = "10.0.0.100";
 constexpr const char* kModel = "KRT4110";
-constexpr const char* kSave = "1.3.6.1.4.1.171.12.1.2.6.0";
-constexpr int kDeviceStatusList = 367;
-constexpr int kApplyButton = 350;
 
 // Passes every request on, and first tells `onSet` of each SetRequest.
 class ObservedSets : public platform::snmp::Transport {
@@ -89,16 +86,18 @@ TEST_P(ApplyStatuses, EachSwitchsStatusStandsBeforeTheNextSwitchIsWritten) {
   CListCtrl* statuses = nullptr;
   CProgressCtrl* bar = nullptr;
   transport_.reset();
-  transport_.emplace(std::make_shared<ObservedSets>(agent_, [&](const std::string& ip,
-                                                                const platform::snmp::Request&
-                                                                    request) {
-    if (statuses == nullptr || bar == nullptr)
-      return;
-    Seen now{ip, platform::snmp::FormatOid(request.bindings.at(0).oid) == kSave, {}, bar->GetPos()};
-    for (int row = 0; row < statuses->GetItemCount(); ++row)
-      now.statuses.push_back(statuses->GetItemText(row, 2));
-    seen.push_back(std::move(now));
-  }));
+  transport_.emplace(std::make_shared<ObservedSets>(
+      agent_, [&](const std::string& ip, const platform::snmp::Request& request) {
+        if (statuses == nullptr || bar == nullptr)
+          return;
+        Seen now{ip,
+                 platform::snmp::FormatOid(request.bindings.at(0).oid) == kSaveOid,
+                 {},
+                 bar->GetPos()};
+        for (int row = 0; row < statuses->GetItemCount(); ++row)
+          now.statuses.push_back(statuses->GetItemText(row, 2));
+        seen.push_back(std::move(now));
+      }));
   ASSERT_TRUE(WriteStagingFile(c.kind, AclMode::kAccess, std::vector<StagingRow>{c.row}));
 
   Run(kBuildingA, [&](ModalDriver& run) {

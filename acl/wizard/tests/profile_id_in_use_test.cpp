@@ -28,8 +28,6 @@ using Rows = std::vector<std::vector<std::string>>;
 constexpr int kIdBox = 217;
 constexpr int kEthernetRadio = 238;
 constexpr int kDefinitionAdd = 205;  // Add of the Ethernet definition page
-constexpr int kApplyButton = 350;
-constexpr int kDeviceStatusList = 367;
 
 const std::string kAccessTables = "1.3.6.1.4.1.171.12.9.2.";
 const std::string kCpuTables = "1.3.6.1.4.1.171.12.9.4.";
@@ -61,13 +59,6 @@ void CopyProfile(MemorySwitch& sw, const std::string& table, int columns, int fr
     sw.Put(platform::snmp::ParseOid(table + std::to_string(c) + "." + std::to_string(to)).value(),
            *value);
   }
-}
-
-std::vector<std::string> SetOidsOf(const MemorySwitch& sw) {
-  std::vector<std::string> oids;
-  for (const auto& set : sw.SetLog())
-    oids.push_back(platform::snmp::FormatOid(set.binding.oid));
-  return oids;
 }
 
 class ProfileIdInUse : public AclWizardTest {
@@ -157,16 +148,16 @@ TEST_F(ProfileIdInUse, AProfileOnAnotherChosenSwitchIsNeitherOfferedNorOverwritt
     });
     ui_.ClearMessageBoxes();
     // The first switch took profile 5 and was saved.
-    const std::vector<std::string> first = SetOidsOf(*agent_->Find("10.0.5.1"));
+    const std::vector<std::string> first = SetOids(*agent_->Find("10.0.5.1"));
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.front(), ethernet + "2.5");
-    EXPECT_EQ(first.back(), "1.3.6.1.4.1.171.12.1.2.6.0");
+    EXPECT_EQ(first.back(), kSaveOid);
     // The second switch's profile is as it was; it got no SET of that ID.
     EXPECT_EQ(ProfileCells(second, ethernet, 10, kept), keptCells);
-    for (const std::string& oid : SetOidsOf(second))
+    for (const std::string& oid : SetOids(second))
       EXPECT_FALSE(oid.ends_with("." + std::to_string(kept))) << oid;
     if (c.takenAfter != 0) {
-      EXPECT_TRUE(SetOidsOf(second).empty()) << "nothing else to write, and no save";
+      EXPECT_TRUE(SetOids(second).empty()) << "nothing else to write, and no save";
     }
   }
   ExpectNoUiErrors();
@@ -243,7 +234,7 @@ TEST_F(ProfileIdInUse, AnAnswerThatDoesNotSayIsNamedWithItsReason) {
                                        "not say whether it holds the ID"});
     EXPECT_TRUE(run.PressCancel());
   });
-  EXPECT_TRUE(SetOidsOf(sw).empty()) << "no profile and no save";
+  EXPECT_TRUE(SetOids(sw).empty()) << "no profile and no save";
   ExpectNoUiErrors();
 }
 
@@ -298,7 +289,7 @@ TEST_F(ProfileIdInUse, TheCpuIpv6TableHoldsItsIdsOnEveryModel) {
       EXPECT_TRUE(run.PressCancel());
     });
     ui_.ClearMessageBoxes();
-    EXPECT_TRUE(SetOidsOf(sw).empty()) << "no profile and no save";
+    EXPECT_TRUE(SetOids(sw).empty()) << "no profile and no save";
     if (!c.offered.empty()) {
       const int id = std::stoi(c.offered.front());
       EXPECT_TRUE(ProfileCells(sw, cpuIpv6, 7, id)[6]) << "the CPU IPv6 profile stays";
@@ -378,7 +369,7 @@ TEST_F(NoSuchNameInATable, AProfileBehindTheCutIsNotOverwritten) {
   transport_.reset();
   transport_.emplace(std::make_shared<NoSuchNameAfter>(agent_, cut_));
   CreateProfile2(kEdge, "10.0.8.1", "read-81");
-  EXPECT_TRUE(SetOidsOf(*agent_->Find("10.0.8.1")).empty()) << "no profile and no save";
+  EXPECT_TRUE(SetOids(*agent_->Find("10.0.8.1")).empty()) << "no profile and no save";
   ExpectNoUiErrors();
 }
 
