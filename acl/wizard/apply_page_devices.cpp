@@ -1,6 +1,8 @@
 #include "acl/wizard/apply_page_devices.h"
 
+#include "platform/base/marked_text.h"
 #include "platform/ui/list_columns.h"
+#include "platform/ui/message_box.h"
 
 namespace corvane {
 
@@ -42,6 +44,18 @@ std::vector<ApplyTarget> ApplyTargetsOf(std::span<const framework::CDeviceRecord
   for (const framework::CDeviceRecord& device : devices)
     targets.push_back({device.m_strIP, device.m_strWriteCommunity, device.m_strReadCommunity});
   return targets;
+}
+
+void WithheldRowsBox::Add(std::size_t device, UINT line,
+                          std::initializer_list<std::string_view> values) {
+  std::vector<std::string_view> marks = {targets_[device].ip};
+  marks.insert(marks.end(), values.begin(), values.end());
+  lines_ += "\n" + platform::FillMarks(sheet_.Text(line), marks);
+}
+
+void WithheldRowsBox::Show(UINT heading) const {
+  if (!lines_.empty())
+    AfxMessageBox(sheet_.Text(heading) + lines_, MB_OK);
 }
 
 }  // namespace corvane

@@ -10,12 +10,10 @@
 #include "acl/wizard/apply_page_devices.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_list_view.h"
-#include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_columns.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -148,14 +146,12 @@ void CACLRuleApply::ShowRuleDetails() {
 void CACLRuleApply::OnApplyToSwitch() {
   CWaitCursor wait;
   const std::vector<ApplyTarget> targets = ApplyTargetsOf(sheet_.Devices());
-  // One line per rule not created on a switch.
-  std::string withheld;
+  WithheldRowsBox withheld(sheet_, targets);
   ApplyReport report = BeginApplyReport(m_listDevices, m_progress);
   report.onRuleWithheld = [&](std::size_t device, RuleTable list, std::string_view profileId,
                               std::string_view accessId, RuleWithheld why) {
     const std::string_view type = RuleTypeText(list);
-    withheld +=
-        "\n" + TextWith(sheet_, LineOf(why), {targets[device].ip, profileId, accessId, type, type});
+    withheld.Add(device, LineOf(why), {profileId, accessId, type, type});
   };
   (void)ApplyRules(Mode(), m_strDeviceType, RuleListsOfMode(Mode(), m_pending), targets, report);
   // Whatever the outcome: the rule pages empty their lists on their next
@@ -163,8 +159,7 @@ void CACLRuleApply::OnApplyToSwitch() {
   (void)DeleteRuleStagingFiles(Mode());
   sheet_.State().MarkRulesApplied(m_nAclMode);
   m_progress.ShowWindow(SW_HIDE);
-  if (!withheld.empty())
-    AfxMessageBox(sheet_.Text(kRulesWithheldMessage) + withheld, MB_OK);
+  withheld.Show(kRulesWithheldMessage);
 }
 
 void CACLRuleApply::OnConfigureNextDevice() {
