@@ -5,6 +5,13 @@
 #include "platform/ui/message_box.h"
 
 namespace corvane {
+namespace {
+
+// "%s:": the switch whose rows follow, by its address.
+constexpr UINT kWithheldSwitchLine = 932;
+constexpr std::string_view kRowIndent = "  ";
+
+}  // namespace
 
 void SetupDeviceStatusList(CListCtrl& list) {
   list.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
@@ -48,9 +55,12 @@ std::vector<ApplyTarget> ApplyTargetsOf(std::span<const framework::CDeviceRecord
 
 void WithheldRowsBox::Add(std::size_t device, UINT line,
                           std::initializer_list<std::string_view> values) {
-  std::vector<std::string_view> marks = {targets_[device].ip};
-  marks.insert(marks.end(), values.begin(), values.end());
-  lines_ += "\n" + platform::FillMarks(sheet_.Text(line), marks);
+  if (device != lastDevice_) {
+    lines_ += "\n" + platform::FillMarks(sheet_.Text(kWithheldSwitchLine),
+                                         {std::string_view(targets_[device].ip)});
+    lastDevice_ = device;
+  }
+  lines_ += "\n" + std::string(kRowIndent) + platform::FillMarks(sheet_.Text(line), values);
 }
 
 void WithheldRowsBox::Show(UINT heading) const {

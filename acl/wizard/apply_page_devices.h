@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,8 +43,12 @@ std::string FillDeviceStatusList(CListCtrl& list,
     std::span<const framework::CDeviceRecord> devices);
 
 // The box after an apply that names each row not created on a switch, with
-// its reason, in the order written: the page's heading, then a line per
-// row. Every text is the sheet's; each lives for one apply.
+// its reason, in the order written: the page's heading, then per switch its
+// line (text 932, "%s:" of its address) and an indented line per row, as
+// the feature pages name the rows they did not write
+// (framework/feature_page/unwritten_rows.h). A wrapped line thus never
+// reads as the start of the next row. Every text is the sheet's; each box
+// lives for one apply.
 class WithheldRowsBox {
  public:
   // `targets`: the switches the apply writes; both must outlive the box.
@@ -51,8 +56,8 @@ class WithheldRowsBox {
       : sheet_(sheet), targets_(targets) {}
 
   // A row not created on switch `device` (its place among the targets):
-  // text `line` with its first "%s" the switch's address and the next ones
-  // `values`, in order.
+  // text `line` with its "%s" marks `values`, in order. The apply tells a
+  // switch's rows one after another.
   void Add(std::size_t device, UINT line, std::initializer_list<std::string_view> values);
   // Shows the box with text `heading` first; nothing when no row was added.
   void Show(UINT heading) const;
@@ -61,6 +66,7 @@ class WithheldRowsBox {
   const CACLWizard& sheet_;
   std::span<const ApplyTarget> targets_;
   std::string lines_;
+  std::optional<std::size_t> lastDevice_;  // the switch of the last row added
 };
 
 }  // namespace corvane

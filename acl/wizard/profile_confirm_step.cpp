@@ -43,9 +43,9 @@ int IdOf(const PendingRow& row) {
 }
 
 // "These profiles were not created on the switches named, and those
-// switches were not saved:", then one line per profile (address, ID, type)
-// saying why: "%s: profile %s (%s): the ID is in use there" or "...: the
-// switch's answer did not say whether it holds the ID".
+// switches were not saved:", then one line per profile (ID, type) saying
+// why: "profile %s (%s): the ID is in use there" or "...: the switch's
+// answer did not say whether it holds the ID".
 constexpr UINT kProfilesWithheldMessage = 925;
 constexpr UINT kProfileIdInUseLine = 926;
 constexpr UINT kProfileIdUnclearLine = 927;

@@ -29,8 +29,8 @@ constexpr int kApplyButton = 350;
 constexpr int kConfigureNextButton = 368;
 
 // "These rules were not created on the switches named, and those switches
-// were not saved:", then one line per rule (address, profile ID, access ID,
-// type) saying why.
+// were not saved:", then one line per rule (profile ID, access ID, type)
+// saying why.
 constexpr UINT kRulesWithheldMessage = 928;
 constexpr UINT kRuleHeldLine = 929;       // "...: the switch holds this rule"
 constexpr UINT kNoSuchProfileLine = 930;  // "...: the switch holds no %s profile with this ID"

@@ -116,7 +116,7 @@ TEST_F(ProfileIdInUse, AProfileOnAnotherChosenSwitchIsNeitherOfferedNorOverwritt
        5,
        {"5", "6"},
        {{"10.0.5.1", "KVN4520", "Succeed"}, {"10.0.5.2", "KVN4520", "Fail"}},
-       {std::string(kWithheldHead) + "\n10.0.5.2: profile 5 (Ethernet)" + kInUse}},
+       {std::string(kWithheldHead) + "\n10.0.5.2:\n  profile 5 (Ethernet)" + kInUse}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -228,10 +228,11 @@ TEST_F(ProfileIdInUse, AnAnswerThatDoesNotSayIsNamedWithItsReason) {
     ui_.QueueAnswer(IDOK);
     ApplyEthernetProfile(run, "5");
     EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{"10.0.5.1", "KVN4520", "Fail"}}));
-    EXPECT_EQ(ui_.MessageTexts(),
-              std::vector<std::string>{std::string(kWithheldHead) +
-                                       "\n10.0.5.1: profile 5 (Ethernet): the switch's answer did "
-                                       "not say whether it holds the ID"});
+    EXPECT_EQ(
+        ui_.MessageTexts(),
+        std::vector<std::string>{std::string(kWithheldHead) +
+                                 "\n10.0.5.1:\n  profile 5 (Ethernet): the switch's answer did "
+                                 "not say whether it holds the ID"});
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_TRUE(SetOids(sw).empty()) << "no profile and no save";
@@ -283,7 +284,7 @@ TEST_F(ProfileIdInUse, TheCpuIpv6TableHoldsItsIdsOnEveryModel) {
         EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{c.sw.ip, c.sw.model, "Fail"}}));
         EXPECT_EQ(
             ui_.MessageTexts(),
-            std::vector<std::string>{std::string(kWithheldHead) + "\n" + c.sw.ip + ": profile " +
+            std::vector<std::string>{std::string(kWithheldHead) + "\n" + c.sw.ip + ":\n  profile " +
                                      c.offered.front() + " (Ethernet)" + kInUse});
       }
       EXPECT_TRUE(run.PressCancel());
@@ -351,7 +352,7 @@ class NoSuchNameInATable : public ProfileIdInUse {
       EXPECT_EQ(run.ListRows(kDeviceStatusList).at(0).at(2), "Fail");
       EXPECT_EQ(ui_.MessageTexts(),
                 std::vector<std::string>{std::string(kWithheldHead) + "\n" + ip +
-                                         ": profile 2 (Ethernet)" + kInUse});
+                                         ":\n  profile 2 (Ethernet)" + kInUse});
       EXPECT_TRUE(run.PressCancel());
     });
     const framework::HeldRowAnswer after = framework::AskHeldRow(ip, readCommunity, EdgeProfile2());

@@ -197,10 +197,10 @@ TEST_F(RuleInUse, ARuleGoesOnlyWhereTheSwitchHoldsItsProfileAndLacksIt) {
   const Rows bothFail = {{kFirst, kModel, "Fail"}, {kSecond, kModel, "Fail"}};
   const Rows secondFails = {{kFirst, kModel, "Succeed"}, {kSecond, kModel, "Fail"}};
   const auto held = [](const char* ip, const char* index) {
-    return std::string(ip) + ": profile " + index + " (Ethernet): the switch holds this rule";
+    return std::string(ip) + ":\n  profile " + index + " (Ethernet): the switch holds this rule";
   };
   const std::string noProfile =
-      "10.0.5.2: profile 5, access ID 1 (Ethernet): the switch holds no Ethernet profile with "
+      "10.0.5.2:\n  profile 5, access ID 1 (Ethernet): the switch holds no Ethernet profile with "
       "this ID";
   std::vector<Case> cases;
   for (const bool strict : {false, true}) {
@@ -241,16 +241,17 @@ TEST_F(RuleInUse, ARuleGoesOnlyWhereTheSwitchHoldsItsProfileAndLacksIt) {
                    {noProfile},
                    true,
                    false});
-  cases.push_back({"an answer that does not say",
-                   "1",
-                   "2",
-                   SecondHolds::kAStatusOfAnotherKind,
-                   false,
-                   secondFails,
-                   {"10.0.5.2: profile 1, access ID 2 (Ethernet): the switch's answer did not say "
-                    "whether it holds this rule and its profile"},
-                   true,
-                   false});
+  cases.push_back(
+      {"an answer that does not say",
+       "1",
+       "2",
+       SecondHolds::kAStatusOfAnotherKind,
+       false,
+       secondFails,
+       {"10.0.5.2:\n  profile 1, access ID 2 (Ethernet): the switch's answer did not say "
+        "whether it holds this rule and its profile"},
+       true,
+       false});
   cases.push_back({"the second does not answer the question",
                    "1",
                    "2",

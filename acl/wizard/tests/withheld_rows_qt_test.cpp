@@ -2,8 +2,9 @@
 // created, as a person reads it: the ACL wizard on the Qt front end
 // (offscreen), clicked through real widgets, on two KVN4520 of the
 // in-memory agent. Each switch holds what the rows would make, or answers
-// in a way that does not say: the box names every switch and row with its
-// reason, in the order written, each line whole inside the box; its
+// in a way that does not say: the box names every switch, then each of its
+// rows with its reason, indented, in the order written, the text whole
+// inside the box; its
 // picture is saved (corvane/apply-rules-withheld.png,
 // corvane/apply-profiles-withheld.png). Each switch's SET log and what it
 // holds afterwards are read.
@@ -231,10 +232,12 @@ TEST_F(WithheldRowsQtTest, TheRulesBoxNamesEachSwitchAndRuleWithItsReason) {
   EXPECT_EQ(box.text,
             "These rules were not created on the switches named, and those switches were not "
             "saved:\n"
-            "127.0.0.61: profile 1, access ID 2 (Ethernet): the switch holds this rule\n"
-            "127.0.0.62: profile 1, access ID 2 (Ethernet): the switch's answer did not say "
-            "whether it holds this rule and its profile\n"
-            "127.0.0.62: profile 1, access ID 3 (Ethernet): the switch holds this rule");
+            "127.0.0.61:\n"
+            "  profile 1, access ID 2 (Ethernet): the switch holds this rule\n"
+            "127.0.0.62:\n"
+            "  profile 1, access ID 2 (Ethernet): the switch's answer did not say whether it "
+            "holds this rule and its profile\n"
+            "  profile 1, access ID 3 (Ethernet): the switch holds this rule");
   ExpectWholeInside(box);
   EXPECT_EQ(statuses, (Rows{{kFirst, kModel, "Fail"}, {kSecond, kModel, "Fail"}}));
 
@@ -283,9 +286,10 @@ TEST_F(WithheldRowsQtTest, TheProfilesBoxNamesEachSwitchAndProfileWithItsReason)
   EXPECT_EQ(box.text,
             "These profiles were not created on the switches named, and those switches were not "
             "saved:\n"
-            "127.0.0.61: profile 5 (Ethernet): the switch's answer did not say whether it holds "
-            "the ID\n"
-            "127.0.0.62: profile 5 (Ethernet): the ID is in use there");
+            "127.0.0.61:\n"
+            "  profile 5 (Ethernet): the switch's answer did not say whether it holds the ID\n"
+            "127.0.0.62:\n"
+            "  profile 5 (Ethernet): the ID is in use there");
   ExpectWholeInside(box);
   EXPECT_EQ(statuses, (Rows{{kFirst, kModel, "Fail"}, {kSecond, kModel, "Fail"}}));
   EXPECT_TRUE(SetOids(first).empty());
