@@ -63,6 +63,17 @@ bool WaitForModifyRuleReaders(ModalDriver& run) {
   return done;
 }
 
+void OpenConfirmationPage(ModalDriver& run, std::initializer_list<int> rows, int modeRadio,
+                          AclPage page) {
+  for (const int row : rows)
+    ASSERT_TRUE(run.ClickListCheckBox(kList, row));
+  ASSERT_TRUE(run.PressNext());
+  ASSERT_TRUE(run.ClickButton(modeRadio));
+  ASSERT_TRUE(run.PressNext());
+  ASSERT_TRUE(SheetOf(run).SetActivePage(page));
+  run.Pump();
+}
+
 bool WaitForAddProfileReaders(ModalDriver& run) {
   auto* page = dynamic_cast<CACLStep2*>(SheetOf(run).PageAt(kAddProfilePage));
   if (page == nullptr)

@@ -127,6 +127,11 @@ bool WaitForModifyRuleReaders(ModalDriver& run);
 // with no start waiting, then delivers their rows and word; false when they
 // did not end.
 bool WaitForAddProfileReaders(ModalDriver& run);
+// From the device page to confirmation page `page`: list rows `rows`
+// checked (besides any the console checked), Next, radio `modeRadio` of
+// the mode page, Next, then `page` made the active page.
+void OpenConfirmationPage(ModalDriver& run, std::initializer_list<int> rows, int modeRadio,
+                          AclPage page);
 // Page `index` of the running wizard as `Page`.
 template <class Page>
 Page& PageOf(const ModalDriver& run, AclPage index) {

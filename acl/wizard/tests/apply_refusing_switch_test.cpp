@@ -125,13 +125,8 @@ TEST_P(ApplyWithRefusingSwitch, TheFirstSucceedsAndSavesTheSecondFailsWithoutASa
     ASSERT_TRUE(WriteStagingFile(file.kind, AclMode::kAccess, file.rows));
 
   Run(kLab, [&](ModalDriver& run) {
-    ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
-    ASSERT_TRUE(run.ClickListCheckBox(kList, 1));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kChoiceRadio1));  // access profile ACL
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(SheetOf(run).SetActivePage(c.page));
-    run.Pump();
+    ASSERT_NO_FATAL_FAILURE(
+        OpenConfirmationPage(run, {0, 1}, kChoiceRadio1, c.page));  // access profile ACL
 
     EXPECT_EQ(run.ListColumnTitles(kDeviceStatusList),
               (std::vector<std::string>{"Device IP", " Device Name", "Status "}));

@@ -70,9 +70,6 @@ struct PageCase {
   StagingKind kind;
   StagingRow row;
   const char* succeeded;  // the status of a switch that took everything
-  // The page asks a switch before it writes a row there: the silent switch,
-  // asked in vain, is sent no SET.
-  bool asksFirst;
 
   friend void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -101,13 +98,8 @@ TEST_P(ApplyStatuses, EachSwitchsStatusStandsBeforeTheNextSwitchIsWritten) {
   ASSERT_TRUE(WriteStagingFile(c.kind, AclMode::kAccess, std::vector<StagingRow>{c.row}));
 
   Run(kBuildingA, [&](ModalDriver& run) {
-    ASSERT_TRUE(run.ClickListCheckBox(kList, 1));
-    ASSERT_TRUE(run.ClickListCheckBox(kList, 2));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kChoiceRadio1));  // access profile ACL
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(SheetOf(run).SetActivePage(c.page));
-    run.Pump();
+    ASSERT_NO_FATAL_FAILURE(
+        OpenConfirmationPage(run, {1, 2}, kChoiceRadio1, c.page));  // access profile ACL
     if (c.page == kProfileConfirmPage) {
       auto& page = PageOf<CACLApply>(run, c.page);
       statuses = &page.m_deviceStatus;
@@ -125,16 +117,14 @@ TEST_P(ApplyStatuses, EachSwitchsStatusStandsBeforeTheNextSwitchIsWritten) {
     EXPECT_TRUE(run.PressCancel());
   });
   // One row: the bar stands at 33, 66 and 100 before the row of each switch.
+  // The page asks a switch before it writes a row there: the silent switch,
+  // asked in vain, is sent no SET.
   const std::vector<std::string> none = {"", "", ""};
-  const std::vector<std::string> first = {c.succeeded, "", ""};
   const std::vector<std::string> two = {c.succeeded, "Fail", ""};
-  std::vector<Seen> expected = {{kFirst, false, none, 33},
-                                {kFirst, true, none, 33},
-                                {kSilent, false, first, 66},
-                                {kThird, false, two, 100},
-                                {kThird, true, two, 100}};
-  if (c.asksFirst)
-    expected.erase(expected.begin() + 2);
+  const std::vector<Seen> expected = {{kFirst, false, none, 33},
+                                      {kFirst, true, none, 33},
+                                      {kThird, false, two, 100},
+                                      {kThird, true, two, 100}};
   EXPECT_EQ(seen, expected);
   ExpectNoUiErrors();
 }
@@ -144,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PageCase{"ProfileConfirmation", kProfileConfirmPage, StagingKind::kEthernetProfiles,
                  StagingRow{"4", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4", "", ""},
-                 "Succeed", true},
+                 "Succeed"},
         PageCase{"RuleConfirmation", kRuleConfirmPage, StagingKind::kEthernetRules,
                  StagingRow{"2", "3", "", "001122AABBCC", "00.00.00.00.00.00", "", "0800", "2", "",
                             "2", "2", "1-3", "4", "", "100"},
-                 "Succeed", true}),
+                 "Succeed"}),
     [](const ::testing::TestParamInfo<PageCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

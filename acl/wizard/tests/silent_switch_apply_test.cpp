@@ -157,13 +157,8 @@ class SilentSwitchApply : public AclWizardTest, public ::testing::WithParamInter
       EXPECT_TRUE(WriteStagingFile(kind, AclMode::kAccess, rows));
     Rows statuses;
     Run(kBuildingA, [&](ModalDriver& run) {
-      ASSERT_TRUE(run.ClickListCheckBox(kList, 1));
-      ASSERT_TRUE(run.ClickListCheckBox(kList, 2));
-      ASSERT_TRUE(run.PressNext());
-      ASSERT_TRUE(run.ClickButton(kChoiceRadio1));  // access profile ACL
-      ASSERT_TRUE(run.PressNext());
-      ASSERT_TRUE(SheetOf(run).SetActivePage(c.page));
-      run.Pump();
+      ASSERT_NO_FATAL_FAILURE(
+          OpenConfirmationPage(run, {1, 2}, kChoiceRadio1, c.page));  // access profile ACL
       ASSERT_TRUE(run.ClickButton(kApplyButton));
       statuses = run.ListRows(kDeviceStatusList);
       EXPECT_TRUE(run.PressCancel());
