@@ -74,6 +74,20 @@ void OpenConfirmationPage(ModalDriver& run, std::initializer_list<int> rows, int
   run.Pump();
 }
 
+void StageNewProfile(ModalDriver& run, const std::string& id, int typeRadio,
+                     AclPage definitionPage) {
+  constexpr int kProfileIdBox = 217;
+  constexpr int kDefinitionAdd = 205;  // the same on every definition page
+  ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
+  ASSERT_TRUE(run.PickCombo(kProfileIdBox, id));
+  ASSERT_TRUE(run.ClickButton(typeRadio));
+  ASSERT_TRUE(run.PressNext());
+  ASSERT_EQ(run.ActiveIndex(), definitionPage);
+  ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
+  ASSERT_TRUE(run.PressNext());
+  ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+}
+
 bool WaitForAddProfileReaders(ModalDriver& run) {
   auto* page = dynamic_cast<CACLStep2*>(SheetOf(run).PageAt(kAddProfilePage));
   if (page == nullptr)

@@ -132,6 +132,11 @@ bool WaitForAddProfileReaders(ModalDriver& run);
 // the mode page, Next, then `page` made the active page.
 void OpenConfirmationPage(ModalDriver& run, std::initializer_list<int> rows, int modeRadio,
                           AclPage page);
+// On the add-profile page: ID `id` picked and the type of radio
+// `typeRadio`, Next to its definition page `definitionPage`, Add with the
+// page's defaults, and Next: the profile confirmation page.
+void StageNewProfile(ModalDriver& run, const std::string& id, int typeRadio,
+                     AclPage definitionPage);
 // Page `index` of the running wizard as `Page`.
 template <class Page>
 Page& PageOf(const ModalDriver& run, AclPage index) {

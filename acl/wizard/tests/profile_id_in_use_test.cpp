@@ -27,7 +27,6 @@ using Rows = std::vector<std::vector<std::string>>;
 
 constexpr int kIdBox = 217;
 constexpr int kEthernetRadio = 238;
-constexpr int kDefinitionAdd = 205;  // Add of the Ethernet definition page
 
 const std::string kAccessTables = "1.3.6.1.4.1.171.12.9.2.";
 const std::string kCpuTables = "1.3.6.1.4.1.171.12.9.4.";
@@ -79,13 +78,7 @@ class ProfileIdInUse : public AclWizardTest {
 
   // Ethernet profile `id` with the definition page's defaults, applied.
   static void ApplyEthernetProfile(ModalDriver& run, const std::string& id) {
-    ASSERT_TRUE(run.PickCombo(kIdBox, id));
-    ASSERT_TRUE(run.ClickButton(kEthernetRadio));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_EQ(run.ActiveIndex(), kEthernetProfilePage);
-    ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+    ASSERT_NO_FATAL_FAILURE(StageNewProfile(run, id, kEthernetRadio, kEthernetProfilePage));
     ASSERT_TRUE(run.ClickButton(kApplyButton));
   }
 };
@@ -177,25 +170,14 @@ TEST_F(ProfileIdInUse, AnIdPendingInAListOfTheModeIsNotOfferedAgain) {
   Run(kLab, [&](ModalDriver& run) {
     OpenAddProfilePage(run, {0}, kAccessProfileMode);
     EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"5", "6"}));
-    ASSERT_TRUE(run.PickCombo(kIdBox, "5"));
-    ASSERT_TRUE(run.ClickButton(kEthernetRadio));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+    ASSERT_NO_FATAL_FAILURE(StageNewProfile(run, "5", kEthernetRadio, kEthernetProfilePage));
     ASSERT_TRUE(run.PressBack());
     ASSERT_TRUE(run.PressBack());
     ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
     ASSERT_TRUE(WaitForAddProfileReaders(run));
     EXPECT_EQ(run.ComboEntries(kIdBox), std::vector<std::string>{"6"}) << "5 is pending";
 
-    ASSERT_TRUE(run.PickCombo(kIdBox, "6"));
-    ASSERT_TRUE(run.ClickButton(kIpv6Radio));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_EQ(run.ActiveIndex(), kIpv6ProfilePage);
-    ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+    ASSERT_NO_FATAL_FAILURE(StageNewProfile(run, "6", kIpv6Radio, kIpv6ProfilePage));
     ASSERT_TRUE(run.ClickButton(kApplyButton));
     EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{"10.0.5.1", "KVN4520", "Fail"}}));
     EXPECT_TRUE(ui_.MessageTexts().empty()) << "no profile was withheld for its ID";
