@@ -212,18 +212,13 @@ const std::pair<std::string_view, RuleDetailView> kReadCpuDispatch[] = {
     {"Packet Content", RuleDetailView::kCpuPacket},
 };
 
-const std::string& At(const PendingRow& row, std::size_t k) {
-  static const std::string kEmpty;
-  return k < row.size() ? row[k] : kEmpty;
-}
-
 void Add(std::vector<DetailRow>& rows, std::string_view label, std::string value) {
   rows.push_back({std::string(label), std::move(value)});
 }
 
 void AddLine(std::vector<DetailRow>& rows, const Line& line, const PendingRow& row,
              bool cpuProtocols, bool read) {
-  const std::string& value = At(row, line.column);
+  const std::string& value = FieldOf(row, line.column);
   switch (line.source) {
     case Source::kColumn:
       Add(rows, line.label, value);
@@ -235,7 +230,7 @@ void AddLine(std::vector<DetailRow>& rows, const Line& line, const PendingRow& r
       return;
     }
     case Source::kSwitched: {
-      const bool on = At(row, line.flag) == "1";
+      const bool on = FieldOf(row, line.flag) == "1";
       const std::string_view label = on || line.offLabel.empty() ? line.label : line.offLabel;
       Add(rows, label, on ? value : "Disabled");
       return;
@@ -246,7 +241,8 @@ void AddLine(std::vector<DetailRow>& rows, const Line& line, const PendingRow& r
           continue;
         Add(rows, protocol.label, "Enabled");
         for (const ProtocolField& field : protocol.fields)
-          Add(rows, field.label, (read && field.readAsHex ? "0x" : "") + At(row, field.column));
+          Add(rows, field.label,
+              (read && field.readAsHex ? "0x" : "") + FieldOf(row, field.column));
       }
       return;
   }
@@ -283,11 +279,11 @@ std::vector<DetailRow> RuleDetailRows(RuleDetailPage page, RuleDetailView view,
   const std::span<const Line> lines = read && !spec.readLines.empty() ? spec.readLines : spec.lines;
   std::vector<DetailRow> shown;
   for (const PendingRow& row : lists[static_cast<std::size_t>(spec.list)]) {
-    if (At(row, 1) != accessId)
+    if (FieldOf(row, 1) != accessId)
       continue;
     std::vector<DetailRow> block;
     Add(block, "Profile ID", std::string(profileId));
-    Add(block, "Access ID", At(row, 1));
+    Add(block, "Access ID", FieldOf(row, 1));
     Add(block, "Profile Type", std::string(typeLiteral));
     for (const Line& line : lines)
       AddLine(block, line, row, spec.cpuProtocols, read);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ namespace corvane {
 enum class ProfileList { kEthernet, kIpv4, kIpv6, kOffsetPacket, kChunkPacket };
 
 using PendingRow = std::vector<std::string>;
+
+// Field `k` of `row`; empty where the row has fewer fields.
+[[nodiscard]] inline const std::string& FieldOf(const PendingRow& row, std::size_t k) {
+  static const std::string kEmpty;
+  return k < row.size() ? row[k] : kEmpty;
+}
 
 // The page's hidden lists, indexed by ProfileList.
 using PendingLists = std::array<std::vector<PendingRow>, 5>;

@@ -43,11 +43,6 @@ constexpr std::pair<PacketContent, RuleReader> kAccessPacketReaders[] = {
     {PacketContent::kOffsetWindows, kWindowPacketRules},
 };
 
-const std::string& FieldOf(const PendingRow& row, std::size_t k) {
-  static const std::string kEmpty;
-  return k < row.size() ? row[k] : kEmpty;
-}
-
 }  // namespace
 
 std::vector<RuleReader> RuleReadersOf(AclMode mode, std::string_view model) {

@@ -1,41 +1,13 @@
 #include "acl/switch/profile_apply.h"
 
+#include "acl/models/model_traits.h"
 #include "acl/switch/apply_engine.h"
 #include "acl/switch/profile_id_use.h"
+#include "acl/switch/profile_writers.h"
 #include "acl/switch/unwritten_rows.h"
 
 namespace corvane {
 namespace {
-
-using W = ProfileWriter;
-
-struct ModelWriters {
-  std::string_view model;
-  std::span<const ProfileWriter> access;
-  std::span<const ProfileWriter> cpu;
-};
-
-constexpr ProfileWriter kAccessKvn4420[] = {W::kEthernet, W::kIpv4Full, W::kIpv6, W::kChunkPacket};
-constexpr ProfileWriter kAccessKrt4110[] = {W::kEthernet, W::kIpv4Krt4110, W::kOffsetPacket};
-constexpr ProfileWriter kAccessKrt4210[] = {W::kEthernet, W::kIpv4Krt4210, W::kOffsetPacket};
-constexpr ProfileWriter kAccessKrt4310[] = {W::kEthernet, W::kIpv4Krt4210, W::kIpv6,
-                                            W::kOffsetPacket};
-constexpr ProfileWriter kAccessKvn4520[] = {W::kEthernet, W::kIpv4Kvn4520, W::kIpv6};
-constexpr ProfileWriter kAccessKvn4620[] = {W::kEthernet, W::kIpv4Kvn4520, W::kIpv6ClassAndFlow,
-                                            W::kChunkPacket};
-constexpr ProfileWriter kAccessKrt4220[] = {W::kEthernetKrt4220, W::kIpv4Krt4220, W::kIpv6Krt4220,
-                                            W::kChunkPacketKrt4220};
-// The CPU tables: with an IPv6 table, and without.
-constexpr ProfileWriter kCpuWithIpv6[] = {W::kCpuEthernet, W::kCpuIpv4, W::kIpv6ClassAndFlow,
-                                          W::kOffsetPacket};
-constexpr ProfileWriter kCpuWithoutIpv6[] = {W::kCpuEthernet, W::kCpuIpv4, W::kOffsetPacket};
-
-constexpr ModelWriters kModelWriters[] = {
-    {"KVN4420-10", kAccessKvn4420, kCpuWithIpv6}, {"KRT4110", kAccessKrt4110, kCpuWithoutIpv6},
-    {"KRT4210", kAccessKrt4210, kCpuWithoutIpv6}, {"KRT4310", kAccessKrt4310, kCpuWithoutIpv6},
-    {"KVN4520", kAccessKvn4520, kCpuWithoutIpv6}, {"KVN4620", kAccessKvn4620, kCpuWithIpv6},
-    {"KRT4220", kAccessKrt4220, kCpuWithIpv6},
-};
 
 // Rows of all the lists one switch takes, for the bar: the chunk list
 // instead of the offset list for the models that write chunks in access
@@ -91,19 +63,11 @@ RowAnswer AskProfile(const ApplyTarget& device, std::size_t place, ProfileList l
 
 }  // namespace
 
-std::span<const ProfileWriter> WritersOf(AclMode mode, std::string_view model) {
-  for (const ModelWriters& row : kModelWriters) {
-    if (row.model == model)
-      return mode == AclMode::kAccess ? row.access : row.cpu;
-  }
-  return {};
-}
-
 std::vector<std::string> ApplyProfiles(AclMode mode, std::string_view model,
                                        const PendingLists& lists,
                                        std::span<const ApplyTarget> devices,
                                        const ApplyReport& report) {
-  const std::span<const ProfileWriter> writers = WritersOf(mode, model);
+  const std::span<const ProfileWriter> writers = ProfileWritersOf(mode, model);
   AclOidTable oids;
   const auto save = SaveConfigurationOf(mode, model);
   const auto extras = AddProfileExtrasOf(mode, model);

@@ -23,16 +23,10 @@
 #include <string_view>
 #include <vector>
 
-#include "acl/models/model_traits.h"
 #include "acl/models/profile_tables.h"
 #include "acl/switch/apply_report.h"
-#include "acl/switch/profile_writers.h"
 
 namespace corvane {
-
-// The writers of `model` in `mode`, in the order they run; none for a model
-// the wizard does not know.
-[[nodiscard]] std::span<const ProfileWriter> WritersOf(AclMode mode, std::string_view model);
 
 // Writes `lists` to every switch of `devices`; gives the status text of each,
 // in order, each also to `report` as soon as that switch is done. A model

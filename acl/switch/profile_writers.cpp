@@ -7,6 +7,7 @@
 
 #include "acl/models/model_traits.h"
 #include "acl/switch/column_kinds.h"
+#include "acl/switch/model_writers.h"
 #include "acl/switch/oid_index.h"
 #include "framework/conversions/hex_bytes.h"
 
@@ -15,6 +16,30 @@ namespace {
 
 using framework::SetBinding;
 using framework::SetRequest;
+
+using W = ProfileWriter;
+
+constexpr ProfileWriter kAccessKvn4420[] = {W::kEthernet, W::kIpv4Full, W::kIpv6, W::kChunkPacket};
+constexpr ProfileWriter kAccessKrt4110[] = {W::kEthernet, W::kIpv4Krt4110, W::kOffsetPacket};
+constexpr ProfileWriter kAccessKrt4210[] = {W::kEthernet, W::kIpv4Krt4210, W::kOffsetPacket};
+constexpr ProfileWriter kAccessKrt4310[] = {W::kEthernet, W::kIpv4Krt4210, W::kIpv6,
+                                            W::kOffsetPacket};
+constexpr ProfileWriter kAccessKvn4520[] = {W::kEthernet, W::kIpv4Kvn4520, W::kIpv6};
+constexpr ProfileWriter kAccessKvn4620[] = {W::kEthernet, W::kIpv4Kvn4520, W::kIpv6ClassAndFlow,
+                                            W::kChunkPacket};
+constexpr ProfileWriter kAccessKrt4220[] = {W::kEthernetKrt4220, W::kIpv4Krt4220, W::kIpv6Krt4220,
+                                            W::kChunkPacketKrt4220};
+// The CPU tables: with an IPv6 table, and without.
+constexpr ProfileWriter kCpuWithIpv6[] = {W::kCpuEthernet, W::kCpuIpv4, W::kIpv6ClassAndFlow,
+                                          W::kOffsetPacket};
+constexpr ProfileWriter kCpuWithoutIpv6[] = {W::kCpuEthernet, W::kCpuIpv4, W::kOffsetPacket};
+
+constexpr ModelWriters<ProfileWriter> kModelWriters[] = {
+    {"KVN4420-10", kAccessKvn4420, kCpuWithIpv6}, {"KRT4110", kAccessKrt4110, kCpuWithoutIpv6},
+    {"KRT4210", kAccessKrt4210, kCpuWithoutIpv6}, {"KRT4310", kAccessKrt4310, kCpuWithoutIpv6},
+    {"KVN4520", kAccessKvn4520, kCpuWithoutIpv6}, {"KVN4620", kAccessKvn4620, kCpuWithIpv6},
+    {"KRT4220", kAccessKrt4220, kCpuWithIpv6},
+};
 
 // How a column's text becomes a value.
 enum class Form {
@@ -341,6 +366,10 @@ void BuildIpv4(RequestBuilder& builder, const Ipv4Options& options, std::string_
 }
 
 }  // namespace
+
+std::span<const ProfileWriter> ProfileWritersOf(AclMode mode, std::string_view model) {
+  return WritersOfModel<ProfileWriter>(kModelWriters, mode, model);
+}
 
 OidArray ArrayOf(ProfileList list) {
   switch (list) {

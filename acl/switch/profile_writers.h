@@ -2,17 +2,20 @@
 // of a hidden profile list (column c = field c of the staging row, column 0
 // the profile ID) into the bindings of one SetRequest, addressed through the
 // page's ACL OID table (slot s at index s-1, a cell is the slot's OID, a
-// point and the profile ID).
+// point and the profile ID). Each model runs its writers of the mode in
+// the order ProfileWritersOf gives.
 //
 // Any thread: pure functions over their arguments.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "acl/models/acl_oid_table.h"
+#include "acl/models/profile_tables.h"
 #include "acl/staging/pending_lists.h"
 #include "framework/switch_access/switch_io.h"
 
@@ -37,6 +40,10 @@ enum class ProfileWriter {
 };
 
 [[nodiscard]] ProfileList ListOf(ProfileWriter writer);
+
+// The writers of `model` in `mode`, in the order they run; none for a model
+// the wizard does not know.
+[[nodiscard]] std::span<const ProfileWriter> ProfileWritersOf(AclMode mode, std::string_view model);
 
 // The OID array of the table that holds a list's profiles.
 [[nodiscard]] OidArray ArrayOf(ProfileList list);

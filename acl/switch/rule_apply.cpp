@@ -37,11 +37,6 @@ std::vector<PlannedWriter> Planned(AclMode mode, std::span<const RuleWriterId> w
   return planned;
 }
 
-// Field `column` of `row`: the profile ID (0) or the access ID (1).
-std::string_view IdOf(const RuleRow& row, std::size_t column) {
-  return column < row.size() ? std::string_view(row[column]) : std::string_view();
-}
-
 // Whether switch `device` may take the rule `row` of `writer`: it must hold
 // the rule's profile and lack the rule. Tells the report of a rule withheld.
 RowAnswer AskRule(const ApplyTarget& device, std::size_t place, AclMode mode,
@@ -68,7 +63,7 @@ RowAnswer AskRule(const ApplyTarget& device, std::size_t place, AclMode mode,
       break;
   }
   if (report.onRuleWithheld)
-    report.onRuleWithheld(place, ListOf(writer), IdOf(row, 0), IdOf(row, 1), why);
+    report.onRuleWithheld(place, ListOf(writer), FieldOf(row, 0), FieldOf(row, 1), why);
   return RowAnswer::kWithheld;
 }
 

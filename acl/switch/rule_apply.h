@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "acl/switch/profile_apply.h"
+#include "acl/switch/apply_report.h"
 #include "acl/switch/rule_writers.h"
 
 namespace corvane {

@@ -3,14 +3,6 @@
 #include "framework/switch_access/held_rows.h"
 
 namespace corvane {
-namespace {
-
-const std::string& Field(const RuleRow& row, std::size_t column) {
-  static const std::string kEmpty;
-  return column < row.size() ? row[column] : kEmpty;
-}
-
-}  // namespace
 
 std::optional<RuleUseQuestion> RuleUseQuestionOf(AclMode mode, std::string_view model,
                                                  RuleWriterId writer, const RuleRow& row,
@@ -24,10 +16,10 @@ std::optional<RuleUseQuestion> RuleUseQuestionOf(AclMode mode, std::string_view 
   const std::string& ruleStatus = oids.OfColumn(table, *statusColumn);
   if (ruleStatus.empty())
     return std::nullopt;
-  const std::string& profileId = Field(row, 0);
+  const std::string& profileId = FieldOf(row, 0);
   return RuleUseQuestion{
       .profileStatusOid = *profileStatus + "." + profileId,
-      .ruleStatusOid = ruleStatus + "." + profileId + "." + Field(row, 1),
+      .ruleStatusOid = ruleStatus + "." + profileId + "." + FieldOf(row, 1),
   };
 }
 

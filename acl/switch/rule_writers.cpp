@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "acl/switch/column_kinds.h"
+#include "acl/switch/model_writers.h"
 #include "framework/conversions/hex_bytes.h"
 #include "framework/conversions/port_list.h"
 #include "platform/base/hex.h"
@@ -13,12 +14,6 @@ namespace {
 
 using W = RuleWriterId;
 using framework::SetRequest;
-
-struct ModelWriters {
-  std::string_view model;
-  std::span<const RuleWriterId> access;
-  std::span<const RuleWriterId> cpu;
-};
 
 constexpr RuleWriterId kAccessKvn4420[] = {W::kEthernet, W::kIpv4Kvn4420, W::kIpv6,
                                            W::kChunkKvn4420};
@@ -34,7 +29,7 @@ constexpr RuleWriterId kAccessKrt4220[] = {W::kEthernetKrt4220, W::kIpv4Krt4220,
 constexpr RuleWriterId kCpuWithIpv6[] = {W::kCpuEthernet, W::kCpuIpv4, W::kCpuIpv6, W::kCpuPacket};
 constexpr RuleWriterId kCpuWithoutIpv6[] = {W::kCpuEthernet, W::kCpuIpv4, W::kCpuPacket};
 
-constexpr ModelWriters kModelWriters[] = {
+constexpr ModelWriters<RuleWriterId> kModelWriters[] = {
     {"KVN4420-10", kAccessKvn4420, kCpuWithIpv6}, {"KRT4110", kAccessKrt4110, kCpuWithoutIpv6},
     {"KRT4210", kAccessKrt4210, kCpuWithoutIpv6}, {"KRT4310", kAccessKrt4310, kCpuWithoutIpv6},
     {"KVN4520", kAccessKvn4520, kCpuWithoutIpv6}, {"KVN4620", kAccessKvn4620, kCpuWithIpv6},
@@ -118,11 +113,7 @@ std::optional<int> RuleStatusColumn(RuleWriterId writer, std::string_view model)
 }
 
 std::span<const RuleWriterId> RuleWritersOf(AclMode mode, std::string_view model) {
-  for (const ModelWriters& row : kModelWriters) {
-    if (row.model == model)
-      return mode == AclMode::kAccess ? row.access : row.cpu;
-  }
-  return {};
+  return WritersOfModel<RuleWriterId>(kModelWriters, mode, model);
 }
 
 std::string PortBitmapBytes(std::string_view portList, int bytes, std::string_view model) {

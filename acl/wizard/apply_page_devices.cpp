@@ -1,8 +1,17 @@
 #include "acl/wizard/apply_page_devices.h"
 
+#include "platform/base/marked_text.h"
 #include "platform/ui/list_columns.h"
+#include "platform/ui/message_box.h"
 
 namespace corvane {
+namespace {
+
+// "%s:": the switch whose rows follow, by its address.
+constexpr UINT kWithheldSwitchLine = 932;
+constexpr std::string_view kRowIndent = "  ";
+
+}  // namespace
 
 void SetupDeviceStatusList(CListCtrl& list) {
   list.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
@@ -42,6 +51,21 @@ std::vector<ApplyTarget> ApplyTargetsOf(std::span<const framework::CDeviceRecord
   for (const framework::CDeviceRecord& device : devices)
     targets.push_back({device.m_strIP, device.m_strWriteCommunity, device.m_strReadCommunity});
   return targets;
+}
+
+void WithheldRowsBox::Add(std::size_t device, UINT line,
+                          std::initializer_list<std::string_view> values) {
+  if (device != lastDevice_) {
+    lines_ += "\n" + platform::FillMarks(sheet_.Text(kWithheldSwitchLine),
+                                         {std::string_view(targets_[device].ip)});
+    lastDevice_ = device;
+  }
+  lines_ += "\n" + std::string(kRowIndent) + platform::FillMarks(sheet_.Text(line), values);
+}
+
+void WithheldRowsBox::Show(UINT heading) const {
+  if (!lines_.empty())
+    AfxMessageBox(sheet_.Text(heading) + lines_, MB_OK);
 }
 
 }  // namespace corvane

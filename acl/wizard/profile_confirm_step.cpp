@@ -12,13 +12,11 @@
 #include "acl/wizard/apply_page_devices.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_list_view.h"
-#include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
 #include "platform/base/decimal_text.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_columns.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -45,9 +43,9 @@ int IdOf(const PendingRow& row) {
 }
 
 // "These profiles were not created on the switches named, and those
-// switches were not saved:", then one line per profile (address, ID, type)
-// saying why: "%s: profile %s (%s): the ID is in use there" or "...: the
-// switch's answer did not say whether it holds the ID".
+// switches were not saved:", then one line per profile (ID, type) saying
+// why: "profile %s (%s): the ID is in use there" or "...: the switch's
+// answer did not say whether it holds the ID".
 constexpr UINT kProfilesWithheldMessage = 925;
 constexpr UINT kProfileIdInUseLine = 926;
 constexpr UINT kProfileIdUnclearLine = 927;
@@ -182,24 +180,20 @@ void CACLApply::ShowProfileDetails() {
 void CACLApply::OnApplyToSwitch() {
   CWaitCursor wait;
   const std::vector<ApplyTarget> targets = ApplyTargetsOf(Sheet().Devices());
-  // One line per profile not created on a switch.
-  std::string withheld;
+  WithheldRowsBox withheld(Sheet(), targets);
   ApplyReport report = BeginApplyReport(m_deviceStatus, m_progress);
   report.onProfileWithheld = [&](std::size_t device, ProfileList list, std::string_view id,
                                  ProfileWithheld why) {
-    const UINT line =
-        why == ProfileWithheld::kIdInUse ? kProfileIdInUseLine : kProfileIdUnclearLine;
-    withheld +=
-        "\n" + TextWith(Sheet(), line,
-                        {targets[device].ip, id, kTypeTexts[static_cast<std::size_t>(list)]});
+    withheld.Add(device,
+                 why == ProfileWithheld::kIdInUse ? kProfileIdInUseLine : kProfileIdUnclearLine,
+                 {id, kTypeTexts[static_cast<std::size_t>(list)]});
   };
   (void)ApplyProfiles(Mode(), m_strDeviceType, m_pending, targets, report);
   // The other mode's staged rows stay for its own apply.
   (void)DeleteProfileStagingFiles(Mode());
   State().MarkProfilesApplied(m_nAclMode);
   m_progress.ShowWindow(SW_HIDE);
-  if (!withheld.empty())
-    AfxMessageBox(Sheet().Text(kProfilesWithheldMessage) + withheld, MB_OK);
+  withheld.Show(kProfilesWithheldMessage);
 }
 
 void CACLApply::OnCreateRules() {

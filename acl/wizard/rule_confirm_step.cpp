@@ -10,12 +10,10 @@
 #include "acl/wizard/apply_page_devices.h"
 #include "acl/wizard/page_flow.h"
 #include "acl/wizard/profile_list_view.h"
-#include "acl/wizard/switch_rows.h"
 #include "acl/wizard/title_font.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_columns.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/message_map.h"
 
 namespace corvane {
@@ -31,8 +29,8 @@ constexpr int kApplyButton = 350;
 constexpr int kConfigureNextButton = 368;
 
 // "These rules were not created on the switches named, and those switches
-// were not saved:", then one line per rule (address, profile ID, access ID,
-// type) saying why.
+// were not saved:", then one line per rule (profile ID, access ID, type)
+// saying why.
 constexpr UINT kRulesWithheldMessage = 928;
 constexpr UINT kRuleHeldLine = 929;       // "...: the switch holds this rule"
 constexpr UINT kNoSuchProfileLine = 930;  // "...: the switch holds no %s profile with this ID"
@@ -148,14 +146,12 @@ void CACLRuleApply::ShowRuleDetails() {
 void CACLRuleApply::OnApplyToSwitch() {
   CWaitCursor wait;
   const std::vector<ApplyTarget> targets = ApplyTargetsOf(sheet_.Devices());
-  // One line per rule not created on a switch.
-  std::string withheld;
+  WithheldRowsBox withheld(sheet_, targets);
   ApplyReport report = BeginApplyReport(m_listDevices, m_progress);
   report.onRuleWithheld = [&](std::size_t device, RuleTable list, std::string_view profileId,
                               std::string_view accessId, RuleWithheld why) {
     const std::string_view type = RuleTypeText(list);
-    withheld +=
-        "\n" + TextWith(sheet_, LineOf(why), {targets[device].ip, profileId, accessId, type, type});
+    withheld.Add(device, LineOf(why), {profileId, accessId, type, type});
   };
   (void)ApplyRules(Mode(), m_strDeviceType, RuleListsOfMode(Mode(), m_pending), targets, report);
   // Whatever the outcome: the rule pages empty their lists on their next
@@ -163,8 +159,7 @@ void CACLRuleApply::OnApplyToSwitch() {
   (void)DeleteRuleStagingFiles(Mode());
   sheet_.State().MarkRulesApplied(m_nAclMode);
   m_progress.ShowWindow(SW_HIDE);
-  if (!withheld.empty())
-    AfxMessageBox(sheet_.Text(kRulesWithheldMessage) + withheld, MB_OK);
+  withheld.Show(kRulesWithheldMessage);
 }
 
 void CACLRuleApply::OnConfigureNextDevice() {

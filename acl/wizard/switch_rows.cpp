@@ -118,12 +118,7 @@ void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page, UINT me
 void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page, UINT message,
                      std::string_view switchName) {
   if (sheet.GetActivePage() == &page)
-    AfxMessageBox(TextWith(sheet, message, {switchName}), MB_OK);
-}
-
-std::string TextWith(const CACLWizard& sheet, UINT message,
-                     std::initializer_list<std::string_view> values) {
-  return platform::FillMarks(sheet.Text(message), values);
+    AfxMessageBox(platform::FillMarks(sheet.Text(message), {switchName}), MB_OK);
 }
 
 void ListedIndexes::Tag(CListCtrl& list, int row, std::string index) {

@@ -17,7 +17,6 @@
 
 #include <chrono>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -107,11 +106,6 @@ void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page, UINT me
 // The same for a message that names the switch (its "%s"): `switchName`.
 void SayListCutShort(const CACLWizard& sheet, const CPropertyPage& page, UINT message,
                      std::string_view switchName);
-
-// Text `message` of the sheet with each "%s", in order, replaced by the next
-// of `values` (a "%s" beyond them stays; platform::FillMarks).
-[[nodiscard]] std::string TextWith(const CACLWizard& sheet, UINT message,
-                                   std::initializer_list<std::string_view> values);
 
 // The index each row of a list had in the switch's table, kept by the row's
 // item data, which the list's sort keeps with the row.

@@ -17,6 +17,7 @@
 
 #include "acl/switch/profile_apply.h"
 #include "acl/switch/rule_apply.h"
+#include "acl/switch/tests/fixture_switches.h"
 #include "acl/switch/tests/lost_answers.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "testing/switches/simulated_switch.h"
@@ -26,6 +27,7 @@ namespace {
 
 using platform::snmp::MemoryAgent;
 using platform::snmp::MemorySwitch;
+using tests::SetOids;
 
 constexpr const char* kFirst = "10.26.0.1";
 constexpr const char* kMiddle = "10.26.0.2";
@@ -128,13 +130,6 @@ class SilentSwitchApply : public ::testing::TestWithParam<Case> {
   std::vector<int> progress_;
   std::vector<std::string> withheld_;
 };
-
-std::vector<std::string> SetOids(const MemorySwitch& device) {
-  std::vector<std::string> oids;
-  for (const auto& set : device.SetLog())
-    oids.push_back(platform::snmp::FormatOid(set.binding.oid));
-  return oids;
-}
 
 TEST_P(SilentSwitchApply, ASilentSwitchIsAskedOnceAndSentNothing) {
   for (const Silence silence : {Silence::kOff, Silence::kAnotherReadCommunity}) {

@@ -16,6 +16,7 @@
 
 #include "acl/switch/profile_apply.h"
 #include "acl/switch/profile_readers.h"
+#include "acl/switch/profile_writers.h"
 #include "acl/switch/rule_apply.h"
 #include "acl/switch/rule_readers.h"
 #include "platform/snmp/testing/fixture_file.h"
@@ -158,7 +159,7 @@ TEST(ColumnKinds, EveryBindingAWriterSendsIsOnTheSwitchWithTheKindSent) {
       ASSERT_TRUE(LoadAclOids(AclOidPage::kProfileConfirm, mode, model, oids));
       const WriterContext context{.model = model,
                                   .maxProfileId = AddProfileExtrasOf(mode, model)->maxProfileId};
-      for (const ProfileWriter writer : WritersOf(mode, model)) {
+      for (const ProfileWriter writer : ProfileWritersOf(mode, model)) {
         // Every field "4" (every mask state and option on), once per
         // protocol of an IPv4 profile.
         for (const char* protocol : {"2", "3", "4", "5", "6"}) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "acl/switch/profile_writers.h"
+#include "acl/switch/tests/fixture_switches.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -16,20 +18,11 @@ namespace {
 
 using platform::snmp::MemoryAgent;
 using platform::snmp::MemorySwitch;
+using tests::O;
+using tests::SetOids;
 
 constexpr const char* kFirst = "10.22.0.1";
 constexpr const char* kSecond = "10.22.0.2";
-
-platform::snmp::Oid O(const std::string& text) {
-  return platform::snmp::ParseOid(text).value();
-}
-
-std::vector<std::string> Oids(const MemorySwitch& device) {
-  std::vector<std::string> oids;
-  for (const auto& set : device.SetLog())
-    oids.push_back(platform::snmp::FormatOid(set.binding.oid));
-  return oids;
-}
 
 class ProfileApplyTest : public ::testing::Test {
  protected:
@@ -71,11 +64,11 @@ TEST_F(ProfileApplyTest, TwoSwitchesTheSecondRefusingAColumnGetsFailAndNoSave) {
       "1.3.6.1.4.1.171.12.9.2.1.1.4.5", "1.3.6.1.4.1.171.12.9.2.1.1.5.5",
       "1.3.6.1.4.1.171.12.9.2.1.1.6.5", "1.3.6.1.4.1.171.12.9.2.1.1.7.5",
       "1.3.6.1.4.1.171.12.9.2.1.1.8.5"};
-  auto log = Oids(first);
+  auto log = SetOids(first);
   ASSERT_EQ(log.size(), 7u + 3u + 1u) << "ethernet row, ipv6 row, save";
   EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 7), ethernet);
   EXPECT_EQ(log.back(), "1.3.6.1.4.1.171.12.1.2.6.0");
-  log = Oids(second);
+  log = SetOids(second);
   EXPECT_EQ(log.size(), 7u + 3u) << "the IPv6 row still goes out, the save does not";
   // T = 2 rows; the access bar starts again at each writer.
   EXPECT_EQ(progress_, (std::vector<int>{25, 25, 50, 50}));
@@ -156,7 +149,7 @@ TEST(ProfileWritersOfModels, EachModelAndModeHasItsWritersInOrder) {
       {AclMode::kCpu, "kvn4620", {}},
   };
   for (const Case& c : cases) {
-    const auto writers = WritersOf(c.mode, c.model);
+    const auto writers = ProfileWritersOf(c.mode, c.model);
     EXPECT_EQ(std::vector<ProfileWriter>(writers.begin(), writers.end()), c.writers)
         << c.model << (c.mode == AclMode::kAccess ? " access" : " CPU");
   }
@@ -219,7 +212,7 @@ TEST_F(ProfileApplyTest, RowsNoWriterOfTheModelTakesFailEverySwitchWithoutASave)
     lists[static_cast<std::size_t>(c.unwritten)] = {{"1", "1", "2", "1", "", "", "4"}};
     EXPECT_EQ(Apply(c.mode, c.model, lists, {{kFirst, "private", "public"}}),
               (std::vector<std::string>{"Fail"}));
-    const auto log = Oids(first);
+    const auto log = SetOids(first);
     EXPECT_FALSE(log.empty()) << "the Ethernet row goes out";
     EXPECT_EQ(std::count(log.begin(), log.end(), "1.3.6.1.4.1.171.12.1.2.6.0"), 0) << "no save";
   }
@@ -317,10 +310,10 @@ TEST_F(ProfileApplyTest, AProfileIdInUseOnASwitchIsNotCreatedThere) {
         }});
 
     EXPECT_EQ(statuses, c.statuses);
-    const auto firstLog = Oids(first);
+    const auto firstLog = SetOids(first);
     ASSERT_FALSE(firstLog.empty());
     EXPECT_EQ(firstLog.back(), "1.3.6.1.4.1.171.12.1.2.6.0") << "the first switch is saved";
-    const auto secondLog = Oids(second);
+    const auto secondLog = SetOids(second);
     EXPECT_EQ(secondLog.size(), c.secondSets) << "the held profile gets nothing, and no save";
     for (const std::string& oid : secondLog)
       EXPECT_TRUE(oid.ends_with(".6")) << oid << ": only the IPv6 profile 6 goes";

@@ -185,7 +185,7 @@ TEST(ProfileKindsTest, WritersWriteTheKindsTheAddProfileReaderReads) {
     for (const AclMode mode : kModes) {
       SCOPED_TRACE(std::string(model) + (mode == AclMode::kAccess ? " access" : " cpu"));
       std::set<ProfileList> written;
-      for (const ProfileWriter writer : WritersOf(mode, model))
+      for (const ProfileWriter writer : ProfileWritersOf(mode, model))
         written.insert(ListOf(writer));
       const std::optional<ReaderPlan> plan = FindReaderPlan(ReaderPage::kAddProfile, mode, model);
       ASSERT_TRUE(plan);
@@ -210,7 +210,7 @@ TEST(ProfileKindsTest, NamesAreWrittenWhereTheReadersReadThem) {
   named.push_back("lab");
   for (const std::string_view model : kAclModels) {
     SCOPED_TRACE(model);
-    const auto writers = WritersOf(AclMode::kAccess, model);
+    const auto writers = ProfileWritersOf(AclMode::kAccess, model);
     const auto ethernet = std::find_if(writers.begin(), writers.end(), [](ProfileWriter w) {
       return ListOf(w) == ProfileList::kEthernet;
     });

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "acl/switch/tests/fixture_switches.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "testing/switches/simulated_switch.h"
 
@@ -17,16 +18,13 @@ namespace {
 
 using platform::snmp::MemoryAgent;
 using platform::snmp::MemorySwitch;
+using tests::O;
 
 constexpr const char* kFirst = "10.24.0.1";
 constexpr const char* kSecond = "10.24.0.2";
 // Every row is written as this one object; a row whose profile ID is "bad"
 // cannot be built.
 constexpr const char* kProbe = "1.3.6.1.4.1.171.12.9.99.0";
-
-platform::snmp::Oid O(const std::string& text) {
-  return platform::snmp::ParseOid(text).value();
-}
 
 std::optional<framework::SetRequest> ProbeRequest(RuleWriterId /*writer*/, const RuleRow& row,
                                                   const RuleOidTable& /*oids*/,
@@ -36,11 +34,8 @@ std::optional<framework::SetRequest> ProbeRequest(RuleWriterId /*writer*/, const
   return framework::SetRequest{framework::IntegerBinding(kProbe, "4")};
 }
 
-// The fixtures' profile of each rule kind in each mode (Ethernet, IPv4, IPv6,
-// packet content; the CPU packet content profile is put in by Add); each
-// holds one rule, at access ID 1.
-constexpr const char* kAccessProfiles[] = {"1", "3", "4", "5"};
-constexpr const char* kCpuProfiles[] = {"1", "2", "3", "4"};
+// Under the fixtures' profile of each rule table's type (the CPU packet
+// content profile is put in by Add), at an access ID no rule is at.
 constexpr const char* kFreeAccessId = "2";
 constexpr const char* kCpuPacketProfile4 = "1.3.6.1.4.1.171.12.9.4.3.1.7.4";
 
@@ -48,7 +43,7 @@ PendingRuleLists Lists(AclMode mode, int ethernet, int ipv4, int ipv6, int packe
   PendingRuleLists lists;
   const int counts[] = {ethernet, ipv4, ipv6, packet};
   for (std::size_t i = 0; i < lists.size(); ++i) {
-    const char* profile = mode == AclMode::kAccess ? kAccessProfiles[i] : kCpuProfiles[i];
+    const char* profile = tests::FixtureRuleProfile(mode, kRuleTables[i]);
     lists[i].assign(static_cast<std::size_t>(counts[i]), RuleRow{profile, kFreeAccessId});
   }
   return lists;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "acl/models/profile_tables.h"
+#include "acl/switch/tests/fixture_switches.h"
 #include "platform/snmp/network_transport.h"
 #include "platform/snmp/testing/memory_agent.h"
 #include "testing/switches/simulated_switch.h"
@@ -19,16 +20,9 @@
 namespace corvane {
 namespace {
 
+using tests::FixtureRuleProfile;
+
 constexpr AclMode kModes[] = {AclMode::kAccess, AclMode::kCpu};
-
-// The fixtures' profile of each rule table's type, by RuleTable.
-constexpr const char* kAccessProfiles[] = {"1", "3", "4", "5"};
-constexpr const char* kCpuProfiles[] = {"1", "2", "3", "4"};
-
-const char* ProfileOf(AclMode mode, RuleTable table) {
-  return (mode == AclMode::kAccess ? kAccessProfiles
-                                   : kCpuProfiles)[static_cast<std::size_t>(table)];
-}
 
 // A profile the fixture holds in a table of another type only.
 const char* ProfileOfAnotherType(AclMode mode, RuleTable table) {
@@ -66,9 +60,11 @@ TEST(RuleUse, EachWriterAsksItsTypesProfileTableAndItsOwnStatusColumn) {
           EXPECT_TRUE(question);
           return question ? AskRuleUse(ip, "public", *question) : RuleUse::kUnclear;
         };
-        EXPECT_EQ(ask(ProfileOf(mode, table), "1"), held ? RuleUse::kRuleHeld : RuleUse::kNoProfile)
+        EXPECT_EQ(ask(FixtureRuleProfile(mode, table), "1"),
+                  held ? RuleUse::kRuleHeld : RuleUse::kNoProfile)
             << "the fixture's rule";
-        EXPECT_EQ(ask(ProfileOf(mode, table), "2"), held ? RuleUse::kFree : RuleUse::kNoProfile)
+        EXPECT_EQ(ask(FixtureRuleProfile(mode, table), "2"),
+                  held ? RuleUse::kFree : RuleUse::kNoProfile)
             << "a rule it lacks";
         EXPECT_EQ(ask(ProfileOfAnotherType(mode, table), "1"), RuleUse::kNoProfile)
             << "a profile of another type at the ID";

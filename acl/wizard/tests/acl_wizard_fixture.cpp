@@ -63,6 +63,31 @@ bool WaitForModifyRuleReaders(ModalDriver& run) {
   return done;
 }
 
+void OpenConfirmationPage(ModalDriver& run, std::initializer_list<int> rows, int modeRadio,
+                          AclPage page) {
+  for (const int row : rows)
+    ASSERT_TRUE(run.ClickListCheckBox(kList, row));
+  ASSERT_TRUE(run.PressNext());
+  ASSERT_TRUE(run.ClickButton(modeRadio));
+  ASSERT_TRUE(run.PressNext());
+  ASSERT_TRUE(SheetOf(run).SetActivePage(page));
+  run.Pump();
+}
+
+void StageNewProfile(ModalDriver& run, const std::string& id, int typeRadio,
+                     AclPage definitionPage) {
+  constexpr int kProfileIdBox = 217;
+  constexpr int kDefinitionAdd = 205;  // the same on every definition page
+  ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
+  ASSERT_TRUE(run.PickCombo(kProfileIdBox, id));
+  ASSERT_TRUE(run.ClickButton(typeRadio));
+  ASSERT_TRUE(run.PressNext());
+  ASSERT_EQ(run.ActiveIndex(), definitionPage);
+  ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
+  ASSERT_TRUE(run.PressNext());
+  ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+}
+
 bool WaitForAddProfileReaders(ModalDriver& run) {
   auto* page = dynamic_cast<CACLStep2*>(SheetOf(run).PageAt(kAddProfilePage));
   if (page == nullptr)
@@ -220,6 +245,13 @@ std::vector<SentSet> SentSets(const platform::snmp::MemorySwitch& sw) {
                         ? set.binding.value.number
                         : -1});
   return sets;
+}
+
+std::vector<std::string> SetOids(const platform::snmp::MemorySwitch& sw) {
+  std::vector<std::string> oids;
+  for (const auto& set : sw.SetLog())
+    oids.push_back(platform::snmp::FormatOid(set.binding.oid));
+  return oids;
 }
 
 int RowOf(const ModalDriver& run, int id, const std::vector<std::string>& cells) {

@@ -28,6 +28,12 @@ using platform::ui::ModalDriver;
 
 inline constexpr int kTree = 201;
 inline constexpr int kList = 202;
+// Both confirmation pages: "Apply to Switch" and the device status list.
+inline constexpr int kApplyButton = 350;
+inline constexpr int kDeviceStatusList = 367;
+
+// The object every model's save request sets.
+inline constexpr const char* kSaveOid = "1.3.6.1.4.1.171.12.1.2.6.0";
 
 // Submaps of the test map (root "0", domain "Campus").
 inline constexpr LONG kBuildingA = 2;  // three KRT4110, 10.0.0.10 selected in the console
@@ -104,6 +110,8 @@ struct SentSet {
   }
 };
 [[nodiscard]] std::vector<SentSet> SentSets(const platform::snmp::MemorySwitch& sw);
+// The OIDs of the SETs `sw` received, in order.
+[[nodiscard]] std::vector<std::string> SetOids(const platform::snmp::MemorySwitch& sw);
 
 // The first row of list `id` whose leading cells are `cells`; -1 when none.
 [[nodiscard]] int RowOf(const ModalDriver& run, int id, const std::vector<std::string>& cells);
@@ -119,6 +127,16 @@ bool WaitForModifyRuleReaders(ModalDriver& run);
 // with no start waiting, then delivers their rows and word; false when they
 // did not end.
 bool WaitForAddProfileReaders(ModalDriver& run);
+// From the device page to confirmation page `page`: list rows `rows`
+// checked (besides any the console checked), Next, radio `modeRadio` of
+// the mode page, Next, then `page` made the active page.
+void OpenConfirmationPage(ModalDriver& run, std::initializer_list<int> rows, int modeRadio,
+                          AclPage page);
+// On the add-profile page: ID `id` picked and the type of radio
+// `typeRadio`, Next to its definition page `definitionPage`, Add with the
+// page's defaults, and Next: the profile confirmation page.
+void StageNewProfile(ModalDriver& run, const std::string& id, int typeRadio,
+                     AclPage definitionPage);
 // Page `index` of the running wizard as `Page`.
 template <class Page>
 Page& PageOf(const ModalDriver& run, AclPage index) {

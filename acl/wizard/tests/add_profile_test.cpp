@@ -36,10 +36,6 @@ constexpr int kIpv6Radio = 240;
 constexpr int kPacketRadio = 304;
 constexpr int kNameEdit = 380;
 
-constexpr int kDefinitionAdd = 205;  // Add of the Ethernet definition page
-constexpr int kApplyButton = 350;    // the confirmation page's "Apply to Switch"
-constexpr int kDeviceStatusList = 367;
-
 constexpr SwitchOfModel kEdgeSwitch = {"10.0.8.1", "KVN4420-10", "write-81", "read-81"};
 constexpr const char* kEdgeProfiles = "1.3.6.1.4.1.171.12.9.2.";
 constexpr const char* kNoFreeIdsText =
@@ -384,13 +380,8 @@ TEST_F(AddProfilePage, AListCutShortOffersNoIdAndNothingReachesTheSwitch) {
       EXPECT_EQ(run.ComboEntries(kIdBox), c.freeOnceWhole);
 
       // The first ID offered, an Ethernet profile, applied.
-      ASSERT_TRUE(run.PickCombo(kIdBox, c.freeOnceWhole.front()));
-      ASSERT_TRUE(run.ClickButton(kEthernetRadio));
-      ASSERT_TRUE(run.PressNext());
-      ASSERT_EQ(run.ActiveIndex(), kEthernetProfilePage);
-      ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
-      ASSERT_TRUE(run.PressNext());
-      ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+      ASSERT_NO_FATAL_FAILURE(
+          StageNewProfile(run, c.freeOnceWhole.front(), kEthernetRadio, kEthernetProfilePage));
       ASSERT_TRUE(run.ClickButton(kApplyButton));
       EXPECT_EQ(run.ListRows(kDeviceStatusList).at(0).at(2),
                 c.mode == kAccessProfileMode ? "Succeed" : "Success");

@@ -27,8 +27,6 @@ using Rows = std::vector<std::vector<std::string>>;
 constexpr const char* kFirst = "10.0.5.1";
 constexpr const char* kSecond = "10.0.5.2";
 constexpr const char* kModel = "KVN4520";
-constexpr int kDeviceStatusList = 367;
-constexpr int kApplyButton = 350;
 
 // A staging file of the case: its kind, the file's name and its rows.
 struct StagedFile {
@@ -127,13 +125,8 @@ TEST_P(ApplyWithRefusingSwitch, TheFirstSucceedsAndSavesTheSecondFailsWithoutASa
     ASSERT_TRUE(WriteStagingFile(file.kind, AclMode::kAccess, file.rows));
 
   Run(kLab, [&](ModalDriver& run) {
-    ASSERT_TRUE(run.ClickListCheckBox(kList, 0));
-    ASSERT_TRUE(run.ClickListCheckBox(kList, 1));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kChoiceRadio1));  // access profile ACL
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(SheetOf(run).SetActivePage(c.page));
-    run.Pump();
+    ASSERT_NO_FATAL_FAILURE(
+        OpenConfirmationPage(run, {0, 1}, kChoiceRadio1, c.page));  // access profile ACL
 
     EXPECT_EQ(run.ListColumnTitles(kDeviceStatusList),
               (std::vector<std::string>{"Device IP", " Device Name", "Status "}));

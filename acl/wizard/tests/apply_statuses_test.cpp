@@ -26,9 +26,6 @@ constexpr const char* kFirst = "10.0.0.10";  // checked by the console already
 constexpr const char* kSilent = "10.0.0.9";
 constexpr const char* kThird = "10.0.0.100";
 constexpr const char* kModel = "KRT4110";
-constexpr const char* kSave = "1.3.6.1.4.1.171.12.1.2.6.0";
-constexpr int kDeviceStatusList = 367;
-constexpr int kApplyButton = 350;
 
 // Passes every request on, and first tells `onSet` of each SetRequest.
 class ObservedSets : public platform::snmp::Transport {
@@ -73,9 +70,6 @@ struct PageCase {
   StagingKind kind;
   StagingRow row;
   const char* succeeded;  // the status of a switch that took everything
-  // The page asks a switch before it writes a row there: the silent switch,
-  // asked in vain, is sent no SET.
-  bool asksFirst;
 
   friend void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -89,26 +83,23 @@ TEST_P(ApplyStatuses, EachSwitchsStatusStandsBeforeTheNextSwitchIsWritten) {
   CListCtrl* statuses = nullptr;
   CProgressCtrl* bar = nullptr;
   transport_.reset();
-  transport_.emplace(std::make_shared<ObservedSets>(agent_, [&](const std::string& ip,
-                                                                const platform::snmp::Request&
-                                                                    request) {
-    if (statuses == nullptr || bar == nullptr)
-      return;
-    Seen now{ip, platform::snmp::FormatOid(request.bindings.at(0).oid) == kSave, {}, bar->GetPos()};
-    for (int row = 0; row < statuses->GetItemCount(); ++row)
-      now.statuses.push_back(statuses->GetItemText(row, 2));
-    seen.push_back(std::move(now));
-  }));
+  transport_.emplace(std::make_shared<ObservedSets>(
+      agent_, [&](const std::string& ip, const platform::snmp::Request& request) {
+        if (statuses == nullptr || bar == nullptr)
+          return;
+        Seen now{ip,
+                 platform::snmp::FormatOid(request.bindings.at(0).oid) == kSaveOid,
+                 {},
+                 bar->GetPos()};
+        for (int row = 0; row < statuses->GetItemCount(); ++row)
+          now.statuses.push_back(statuses->GetItemText(row, 2));
+        seen.push_back(std::move(now));
+      }));
   ASSERT_TRUE(WriteStagingFile(c.kind, AclMode::kAccess, std::vector<StagingRow>{c.row}));
 
   Run(kBuildingA, [&](ModalDriver& run) {
-    ASSERT_TRUE(run.ClickListCheckBox(kList, 1));
-    ASSERT_TRUE(run.ClickListCheckBox(kList, 2));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kChoiceRadio1));  // access profile ACL
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(SheetOf(run).SetActivePage(c.page));
-    run.Pump();
+    ASSERT_NO_FATAL_FAILURE(
+        OpenConfirmationPage(run, {1, 2}, kChoiceRadio1, c.page));  // access profile ACL
     if (c.page == kProfileConfirmPage) {
       auto& page = PageOf<CACLApply>(run, c.page);
       statuses = &page.m_deviceStatus;
@@ -126,16 +117,14 @@ TEST_P(ApplyStatuses, EachSwitchsStatusStandsBeforeTheNextSwitchIsWritten) {
     EXPECT_TRUE(run.PressCancel());
   });
   // One row: the bar stands at 33, 66 and 100 before the row of each switch.
+  // The page asks a switch before it writes a row there: the silent switch,
+  // asked in vain, is sent no SET.
   const std::vector<std::string> none = {"", "", ""};
-  const std::vector<std::string> first = {c.succeeded, "", ""};
   const std::vector<std::string> two = {c.succeeded, "Fail", ""};
-  std::vector<Seen> expected = {{kFirst, false, none, 33},
-                                {kFirst, true, none, 33},
-                                {kSilent, false, first, 66},
-                                {kThird, false, two, 100},
-                                {kThird, true, two, 100}};
-  if (c.asksFirst)
-    expected.erase(expected.begin() + 2);
+  const std::vector<Seen> expected = {{kFirst, false, none, 33},
+                                      {kFirst, true, none, 33},
+                                      {kThird, false, two, 100},
+                                      {kThird, true, two, 100}};
   EXPECT_EQ(seen, expected);
   ExpectNoUiErrors();
 }
@@ -145,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PageCase{"ProfileConfirmation", kProfileConfirmPage, StagingKind::kEthernetProfiles,
                  StagingRow{"4", "1", "3", "001122AABBCC", "FFFFFFFFFFFF", "1", "2", "4", "", ""},
-                 "Succeed", true},
+                 "Succeed"},
         PageCase{"RuleConfirmation", kRuleConfirmPage, StagingKind::kEthernetRules,
                  StagingRow{"2", "3", "", "001122AABBCC", "00.00.00.00.00.00", "", "0800", "2", "",
                             "2", "2", "1-3", "4", "", "100"},
-                 "Succeed", true}),
+                 "Succeed"}),
     [](const ::testing::TestParamInfo<PageCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

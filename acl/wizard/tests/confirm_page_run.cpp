@@ -6,25 +6,13 @@
 #include "acl/wizard/tests/unanswered_sets.h"
 
 namespace corvane::tests {
-namespace {
-
-constexpr int kDeviceStatusList = 367;
-constexpr int kApplyButton = 350;
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<std::string> Joined(std::vector<std::vector<std::string>> parts) {
   std::vector<std::string> all;
   for (std::vector<std::string>& part : parts)
     all.insert(all.end(), part.begin(), part.end());
   return all;
-}
-
-std::vector<std::string> SetOids(const platform::snmp::MemorySwitch& sw) {
-  std::vector<std::string> oids;
-  for (const auto& set : sw.SetLog())
-    oids.push_back(platform::snmp::FormatOid(set.binding.oid));
-  return oids;
 }
 
 void ConfirmPageRun::ExpectApply(const ApplyCase& c, AclPage page) {

@@ -31,9 +31,6 @@ struct ApplyCase {
 // The parts, one after the other.
 [[nodiscard]] std::vector<std::string> Joined(std::vector<std::vector<std::string>> parts);
 
-// The OIDs of the SETs `sw` received, in order.
-[[nodiscard]] std::vector<std::string> SetOids(const platform::snmp::MemorySwitch& sw);
-
 class ConfirmPageRun : public AclWizardTest {
  protected:
   // Chooses the switch and the mode, stages the case's files (the staging

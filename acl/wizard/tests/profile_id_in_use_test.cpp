@@ -27,9 +27,6 @@ using Rows = std::vector<std::vector<std::string>>;
 
 constexpr int kIdBox = 217;
 constexpr int kEthernetRadio = 238;
-constexpr int kDefinitionAdd = 205;  // Add of the Ethernet definition page
-constexpr int kApplyButton = 350;
-constexpr int kDeviceStatusList = 367;
 
 const std::string kAccessTables = "1.3.6.1.4.1.171.12.9.2.";
 const std::string kCpuTables = "1.3.6.1.4.1.171.12.9.4.";
@@ -63,13 +60,6 @@ void CopyProfile(MemorySwitch& sw, const std::string& table, int columns, int fr
   }
 }
 
-std::vector<std::string> SetOidsOf(const MemorySwitch& sw) {
-  std::vector<std::string> oids;
-  for (const auto& set : sw.SetLog())
-    oids.push_back(platform::snmp::FormatOid(set.binding.oid));
-  return oids;
-}
-
 class ProfileIdInUse : public AclWizardTest {
  protected:
   // Checks list rows `rows` of the device page, takes `mode` and "Create
@@ -88,13 +78,7 @@ class ProfileIdInUse : public AclWizardTest {
 
   // Ethernet profile `id` with the definition page's defaults, applied.
   static void ApplyEthernetProfile(ModalDriver& run, const std::string& id) {
-    ASSERT_TRUE(run.PickCombo(kIdBox, id));
-    ASSERT_TRUE(run.ClickButton(kEthernetRadio));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_EQ(run.ActiveIndex(), kEthernetProfilePage);
-    ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+    ASSERT_NO_FATAL_FAILURE(StageNewProfile(run, id, kEthernetRadio, kEthernetProfilePage));
     ASSERT_TRUE(run.ClickButton(kApplyButton));
   }
 };
@@ -125,7 +109,7 @@ TEST_F(ProfileIdInUse, AProfileOnAnotherChosenSwitchIsNeitherOfferedNorOverwritt
        5,
        {"5", "6"},
        {{"10.0.5.1", "KVN4520", "Succeed"}, {"10.0.5.2", "KVN4520", "Fail"}},
-       {std::string(kWithheldHead) + "\n10.0.5.2: profile 5 (Ethernet)" + kInUse}},
+       {std::string(kWithheldHead) + "\n10.0.5.2:\n  profile 5 (Ethernet)" + kInUse}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,16 +141,16 @@ TEST_F(ProfileIdInUse, AProfileOnAnotherChosenSwitchIsNeitherOfferedNorOverwritt
     });
     ui_.ClearMessageBoxes();
     // The first switch took profile 5 and was saved.
-    const std::vector<std::string> first = SetOidsOf(*agent_->Find("10.0.5.1"));
+    const std::vector<std::string> first = SetOids(*agent_->Find("10.0.5.1"));
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.front(), ethernet + "2.5");
-    EXPECT_EQ(first.back(), "1.3.6.1.4.1.171.12.1.2.6.0");
+    EXPECT_EQ(first.back(), kSaveOid);
     // The second switch's profile is as it was; it got no SET of that ID.
     EXPECT_EQ(ProfileCells(second, ethernet, 10, kept), keptCells);
-    for (const std::string& oid : SetOidsOf(second))
+    for (const std::string& oid : SetOids(second))
       EXPECT_FALSE(oid.ends_with("." + std::to_string(kept))) << oid;
     if (c.takenAfter != 0) {
-      EXPECT_TRUE(SetOidsOf(second).empty()) << "nothing else to write, and no save";
+      EXPECT_TRUE(SetOids(second).empty()) << "nothing else to write, and no save";
     }
   }
   ExpectNoUiErrors();
@@ -186,25 +170,14 @@ TEST_F(ProfileIdInUse, AnIdPendingInAListOfTheModeIsNotOfferedAgain) {
   Run(kLab, [&](ModalDriver& run) {
     OpenAddProfilePage(run, {0}, kAccessProfileMode);
     EXPECT_EQ(run.ComboEntries(kIdBox), (std::vector<std::string>{"5", "6"}));
-    ASSERT_TRUE(run.PickCombo(kIdBox, "5"));
-    ASSERT_TRUE(run.ClickButton(kEthernetRadio));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+    ASSERT_NO_FATAL_FAILURE(StageNewProfile(run, "5", kEthernetRadio, kEthernetProfilePage));
     ASSERT_TRUE(run.PressBack());
     ASSERT_TRUE(run.PressBack());
     ASSERT_EQ(run.ActiveIndex(), kAddProfilePage);
     ASSERT_TRUE(WaitForAddProfileReaders(run));
     EXPECT_EQ(run.ComboEntries(kIdBox), std::vector<std::string>{"6"}) << "5 is pending";
 
-    ASSERT_TRUE(run.PickCombo(kIdBox, "6"));
-    ASSERT_TRUE(run.ClickButton(kIpv6Radio));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_EQ(run.ActiveIndex(), kIpv6ProfilePage);
-    ASSERT_TRUE(run.ClickButton(kDefinitionAdd));
-    ASSERT_TRUE(run.PressNext());
-    ASSERT_EQ(run.ActiveIndex(), kProfileConfirmPage);
+    ASSERT_NO_FATAL_FAILURE(StageNewProfile(run, "6", kIpv6Radio, kIpv6ProfilePage));
     ASSERT_TRUE(run.ClickButton(kApplyButton));
     EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{"10.0.5.1", "KVN4520", "Fail"}}));
     EXPECT_TRUE(ui_.MessageTexts().empty()) << "no profile was withheld for its ID";
@@ -237,13 +210,14 @@ TEST_F(ProfileIdInUse, AnAnswerThatDoesNotSayIsNamedWithItsReason) {
     ui_.QueueAnswer(IDOK);
     ApplyEthernetProfile(run, "5");
     EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{"10.0.5.1", "KVN4520", "Fail"}}));
-    EXPECT_EQ(ui_.MessageTexts(),
-              std::vector<std::string>{std::string(kWithheldHead) +
-                                       "\n10.0.5.1: profile 5 (Ethernet): the switch's answer did "
-                                       "not say whether it holds the ID"});
+    EXPECT_EQ(
+        ui_.MessageTexts(),
+        std::vector<std::string>{std::string(kWithheldHead) +
+                                 "\n10.0.5.1:\n  profile 5 (Ethernet): the switch's answer did "
+                                 "not say whether it holds the ID"});
     EXPECT_TRUE(run.PressCancel());
   });
-  EXPECT_TRUE(SetOidsOf(sw).empty()) << "no profile and no save";
+  EXPECT_TRUE(SetOids(sw).empty()) << "no profile and no save";
   ExpectNoUiErrors();
 }
 
@@ -292,13 +266,13 @@ TEST_F(ProfileIdInUse, TheCpuIpv6TableHoldsItsIdsOnEveryModel) {
         EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{c.sw.ip, c.sw.model, "Fail"}}));
         EXPECT_EQ(
             ui_.MessageTexts(),
-            std::vector<std::string>{std::string(kWithheldHead) + "\n" + c.sw.ip + ": profile " +
+            std::vector<std::string>{std::string(kWithheldHead) + "\n" + c.sw.ip + ":\n  profile " +
                                      c.offered.front() + " (Ethernet)" + kInUse});
       }
       EXPECT_TRUE(run.PressCancel());
     });
     ui_.ClearMessageBoxes();
-    EXPECT_TRUE(SetOidsOf(sw).empty()) << "no profile and no save";
+    EXPECT_TRUE(SetOids(sw).empty()) << "no profile and no save";
     if (!c.offered.empty()) {
       const int id = std::stoi(c.offered.front());
       EXPECT_TRUE(ProfileCells(sw, cpuIpv6, 7, id)[6]) << "the CPU IPv6 profile stays";
@@ -360,7 +334,7 @@ class NoSuchNameInATable : public ProfileIdInUse {
       EXPECT_EQ(run.ListRows(kDeviceStatusList).at(0).at(2), "Fail");
       EXPECT_EQ(ui_.MessageTexts(),
                 std::vector<std::string>{std::string(kWithheldHead) + "\n" + ip +
-                                         ": profile 2 (Ethernet)" + kInUse});
+                                         ":\n  profile 2 (Ethernet)" + kInUse});
       EXPECT_TRUE(run.PressCancel());
     });
     const framework::HeldRowAnswer after = framework::AskHeldRow(ip, readCommunity, EdgeProfile2());
@@ -378,7 +352,7 @@ TEST_F(NoSuchNameInATable, AProfileBehindTheCutIsNotOverwritten) {
   transport_.reset();
   transport_.emplace(std::make_shared<NoSuchNameAfter>(agent_, cut_));
   CreateProfile2(kEdge, "10.0.8.1", "read-81");
-  EXPECT_TRUE(SetOidsOf(*agent_->Find("10.0.8.1")).empty()) << "no profile and no save";
+  EXPECT_TRUE(SetOids(*agent_->Find("10.0.8.1")).empty()) << "no profile and no save";
   ExpectNoUiErrors();
 }
 

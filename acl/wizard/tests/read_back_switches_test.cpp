@@ -27,8 +27,6 @@ using testing_switches::SetRecord;
 constexpr int kProfileIdBox = 217;
 constexpr int kIpv4TypeRadio = 239;
 // Both confirmation pages.
-constexpr int kApplyButton = 350;
-constexpr int kDeviceStatusList = 367;
 constexpr int kCreateRulesButton = 369;
 // IPv4 rule page.
 constexpr int kAccessId = 246;

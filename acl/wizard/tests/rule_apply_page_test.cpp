@@ -18,9 +18,7 @@ namespace {
 using platform::snmp::MemorySwitch;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr int kDeviceStatusList = 367;
 constexpr int kRuleList = 324;
-constexpr int kApplyButton = 350;
 
 class RuleApplyPage : public ConfirmPageRun {};
 

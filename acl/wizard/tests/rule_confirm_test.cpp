@@ -17,7 +17,6 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 constexpr int kRuleGroup = 232;
-constexpr int kDeviceStatusList = 367;
 constexpr int kRuleList = 324;
 constexpr int kDetailList = 330;
 constexpr int kConfigureNextButton = 368;

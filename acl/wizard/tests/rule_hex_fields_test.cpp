@@ -21,7 +21,6 @@ constexpr int kAccessId = 246;
 constexpr int kPorts = 248;
 constexpr int kAddButton = 328;
 constexpr int kIpv4AddButton = 343;
-constexpr int kApplyButton = 350;
 
 // The packet content rule page's own ids.
 constexpr int kPacketAccessId = 247;

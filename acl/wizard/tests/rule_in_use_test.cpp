@@ -31,14 +31,11 @@ using Rows = std::vector<std::vector<std::string>>;
 constexpr const char* kFirst = "10.0.5.1";
 constexpr const char* kSecond = "10.0.5.2";
 constexpr const char* kModel = "KVN4520";
-constexpr const char* kSave = "1.3.6.1.4.1.171.12.1.2.6.0";
 // The Ethernet rule page.
 constexpr int kAccessId = 246;
 constexpr int kPorts = 248;
 constexpr int kAddRule = 328;
 // The rule confirmation page.
-constexpr int kApplyButton = 350;
-constexpr int kDeviceStatusList = 367;
 
 const std::string kEthernetProfiles = "1.3.6.1.4.1.171.12.9.2.1.1.";
 const std::string kIpv4Profiles = "1.3.6.1.4.1.171.12.9.2.2.1.";
@@ -92,13 +89,6 @@ void CopyRow(MemorySwitch& sw, const std::string& table, int columns, const std:
       value->number = to[static_cast<std::size_t>(c - 1)];
     sw.Put(O(table + std::to_string(c) + "." + index), *value);
   }
-}
-
-std::vector<std::string> SetOidsOf(const MemorySwitch& sw) {
-  std::vector<std::string> oids;
-  for (const auto& set : sw.SetLog())
-    oids.push_back(platform::snmp::FormatOid(set.binding.oid));
-  return oids;
 }
 
 // What the second switch holds besides the fixture.
@@ -207,10 +197,10 @@ TEST_F(RuleInUse, ARuleGoesOnlyWhereTheSwitchHoldsItsProfileAndLacksIt) {
   const Rows bothFail = {{kFirst, kModel, "Fail"}, {kSecond, kModel, "Fail"}};
   const Rows secondFails = {{kFirst, kModel, "Succeed"}, {kSecond, kModel, "Fail"}};
   const auto held = [](const char* ip, const char* index) {
-    return std::string(ip) + ": profile " + index + " (Ethernet): the switch holds this rule";
+    return std::string(ip) + ":\n  profile " + index + " (Ethernet): the switch holds this rule";
   };
   const std::string noProfile =
-      "10.0.5.2: profile 5, access ID 1 (Ethernet): the switch holds no Ethernet profile with "
+      "10.0.5.2:\n  profile 5, access ID 1 (Ethernet): the switch holds no Ethernet profile with "
       "this ID";
   std::vector<Case> cases;
   for (const bool strict : {false, true}) {
@@ -251,16 +241,17 @@ TEST_F(RuleInUse, ARuleGoesOnlyWhereTheSwitchHoldsItsProfileAndLacksIt) {
                    {noProfile},
                    true,
                    false});
-  cases.push_back({"an answer that does not say",
-                   "1",
-                   "2",
-                   SecondHolds::kAStatusOfAnotherKind,
-                   false,
-                   secondFails,
-                   {"10.0.5.2: profile 1, access ID 2 (Ethernet): the switch's answer did not say "
-                    "whether it holds this rule and its profile"},
-                   true,
-                   false});
+  cases.push_back(
+      {"an answer that does not say",
+       "1",
+       "2",
+       SecondHolds::kAStatusOfAnotherKind,
+       false,
+       secondFails,
+       {"10.0.5.2:\n  profile 1, access ID 2 (Ethernet): the switch's answer did not say "
+        "whether it holds this rule and its profile"},
+       true,
+       false});
   cases.push_back({"the second does not answer the question",
                    "1",
                    "2",
@@ -293,7 +284,7 @@ TEST_F(RuleInUse, ARuleGoesOnlyWhereTheSwitchHoldsItsProfileAndLacksIt) {
 
     for (const auto& [sw, takes, before] : {std::tuple{&first, c.firstTakes, firstBefore},
                                             std::tuple{&second, c.secondTakes, secondBefore}}) {
-      const std::vector<std::string> sets = SetOidsOf(*sw);
+      const std::vector<std::string> sets = SetOids(*sw);
       if (!takes) {
         EXPECT_TRUE(sets.empty()) << "nothing of the rule, and no save";
         EXPECT_EQ(Cells(*sw, kEthernetRules, kRuleColumns, index), before)
@@ -301,11 +292,11 @@ TEST_F(RuleInUse, ARuleGoesOnlyWhereTheSwitchHoldsItsProfileAndLacksIt) {
         continue;
       }
       ASSERT_GE(sets.size(), 2u);
-      EXPECT_EQ(sets.back(), kSave);
+      EXPECT_EQ(sets.back(), kSaveOid);
       for (std::size_t k = 0; k + 1 < sets.size(); ++k)
         EXPECT_TRUE(sets[k].starts_with(kEthernetRules) && sets[k].ends_with("." + index))
             << sets[k];
-      EXPECT_EQ(std::count(sets.begin(), sets.end(), kSave), 1) << "one apply took the rule";
+      EXPECT_EQ(std::count(sets.begin(), sets.end(), kSaveOid), 1) << "one apply took the rule";
       const std::optional<Value> status = sw->Get(O(kEthernetRules + "16." + index));
       ASSERT_TRUE(status) << "the switch holds the rule";
       EXPECT_EQ(status->number, 1) << "active";

@@ -29,9 +29,6 @@ constexpr const char* kFirst = "10.0.0.10";  // checked by the console already
 constexpr const char* kMiddle = "10.0.0.9";
 constexpr const char* kThird = "10.0.0.100";
 constexpr const char* kModel = "KRT4110";
-constexpr const char* kSave = "1.3.6.1.4.1.171.12.1.2.6.0";
-constexpr int kDeviceStatusList = 367;
-constexpr int kApplyButton = 350;
 
 // Passes every request on; once the switch at `ip` has taken `sets`
 // SetRequests, it goes off (0: it is off from the start) and the requests
@@ -160,13 +157,8 @@ class SilentSwitchApply : public AclWizardTest, public ::testing::WithParamInter
       EXPECT_TRUE(WriteStagingFile(kind, AclMode::kAccess, rows));
     Rows statuses;
     Run(kBuildingA, [&](ModalDriver& run) {
-      ASSERT_TRUE(run.ClickListCheckBox(kList, 1));
-      ASSERT_TRUE(run.ClickListCheckBox(kList, 2));
-      ASSERT_TRUE(run.PressNext());
-      ASSERT_TRUE(run.ClickButton(kChoiceRadio1));  // access profile ACL
-      ASSERT_TRUE(run.PressNext());
-      ASSERT_TRUE(SheetOf(run).SetActivePage(c.page));
-      run.Pump();
+      ASSERT_NO_FATAL_FAILURE(
+          OpenConfirmationPage(run, {1, 2}, kChoiceRadio1, c.page));  // access profile ACL
       ASSERT_TRUE(run.ClickButton(kApplyButton));
       statuses = run.ListRows(kDeviceStatusList);
       EXPECT_TRUE(run.PressCancel());
@@ -178,7 +170,7 @@ class SilentSwitchApply : public AclWizardTest, public ::testing::WithParamInter
 TEST_P(SilentSwitchApply, ASwitchGoneOffIsAskedNothingMoreAndCostsOneTimeOut) {
   const PageCase& c = GetParam();
   std::vector<std::string> taken = SetsOf(c.rows);
-  taken.emplace_back(kSave);
+  taken.emplace_back(kSaveOid);
   for (const int setsBeforeOff : {0, 1}) {
     SCOPED_TRACE(setsBeforeOff == 0 ? "off from the start" : "off after its first row");
     std::shared_ptr<SwitchGoesOff> transport;

@@ -22,8 +22,6 @@ constexpr const char* kModel = "KVN4620";
 constexpr int kChunkBox = 243;
 constexpr int kAddButton = 307;
 constexpr int kProfileList = 296;
-constexpr int kDeviceStatusList = 367;
-constexpr int kApplyButton = 350;
 constexpr int kConfigureNextButton = 368;
 
 class StagingMode : public RulePageTest {};
@@ -133,8 +131,6 @@ class ModeChange : public RulePageTest {
   }
 };
 
-const std::string kSave = "1.3.6.1.4.1.171.12.1.2.6.0";
-
 // Access profile 5 (Ethernet) or 6 (IPv4, out of the CPU mode's IDs) staged
 // and not applied; then, in the CPU mode, the person's own profile 4: the
 // confirmation page lists only it, and Apply writes it alone, in the CPU
@@ -151,8 +147,12 @@ TEST_F(ModeChange, AProfileStagedInTheAccessModeIsNeverListedNorWrittenInTheCpuM
        "5",
        {{"5", "Ethernet", "ACL"}},
        {{"4", "Ethernet", "CPU ACL"}},
-       {"4.1.1/4", kSave}},
-      {Kind::kIpv4Tcp, "6", {{"6", "IPv4", "ACL"}}, {{"4", "IPv4", "CPU ACL"}}, {"4.2.1/4", kSave}},
+       {"4.1.1/4", kSaveOid}},
+      {Kind::kIpv4Tcp,
+       "6",
+       {{"6", "IPv4", "ACL"}},
+       {{"4", "IPv4", "CPU ACL"}},
+       {"4.2.1/4", kSaveOid}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.accessId);
@@ -204,7 +204,7 @@ TEST_F(ModeChange, AChangeOfModeKeepsWhatEachModeStaged) {
     EXPECT_EQ(run.ListRows(kProfileList),
               (Rows{{"4", "Ethernet", "ACL"}, {"5", "Ethernet", "ACL"}, {"6", "IPv4", "ACL"}}));
     EXPECT_EQ(Apply(run, "Succeed"),
-              (std::vector<std::string>{"2.1.1/5", "2.1.1/4", "2.2.1/6", kSave}));
+              (std::vector<std::string>{"2.1.1/5", "2.1.1/4", "2.2.1/6", kSaveOid}));
 
     ChooseMode(run, kChoiceRadio2, kChoiceRadio1);
     ASSERT_TRUE(WaitForAddProfileReaders(run));
@@ -213,7 +213,7 @@ TEST_F(ModeChange, AChangeOfModeKeepsWhatEachModeStaged) {
     EXPECT_EQ(run.ListRows(kProfileList),
               (Rows{{"4", "Ethernet", "CPU ACL"}, {"5", "IPv4", "CPU ACL"}}))
         << "the access apply took none of the CPU mode's rows";
-    EXPECT_EQ(Apply(run, "Success"), (std::vector<std::string>{"4.1.1/4", "4.2.1/5", kSave}));
+    EXPECT_EQ(Apply(run, "Success"), (std::vector<std::string>{"4.1.1/4", "4.2.1/5", kSaveOid}));
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();
@@ -250,7 +250,7 @@ TEST_F(ModeChange, ARuleStagedBeforeAChangeOfModeIsStillStagedAfterIt) {
     ASSERT_EQ(run.ActiveIndex(), kRuleConfirmPage);
     EXPECT_EQ(run.ListRows(kRuleList), (Rows{{"1", "7", "Ethernet", "permit"}}));
     const std::vector<std::string> written = Apply(run, "Succeed");
-    EXPECT_EQ(written, (std::vector<std::string>{"3.1.1/1.7", kSave}));
+    EXPECT_EQ(written, (std::vector<std::string>{"3.1.1/1.7", kSaveOid}));
     EXPECT_TRUE(run.PressCancel());
   });
   ExpectNoUiErrors();
