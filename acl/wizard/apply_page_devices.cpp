@@ -9,7 +9,6 @@ namespace {
 
 // "%s:": the switch whose rows follow, by its address.
 constexpr UINT kWithheldSwitchLine = 932;
-constexpr std::string_view kRowIndent = "  ";
 
 }  // namespace
 
@@ -56,16 +55,16 @@ std::vector<ApplyTarget> ApplyTargetsOf(std::span<const framework::CDeviceRecord
 void WithheldRowsBox::Add(std::size_t device, UINT line,
                           std::initializer_list<std::string_view> values) {
   if (device != lastDevice_) {
-    lines_ += "\n" + platform::FillMarks(sheet_.Text(kWithheldSwitchLine),
-                                         {std::string_view(targets_[device].ip)});
+    rows_.AddSwitch(platform::FillMarks(sheet_.Text(kWithheldSwitchLine),
+                                        {std::string_view(targets_[device].ip)}));
     lastDevice_ = device;
   }
-  lines_ += "\n" + std::string(kRowIndent) + platform::FillMarks(sheet_.Text(line), values);
+  rows_.AddRow(platform::FillMarks(sheet_.Text(line), values));
 }
 
 void WithheldRowsBox::Show(UINT heading) const {
-  if (!lines_.empty())
-    AfxMessageBox(sheet_.Text(heading) + lines_, MB_OK);
+  if (!rows_.Empty())
+    AfxMessageBox(rows_.Under(sheet_.Text(heading)), MB_OK);
 }
 
 }  // namespace corvane

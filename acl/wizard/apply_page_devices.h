@@ -16,6 +16,7 @@
 #include "acl/switch/apply_report.h"
 #include "acl/wizard/acl_wizard.h"
 #include "framework/device_page/device_record.h"
+#include "framework/feature_page/rows_by_switch_text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
 
@@ -44,11 +45,9 @@ std::string FillDeviceStatusList(CListCtrl& list,
 
 // The box after an apply that names each row not created on a switch, with
 // its reason, in the order written: the page's heading, then per switch its
-// line (text 932, "%s:" of its address) and an indented line per row, as
-// the feature pages name the rows they did not write
-// (framework/feature_page/unwritten_rows.h). A wrapped line thus never
-// reads as the start of the next row. Every text is the sheet's; each box
-// lives for one apply.
+// line (text 932, "%s:" of its address) and a line per row, laid out as the
+// feature pages' box (framework/feature_page/rows_by_switch_text.h). Every
+// text is the sheet's; each box lives for one apply.
 class WithheldRowsBox {
  public:
   // `targets`: the switches the apply writes; both must outlive the box.
@@ -65,7 +64,7 @@ class WithheldRowsBox {
  private:
   const CACLWizard& sheet_;
   std::span<const ApplyTarget> targets_;
-  std::string lines_;
+  framework::RowsBySwitchText rows_;
   std::optional<std::size_t> lastDevice_;  // the switch of the last row added
 };
 

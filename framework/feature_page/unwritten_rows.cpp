@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/feature_page/rows_by_switch_text.h"
 #include "platform/base/marked_text.h"
 
 namespace framework {
@@ -10,11 +11,8 @@ namespace {
 
 using platform::FillMarks;
 
-// A wrapped line goes on at the box's left edge, whatever it began with: a
-// row's line is marked, not indented, so that where each begins shows; a
-// blank line sets each switch apart from what stands before it.
-constexpr const char* kRowMarker = "- ";
-constexpr const char* kBlockSeparator = "\n\n";
+// An empty line stands between the parts.
+constexpr const char* kPartSeparator = "\n\n";
 
 using TextOf = std::function<std::string(UINT)>;
 
@@ -44,18 +42,16 @@ std::string Part(std::span<const SwitchUnwritten> switches, UINT heading,
                  std::vector<Row> SwitchUnwritten::*rowsOf,
                  std::string (*lineOf)(const Row&, const UnwrittenRowTexts&, const TextOf&),
                  const UnwrittenRowTexts& texts, const TextOf& text) {
-  std::string part;
+  RowsBySwitchText part;
   for (const SwitchUnwritten& target : switches) {
     const std::vector<Row>& rows = target.*rowsOf;
     if (rows.empty())
       continue;
-    if (part.empty())
-      part = text(heading);
-    part += kBlockSeparator + FillMarks(text(texts.switchLine), {std::string_view(target.ip)});
+    part.AddSwitch(FillMarks(text(texts.switchLine), {std::string_view(target.ip)}));
     for (const Row& row : rows)
-      part += "\n" + std::string(kRowMarker) + lineOf(row, texts, text);
+      part.AddRow(lineOf(row, texts, text));
   }
-  return part;
+  return part.Under(text(heading));
 }
 
 }  // namespace
@@ -67,7 +63,7 @@ std::string UnwrittenRowsText(std::span<const SwitchUnwritten> switches,
   const std::string notDeleted = Part(switches, texts.notDeletedHeading,
                                       &SwitchUnwritten::notDeleted, &NotDeletedLine, texts, text);
   if (!box.empty() && !notDeleted.empty())
-    box += kBlockSeparator;
+    box += kPartSeparator;
   return box + notDeleted;
 }
 

@@ -14,12 +14,11 @@
 // A switch that stopped answering in this Apply fails for that, and has no
 // line in either part.
 //
-// The box, line by line: each part that has a row, the withheld rows first:
-// the part's heading; then, per switch in the order written, after an empty
-// line, the switch's line and one line per row, in the order sent, each
-// marked "- " (a message box wraps a long line at its left edge, so a mark
-// shows where a row begins where an indent would not). An empty line stands
-// between the parts. Every text is the page's own (its string table).
+// The box: each part that has a row, the withheld rows first, laid out as
+// rows_by_switch_text.h lays out every such box (the part's heading; per
+// switch, in the order written, its line and its rows in the order sent);
+// an empty line stands between the parts. Every text is the page's own (its
+// string table).
 //
 // Pure functions; any thread.
 #pragma once

@@ -109,7 +109,7 @@ TEST_F(ProfileIdInUse, AProfileOnAnotherChosenSwitchIsNeitherOfferedNorOverwritt
        5,
        {"5", "6"},
        {{"10.0.5.1", "KVN4520", "Succeed"}, {"10.0.5.2", "KVN4520", "Fail"}},
-       {std::string(kWithheldHead) + "\n10.0.5.2:\n  profile 5 (Ethernet)" + kInUse}},
+       {std::string(kWithheldHead) + "\n\n10.0.5.2:\n- profile 5 (Ethernet)" + kInUse}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -213,7 +213,7 @@ TEST_F(ProfileIdInUse, AnAnswerThatDoesNotSayIsNamedWithItsReason) {
     EXPECT_EQ(
         ui_.MessageTexts(),
         std::vector<std::string>{std::string(kWithheldHead) +
-                                 "\n10.0.5.1:\n  profile 5 (Ethernet): the switch's answer did "
+                                 "\n\n10.0.5.1:\n- profile 5 (Ethernet): the switch's answer did "
                                  "not say whether it holds the ID"});
     EXPECT_TRUE(run.PressCancel());
   });
@@ -266,8 +266,8 @@ TEST_F(ProfileIdInUse, TheCpuIpv6TableHoldsItsIdsOnEveryModel) {
         EXPECT_EQ(run.ListRows(kDeviceStatusList), (Rows{{c.sw.ip, c.sw.model, "Fail"}}));
         EXPECT_EQ(
             ui_.MessageTexts(),
-            std::vector<std::string>{std::string(kWithheldHead) + "\n" + c.sw.ip + ":\n  profile " +
-                                     c.offered.front() + " (Ethernet)" + kInUse});
+            std::vector<std::string>{std::string(kWithheldHead) + "\n\n" + c.sw.ip +
+                                     ":\n- profile " + c.offered.front() + " (Ethernet)" + kInUse});
       }
       EXPECT_TRUE(run.PressCancel());
     });
@@ -333,8 +333,8 @@ class NoSuchNameInATable : public ProfileIdInUse {
       ApplyEthernetProfile(run, "2");
       EXPECT_EQ(run.ListRows(kDeviceStatusList).at(0).at(2), "Fail");
       EXPECT_EQ(ui_.MessageTexts(),
-                std::vector<std::string>{std::string(kWithheldHead) + "\n" + ip +
-                                         ":\n  profile 2 (Ethernet)" + kInUse});
+                std::vector<std::string>{std::string(kWithheldHead) + "\n\n" + ip +
+                                         ":\n- profile 2 (Ethernet)" + kInUse});
       EXPECT_TRUE(run.PressCancel());
     });
     const framework::HeldRowAnswer after = framework::AskHeldRow(ip, readCommunity, EdgeProfile2());

@@ -184,7 +184,7 @@ class RuleInUse : public AclWizardTest {
       EXPECT_EQ(run.ListRows(kDeviceStatusList), c.statuses);
       std::string message = kWithheldHead;
       for (const std::string& line : c.lines)
-        message += "\n" + line;
+        message += "\n\n" + line;
       EXPECT_EQ(ui_.MessageTexts(),
                 c.lines.empty() ? std::vector<std::string>{} : std::vector<std::string>{message});
       EXPECT_TRUE(run.PressCancel());
@@ -197,10 +197,10 @@ TEST_F(RuleInUse, ARuleGoesOnlyWhereTheSwitchHoldsItsProfileAndLacksIt) {
   const Rows bothFail = {{kFirst, kModel, "Fail"}, {kSecond, kModel, "Fail"}};
   const Rows secondFails = {{kFirst, kModel, "Succeed"}, {kSecond, kModel, "Fail"}};
   const auto held = [](const char* ip, const char* index) {
-    return std::string(ip) + ":\n  profile " + index + " (Ethernet): the switch holds this rule";
+    return std::string(ip) + ":\n- profile " + index + " (Ethernet): the switch holds this rule";
   };
   const std::string noProfile =
-      "10.0.5.2:\n  profile 5, access ID 1 (Ethernet): the switch holds no Ethernet profile with "
+      "10.0.5.2:\n- profile 5, access ID 1 (Ethernet): the switch holds no Ethernet profile with "
       "this ID";
   std::vector<Case> cases;
   for (const bool strict : {false, true}) {
@@ -248,7 +248,7 @@ TEST_F(RuleInUse, ARuleGoesOnlyWhereTheSwitchHoldsItsProfileAndLacksIt) {
        SecondHolds::kAStatusOfAnotherKind,
        false,
        secondFails,
-       {"10.0.5.2:\n  profile 1, access ID 2 (Ethernet): the switch's answer did not say "
+       {"10.0.5.2:\n- profile 1, access ID 2 (Ethernet): the switch's answer did not say "
         "whether it holds this rule and its profile"},
        true,
        false});

@@ -232,12 +232,14 @@ TEST_F(WithheldRowsQtTest, TheRulesBoxNamesEachSwitchAndRuleWithItsReason) {
   EXPECT_EQ(box.text,
             "These rules were not created on the switches named, and those switches were not "
             "saved:\n"
+            "\n"
             "127.0.0.61:\n"
-            "  profile 1, access ID 2 (Ethernet): the switch holds this rule\n"
+            "- profile 1, access ID 2 (Ethernet): the switch holds this rule\n"
+            "\n"
             "127.0.0.62:\n"
-            "  profile 1, access ID 2 (Ethernet): the switch's answer did not say whether it "
+            "- profile 1, access ID 2 (Ethernet): the switch's answer did not say whether it "
             "holds this rule and its profile\n"
-            "  profile 1, access ID 3 (Ethernet): the switch holds this rule");
+            "- profile 1, access ID 3 (Ethernet): the switch holds this rule");
   ExpectWholeInside(box);
   EXPECT_EQ(statuses, (Rows{{kFirst, kModel, "Fail"}, {kSecond, kModel, "Fail"}}));
 
@@ -286,10 +288,12 @@ TEST_F(WithheldRowsQtTest, TheProfilesBoxNamesEachSwitchAndProfileWithItsReason)
   EXPECT_EQ(box.text,
             "These profiles were not created on the switches named, and those switches were not "
             "saved:\n"
+            "\n"
             "127.0.0.61:\n"
-            "  profile 5 (Ethernet): the switch's answer did not say whether it holds the ID\n"
+            "- profile 5 (Ethernet): the switch's answer did not say whether it holds the ID\n"
+            "\n"
             "127.0.0.62:\n"
-            "  profile 5 (Ethernet): the ID is in use there");
+            "- profile 5 (Ethernet): the ID is in use there");
   ExpectWholeInside(box);
   EXPECT_EQ(statuses, (Rows{{kFirst, kModel, "Fail"}, {kSecond, kModel, "Fail"}}));
   EXPECT_TRUE(SetOids(first).empty());
