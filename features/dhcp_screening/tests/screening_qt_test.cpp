@@ -15,6 +15,7 @@
 #include <QTest>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -161,8 +162,12 @@ constexpr const char* kF2Index = "10.90.90.3.0.160.201.1.2.5";
 std::string FilterOid(std::string_view column, const char* index) {
   return std::string(column) + "." + index;
 }
+// The model's OIDs; the test's model is a row of the table with them.
 const ScreeningOids& Oids() {
-  return *framework::FindModelRow(ScreeningModels(), kModel)->oids;
+  const ScreeningModel* model = framework::FindModelWithOids(ScreeningModels(), kModel);
+  if (model == nullptr)
+    std::abort();
+  return *model->oids;
 }
 std::string MapOf(const char* index) {
   return FilterOid(Oids().filterPortMapColumn, index);
