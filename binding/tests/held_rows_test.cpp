@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,10 +32,10 @@ namespace {
 
 // The switches of the submap, by row of the device page's list.
 enum Device : int {
-  kWide,    // KRT4220, 52 ports, the console's device: the list is restored here
-  kNarrow,  // KRT4110, 28 ports
-  kThird,   // KRT4220, 52 ports
-  kTen,     // KRT4110 with 10 ports
+  kWide,      // KRT4220, 52 ports, the console's device: the list is restored here
+  kNarrow,    // KRT4110, 28 ports
+  kThird,     // KRT4220, 52 ports
+  kTen,       // KRT4110 with 10 ports
   kNoWrites,  // KRT4310, 28 ports, writes no bindings
 };
 struct SwitchOfTheTest {
@@ -182,9 +185,10 @@ class HeldRowsTest : public GlobalPageTest {
   std::map<std::string, std::vector<BindingEntry>> before_;
 };
 
-// One way the person goes; what each switch got (the binding table's SETs;
-// a switch not named got none) and holds afterwards (as before when not
-// named: addresses, MACs and ports), and what the person was told.
+// One way the person goes; what the person was told, what each switch got
+// (the binding table's SETs; a switch not named got none) and holds
+// afterwards (its rows' addresses, MACs and ports; a switch not named
+// holds what it held before).
 struct PathCase {
   const char* name;
   std::function<void(HeldRowsTest&, ModalDriver&)> play;
@@ -198,8 +202,8 @@ const Texts kWholeTable = {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.50"};
 const Texts kNarrowList = {"10.0.0.1", "10.0.0.2"};
 
 const PathCase kPaths[] = {
-    // The way: looking at the narrow switch takes nothing from the
-    // wide one, which gets its whole list back.
+    // Looking at the narrow switch takes nothing from the wide one, which
+    // gets its whole list back.
     {"BackOnTheSwitchItWasRestoredOn",
      [](HeldRowsTest& t, ModalDriver& run) {
        ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
@@ -261,7 +265,8 @@ const PathCase kPaths[] = {
        ASSERT_TRUE(t.Show(run, kTen));
        EXPECT_EQ(t.Listed(run), kNarrowList);
        ASSERT_TRUE(t.Show(run, kWide));
-       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.20", "10.0.0.50"}));
+       EXPECT_EQ(t.Listed(run),
+                 (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.20", "10.0.0.50"}));
        ASSERT_TRUE(t.ApplyHere(run));
      },
      {HeldBack("2", "10.0.0.9, 10.0.0.50"), HeldBack("3", "10.0.0.9, 10.0.0.20, 10.0.0.50"),
@@ -285,9 +290,9 @@ const PathCase kPaths[] = {
        ASSERT_TRUE(t.ApplyHere(run));
      },
      {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied},
-     {{kWide,
-       Joined({{"T.3.10.0.0.50=6"}, Created("10.0.0.50", "0011223344AA", "0800000000000000", "1"),
-               {"T.5.10.0.0.50=2"}})}},
+     {{kWide, Joined({{"T.3.10.0.0.50=6"},
+                      Created("10.0.0.50", "0011223344AA", "0800000000000000", "1"),
+                      {"T.5.10.0.0.50=2"}})}},
      {{kWide,
        {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40",
         "10.0.0.50 0011223344AA 5"}}}},
@@ -308,8 +313,9 @@ const PathCase kPaths[] = {
      {}},
     {"EveryRowHeldBack",
      [](HeldRowsTest& t, ModalDriver& run) {
-       ASSERT_NE(t.RestoreOnTheWide(run, {{kWideNinth, {"10.0.0.50", "001122334450", "40", "", ""}}}),
-                 nullptr);
+       ASSERT_NE(
+           t.RestoreOnTheWide(run, {{kWideNinth, {"10.0.0.50", "001122334450", "40", "", ""}}}),
+           nullptr);
        ASSERT_TRUE(t.Show(run, kNarrow));
        EXPECT_EQ(t.Listed(run), Texts{});
        ASSERT_TRUE(t.ApplyHere(run));
@@ -319,8 +325,9 @@ const PathCase kPaths[] = {
      {{kNarrow, {}}}},
     {"EveryRowHeldBackOnAModelThatWritesNone",
      [](HeldRowsTest& t, ModalDriver& run) {
-       ASSERT_NE(t.RestoreOnTheWide(run, {{kWideNinth, {"10.0.0.50", "001122334450", "40", "", ""}}}),
-                 nullptr);
+       ASSERT_NE(
+           t.RestoreOnTheWide(run, {{kWideNinth, {"10.0.0.50", "001122334450", "40", "", ""}}}),
+           nullptr);
        ASSERT_TRUE(t.Show(run, kNoWrites));
        EXPECT_EQ(t.Listed(run), Texts{});
      },
@@ -331,8 +338,9 @@ const PathCase kPaths[] = {
     // list: said once; nothing written.
     {"ReadAgainInAnotherSurveyMode",
      [](HeldRowsTest& t, ModalDriver& run) {
-       ASSERT_NE(t.RestoreOnTheWide(run, {{kFirst, kSecond, {"10.0.0.33", "001122334433", "5", "", ""}}}),
-                 nullptr);
+       ASSERT_NE(
+           t.RestoreOnTheWide(run, {{kFirst, kSecond, {"10.0.0.33", "001122334433", "5", "", ""}}}),
+           nullptr);
        ASSERT_TRUE(t.Show(run, kThird));
        EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.33"}));
        ASSERT_TRUE(run.PressBack());
@@ -390,8 +398,7 @@ TEST_P(HeldRowsPathTest, EachSwitchGetsOnlyWhatItsListShows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, HeldRowsPathTest, ::testing::ValuesIn(kPaths),
-                         &CaseName<PathCase>);
+INSTANTIATE_TEST_SUITE_P(Paths, HeldRowsPathTest, ::testing::ValuesIn(kPaths), &CaseName<PathCase>);
 
 // One box at a time: a reader's end arriving in the loop of a box the page
 // shows is said once that box has closed, never over it.
@@ -418,7 +425,9 @@ void EndWaitsInTheQueue(GateTransport& gate, bool answered) {
 const BoxCase kBoxCases[] = {
     // The narrow switch's count ends while Next's box says it is still
     // being read: the rows held back are named after it.
-    {"HeldBackAfterNextsBox", "10.0.0.2", "1.3.6.1.4.1.171.12.23.3.2.1.1",
+    {"HeldBackAfterNextsBox",
+     "10.0.0.2",
+     "1.3.6.1.4.1.171.12.23.3.2.1.1",
      [](HeldRowsTest& t, ModalDriver& run, GateTransport& gate) {
        ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
        ASSERT_TRUE(t.ShowTheBindingPageFor(run, kNarrow));
@@ -429,7 +438,9 @@ const BoxCase kBoxCases[] = {
      },
      {kCountBeingRead, HeldBack("2", "10.0.0.9, 10.0.0.50")}},
     // The switch's table read fails while the editor says the MAC is wrong.
-    {"TableFailureAfterTheEditorsBox", "10.0.0.1", "1.3.6.1.4.1.171.12.23.4.1.1",
+    {"TableFailureAfterTheEditorsBox",
+     "10.0.0.1",
+     "1.3.6.1.4.1.171.12.23.4.1.1",
      [](HeldRowsTest& t, ModalDriver& run, GateTransport& gate) {
        ASSERT_NE(t.OpenBindingPage(run, kManually, nullptr, nullptr, false), nullptr);
        ASSERT_TRUE(run.TypeText(kEditorMacId, "0011223344GG"));

@@ -2,14 +2,14 @@
 // a carried list holds back on a switch that cannot hold them and where
 // they come back, and what a read says it drops of rows restored from a
 // file. A small stand-in of the page shows the list as the page would.
+#include "binding/list_ownership.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "binding/list_ownership.h"
 
 namespace tessmar {
 namespace {
@@ -214,26 +214,42 @@ const DroppedCase kDroppedCases[] = {
        page.Restore(kFile);
        page.ownership.Joined();
      },
-     kWide, 0, DroppedRows::Told::kRestoredRows, kWide, {}},
+     kWide,
+     0,
+     DroppedRows::Told::kRestoredRows,
+     kWide,
+     {}},
     {"SavedNotApplied",
      [](ListPage& page) {
        page.Restore(kFile);
        page.ownership.Saved(0);
      },
-     kWide, 0, DroppedRows::Told::kRestoredRows, kWide, {}},
+     kWide,
+     0,
+     DroppedRows::Told::kRestoredRows,
+     kWide,
+     {}},
     {"SavedAndApplied",
      [](ListPage& page) {
        page.Restore(kFile);
        page.ownership.Saved(0);
      },
-     kNarrow, 1, DroppedRows::Told::kNothing, kWide, {}},
+     kNarrow,
+     1,
+     DroppedRows::Told::kNothing,
+     kWide,
+     {}},
     {"AppliedWithRowsHeldBack",
      [](ListPage& page) {
        page.Restore(kFile);
        page.Carry(kNarrow, 28);
        page.ownership.Saved(2);
      },
-     kWide, 3, DroppedRows::Told::kHeldBack, kNarrow, {"10.0.0.9", "10.0.0.50"}},
+     kWide,
+     3,
+     DroppedRows::Told::kHeldBack,
+     kNarrow,
+     {"10.0.0.9", "10.0.0.50"}},
     {"RestoredAfterAnApply",
      [](ListPage& page) {
        page.Restore(kFile);
@@ -242,7 +258,11 @@ const DroppedCase kDroppedCases[] = {
        page.Restore(kFile);
        page.ownership.Saved(1);
      },
-     kWide, 1, DroppedRows::Told::kRestoredRows, kWide, {}},
+     kWide,
+     1,
+     DroppedRows::Told::kRestoredRows,
+     kWide,
+     {}},
     // An Apply wrote it to another switch than the one it went to since.
     {"CarriedAfterAnApply",
      [](ListPage& page) {
@@ -250,7 +270,11 @@ const DroppedCase kDroppedCases[] = {
        page.ownership.Saved(0);
        page.Carry(kNarrow, 28);
      },
-     kNarrow, 1, DroppedRows::Told::kRestoredRows, kNarrow, {}},
+     kNarrow,
+     1,
+     DroppedRows::Told::kRestoredRows,
+     kNarrow,
+     {}},
 };
 
 class DroppedRowsRuleTest : public ::testing::TestWithParam<DroppedCase> {};
