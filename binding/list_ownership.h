@@ -85,9 +85,6 @@ class ListOwnership {
  public:
   // What becomes of the list shown for `shown`.
   [[nodiscard]] ListOnShow OnShowing(const ChosenSwitch& shown) const;
-  // The switch the list was last read for or carried to (none before the
-  // first survey, which counts as another switch's list).
-  [[nodiscard]] const ChosenSwitch& Switch() const { return switch_; }
   // True while the list carried to the switch shown has not met its port
   // count.
   [[nodiscard]] bool PortsUnchecked() const { return portsUnchecked_; }
@@ -137,6 +134,8 @@ class ListOwnership {
   // Where the held-back rows go back into `shown`, in order.
   [[nodiscard]] std::vector<RejoiningRow> Rejoining(std::span<const BindingEntry> shown) const;
 
+  // The switch the list was last read for or carried to (none before the
+  // first survey, which counts as another switch's list).
   ChosenSwitch switch_;
   Rows rows_ = Rows::kRead;
   bool portsUnchecked_ = false;
