@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "binding/ip_text.h"
+#include "binding/list_words.h"
 #include "binding/rescan_rule.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
@@ -84,7 +85,7 @@ CTessmarSTEP3::CTessmarSTEP3(CTessmarWIZARD& sheet, const CTessmarSTEP1& deviceP
                .port = m_editorPort,
                .allPorts = m_allPorts,
                .bindingList = m_bindingList},
-              [this](UINT id) { return ModuleString(id); }),
+              Text()),
       m_scanReader(
           readers_, [this](const SurveyRow& row) { AddSurveyRow(row); },
           [this](DWORD) {
@@ -188,8 +189,10 @@ void CTessmarSTEP3::ReadWhatWasCut() {
   surveyCut_ = countCut_ = false;
 }
 
+// The rows held back on the switch the list leaves go back into it.
 void CTessmarSTEP3::SurveyKeepingTheList() {
-  ownership_.Carried(m_switch);
+  for (const RejoiningRow& row : ownership_.Carried(m_switch, editor_.Rows()))
+    editor_.InsertRow(static_cast<int>(row.at), row.entry);
   m_nPortCount = 0;
   surveyCut_ = countCut_ = false;
   // The person's list needs none of this switch's rows: whatever became of
@@ -266,9 +269,7 @@ void CTessmarSTEP3::StartScan() {
     m_strFromIp = sheet_.m_strFromIp;
     m_strToIp = sheet_.m_strToIp;
   }
-  const ChosenSwitch listsSwitch = ownership_.Switch();
-  const bool restoredRowsDropped = ownership_.ReadDropsRestoredRows(m_switch);
-  ownership_.Read(m_switch);
+  const DroppedRows dropped = ownership_.Read(m_switch, sheet_.ApplyRuns());
   surveyCut_ = countCut_ = false;
   // Not this switch's count until its own has been read.
   m_nPortCount = 0;
@@ -277,17 +278,10 @@ void CTessmarSTEP3::StartScan() {
     platform::snmp::Pause(kPortCountDelay);
     StartCountPortsThread();
   }
-  if (restoredRowsDropped)
-    SayListReadAgain(listsSwitch);
-}
-
-// The person's restored rows are gone from the list: said once, with the
-// way to have them again.
-void CTessmarSTEP3::SayListReadAgain(const ChosenSwitch& listsSwitch) {
-  AfxMessageBox(ModuleString(kListReadAgainMessage) + listsSwitch.ip +
-                    ModuleString(kListReadAgainForMessage) + m_switch.ip +
-                    ModuleString(kListReadAgainRestoreMessage),
-                MB_OK | MB_ICONINFORMATION);
+  // Restored rows gone from the list: said once, with the way to have
+  // them again.
+  if (std::string words = DroppedWords(dropped, m_switch, Text()); !words.empty())
+    boxes_.Say(std::move(words), MB_OK | MB_ICONINFORMATION);
 }
 
 // A run still reading (another switch, another mode) is stopped first: its
@@ -358,7 +352,7 @@ void CTessmarSTEP3::AddScannedRows(const ScannedRows& rows) {
 
 void CTessmarSTEP3::SayScannedListCut() {
   if (std::exchange(scannedCut_, ScannedCut::kNone) != ScannedCut::kNone)
-    AfxMessageBox(ModuleString(kScannedIncompleteMessage), MB_OK | MB_ICONEXCLAMATION);
+    boxes_.Say(ModuleString(kScannedIncompleteMessage), MB_OK | MB_ICONEXCLAMATION);
 }
 
 // The switch's rows join the list, but for addresses it already holds (rows
@@ -403,7 +397,7 @@ void CTessmarSTEP3::BindingTableFailed() {
       message = ModuleString(kScannedIncompleteMessage) + " ";
     message += ModuleString(kTableReadFailedMessage);
   }
-  AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+  boxes_.Say(std::move(message), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {
@@ -428,34 +422,18 @@ void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {
   }
 }
 
-// The rows that are no binding entries on this switch leave the list,
-// named in one message; the edit row goes with its entry.
+// The rows that are no binding entries on this switch are held back: not
+// shown for it, named in one message; the edit row goes with its entry.
 void CTessmarSTEP3::CheckCarriedList() {
-  ownership_.PortsChecked();
-  const std::vector<BindingEntry> rows = BindingRows();
-  const std::vector<std::size_t> invalid = RowsNotValidOn(rows, m_nPortCount);
-  if (invalid.empty())
+  const std::vector<std::size_t> held = ownership_.PortsChecked(editor_.Rows(), m_nPortCount);
+  if (held.empty())
     return;
-  std::string named;
-  for (const std::size_t row : invalid)
-    named += (named.empty() ? "" : ", ") + rows[row].ip;
-  for (auto row = invalid.rbegin(); row != invalid.rend(); ++row)
+  for (auto row = held.rbegin(); row != held.rend(); ++row)
     m_bindingList.DeleteItem(static_cast<int>(*row));
-  AfxMessageBox(
-      std::to_string(invalid.size()) + ModuleString(kCarriedRowsLeftOutMessage) + named + ".",
+  const bool writes = m_pModel && m_pModel->writeSet != WriteSet::kNone;
+  boxes_.Say(
+      HeldBackWords(ownership_.HeldBack(), m_bindingList.GetItemCount() == 0, writes, Text()),
       MB_OK | MB_ICONEXCLAMATION);
-}
-
-std::vector<BindingEntry> CTessmarSTEP3::BindingRows() const {
-  std::vector<BindingEntry> rows;
-  for (int row = 0; row < m_bindingList.GetItemCount(); ++row) {
-    rows.push_back({m_bindingList.GetItemText(row, kBindingIp),
-                    m_bindingList.GetItemText(row, kBindingMac),
-                    m_bindingList.GetItemText(row, kBindingPort),
-                    m_bindingList.GetItemText(row, kBindingStatus),
-                    m_bindingList.GetItemText(row, kBindingMode)});
-  }
-  return rows;
 }
 
 bool CTessmarSTEP3::ScannedRowUsable(int row) const {
@@ -466,6 +444,7 @@ bool CTessmarSTEP3::ScannedRowUsable(int row) const {
 // port count) is no binding entry's are left out and counted; an address the
 // list holds already is left out silently, as before.
 void CTessmarSTEP3::OnTransfer() {
+  const PageBoxes::Opened open = boxes_.Open();
   int checked = 0;
   int invalid = 0;
   // Rows only the count, not known yet, refuses: ports above 9.
@@ -494,6 +473,7 @@ void CTessmarSTEP3::OnTransfer() {
     listed.insert(entry.ip);
     editor_.AppendRow(entry);
     ownership_.Joined();
+    ownership_.Listed(entry.ip);
   }
   std::string skipped;
   if (invalid > 0)
@@ -516,7 +496,9 @@ bool CTessmarSTEP3::IsTransferable(const BindingEntry& entry) const {
 }
 
 void CTessmarSTEP3::OnAdd() {
-  editor_.Add(m_nPortCount);
+  const PageBoxes::Opened open = boxes_.Open();
+  if (const std::optional<BindingEntry> added = editor_.Add(m_nPortCount))
+    ownership_.Listed(added->ip);
 }
 
 void CTessmarSTEP3::OnBindingClick(NMHDR*, LRESULT* result) {
@@ -525,6 +507,7 @@ void CTessmarSTEP3::OnBindingClick(NMHDR*, LRESULT* result) {
 }
 
 void CTessmarSTEP3::OnUpdate() {
+  const PageBoxes::Opened open = boxes_.Open();
   editor_.Update(m_nPortCount, sheet_.Shared().SurveyMode == kManually);
 }
 
@@ -533,6 +516,7 @@ void CTessmarSTEP3::OnDelete() {
 }
 
 void CTessmarSTEP3::OnAllPorts() {
+  const PageBoxes::Opened open = boxes_.Open();
   editor_.AllPortsClicked(m_nPortCount);
 }
 
@@ -643,22 +627,26 @@ void CTessmarSTEP3::ReadScannedEntriesAgain() {
   StartSurvey(bindingTable_ != TableRead::kReading && bindingTable_ != TableRead::kFailed);
 }
 
+// The person's list, with the rows held back on this switch.
 void CTessmarSTEP3::OnBackup() {
+  const PageBoxes::Opened open = boxes_.Open();
   BackUpBindings(
-      *this, [this] { return BindingRows(); }, [this](UINT id) { return ModuleString(id); });
+      *this, [this] { return ownership_.PersonsList(editor_.Rows()); }, Text());
 }
 
 void CTessmarSTEP3::OnRestore() {
+  const PageBoxes::Opened open = boxes_.Open();
   RestoreBindings(
       *this, [this] { return m_nPortCount; },
       [this](std::span<const BindingEntry> entries) {
         editor_.ReplaceRows(entries);
         ownership_.Restored();
       },
-      [this](UINT id) { return ModuleString(id); });
+      Text());
 }
 
 LRESULT CTessmarSTEP3::OnWizardNext() {
+  const PageBoxes::Opened open = boxes_.Open();
   // Apply to Switch destroys the switch's rows the file lacks: without the
   // switch's whole table in the list, the file would lack them.
   if (bindingTable_ == TableRead::kReading || bindingTable_ == TableRead::kFailed) {
@@ -679,10 +667,11 @@ LRESULT CTessmarSTEP3::OnWizardNext() {
   }
   // The next pages and Apply to Switch take the bindings from the file:
   // going on without it would write what an older file says.
-  if (const platform::Result<void> saved = SaveBindIni(BindingRows()); !saved) {
+  if (const platform::Result<void> saved = SaveBindIni(editor_.Rows()); !saved) {
     AfxMessageBox(ModuleString(kBindIniFailedMessage) + saved.error().text, MB_OK);
     return kStay;
   }
+  ownership_.Saved(sheet_.ApplyRuns());
   m_nLastSurveyMode = sheet_.Shared().SurveyMode;
   return CPropertyPage::OnWizardNext();
 }
@@ -701,6 +690,10 @@ void CTessmarSTEP3::OnCancel() {
 
 std::string CTessmarSTEP3::ModuleString(UINT id) const {
   return platform::resources::FindString(sheet_.Context().resources, id).value_or(std::string());
+}
+
+std::function<std::string(UINT)> CTessmarSTEP3::Text() const {
+  return [this](UINT id) { return ModuleString(id); };
 }
 
 }  // namespace tessmar

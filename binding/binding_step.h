@@ -17,22 +17,23 @@
 // says both, or, when the walks read nothing either, that nothing could be
 // read from the switch.
 //
-// The lists belong to the switch they were read from (list_ownership.h
-// holds the rule): shown for another switch than its survey read, the page
-// surveys the one chosen, whatever happened on the device page meanwhile,
-// so that Next never saves one switch's bindings for another. A binding
-// list restored from a file is the person's as long as nothing read from a
-// switch joins it, and goes to the switch chosen: it stays, and only the
-// scanned entries and the port count are read from the new switch. Once
-// that count has been read, the list's rows that are no binding entries on
-// the new switch (the check Restore makes) leave it, named in one message;
-// until then Next keeps the list on the page and says why: the count is
-// still being read, or could not be read (Refresh, where the mode offers
-// it, or Back then Next reads it again). Rows of the switch's table that
-// join it (a read still running at Restore, Refresh after a failed read) or
-// scanned entries ">>" copies make it that switch's list again, read anew
-// for another switch: the page then says, once, that the restored rows are
-// gone and that the file can be restored again.
+// The lists belong to the switch they were read from; the page shows the
+// list, and list_ownership.h decides what it holds for each switch:
+// shown for another switch than its survey read, the page surveys the one
+// chosen, so that Next never saves one switch's bindings for another. A
+// binding list restored from a file is the person's as long as nothing
+// read from a switch joins it, and goes to the switch chosen: it stays, and
+// only the scanned entries and the port count are read from the new
+// switch. Once that count has been read, the list's rows that are no
+// binding entries there are held back: not shown for it, named in one
+// message, and kept for the switches that can hold them (Backup writes
+// them); until then Next keeps the list on the page and says why (the
+// count is still being read, or could not be read). A survey that empties
+// a list holding restored rows says so, once (list_words.h), but of rows an
+// Apply got.
+//
+// One box at a time (page_boxes.h): what a reader's end has to say while a
+// box of the page is open waits until it has closed.
 //
 // The port count: while it is not known, ">>" checks a scanned row's ports
 // as typed ports are checked (a one-digit port is never compared with the
@@ -58,6 +59,7 @@
 // UI thread. The sheet and the device page must outlive the page.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,7 @@
 #include "binding/binding_models.h"
 #include "binding/device_step.h"
 #include "binding/list_ownership.h"
+#include "binding/page_boxes.h"
 #include "binding/port_models.h"
 #include "binding/shared_state.h"
 #include "binding/single_entry_editor.h"
@@ -129,10 +132,6 @@ inline constexpr UINT kCountNotKnownRowsMessage = 195;
 inline constexpr UINT kCarriedCountReadMessage = 220;
 inline constexpr UINT kCarriedCountFailedBackMessage = 221;
 inline constexpr UINT kCarriedCountFailedRefreshMessage = 222;
-inline constexpr UINT kCarriedRowsLeftOutMessage = 223;
-inline constexpr UINT kListReadAgainMessage = 224;
-inline constexpr UINT kListReadAgainForMessage = 225;
-inline constexpr UINT kListReadAgainRestoreMessage = 226;
 
 class CTessmarSTEP3 : public CPropertyPage {
   DECLARE_DYNAMIC(CTessmarSTEP3)
@@ -230,8 +229,6 @@ class CTessmarSTEP3 : public CPropertyPage {
     kFailed,   // the read did not reach the end: none of its rows are shown
   };
 
-  // The binding list as it stands, top to bottom.
-  [[nodiscard]] std::vector<BindingEntry> BindingRows() const;
   void SelectModelOids();
   // True unless the switch's model reads and writes no binding mode.
   [[nodiscard]] bool ModelHasMode() const;
@@ -251,9 +248,6 @@ class CTessmarSTEP3 : public CPropertyPage {
   void SurveyKeepingTheList();
   // The carried list against the port count just read.
   void CheckCarriedList();
-  // Says that the list, which held restored rows for `listsSwitch`, is read
-  // again for the switch shown.
-  void SayListReadAgain(const ChosenSwitch& listsSwitch);
   // DNS offered where the mode offers it once no slot reads; Stop and the
   // progress bar not. Nothing changes while names are being looked up.
   void OfferDns();
@@ -271,6 +265,8 @@ class CTessmarSTEP3 : public CPropertyPage {
   [[nodiscard]] bool ScannedRowUsable(int row) const;
   void ShowSelectAll(const char* title);
   [[nodiscard]] std::string ModuleString(UINT id) const;
+  // ModuleString as a function.
+  [[nodiscard]] std::function<std::string(UINT)> Text() const;
 
   CTessmarWIZARD& sheet_;
   const CTessmarSTEP1& devicePage_;
@@ -290,6 +286,7 @@ class CTessmarSTEP3 : public CPropertyPage {
   // Whose rows the binding list holds; its switch is the one the survey and
   // the port count last read.
   ListOwnership ownership_;
+  PageBoxes boxes_;
   // A survey or port count was superseded unfinished when the page was left.
   bool surveyCut_ = false;
   bool countCut_ = false;

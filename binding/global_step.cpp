@@ -351,7 +351,7 @@ void CTessmarSTEP4::OnApplyToSwitch() {
       stop = WriteGlobalSettings(globals);
     if (!stop)
       stop = SaveConfiguration();
-    sheet_.m_bApplied = true;
+    sheet_.NoteApplied();
     plan.changed = changed_;
     m_progress.ShowWindow(SW_HIDE);
   }

@@ -1,5 +1,8 @@
 #include "binding/list_ownership.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tessmar {
 
 ListOnShow ListOwnership::OnShowing(const ChosenSwitch& shown) const {
@@ -8,18 +11,67 @@ ListOnShow ListOwnership::OnShowing(const ChosenSwitch& shown) const {
   return rows_ == Rows::kRestored ? ListOnShow::kCarry : ListOnShow::kReadAgain;
 }
 
-bool ListOwnership::ReadDropsRestoredRows(const ChosenSwitch& from) const {
-  return rows_ != Rows::kRead && from != switch_;
+std::vector<BindingEntry> ListOwnership::HeldBack() const {
+  std::vector<BindingEntry> rows;
+  for (const HeldRow& row : held_)
+    rows.push_back(row.entry);
+  return rows;
 }
 
-void ListOwnership::Read(const ChosenSwitch& from) {
+// A row the list shows at a held-back row's address stands: that row does
+// not come back beside it.
+std::vector<RejoiningRow> ListOwnership::Rejoining(std::span<const BindingEntry> shown) const {
+  std::vector<std::string> addresses;
+  for (const BindingEntry& row : shown)
+    addresses.push_back(row.ip);
+  std::vector<RejoiningRow> rejoining;
+  for (const HeldRow& row : held_) {
+    if (std::ranges::find(addresses, row.entry.ip) != addresses.end())
+      continue;
+    std::size_t at = 0;
+    if (row.after) {
+      const auto followed = std::ranges::find(addresses, *row.after);
+      at = followed == addresses.end()
+               ? addresses.size()
+               : static_cast<std::size_t>(std::distance(addresses.begin(), followed)) + 1;
+    }
+    addresses.insert(addresses.begin() + static_cast<std::ptrdiff_t>(at), row.entry.ip);
+    rejoining.push_back({at, row.entry});
+  }
+  return rejoining;
+}
+
+std::vector<BindingEntry> ListOwnership::PersonsList(std::span<const BindingEntry> shown) const {
+  std::vector<BindingEntry> rows(shown.begin(), shown.end());
+  for (RejoiningRow& row : Rejoining(shown))
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(row.at), std::move(row.entry));
+  return rows;
+}
+
+DroppedRows ListOwnership::Read(const ChosenSwitch& from, int applyRuns) {
+  DroppedRows dropped{.told = DroppedRows::Told::kNothing, .listsSwitch = switch_, .heldBack = {}};
+  if (rows_ != Rows::kRead) {
+    // An Apply since the last Next wrote the restored rows that Next saved;
+    // the rows held back there it did not get.
+    if (!restoredSaved_ || applyRuns == savedAtRuns_) {
+      dropped.told = DroppedRows::Told::kRestoredRows;
+    } else if (!held_.empty()) {
+      dropped.told = DroppedRows::Told::kHeldBack;
+      dropped.heldBack = HeldBack();
+    }
+  }
   switch_ = from;
   rows_ = Rows::kRead;
   portsUnchecked_ = false;
+  held_.clear();
+  restoredSaved_ = false;
+  return dropped;
 }
 
 void ListOwnership::Restored() {
   rows_ = Rows::kRestored;
+  held_.clear();
+  restoredSaved_ = false;
   // Restore took only rows valid on the switch shown.
   portsUnchecked_ = false;
 }
@@ -29,13 +81,35 @@ void ListOwnership::Joined() {
     rows_ = Rows::kRestoredAndRead;
 }
 
-void ListOwnership::Carried(const ChosenSwitch& to) {
-  switch_ = to;
-  portsUnchecked_ = true;
+void ListOwnership::Listed(std::string_view ip) {
+  std::erase_if(held_, [ip](const HeldRow& row) { return row.entry.ip == ip; });
 }
 
-void ListOwnership::PortsChecked() {
+std::vector<RejoiningRow> ListOwnership::Carried(const ChosenSwitch& to,
+                                                 std::span<const BindingEntry> shown) {
+  std::vector<RejoiningRow> rejoining = Rejoining(shown);
+  held_.clear();
+  switch_ = to;
+  portsUnchecked_ = true;
+  // No Apply has written the list to this switch.
+  restoredSaved_ = false;
+  return rejoining;
+}
+
+std::vector<std::size_t> ListOwnership::PortsChecked(std::span<const BindingEntry> shown,
+                                                     int portCount) {
   portsUnchecked_ = false;
+  const std::vector<std::size_t> invalid = RowsNotValidOn(shown, portCount);
+  for (const std::size_t row : invalid) {
+    held_.push_back(
+        {.entry = shown[row], .after = row == 0 ? std::nullopt : std::optional(shown[row - 1].ip)});
+  }
+  return invalid;
+}
+
+void ListOwnership::Saved(int applyRuns) {
+  restoredSaved_ = rows_ != Rows::kRead;
+  savedAtRuns_ = applyRuns;
 }
 
 std::vector<std::size_t> RowsNotValidOn(std::span<const BindingEntry> rows, int portCount) {

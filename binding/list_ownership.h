@@ -1,9 +1,10 @@
-// Whose rows the binding table page's binding list holds: the rule that
-// decides what becomes of the list when the page is shown for a switch.
+// Whose rows the binding table page's binding list holds, and what it holds
+// for the switch shown: the rule that decides what becomes of the list when
+// the page is shown for a switch.
 //
 // - Read: a survey lists a switch's binding table; the list is that
-//   switch's. A read for another switch than the list's, while the list
-//   holds rows restored from a file, drops them: the page says so, once.
+//   switch's. A read that empties a list holding rows restored from a file
+//   drops them, whichever switch it reads: the page says so, once (Read).
 // - Restored: Restore lists a file's rows, checked against the port count
 //   of the switch shown; the list is the person's.
 // - Joined: rows read from the switch shown join a restored list (the
@@ -14,17 +15,34 @@
 //   to it; only the scanned entries and the port count are read from it.
 //   Its rows have not met that switch's port count yet: once the count is
 //   read, the rows that are no binding entries there (RowsNotValidOn, the
-//   check Restore makes) leave the list; until then Next keeps the list on
+//   check Restore makes) are held back; until then Next keeps the list on
 //   the page.
+// - Held back: rows of the person's list that the switch shown cannot hold.
+//   They are not shown for it (so neither "bind.ini" nor Apply has them),
+//   but they stay with the person's list: Backup writes them at their
+//   places, and whenever the list is carried again they rejoin it, each
+//   after the row it followed when it was held back (first, if it was
+//   first; after the last row when that row is gone), before the next
+//   switch's count checks every row. A row the person puts in the list at
+//   a held-back row's address (Add, ">>") replaces that row for good. A
+//   Restore replaces them with the file's rows; a read drops them with the
+//   restored rows.
 // - Read again: a switch's list, shown for another switch, is read from
 //   the one shown, so that Next never saves one switch's bindings for
 //   another.
+// - Applied: Apply to Switch writes the list Next last saved. A read after
+//   that Apply drops restored rows the Apply got without a word: only the
+//   rows held back (the Apply did not get them), or rows restored after
+//   the Apply, are said to be dropped.
 //
 // UI thread; plain state, no controls.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "binding/binding_files.h"
@@ -39,30 +57,65 @@ enum class ListOnShow {
   kReadAgain,   // another switch's list: the one shown is surveyed
 };
 
+// What a read drops of a list that held rows restored from a file, as the
+// person is told it.
+struct DroppedRows {
+  enum class Told {
+    kNothing,       // nothing restored dropped, or only rows an Apply got
+    kRestoredRows,  // the restored rows, which no Apply got
+    kHeldBack,      // the rows held back, after an Apply got the others
+  };
+  Told told = Told::kNothing;
+  // The switch the list was shown for before the read.
+  ChosenSwitch listsSwitch;
+  // kHeldBack: the rows held back there, in list order.
+  std::vector<BindingEntry> heldBack;
+};
+
+// A held-back row going back into the list: inserted at row `at` of the
+// list as the insertions before it have left it.
+struct RejoiningRow {
+  std::size_t at = 0;
+  BindingEntry entry;
+
+  friend bool operator==(const RejoiningRow&, const RejoiningRow&) = default;
+};
+
 class ListOwnership {
  public:
   // What becomes of the list shown for `shown`.
   [[nodiscard]] ListOnShow OnShowing(const ChosenSwitch& shown) const;
-  // True when a read of `from`'s table drops rows restored from a file
-  // that the list holds for another switch.
-  [[nodiscard]] bool ReadDropsRestoredRows(const ChosenSwitch& from) const;
-  // The switch the list was last read for or carried to (none before the
-  // first survey, which counts as another switch's list).
-  [[nodiscard]] const ChosenSwitch& Switch() const { return switch_; }
   // True while the list carried to the switch shown has not met its port
   // count.
   [[nodiscard]] bool PortsUnchecked() const { return portsUnchecked_; }
+  // The rows held back on the switch shown, in list order.
+  [[nodiscard]] std::vector<BindingEntry> HeldBack() const;
+  // The person's list: `shown` (the list as the page shows it) with the
+  // held-back rows at their places; the list Backup writes.
+  [[nodiscard]] std::vector<BindingEntry> PersonsList(std::span<const BindingEntry> shown) const;
 
-  // A survey of `from` lists its binding table (the list emptied first).
-  void Read(const ChosenSwitch& from);
+  // A survey of `from` lists its binding table (the list emptied first),
+  // `applyRuns` Apply to Switch runs into the wizard: what it drops.
+  DroppedRows Read(const ChosenSwitch& from, int applyRuns);
   // Restore replaced the list with a file's rows.
   void Restored();
   // Rows read from the switch shown joined the list.
   void Joined();
-  // The person's list went to `to`.
-  void Carried(const ChosenSwitch& to);
-  // The carried list met the port count of the switch shown.
-  void PortsChecked();
+  // The person put a row at `ip` in the list (Add, ">>"): a row held back
+  // at that address is replaced for good.
+  void Listed(std::string_view ip);
+  // The person's list, `shown` as the page shows it, went to `to`: the
+  // held-back rows rejoin it, in the order given (none is held back after).
+  [[nodiscard]] std::vector<RejoiningRow> Carried(const ChosenSwitch& to,
+                                                  std::span<const BindingEntry> shown);
+  // The carried list, `shown` as the page shows it, met the port count of
+  // the switch shown (> 0): the positions of its rows that are no binding
+  // entries there, in order, held back from now on.
+  [[nodiscard]] std::vector<std::size_t> PortsChecked(std::span<const BindingEntry> shown,
+                                                      int portCount);
+  // Next saved the list shown ("bind.ini"), `applyRuns` Apply to Switch
+  // runs into the wizard: a later Apply writes it.
+  void Saved(int applyRuns);
 
  private:
   // Whose rows the list holds.
@@ -71,10 +124,26 @@ class ListOwnership {
     kRestored,         // restored from a file, nothing read joined: the person's
     kRestoredAndRead,  // restored rows and rows read from `switch_`: its list
   };
+  // A row held back, and the address of the row it followed (none: it was
+  // first).
+  struct HeldRow {
+    BindingEntry entry;
+    std::optional<std::string> after;
+  };
 
+  // Where the held-back rows go back into `shown`, in order.
+  [[nodiscard]] std::vector<RejoiningRow> Rejoining(std::span<const BindingEntry> shown) const;
+
+  // The switch the list was last read for or carried to (none before the
+  // first survey, which counts as another switch's list).
   ChosenSwitch switch_;
   Rows rows_ = Rows::kRead;
   bool portsUnchecked_ = false;
+  std::vector<HeldRow> held_;
+  // The restored rows as listed went to "bind.ini" at the last Next, when
+  // Apply to Switch had run `savedAtRuns` times.
+  bool restoredSaved_ = false;
+  int savedAtRuns_ = 0;
 };
 
 // The positions of `rows` that are no binding entries on a switch of

@@ -38,6 +38,9 @@ void SingleEntryEditor::Offer(bool manual) {
 void SingleEntryEditor::SetModelHasMode(bool hasMode) {
   modelHasMode_ = hasMode;
   controls_.mode.EnableWindow(hasMode ? TRUE : FALSE);
+  // Not another model's mode, left from a row clicked before.
+  if (!hasMode)
+    controls_.mode.SetCurSel(-1);
 }
 
 void SingleEntryEditor::InsertRow(int at, const BindingEntry& entry) {
@@ -75,6 +78,17 @@ void SingleEntryEditor::ReplaceRows(std::span<const BindingEntry> entries) {
     AppendRow(entry);
 }
 
+std::vector<BindingEntry> SingleEntryEditor::Rows() const {
+  const CListCtrl& list = controls_.bindingList;
+  std::vector<BindingEntry> rows;
+  for (int row = 0; row < list.GetItemCount(); ++row) {
+    rows.push_back({list.GetItemText(row, kBindingIp), list.GetItemText(row, kBindingMac),
+                    list.GetItemText(row, kBindingPort), list.GetItemText(row, kBindingStatus),
+                    list.GetItemText(row, kBindingMode)});
+  }
+  return rows;
+}
+
 std::unordered_set<std::string> SingleEntryEditor::ListedIps() const {
   std::unordered_set<std::string> ips;
   for (int row = 0; row < controls_.bindingList.GetItemCount(); ++row)
@@ -109,25 +123,27 @@ bool SingleEntryEditor::EditorPorts(int portCount, std::string& ports, const std
   return false;
 }
 
-void SingleEntryEditor::Add(int portCount) {
+std::optional<BindingEntry> SingleEntryEditor::Add(int portCount) {
   const std::string ip = controls_.ip.GetWindowText();
   if (ListedIps().contains(ip))
-    return;
+    return std::nullopt;
   if (!MacValid())
-    return;
+    return std::nullopt;
   if (!Ipv4Index(ip)) {
     AfxMessageBox(text_(kInvalidIpAddressMessage), MB_OK);
     controls_.ip.SetFocus();
-    return;
+    return std::nullopt;
   }
   std::string ports;
   if (!EditorPorts(portCount, ports, nullptr))
-    return;
-  InsertRow(0, {.ip = ip,
-                .mac = controls_.mac.GetWindowText(),
-                .port = ports,
-                .status = {},
-                .mode = modelHasMode_ ? controls_.mode.GetWindowText() : std::string()});
+    return std::nullopt;
+  const BindingEntry entry{.ip = ip,
+                           .mac = controls_.mac.GetWindowText(),
+                           .port = ports,
+                           .status = {},
+                           .mode = modelHasMode_ ? controls_.mode.GetWindowText() : std::string()};
+  InsertRow(0, entry);
+  return entry;
 }
 
 void SingleEntryEditor::EditSelectedRow() {

@@ -21,7 +21,7 @@
 //   mode: such a row keeps the mode the switch holds. A mode the person
 //   chooses is written into the cell.
 // - On a model without a binding mode (the switch reads and writes none)
-//   the Mode combo is not offered and shows no entry for a row, and
+//   the Mode combo is not offered and shows no entry, and
 //   neither Add nor Update writes the Mode cell: the list never shows a
 //   mode the switch lacks.
 // - The checks, in the order Add makes them: the MAC (12 hexadecimal
@@ -37,9 +37,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "binding/binding_files.h"
 #include "platform/ui/controls.h"
@@ -78,7 +80,7 @@ class SingleEntryEditor {
   void Offer(bool manual);
 
   // Whether the switch's model has a binding mode (true until told): the
-  // Mode combo is offered only when it has.
+  // Mode combo is offered only when it has, and shows no entry when not.
   void SetModelHasMode(bool hasMode);
 
   // Lists `entry` at row `at`, as an entry of its own.
@@ -88,11 +90,14 @@ class SingleEntryEditor {
   void ClearRows();
   // Lists `entries` alone, in their order: no row is edited.
   void ReplaceRows(std::span<const BindingEntry> entries);
+  // The list as it stands, top to bottom.
+  [[nodiscard]] std::vector<BindingEntry> Rows() const;
   // The addresses of the list.
   [[nodiscard]] std::unordered_set<std::string> ListedIps() const;
 
-  // The Add button on a switch of `portCount` ports (0 while not known).
-  void Add(int portCount);
+  // The Add button on a switch of `portCount` ports (0 while not known):
+  // the entry listed, if any.
+  std::optional<BindingEntry> Add(int portCount);
   // The Update button; `manual` in the Manually survey mode.
   void Update(int portCount, bool manual);
   // The Delete button: the selected row goes.

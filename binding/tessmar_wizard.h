@@ -32,6 +32,14 @@ class CTessmarWIZARD : public CPropertySheet {
   // last shown.
   bool m_bApplied = false;
 
+  // Apply to Switch ran: m_bApplied set, and the run counted.
+  void NoteApplied() {
+    m_bApplied = true;
+    ++applyRuns_;
+  }
+  // How many times Apply to Switch has run in this wizard.
+  [[nodiscard]] int ApplyRuns() const { return applyRuns_; }
+
   // The module-wide state of the run's module.
   [[nodiscard]] TessmarModuleState& Shared() const { return *context_.state; }
   [[nodiscard]] const TessmarContext& Context() const { return context_; }
@@ -42,6 +50,7 @@ class CTessmarWIZARD : public CPropertySheet {
 
  private:
   TessmarContext context_;
+  int applyRuns_ = 0;
 };
 
 }  // namespace tessmar

@@ -54,7 +54,9 @@ class CarriedListTest : public GlobalPageTest {
 
 const std::string kLeftOut =
     "1 row(s) of the binding list restored from a file are not valid IP-MAC-port binding entries "
-    "for this switch and were left out: 10.0.0.50.";
+    "for this switch: 10.0.0.50. They are not listed for it and are kept in the list for the "
+    "switches that can hold them. Apply to Switch removes every binding of this switch that the "
+    "list shown lacks, any at these addresses included.";
 const std::string kCountBeingRead =
     "The switch's port count is still being read, so the binding list restored from a file has "
     "not been checked against it yet. Press Next again once it has been read.";
@@ -205,6 +207,31 @@ TEST_F(TessmarWizardTest, AModelWithoutAModeOffersNoModeWhateverListItShows) {
     EXPECT_FALSE(modeOffered(0)) << "the restored list carried to the KVN4420-10";
     EXPECT_TRUE(modeOffered(1)) << "and back to the KRT4220";
     EXPECT_EQ(Listed(run), Texts{"10.0.0.7 5"});
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_TRUE(ui_.MessageTexts().empty());
+}
+
+// A row naming ACL clicked on the KRT4220, its list carried to the
+// KVN4420-10: the combo it does not offer shows no mode either.
+TEST_F(TessmarWizardTest, AModelWithoutAModeShowsNoModeOfARowClickedBefore) {
+  AddSwitch("10.0.0.1", "KVN4420-10");
+  AddSwitch("10.0.0.2", "KRT4220");
+  const std::string backup = settings_.Path() + "/backup.ini";
+  ASSERT_TRUE(WriteBackup(backup, {{"10.0.0.7", "0011223344AA", "5", "", "ACL"}}));
+  Run(kLab, [&](ModalDriver& run) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ShowTheBindingPageFor(run, 1));
+    ASSERT_TRUE(WaitForBindingPage(run, *page));
+    ui_.QueueFileAnswer(backup);
+    ASSERT_TRUE(run.ClickButton(kRestoreId));
+    ASSERT_TRUE(run.ClickListCell(kBindingListId, 0, kBindingIp));
+    ASSERT_EQ(run.Text(kEditorModeId), "ACL");
+    ASSERT_TRUE(ShowTheBindingPageFor(run, 0));
+    ASSERT_TRUE(WaitForBindingPage(run, *page));
+    EXPECT_FALSE(run.IsEnabled(kEditorModeId));
+    EXPECT_EQ(run.Text(kEditorModeId), "");
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_TRUE(ui_.MessageTexts().empty());

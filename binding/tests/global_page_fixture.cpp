@@ -75,6 +75,17 @@ void Put(platform::snmp::MemorySwitch& target, const std::string& oid,
   target.Put(*platform::snmp::ParseOid(oid), std::move(value));
 }
 
+void PutBinding(platform::snmp::MemorySwitch& target, unsigned char host, const std::string& mac,
+                const std::string& ports) {
+  const std::string row = ".10.0.0." + std::to_string(host);
+  Put(target, kTable + ("1" + row), Address(std::string("\x0A\0\0", 3) + static_cast<char>(host)));
+  Put(target, kTable + ("2" + row), Octets(mac));
+  Put(target, kTable + ("3" + row), Integer(1));
+  Put(target, kTable + ("4" + row), Octets(ports));
+  Put(target, kTable + ("5" + row), Integer(2));
+  Put(target, kTable + ("6" + row), Integer(1));
+}
+
 GlobalPageTest::GlobalPageTest() : recordPauses_({.pause = RecordPause}) {}
 
 void GlobalPageTest::UseModel(const std::string& model) {

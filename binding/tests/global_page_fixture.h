@@ -53,6 +53,11 @@ inline constexpr const char* kApplied =
 using SwitchChange = std::function<void(platform::snmp::MemorySwitch&)>;
 // Puts `value` at `oid` on `target`.
 void Put(platform::snmp::MemorySwitch& target, const std::string& oid, platform::snmp::Value value);
+// Puts the binding of 10.0.0.<host> on `target` (a model whose binding
+// table has every column, KRT4220's) as an active row: its MAC `mac` (6
+// bytes) and port map `ports` (8 bytes), Active, ARP.
+void PutBinding(platform::snmp::MemorySwitch& target, unsigned char host, const std::string& mac,
+                const std::string& ports);
 
 // KRT4220's 10.0.0.2 and 10.0.0.9 as the switch holds them.
 inline const BindingEntry kHeldSecond = {"10.0.0.2", "001122334402", "2-3", "InActive", "ACL"};

@@ -19,19 +19,6 @@
 namespace tessmar::tests {
 namespace {
 
-// Puts the binding of 10.0.0.<host> on `target` as an active row: its MAC
-// `mac` (6 bytes) and port map `ports` (8 bytes), Active, ARP.
-void PutBinding(platform::snmp::MemorySwitch& target, unsigned char host, const std::string& mac,
-                const std::string& ports) {
-  const std::string row = ".10.0.0." + std::to_string(host);
-  Put(target, kTable + ("1" + row), Address(std::string("\x0A\0\0", 3) + static_cast<char>(host)));
-  Put(target, kTable + ("2" + row), Octets(mac));
-  Put(target, kTable + ("3" + row), Integer(1));
-  Put(target, kTable + ("4" + row), Octets(ports));
-  Put(target, kTable + ("5" + row), Integer(2));
-  Put(target, kTable + ("6" + row), Integer(1));
-}
-
 // Two KRT4220 in one submap: the console's 10.0.0.1, and 10.0.0.2 whose
 // table binds 10.0.0.1 to another MAC and holds 10.0.0.77 besides.
 class TwoTablesTest : public GlobalPageTest {

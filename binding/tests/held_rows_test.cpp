@@ -1,0 +1,473 @@
+// A binding list restored from a file goes from switch to switch as the
+// person's: a switch that cannot hold some of its rows holds them back
+// (not shown for it, never created on it, named in one message) and keeps
+// them for the others, the switch it was restored on included; a survey
+// that empties a list of restored rows says so, but of rows an Apply got.
+// One table of paths through the pages, each reading every switch's SET
+// log and reading the switches back; and the page's boxes one at a time.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "binding/binding_step.h"
+#include "binding/binding_table_read.h"
+#include "binding/global_step.h"
+#include "binding/survey_mode_step.h"
+#include "binding/tests/global_page_fixture.h"
+#include "binding/tests/holding_transport.h"
+#include "framework/feature_page/model_table.h"
+#include "platform/ui/reader_threads.h"
+#include "platform/ui/testing/readers_end_limit.h"
+#include "testing/switches/simulated_switch.h"
+
+namespace tessmar::tests {
+namespace {
+
+// The switches of the submap, by row of the device page's list.
+enum Device : int {
+  kWide,      // KRT4220, 52 ports, the console's device: the list is restored here
+  kNarrow,    // KRT4110, 28 ports
+  kThird,     // KRT4220, 52 ports
+  kTen,       // KRT4110 with 10 ports
+  kNoWrites,  // KRT4310, 28 ports, writes no bindings
+};
+struct SwitchOfTheTest {
+  const char* ip;
+  const char* model;
+  int ports;  // 0: as many as its model's fixture has
+};
+constexpr SwitchOfTheTest kSwitches[] = {{"10.0.0.1", "KRT4220", 0},
+                                         {"10.0.0.2", "KRT4110", 0},
+                                         {"10.0.0.3", "KRT4220", 0},
+                                         {"10.0.0.4", "KRT4110", 10},
+                                         {"10.0.0.5", "KRT4310", 0}};
+
+// The binding port table, whose rows the port count counts.
+constexpr const char* kPortTable = "1.3.6.1.4.1.171.12.23.3.2.1.";
+
+// What the page says of rows it holds back on a model that writes
+// bindings, and of every row so held back there and on one that does not.
+std::string HeldBack(const std::string& count, const std::string& addresses) {
+  return count +
+         " row(s) of the binding list restored from a file are not valid IP-MAC-port binding "
+         "entries for this switch: " +
+         addresses +
+         ". They are not listed for it and are kept in the list for the switches that can hold "
+         "them. Apply to Switch removes every binding of this switch that the list shown lacks, "
+         "any at these addresses included.";
+}
+const std::string kEveryRowHeldBack =
+    "None of the 2 row(s) of the binding list restored from a file is a valid IP-MAC-port "
+    "binding entry for this switch: 10.0.0.9, 10.0.0.50. No row is left in the list shown for "
+    "it; they are kept in the list for the switches that can hold them. Apply to Switch would "
+    "remove every binding of this switch.";
+const std::string kEveryRowHeldBackNoWrites =
+    "None of the 2 row(s) of the binding list restored from a file is a valid IP-MAC-port "
+    "binding entry for this switch: 10.0.0.9, 10.0.0.50. No row is left in the list shown for "
+    "it; they are kept in the list for the switches that can hold them.";
+const std::string kHeldBackDropped =
+    "The rows restored from a file that were held back on switch 10.0.0.2 were written to no "
+    "switch: 10.0.0.9, 10.0.0.50. The binding list is read again from switch 10.0.0.1; restore "
+    "the file again to list them.";
+const std::string kReadAgainHere =
+    "The binding list, with the rows restored from a file, is read again from switch 10.0.0.3. "
+    "Restore the file again to list its rows for this switch.";
+const std::string kCountBeingRead =
+    "The switch's port count is still being read, so the binding list restored from a file has "
+    "not been checked against it yet. Press Next again once it has been read.";
+
+// The switches of kSwitches, the first also binding 10.0.0.50 to port 40.
+class HeldRowsTest : public GlobalPageTest {
+ protected:
+  void SetUp() override {
+    GlobalPageTest::SetUp();
+    std::vector<TestDevice> devices;
+    for (const SwitchOfTheTest& each : kSwitches) {
+      devices.push_back({static_cast<int>(devices.size()) + 1, each.model, each.ip});
+      OfferType(each.model, each.model);
+      switches_.push_back(&agent_->AddSwitch(each.ip));
+      EXPECT_TRUE(switches_.back()->Load(each.ports == 0 ? testing_switches::FixturePath(each.model)
+                                                         : FixtureCut(each)));
+    }
+    ServeDevices(kLab, devices);
+    PutBinding(*switches_[kWide], 50, std::string("\x00\x11\x22\x33\x44\x50", 6),
+               std::string("\0\0\0\0\x01\0\0\0", 8));
+    for (const SwitchOfTheTest& each : kSwitches)
+      before_[each.ip] = Table(each);
+  }
+
+  // The model's fixture with its port table cut to the switch's ports.
+  std::string FixtureCut(const SwitchOfTheTest& of) const {
+    const std::string path = settings_.Path() + "/" + of.ip + ".oids";
+    std::ifstream in(testing_switches::FixturePath(of.model));
+    std::ofstream out(path);
+    for (std::string line; std::getline(in, line);) {
+      const std::string oid = line.substr(0, line.find(' '));
+      if (oid.starts_with(kPortTable) && std::stoi(oid.substr(oid.rfind('.') + 1)) > of.ports)
+        continue;
+      out << line << '\n';
+    }
+    return path;
+  }
+
+  static std::vector<BindingEntry> Table(const SwitchOfTheTest& of) {
+    const BindingTableRead read =
+        ReadBindingTable(of.ip, "public", *framework::FindModelWithOids(BindingModels(), of.model),
+                         [] { return false; });
+    EXPECT_TRUE(read.reachedEnd);
+    return read.rows;
+  }
+
+ public:
+  using TessmarWizardTest::OpenBindingPage;
+  using TessmarWizardTest::ShowTheBindingPageFor;
+  using TessmarWizardTest::WaitForBindingPage;
+
+  // The binding list's addresses as the page shows them.
+  static Texts Listed(ModalDriver& run) {
+    Texts rows;
+    for (const auto& row : run.ListRows(kBindingListId))
+      rows.push_back(row[kBindingIp]);
+    return rows;
+  }
+  // Manually on the console's KRT4220, once its table is read: Backup,
+  // then Restore that backup (or `file`, written beforehand).
+  CTessmarSTEP3* RestoreOnTheWide(ModalDriver& run,
+                                  const std::optional<std::vector<BindingEntry>>& file = {}) {
+    CTessmarSTEP3* page = OpenBindingPage(run, kManually);
+    if (!page)
+      return nullptr;
+    if (file) {
+      EXPECT_TRUE(WriteBackup(backup_, *file));
+    } else {
+      EXPECT_TRUE(BackUpTo(run, backup_));
+    }
+    ui_.QueueFileAnswer(backup_);
+    EXPECT_TRUE(run.ClickButton(kRestoreId));
+    return page;
+  }
+  // Back to the device page, switch `device`, on to the binding table page;
+  // its reads ended.
+  static bool Show(ModalDriver& run, Device device) {
+    if (!ShowTheBindingPageFor(run, device))
+      return false;
+    const auto* page = dynamic_cast<const CTessmarSTEP3*>(run.ActivePage());
+    return page && WaitForBindingPage(run, *page);
+  }
+  // On to the global page, and Apply to Switch.
+  static bool ApplyHere(ModalDriver& run) {
+    return OpenGlobalPage(run, std::nullopt) != nullptr && run.ClickButton(kApplyId);
+  }
+  // "Configure Next Device", switch `device`, on to its binding table page.
+  static bool ConfigureNext(ModalDriver& run, Device device) {
+    if (!run.ClickButton(kConfigureNextDeviceId) || !run.ClickListCell(kDeviceListId, device, 1) ||
+        !run.PressNext() || !run.PressNext())
+      return false;
+    const auto* page = dynamic_cast<const CTessmarSTEP3*>(run.ActivePage());
+    return page && WaitForBindingPage(run, *page);
+  }
+
+  // Backup on the page shown, to `path`.
+  bool BackUpTo(ModalDriver& run, const std::string& path) {
+    ui_.QueueFileAnswer(path);
+    return run.ClickButton(kBackupId);
+  }
+
+  std::string backup_ = settings_.Path() + "/backup.ini";
+  std::vector<platform::snmp::MemorySwitch*> switches_;
+  std::map<std::string, std::vector<BindingEntry>> before_;
+};
+
+// One way the person goes; what the person was told, what each switch got
+// (the binding table's SETs; a switch not named got none) and holds
+// afterwards (its rows' addresses, MACs and ports; a switch not named
+// holds what it held before).
+struct PathCase {
+  const char* name;
+  std::function<void(HeldRowsTest&, ModalDriver&)> play;
+  Texts said;
+  std::map<Device, Texts> sets;
+  std::map<Device, Texts> after;
+  friend void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const Texts kWholeTable = {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.50"};
+const Texts kNarrowList = {"10.0.0.1", "10.0.0.2"};
+
+const PathCase kPaths[] = {
+    // Looking at the narrow switch takes nothing from the wide one, which
+    // gets its whole list back.
+    {"BackOnTheSwitchItWasRestoredOn",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+       ASSERT_TRUE(t.Show(run, kWide));
+       EXPECT_EQ(t.Listed(run), kWholeTable);
+       ASSERT_TRUE(t.ApplyHere(run));
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied},
+     {},
+     {}},
+    // Applied on the narrow switch: none of them created there; its own
+    // binding at a held-back address goes, as the message said.
+    {"AppliedOnTheNarrowSwitch",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       ASSERT_TRUE(t.ApplyHere(run));
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied},
+     {{kNarrow, {"T.3.10.0.0.9=6"}}},
+     {{kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
+    // Carried on, without an Apply, to a switch that can hold them.
+    {"CarriedToAThirdSwitch",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       ASSERT_TRUE(t.Show(run, kThird));
+       EXPECT_EQ(t.Listed(run), kWholeTable);
+       ASSERT_TRUE(t.ApplyHere(run));
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied},
+     {{kThird, Created("10.0.0.50", "001122334450", "0000000001000000", "1")}},
+     {{kThird,
+       {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40",
+        "10.0.0.50 001122334450 40"}}}},
+    // An Apply ends the carrying: the next switch reads its own table, and
+    // the rows the Apply did not get are named.
+    {"AppliedOnTheNarrowSwitchThenTheNext",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       ASSERT_TRUE(t.ApplyHere(run));
+       ASSERT_TRUE(t.ConfigureNext(run, kWide));
+       EXPECT_EQ(t.Listed(run), kWholeTable);
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied, kHeldBackDropped},
+     {{kNarrow, {"T.3.10.0.0.9=6"}}},
+     {{kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
+    // Each count checks every row: 52, 28, 10, then 52 ports again.
+    {"FiftyTwoTwentyEightTenFiftyTwo",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       PutBinding(*t.switches_[kWide], 20, std::string("\x00\x11\x22\x33\x44\x20", 6),
+                  std::string("\0\x02\0\0\0\0\0\0", 8));
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.20"}));
+       ASSERT_TRUE(t.Show(run, kTen));
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+       ASSERT_TRUE(t.Show(run, kWide));
+       EXPECT_EQ(t.Listed(run),
+                 (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.20", "10.0.0.50"}));
+       ASSERT_TRUE(t.ApplyHere(run));
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"), HeldBack("3", "10.0.0.9, 10.0.0.20, 10.0.0.50"),
+      kApplied},
+     {},
+     {{kWide,
+       {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40",
+        "10.0.0.20 001122334420 15", "10.0.0.50 001122334450 40"}}}},
+    // A row added at a held-back address replaces it, for every switch.
+    {"AddedOnTheNarrowSwitch",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       ASSERT_TRUE(run.TypeText(kEditorIpId, "10.0.0.50"));
+       ASSERT_TRUE(run.TypeText(kEditorMacId, "0011223344AA"));
+       ASSERT_TRUE(run.TypeText(kEditorPortId, "5"));
+       ASSERT_TRUE(run.PickCombo(kEditorModeId, "ARP"));
+       ASSERT_TRUE(run.ClickButton(kAddId));
+       ASSERT_TRUE(t.Show(run, kWide));
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.50", "10.0.0.1", "10.0.0.2", "10.0.0.9"}));
+       ASSERT_TRUE(t.ApplyHere(run));
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied},
+     {{kWide, Joined({{"T.3.10.0.0.50=6"},
+                      Created("10.0.0.50", "0011223344AA", "0800000000000000", "1"),
+                      {"T.5.10.0.0.50=2"}})}},
+     {{kWide,
+       {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40",
+        "10.0.0.50 0011223344AA 5"}}}},
+    // Backup on the narrow switch writes the person's list, the rows held
+    // back there included at their places.
+    {"BackupOnTheNarrowSwitch",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       const std::string other = t.backup_ + ".narrow.ini";
+       ASSERT_TRUE(t.BackUpTo(run, other));
+       const auto written = ReadBackup(other, 52);
+       ASSERT_TRUE(written);
+       EXPECT_EQ(written->entries, t.before_["10.0.0.1"]);
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50")},
+     {},
+     {}},
+    {"EveryRowHeldBack",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(
+           t.RestoreOnTheWide(run, {{kWideNinth, {"10.0.0.50", "001122334450", "40", "", ""}}}),
+           nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       EXPECT_EQ(t.Listed(run), Texts{});
+       ASSERT_TRUE(t.ApplyHere(run));
+     },
+     {kEveryRowHeldBack, kApplied},
+     {{kNarrow, {"T.3.10.0.0.1=6", "T.3.10.0.0.2=6", "T.3.10.0.0.9=6"}}},
+     {{kNarrow, {}}}},
+    {"EveryRowHeldBackOnAModelThatWritesNone",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(
+           t.RestoreOnTheWide(run, {{kWideNinth, {"10.0.0.50", "001122334450", "40", "", ""}}}),
+           nullptr);
+       ASSERT_TRUE(t.Show(run, kNoWrites));
+       EXPECT_EQ(t.Listed(run), Texts{});
+     },
+     {kEveryRowHeldBackNoWrites},
+     {},
+     {}},
+    // A survey of the same switch in another mode empties the restored
+    // list: said once; nothing written.
+    {"ReadAgainInAnotherSurveyMode",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(
+           t.RestoreOnTheWide(run, {{kFirst, kSecond, {"10.0.0.33", "001122334433", "5", "", ""}}}),
+           nullptr);
+       ASSERT_TRUE(t.Show(run, kThird));
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.33"}));
+       ASSERT_TRUE(run.PressBack());
+       ASSERT_TRUE(run.ClickButton(kAutoScanId));
+       ASSERT_TRUE(run.PressNext());
+       const auto* page = dynamic_cast<const CTessmarSTEP3*>(run.ActivePage());
+       ASSERT_TRUE(page && t.WaitForBindingPage(run, *page));
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.9"}));
+     },
+     {kReadAgainHere},
+     {},
+     {}},
+    // The whole restored list applied: the switch read back says nothing.
+    {"ReadBackAfterApplyingTheWholeList",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run, {{kFirst, kSecond}}), nullptr);
+       ASSERT_TRUE(t.ApplyHere(run));
+       ASSERT_TRUE(run.PressBack());
+       ASSERT_TRUE(run.PressBack());
+       const auto* page = dynamic_cast<const CTessmarSTEP3*>(run.ActivePage());
+       ASSERT_TRUE(page && t.WaitForBindingPage(run, *page));
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+     },
+     {kApplied},
+     {{kWide, {"T.3.10.0.0.9=6", "T.3.10.0.0.50=6"}}},
+     {{kWide, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
+};
+
+class HeldRowsPathTest : public HeldRowsTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(HeldRowsPathTest, EachSwitchGetsOnlyWhatItsListShows) {
+  const PathCase& c = GetParam();
+  Run(kLab, [&](ModalDriver& run) {
+    c.play(*this, run);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ui_.MessageTexts(), c.said);
+  for (int device = kWide; device <= kNoWrites; ++device) {
+    const SwitchOfTheTest& of = kSwitches[device];
+    Texts sets;
+    for (const platform::snmp::ReceivedSet& set : switches_[device]->SetLog())
+      sets.push_back(Shown(set));
+    const auto expectedSets = c.sets.find(static_cast<Device>(device));
+    EXPECT_EQ(BindingSets(sets), expectedSets == c.sets.end() ? Texts{} : expectedSets->second)
+        << of.ip;
+    const auto expectedAfter = c.after.find(static_cast<Device>(device));
+    if (expectedAfter == c.after.end()) {
+      EXPECT_EQ(Table(of), before_[of.ip]) << of.ip << " as before";
+      continue;
+    }
+    Texts held;
+    for (const BindingEntry& row : Table(of))
+      held.push_back(row.ip + " " + row.mac + " " + row.port);
+    EXPECT_EQ(held, expectedAfter->second) << of.ip;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, HeldRowsPathTest, ::testing::ValuesIn(kPaths), &CaseName<PathCase>);
+
+// One box at a time: a reader's end arriving in the loop of a box the page
+// shows is said once that box has closed, never over it.
+struct BoxCase {
+  const char* name;
+  // The requests held until the case lets them go: to `ip`, below `oid`.
+  const char* ip;
+  const char* oid;
+  // From the device page: the end of the held read made to wait in the
+  // window thread's queue, then a box opened.
+  std::function<void(HeldRowsTest&, ModalDriver&, GateTransport&)> play;
+  Texts said;
+  friend void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// Lets the held read go (answered or not) and waits until its thread has
+// ended: its end waits in the window thread's queue.
+void EndWaitsInTheQueue(GateTransport& gate, bool answered) {
+  ASSERT_TRUE(gate.WaitUntilHeld());
+  gate.Open(answered);
+  ASSERT_TRUE(platform::ui::WaitForReaderThreads(platform::ui::kReadersEndLimit));
+}
+
+const BoxCase kBoxCases[] = {
+    // The narrow switch's count ends while Next's box says it is still
+    // being read: the rows held back are named after it.
+    {"HeldBackAfterNextsBox",
+     "10.0.0.2",
+     "1.3.6.1.4.1.171.12.23.3.2.1.1",
+     [](HeldRowsTest& t, ModalDriver& run, GateTransport& gate) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.ShowTheBindingPageFor(run, kNarrow));
+       EndWaitsInTheQueue(gate, true);
+       ASSERT_TRUE(run.PressNext());
+       EXPECT_NE(dynamic_cast<CTessmarSTEP3*>(run.ActivePage()), nullptr) << "Next stayed";
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+     },
+     {kCountBeingRead, HeldBack("2", "10.0.0.9, 10.0.0.50")}},
+    // The switch's table read fails while the editor says the MAC is wrong.
+    {"TableFailureAfterTheEditorsBox",
+     "10.0.0.1",
+     "1.3.6.1.4.1.171.12.23.4.1.1",
+     [](HeldRowsTest& t, ModalDriver& run, GateTransport& gate) {
+       ASSERT_NE(t.OpenBindingPage(run, kManually, nullptr, nullptr, false), nullptr);
+       ASSERT_TRUE(run.TypeText(kEditorMacId, "0011223344GG"));
+       EndWaitsInTheQueue(gate, false);
+       ASSERT_TRUE(run.ClickButton(kAddId));
+     },
+     {"Invalid MAC Address !",
+      "The switch's binding table could not be read. Press Refresh to read it again."}},
+};
+
+class PageBoxesTest : public HeldRowsTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(PageBoxesTest, AReadersWordWaitsForTheOpenBoxToClose) {
+  const BoxCase& c = GetParam();
+  const auto gate = std::make_shared<GateTransport>(
+      agent_, RequestsTo(c.ip, c.oid, platform::snmp::PduType::kGetNext));
+  transport_.emplace(gate);
+  Run(kLab, [&](ModalDriver& run) {
+    c.play(*this, run, *gate);
+    EXPECT_TRUE(run.PressCancel());
+  });
+  EXPECT_EQ(ui_.MessageTexts(), c.said);
+  for (const platform::snmp::MemorySwitch* each : switches_)
+    EXPECT_TRUE(each->SetLog().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, PageBoxesTest, ::testing::ValuesIn(kBoxCases), &CaseName<BoxCase>);
+
+}  // namespace
+}  // namespace tessmar::tests

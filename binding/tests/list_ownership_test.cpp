@@ -1,0 +1,302 @@
+// The rule of whose rows the binding list holds, without windows: the rows
+// a carried list holds back on a switch that cannot hold them and where
+// they come back, and what a read says it drops of rows restored from a
+// file. A small stand-in of the page shows the list as the page would.
+#include "binding/list_ownership.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tessmar {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const ChosenSwitch kWide = {"10.0.0.1", "private", "public", "KRT4220"};    // 52 ports
+const ChosenSwitch kNarrow = {"10.0.0.2", "private", "public", "KRT4110"};  // 28 ports
+const ChosenSwitch kTen = {"10.0.0.4", "private", "public", "KRT4110"};     // 10 ports
+
+const BindingEntry kFirst = {"10.0.0.1", "001122334401", "1", "", "ARP"};
+const BindingEntry kSecond = {"10.0.0.2", "001122334402", "2-3", "", "ACL"};
+const BindingEntry kNinth = {"10.0.0.9", "0011223344FF", "4,40", "", "ARP"};
+const BindingEntry kTwentieth = {"10.0.0.20", "001122334420", "15", "", "ARP"};
+const BindingEntry kFiftieth = {"10.0.0.50", "001122334450", "40", "", "ARP"};
+const std::vector<BindingEntry> kFile = {kFirst, kSecond, kNinth, kTwentieth, kFiftieth};
+
+// The page as far as the rule goes: the list it shows, and the steps that
+// change it.
+struct ListPage {
+  ListOwnership ownership;
+  std::vector<BindingEntry> shown;
+
+  void Restore(const std::vector<BindingEntry>& rows) {
+    shown = rows;
+    ownership.Restored();
+  }
+  // Shown for `to`, whose port count is then read.
+  void Carry(const ChosenSwitch& to, int portCount) {
+    for (const RejoiningRow& row : ownership.Carried(to, shown))
+      shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(row.at), row.entry);
+    const std::vector<std::size_t> held = ownership.PortsChecked(shown, portCount);
+    for (auto row = held.rbegin(); row != held.rend(); ++row)
+      shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(*row));
+  }
+  // Add puts its row at the top.
+  void Add(const BindingEntry& entry) {
+    shown.insert(shown.begin(), entry);
+    ownership.Listed(entry.ip);
+  }
+  void Delete(const std::string& ip) {
+    std::erase_if(shown, [&](const BindingEntry& row) { return row.ip == ip; });
+  }
+};
+
+Texts Addresses(const std::vector<BindingEntry>& rows) {
+  Texts addresses;
+  for (const BindingEntry& row : rows)
+    addresses.push_back(row.ip);
+  return addresses;
+}
+
+// A list restored on the 52-port switch, then `play`: the addresses shown,
+// held back, and in the person's list (Backup's) afterwards.
+struct HeldCase {
+  const char* name;
+  std::vector<BindingEntry> file;
+  std::function<void(ListPage&)> play;
+  Texts shown;
+  Texts held;
+  Texts persons;
+  friend void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const HeldCase kHeldCases[] = {
+    {"HeldBackOnTheNarrowSwitch",
+     kFile,
+     [](ListPage& page) { page.Carry(kNarrow, 28); },
+     {"10.0.0.1", "10.0.0.2", "10.0.0.20"},
+     {"10.0.0.9", "10.0.0.50"},
+     {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.20", "10.0.0.50"}},
+    {"BackOnTheSwitchItWasRestoredOn",
+     kFile,
+     [](ListPage& page) {
+       page.Carry(kNarrow, 28);
+       page.Carry(kWide, 52);
+     },
+     {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.20", "10.0.0.50"},
+     {},
+     {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.20", "10.0.0.50"}},
+    // Each count checks every row: the ten-port switch holds back the rows
+    // above 10, the 52-port one gets every row back, in its place.
+    {"FiftyTwoTwentyEightTenFiftyTwo",
+     kFile,
+     [](ListPage& page) {
+       page.Carry(kNarrow, 28);
+       page.Carry(kTen, 10);
+       EXPECT_EQ(Addresses(page.shown), (Texts{"10.0.0.1", "10.0.0.2"}));
+       page.Carry(kWide, 52);
+     },
+     {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.20", "10.0.0.50"},
+     {},
+     {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.20", "10.0.0.50"}},
+    {"TheFirstRowComesBackFirst",
+     {kFiftieth, kFirst, kSecond},
+     [](ListPage& page) {
+       page.Carry(kNarrow, 28);
+       page.Carry(kWide, 52);
+     },
+     {"10.0.0.50", "10.0.0.1", "10.0.0.2"},
+     {},
+     {"10.0.0.50", "10.0.0.1", "10.0.0.2"}},
+    // A row the person sorted elsewhere takes the row that followed it along.
+    {"AfterItsRowWhereverItStands",
+     kFile,
+     [](ListPage& page) {
+       page.Carry(kNarrow, 28);
+       page.shown = {kTwentieth, kSecond, kFirst};
+       page.Carry(kWide, 52);
+     },
+     {"10.0.0.20", "10.0.0.50", "10.0.0.2", "10.0.0.9", "10.0.0.1"},
+     {},
+     {"10.0.0.20", "10.0.0.50", "10.0.0.2", "10.0.0.9", "10.0.0.1"}},
+    // The row it followed deleted: after the last row.
+    {"AfterTheLastRowWhenItsRowIsGone",
+     kFile,
+     [](ListPage& page) {
+       page.Carry(kNarrow, 28);
+       page.Delete("10.0.0.2");
+       page.Carry(kWide, 52);
+     },
+     {"10.0.0.1", "10.0.0.20", "10.0.0.50", "10.0.0.9"},
+     {},
+     {"10.0.0.1", "10.0.0.20", "10.0.0.50", "10.0.0.9"}},
+    {"AddedAtAHeldAddressReplacesIt",
+     kFile,
+     [](ListPage& page) {
+       page.Carry(kNarrow, 28);
+       page.Add({"10.0.0.9", "0011223344AA", "5", "", "ARP"});
+     },
+     {"10.0.0.9", "10.0.0.1", "10.0.0.2", "10.0.0.20"},
+     {"10.0.0.50"},
+     {"10.0.0.9", "10.0.0.1", "10.0.0.2", "10.0.0.20", "10.0.0.50"}},
+    {"DeletedAfterwardsItDoesNotComeBack",
+     kFile,
+     [](ListPage& page) {
+       page.Carry(kNarrow, 28);
+       page.Add({"10.0.0.9", "0011223344AA", "5", "", "ARP"});
+       page.Delete("10.0.0.9");
+       page.Carry(kWide, 52);
+     },
+     {"10.0.0.1", "10.0.0.2", "10.0.0.20", "10.0.0.50"},
+     {},
+     {"10.0.0.1", "10.0.0.2", "10.0.0.20", "10.0.0.50"}},
+    {"ARestoreReplacesThem",
+     kFile,
+     [](ListPage& page) {
+       page.Carry(kNarrow, 28);
+       page.Restore({kSecond});
+       page.Carry(kWide, 52);
+     },
+     {"10.0.0.2"},
+     {},
+     {"10.0.0.2"}},
+    {"EveryRowHeldBack",
+     {kNinth, kFiftieth},
+     [](ListPage& page) { page.Carry(kNarrow, 28); },
+     {},
+     {"10.0.0.9", "10.0.0.50"},
+     {"10.0.0.9", "10.0.0.50"}},
+};
+
+class HeldRowsRuleTest : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(HeldRowsRuleTest, HeldBackRowsStayWithThePersonsList) {
+  const HeldCase& c = GetParam();
+  ListPage page;
+  page.ownership.Read(kWide, 0);
+  page.Restore(c.file);
+  c.play(page);
+  EXPECT_EQ(Addresses(page.shown), c.shown);
+  EXPECT_EQ(Addresses(page.ownership.HeldBack()), c.held);
+  EXPECT_EQ(Addresses(page.ownership.PersonsList(page.shown)), c.persons);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldRowsRuleTest, ::testing::ValuesIn(kHeldCases),
+                         [](const ::testing::TestParamInfo<HeldCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// What a read says it drops, after `play` on a list read from the 52-port
+// switch (Apply to Switch ran `applyRuns` times when the read comes).
+struct DroppedCase {
+  const char* name;
+  std::function<void(ListPage&)> play;
+  ChosenSwitch read;
+  int applyRuns;
+  DroppedRows::Told told;
+  ChosenSwitch listsSwitch;
+  Texts heldBack;
+  friend void PrintTo(const DroppedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const auto kRestore = [](ListPage& page) { page.Restore(kFile); };
+
+const DroppedCase kDroppedCases[] = {
+    {"ASwitchsOwnList", [](ListPage&) {}, kWide, 0, DroppedRows::Told::kNothing, kWide, {}},
+    {"RestoredReadHere", kRestore, kWide, 0, DroppedRows::Told::kRestoredRows, kWide, {}},
+    {"RestoredReadElsewhere", kRestore, kNarrow, 0, DroppedRows::Told::kRestoredRows, kWide, {}},
+    {"RestoredAndJoinedReadHere",
+     [](ListPage& page) {
+       page.Restore(kFile);
+       page.ownership.Joined();
+     },
+     kWide,
+     0,
+     DroppedRows::Told::kRestoredRows,
+     kWide,
+     {}},
+    {"SavedNotApplied",
+     [](ListPage& page) {
+       page.Restore(kFile);
+       page.ownership.Saved(0);
+     },
+     kWide,
+     0,
+     DroppedRows::Told::kRestoredRows,
+     kWide,
+     {}},
+    {"SavedAndApplied",
+     [](ListPage& page) {
+       page.Restore(kFile);
+       page.ownership.Saved(0);
+     },
+     kNarrow,
+     1,
+     DroppedRows::Told::kNothing,
+     kWide,
+     {}},
+    {"AppliedWithRowsHeldBack",
+     [](ListPage& page) {
+       page.Restore(kFile);
+       page.Carry(kNarrow, 28);
+       page.ownership.Saved(2);
+     },
+     kWide,
+     3,
+     DroppedRows::Told::kHeldBack,
+     kNarrow,
+     {"10.0.0.9", "10.0.0.50"}},
+    {"RestoredAfterAnApply",
+     [](ListPage& page) {
+       page.Restore(kFile);
+       page.ownership.Saved(0);
+       page.ownership.Read(kWide, 1);
+       page.Restore(kFile);
+       page.ownership.Saved(1);
+     },
+     kWide,
+     1,
+     DroppedRows::Told::kRestoredRows,
+     kWide,
+     {}},
+    // An Apply wrote it to another switch than the one it went to since.
+    {"CarriedAfterAnApply",
+     [](ListPage& page) {
+       page.Restore(kFile);
+       page.ownership.Saved(0);
+       page.Carry(kNarrow, 28);
+     },
+     kNarrow,
+     1,
+     DroppedRows::Told::kRestoredRows,
+     kNarrow,
+     {}},
+};
+
+class DroppedRowsRuleTest : public ::testing::TestWithParam<DroppedCase> {};
+
+TEST_P(DroppedRowsRuleTest, AReadSaysWhatNoApplyGot) {
+  const DroppedCase& c = GetParam();
+  ListPage page;
+  page.ownership.Read(kWide, 0);
+  c.play(page);
+  const DroppedRows dropped = page.ownership.Read(c.read, c.applyRuns);
+  EXPECT_EQ(dropped.told, c.told);
+  EXPECT_EQ(dropped.listsSwitch, c.listsSwitch);
+  EXPECT_EQ(Addresses(dropped.heldBack), c.heldBack);
+  EXPECT_TRUE(page.ownership.HeldBack().empty()) << "dropped with the list";
+  EXPECT_EQ(page.ownership.Read(c.read, c.applyRuns).told, DroppedRows::Told::kNothing)
+      << "said once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DroppedRowsRuleTest, ::testing::ValuesIn(kDroppedCases),
+                         [](const ::testing::TestParamInfo<DroppedCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+}  // namespace
+}  // namespace tessmar
