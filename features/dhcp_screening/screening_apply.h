@@ -69,7 +69,7 @@ inline constexpr UINT kInputPortErrorMessage = 127;  // "Input port error!"
 // stands for the highest port a new entry's map (kFilterPortMapBytes) holds.
 inline constexpr UINT kFilterNotAddedMessage = 134;
 // The filters an Apply did not write to a switch (framework/feature_page/
-// unwritten_rows.h): a switch's line ("%s" its address), a filter's name
+// unwritten_rows_box.h): a switch's line ("%s" its address), a filter's name
 // ("%s" its server IP, "%s" its client MAC); the heading of the filters
 // withheld and why one was ("%s" its name; for a map too narrow "%d" the
 // map's width in bytes and "%d" the port); the heading of the deletions not

@@ -54,36 +54,30 @@ std::vector<AddressedRequest> ToEverySwitch(std::vector<SetRequest> requests) {
   std::vector<AddressedRequest> addressed;
   addressed.reserve(requests.size());
   for (SetRequest& request : requests)
-    addressed.push_back({.request = std::move(request), .to = Recipients::kEverySwitch});
+    addressed.emplace_back(RequestToSwitches{.request = std::move(request)});
   return addressed;
 }
 
-std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::size_t position,
-                                                 std::optional<CreatedRow> row,
-                                                 std::optional<SetRequest> changes,
-                                                 std::vector<std::string> rowName) {
+std::vector<AddressedRequest> CreatedRowRequests(ListedRow listed) {
   std::vector<AddressedRequest> requests;
-  if (readRow && changes)
-    requests.push_back({.request = std::move(*changes), .to = Recipients::kSwitchRead});
-  if (row) {
-    SetRequest whole = WholeRowRequest(*row);
-    requests.push_back({.request = std::move(whole),
-                        .to = readRow ? Recipients::kOtherSwitches : Recipients::kEverySwitch,
-                        .createdRow = std::move(row),
-                        .addedRow = readRow ? std::nullopt : std::optional(position),
-                        .rowName = std::move(rowName)});
+  std::optional<std::size_t> addedAt;
+  if (const auto* added = std::get_if<RowAdded>(&listed.from)) {
+    addedAt = added->position;
+  } else if (auto& changes = std::get<RowRead>(listed.from).changes) {
+    requests.emplace_back(
+        RequestToSwitches{.request = std::move(*changes), .to = Recipients::kSwitchRead});
   }
+  requests.emplace_back(RowToCreate{
+      .row = std::move(listed.row), .addedAt = addedAt, .name = std::move(listed.name)});
   return requests;
 }
 
 AddressedRequest CreatedRowDeletion(bool readRow, SetRequest destroy, CarriedTo carried,
                                     std::vector<std::string> rowName) {
   if (readRow)
-    return {.request = std::move(destroy), .to = Recipients::kEverySwitch};
-  return {.request = std::move(destroy),
-          .to = Recipients::kSwitchesCarried,
-          .carriedTo = std::move(carried),
-          .rowName = std::move(rowName)};
+    return RequestToSwitches{.request = std::move(destroy)};
+  return AddedRowDeletion{
+      .destroy = std::move(destroy), .carriedTo = std::move(carried), .name = std::move(rowName)};
 }
 
 void CarriedTo::Add(const CarriedTo& later) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "framework/conversions/oid_index.h"
@@ -108,8 +109,8 @@ struct CarriedTo {
   friend bool operator==(const CarriedTo&, const CarriedTo&) = default;
 };
 
-// Where an Apply carried the rows the person added (AddressedRequest::
-// addedRow): each row's switches that took it, or left its SET unanswered.
+// Where an Apply carried the rows the person added (RowToCreate::addedAt):
+// each row's switches that took it, or left its SET unanswered.
 using CarriedRows = std::map<std::size_t, CarriedTo>;
 
 // Which of the chosen switches a request of "Apply to Switch" goes to. The
@@ -119,65 +120,97 @@ enum class Recipients : std::uint8_t {
   kEverySwitch,
   kSwitchRead,     // the switch the rows were read from, alone
   kOtherSwitches,  // every chosen switch but that one
-  // The switches the request's `carriedTo` says took the row it deletes,
-  // alone (CreatedRowDeletion).
-  kSwitchesCarried,
 };
 
-struct AddressedRequest {
+// A request sent as it is to the switches `to` names.
+struct RequestToSwitches {
   SetRequest request;
   Recipients to = Recipients::kEverySwitch;
-  // A row the page creates (created_rows.h): `request` is the row whole,
-  // and each switch it goes to gets what it holds of the row says
-  // (DeliverCreatedRow), asked when its turn comes.
-  std::optional<CreatedRow> createdRow;
-  // With `createdRow`, for a row the person added: its place among the rows
-  // the page built its requests from, under which the Apply tells which
-  // switches took it (CarriedTo).
-  std::optional<std::size_t> addedRow;
-  // With kSwitchesCarried: where the row deleted went.
-  CarriedTo carriedTo;
-  // With `createdRow` or kSwitchesCarried: the values the page names the
-  // row by, in its words' order, should a switch have it withheld or not
-  // be sent its deletion.
-  std::vector<std::string> rowName;
 
-  friend bool operator==(const AddressedRequest&, const AddressedRequest&) = default;
+  friend bool operator==(const RequestToSwitches&, const RequestToSwitches&) = default;
 };
+
+// A row the page creates (created_rows.h): each switch it goes to gets it
+// as what that switch holds of it says (DeliverCreatedRow), asked when its
+// turn comes.
+struct RowToCreate {
+  CreatedRow row;
+  // Where the row comes from. A row read (none) is on the switch read
+  // already, and goes to every other switch. A row the person added goes to
+  // every switch, and this is its place among the rows the page built its
+  // requests from, under which the Apply tells which switches took it
+  // (CarriedRows).
+  std::optional<std::size_t> addedAt;
+  // The values the page names the row by, in its words' order, should a
+  // switch have it withheld.
+  std::vector<std::string> name;
+
+  friend bool operator==(const RowToCreate&, const RowToCreate&) = default;
+};
+
+// The deletion of a row the person added: `destroy` (its row status set to
+// destroy) goes to the switches `carriedTo` says took the row, alone. Each
+// other switch the Apply writes is told of it in the box after the Apply,
+// the row named by `name`.
+struct AddedRowDeletion {
+  SetRequest destroy;
+  CarriedTo carriedTo;
+  std::vector<std::string> name;
+
+  friend bool operator==(const AddedRowDeletion&, const AddedRowDeletion&) = default;
+};
+
+// One request of "Apply to Switch", with the switches it goes to.
+using AddressedRequest = std::variant<RequestToSwitches, RowToCreate, AddedRowDeletion>;
 
 // `requests`, each to every switch, in order.
 [[nodiscard]] std::vector<AddressedRequest> ToEverySwitch(std::vector<SetRequest> requests);
 
-// The requests of one row of a table whose rows a page creates on its
-// switches (a DHCP offer filter, a MAC database entry), by where the row
-// came from:
-// - a row the person added (`readRow` false) goes to every switch as
-//   `row`, each switch getting it as what it holds of it says
-//   (created_rows.h: whole where it lacks it, the columns that differ where
-//   it holds it, so that an Apply repeated, or a switch that holds it
-//   already, changes nothing), under `position` (AddressedRequest::
-//   addedRow: its place among the rows the page built its requests from);
-// - a row read is on the switch read already: that switch gets only
-//   `changes`, what the person changed of the row (nothing when nothing;
-//   never createAndGo, which a switch keeping the row-status rules refuses
-//   for a row it holds, and which would make a row held notInService active,
-//   or bring back one deleted since the read); every other switch gets `row`
-//   as what it holds of it says.
-// Nothing for a row or changes given as nothing. `rowName` names the row
-// (AddressedRequest::rowName).
-[[nodiscard]] std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::size_t position,
-                                                               std::optional<CreatedRow> row,
-                                                               std::optional<SetRequest> changes,
-                                                               std::vector<std::string> rowName);
+// A row the person added: its place among the rows the page builds its
+// requests from (RowToCreate::addedAt).
+struct RowAdded {
+  std::size_t position = 0;
+
+  friend bool operator==(const RowAdded&, const RowAdded&) = default;
+};
+// A row read from the switch read: what the person changed of it, as one
+// request to that switch alone; none when the person changed nothing.
+struct RowRead {
+  std::optional<SetRequest> changes;
+
+  friend bool operator==(const RowRead&, const RowRead&) = default;
+};
+
+// One row of a table whose rows a page creates on its switches (a DHCP
+// offer filter, a MAC database entry), as the page lists it.
+struct ListedRow {
+  CreatedRow row;  // the row whole, as a switch that lacks it gets it
+  std::variant<RowAdded, RowRead> from;
+  // The values the page names the row by (RowToCreate::name).
+  std::vector<std::string> name;
+};
+
+// The requests of `listed`, by where the row came from:
+// - a row the person added goes to every switch as its row, each switch
+//   getting it as what it holds of it says (created_rows.h: whole where it
+//   lacks it, the columns that differ where it holds it, so that an Apply
+//   repeated, or a switch that holds it already, changes nothing), under
+//   its place (RowToCreate::addedAt);
+// - a row read is on the switch read already: that switch gets only what
+//   the person changed of the row (nothing when nothing; never createAndGo,
+//   which a switch keeping the row-status rules refuses for a row it holds,
+//   and which would make a row held notInService active, or bring back one
+//   deleted since the read); every other switch gets the row as what it
+//   holds of it says.
+[[nodiscard]] std::vector<AddressedRequest> CreatedRowRequests(ListedRow listed);
 
 // The deletion of a row of such a table, `destroy` (its row status set to
 // destroy), by where the row came from:
 // - a row read (`readRow`) goes to every chosen switch: the switch read
 //   holds it, and any other may hold it alike;
 // - a row the person added goes to the switches `carried` says took it,
-//   alone (kSwitchesCarried): any other may hold a row of its own under
-//   that index, which the person never saw. Each other switch the Apply
-//   writes is named in the box after it (unwritten_rows.h), by `rowName`.
+//   alone (AddedRowDeletion): any other may hold a row of its own under
+//   that index, which the person never saw.
 [[nodiscard]] AddressedRequest CreatedRowDeletion(bool readRow, SetRequest destroy,
                                                   CarriedTo carried,
                                                   std::vector<std::string> rowName);
