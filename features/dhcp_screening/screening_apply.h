@@ -21,6 +21,7 @@
 // three readers has its own slot (framework::PageReader).
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,11 @@ class CTrafficApply : public framework::CPortRangePage {
   // entry read on each switch, an entry the person added on the switches
   // that took it from the page alone (each keeps where the Applies carried
   // it). One the person added that no switch took from the page, or may
-  // hold from it, is not among them: it concerns no switch.
+  // hold from it, is not among them: it concerns no switch. Add of the
+  // server and client of one takes its deletion back: the entry returns to
+  // the filter list with the ports typed, its index or where the Applies
+  // carried it kept (an entry read whose destroy an Apply sent returns as
+  // an entry added: the switch read may no longer hold it).
   CListCtrl m_pendingDeletions;
   CComboBox m_portState;
   CIPAddressCtrl m_serverIpCtrl;
@@ -158,6 +163,8 @@ class CTrafficApply : public framework::CPortRangePage {
   void OnDurationClicked(int radioId);
   void TakeGlobalChoices();
   void ClearFilterList();
+  // Add of the entry whose deletion is pending at `pending`.
+  void TakeBackDeletion(int pending);
   void AddPortRow(const PortStateRow& row);
   void ShowReadGlobals(const GlobalState& globals);
   [[nodiscard]] std::vector<PortStateRow> PortRows() const;
@@ -165,6 +172,8 @@ class CTrafficApply : public framework::CPortRangePage {
   // The cells of the filter lists' rows: where each comes from.
   framework::ListCells m_filterCells;
   framework::ListCells m_pendingCells;
+  // The pending deletions an Apply has sent (ListCells::KeyOf).
+  std::set<DWORD_PTR> m_deletionsSent;
   // The filter list's row editor: server IP, client MAC and ports.
   framework::RowEditor m_filterEditor;
   // Last: superseded before the members their handlers touch go.

@@ -1,6 +1,7 @@
 #include "framework/switch_access/request_delivery.h"
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
@@ -34,12 +35,8 @@ class OneSwitch {
     if (!Names(request.addedAt ? Recipients::kEverySwitch : Recipients::kOtherSwitches))
       return true;
     const CreatedRowOutcome delivered = DeliverCreatedRow(writer_, readCommunity_, request.row);
-    // Where a row the person added went: a switch that took it holds it as
-    // the page wrote it; one that did not answer its SET may.
-    if (request.addedAt && delivered.Taken())
-      delivery_.carried[*request.addedAt].took.insert(writer_.AgentIp());
-    if (request.addedAt && delivered.SentUnanswered())
-      delivery_.carried[*request.addedAt].unanswered.insert(writer_.AgentIp());
+    if (request.addedAt)
+      NoteCarried(*request.addedAt, request.row, delivered);
     if (delivered.outcome == SetOutcome::kNoAnswer)
       return false;
     if (delivered.withheld)
@@ -59,6 +56,25 @@ class OneSwitch {
       return true;
     }
     return writer_.Deliver(request.destroy) != SetOutcome::kNoAnswer;
+  }
+
+  // Where a row the person added went: a switch that took it holds it as
+  // the page wrote it; one that did not answer its SET may; one that held
+  // it alike was sent nothing. One that withheld it or left its question
+  // unanswered is in none.
+  void NoteCarried(std::size_t addedAt, const CreatedRow& row, const CreatedRowOutcome& delivered) {
+    std::set<std::string> RowCarried::*where = nullptr;
+    if (delivered.Taken())
+      where = &RowCarried::took;
+    else if (delivered.SentUnanswered())
+      where = &RowCarried::unanswered;
+    else if (delivered.what == RowToSend::kNothing)
+      where = &RowCarried::heldAlike;
+    if (!where)
+      return;
+    RowCarried& carried = delivery_.carried[addedAt];
+    carried.row = row;
+    (carried.*where).insert(writer_.AgentIp());
   }
 
   // True when `to` names this switch.

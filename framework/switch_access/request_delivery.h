@@ -15,10 +15,10 @@
 //   there, or the switch did not answer when the row was sent, so it may
 //   hold it;
 // - where the rows the person added went is kept: the switch took a
-//   request of the row (answered without an error), or did not answer the
-//   row's SET, which may have reached it; a switch that held the row alike
-//   (nothing sent), withheld it or left its question unanswered is in
-//   neither;
+//   request of the row (answered without an error), did not answer the
+//   row's SET, which may have reached it, or held the row alike, so that
+//   nothing was sent; a switch that withheld it or left its question
+//   unanswered is in none;
 // - a refused request does not stop the others; the first request the
 //   switch does not answer (a SET, or a row's question) ends its writing:
 //   the rest would each wait the time-out in vain, so a silent switch costs

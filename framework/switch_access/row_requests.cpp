@@ -80,11 +80,24 @@ AddressedRequest CreatedRowDeletion(bool readRow, SetRequest destroy, CarriedTo 
       .destroy = std::move(destroy), .carriedTo = std::move(carried), .name = std::move(rowName)};
 }
 
-void CarriedTo::Add(const CarriedTo& later) {
+void RowCarried::Add(const RowCarried& others) {
+  row = others.row;
+  took.insert(others.took.begin(), others.took.end());
+  unanswered.insert(others.unanswered.begin(), others.unanswered.end());
+  heldAlike.insert(others.heldAlike.begin(), others.heldAlike.end());
+}
+
+void CarriedTo::Add(const RowCarried& later) {
   took.insert(later.took.begin(), later.took.end());
-  unanswered.insert(later.unanswered.begin(), later.unanswered.end());
+  for (const std::string& ip : later.heldAlike) {
+    const auto sent = unanswered.find(ip);
+    if (sent != unanswered.end() && sent->second == later.row)
+      took.insert(ip);
+  }
+  for (const std::string& ip : later.unanswered)
+    unanswered.insert_or_assign(ip, later.row);
   // A switch that took the row holds it as the page wrote it.
-  std::erase_if(unanswered, [this](const std::string& ip) { return took.contains(ip); });
+  std::erase_if(unanswered, [this](const auto& sent) { return took.contains(sent.first); });
 }
 
 }  // namespace framework

@@ -87,31 +87,59 @@ template <class Row, class BindingsOf>
 [[nodiscard]] std::optional<SetRequest> RequestIfAny(
     std::initializer_list<std::optional<SetBinding>> bindings);
 
-// The chosen switches, by address, that a row the person added (one of a
-// table whose rows a page creates) has reached in the Applies since the
-// page's reading. A switch joins when it takes a request of the row and
-// stays until the next reading, whatever later Applies find (a later one
-// that finds the row held alike sends nothing, and the switch stays).
-struct CarriedTo {
+// What one Apply did on the chosen switches, by address, with a row the
+// person added (one of a table whose rows a page creates).
+struct RowCarried {
+  // The row as the Apply sent it.
+  CreatedRow row;
   // The switches that took a request of the row (its creation, or its
   // columns that differed), answered without an error: they hold it as the
-  // page wrote it, and a deletion of the row goes to them.
+  // page wrote it.
   std::set<std::string> took;
-  // The switches that did not answer the row's own SET (which may still
-  // have reached them), and took none since.
+  // The switches that did not answer the row's SET: it may have reached
+  // them.
   std::set<std::string> unanswered;
+  // The switches found holding the row as the page lists it: nothing was
+  // sent there.
+  std::set<std::string> heldAlike;
+
+  // Adds what the same Apply did on other switches.
+  void Add(const RowCarried& others);
+
+  friend bool operator==(const RowCarried&, const RowCarried&) = default;
+};
+
+// Where an Apply carried the rows the person added, under each row's place
+// (RowToCreate::addedAt).
+using CarriedRows = std::map<std::size_t, RowCarried>;
+
+// The chosen switches, by address, that a row the person added has reached
+// in the Applies since the page's reading. A switch joins when it takes a
+// request of the row and stays until the next reading, whatever later
+// Applies find (a later one that finds the row held alike sends nothing,
+// and the switch stays).
+struct CarriedTo {
+  // The switches that took a request of the row: they hold it as the page
+  // wrote it, and a deletion of the row goes to them.
+  std::set<std::string> took;
+  // The switches that did not answer the row's SET (which may still have
+  // reached them), each with the row as that SET carried it, and that took
+  // none since.
+  std::map<std::string, CreatedRow> unanswered;
 
   // No switch took the row or may hold it from the page.
   [[nodiscard]] bool None() const { return took.empty() && unanswered.empty(); }
-  // Adds what a later Apply did with the row.
-  void Add(const CarriedTo& later);
+  // Adds what a later Apply did with the row (`later`): a switch that took
+  // it joins those that took it; one that left its SET unanswered may hold
+  // the row as that SET carried it. A switch whose SET went unanswered and
+  // that a later Apply finds holding the row alike, the row being as that
+  // SET carried it, has taken it: the SET reached it. After an edit of the
+  // row, one holding it alike stays as it was: its own row may equal the
+  // new values while that SET never reached it.
+  void Add(const RowCarried& later);
 
   friend bool operator==(const CarriedTo&, const CarriedTo&) = default;
 };
-
-// Where an Apply carried the rows the person added (RowToCreate::addedAt):
-// each row's switches that took it, or left its SET unanswered.
-using CarriedRows = std::map<std::size_t, CarriedTo>;
 
 // Which of the chosen switches a request of "Apply to Switch" goes to. The
 // rows a page lists were read from one switch, the switch read (the page's

@@ -194,7 +194,7 @@ TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   FilterRow deletedRow = ReadFilter("10.0.0.3", "00A0C9010203");
   deletedRow.readIndex = deleted;
   const std::string addedDeleted = "10.0.0.5.0.160.201.1.2.3";
-  const framework::CarriedTo carried = {.took = {"10.6.0.1"}, .unanswered = {"10.6.0.3"}};
+  const framework::CarriedTo carried = {.took = {"10.6.0.1"}, .unanswered = {{"10.6.0.3", {}}}};
   FilterRow addedDeletedRow = {SetCell("10.0.0.5"), SetCell("00a0c9010203"), SetCell("1")};
   addedDeletedRow.carriedTo = carried;
   const ScreeningEdits edits{

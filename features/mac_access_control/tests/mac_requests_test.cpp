@@ -153,7 +153,7 @@ TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
 // rows. A deletion of an entry added goes only to the switches that took
 // it.
 TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
-  const framework::CarriedTo carried = {.took = {"10.9.0.1"}, .unanswered = {"10.9.0.3"}};
+  const framework::CarriedTo carried = {.took = {"10.9.0.1"}, .unanswered = {{"10.9.0.3", {}}}};
   const auto read = [](const char* mac, Cell vlan, Cell action, const char* index) {
     MacEntryRow row{ReadAs(mac), std::move(vlan), std::move(action)};
     row.readIndex = index;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,7 +124,7 @@ AddressedRequest RequestOf(Ask ask) {
       return AddedRowDeletion{.destroy = destroy, .carriedTo = {.took = {kIp}}, .name = kRowName};
     case Ask::kDeleteUnanswered:
       return AddedRowDeletion{
-          .destroy = destroy, .carriedTo = {.unanswered = {kIp}}, .name = kRowName};
+          .destroy = destroy, .carriedTo = {.unanswered = {{kIp, PagesRow()}}}, .name = kRowName};
     case Ask::kDeleteNowhere:
       return AddedRowDeletion{
           .destroy = destroy, .carriedTo = {.took = {"10.9.0.2"}}, .name = kRowName};
@@ -149,8 +150,11 @@ struct DeliveryCase {
 
 const Withholding kUnclear{.why = WithheldWhy::kUnclear};
 
-CarriedRows Took() {
-  return {{kAddedAt, {.took = {kIp}}}};
+// Where the row added went: this switch, in `where`.
+CarriedRows Carried(std::set<std::string> RowCarried::*where) {
+  RowCarried carried{.row = PagesRow()};
+  (carried.*where).insert(kIp);
+  return {{kAddedAt, carried}};
 }
 
 const DeliveryCase kCases[] = {
@@ -179,7 +183,7 @@ const DeliveryCase kCases[] = {
      .link = Link::kAnswers,
      .asks = {Ask::kRowAdded},
      .sets = "name:x677565737473 status:i4",
-     .delivery = {.carried = Took()},
+     .delivery = {.carried = Carried(&RowCarried::took)},
      .failed = false,
      .moved = {1}},
     {.name = "ARowAddedOverItsOwnRowSendsTheNameAloneAndIsTaken",
@@ -188,15 +192,34 @@ const DeliveryCase kCases[] = {
      .link = Link::kAnswers,
      .asks = {Ask::kRowAdded},
      .sets = "name:x677565737473",
-     .delivery = {.carried = Took()},
+     .delivery = {.carried = Carried(&RowCarried::took)},
      .failed = false,
      .moved = {1}},
-    // Nothing was sent: the page wrote nothing of the row there.
-    {.name = "ARowAddedHeldAlikeSendsNothingAndIsNotTaken",
+    // Held alike: nothing was sent, and the page wrote nothing of the row
+    // there; where a row read goes is not kept.
+    {.name = "ARowAddedHeldAlikeSendsNothing",
      .isSwitchRead = false,
      .held = Held::kAlike,
      .link = Link::kAnswers,
      .asks = {Ask::kRowAdded},
+     .sets = "",
+     .delivery = {.carried = Carried(&RowCarried::heldAlike)},
+     .failed = false,
+     .moved = {1}},
+    {.name = "ARowAddedHeldAlikeByTheSwitchReadSendsNothing",
+     .isSwitchRead = true,
+     .held = Held::kAlike,
+     .link = Link::kAnswers,
+     .asks = {Ask::kToEvery, Ask::kRowAdded},
+     .sets = "scalar:i1",
+     .delivery = {.carried = Carried(&RowCarried::heldAlike)},
+     .failed = false,
+     .moved = {1, 2}},
+    {.name = "ARowReadHeldAlikeSendsNothing",
+     .isSwitchRead = false,
+     .held = Held::kAlike,
+     .link = Link::kAnswers,
+     .asks = {Ask::kRowRead},
      .sets = "",
      .delivery = {},
      .failed = false,
@@ -235,7 +258,7 @@ const DeliveryCase kCases[] = {
      .link = Link::kScalarRefused,
      .asks = {Ask::kToEvery, Ask::kRowAdded},
      .sets = "scalar:i1 name:x677565737473 status:i4",
-     .delivery = {.carried = Took()},
+     .delivery = {.carried = Carried(&RowCarried::took)},
      .failed = true,
      .moved = {1, 2}},
     // The deletion of a row the person added goes where the page wrote it.
@@ -283,7 +306,7 @@ const DeliveryCase kCases[] = {
      .link = Link::kSetAnswerLost,
      .asks = {Ask::kRowAdded, Ask::kToEvery, Ask::kToEvery},
      .sets = "name:x677565737473",
-     .delivery = {.answered = false, .carried = {{kAddedAt, {.unanswered = {kIp}}}}},
+     .delivery = {.answered = false, .carried = Carried(&RowCarried::unanswered)},
      .failed = true,
      .moved = {1, 3}},
     {.name = "ASilentSwitchIsAskedOnce",
@@ -304,9 +327,8 @@ class RequestDelivery : public ::testing::TestWithParam<DeliveryCase> {
   platform::snmp::MemorySwitch& AddSwitch(Held held) {
     platform::snmp::MemorySwitch& target = agent_->AddSwitch(kIp);
     const std::string entry = kEntry;
-    std::string text = std::string(kScalar) + " integer 0\n" + entry +
-                       " table index 1 status 4\n" + entry + ".1 default integer 0\n" + entry +
-                       ".2 default octets 00\n";
+    std::string text = std::string(kScalar) + " integer 0\n" + entry + " table index 1 status 4\n" +
+                       entry + ".1 default integer 0\n" + entry + ".2 default octets 00\n";
     const auto row = [&](const std::string& name) {
       return entry + ".1.7 integer 7\n" + entry + ".2.7 " + name + "\n" + entry +
              ".4.7 integer 2\n";
