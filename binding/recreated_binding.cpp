@@ -47,6 +47,7 @@ AskedValues AskIntegers(const ChosenSwitch& target, const std::vector<std::strin
       framework::GetValues(target.ip, target.readCommunity, oids, kinds);
   switch (answer.state) {
     case framework::GetAnswer::State::kNoAnswer:
+    case framework::GetAnswer::State::kNotSent:
       return {.known = BindingNow::Known::kNoAnswer, .values = {}};
     case framework::GetAnswer::State::kError:
       return {.known = BindingNow::Known::kUnclear, .values = {}};

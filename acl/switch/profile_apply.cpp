@@ -4,7 +4,7 @@
 #include "acl/switch/apply_engine.h"
 #include "acl/switch/profile_id_use.h"
 #include "acl/switch/profile_writers.h"
-#include "acl/switch/unwritten_rows.h"
+#include "acl/switch/rows_without_writer.h"
 
 namespace corvane {
 namespace {

@@ -1,8 +1,8 @@
 #include "acl/switch/rule_apply.h"
 
 #include "acl/switch/apply_engine.h"
+#include "acl/switch/rows_without_writer.h"
 #include "acl/switch/rule_use.h"
-#include "acl/switch/unwritten_rows.h"
 
 namespace corvane {
 namespace {

@@ -71,14 +71,26 @@ constexpr framework::FeaturePageLayout kLayout = {
 
 // Appends `row` to `list` (the filter or the pending-deletion list), its
 // cells, the index it was read under and where the Applies carried it kept
-// in `cells`.
-void AddFilterRow(CListCtrl& list, framework::ListCells& cells, const FilterRow& row) {
+// in `cells`; returns its place.
+int AddFilterRow(CListCtrl& list, framework::ListCells& cells, const FilterRow& row) {
   const int at = list.InsertItem(list.GetItemCount(), row.serverIp.text);
   cells.Put(at, kFilterColumnServerIp, row.serverIp);
   cells.Put(at, kFilterColumnMac, row.mac);
   cells.Put(at, kFilterColumnPorts, row.ports);
   cells.PutReadIndex(at, row.readIndex);
-  cells.NoteCarried(at, row.carriedTo);
+  cells.PutCarried(at, row.carriedTo);
+  return at;
+}
+
+// The row of `list` (the filter or the pending-deletion list) for the
+// server `serverIp` and the client `mac` (NormalizedMac); kNoRow when none.
+int FindFilterRow(const CListCtrl& list, const std::string& serverIp, const std::string& mac) {
+  for (int row = 0; row < list.GetItemCount(); ++row) {
+    if (list.GetItemText(row, kFilterColumnServerIp) == serverIp &&
+        framework::NormalizedMac(list.GetItemText(row, kFilterColumnMac)) == mac)
+      return row;
+  }
+  return kNoRow;
 }
 
 FilterRow FilterRowAt(const framework::ListCells& cells, int row) {
@@ -181,6 +193,7 @@ void CTrafficApply::ClearReadValues() {
   // read shows it as present.
   m_pendingDeletions.DeleteAllItems();
   m_pendingCells.Clear();
+  m_deletionsSent.clear();
   m_globals = {};
   ShowGlobalState();
 }
@@ -281,15 +294,18 @@ void CTrafficApply::OnAddFilter() {
   // One entry per server and client: an entry for both gets the new ports
   // in the width its map was read in (the same ports leave it as it was).
   const std::string mac = framework::NormalizedMac(m_strMac);
-  for (int row = 0; row < m_filterList.GetItemCount(); ++row) {
-    if (m_filterList.GetItemText(row, kFilterColumnServerIp) == m_strServerIp &&
-        framework::NormalizedMac(m_filterList.GetItemText(row, kFilterColumnMac)) == mac) {
-      const framework::Cell ports = m_filterCells.At(row, kFilterColumnPorts);
-      if (!RefusePortsBeyondMap(m_strFilterPorts,
-                                framework::HighestWritablePort(ports, kFilterPortMapBytes)))
-        m_filterCells.Take(row, kFilterColumnPorts, m_strFilterPorts);
-      return;
-    }
+  if (const int row = FindFilterRow(m_filterList, m_strServerIp, mac); row != kNoRow) {
+    const framework::Cell ports = m_filterCells.At(row, kFilterColumnPorts);
+    if (!RefusePortsBeyondMap(m_strFilterPorts,
+                              framework::HighestWritablePort(ports, kFilterPortMapBytes)))
+      m_filterCells.Take(row, kFilterColumnPorts, m_strFilterPorts);
+    return;
+  }
+  // An entry whose deletion is pending comes back.
+  if (const int pending = FindFilterRow(m_pendingDeletions, m_strServerIp, mac);
+      pending != kNoRow) {
+    TakeBackDeletion(pending);
+    return;
   }
   // A new entry's map holds what the page writes for one; without the
   // ports asked for, the entry is not made at all.
@@ -299,6 +315,20 @@ void CTrafficApply::OnAddFilter() {
   AddFilterRow(m_filterList, m_filterCells,
                {framework::SetCell(m_strServerIp), framework::SetCell(m_strMac),
                 framework::SetCell(m_strFilterPorts)});
+}
+
+void CTrafficApply::TakeBackDeletion(int pending) {
+  FilterRow entry = FilterRowAt(m_pendingCells, pending);
+  if (RefusePortsBeyondMap(m_strFilterPorts,
+                           framework::HighestWritablePort(entry.ports, kFilterPortMapBytes)))
+    return;
+  // An entry read whose destroy an Apply sent may be gone from the switch
+  // read: it comes back as an entry added, made again where it is lacking.
+  if (m_deletionsSent.erase(m_pendingCells.KeyOf(pending)) > 0)
+    entry.readIndex.clear();
+  m_pendingCells.Remove(pending);
+  const int row = AddFilterRow(m_filterList, m_filterCells, entry);
+  m_filterCells.Take(row, kFilterColumnPorts, m_strFilterPorts);
 }
 
 void CTrafficApply::OnDeleteFilter() {
@@ -348,6 +378,11 @@ void CTrafficApply::ApplySettings() {
   // them.
   m_filterCells.NoteCarried(
       ApplyToEverySwitch(out.requests, m_pModel != nullptr, PhasedProgressRule(out.phases)));
+  // Every deletion pending went out.
+  if (m_pModel) {
+    for (int row = 0; row < m_pendingDeletions.GetItemCount(); ++row)
+      m_deletionsSent.insert(m_pendingCells.KeyOf(row));
+  }
   UpdateData(FALSE);
 }
 

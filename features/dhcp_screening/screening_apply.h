@@ -21,6 +21,7 @@
 // three readers has its own slot (framework::PageReader).
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ inline constexpr UINT kInputPortErrorMessage = 127;  // "Input port error!"
 // stands for the highest port a new entry's map (kFilterPortMapBytes) holds.
 inline constexpr UINT kFilterNotAddedMessage = 134;
 // The filters an Apply did not write to a switch (framework/feature_page/
-// unwritten_rows.h): a switch's line ("%s" its address), a filter's name
+// unwritten_rows_box.h): a switch's line ("%s" its address), a filter's name
 // ("%s" its server IP, "%s" its client MAC); the heading of the filters
 // withheld and why one was ("%s" its name; for a map too narrow "%d" the
 // map's width in bytes and "%d" the port); the heading of the deletions not
@@ -111,7 +112,11 @@ class CTrafficApply : public framework::CPortRangePage {
   // entry read on each switch, an entry the person added on the switches
   // that took it from the page alone (each keeps where the Applies carried
   // it). One the person added that no switch took from the page, or may
-  // hold from it, is not among them: it concerns no switch.
+  // hold from it, is not among them: it concerns no switch. Add of the
+  // server and client of one takes its deletion back: the entry returns to
+  // the filter list with the ports typed, its index or where the Applies
+  // carried it kept (an entry read whose destroy an Apply sent returns as
+  // an entry added: the switch read may no longer hold it).
   CListCtrl m_pendingDeletions;
   CComboBox m_portState;
   CIPAddressCtrl m_serverIpCtrl;
@@ -158,6 +163,8 @@ class CTrafficApply : public framework::CPortRangePage {
   void OnDurationClicked(int radioId);
   void TakeGlobalChoices();
   void ClearFilterList();
+  // Add of the entry whose deletion is pending at `pending`.
+  void TakeBackDeletion(int pending);
   void AddPortRow(const PortStateRow& row);
   void ShowReadGlobals(const GlobalState& globals);
   [[nodiscard]] std::vector<PortStateRow> PortRows() const;
@@ -165,6 +172,8 @@ class CTrafficApply : public framework::CPortRangePage {
   // The cells of the filter lists' rows: where each comes from.
   framework::ListCells m_filterCells;
   framework::ListCells m_pendingCells;
+  // The pending deletions an Apply has sent (ListCells::KeyOf).
+  std::set<DWORD_PTR> m_deletionsSent;
   // The filter list's row editor: server IP, client MAC and ports.
   framework::RowEditor m_filterEditor;
   // Last: superseded before the members their handlers touch go.

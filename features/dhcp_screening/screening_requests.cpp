@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "framework/conversions/oid_index.h"
@@ -86,16 +87,20 @@ std::vector<framework::AddressedRequest> FilterRequests(const ScreeningOids& oid
                                                         std::size_t position) {
   const std::optional<std::string> index = FilterIndex(row);
   if (!index)
-    return {{.request = {}, .to = framework::Recipients::kEverySwitch}};
+    return {framework::RequestToSwitches{}};
   framework::CreatedRow created{
       .statusOid = InstanceOid(oids.filterRowStatusColumn, *index),
       .columns = {framework::CreatedColumnOf(PortMapBinding(oids, *index, row),
                                              framework::CreatedValue::kPortMap)}};
-  std::optional<framework::SetRequest> changes;
-  if (row.ports.state == framework::CellState::kSet)
-    changes = framework::SetRequest{PortMapBinding(oids, *index, row)};
-  return framework::CreatedRowRequests(!row.readIndex.empty(), position, std::move(created),
-                                       std::move(changes), FilterName(row));
+  std::variant<framework::RowAdded, framework::RowRead> from = framework::RowAdded{position};
+  if (!row.readIndex.empty()) {
+    framework::RowRead read;
+    if (row.ports.state == framework::CellState::kSet)
+      read.changes = framework::SetRequest{PortMapBinding(oids, *index, row)};
+    from = std::move(read);
+  }
+  return framework::CreatedRowRequests(
+      {.row = std::move(created), .from = std::move(from), .name = FilterName(row)});
 }
 
 // A deletion names its entry by server IP and MAC; an entry made again needs
@@ -128,8 +133,7 @@ ScreeningRequests BuildScreeningRequests(const ScreeningModel& model, const Scre
     return out;
   const ScreeningOids& oids = *model.oids;
   const auto toEverySwitch = [&out](framework::SetRequest request) {
-    out.requests.push_back(
-        {.request = std::move(request), .to = framework::Recipients::kEverySwitch});
+    out.requests.emplace_back(framework::RequestToSwitches{.request = std::move(request)});
   };
   for (const PortStateRow& row : edits.ports) {
     if (std::optional<framework::SetRequest> request = PortStateRequest(oids, row)) {

@@ -71,7 +71,7 @@ struct ScreeningRequests {
 // nothing when the person changed nothing; every other chosen switch gets
 // it as what it holds of it says (framework::CreatedRowRequests). An entry
 // the person added goes so to every switch, under its place in `filters`
-// (AddressedRequest::addedRow); its deletion goes only to the switches that
+// (RowToCreate::addedAt); its deletion goes only to the switches that
 // took it from the page (FilterRow::carriedTo, framework::
 // CreatedRowDeletion), while a read entry's goes to every switch.
 // Everything else goes to every switch. The requests that create or delete

@@ -64,7 +64,7 @@ inline constexpr int kMacColumnAction = 2;
 inline constexpr UINT kMacEntryLimit = 12;
 inline constexpr const char* kInvalidMacMessage = "Invalid MAC Address !";
 // The entries an Apply did not write to a switch (framework/feature_page/
-// unwritten_rows.h): a switch's line ("%s" its address), an entry's name
+// unwritten_rows_box.h): a switch's line ("%s" its address), an entry's name
 // ("%s" its MAC); the heading of the entries withheld and why one was ("%s"
 // its name); the heading of the deletions not sent and why one was not
 // ("%s" its name): nothing of the entry was written there, or the switch

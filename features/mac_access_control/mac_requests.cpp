@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "framework/conversions/oid_index.h"
@@ -49,16 +50,19 @@ std::vector<framework::AddressedRequest> MacEntryRequests(const MacOids& oids,
     return {};
   const framework::SetBinding vlanName =
       *framework::OctetsCellBinding(InstanceOid(oids.vlanNameColumn, *index), row.vlanName);
-  std::optional<framework::SetRequest> changes;
-  if (row.vlanName.state == framework::CellState::kSet)
-    changes = framework::SetRequest{vlanName};
+  std::variant<framework::RowAdded, framework::RowRead> from = framework::RowAdded{position};
+  if (read) {
+    framework::RowRead changed;
+    if (row.vlanName.state == framework::CellState::kSet)
+      changed.changes = framework::SetRequest{vlanName};
+    from = std::move(changed);
+  }
   // The entry made of its VLAN name, compared as a name.
   return framework::CreatedRowRequests(
-      read, position,
-      framework::CreatedRow{
-          .statusOid = InstanceOid(oids.rowStatusColumn, *index),
-          .columns = {framework::CreatedColumnOf(vlanName, framework::CreatedValue::kName)}},
-      std::move(changes), std::move(name));
+      {.row = {.statusOid = InstanceOid(oids.rowStatusColumn, *index),
+               .columns = {framework::CreatedColumnOf(vlanName, framework::CreatedValue::kName)}},
+       .from = std::move(from),
+       .name = std::move(name)});
 }
 
 }  // namespace
@@ -66,8 +70,7 @@ std::vector<framework::AddressedRequest> MacEntryRequests(const MacOids& oids,
 MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings) {
   MacRequests out;
   const auto toEverySwitch = [&out](framework::SetRequest request) {
-    out.requests.push_back(
-        {.request = std::move(request), .to = framework::Recipients::kEverySwitch});
+    out.requests.emplace_back(framework::RequestToSwitches{.request = std::move(request)});
   };
   for (const PortStateRow& row : settings.ports) {
     if (std::optional<framework::SetRequest> request = PortStateRequest(oids, row)) {

@@ -51,8 +51,8 @@ struct MacRequests {
 //   alone, and nothing when the person changed nothing; every other chosen
 //   switch gets it as what it holds of it says
 //   (framework::CreatedRowRequests). An entry the person added goes so to
-//   every switch, under its place in `macEntries` (AddressedRequest::
-//   addedRow); its row status 6 goes only to the switches that took it
+//   every switch, under its place in `macEntries` (RowToCreate::addedAt);
+//   its row status 6 goes only to the switches that took it
 //   from the page (MacEntryRow::carriedTo, framework::CreatedRowDeletion),
 //   while a read entry's goes to every switch. Everything else goes to
 //   every switch. The requests that create or delete an entry the person

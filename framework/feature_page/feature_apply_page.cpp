@@ -6,7 +6,7 @@
 #include "framework/conversions/port_list_check.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/row_editor.h"
-#include "framework/switch_access/created_rows.h"
+#include "framework/switch_access/request_delivery.h"
 #include "platform/base/marked_text.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/ddx.h"
@@ -244,9 +244,9 @@ CarriedRows CFeatureApplyPage::ApplyToEverySwitch(const std::vector<AddressedReq
       written = WriteSwitch(target, requests, [&](int sent) { moveBar(i, sent); });
     ShowResult(i, written.succeeded);
     unwritten.push_back({.ip = target.m_strIP,
-                         .withheld = std::move(written.withheld),
-                         .notDeleted = std::move(written.notDeleted)});
-    for (const auto& [row, there] : written.carried)
+                         .withheld = std::move(written.delivery.withheld),
+                         .notDeleted = std::move(written.delivery.notDeleted)});
+    for (const auto& [row, there] : written.delivery.carried)
       carried[row].Add(there);
   }
   m_progress.SetPos(kProgressUpper);
@@ -270,58 +270,15 @@ CFeatureApplyPage::SwitchWritten CFeatureApplyPage::WriteSwitch(
     const CDeviceRecord& target, const std::vector<AddressedRequest>& requests,
     const std::function<void(int sent)>& moved) {
   SwitchWriter writer(target.m_strIP, target.m_strWriteCommunity);
-  SwitchWritten written;
   // The rows the page read came from the current switch.
-  const bool switchRead = target.m_strIP == m_currentSwitch.m_strIP;
-  const Recipients passedOver = switchRead ? Recipients::kOtherSwitches : Recipients::kSwitchRead;
-  const int count = static_cast<int>(requests.size());
-  for (int k = 0; k < count; ++k) {
-    const AddressedRequest& request = requests[static_cast<std::size_t>(k)];
-    if (request.to == passedOver) {
-      moved(k + 1);
-      continue;
-    }
-    // The deletion of a row the person added goes where the page wrote the
-    // row: another switch may hold a row of its own under that index.
-    if (request.to == Recipients::kSwitchesCarried &&
-        !request.carriedTo.took.contains(target.m_strIP)) {
-      written.notDeleted.push_back({.name = request.rowName,
-                                    .why = request.carriedTo.unanswered.contains(target.m_strIP)
-                                               ? NotDeletedWhy::kUnansweredWhenSent
-                                               : NotDeletedWhy::kNothingWritten});
-      moved(k + 1);
-      continue;
-    }
-    // A row the page creates goes as what this switch holds of it says,
-    // asked now: an earlier request may have changed it.
-    CreatedRowOutcome delivered;
-    if (request.createdRow) {
-      delivered = DeliverCreatedRow(writer, target.m_strReadCommunity, *request.createdRow);
-    } else {
-      delivered = {.what = RowToSend::kRequest, .outcome = writer.Deliver(request.request)};
-    }
-    moved(k + 1);
-    // Where a row the person added went: a switch that took it holds it as
-    // the page wrote it; one that did not answer its SET may.
-    if (request.addedRow && delivered.Taken())
-      written.carried[*request.addedRow].took.insert(target.m_strIP);
-    if (request.addedRow && delivered.SentUnanswered())
-      written.carried[*request.addedRow].unanswered.insert(target.m_strIP);
-    // A refused or withheld request does not stop the others; a switch
-    // that does not answer would let each of them wait its time-out in
-    // vain, and it fails for that alone: no line names it.
-    if (delivered.outcome == SetOutcome::kNoAnswer) {
-      moved(count);
-      return {.carried = std::move(written.carried)};
-    }
-    if (delivered.withheld)
-      written.withheld.push_back({.name = request.rowName, .why = *delivered.withheld});
-  }
+  SwitchDelivery delivery =
+      DeliverRequests(writer, target.m_strReadCommunity, target.m_strIP == m_currentSwitch.m_strIP,
+                      requests, moved);
   // Only a switch that took every setting is told to keep it.
-  written.succeeded =
-      !writer.Failed() && SaveSwitchConfiguration(target.m_strIP, target.m_strWriteCommunity,
-                                                  m_strSaveOid, m_strSaveValue);
-  return written;
+  const bool succeeded = delivery.answered && !writer.Failed() &&
+                         SaveSwitchConfiguration(target.m_strIP, target.m_strWriteCommunity,
+                                                 m_strSaveOid, m_strSaveValue);
+  return {.succeeded = succeeded, .delivery = std::move(delivery)};
 }
 
 void CFeatureApplyPage::ShowResult(int row, bool succeeded) {

@@ -52,8 +52,9 @@
 #include "framework/feature_page/apply_progress.h"
 #include "framework/feature_page/model_table.h"
 #include "framework/feature_page/reading_gaps.h"
-#include "framework/feature_page/unwritten_rows.h"
+#include "framework/feature_page/unwritten_rows_box.h"
 #include "framework/switch_access/read_cells.h"
+#include "framework/switch_access/request_delivery.h"
 #include "framework/switch_access/row_requests.h"
 #include "framework/switch_access/save_requests.h"
 #include "framework/switch_access/switch_io.h"
@@ -111,7 +112,7 @@ struct FeaturePageLayout {
   // Group boxes whose captions get the bold caption font.
   std::span<const int> captionGroups;
   // How the page names the rows it creates on its switches that an Apply
-  // did not write to a switch (unwritten_rows.h); null for a page that
+  // did not write to a switch (unwritten_rows_box.h); null for a page that
   // creates none.
   const UnwrittenRowTexts* unwrittenRows = nullptr;
 };
@@ -255,29 +256,23 @@ class CFeatureApplyPage : public CPropertyPage {
   // `progress` (by default with each request), to the switch's end when its
   // writing ends early, and ends at 100. The current switch is left as it
   // was.
-  // Each request goes to the switches its Recipients name: the switch read
-  // is the current switch (the chosen switches at its address), whose
-  // reading gave the page its rows. A row the page creates
-  // (AddressedRequest::createdRow) goes to each of them as what that switch
-  // holds of it says, asked with its read community when the row's turn
-  // comes (DeliverCreatedRow): whole, only the columns that differ, or
-  // nothing; a row the page cannot tell what to write for is withheld and
-  // fails the switch as a refused request does, and a question left
-  // unanswered is the switch's unanswered request. The deletion of a row
-  // the person added (Recipients::kSwitchesCarried) goes to the switches
-  // that took the row from the page, alone. Once every switch has been
-  // written, one message box names each switch that had a row withheld and
-  // each such row, with why, and each switch that was not sent such a
-  // deletion and each such row, with why (unwritten_rows.h, in the words of
-  // the layout's unwrittenRows); a switch that stopped answering has no
-  // line there. The bar counts every request of the list for each switch,
-  // one not for that switch as passed at once.
+  // Each switch gets the requests as DeliverRequests says
+  // (request_delivery.h): each to the switches its recipients name, the
+  // switch read being the current switch (the chosen switches at its
+  // address), whose reading gave the page its rows; a row the page creates
+  // as what that switch holds of it says, a row withheld failing the switch
+  // as a refused request does; the deletion of a row the person added to
+  // the switches that took it from the page, alone. Once every switch has
+  // been written, one message box names each switch that had a row
+  // withheld and each such row, with why, and each switch that was not sent
+  // such a deletion and each such row, with why (unwritten_rows_box.h, in
+  // the words of the layout's unwrittenRows); a switch that stopped
+  // answering has no line there. The bar counts every request of the list
+  // for each switch, one not for that switch as passed at once.
   // Returns where the requests of the rows the person added went (under
-  // each request's addedRow): the switches that took one, and those that
-  // did not answer its SET (which may still have reached them); a switch
-  // that held the row alike, so nothing was sent, withheld it, or did not
-  // answer its question or an earlier request is in neither. The page
-  // notes it beside the rows (ListCells::NoteCarried).
+  // each row's place, RowToCreate::addedAt), every switch's together
+  // (SwitchDelivery::carried). The page notes it beside the rows
+  // (ListCells::NoteCarried).
   CarriedRows ApplyToEverySwitch(const std::vector<AddressedRequest>& requests, bool writable,
                                  const ApplyProgressRule& progress = ProgressPerRequest);
   // The same, each request to every switch.
@@ -361,23 +356,20 @@ class CFeatureApplyPage : public CPropertyPage {
   void ShowResult(int row, bool succeeded);
   // The message of what the reading said (none for ReadingWord::kNone).
   void SayReadingWord(ReadingWord word);
-  // What became of one switch's writing: "Succeed" or not, the rows
-  // withheld from it and the deletions it was not sent (none for a switch
-  // that stopped answering), and where the rows the person added went
-  // there (the switch's address in each CarriedTo, or none).
+  // What became of one switch's writing: "Succeed" or not, and what its
+  // requests did there (request_delivery.h).
   struct SwitchWritten {
     bool succeeded = false;
-    std::vector<WithheldRow> withheld;
-    std::vector<NotDeletedRow> notDeleted;
-    CarriedRows carried;
+    SwitchDelivery delivery;
   };
-  // Sends `requests` to `target` as ApplyToEverySwitch says and saves it.
-  // `moved(k)` follows the k-th request sent.
+  // Sends `requests` to `target` (DeliverRequests, the switch read being
+  // the current switch) and saves it when it took every one. `moved(k)`
+  // follows the k-th request.
   [[nodiscard]] SwitchWritten WriteSwitch(const CDeviceRecord& target,
                                           const std::vector<AddressedRequest>& requests,
                                           const std::function<void(int sent)>& moved);
   // The message box of the rows not written to `switches`
-  // (unwritten_rows.h); none when there is none.
+  // (unwritten_rows_box.h); none when there is none.
   void ShowUnwrittenRows(std::span<const SwitchUnwritten> switches);
 
   WizardContext context_;

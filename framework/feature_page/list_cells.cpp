@@ -68,7 +68,13 @@ std::string ListCells::ReadIndex(int row) const {
   return entry ? entry->readIndex : std::string();
 }
 
-void ListCells::NoteCarried(int row, const CarriedTo& carried) {
+void ListCells::PutCarried(int row, CarriedTo carried) {
+  if (row < 0 || row >= list_.GetItemCount())
+    return;
+  EntryOf(row).carried = std::move(carried);
+}
+
+void ListCells::NoteCarried(int row, const RowCarried& carried) {
   if (row < 0 || row >= list_.GetItemCount())
     return;
   EntryOf(row).carried.Add(carried);

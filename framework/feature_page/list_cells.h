@@ -85,11 +85,17 @@ class ListCells {
       rows.push_back(Row{At(row, columns)..., ReadIndex(row), CarriedOf(row)});
     return rows;
   }
-  // An Apply carried row `row` (one the person added) to the switches
-  // `carried` names: each that took it joins those the row went to and
-  // stays until the next reading; each that left its SET unanswered may
-  // hold it (CarriedTo::Add). Nothing for a row the list does not have.
-  void NoteCarried(int row, const CarriedTo& carried);
+  // Row `row` keeps `carried` as where the Applies since the reading
+  // carried it (a row the page moves from one of its lists to another keeps
+  // its record). Nothing for a row the list does not have.
+  void PutCarried(int row, CarriedTo carried);
+  // An Apply carried row `row` (one the person added) as `carried` says:
+  // each switch that took it joins those the row went to and stays until
+  // the next reading; each that left its SET unanswered may hold it; one
+  // that it finds holding the row alike, as a SET it left unanswered
+  // carried it, has taken it (CarriedTo::Add). Nothing for a row the list
+  // does not have.
+  void NoteCarried(int row, const RowCarried& carried);
   // The same for each row an Apply carried (ApplyToEverySwitch), under its
   // place in the list: the page built that Apply's requests from the list's
   // rows, in order.

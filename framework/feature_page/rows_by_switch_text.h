@@ -4,7 +4,7 @@
 // marked "- ". A message box wraps a long line back to its left edge,
 // whatever it began with: the mark shows where each row begins, and the
 // blank line sets each switch apart from what stands before it. The one
-// layout of every such box, the feature pages' (unwritten_rows.h) and the
+// layout of every such box, the X and the
 // ACL wizard's alike.
 //
 //   RowsBySwitchText rows;

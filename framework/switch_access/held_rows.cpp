@@ -94,8 +94,10 @@ HeldRowAnswer AskHeldRow(const std::string& agentIp, std::string_view readCommun
   GetAnswer answer = GetValues(agentIp, readCommunity, oids, kinds);
   switch (answer.state) {
     case GetAnswer::State::kNoAnswer:
+      return {.state = HeldRowState::kNoAnswer};
+    case GetAnswer::State::kNotSent:
       // A question the library cannot send asks nothing, and tells nothing.
-      return {.state = answer.sent ? HeldRowState::kNoAnswer : HeldRowState::kUnclear};
+      return {.state = HeldRowState::kUnclear};
     case GetAnswer::State::kError:
       // noSuchName of the status says the row is missing; of a column, that
       // a column is missing from a row the switch may hold; of no binding,

@@ -54,43 +54,50 @@ std::vector<AddressedRequest> ToEverySwitch(std::vector<SetRequest> requests) {
   std::vector<AddressedRequest> addressed;
   addressed.reserve(requests.size());
   for (SetRequest& request : requests)
-    addressed.push_back({.request = std::move(request), .to = Recipients::kEverySwitch});
+    addressed.emplace_back(RequestToSwitches{.request = std::move(request)});
   return addressed;
 }
 
-std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::size_t position,
-                                                 std::optional<CreatedRow> row,
-                                                 std::optional<SetRequest> changes,
-                                                 std::vector<std::string> rowName) {
+std::vector<AddressedRequest> CreatedRowRequests(ListedRow listed) {
   std::vector<AddressedRequest> requests;
-  if (readRow && changes)
-    requests.push_back({.request = std::move(*changes), .to = Recipients::kSwitchRead});
-  if (row) {
-    SetRequest whole = WholeRowRequest(*row);
-    requests.push_back({.request = std::move(whole),
-                        .to = readRow ? Recipients::kOtherSwitches : Recipients::kEverySwitch,
-                        .createdRow = std::move(row),
-                        .addedRow = readRow ? std::nullopt : std::optional(position),
-                        .rowName = std::move(rowName)});
+  std::optional<std::size_t> addedAt;
+  if (const auto* added = std::get_if<RowAdded>(&listed.from)) {
+    addedAt = added->position;
+  } else if (auto& changes = std::get<RowRead>(listed.from).changes) {
+    requests.emplace_back(
+        RequestToSwitches{.request = std::move(*changes), .to = Recipients::kSwitchRead});
   }
+  requests.emplace_back(RowToCreate{
+      .row = std::move(listed.row), .addedAt = addedAt, .name = std::move(listed.name)});
   return requests;
 }
 
 AddressedRequest CreatedRowDeletion(bool readRow, SetRequest destroy, CarriedTo carried,
                                     std::vector<std::string> rowName) {
   if (readRow)
-    return {.request = std::move(destroy), .to = Recipients::kEverySwitch};
-  return {.request = std::move(destroy),
-          .to = Recipients::kSwitchesCarried,
-          .carriedTo = std::move(carried),
-          .rowName = std::move(rowName)};
+    return RequestToSwitches{.request = std::move(destroy)};
+  return AddedRowDeletion{
+      .destroy = std::move(destroy), .carriedTo = std::move(carried), .name = std::move(rowName)};
 }
 
-void CarriedTo::Add(const CarriedTo& later) {
+void RowCarried::Add(const RowCarried& others) {
+  row = others.row;
+  took.insert(others.took.begin(), others.took.end());
+  unanswered.insert(others.unanswered.begin(), others.unanswered.end());
+  heldAlike.insert(others.heldAlike.begin(), others.heldAlike.end());
+}
+
+void CarriedTo::Add(const RowCarried& later) {
   took.insert(later.took.begin(), later.took.end());
-  unanswered.insert(later.unanswered.begin(), later.unanswered.end());
+  for (const std::string& ip : later.heldAlike) {
+    const auto sent = unanswered.find(ip);
+    if (sent != unanswered.end() && sent->second == later.row)
+      took.insert(ip);
+  }
+  for (const std::string& ip : later.unanswered)
+    unanswered.insert_or_assign(ip, later.row);
   // A switch that took the row holds it as the page wrote it.
-  std::erase_if(unanswered, [this](const std::string& ip) { return took.contains(ip); });
+  std::erase_if(unanswered, [this](const auto& sent) { return took.contains(sent.first); });
 }
 
 }  // namespace framework

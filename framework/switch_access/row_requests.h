@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "framework/conversions/oid_index.h"
@@ -86,31 +87,59 @@ template <class Row, class BindingsOf>
 [[nodiscard]] std::optional<SetRequest> RequestIfAny(
     std::initializer_list<std::optional<SetBinding>> bindings);
 
-// The chosen switches, by address, that a row the person added (one of a
-// table whose rows a page creates) has reached in the Applies since the
-// page's reading. A switch joins when it takes a request of the row and
-// stays until the next reading, whatever later Applies find (a later one
-// that finds the row held alike sends nothing, and the switch stays).
-struct CarriedTo {
+// What one Apply did on the chosen switches, by address, with a row the
+// person added (one of a table whose rows a page creates).
+struct RowCarried {
+  // The row as the Apply sent it.
+  CreatedRow row;
   // The switches that took a request of the row (its creation, or its
   // columns that differed), answered without an error: they hold it as the
-  // page wrote it, and a deletion of the row goes to them.
+  // page wrote it.
   std::set<std::string> took;
-  // The switches that did not answer the row's own SET (which may still
-  // have reached them), and took none since.
+  // The switches that did not answer the row's SET: it may have reached
+  // them.
   std::set<std::string> unanswered;
+  // The switches found holding the row as the page lists it: nothing was
+  // sent there.
+  std::set<std::string> heldAlike;
+
+  // Adds what the same Apply did on other switches.
+  void Add(const RowCarried& others);
+
+  friend bool operator==(const RowCarried&, const RowCarried&) = default;
+};
+
+// Where an Apply carried the rows the person added, under each row's place
+// (RowToCreate::addedAt).
+using CarriedRows = std::map<std::size_t, RowCarried>;
+
+// The chosen switches, by address, that a row the person added has reached
+// in the Applies since the page's reading. A switch joins when it takes a
+// request of the row and stays until the next reading, whatever later
+// Applies find (a later one that finds the row held alike sends nothing,
+// and the switch stays).
+struct CarriedTo {
+  // The switches that took a request of the row: they hold it as the page
+  // wrote it, and a deletion of the row goes to them.
+  std::set<std::string> took;
+  // The switches that did not answer the row's SET (which may still have
+  // reached them), each with the row as that SET carried it, and that took
+  // none since.
+  std::map<std::string, CreatedRow> unanswered;
 
   // No switch took the row or may hold it from the page.
   [[nodiscard]] bool None() const { return took.empty() && unanswered.empty(); }
-  // Adds what a later Apply did with the row.
-  void Add(const CarriedTo& later);
+  // Adds what a later Apply did with the row (`later`): a switch that took
+  // it joins those that took it; one that left its SET unanswered may hold
+  // the row as that SET carried it. A switch whose SET went unanswered and
+  // that a later Apply finds holding the row alike, the row being as that
+  // SET carried it, has taken it: the SET reached it. After an edit of the
+  // row, one holding it alike stays as it was: its own row may equal the
+  // new values while that SET never reached it.
+  void Add(const RowCarried& later);
 
   friend bool operator==(const CarriedTo&, const CarriedTo&) = default;
 };
-
-// Where an Apply carried the rows the person added (AddressedRequest::
-// addedRow): each row's switches that took it, or left its SET unanswered.
-using CarriedRows = std::map<std::size_t, CarriedTo>;
 
 // Which of the chosen switches a request of "Apply to Switch" goes to. The
 // rows a page lists were read from one switch, the switch read (the page's
@@ -119,65 +148,97 @@ enum class Recipients : std::uint8_t {
   kEverySwitch,
   kSwitchRead,     // the switch the rows were read from, alone
   kOtherSwitches,  // every chosen switch but that one
-  // The switches the request's `carriedTo` says took the row it deletes,
-  // alone (CreatedRowDeletion).
-  kSwitchesCarried,
 };
 
-struct AddressedRequest {
+// A request sent as it is to the switches `to` names.
+struct RequestToSwitches {
   SetRequest request;
   Recipients to = Recipients::kEverySwitch;
-  // A row the page creates (created_rows.h): `request` is the row whole,
-  // and each switch it goes to gets what it holds of the row says
-  // (DeliverCreatedRow), asked when its turn comes.
-  std::optional<CreatedRow> createdRow;
-  // With `createdRow`, for a row the person added: its place among the rows
-  // the page built its requests from, under which the Apply tells which
-  // switches took it (CarriedTo).
-  std::optional<std::size_t> addedRow;
-  // With kSwitchesCarried: where the row deleted went.
-  CarriedTo carriedTo;
-  // With `createdRow` or kSwitchesCarried: the values the page names the
-  // row by, in its words' order, should a switch have it withheld or not
-  // be sent its deletion.
-  std::vector<std::string> rowName;
 
-  friend bool operator==(const AddressedRequest&, const AddressedRequest&) = default;
+  friend bool operator==(const RequestToSwitches&, const RequestToSwitches&) = default;
 };
+
+// A row the page creates (created_rows.h): each switch it goes to gets it
+// as what that switch holds of it says (DeliverCreatedRow), asked when its
+// turn comes.
+struct RowToCreate {
+  CreatedRow row;
+  // Where the row comes from. A row read (none) is on the switch read
+  // already, and goes to every other switch. A row the person added goes to
+  // every switch, and this is its place among the rows the page built its
+  // requests from, under which the Apply tells which switches took it
+  // (CarriedRows).
+  std::optional<std::size_t> addedAt;
+  // The values the page names the row by, in its words' order, should a
+  // switch have it withheld.
+  std::vector<std::string> name;
+
+  friend bool operator==(const RowToCreate&, const RowToCreate&) = default;
+};
+
+// The deletion of a row the person added: `destroy` (its row status set to
+// destroy) goes to the switches `carriedTo` says took the row, alone. Each
+// other switch the Apply writes is told of it in the box after the Apply,
+// the row named by `name`.
+struct AddedRowDeletion {
+  SetRequest destroy;
+  CarriedTo carriedTo;
+  std::vector<std::string> name;
+
+  friend bool operator==(const AddedRowDeletion&, const AddedRowDeletion&) = default;
+};
+
+// One request of "Apply to Switch", with the switches it goes to.
+using AddressedRequest = std::variant<RequestToSwitches, RowToCreate, AddedRowDeletion>;
 
 // `requests`, each to every switch, in order.
 [[nodiscard]] std::vector<AddressedRequest> ToEverySwitch(std::vector<SetRequest> requests);
 
-// The requests of one row of a table whose rows a page creates on its
-// switches (a DHCP offer filter, a MAC database entry), by where the row
-// came from:
-// - a row the person added (`readRow` false) goes to every switch as
-//   `row`, each switch getting it as what it holds of it says
-//   (created_rows.h: whole where it lacks it, the columns that differ where
-//   it holds it, so that an Apply repeated, or a switch that holds it
-//   already, changes nothing), under `position` (AddressedRequest::
-//   addedRow: its place among the rows the page built its requests from);
-// - a row read is on the switch read already: that switch gets only
-//   `changes`, what the person changed of the row (nothing when nothing;
-//   never createAndGo, which a switch keeping the row-status rules refuses
-//   for a row it holds, and which would make a row held notInService active,
-//   or bring back one deleted since the read); every other switch gets `row`
-//   as what it holds of it says.
-// Nothing for a row or changes given as nothing. `rowName` names the row
-// (AddressedRequest::rowName).
-[[nodiscard]] std::vector<AddressedRequest> CreatedRowRequests(bool readRow, std::size_t position,
-                                                               std::optional<CreatedRow> row,
-                                                               std::optional<SetRequest> changes,
-                                                               std::vector<std::string> rowName);
+// A row the person added: its place among the rows the page builds its
+// requests from (RowToCreate::addedAt).
+struct RowAdded {
+  std::size_t position = 0;
+
+  friend bool operator==(const RowAdded&, const RowAdded&) = default;
+};
+// A row read from the switch read: what the person changed of it, as one
+// request to that switch alone; none when the person changed nothing.
+struct RowRead {
+  std::optional<SetRequest> changes;
+
+  friend bool operator==(const RowRead&, const RowRead&) = default;
+};
+
+// One row of a table whose rows a page creates on its switches (a DHCP
+// offer filter, a MAC database entry), as the page lists it.
+struct ListedRow {
+  CreatedRow row;  // the row whole, as a switch that lacks it gets it
+  std::variant<RowAdded, RowRead> from;
+  // The values the page names the row by (RowToCreate::name).
+  std::vector<std::string> name;
+};
+
+// The requests of `listed`, by where the row came from:
+// - a row the person added goes to every switch as its row, each switch
+//   getting it as what it holds of it says (created_rows.h: whole where it
+//   lacks it, the columns that differ where it holds it, so that an Apply
+//   repeated, or a switch that holds it already, changes nothing), under
+//   its place (RowToCreate::addedAt);
+// - a row read is on the switch read already: that switch gets only what
+//   the person changed of the row (nothing when nothing; never createAndGo,
+//   which a switch keeping the row-status rules refuses for a row it holds,
+//   and which would make a row held notInService active, or bring back one
+//   deleted since the read); every other switch gets the row as what it
+//   holds of it says.
+[[nodiscard]] std::vector<AddressedRequest> CreatedRowRequests(ListedRow listed);
 
 // The deletion of a row of such a table, `destroy` (its row status set to
 // destroy), by where the row came from:
 // - a row read (`readRow`) goes to every chosen switch: the switch read
 //   holds it, and any other may hold it alike;
 // - a row the person added goes to the switches `carried` says took it,
-//   alone (kSwitchesCarried): any other may hold a row of its own under
-//   that index, which the person never saw. Each other switch the Apply
-//   writes is named in the box after it (unwritten_rows.h), by `rowName`.
+//   alone (AddedRowDeletion): any other may hold a row of its own under
+//   that index, which the person never saw.
 [[nodiscard]] AddressedRequest CreatedRowDeletion(bool readRow, SetRequest destroy,
                                                   CarriedTo carried,
                                                   std::vector<std::string> rowName);

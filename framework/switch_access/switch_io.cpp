@@ -163,22 +163,19 @@ GetAnswer GetValues(const std::string& agentIp, std::string_view community,
                     std::span<const std::string> oids, ValueKinds kinds) {
   CSnmpV1 session;
   if (oids.empty() || !OpenReadSession(session, SNMP_TYPE_GET, community, oids))
-    return {};
+    return {.state = GetAnswer::State::kNotSent};
   std::unique_ptr<CSnmp> response;
   (void)session.send(agentIp, response, platform::snmp::CurrentAccessOptions()->TimeoutMs());
   if (!response)
-    return {.sent = true};
+    return {.state = GetAnswer::State::kNoAnswer};
   int status = 0;
   int index = 0;
   (void)response->getErrorStatus(status, index);
   if (status != platform::snmp::kNoError) {
-    return {.state = GetAnswer::State::kError,
-            .errorStatus = status,
-            .errorIndex = index,
-            .sent = true};
+    return {.state = GetAnswer::State::kError, .errorStatus = status, .errorIndex = index};
   }
   // The library took the answer: it names every object asked, in order.
-  return {.state = GetAnswer::State::kValues, .values = ValuesOf(*response, kinds), .sent = true};
+  return {.state = GetAnswer::State::kValues, .values = ValuesOf(*response, kinds)};
 }
 
 std::optional<WalkRow> ReadScalars(const std::string& agentIp, std::string_view community,

@@ -157,8 +157,10 @@ struct GetAnswer {
   enum class State : std::uint8_t {
     kValues,    // answered with error status 0: `values`
     kError,     // answered with an error status: `errorStatus`, `errorIndex`
-    kNoAnswer,  // no answer, or one naming other objects or the same in another
-                // order; also when nothing could be sent (`sent` false)
+    kNoAnswer,  // sent, and no answer came, or one naming other objects or the
+                // same in another order
+    kNotSent,   // nothing could be sent (no OID, or one the library refused):
+                // the switch was asked nothing, so its silence is not in question
   };
   State state = State::kNoAnswer;
   // kValues: the objects' values in the order asked, following `kinds` (one of
@@ -168,9 +170,6 @@ struct GetAnswer {
   // the order asked (0: none).
   int errorStatus = 0;
   int errorIndex = 0;
-  // False when nothing could be sent (no OID, or one the library refused):
-  // the switch was asked nothing, so its silence is not in question.
-  bool sent = false;
 };
 
 // Asks the objects `oids` (scalars or table cells) in one GetRequest, their

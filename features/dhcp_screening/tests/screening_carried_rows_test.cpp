@@ -1,13 +1,15 @@
 // A filter entry the person added and deleted before any Apply carried it
 // concerns no switch: it leaves the list, and no switch is asked to destroy
 // it; added again, it is an entry added as any other. Once carried, it is
-// destroyed only on the switches that took it from the page: B's own entry
+// destroyed only on the switches that took it from the page (added again
+// while its deletion is pending, it comes back): B's own entry
 // under its index stays wherever the page wrote nothing of it there, and
 // the box after the Apply names B with why
 // (framework/feature_page/testing/carried_rows.h). F3:
 // server 10.90.90.3, client 00A0C9010204, added on ports 1-2 and 25; B
 // holds its own F3 notInService, on ports 1-8 (or as the page writes it, or
-// in a map of 3 bytes, which cannot hold port 25).
+// in a map of 3 bytes, which cannot hold port 25); edited, the entry takes
+// B's own ports 1-8.
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +96,12 @@ class ScreeningCarriedRows : public framework::testing_page::CarriedRowsTest<Scr
               ASSERT_TRUE(run.ClickButton(kDelete));
               EXPECT_TRUE(run.ListRows(kFilterList).empty());
             },
+        .edit =
+            [](ModalDriver& run) {
+              ASSERT_TRUE(run.ClickListCell(kFilterList, 0, 0));
+              ASSERT_TRUE(AddFilter(run, "10.90.90.3", "00a0c9010204", "1-8"));
+              EXPECT_EQ(run.ListRows(kFilterList), (Rows{{"10.90.90.3", "00a0c9010204", "1-8"}}));
+            },
         .pending = [](const ModalDriver& run) { return run.ListRows(kPendingList).size(); },
         .rowIndex = kIndex,
         .sets = {{SetPart::kHead, head},
@@ -101,6 +109,7 @@ class ScreeningCarriedRows : public framework::testing_page::CarriedRowsTest<Scr
                   {{RowOid(kPortMapColumn, kIndex), kPagesMap},
                    {RowOid(kRowStatusColumn, kIndex), "4"}}},
                  {SetPart::kColumns, {{RowOid(kPortMapColumn, kIndex), kPagesMap}}},
+                 {SetPart::kEdited, {{RowOid(kPortMapColumn, kIndex), OwnMap(OwnRow::kDiffers)}}},
                  {SetPart::kDestroy, {{RowOid(kRowStatusColumn, kIndex), "6"}}},
                  {SetPart::kSave, {{kSaveOid, "5"}}}},
         .rowCells =

@@ -322,6 +322,55 @@ TEST_F(ScreeningHeldEntriesTest, AnEntryAddedIsMadeOnlyWhereItIsLackingAndOnlyOn
   ExpectNoUiErrors();
 }
 
+// Entry 1, read from the first switch and held alike by the second, is
+// deleted and added again on ports 1-2: Add takes the deletion back, and
+// no switch is sent its destroy any more. Before any Apply the entry
+// returns as it was read, and each switch gets its new ports alone; once
+// an Apply has destroyed it, it returns as an entry added, made again on
+// both (before: Add made a second entry, and each Apply destroyed the entry
+// and made it again).
+TEST_F(ScreeningHeldEntriesTest, AnEntryReadAndAddedAgainTakesItsDeletionBack) {
+  struct Case {
+    const char* name;
+    bool applyBetween;  // an Apply sent the destroy before Add
+    Sent sent;          // what each switch was sent
+  };
+  const Sent destroy = {{RowOid(kRowStatusColumn, kIndex1), "6"}};
+  const Case cases[] = {
+      {"BeforeAnyApply", false,
+       Concat({kPortWrites, {{RowOid(kPortMapColumn, kIndex1), "C0000000"}}, kSave})},
+      {"AfterAnApply", true,
+       Concat({kPortWrites, destroy, kSave, kPortWrites, WholeEntry(kIndex1, "C0000000"), kSave})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    agent_ = std::make_shared<platform::snmp::MemoryAgent>();
+    ui_.ClearMessageBoxes();
+    const platform::snmp::ScopedTransport scope(agent_);
+    const auto& first = AddHolding(kFirst, {Entry1()});
+    const auto& second = AddHolding(kSecond, {Entry1()});
+    RunOnBoth(1, [&](ModalDriver& run) {
+      ASSERT_TRUE(run.ClickListCell(kFilterList, 0, 0));
+      ASSERT_TRUE(run.ClickButton(kDelete));
+      if (c.applyBetween) {
+        ASSERT_TRUE(run.ClickButton(kApply));
+      }
+      ASSERT_TRUE(AddFilter(run, "10.90.90.1", "00a0c9010203", "1-2"));
+      EXPECT_EQ(run.ListRows(kFilterList), (Rows{{"10.90.90.1", "00A0C9010203", "1-2"}}));
+      EXPECT_TRUE(run.ListRows(kPendingList).empty());
+      ASSERT_TRUE(run.ClickButton(kApply));
+      EXPECT_EQ(StatusColumn(run), (std::vector<std::string>{"Succeed", "Succeed"}));
+    });
+    EXPECT_EQ(Sets(first), c.sent) << "the switch read";
+    EXPECT_EQ(Sets(second), c.sent);
+    for (const char* ip : {kFirst, kSecond}) {
+      EXPECT_EQ(EntryCells(ip, {kIndex1}), Cells("C0000000", "1")) << "read again: " << ip;
+    }
+    EXPECT_TRUE(ui_.MessageTexts().empty());
+  }
+  ExpectNoUiErrors();
+}
+
 // The second switch lacks both entries. Its question about entry 1 goes
 // unanswered: that is its unanswered request, so it fails and gets nothing
 // more. Answered with an error status, the question tells nothing: entry 1

@@ -115,8 +115,8 @@ TEST_F(ScreeningIdentityTest, AnEntryWhoseKeyColumnsDisagreeWithItsIndexIsLeftOu
 // holds: before, every Apply failed on it once it held a filter entry (its
 // port states written, unsaved). Now it keeps its entries as they are (one
 // held notInService stays so), takes a changed entry's port map alone, and
-// an entry deleted and added again with the same key is destroyed and made
-// anew.
+// an entry deleted and added again with the same key, its deletion taken
+// back, takes its new port map alone too.
 TEST_F(ScreeningIdentityTest, AStrictSwitchKeepsItsEntriesAndTakesOnlyWhatThePersonChanged) {
   FilterEntry held = Entry2();
   held.rowStatus = 2;  // notInService
@@ -149,9 +149,8 @@ TEST_F(ScreeningIdentityTest, AStrictSwitchKeepsItsEntriesAndTakesOnlyWhatThePer
                                   {{RowOid(kPortMapColumn, kIndex2), "00800000"}},
                                   kSave,
                                   PortWrites(2),
-                                  {{RowOid(kRowStatusColumn, kIndex1), "6"}},
                                   {{RowOid(kPortMapColumn, kIndex2), "00800000"}},
-                                  WholeEntry(kIndex1, "1C000000"),
+                                  {{RowOid(kPortMapColumn, kIndex1), "1C000000"}},
                                   kSave}));
   EXPECT_EQ(EntryCells(kFirst, {kIndex1, kIndex2}),
             (std::vector<std::string>{"0A5A5A01", "00A0C9010203", "1C000000", "1", "C0A801FE",

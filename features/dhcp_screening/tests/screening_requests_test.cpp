@@ -23,6 +23,8 @@ using framework::Recipients;
 using framework::SetCell;
 using framework::SetRequest;
 using framework::ToEverySwitch;
+using framework::testing_page::AsToALackingSwitch;
+using framework::testing_page::AsToSwitchesLackingThem;
 using framework::testing_page::kNotReadCell;
 using framework::testing_page::ReadAs;
 using framework::testing_page::UnnamedAs;
@@ -46,18 +48,6 @@ FilterRow ReadFilter(const char* ip, const char* mac, const std::string& portMap
 FilterRow ReadUnder(FilterRow row, const std::string& index) {
   row.readIndex = index;
   return row;
-}
-
-// The requests as a switch that lacks every entry gets them: the created
-// rows' rule of comparison, place and name left out
-// (EntriesReadGoToTheSwitchReadOnlyAsChanged checks them).
-std::vector<AddressedRequest> AsToSwitchesLackingThem(std::vector<AddressedRequest> requests) {
-  for (AddressedRequest& request : requests) {
-    request.createdRow.reset();
-    request.addedRow.reset();
-    request.rowName.clear();
-  }
-  return requests;
 }
 
 const std::string kState = "1.3.6.1.4.1.171.12.37.1.2.1.2.";
@@ -128,7 +118,8 @@ TEST(ScreeningRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
   const ScreeningRequests out = BuildScreeningRequests(Model("KVN4420-10"), edits);
   EXPECT_EQ(AsToSwitchesLackingThem(out.requests), ToEverySwitch(expected));
   EXPECT_EQ(out.phases, (ApplyPhases{1, 0, 1, 1})) << "the phases count what goes out";
-  EXPECT_EQ(out.requests.back().addedRow, 3u) << "an entry's place among all the rows given";
+  EXPECT_EQ(std::get<framework::RowToCreate>(out.requests.back()).addedAt, 3u)
+      << "an entry's place among all the rows given";
 
   // One global read, the other not: only the one read goes out.
   const ScreeningEdits oneGlobal{.globals = {ReadAs("Enabled"), kNotReadCell}};
@@ -179,9 +170,9 @@ TEST(ScreeningRequests, ValuesThatCannotIndexARowGiveEmptyRequestsOrAreSkipped) 
   ASSERT_EQ(out.requests.size(), 7u) << "rows without a MAC are left out";
   EXPECT_EQ(out.phases, (ApplyPhases{4, 0, 1, 2}));
   for (const std::size_t empty : {0u, 1u, 2u, 4u, 5u})
-    EXPECT_TRUE(out.requests[empty].request.empty()) << empty;
-  EXPECT_EQ(out.requests[3].request, SetRequest{IntegerBinding(kState + "4", "1")});
-  EXPECT_EQ(out.requests[6].request.size(), 2u);
+    EXPECT_TRUE(AsToALackingSwitch(out.requests[empty]).empty()) << empty;
+  EXPECT_EQ(AsToALackingSwitch(out.requests[3]), SetRequest{IntegerBinding(kState + "4", "1")});
+  EXPECT_EQ(AsToALackingSwitch(out.requests[6]).size(), 2u);
 }
 
 // An entry read from the switch is its row under the index it was read
@@ -203,7 +194,7 @@ TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   FilterRow deletedRow = ReadFilter("10.0.0.3", "00A0C9010203");
   deletedRow.readIndex = deleted;
   const std::string addedDeleted = "10.0.0.5.0.160.201.1.2.3";
-  const framework::CarriedTo carried = {.took = {"10.6.0.1"}, .unanswered = {"10.6.0.3"}};
+  const framework::CarriedTo carried = {.took = {"10.6.0.1"}, .unanswered = {{"10.6.0.3", {}}}};
   FilterRow addedDeletedRow = {SetCell("10.0.0.5"), SetCell("00a0c9010203"), SetCell("1")};
   addedDeletedRow.carriedTo = carried;
   const ScreeningEdits edits{
@@ -219,30 +210,29 @@ TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const auto nameOf = [](const std::string& index) {
     return std::vector<std::string>{index.substr(0, index.find(".0.160")), "00A0C9010203"};
   };
-  const auto created = [&](const std::string& index, std::uint8_t first, Recipients to,
-                           std::optional<std::size_t> addedRow = std::nullopt) {
-    return AddressedRequest{
-        .request = {map(index, first), IntegerBinding(kStatus + index, "4")},
-        .to = to,
-        .createdRow =
-            framework::CreatedRow{.statusOid = kStatus + index,
-                                  .columns = {{kPortMap + index, framework::CreatedValue::kPortMap,
-                                               std::string({static_cast<char>(first), 0, 0, 0})}}},
-        .addedRow = addedRow,
-        .rowName = nameOf(index)};
+  const auto created = [&](const std::string& index, std::uint8_t first,
+                           std::optional<std::size_t> addedAt = std::nullopt) {
+    return framework::RowToCreate{
+        .row = {.statusOid = kStatus + index,
+                .columns = {{kPortMap + index, framework::CreatedValue::kPortMap,
+                             std::string({static_cast<char>(first), 0, 0, 0})}}},
+        .addedAt = addedAt,
+        .name = nameOf(index)};
   };
   const ScreeningRequests out = BuildScreeningRequests(Model("KRT4220"), edits);
-  EXPECT_EQ(out.requests, (std::vector<AddressedRequest>{
-                              {{IntegerBinding(kStatus + deleted, "6")}, Recipients::kEverySwitch},
-                              {.request = {IntegerBinding(kStatus + addedDeleted, "6")},
-                               .to = Recipients::kSwitchesCarried,
-                               .carriedTo = carried,
-                               .rowName = nameOf(addedDeleted)},
-                              created(read, 0x80, Recipients::kOtherSwitches),
-                              {{map(changed, 0x40)}, Recipients::kSwitchRead},
-                              created(changed, 0x40, Recipients::kOtherSwitches),
-                              created(added, 0x10, Recipients::kEverySwitch, 2),
-                          }));
+  EXPECT_EQ(
+      out.requests,
+      (std::vector<AddressedRequest>{
+          framework::RequestToSwitches{{IntegerBinding(kStatus + deleted, "6")},
+                                       Recipients::kEverySwitch},
+          framework::AddedRowDeletion{.destroy = {IntegerBinding(kStatus + addedDeleted, "6")},
+                                      .carriedTo = carried,
+                                      .name = nameOf(addedDeleted)},
+          created(read, 0x80),
+          framework::RequestToSwitches{{map(changed, 0x40)}, Recipients::kSwitchRead},
+          created(changed, 0x40),
+          created(added, 0x10, 2),
+      }));
   EXPECT_EQ(out.phases, (ApplyPhases{0, 0, 2, 4}));
 }
 

@@ -6,7 +6,8 @@
 // page wrote nothing of it there, and the box after the Apply names B with
 // why (framework/feature_page/testing/carried_rows.h). The entry: 001122334466
 // in VLAN guests; B holds its own notInService, in VLAN staff (or guests,
-// or with a VLAN name of another kind, which tells nothing).
+// or with a VLAN name of another kind, which tells nothing); edited, the
+// entry takes B's own VLAN staff.
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +91,13 @@ class MacCarriedRows : public framework::testing_page::CarriedRowsTest<MacPageTe
               ASSERT_TRUE(run.ClickListCell(kMacListId, 0, 0));
               UpdateEntry(run, kActionDelete);
             },
+        .edit =
+            [](ModalDriver& run) {
+              ASSERT_TRUE(run.ClickListCell(kMacListId, 0, 0));
+              ASSERT_TRUE(run.PickCombo(kVlanNameComboId, "staff"));
+              UpdateEntry(run, kActionCreate);
+              EXPECT_EQ(run.ListRows(kMacListId).at(0).at(kMacColumnVlan), "staff");
+            },
         .pending =
             [](const ModalDriver& run) {
               std::size_t deleted = 0;
@@ -104,6 +112,7 @@ class MacCarriedRows : public framework::testing_page::CarriedRowsTest<MacPageTe
                   {{RowOid(kVlanColumn, kIndex), kGuestsHex},
                    {RowOid(kRowStatusColumn, kIndex), "4"}}},
                  {SetPart::kColumns, {{RowOid(kVlanColumn, kIndex), kGuestsHex}}},
+                 {SetPart::kEdited, {{RowOid(kVlanColumn, kIndex), kStaffHex}}},
                  {SetPart::kDestroy, {{RowOid(kRowStatusColumn, kIndex), "6"}}},
                  {SetPart::kSave, {{kSaveOid, "5"}}}},
         .rowCells =

@@ -21,6 +21,8 @@ using framework::SetBinding;
 using framework::SetCell;
 using framework::SetRequest;
 using framework::ToEverySwitch;
+using framework::testing_page::AsToALackingSwitch;
+using framework::testing_page::AsToSwitchesLackingThem;
 using framework::testing_page::kNotReadCell;
 using framework::testing_page::ReadAs;
 using framework::testing_page::UnnamedAs;
@@ -41,18 +43,6 @@ const std::string kVlanColumn = "1.3.6.1.4.1.171.12.35.4.1.1.2";
 const std::string kStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3";
 constexpr const char* kAdmin = "1.3.6.1.4.1.171.12.35.1.1.0";
 constexpr const char* kMethod = "1.3.6.1.4.1.171.12.35.1.2.0";
-
-// The requests as a switch that lacks every entry gets them: the created
-// rows' rule of comparison, place and name left out
-// (EntriesReadGoToTheSwitchReadOnlyAsChanged checks them).
-std::vector<AddressedRequest> AsToSwitchesLackingThem(std::vector<AddressedRequest> requests) {
-  for (AddressedRequest& request : requests) {
-    request.createdRow.reset();
-    request.addedRow.reset();
-    request.rowName.clear();
-  }
-  return requests;
-}
 
 // `row` as read from the switch under `index`.
 MacEntryRow ReadUnder(MacEntryRow row, const char* index) {
@@ -151,7 +141,8 @@ TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
                      {SetBinding{kVlanColumn + ".0.17.34.51.68.87", SNMP_VALUE_OCTETS, "guests"},
                       IntegerBinding(kStatusColumn + ".0.17.34.51.68.87", "4")}}));
   EXPECT_EQ(out.portStates, 0);
-  EXPECT_EQ(out.requests.back().addedRow, 4u) << "an entry's place among all the rows given";
+  EXPECT_EQ(std::get<framework::RowToCreate>(out.requests.back()).addedAt, 4u)
+      << "an entry's place among all the rows given";
 }
 
 // An entry read from the switch is its row under the index it was read
@@ -162,7 +153,7 @@ TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
 // rows. A deletion of an entry added goes only to the switches that took
 // it.
 TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
-  const framework::CarriedTo carried = {.took = {"10.9.0.1"}, .unanswered = {"10.9.0.3"}};
+  const framework::CarriedTo carried = {.took = {"10.9.0.1"}, .unanswered = {{"10.9.0.3", {}}}};
   const auto read = [](const char* mac, Cell vlan, Cell action, const char* index) {
     MacEntryRow row{ReadAs(mac), std::move(vlan), std::move(action)};
     row.readIndex = index;
@@ -186,30 +177,29 @@ TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const auto macOf = [](const char* index) {
     return std::vector<std::string>{std::string("00000000000") + std::string(index).back()};
   };
-  const auto created = [&](const char* index, const char* text, Recipients to,
-                           std::optional<std::size_t> addedRow = std::nullopt) {
-    return AddressedRequest{
-        .request = {name(index, text), status(index, "4")},
-        .to = to,
-        .createdRow = framework::CreatedRow{.statusOid = kStatusColumn + "." + index,
-                                            .columns = {{kVlanColumn + "." + index,
-                                                         framework::CreatedValue::kName, text}}},
-        .addedRow = addedRow,
-        .rowName = macOf(index)};
+  const auto created = [&](const char* index, const char* text,
+                           std::optional<std::size_t> addedAt = std::nullopt) {
+    return framework::RowToCreate{
+        .row = {.statusOid = kStatusColumn + "." + index,
+                .columns = {{kVlanColumn + "." + index, framework::CreatedValue::kName, text}}},
+        .addedAt = addedAt,
+        .name = macOf(index)};
+  };
+  const auto toSwitches = [](SetRequest request, Recipients to) {
+    return framework::RequestToSwitches{std::move(request), to};
   };
   const MacRequests out = BuildMacRequests(kOids, settings);
   EXPECT_EQ(out.requests, (std::vector<AddressedRequest>{
-                              {{IntegerBinding(kMethod, "1")}, Recipients::kEverySwitch},
-                              created("0.0.0.0.0.1", "staff", Recipients::kOtherSwitches),
-                              {{name("0.0.0.0.0.2", "guests")}, Recipients::kSwitchRead},
-                              created("0.0.0.0.0.2", "guests", Recipients::kOtherSwitches),
-                              {{status("0.0.0.0.0.3", "6")}, Recipients::kEverySwitch},
-                              created("0.0.0.0.0.4", "staff", Recipients::kOtherSwitches),
-                              created("0.0.0.0.0.5", "staff", Recipients::kEverySwitch, 4),
-                              {.request = {status("0.0.0.0.0.6", "6")},
-                               .to = Recipients::kSwitchesCarried,
-                               .carriedTo = carried,
-                               .rowName = macOf("0.0.0.0.0.6")},
+                              toSwitches({IntegerBinding(kMethod, "1")}, Recipients::kEverySwitch),
+                              created("0.0.0.0.0.1", "staff"),
+                              toSwitches({name("0.0.0.0.0.2", "guests")}, Recipients::kSwitchRead),
+                              created("0.0.0.0.0.2", "guests"),
+                              toSwitches({status("0.0.0.0.0.3", "6")}, Recipients::kEverySwitch),
+                              created("0.0.0.0.0.4", "staff"),
+                              created("0.0.0.0.0.5", "staff", 4),
+                              framework::AddedRowDeletion{.destroy = {status("0.0.0.0.0.6", "6")},
+                                                          .carriedTo = carried,
+                                                          .name = macOf("0.0.0.0.0.6")},
                           }));
 }
 
@@ -218,7 +208,7 @@ TEST(MacRequests, APortThatIsNoNumberGivesAnEmptyRequest) {
     const MacSettings settings{.ports = {{ReadAs(port), ReadAs("Enabled")}}};
     const std::vector<AddressedRequest> requests = BuildMacRequests(kOids, settings).requests;
     ASSERT_EQ(requests.size(), 1u) << port;
-    EXPECT_TRUE(requests[0].request.empty()) << port;
+    EXPECT_TRUE(AsToALackingSwitch(requests[0]).empty()) << port;
   }
 }
 

@@ -157,6 +157,48 @@ const std::vector<CarriedRowCase>& CarriedRowCases() {
        .setsB = {kHead, kDestroy, kSave},
        .heldA = HeldRow::kNothing,
        .heldB = HeldRow::kNothing},
+      // The row's SET reached B and its answer was lost; the next Apply finds
+      // B holding the row as that SET carried it: B took it, and the
+      // deletion goes to it (before: B stayed "may hold it" for good, its
+      // deletion never sent).
+      {.name = "BFoundHoldingTheRowItsLostAnswerCarried",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBRowSetLost, kApply, kDelete, kApply},
+       .statuses = {kBFails, kBoth, kBoth},
+       .boxes = {},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kColumns, kHead, kSave, kHead, kDestroy, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kNothing},
+      // Added again while its deletion is pending, the row comes back with
+      // where the Applies carried it, B's "may hold it" too, and B found
+      // holding it takes it (before on the DHCP page: a second row, whose
+      // deletion joined the first one's, and one box said of B both that it
+      // may hold the row and that the page wrote nothing of it there).
+      {.name = "AddedAgainWhileItsDeletionIsPending",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBRowSetLost, kDelete, kAdd, kApply, kDelete, kApply},
+       .statuses = {kBFails, kBoth, kBoth},
+       .boxes = {},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kColumns, kHead, kSave, kHead, kDestroy, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kNothing},
+      // The row's SET never reached B; the row edited to B's own values,
+      // B holds it alike: that says nothing of the SET, so B stays "may hold
+      // it", is sent no deletion and keeps its own row.
+      {.name = "BHoldingTheEditedRowAlikeStillMayHoldIt",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBRowSetNeverSent, kEdit, kApply, kDelete, kApply},
+       .statuses = {kBFails, kBoth, kBoth},
+       .boxes = {kUnanswered},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kEdited, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kHead, kSave, kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwn},
       // A switch silent in the Apply that deletes has no line.
       {.name = "BSilentAtEveryApply",
        .own = OwnRow::kDiffers,
@@ -185,6 +227,8 @@ std::optional<platform::snmp::Response> LostRowAnswers::Exchange(
     std::chrono::milliseconds timeout) {
   const Lost lost = ip == ip_ && NamesTheRow(request) ? losing.load() : Lost::kNothing;
   if (lost == Lost::kQuestion && request.type == platform::snmp::PduType::kGet)
+    return std::nullopt;
+  if (lost == Lost::kSet && request.type == platform::snmp::PduType::kSet)
     return std::nullopt;
   std::optional<platform::snmp::Response> answer = inner_->Exchange(ip, request, timeout);
   if (lost == Lost::kSetAnswer && request.type == platform::snmp::PduType::kSet)

@@ -8,7 +8,11 @@
 // Apply carried it concerns no switch, and added again it is a row added
 // as any other; once carried, its deletion goes to the switches that took
 // it from the page alone, and the box after the Apply names each other
-// switch written. Each case is checked by the status
+// switch written; added again while its deletion is pending, it comes back
+// with where the Applies carried it. A switch that left the row's SET
+// unanswered and is found holding the row as that SET carried it took it;
+// found holding the row edited since, it still may hold it. Each case is
+// checked by the status
 // column after every Apply, the message boxes, the deletions pending, the
 // SETs that reached each switch (whole logs, built of the page's parts) and
 // each switch read again under the row's index.
@@ -48,7 +52,9 @@ enum class CarriedStep : std::uint8_t {
   kApplyBothSilent,        // Apply while neither answers
   kApplyBRowQuestionLost,  // Apply in which the row's question to B goes unanswered
   kApplyBRowSetLost,       // Apply in which B takes the row's SET and its answer is lost
+  kApplyBRowSetNeverSent,  // Apply in which the row's SET to B is lost on its way
   kDelete,                 // the row clicked and deleted, the page's own way
+  kEdit,                   // the row clicked and given B's own values, the page's own way
   kReadAgain,              // A clicked again in the status list: a new reading
 };
 
@@ -57,6 +63,7 @@ enum class SetPart : std::uint8_t {
   kHead,     // what every Apply writes before the row (port states, globals)
   kWhole,    // the row whole: its columns and createAndGo
   kColumns,  // the columns B's own row differs in, alone
+  kEdited,   // the columns of the row edited to B's own values, alone
   kDestroy,  // the row's status destroy
   kSave,     // the save request
 };
@@ -103,9 +110,11 @@ struct CarriedRowPage {
   // the row's index; without, A, which lacks it. Both refuse createAndGo of
   // a row they hold, as strict switches do.
   std::function<void(platform::snmp::MemorySwitch&, std::optional<OwnRow> own)> fill;
-  // The person adds the row; clicks it and deletes it.
+  // The person adds the row; clicks it and deletes it; clicks it and gives
+  // it the values of B's own row (OwnRow::kDiffers).
   std::function<void(ModalDriver&)> add;
   std::function<void(ModalDriver&)> remove;
+  std::function<void(ModalDriver&)> edit;
   // The deletions the page keeps pending for Apply.
   std::function<std::size_t(const ModalDriver&)> pending;
   // The row's index in its table (dotted): a SET naming an object under it
@@ -124,11 +133,12 @@ struct CarriedRowPage {
 
 // A transport that loses one switch's exchanges about one row, as `losing`
 // says: the question whether it holds the row (a GetRequest naming it)
-// reaches nothing, or the switch takes each SET of the row and its answer
-// never comes back. Everything else passes on.
+// reaches nothing, the switch takes each SET of the row and its answer
+// never comes back, or each SET of the row is lost before it reaches the
+// switch. Everything else passes on.
 class LostRowAnswers : public platform::snmp::Transport {
  public:
-  enum class Lost : std::uint8_t { kNothing, kQuestion, kSetAnswer };
+  enum class Lost : std::uint8_t { kNothing, kQuestion, kSetAnswer, kSet };
 
   LostRowAnswers(std::shared_ptr<platform::snmp::Transport> inner, std::string ip,
                  std::string rowIndex);
@@ -184,6 +194,9 @@ class CarriedRowsTest : public PageTest, public ::testing::WithParamInterface<Ca
           case CarriedStep::kDelete:
             page.remove(run);
             break;
+          case CarriedStep::kEdit:
+            page.edit(run);
+            break;
           case CarriedStep::kReadAgain:
             this->BeginNewReading(run, NewReading::kSameSwitchClicked, chosen);
             ASSERT_TRUE(WaitForReaders(run, p));
@@ -193,10 +206,7 @@ class CarriedRowsTest : public PageTest, public ::testing::WithParamInterface<Ca
             const bool bothSilent = step == CarriedStep::kApplyBothSilent;
             first.SetSilent(bothSilent);
             second.SetSilent(bothSilent || step == CarriedStep::kApplyBSilent);
-            link->losing = step == CarriedStep::kApplyBRowSetLost ? LostRowAnswers::Lost::kSetAnswer
-                           : step == CarriedStep::kApplyBRowQuestionLost
-                               ? LostRowAnswers::Lost::kQuestion
-                               : LostRowAnswers::Lost::kNothing;
+            link->losing = LostOf(step);
             ASSERT_TRUE(run.ClickButton(kApplyButtonId));
             first.SetSilent(false);
             second.SetSilent(false);
@@ -222,6 +232,19 @@ class CarriedRowsTest : public PageTest, public ::testing::WithParamInterface<Ca
   }
 
  private:
+  static LostRowAnswers::Lost LostOf(CarriedStep step) {
+    switch (step) {
+      case CarriedStep::kApplyBRowQuestionLost:
+        return LostRowAnswers::Lost::kQuestion;
+      case CarriedStep::kApplyBRowSetLost:
+        return LostRowAnswers::Lost::kSetAnswer;
+      case CarriedStep::kApplyBRowSetNeverSent:
+        return LostRowAnswers::Lost::kSet;
+      default:
+        return LostRowAnswers::Lost::kNothing;
+    }
+  }
+
   static std::vector<ReceivedBinding> SetsOf(const CarriedRowPage& page,
                                              const std::vector<SetPart>& parts) {
     std::vector<ReceivedBinding> sets;

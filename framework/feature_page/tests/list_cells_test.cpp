@@ -120,6 +120,7 @@ TEST_F(ListCellsTest, ARowAddedIsThePagesAloneUntilASwitchTookIt) {
   cells_.PutReadIndex(read, "1");
   const int added = AddRow(SetCell("2"), SetCell("two"));
   const int carried = AddRow(SetCell("3"), SetCell("three"));
+  const CarriedTo record{.took = {"10.0.0.1", "10.0.0.2"}, .unanswered = {{"10.0.0.3", {}}}};
   EXPECT_FALSE(cells_.IsPageOnly(read));
   EXPECT_TRUE(cells_.IsPageOnly(added));
 
@@ -130,16 +131,14 @@ TEST_F(ListCellsTest, ARowAddedIsThePagesAloneUntilASwitchTookIt) {
   cells_.NoteCarried(carried, {.took = {"10.0.0.1"}, .unanswered = {"10.0.0.2"}});
   cells_.NoteCarried(carried, {});  // held alike everywhere: nothing sent
   cells_.NoteCarried(carried, {.took = {"10.0.0.2"}, .unanswered = {"10.0.0.1", "10.0.0.3"}});
-  EXPECT_EQ(cells_.CarriedOf(carried),
-            (CarriedTo{.took = {"10.0.0.1", "10.0.0.2"}, .unanswered = {"10.0.0.3"}}))
-      << "a switch joins once and stays";
+  EXPECT_EQ(cells_.CarriedOf(carried), record) << "a switch joins once and stays";
   EXPECT_FALSE(cells_.IsPageOnly(carried));
   EXPECT_EQ(cells_.CarriedOf(read), CarriedTo{});
   cells_.NoteCarried(9, {.took = {"10.0.0.1"}});  // no such row: nothing
+  cells_.PutCarried(9, record);
   SortListByColumn(list_, kPort, ColumnKind::kNumber, false);
   EXPECT_EQ(cells_.IndexedRows<IndexedRow>(kPort, kName).front(),
-            (IndexedRow{SetCell("3"), SetCell("three"), "",
-                        CarriedTo{.took = {"10.0.0.1", "10.0.0.2"}, .unanswered = {"10.0.0.3"}}}))
+            (IndexedRow{SetCell("3"), SetCell("three"), "", record}))
       << "the record moves with its row";
 
   cells_.Remove(1);  // the row added, between the others
@@ -148,6 +147,11 @@ TEST_F(ListCellsTest, ARowAddedIsThePagesAloneUntilASwitchTookIt) {
   EXPECT_FALSE(cells_.IsPageOnly(0));
   cells_.Remove(5);  // no such row: nothing
   EXPECT_EQ(list_.GetItemCount(), 2);
+
+  // A row moved from another list keeps its record.
+  const int moved = AddRow(SetCell("4"), SetCell("four"));
+  cells_.PutCarried(moved, record);
+  EXPECT_EQ(cells_.CarriedOf(moved), record);
 
   list_.DeleteAllItems();
   cells_.Clear();

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "platform/snmp/testing/memory_agent.h"
 #include "platform/snmp/testing/scoped_access_options.h"
@@ -234,7 +236,6 @@ TEST_F(SwitchIoTest, GetValuesTellsAnErrorFromNoAnswer) {
                                             std::string(kStateColumn) + ".2"};
   const GetAnswer answered = GetValues(kIp, "public", cells, kIntegers);
   EXPECT_EQ(answered.state, GetAnswer::State::kValues);
-  EXPECT_TRUE(answered.sent);
   ASSERT_EQ(answered.values.size(), 2u);
   EXPECT_EQ(answered.values[0], "2");
   EXPECT_FALSE(answered.values.IsRead(1)) << "an OCTET STRING where an INTEGER was asked";
@@ -246,13 +247,14 @@ TEST_F(SwitchIoTest, GetValuesTellsAnErrorFromNoAnswer) {
   const std::array<std::string, 1> unsendable = {"1.3.6.1.4.1.99.99999999999"};
   const int asked = switch_.RequestCount();
   const GetAnswer unsent = GetValues(kIp, "public", unsendable, kIntegers);
-  EXPECT_EQ(unsent.state, GetAnswer::State::kNoAnswer);
-  EXPECT_FALSE(unsent.sent) << "an OID the library refuses asks nothing";
+  EXPECT_EQ(unsent.state, GetAnswer::State::kNotSent) << "an OID the library refuses asks nothing";
   EXPECT_EQ(switch_.RequestCount(), asked);
   switch_.SetSilent(true);
   const GetAnswer silent = GetValues(kIp, "public", cells, kIntegers);
   EXPECT_EQ(silent.state, GetAnswer::State::kNoAnswer);
-  EXPECT_TRUE(silent.sent);
+  EXPECT_EQ(GetValues(kIp, "public", std::span<const std::string>(), kIntegers).state,
+            GetAnswer::State::kNotSent)
+      << "no object: nothing to ask";
 }
 
 }  // namespace

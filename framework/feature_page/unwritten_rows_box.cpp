@@ -1,4 +1,4 @@
-#include "framework/feature_page/unwritten_rows.h"
+#include "framework/feature_page/unwritten_rows_box.h"
 
 #include <string_view>
 #include <utility>

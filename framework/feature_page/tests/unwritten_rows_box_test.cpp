@@ -1,7 +1,7 @@
 // The box that names the rows an Apply did not write: the rows withheld and
 // the deletions not sent, each part with its heading, one line per switch,
 // one per row there with why, each in the page's words.
-#include "framework/feature_page/unwritten_rows.h"
+#include "framework/feature_page/unwritten_rows_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // What an Apply says of the rows a page creates on its switches
 // (framework/switch_access/created_rows.h) that it did not write to a
-// switch, once every switch has been written, in one message box:
+// switch, once every switch has been written (framework/switch_access/
+// request_delivery.h says why a row was not), in one message box:
 // - the rows withheld: a switch whose answer does not tell what it holds of
 //   a row, or whose map of the row cannot hold a port the page lists, is
 //   not sent the row and fails, so it is not saved;
@@ -23,13 +24,12 @@
 // Pure functions; any thread.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "framework/switch_access/created_rows.h"
+#include "framework/switch_access/request_delivery.h"
 #include "platform/base/types.h"
 
 namespace framework {
@@ -39,7 +39,7 @@ namespace framework {
 struct UnwrittenRowTexts {
   UINT switchLine;  // "%s": the switch's address
   // The row's name: "%s" for each of the values the page names the row by
-  // (AddressedRequest::rowName), in order.
+  // (RowToCreate::name, AddedRowDeletion::name), in order.
   UINT rowName;
   // The withheld rows' heading (their switches were not saved).
   UINT withheldHeading;
@@ -58,28 +58,6 @@ struct UnwrittenRowTexts {
   // "%s": the row's name. The switch did not answer when the row was sent,
   // so it may hold it, and no deletion was sent there.
   UINT unansweredWhenSent;
-};
-
-// One row withheld from a switch.
-struct WithheldRow {
-  std::vector<std::string> name;  // the values the page names it by
-  Withholding why;
-
-  friend bool operator==(const WithheldRow&, const WithheldRow&) = default;
-};
-
-// Why the deletion of a row the person added was not sent to a switch.
-enum class NotDeletedWhy : std::uint8_t {
-  kNothingWritten,      // the page wrote nothing of the row to the switch
-  kUnansweredWhenSent,  // the switch did not answer the row's SET: it may hold it
-};
-
-// One row whose deletion a switch was not sent.
-struct NotDeletedRow {
-  std::vector<std::string> name;  // the values the page names it by
-  NotDeletedWhy why = NotDeletedWhy::kNothingWritten;
-
-  friend bool operator==(const NotDeletedRow&, const NotDeletedRow&) = default;
 };
 
 // The rows not written to one switch, each kind in the order sent.
