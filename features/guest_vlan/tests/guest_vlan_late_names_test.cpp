@@ -83,10 +83,10 @@ TEST_P(GuestVlanLateNames, UpdateBeforeTheNamesTakesThePortsShown) {
     });
     gate->Open();
   }
-  EXPECT_EQ(Sets(target), (Sent{{kStateOid, "2"},
-                                {kNameOid, Hex("guests")},
-                                {kPortsOid, c.sentPorts},
-                                {kSaveOid, "5"}}));
+  EXPECT_EQ(
+      Sets(target),
+      (Sent{
+          {kStateOid, "2"}, {kNameOid, Hex("guests")}, {kPortsOid, c.sentPorts}, {kSaveOid, "5"}}));
   EXPECT_EQ(ReadSwitchValues(*agent_, record), HeldAfterSets(held, target))
       << "read again, the switch holds what it held and was sent";
   EXPECT_TRUE(ui_.MessageBoxes().empty());

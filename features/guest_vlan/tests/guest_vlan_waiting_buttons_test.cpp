@@ -29,7 +29,10 @@ const WaitingPage kWaitingPage = {
         [](const ModalDriver& run) {
           return std::vector<std::string>{run.Text(kName), run.Text(kPorts)};
         },
-    .asRead = {{kStateOid, "2"}, {kNameOid, Hex("guests")}, {kPortsOid, "E8000010"}, {kSaveOid, "5"}},
+    .asRead = {{kStateOid, "2"},
+               {kNameOid, Hex("guests")},
+               {kPortsOid, "E8000010"},
+               {kSaveOid, "5"}},
 };
 
 class GuestVlanWaitingButtons : public WaitingButtonsTest<GuestVlanPageTest> {};

@@ -27,7 +27,8 @@ const Rows kListed = {{"001122334455", "staff", "Create"}};
 // The new entry's MAC, and its index.
 constexpr const char* kNewMac = "0000000000BB";
 constexpr const char* kNewIndex = "0.0.0.0.0.187";
-constexpr const char* kChooseVlanName = "Please choose a VLAN name for the new entry: it was not added.";
+constexpr const char* kChooseVlanName =
+    "Please choose a VLAN name for the new entry: it was not added.";
 constexpr const char* kInvalidMac = "Invalid MAC Address !";
 
 // Port 1 and the globals as each switch holds them.
@@ -41,10 +42,10 @@ Sent Created(const std::string& nameHex) {
 
 struct NewEntryCase {
   const char* name;
-  bool namesHeld;     // the VLAN name walk held while the person presses Update once
-  bool vlansOnSwitch; // false: the walk finds no name
-  const char* typed;  // the MAC typed
-  const char* chosen; // a name chosen once the names are in (nothing: none)
+  bool namesHeld;      // the VLAN name walk held while the person presses Update once
+  bool vlansOnSwitch;  // false: the walk finds no name
+  const char* typed;   // the MAC typed
+  const char* chosen;  // a name chosen once the names are in (nothing: none)
   std::vector<std::string> messages;
   Rows listed;  // the list once Update was pressed again after the reading
   Sent sent;    // what each switch was sent

@@ -29,7 +29,8 @@ void AddNewEntry(ModalDriver& run) {
 // Port 1, the admin state (`admin`) and the method as read, then the save:
 // no entry of the database.
 Sent Written(const std::string& admin) {
-  return {{RowOid(kPortStateColumn, "1"), "1"}, {kAdminOid, admin}, {kMethodOid, "1"}, {kSaveOid, "5"}};
+  return {
+      {RowOid(kPortStateColumn, "1"), "1"}, {kAdminOid, admin}, {kMethodOid, "1"}, {kSaveOid, "5"}};
 }
 
 class MacWaitingButtons : public WaitingButtonsTest<MacPageTest> {

@@ -56,8 +56,7 @@ TEST_P(StormWaitingButtons, WaitForTheReadingTheyActOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StormWaitingButtons,
-                         ::testing::ValuesIn(WaitingCasesOf(FeaturePage::kStorm)),
-                         WaitingCaseName);
+                         ::testing::ValuesIn(WaitingCasesOf(FeaturePage::kStorm)), WaitingCaseName);
 
 }  // namespace
 }  // namespace ondrel::testing_page

@@ -29,7 +29,8 @@ const std::vector<WaitingCase>& WaitingCases() {
       // A port enabled where the binding read, not ended, would find it bound.
       {"SecurityUpdateWhileBindingsRead", kPortSecurity, kBindings, kUpdate, kSaysStillReading},
       // The guest VLAN is the read's until it has ended.
-      {"GuestVlanUpdateWhileGuestVlanRead", kGuestVlan, kGuestVlanScalars, kUpdate, kSaysStillReading},
+      {"GuestVlanUpdateWhileGuestVlanRead", kGuestVlan, kGuestVlanScalars, kUpdate,
+       kSaysStillReading},
       // A row added while the list is read would stand beside the row read
       // under its index; the new filter's ports are checked against the port
       // count the port read sets.

@@ -41,12 +41,12 @@ enum class FeaturePage : std::uint8_t {
 // The read the switch holds while the person acts; every other read of the
 // page has ended.
 enum class HeldRead : std::uint8_t {
-  kPorts,      // the port list's read
-  kList,       // the list the page adds rows to (DHCP filters, MAC database)
-  kBindings,   // port security's binding states
+  kPorts,             // the port list's read
+  kList,              // the list the page adds rows to (DHCP filters, MAC database)
+  kBindings,          // port security's binding states
   kGuestVlanScalars,  // the guest VLAN's name and ports
-  kVlanNames,  // the switch's VLAN names
-  kGlobals,    // the global settings
+  kVlanNames,         // the switch's VLAN names
+  kGlobals,           // the global settings
 };
 
 // What the person does meanwhile.
