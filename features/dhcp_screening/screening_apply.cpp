@@ -231,14 +231,18 @@ void CTrafficApply::AddPortRow(const PortStateRow& row) {
 }
 
 void CTrafficApply::ShowReadGlobals(const GlobalState& globals) {
+  // What the person chose meanwhile stays.
+  const framework::Cell trapLog = framework::TakeRadios(*this, kTrapLogRadios, m_globals.trapLog);
+  const framework::Cell duration =
+      framework::TakeRadios(*this, kDurationRadios, m_globals.duration);
   // Globals a model does not write are only shown: one not read lacks
   // nothing Apply would send.
   if (m_pModel && m_pModel->writesGlobals) {
-    PutReadGlobal(m_globals.trapLog, globals.trapLog);
-    PutReadGlobal(m_globals.duration, globals.duration);
+    PutReadGlobal(m_globals.trapLog, globals.trapLog, trapLog);
+    PutReadGlobal(m_globals.duration, globals.duration, duration);
   } else {
-    PutShownGlobal(m_globals.trapLog, globals.trapLog);
-    PutShownGlobal(m_globals.duration, globals.duration);
+    PutShownGlobal(m_globals.trapLog, globals.trapLog, trapLog);
+    PutShownGlobal(m_globals.duration, globals.duration, duration);
   }
   ShowGlobalState();
 }
@@ -271,12 +275,17 @@ void CTrafficApply::OnDuration30Min() {
 }
 
 void CTrafficApply::OnUpdate() {
+  if (WaitsForReading(m_portReader))
+    return;
   UpdateData(TRUE);
   // A combo without an entry leaves the rows' states as they are.
   UpdateRangeRows();
 }
 
 void CTrafficApply::OnAddFilter() {
+  // The filters listed and the port count are the readings'.
+  if (WaitsForReading(m_filterReader, m_portReader))
+    return;
   UpdateData(TRUE);
   // An address with a blank field could never index the filter table.
   if (m_serverIpCtrl.IsBlank() || !framework::Ipv4Index(m_strServerIp)) {
@@ -332,6 +341,8 @@ void CTrafficApply::TakeBackDeletion(int pending) {
 }
 
 void CTrafficApply::OnDeleteFilter() {
+  if (WaitsForReading(m_filterReader))
+    return;
   const int row = m_filterList.GetNextItem(kNoRow, LVNI_SELECTED);
   if (row < 0)
     return;

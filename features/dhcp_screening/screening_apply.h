@@ -15,7 +15,9 @@
 // an entry as what it holds of it says: whole where it lacks it, its port
 // map alone where the ports differ, nothing where it holds it alike.
 // A filter's port map is shown whole and written in the width it was read
-// in.
+// in. Update waits for the port read, Add for the filter read and the port
+// read, Delete for the filter read (framework::CFeatureApplyPage::
+// WaitsForReading); a global chosen before it was read stays.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each of the
 // three readers has its own slot (framework::PageReader).

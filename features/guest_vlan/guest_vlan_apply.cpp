@@ -51,9 +51,12 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
       m_guestVlanReader(
           *this, framework::ReadKind::kScalars,
           [this](const GuestVlanReading& reading) { ShowGuestVlan(reading); },
-          [this](framework::ReadEnd) { ShowGuestVlanInEntries(); }),
-      m_vlanNameReader(*this, m_vlanNames,
-                       [this](framework::ReadEnd) { ShowGuestVlanInEntries(); }) {}
+          [this](framework::ReadEnd) {
+            ShowGuestPortsInEntry();
+            ShowGuestNameInCombo();
+          }),
+      m_vlanNameReader(*this, m_vlanNames, [this](framework::ReadEnd) { ShowGuestNameInCombo(); }) {
+}
 
 CTrafficApply::~CTrafficApply() = default;
 
@@ -106,15 +109,19 @@ void CTrafficApply::ShowGuestVlan(const GuestVlanReading& reading) {
   UpdateData(FALSE);
 }
 
-void CTrafficApply::ShowGuestVlanInEntries() {
-  // The guest VLAN and the names it is chosen among arrive in either order.
-  if (IsReading())
-    return;
-  framework::ShowArrivedEntries(m_vlanNames, m_guestName);
+void CTrafficApply::ShowGuestPortsInEntry() {
+  // The ports need no names: they show as soon as they are read.
   if (!m_bPortsEntered) {
     m_strPorts = framework::ShownText(m_guestPorts);
     UpdateData(FALSE);
   }
+}
+
+void CTrafficApply::ShowGuestNameInCombo() {
+  // The guest VLAN and the names it is chosen among arrive in either order.
+  if (m_guestVlanReader.IsReading() || m_vlanNameReader.IsReading())
+    return;
+  framework::ShowArrivedEntries(m_vlanNames, m_guestName);
 }
 
 int CTrafficApply::HighestWritablePort() const {
@@ -137,6 +144,10 @@ void CTrafficApply::OnChangePorts() {
 }
 
 void CTrafficApply::OnUpdate() {
+  // The guest VLAN is the read's, or the person's once read; the names may
+  // still come (without an entry chosen, the name stays).
+  if (WaitsForReading(m_guestVlanReader))
+    return;
   UpdateData(TRUE);
   // The current ports left as they stand need no check: they stay as they
   // are, a port above the port count that the switch holds included.
@@ -158,9 +169,11 @@ void CTrafficApply::OnUpdate() {
 }
 
 void CTrafficApply::OnAllPorts() {
-  const std::string before = m_strPorts;
+  const bool before = m_bAllPorts;
   ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit, m_strPorts, HighestWritablePort());
-  if (m_strPorts != before)
+  // ALL and None alike enter ports (every port, or none); a refused press
+  // enters nothing.
+  if (m_bAllPorts != before)
     m_bPortsEntered = true;
 }
 

@@ -8,11 +8,15 @@
 // written in the width they were read in; a port that width cannot hold is
 // refused where it is entered.
 //
-// Once both readers have ended, in either order, the VLAN name combo shows
-// the current guest VLAN's name (no entry where the names lack it or it was
-// not read) and the port entry its ports (empty where not read), unless the
-// person chose a name or entered ports meanwhile; so Update with no edit
-// leaves the guest VLAN as read.
+// As soon as the guest VLAN reader has ended, the port entry shows the
+// current ports (empty where not read), and once both readers have ended,
+// in either order, the VLAN name combo shows the current guest VLAN's name
+// (no entry where the names lack it or it was not read), unless the person
+// entered ports (typed, ALL or None) or chose a name since the reading
+// began; so Update with no edit leaves the guest VLAN as read. Update waits
+// for the guest VLAN reader (framework::CFeatureApplyPage::WaitsForReading);
+// while only the names are still read it takes the entry as it stands and,
+// with no name chosen, leaves the name.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each reader
 // has its slot (framework::PageReader).
@@ -97,11 +101,15 @@ class CTrafficApply : public framework::CFeatureApplyPage {
 
  private:
   void ShowGuestVlan(const GuestVlanReading& reading);
-  // A reader has ended; once both have, the combo and the port entry show
-  // the current guest VLAN, as the person has not set them meanwhile.
-  void ShowGuestVlanInEntries();
+  // The guest VLAN reader has ended: the port entry shows the current
+  // ports, unless the person entered ports meanwhile.
+  void ShowGuestPortsInEntry();
+  // A reader has ended; once both have, the combo shows the current guest
+  // VLAN's name, unless the person chose an entry meanwhile.
+  void ShowGuestNameInCombo();
 
-  // Set while the person has entered ports in this reading (typed, ALL).
+  // Set while the person has entered ports in this reading (typed, ALL,
+  // None).
   bool m_bPortsEntered = false;
 
   // Last: superseded before the members their handlers touch go.

@@ -142,13 +142,16 @@ void CTrafficApply::AddPortRow(const LoopbackPortRow& row) {
 }
 
 void CTrafficApply::AddGlobals(const GlobalCells& globals) {
+  // What the person chose or typed meanwhile stays; the rest is as read.
   GlobalCells read;
-  PutReadGlobal(read.state, globals.state);
-  PutReadGlobal(read.interval, globals.interval);
-  PutReadGlobal(read.recoverTime, globals.recoverTime);
+  PutReadGlobal(read.state, globals.state, framework::TakeChoice(m_globalState, m_globals.state));
+  PutReadGlobal(read.interval, globals.interval,
+                framework::TakenCell(m_globals.interval, m_intervalEdit.GetWindowText()));
+  PutReadGlobal(read.recoverTime, globals.recoverTime,
+                framework::TakenCell(m_globals.recoverTime, m_recoverTimeEdit.GetWindowText()));
   // A model without a mode object is not asked for it: nothing lacks.
   if (HasMode())
-    PutReadGlobal(read.mode, globals.mode);
+    PutReadGlobal(read.mode, globals.mode, framework::TakeChoice(m_mode, m_globals.mode));
   ShowGlobals(read);
 }
 
@@ -172,6 +175,8 @@ void CTrafficApply::TakeGlobals() {
 }
 
 void CTrafficApply::OnUpdate() {
+  if (WaitsForReading(m_portReader))
+    return;
   if (!UpdateData(TRUE))
     return;
   // A combo without an entry leaves the rows' states as they are.

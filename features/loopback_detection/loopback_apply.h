@@ -6,7 +6,9 @@
 // switch what it read or the user set of the ports and the global settings,
 // then saves the switches that took them all. A value not read shows empty
 // (a global: no entry) and is not written, nor checked; a state the page
-// cannot name is not written either.
+// cannot name is not written either. Update waits for the port read
+// (framework::CFeatureApplyPage::WaitsForReading); a global chosen or typed
+// before it was read stays.
 //
 // UI thread. The record store (the sheet) must outlive the page. The port
 // reader and the global reader have a slot each (framework::PageReader).

@@ -190,8 +190,11 @@ void CTrafficApply::AddMacRow(const MacEntryRow& row) {
 }
 
 void CTrafficApply::TakeGlobalState(const GlobalState& state) {
-  PutReadGlobal(m_globals.admin, state.admin);
-  PutReadGlobal(m_globals.method, state.method);
+  // What the person chose meanwhile stays.
+  PutReadGlobal(m_globals.admin, state.admin,
+                framework::TakeRadios(*this, kAdminRadios, m_globals.admin));
+  PutReadGlobal(m_globals.method, state.method,
+                framework::TakeRadios(*this, kMethodRadios, m_globals.method));
   ShowGlobalState();
 }
 
@@ -228,6 +231,8 @@ void CTrafficApply::OnLocal() {
 }
 
 void CTrafficApply::OnUpdate() {
+  if (WaitsForReading(m_portReader))
+    return;
   UpdateData(TRUE);
   // A combo without an entry leaves the rows' states as they are.
   UpdateRangeRows();
@@ -251,6 +256,9 @@ int CTrafficApply::FindMacRow(const std::string& mac) const {
 }
 
 void CTrafficApply::OnUpdateMacEntry() {
+  // The entries listed are the database read's.
+  if (WaitsForReading(m_macReader))
+    return;
   UpdateData(TRUE);
   if (m_strMac.size() != framework::kMacDigits || !framework::IsValidMac(m_strMac)) {
     ShowMessageText(kInvalidMacMessage);
@@ -282,8 +290,15 @@ void CTrafficApply::OnUpdateMacEntry() {
   // Deleting an address the switch does not hold asks nothing of it.
   if (action != kActionCreate)
     return;
-  AddMacRow({framework::SetCell(mac), framework::SetCell(vlanName.value_or(std::string())),
-             framework::SetCell(*action)});
+  // A new entry takes the VLAN name the combo shows: one chosen among the
+  // names read, or the first of them, never one nobody chose.
+  if (WaitsForReading(m_vlanReader))
+    return;
+  if (!vlanName) {
+    ShowMessage(kChooseVlanNameMessage);
+    return;
+  }
+  AddMacRow({framework::SetCell(mac), framework::SetCell(*vlanName), framework::SetCell(*action)});
 }
 
 std::vector<PortStateRow> CTrafficApply::PortRows() const {

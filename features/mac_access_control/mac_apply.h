@@ -14,6 +14,11 @@
 // entry as what it holds of it says: whole where it lacks it, its VLAN name
 // alone where that differs, nothing where it holds it alike.
 //
+// Update waits for the port read; the MAC entry's Update for the database
+// read, and for a new entry the VLAN names too: a new entry is added only
+// with a VLAN name the combo shows (framework::CFeatureApplyPage::
+// WaitsForReading). A global chosen before it was read stays.
+//
 // UI thread. The record store (the sheet) must outlive the page. Four reader
 // slots, one per reader (framework::PageReader).
 #pragma once
@@ -63,6 +68,9 @@ inline constexpr int kMacColumnAction = 2;
 // The MAC entry takes 12 hex digits.
 inline constexpr UINT kMacEntryLimit = 12;
 inline constexpr const char* kInvalidMacMessage = "Invalid MAC Address !";
+// A new entry with no VLAN name shown once the names are read (the switch
+// has none): it is not added.
+inline constexpr UINT kChooseVlanNameMessage = 151;
 // The entries an Apply did not write to a switch (framework/feature_page/
 // unwritten_rows_box.h): a switch's line ("%s" its address), an entry's name
 // ("%s" its MAC); the heading of the entries withheld and why one was ("%s"

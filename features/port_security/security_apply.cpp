@@ -70,7 +70,9 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
           [this](framework::ReadEnd) { FinishPortRead(); }),
       m_trapLogReader(*this, framework::ReadKind::kScalars,
                       [this](const framework::Cell& trapLog) {
-                        PutReadGlobal(m_trapLog, trapLog);
+                        // A state the person chose meanwhile stays.
+                        PutReadGlobal(m_trapLog, trapLog,
+                                      framework::TakeRadios(*this, kTrapLogRadios, m_trapLog));
                         ShowTrapLogState();
                       }),
       m_bindingReader(*this, framework::ReadKind::kTable,
@@ -155,6 +157,10 @@ void CTrafficApply::ShowTrapLogState() {
 }
 
 void CTrafficApply::OnUpdate() {
+  // The rows are the port read's, and the ports refused those its binding
+  // read finds bound.
+  if (WaitsForReading(m_securityReader, m_bindingReader))
+    return;
   UpdateData(TRUE);
   if (!IsValidMaxLearning(m_strMaxLearning, m_nMaxLearningBound)) {
     ShowMessage(kMaxLearningErrorMessage);

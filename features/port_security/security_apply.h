@@ -8,7 +8,9 @@
 // port), and writes to each chosen switch what it read or the user set of
 // the ports and the trap/log state, then saves the switches that took them
 // all. A value not read shows empty (the trap/log state: neither radio) and
-// is not written; an "other" state is not written either.
+// is not written; an "other" state is not written either. Update waits for
+// the port read and the binding read (framework::CFeatureApplyPage::
+// WaitsForReading); a trap/log state chosen before it was read stays.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each of
 // the three readers has its slot (framework::PageReader).

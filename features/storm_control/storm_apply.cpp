@@ -56,7 +56,8 @@ CTrafficApply::CTrafficApply(const framework::WizardContext& context,
           *this, framework::ReadKind::kTable, [this](const StormRow& row) { AddStormRow(row); },
           [this](framework::ReadEnd) { FinishPortRead(); }),
       m_trapReader(*this, framework::ReadKind::kScalars, [this](const framework::Cell& trap) {
-        PutReadGlobal(m_trap, trap);
+        // A setting the person chose meanwhile stays.
+        PutReadGlobal(m_trap, trap, framework::TakeChoice(m_trapSetting, m_trap));
         ShowTrapSetting();
       }) {
   // A clicked row shows its type, action, threshold, count down and
@@ -153,6 +154,8 @@ std::vector<StormRow> CTrafficApply::PortRows() const {
 }
 
 void CTrafficApply::OnUpdate() {
+  if (WaitsForReading(m_stormReader))
+    return;
   UpdateData(TRUE);
   if (const char* error = CheckStormEntries(m_strCountDown, m_strInterval, m_strThreshold,
                                             m_nThresholdMinimum, m_nThresholdMaximum)) {

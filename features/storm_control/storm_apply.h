@@ -7,6 +7,8 @@
 // the user set of the port rows and the trap setting, then saves the
 // switches that took them all. A cell or trap setting not read shows empty
 // and is not written; a value the page cannot name is not written either.
+// Update waits for the port read (framework::CFeatureApplyPage::
+// WaitsForReading); a trap setting chosen before it was read stays.
 //
 // UI thread. The record store (the sheet) must outlive the page. Each reader
 // has its own slot (framework::PageReader).

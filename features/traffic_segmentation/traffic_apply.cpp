@@ -130,6 +130,9 @@ void CTrafficApply::OnChangePorts() {
 }
 
 void CTrafficApply::OnUpdate() {
+  // The rows, the port count and what the entry may hold are the read's.
+  if (WaitsForReading(m_reader))
+    return;
   UpdateData(TRUE);
   if (!framework::IsValidPortList(m_strPorts, m_nPortCount)) {
     ShowMessage(kPortRangeErrorMessage);
@@ -141,6 +144,9 @@ void CTrafficApply::OnUpdate() {
 }
 
 void CTrafficApply::OnAllPorts() {
+  // Every port of the switch: its count is the read's.
+  if (WaitsForReading(m_reader))
+    return;
   ToggleAllPorts(m_bAllPorts, m_allButton, m_portEdit, m_strPorts, HighestWritablePort());
 }
 

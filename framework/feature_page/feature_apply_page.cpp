@@ -149,6 +149,26 @@ void CFeatureApplyPage::PutShownGlobal(Cell& global, const Cell& read) {
     reading_.NoteValueRead();
 }
 
+void CFeatureApplyPage::PutReadGlobal(Cell& global, const Cell& read, const Cell& held) {
+  const bool chosen = held.state == CellState::kSet;
+  PutReadGlobal(global, read);
+  if (chosen)
+    global = held;
+}
+
+void CFeatureApplyPage::PutShownGlobal(Cell& global, const Cell& read, const Cell& held) {
+  const bool chosen = held.state == CellState::kSet;
+  PutShownGlobal(global, read);
+  if (chosen)
+    global = held;
+}
+
+bool CFeatureApplyPage::SayStillReadingIf(bool reading) {
+  if (reading)
+    ShowMessage(kButtonWaitsMessage);
+  return reading;
+}
+
 void CFeatureApplyPage::LoadSheetDevices() {
   const std::span<const CDeviceRecord> chosen = ChosenSwitches();
   if (!chosen.empty())

@@ -25,7 +25,10 @@
 // (row_editor.h) is put back, so that nothing of the earlier reading stays
 // for Update or Apply to take, and the page chooses its model and starts
 // its readers at once for the switch now current. Until they have all
-// ended, "Apply to Switch" sends nothing and says so.
+// ended, "Apply to Switch" sends nothing and says so; a button of the page
+// that acts on what some of them fill waits for those alike
+// (WaitsForReading), and a global the person sets before its value arrives
+// stays (PutReadGlobal).
 //
 // The rule every page keeps: a value a page sends is read from the switch
 // or set by the person on the page; anything else is not sent. What a
@@ -99,6 +102,11 @@ inline constexpr UINT kNothingReadMessage = 132;
 // highest port it can. The modules whose pages write port maps hold it
 // under this id, with the same text.
 inline constexpr UINT kPortBeyondMapMessage = 133;
+// A button pressed while the reading it acts on still runs (Update on the
+// port rows, Add on the filter list, ...): nothing changed. Every feature
+// module holds it under this id, with the same text
+// (CFeatureApplyPage::WaitsForReading).
+inline constexpr UINT kButtonWaitsMessage = 150;
 // What stands for "no port map limits the entry" (a page without a model).
 inline constexpr int kNoHighestPort = std::numeric_limits<int>::max();
 
@@ -290,6 +298,27 @@ class CFeatureApplyPage : public CPropertyPage {
   // is no gap (the page lacks nothing it would send), one read is still a
   // value the reading read.
   void PutShownGlobal(Cell& global, const Cell& read);
+  // The same for a global the person may set on the page before its
+  // reader's value arrives, `held` being what its control holds now, taken
+  // as Apply takes it (TakeRadios, TakeChoice or TakenCell of `global`). A
+  // reading begins with the global not read and its control showing
+  // nothing, so a value set (CellState::kSet) is the person's choice since
+  // then: it stays, and the value read, noted in the reading all the same,
+  // does not replace it. The page then shows `global`.
+  void PutReadGlobal(Cell& global, const Cell& read, const Cell& held);
+  void PutShownGlobal(Cell& global, const Cell& read, const Cell& held);
+
+  // The one rule of a button that acts on what some of the page's readers
+  // fill (the port rows, a list the page adds to, the binding states, the
+  // guest VLAN, the VLAN names): while any of `readers` (PageReader) still
+  // reads, the button changes nothing, and message kButtonWaitsMessage says
+  // the switch is still being read. True then: the handler returns at once.
+  // (A control that edits what a reading fills is disabled until it ends
+  // instead, as the port editor is: CPortRangePage.)
+  template <class... Reader>
+  bool WaitsForReading(const Reader&... readers) {
+    return SayStillReadingIf((readers.IsReading() || ...));
+  }
 
   // A string of the module's string table; empty when it has none.
   [[nodiscard]] std::string ModuleString(UINT id) const;
@@ -353,6 +382,8 @@ class CFeatureApplyPage : public CPropertyPage {
   // request, no port count, the reading's gaps forgotten; then the model
   // chosen and its readers started (SelectModelOids).
   void StartReading();
+  // Message kButtonWaitsMessage when `reading`; returns `reading`.
+  bool SayStillReadingIf(bool reading);
   void ShowResult(int row, bool succeeded);
   // The message of what the reading said (none for ReadingWord::kNone).
   void SayReadingWord(ReadingWord word);

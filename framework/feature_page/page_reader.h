@@ -52,6 +52,10 @@ class PageReader {
   // and delivers nothing more, not even its end: the end the page waits
   // for is this run's.
   void Start(Inputs inputs, ReadFunction read) { slot_.Start(std::move(inputs), std::move(read)); }
+  // From a start until the run's end has reached the page (its end handler
+  // sees it ended), or until the page superseded it: what the reader fills
+  // is not the switch's yet (CFeatureApplyPage::WaitsForReading).
+  [[nodiscard]] bool IsReading() const { return slot_.IsReading(); }
 
  private:
   void End(ReadEnd end) {

@@ -53,6 +53,7 @@ std::vector<int> CPortRangePage::UpdateRangeRows() {
 void CPortRangePage::ForgetPortRead() {
   ClearPortRange(m_portList, m_fromPort, m_toPort);
   m_portCells.Clear();
+  portEditor_.Enable(true);
 }
 
 void CPortRangePage::ForgetSharedRead() {
@@ -67,6 +68,9 @@ void CPortRangePage::BeginPortRead(PortNumbering numbering) {
   // no port numbers to choose.
   m_fromPort.ResetContent();
   m_toPort.ResetContent();
+  // What the editor would edit is not read yet, and the read's end shows
+  // the row From and To stand on in it: nothing is set there meanwhile.
+  portEditor_.Enable(false);
 }
 
 int CPortRangePage::AddReadPort(const std::string& port) {
@@ -95,6 +99,7 @@ void CPortRangePage::FinishPortRead() {
   }
   ChooseFirstEntry(m_fromPort);
   ChooseFirstEntry(m_toPort);
+  portEditor_.Enable(true);
   // The editor follows From and To in this same step, whenever the run's
   // rows arrived: beside "From 1 To 1" it shows port 1's own values, never
   // those of the reading's start, so Update with no edit gives the row what

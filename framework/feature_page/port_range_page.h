@@ -17,7 +17,10 @@
 // (OnPortListClick). So Update with no edit gives that row what it holds.
 // Update gives the rows of the range what the editor holds
 // (UpdateRangeRows). A range chosen in From and To, or of several rows,
-// leaves the editor as it stands.
+// leaves the editor as it stands. While the port read runs the editor is
+// disabled (what it would edit is not read yet, and its end shows the row
+// From and To stand on), and Update waits for the read as every button that
+// acts on what a reading fills does (CFeatureApplyPage::WaitsForReading).
 //
 //   EditPortRows({.combos = {{m_portState, kPortColumnState}}});
 //   // Update, once the page has checked its boxes
@@ -90,7 +93,7 @@ class CPortRangePage : public CFeatureApplyPage {
   // To by `numbering`: no row counted yet, and From and To emptied (the
   // page shows nothing of an earlier read while this one waits for its
   // switch); no port count is known until the run ends (the skeleton has
-  // put it back to 0 as the reading began).
+  // put it back to 0 as the reading began); the editor disabled until then.
   void BeginPortRead(PortNumbering numbering);
   // A row of the run: appended to the port list with `port` in column 0 (and
   // to From and To for the listing forms). Returns the row, whose other
@@ -98,8 +101,8 @@ class CPortRangePage : public CFeatureApplyPage {
   int AddReadPort(const std::string& port);
   // The run has ended: the port count as the numbering says, From and To
   // filled (kCountRows) and both on their first entry, and in the same step
-  // the editor shows the row they stand on, as a click on it would (put
-  // back, as the reading began, when no row has that port).
+  // the editor, enabled again, shows the row they stand on, as a click on
+  // it would (put back, as the reading began, when no row has that port).
   void FinishPortRead();
 
   // Where each cell of the port list comes from; the port reader's rows
@@ -108,8 +111,9 @@ class CPortRangePage : public CFeatureApplyPage {
 
  private:
   // Nothing of an earlier port read stands, whether or not the port reader
-  // can start: the port list, its cells and From and To emptied. Every
-  // reading begins with it (ForgetSharedRead).
+  // can start: the port list, its cells and From and To emptied, the editor
+  // enabled (no port read runs until one begins). Every reading begins with
+  // it (ForgetSharedRead).
   void ForgetPortRead();
   void ForgetSharedRead() final;
 

@@ -60,6 +60,15 @@ void RowEditor::Reset() {
   }
 }
 
+void RowEditor::Enable(bool enable) {
+  for (const EditorCombo& combo : controls_.combos)
+    combo.combo.EnableWindow(enable ? TRUE : FALSE);
+  for (const EditorBox& box : controls_.boxes) {
+    if (CWnd* control = page_.GetDlgItem(box.id))
+      control->EnableWindow(enable ? TRUE : FALSE);
+  }
+}
+
 void RowEditor::ShowArrivedEntries(CComboBox& combo) {
   const auto declared = std::ranges::find_if(
       controls_.combos, [&](const EditorCombo& each) { return &each.combo == &combo; });

@@ -103,6 +103,10 @@ class RowEditor {
   // entry (choice_cells.h, ShowArrivedEntries). Nothing for a combo the
   // editor does not declare.
   void ShowArrivedEntries(CComboBox& combo);
+  // Enables or disables every control of the editor: one that edits what a
+  // reading still running fills waits for it (CPortRangePage's editor while
+  // the port read runs).
+  void Enable(bool enable);
   // What Update takes of the editor: each combo's column and the entry it
   // shows (nothing without one), each box's column and its text as its
   // BoxEntry says. The page takes the controls' texts into its strings

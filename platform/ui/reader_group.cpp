@@ -18,6 +18,11 @@ bool ReaderGroup::IsAnyReading() const {
                              [](const GroupedReader* reader) { return reader->IsReading(); });
 }
 
+int ReaderGroup::ReadingCount() const {
+  return static_cast<int>(std::ranges::count_if(
+      readers_, [](const GroupedReader* reader) { return reader->IsReading(); }));
+}
+
 void ReaderGroup::SupersedeAll() {
   for (GroupedReader* reader : readers_)
     reader->Supersede();

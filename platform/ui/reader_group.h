@@ -52,6 +52,8 @@ class ReaderGroup {
 
   // True while any reader of the group reads.
   [[nodiscard]] bool IsAnyReading() const;
+  // How many readers of the group read now.
+  [[nodiscard]] int ReadingCount() const;
   // Supersedes every reader of the group: nothing of their runs reaches the
   // page any more, and none of them reads.
   void SupersedeAll();

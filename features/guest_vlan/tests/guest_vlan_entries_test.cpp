@@ -1,7 +1,8 @@
 // What the VLAN name combo and the port entry show once a reading has ended,
 // whichever of the guest VLAN and the VLAN names arrived last: the current
 // guest VLAN's name (no entry where the names lack it, case and all) and
-// its ports, or what the person chose and typed meanwhile. Update with no
+// its ports (shown as soon as the guest VLAN is read), or what the person
+// chose and typed meanwhile. Update with no
 // edit then leaves the guest VLAN as read, every byte of its name kept, and
 // Apply gives the switch what it holds: checked by the SETs that reached it
 // and by reading it again.
@@ -23,6 +24,8 @@ using framework::testing_page::ReadSwitchValues;
 using platform::snmp::PduType;
 
 constexpr const char* kAddress = "10.4.0.1";
+// The ports the switch holds unless a case says otherwise.
+constexpr const char* kHeldPorts = "1-3,5,28";
 const std::string kPadded("guests\0\0", 8);
 
 // Which read arrives last: the other one ends while it is held.
@@ -134,13 +137,15 @@ TEST_P(GuestVlanEntries, ShowTheGuestVlanOnceReadSoUpdateWritesOnlyWhatWasSet) {
     const platform::snmp::ScopedTransport gated(gate);
     Run({record}, [&](ModalDriver& run, CTrafficApply& page) {
       ASSERT_TRUE(gate->WaitUntilHeld());
-      // The other read ends while this one is held.
+      // The other read ends while this one is held: the ports show as soon
+      // as the guest VLAN is read.
       ASSERT_TRUE(run.WaitUntil([&] {
         return c.last == LastRead::kGuestVlan ? run.ComboEntries(kCombo).size() == 3
-                                              : !run.Text(kName).empty();
+                                              : run.Text(kEdit) == kHeldPorts;
       }));
       EXPECT_EQ(run.Text(kCombo), "") << "no name chosen before both have ended";
-      EXPECT_EQ(run.Text(kEdit), "") << "no ports before both have ended";
+      EXPECT_EQ(run.Text(kEdit), c.last == LastRead::kGuestVlan ? "" : kHeldPorts)
+          << "the ports once the guest VLAN is read";
       if (c.chosenMeanwhile) {
         ASSERT_TRUE(run.PickCombo(kCombo, c.chosenMeanwhile));
       }

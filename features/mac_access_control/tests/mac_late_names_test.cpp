@@ -1,8 +1,8 @@
 // A MAC row clicked before the switch's VLAN names have arrived: once they
 // are in, the VLAN combo shows that row's own VLAN name, as a click then
 // would (no entry where the names lack it, case and all), never the first
-// name in its place; with no row shown (none clicked, the row gone from the
-// list, a new reading begun) the first name. Update with no edit then
+// name in its place; with no row shown (none clicked, a new reading begun)
+// the first name. Update with no edit then
 // changes no entry, and Apply gives both switches only what they hold:
 // checked by the SETs that reached each and by reading them again.
 #include <functional>
@@ -54,18 +54,17 @@ const LateNamesCase kLateNamesCases[] = {
     {"RowOfANameNotListed", ClickRow(1), "", {}},
     {"RowOfANameDifferingInCaseOnly", ClickRow(2), "", {}},
     {"NoRowClicked", [](ModalDriver&) {}, "default", {"Invalid MAC Address !"}},
-    // An entry added with no name chosen, clicked, and deleted again.
-    {"RowGoneFromTheList",
+    // A new entry waits for the names: none is added with a name nobody
+    // chose (the entry is emptied again afterwards).
+    {"NewEntryBeforeTheNames",
      [](ModalDriver& run) {
        ASSERT_TRUE(run.TypeText(kMacEditId, "0000000000BB"));
        ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
-       ASSERT_TRUE(run.ClickListCell(kMacListId, 3, 0));
-       ASSERT_TRUE(run.PickCombo(kRowActionComboId, "Delete"));
-       ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
        EXPECT_EQ(run.ListRows(kMacListId), kListed);
+       ASSERT_TRUE(run.TypeText(kMacEditId, ""));
      },
      "default",
-     {}},
+     {framework::testing_page::kButtonWaitsText, "Invalid MAC Address !"}},
     // The same switch clicked again: a new reading, whose names are held too.
     {"NewReadingBegun",
      [](ModalDriver& run) {

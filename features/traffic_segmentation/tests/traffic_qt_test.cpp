@@ -279,5 +279,44 @@ TEST_F(TrafficQtTest, ASwitchThatDoesNotAnswerLeavesThePageEmptyAndQuiet) {
     ADD_FAILURE() << error;
 }
 
+// Update and ALL pressed while the table is still read change nothing and
+// say so, and the entry waits for the read; once it gives up, the page says
+// nothing could be read.
+TEST_F(TrafficQtTest, UpdateAndAllWaitForTheRead) {
+  const std::uint16_t port = testing_switches::FreeSwitchPort({kFirstIp});
+  ASSERT_NE(port, 0);
+  platform::snmp::SetAgentPort(port);
+  const testing_switches::SilentAgent silent(kFirstIp, port);
+  ASSERT_TRUE(silent.ok());
+  // Long enough for the steps below to run while the read still waits.
+  const platform::snmp::ScopedAccessOptions shortWait({.timeout = std::chrono::seconds(2)});
+  const MessageBoxWatch boxes("mervel", "message-update-while-reading");
+  const std::string waits =
+      "The switch is still being read: nothing was changed. Try again when the reading has ended.";
+
+  DriveNextRun([&] {
+    auto* devices = FindControl<QTableView>(framework::kDeviceListId);
+    ASSERT_TRUE(ProcessUntil([&] { return devices->model()->rowCount() == 2; }));
+    QTest::mouseClick(FindControl<QPushButton>(ID_WIZNEXT), Qt::LeftButton);
+    ASSERT_TRUE(silent.WaitForReceived(1, std::chrono::seconds(10)));
+    EXPECT_FALSE(FindControl<QLineEdit>(kPortEditId)->isEnabled()) << "the entry waits";
+    QTest::mouseClick(FindControl<QPushButton>(framework::kUpdateButtonId), Qt::LeftButton);
+    EXPECT_TRUE(ProcessUntil([&] { return boxes.Texts().size() == 1; }));
+    QTest::mouseClick(FindControl<QPushButton>(kAllPortsButtonId), Qt::LeftButton);
+    EXPECT_TRUE(ProcessUntil([&] { return boxes.Texts().size() == 3; }));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{waits, waits,
+                                        "Nothing could be read from the switch: it did not "
+                                        "answer, or its answers could not be used."}));
+    EXPECT_EQ(FindControl<QPushButton>(kAllPortsButtonId)->text(), "ALL");
+    EXPECT_TRUE(FindControl<QLineEdit>(kPortEditId)->isEnabled()) << "the read has ended";
+    ExpectOnlyTheWizardShows();
+    QTest::mouseClick(FindControl<QPushButton>(ID_WIZFINISH), Qt::LeftButton);
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+  for (const std::string& error : frontEnd_.Errors())
+    ADD_FAILURE() << error;
+}
+
 }  // namespace
 }  // namespace mervel

@@ -46,6 +46,9 @@ inline constexpr const char* kNothingSentText =
     "switch, and none was set on this page.";
 inline constexpr const char* kNothingReadText =
     "Nothing could be read from the switch: it did not answer, or its answers could not be used.";
+// A button pressed while the reading it acts on still runs.
+inline constexpr const char* kButtonWaitsText =
+    "The switch is still being read: nothing was changed. Try again when the reading has ended.";
 
 // The message of a port entered for a port map that holds no port above
 // `highest`, as the string tables of the modules that write port maps hold
