@@ -193,7 +193,6 @@ void CTrafficApply::ClearReadValues() {
   // read shows it as present.
   m_pendingDeletions.DeleteAllItems();
   m_pendingCells.Clear();
-  m_deletionsSent.clear();
   m_globals = {};
   ShowGlobalState();
 }
@@ -327,16 +326,14 @@ void CTrafficApply::OnAddFilter() {
 }
 
 void CTrafficApply::TakeBackDeletion(int pending) {
-  FilterRow entry = FilterRowAt(m_pendingCells, pending);
+  const framework::Cell ports = m_pendingCells.At(pending, kFilterColumnPorts);
   if (RefusePortsBeyondMap(m_strFilterPorts,
-                           framework::HighestWritablePort(entry.ports, kFilterPortMapBytes)))
+                           framework::HighestWritablePort(ports, kFilterPortMapBytes)))
     return;
-  // An entry read whose destroy an Apply sent may be gone from the switch
-  // read: it comes back as an entry added, made again where it is lacking.
-  if (m_deletionsSent.erase(m_pendingCells.KeyOf(pending)) > 0)
-    entry.readIndex.clear();
+  // An entry read whose destroy an Apply sent comes back as an entry added.
+  m_pendingCells.TakeBackDeletion(pending);
+  const int row = AddFilterRow(m_filterList, m_filterCells, FilterRowAt(m_pendingCells, pending));
   m_pendingCells.Remove(pending);
-  const int row = AddFilterRow(m_filterList, m_filterCells, entry);
   m_filterCells.Take(row, kFilterColumnPorts, m_strFilterPorts);
 }
 
@@ -392,7 +389,7 @@ void CTrafficApply::ApplySettings() {
   // Every deletion pending went out.
   if (m_pModel) {
     for (int row = 0; row < m_pendingDeletions.GetItemCount(); ++row)
-      m_deletionsSent.insert(m_pendingCells.KeyOf(row));
+      m_pendingCells.NoteDestroySent(row);
   }
   UpdateData(FALSE);
 }

@@ -23,7 +23,6 @@
 // three readers has its own slot (framework::PageReader).
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -174,8 +173,6 @@ class CTrafficApply : public framework::CPortRangePage {
   // The cells of the filter lists' rows: where each comes from.
   framework::ListCells m_filterCells;
   framework::ListCells m_pendingCells;
-  // The pending deletions an Apply has sent (ListCells::KeyOf).
-  std::set<DWORD_PTR> m_deletionsSent;
   // The filter list's row editor: server IP, client MAC and ports.
   framework::RowEditor m_filterEditor;
   // Last: superseded before the members their handlers touch go.

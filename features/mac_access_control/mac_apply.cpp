@@ -1,5 +1,6 @@
 #include "features/mac_access_control/mac_apply.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -280,7 +281,10 @@ void CTrafficApply::OnUpdateMacEntry() {
   }
   if (found != kNoRow) {
     // The address stays as it was read; the name and action are the
-    // person's, each where its combo shows an entry.
+    // person's, each where its combo shows an entry. An entry read whose
+    // destroy an Apply sent, to be created again, is an entry added.
+    if (action == kActionCreate)
+      m_macCells.TakeBackDeletion(found);
     if (vlanName)
       m_macCells.Take(found, kMacColumnVlan, *vlanName);
     if (action)
@@ -327,6 +331,8 @@ void CTrafficApply::ApplySettings() {
   // its deletion goes to them.
   m_macCells.NoteCarried(ApplyToEverySwitch(out.requests, m_pModel != nullptr,
                                             framework::ProgressOverPortRows(out.portStates)));
+  for (const std::size_t row : out.destroyed)
+    m_macCells.NoteDestroySent(static_cast<int>(row));
 }
 
 }  // namespace macauth

@@ -12,7 +12,9 @@
 // it, and not listed at all when its MAC disagrees with its index. Every
 // other switch (and every switch, for an entry the person added) gets an
 // entry as what it holds of it says: whole where it lacks it, its VLAN name
-// alone where that differs, nothing where it holds it alike.
+// alone where that differs, nothing where it holds it alike. An entry read
+// whose destroy an Apply sent, set back to "Create", is an entry added: the
+// switch read may no longer hold it (framework::ListCells::TakeBackDeletion).
 //
 // Update waits for the port read; the MAC entry's Update for the database
 // read, and for a new entry the VLAN names too: a new entry is added only

@@ -90,8 +90,11 @@ MacRequests BuildMacRequests(const MacOids& oids, const MacSettings& settings) {
   if (!settings.method.IsSendable() || settings.method.text != kMethodLocal)
     return out;
   for (std::size_t row = 0; row < settings.macEntries.size(); ++row) {
-    for (framework::AddressedRequest& request :
-         MacEntryRequests(oids, settings.macEntries[row], row))
+    const MacEntryRow& entry = settings.macEntries[row];
+    std::vector<framework::AddressedRequest> requests = MacEntryRequests(oids, entry, row);
+    if (!requests.empty() && entry.action.text != kActionCreate)
+      out.destroyed.push_back(row);
+    for (framework::AddressedRequest& request : requests)
       out.requests.push_back(std::move(request));
   }
   return out;

@@ -6,6 +6,7 @@
 // (framework::ProgressOverPortRows).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "features/mac_access_control/mac_models.h"
@@ -27,6 +28,9 @@ struct MacSettings {
 struct MacRequests {
   std::vector<framework::AddressedRequest> requests;  // in order
   int portStates = 0;                                 // the first ones
+  // The places in MacSettings::macEntries of the entries whose destroy is
+  // among the requests, in order.
+  std::vector<std::size_t> destroyed;
 };
 
 // The requests of `settings`, each cell sent only when it was read or set

@@ -90,6 +90,22 @@ CarriedTo ListCells::CarriedOf(int row) const {
   return entry ? entry->carried : CarriedTo{};
 }
 
+void ListCells::NoteDestroySent(int row) {
+  if (row < 0 || row >= list_.GetItemCount())
+    return;
+  EntryOf(row).destroySent = true;
+}
+
+void ListCells::TakeBackDeletion(int row) {
+  if (row < 0 || row >= list_.GetItemCount())
+    return;
+  RowEntry& entry = EntryOf(row);
+  // A row read has no record: once added, it is carried nowhere yet.
+  if (entry.destroySent)
+    entry.readIndex.clear();
+  entry.destroySent = false;
+}
+
 bool ListCells::IsPageOnly(int row) const {
   const RowEntry* entry = FindEntry(row);
   return !entry || (entry->readIndex.empty() && entry->carried.None());

@@ -20,7 +20,9 @@
 // row the person added keeps the switches the Applies since the reading
 // carried it to (NoteCarried, framework::CarriedTo), and one that no switch
 // took from the page, or may hold from it, is the page's alone
-// (IsPageOnly). A reading forgets all of it with the rows (Clear).
+// (IsPageOnly). A row read whose destroy an Apply sent comes back as a row
+// added when the person takes its deletion back (NoteDestroySent,
+// TakeBackDeletion). A reading forgets all of it with the rows (Clear).
 //
 // UI thread; the list and the reading must outlive the object.
 #pragma once
@@ -103,6 +105,18 @@ class ListCells {
   // Where the Applies since the reading carried row `row`: nowhere for a
   // row read, or one no Apply carried.
   [[nodiscard]] CarriedTo CarriedOf(int row) const;
+  // An Apply sent the destroy of row `row` (its row status set to destroy)
+  // to the switches it goes to. Nothing for a row the list does not have.
+  void NoteDestroySent(int row);
+  // The person takes back the deletion of row `row`, the page's own way of
+  // adding the row again. A row read whose destroy an Apply sent may be
+  // gone from the switch read, as from any other: it becomes a row added,
+  // its read index forgotten and carried nowhere yet, so the next Apply
+  // creates it wherever it is lacking (created_rows.h) and keeps where it
+  // went. Any other row stays as it is: a row read whose destroy no Apply
+  // sent is still the switch read's, and a row added keeps its record.
+  // Nothing for a row the list does not have.
+  void TakeBackDeletion(int row);
   // True for a row the person added (no read index) that no switch took
   // from the page or may hold from it (CarriedTo::None): deleting it
   // concerns the page alone.
@@ -120,7 +134,8 @@ class ListCells {
   struct RowEntry {
     std::map<int, Kept> cells;  // by column
     std::string readIndex;
-    CarriedTo carried;  // where the Applies carried a row the person added
+    CarriedTo carried;         // where the Applies carried a row the person added
+    bool destroySent = false;  // an Apply sent its destroy (NoteDestroySent)
   };
   // The row's entry, made when it has none.
   RowEntry& EntryOf(int row);

@@ -143,6 +143,7 @@ TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
   EXPECT_EQ(out.portStates, 0);
   EXPECT_EQ(std::get<framework::RowToCreate>(out.requests.back()).addedAt, 4u)
       << "an entry's place among all the rows given";
+  EXPECT_TRUE(out.destroyed.empty()) << "a deletion of an entry without a MAC is not sent";
 }
 
 // An entry read from the switch is its row under the index it was read
@@ -201,6 +202,7 @@ TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
                                                           .carriedTo = carried,
                                                           .name = macOf("0.0.0.0.0.6")},
                           }));
+  EXPECT_EQ(out.destroyed, (std::vector<std::size_t>{2, 5})) << "the places of the deletions";
 }
 
 TEST(MacRequests, APortThatIsNoNumberGivesAnEmptyRequest) {

@@ -199,6 +199,46 @@ const std::vector<CarriedRowCase>& CarriedRowCases() {
        .setsB = {kHead, kHead, kSave, kHead, kSave},
        .heldA = HeldRow::kNothing,
        .heldB = HeldRow::kItsOwn},
+      // Read from A once both took it, deleted and added again before any
+      // Apply sent its destroy: it is still the row read, and changes
+      // nothing.
+      {.name = "ReadDeletedAndAddedAgainBeforeAnyApply",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApply, kReadAgain, kDelete, kAdd, kApply},
+       .statuses = {kBoth, kBoth},
+       .boxes = {},
+       .pending = 0,
+       .setsA = {kHead, kWhole, kSave, kHead, kSave},
+       .setsB = {kHead, kColumns, kSave, kHead, kSave},
+       .heldA = HeldRow::kPagesRow,
+       .heldB = HeldRow::kItsOwnWritten},
+      // Read from A, deleted, and added again once an Apply destroyed it on
+      // both: it is a row added, made again on both (before on the MAC page:
+      // A, the switch read, was sent nothing, and ended without the row
+      // while the page said "Succeed").
+      {.name = "ReadAndAddedAgainAfterAnApplyDestroyedIt",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApply, kReadAgain, kDelete, kApply, kAdd, kApply},
+       .statuses = {kBoth, kBoth, kBoth},
+       .boxes = {},
+       .pending = 0,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave, kHead, kWhole, kSave},
+       .setsB = {kHead, kColumns, kSave, kHead, kDestroy, kSave, kHead, kWhole, kSave},
+       .heldA = HeldRow::kPagesRow,
+       .heldB = HeldRow::kPagesRow},
+      // As a row added, it keeps where the Applies carried it: B silent when
+      // it is made again, its deletion goes to A alone.
+      {.name = "ReadAndAddedAgainAfterItsDestroyThenDeleted",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApply, kReadAgain, kDelete, kApply, kAdd, kApplyBSilent, kDelete, kApply},
+       .statuses = {kBoth, kBoth, kBFails, kBoth},
+       .boxes = {kNothingWritten},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave, kHead, kWhole, kSave, kHead,
+                 kDestroy, kSave},
+       .setsB = {kHead, kColumns, kSave, kHead, kDestroy, kSave, kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kNothing},
       // A switch silent in the Apply that deletes has no line.
       {.name = "BSilentAtEveryApply",
        .own = OwnRow::kDiffers,

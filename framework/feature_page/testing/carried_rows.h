@@ -9,13 +9,15 @@
 // as any other; once carried, its deletion goes to the switches that took
 // it from the page alone, and the box after the Apply names each other
 // switch written; added again while its deletion is pending, it comes back
-// with where the Applies carried it. A switch that left the row's SET
-// unanswered and is found holding the row as that SET carried it took it;
-// found holding the row edited since, it still may hold it. Each case is
-// checked by the status
-// column after every Apply, the message boxes, the deletions pending, the
-// SETs that reached each switch (whole logs, built of the page's parts) and
-// each switch read again under the row's index.
+// with where the Applies carried it. Read from A once carried, deleted and
+// added again, it is still the row read until an Apply sent its destroy;
+// after that, a row added, made again on both and carried as any other. A
+// switch that left the row's SET unanswered and is found holding the row
+// as that SET carried it took it; found holding the row edited since, it
+// still may hold it. Each case is checked by the status column after every
+// Apply, the message boxes, the deletions pending, the SETs that reached
+// each switch (whole logs, built of the page's parts) and each switch read
+// again under the row's index.
 #pragma once
 
 #include <gtest/gtest.h>

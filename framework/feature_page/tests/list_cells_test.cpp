@@ -159,6 +159,42 @@ TEST_F(ListCellsTest, ARowAddedIsThePagesAloneUntilASwitchTookIt) {
   EXPECT_TRUE(cells_.IsPageOnly(again)) << "a reading forgets where the rows went";
 }
 
+// The person takes back a row's deletion: a row read whose destroy an Apply
+// sent comes back as a row added, carried nowhere; a row read whose destroy
+// no Apply sent stays read, and a row added keeps its record. A reading
+// forgets what was sent.
+TEST_F(ListCellsTest, ARowReadWhoseDestroyWasSentComesBackAsARowAdded) {
+  const CarriedTo record{.took = {"10.0.0.1"}};
+  const int sent = AddRow(ReadCell(WalkRow{"1"}, 0), ReadCell(WalkRow{"one"}, 0));
+  cells_.PutReadIndex(sent, "1");
+  const int unsent = AddRow(ReadCell(WalkRow{"2"}, 0), ReadCell(WalkRow{"two"}, 0));
+  cells_.PutReadIndex(unsent, "2");
+  const int added = AddRow(SetCell("3"), SetCell("three"));
+  cells_.PutCarried(added, record);
+  cells_.NoteDestroySent(sent);
+  cells_.NoteDestroySent(added);
+  cells_.NoteDestroySent(9);  // no such row: nothing
+  for (const int row : {sent, unsent, added, 9})
+    cells_.TakeBackDeletion(row);
+
+  const std::vector<IndexedRow> rows = cells_.IndexedRows<IndexedRow>(kPort, kName);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[sent],
+            (IndexedRow{ReadCell(WalkRow{"1"}, 0), ReadCell(WalkRow{"one"}, 0), "", {}}))
+      << "its cells as read, its index forgotten";
+  EXPECT_TRUE(cells_.IsPageOnly(sent));
+  EXPECT_EQ(rows[unsent].readIndex, "2");
+  EXPECT_EQ(rows[added].carriedTo, record);
+
+  cells_.NoteDestroySent(unsent);
+  list_.DeleteAllItems();
+  cells_.Clear();
+  const int again = AddRow(ReadCell(WalkRow{"2"}, 0), ReadCell(WalkRow{"two"}, 0));
+  cells_.PutReadIndex(again, "2");
+  cells_.TakeBackDeletion(again);
+  EXPECT_EQ(cells_.ReadIndex(again), "2") << "a reading forgets the destroys sent";
+}
+
 // One step of a reading: a cell put, or a reader's run ending (with whether
 // it was the last still reading) and the word the reading says then.
 struct ReadingStep {
