@@ -72,10 +72,15 @@ const std::string kEveryRowHeldBackNoWrites =
     "None of the 2 row(s) of the binding list restored from a file is a valid IP-MAC-port "
     "binding entry for this switch: 10.0.0.9, 10.0.0.50. No row is left in the list shown for "
     "it; they are kept in the list for the switches that can hold them.";
-const std::string kHeldBackDropped =
-    "The rows restored from a file that were held back on switch 10.0.0.2 were written to no "
-    "switch: 10.0.0.9, 10.0.0.50. The binding list is read again from switch 10.0.0.1; restore "
-    "the file again to list them.";
+// The rows held back on the narrow switch, dropped by a read of `read` after
+// an Apply there.
+std::string HeldBackDropped(const std::string& read) {
+  return "The rows restored from a file that were held back on switch 10.0.0.2 were written to "
+         "no switch: 10.0.0.9, 10.0.0.50. The binding list is read again from switch " +
+         read + "; restore the file on a switch that can hold them to list them.";
+}
+const std::string kLeftOutByRestore =
+    "2 row(s) of the file are not valid IP-MAC-port binding entries and were left out.";
 const std::string kReadAgainHere =
     "The binding list, with the rows restored from a file, is read again from switch 10.0.0.3. "
     "Restore the file again to list its rows for this switch.";
@@ -149,8 +154,7 @@ class HeldRowsTest : public GlobalPageTest {
     } else {
       EXPECT_TRUE(BackUpTo(run, backup_));
     }
-    ui_.QueueFileAnswer(backup_);
-    EXPECT_TRUE(run.ClickButton(kRestoreId));
+    EXPECT_TRUE(RestoreFrom(run, backup_));
     return page;
   }
   // Back to the device page, switch `device`, on to the binding table page;
@@ -174,6 +178,11 @@ class HeldRowsTest : public GlobalPageTest {
     return page && WaitForBindingPage(run, *page);
   }
 
+  // Restore on the page shown, from `path`.
+  bool RestoreFrom(ModalDriver& run, const std::string& path) {
+    ui_.QueueFileAnswer(path);
+    return run.ClickButton(kRestoreId);
+  }
   // Backup on the page shown, to `path`.
   bool BackUpTo(ModalDriver& run, const std::string& path) {
     ui_.QueueFileAnswer(path);
@@ -251,7 +260,25 @@ const PathCase kPaths[] = {
        ASSERT_TRUE(t.ConfigureNext(run, kWide));
        EXPECT_EQ(t.Listed(run), kWholeTable);
      },
-     {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied, kHeldBackDropped},
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied, HeldBackDropped("10.0.0.1")},
+     {{kNarrow, {"T.3.10.0.0.9=6"}}},
+     {{kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
+    // Read again from the switch they were held back on, which no Restore
+    // of the file lists them for: the page sends the person elsewhere.
+    {"AppliedOnTheNarrowSwitchThenReadThereAgain",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       ASSERT_TRUE(t.ApplyHere(run));
+       ASSERT_TRUE(run.PressBack());
+       ASSERT_TRUE(run.PressBack());
+       const auto* page = dynamic_cast<const CTessmarSTEP3*>(run.ActivePage());
+       ASSERT_TRUE(page && t.WaitForBindingPage(run, *page));
+       ASSERT_TRUE(t.RestoreFrom(run, t.backup_));
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied, HeldBackDropped("10.0.0.2"),
+      kLeftOutByRestore},
      {{kNarrow, {"T.3.10.0.0.9=6"}}},
      {{kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
     // Each count checks every row: 52, 28, 10, then 52 ports again.
