@@ -155,16 +155,9 @@ void SingleEntryEditor::EditSelectedRow() {
   controls_.ip.SetWindowText(list.GetItemText(row, kBindingIp));
   controls_.mac.SetWindowText(list.GetItemText(row, kBindingMac));
   controls_.port.SetWindowText(list.GetItemText(row, kBindingPort));
-  controls_.mode.SetCurSel(modelHasMode_ ? ModeEntry(list.GetItemText(row, kBindingMode)) : -1);
-}
-
-int SingleEntryEditor::ModeEntry(const std::string& mode) const {
-  std::string entry;
-  for (int at = 0; at < controls_.mode.GetCount(); ++at) {
-    if (controls_.mode.GetLBText(at, entry) != CB_ERR && entry == mode)
-      return at;
-  }
-  return -1;
+  controls_.mode.SetCurSel(
+      modelHasMode_ ? controls_.mode.FindStringMatchingCase(-1, list.GetItemText(row, kBindingMode))
+                    : -1);
 }
 
 std::string SingleEntryEditor::ModeLeft(int row) const {

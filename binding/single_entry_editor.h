@@ -116,8 +116,6 @@ class SingleEntryEditor {
   // unchecked when the Port box still holds them.
   [[nodiscard]] bool EditorPorts(int portCount, std::string& ports, const std::string* listed);
   [[nodiscard]] bool MacValid();
-  // The Mode combo's entry whose text is `mode` exactly; -1 when none is.
-  [[nodiscard]] int ModeEntry(const std::string& mode) const;
   // The Mode `row` is left with by Update: the entry chosen, or, with none
   // chosen (or on a model without a mode), the cell as it is.
   [[nodiscard]] std::string ModeLeft(int row) const;

@@ -8,22 +8,11 @@ namespace {
 constexpr int kNoEntry = -1;
 constexpr int kFirstEntry = 0;
 
-// The first entry of `combo` whose text is `text`, case and all; kNoEntry
-// when none is (the list's own search ignores case).
-int EntryOf(const CComboBox& combo, std::string_view text) {
-  std::string entry;
-  for (int index = 0; index < combo.GetCount(); ++index) {
-    if (combo.GetLBText(index, entry) != CB_ERR && entry == text)
-      return index;
-  }
-  return kNoEntry;
-}
-
 }  // namespace
 
 void ShowCellInChoice(CComboBox& combo, const Cell& cell) {
   const std::string_view shown = ShownText(cell);
-  combo.SetCurSel(shown.empty() ? kNoEntry : EntryOf(combo, shown));
+  combo.SetCurSel(shown.empty() ? kNoEntry : combo.FindStringMatchingCase(-1, shown));
 }
 
 void ShowArrivedEntries(CComboBox& combo, const std::optional<Cell>& value) {

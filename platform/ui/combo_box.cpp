@@ -113,6 +113,10 @@ int CComboBox::FindStringExact(int startAfter, const std::string& text) const {
   });
 }
 
+int CComboBox::FindStringMatchingCase(int startAfter, std::string_view text) const {
+  return SearchFrom(entries_, startAfter, [&](const std::string& entry) { return entry == text; });
+}
+
 int CComboBox::SelectString(int startAfter, const std::string& prefix) {
   const int found = FindString(startAfter, prefix);
   return found == CB_ERR ? CB_ERR : SetCurSel(found);

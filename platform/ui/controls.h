@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/gdi.h"
@@ -100,6 +101,9 @@ class CComboBox : public CWnd {
   int FindString(int startAfter, const std::string& prefix) const;
   // Like FindString but the whole entry must equal `text`, ignoring case.
   int FindStringExact(int startAfter, const std::string& text) const;
+  // Like FindStringExact, case and all: "Staff" does not find "staff". The
+  // one search for the entry that shows a text exactly.
+  int FindStringMatchingCase(int startAfter, std::string_view text) const;
   // FindString, then selects what it found; the selection stays when nothing is found.
   int SelectString(int startAfter, const std::string& prefix);
   int SetItemData(int index, DWORD_PTR data);

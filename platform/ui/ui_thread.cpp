@@ -37,6 +37,16 @@ std::function<void()> TakeTask() {
   return task;
 }
 
+// Waits until a task is queued or `deadline` has passed; true when one is.
+// The queue is locked only while it waits: whoever calls `done` and the
+// tasks after it calls them unlocked, as they may wait for a thread that is
+// posting (a predicate that joins finished reader threads does).
+bool WaitForTask(std::chrono::steady_clock::time_point deadline) {
+  Queue& queue = TheQueue();
+  std::unique_lock lock(queue.mutex);
+  return queue.posted.wait_until(lock, deadline, [&] { return !queue.tasks.empty(); });
+}
+
 }  // namespace
 
 void PostToUiThread(std::function<void()> task) {
@@ -70,14 +80,13 @@ int PumpPending(int limit) {
 
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  Queue& queue = TheQueue();
   while (!done()) {
-    if (std::function<void()> task = TakeTask()) {
+    if (std::function<void()> task = TakeTask())
       task();
-      continue;
-    }
-    std::unique_lock lock(queue.mutex);
-    if (!queue.posted.wait_until(lock, deadline, [&] { return !queue.tasks.empty(); }))
+    else if (!WaitForTask(deadline))
+      return done();
+    // Tasks that keep coming (one that re-posts itself) end at the deadline.
+    if (std::chrono::steady_clock::now() >= deadline)
       return done();
   }
   return true;

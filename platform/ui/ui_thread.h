@@ -26,16 +26,21 @@ inline constexpr int kPumpLimit = 10000;
 int PumpPending(int limit = kPumpLimit);
 
 // UI thread: pumps, waiting for posts in between, until `done()` is true or
-// `timeout` has passed; returns done(). `done` is checked before waiting
-// and after every task.
+// `timeout` has passed (tasks that keep coming stop at it too); returns
+// done(). `done` is checked before waiting and after every task, and like
+// the tasks it is called with the queue unlocked: it may wait for a thread
+// that is posting (join finished reader threads, reader_threads.h).
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
 // Number of tasks waiting (any thread; a snapshot).
 std::size_t PendingCount();
 
-// Called (on the posting thread, under the queue's lock: keep it short and do
-// not post from it) after every post; a graphical front end uses it to wake
-// its event loop. An empty function removes the hook.
+// Called (on the posting thread, under the queue's lock) after every post; a
+// graphical front end uses it to wake its event loop. An empty function
+// removes the hook; once SetWakeHook returns, the hook it replaced is not
+// running and is never called again (its owner may go). Under the lock the
+// hook must not post (the lock is not recursive) nor wait for anything the
+// UI thread may hold: only hand a wake-up to the event loop.
 void SetWakeHook(std::function<void()> hook);
 
 }  // namespace platform::ui

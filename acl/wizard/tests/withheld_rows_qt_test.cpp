@@ -12,14 +12,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +26,7 @@
 #include "platform/snmp/testing/memory_agent.h"
 #include "platform/ui/qt/qt_front_end.h"
 #include "platform/ui/qt/tests/qt_test_application.h"
+#include "platform/ui/qt/tests/shown_message_box.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
 
 namespace corvane {
@@ -38,13 +36,14 @@ using platform::snmp::MemorySwitch;
 using platform::snmp::Value;
 using platform::snmp::ValueKind;
 using platform::ui::qt::tests::DriveNextRun;
+using platform::ui::qt::tests::ExpectWholeTextInside;
 using platform::ui::qt::tests::FindControl;
 using platform::ui::qt::tests::ProcessUntil;
-using platform::ui::qt::tests::SaveScreenshot;
 using platform::ui::qt::tests::ShownChecks;
+using platform::ui::qt::tests::ShownMessageBox;
 using platform::ui::qt::tests::TableRows;
 using platform::ui::qt::tests::TypeKeys;
-using platform::ui::qt::tests::WhenModalShows;
+using platform::ui::qt::tests::WhenMessageBoxShows;
 using Rows = std::vector<std::vector<std::string>>;
 
 constexpr const char* kModel = "KVN4520";
@@ -124,14 +123,6 @@ int RowOf(int id, const std::vector<std::string>& cells) {
   return -1;
 }
 
-// The box as shown: its text, and whether the text fits inside it.
-struct ShownBox {
-  std::string text;
-  QRect label;   // the text's label
-  QRect needed;  // the room the text needs, wrapped at the label's width
-  QRect area;    // the box
-};
-
 class WithheldRowsQtTest : public testing_wizard_runs::PlugInOnSwitchesTest {
  protected:
   WithheldRowsQtTest() : PlugInOnSwitchesTest("Corvane", kModel) {}
@@ -163,32 +154,12 @@ class WithheldRowsQtTest : public testing_wizard_runs::PlugInOnSwitchesTest {
 
   // Presses "Apply to Switch" on the confirmation page shown: the box that
   // comes up, pictured as `picture` and answered, and the statuses shown.
-  static ShownBox ApplyAndReadTheBox(const std::string& picture, Rows& statuses) {
-    ShownBox shown;
-    WhenModalShows("message-box", [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      shown.text = box->text().toStdString();
-      if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        shown.label = label->geometry();
-        shown.needed = label->fontMetrics().boundingRect(
-            QRect(0, 0, label->width(), std::numeric_limits<int>::max() / 2), Qt::TextWordWrap,
-            label->text());
-      }
-      shown.area = box->rect();
-      EXPECT_TRUE(SaveScreenshot(*box, "corvane", picture));
-      box->button(QMessageBox::Ok)->click();
-    });
+  static ShownMessageBox ApplyAndReadTheBox(const std::string& picture, Rows& statuses) {
+    ShownMessageBox shown;
+    WhenMessageBoxShows(shown, "corvane", picture);
     Press(kApplyButton);
     statuses = TableRows(FindControl<QTableView>(kDeviceStatusList));
     return shown;
-  }
-
-  static void ExpectWholeInside(const ShownBox& box) {
-    ASSERT_FALSE(box.label.isEmpty()) << "the box's text label";
-    EXPECT_LE(box.needed.width(), box.label.width()) << "no line wider than the box";
-    EXPECT_LE(box.needed.height(), box.label.height()) << "every wrapped line shown";
-    EXPECT_TRUE(box.area.contains(box.label)) << "the text inside the box";
   }
 
   std::shared_ptr<platform::snmp::MemoryAgent> agent_ =
@@ -207,7 +178,7 @@ TEST_F(WithheldRowsQtTest, TheRulesBoxNamesEachSwitchAndRuleWithItsReason) {
   second.Put(O(kEthernetRules + "16.1.2"), kStatusOfAnotherKind);
   second.Put(O(kEthernetRules + "16.1.3"), kActive);
 
-  ShownBox box;
+  ShownMessageBox box;
   Rows statuses;
   DriveNextRun([&] {
     ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
@@ -240,7 +211,7 @@ TEST_F(WithheldRowsQtTest, TheRulesBoxNamesEachSwitchAndRuleWithItsReason) {
             "- profile 1, access ID 2 (Ethernet): the switch's answer did not say whether it "
             "holds this rule and its profile\n"
             "- profile 1, access ID 3 (Ethernet): the switch holds this rule");
-  ExpectWholeInside(box);
+  ExpectWholeTextInside(box);
   EXPECT_EQ(statuses, (Rows{{kFirst, kModel, "Fail"}, {kSecond, kModel, "Fail"}}));
 
   // The first switch took rule 1.3 alone, and no save; the second nothing.
@@ -263,7 +234,7 @@ TEST_F(WithheldRowsQtTest, TheProfilesBoxNamesEachSwitchAndProfileWithItsReason)
   MemorySwitch& first = Switch(kFirst);
   MemorySwitch& second = Switch(kSecond);
 
-  ShownBox box;
+  ShownMessageBox box;
   Rows statuses;
   DriveNextRun([&] {
     ASSERT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
@@ -294,7 +265,7 @@ TEST_F(WithheldRowsQtTest, TheProfilesBoxNamesEachSwitchAndProfileWithItsReason)
             "\n"
             "127.0.0.62:\n"
             "- profile 5 (Ethernet): the ID is in use there");
-  ExpectWholeInside(box);
+  ExpectWholeTextInside(box);
   EXPECT_EQ(statuses, (Rows{{kFirst, kModel, "Fail"}, {kSecond, kModel, "Fail"}}));
   EXPECT_TRUE(SetOids(first).empty());
   EXPECT_TRUE(SetOids(second).empty());

@@ -6,17 +6,13 @@
 // a deletion shows both parts whole, inside the box.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,18 +27,21 @@
 #include "framework/switch_access/switch_io.h"
 #include "platform/ui/qt/qt_front_end.h"
 #include "platform/ui/qt/tests/qt_test_application.h"
+#include "platform/ui/qt/tests/shown_message_box.h"
 #include "testing/wizard_runs/plugin_on_switches.h"
 
 namespace wentar {
 namespace {
 
 using platform::ui::qt::tests::DriveNextRun;
+using platform::ui::qt::tests::ExpectWholeTextInside;
 using platform::ui::qt::tests::FindControl;
 using platform::ui::qt::tests::FindWidget;
 using platform::ui::qt::tests::ProcessUntil;
-using platform::ui::qt::tests::SaveScreenshot;
+using platform::ui::qt::tests::ShownMessageBox;
 using platform::ui::qt::tests::TableRows;
 using platform::ui::qt::tests::TypeKeys;
+using platform::ui::qt::tests::WhenMessageBoxShows;
 using Rows = std::vector<std::vector<std::string>>;
 
 // The KRT4220 fixture: 52 ports and two filters.
@@ -59,50 +58,9 @@ class ScreeningQtTest : public testing_wizard_runs::PlugInOnSwitchesTest {
   platform::ui::qt::QtFrontEnd frontEnd_;
 };
 
-// The room `label` needs for its text, wrapped at its width.
-QRect NeededRoom(const QLabel& label) {
-  return label.fontMetrics().boundingRect(
-      QRect(0, 0, label.width(), std::numeric_limits<int>::max() / 2), Qt::TextWordWrap,
-      label.text());
-}
-
-// What a message box showed: its text, its text label's area and the room
-// the text needs at the label's width, and the box's own area.
-struct ShownBox {
-  std::string text;
-  QRect label;
-  QRect needed;
-  QRect area;
-};
-
-// Once a message box is up: what it shows, its picture saved as `name`,
-// then OK.
-void WhenBoxShows(ShownBox& shown, const std::string& name) {
-  platform::ui::qt::tests::WhenModalShows("message-box", [&shown, name] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    shown.text = box->text().toStdString();
-    if (const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-      shown.label = text->geometry();
-      shown.needed = NeededRoom(*text);
-    }
-    shown.area = box->rect();
-    EXPECT_TRUE(SaveScreenshot(*box, "wentar", name));
-    box->button(QMessageBox::Ok)->click();
-  });
-}
-
-// The box showed its whole text, wrapped inside it.
-void ExpectWholeTextInside(const ShownBox& box) {
-  ASSERT_FALSE(box.label.isEmpty()) << "the box's text label";
-  EXPECT_LE(box.needed.width(), box.label.width()) << "no word wider than the box";
-  EXPECT_LE(box.needed.height(), box.label.height()) << "every wrapped line shown";
-  EXPECT_TRUE(box.area.contains(box.label)) << "the text inside the box";
-}
-
 TEST_F(ScreeningQtTest, ANewFilterItsMapCannotHoldIsNotAddedAndTheBoxSaysWhy) {
   ASSERT_TRUE(StartSwitches({}));
-  ShownBox shown;
+  ShownMessageBox shown;
   Rows filtersBefore;
   Rows filtersAfter;
   DriveNextRun([&] {
@@ -124,7 +82,7 @@ TEST_F(ScreeningQtTest, ANewFilterItsMapCannotHoldIsNotAddedAndTheBoxSaysWhy) {
     TypeKeys("10.90.90.3");
     QTest::keyClicks(FindControl<QLineEdit>(kMacEditId), "00A0C9010203");
     QTest::keyClicks(FindControl<QLineEdit>(kFilterPortsEditId), "1,40");
-    WhenBoxShows(shown, "message-filter-not-added");
+    WhenMessageBoxShows(shown, "wentar", "message-filter-not-added");
     QTest::mouseClick(FindControl<QPushButton>(kAddFilterButtonId), Qt::LeftButton);
     filtersAfter = TableRows(filters);
     QTest::mouseClick(FindControl<QPushButton>(ID_WIZFINISH), Qt::LeftButton);
@@ -218,8 +176,8 @@ TEST_F(ScreeningQtTest, TheBoxAfterAnApplyNamesAFilterWithheldAndADeletionNotSen
       {framework::OctetsBinding(MapOf(kF2Index), std::array<std::uint8_t, 3>{0xFF, 0, 0}),
        framework::IntegerBinding(StatusOf(kF2Index), "4")}));
   const std::vector<testing_switches::SetRecord> setUp = FilterSets(*second_);
-  ShownBox firstBox;
-  ShownBox secondBox;
+  ShownMessageBox firstBox;
+  ShownMessageBox secondBox;
   Rows firstStatus;
   Rows secondStatus;
   DriveNextRun([&] {
@@ -244,7 +202,7 @@ TEST_F(ScreeningQtTest, TheBoxAfterAnApplyNamesAFilterWithheldAndADeletionNotSen
     ASSERT_EQ(filters->model()->rowCount(), 4);
 
     // The second switch holds F1 alike (nothing sent) and F2 in 3 bytes.
-    WhenBoxShows(firstBox, "message-filter-withheld");
+    WhenMessageBoxShows(firstBox, "wentar", "message-filter-withheld");
     QTest::mouseClick(FindControl<QPushButton>(framework::kApplyButtonId), Qt::LeftButton);
     firstStatus = TableRows(FindControl<QTableView>(kStatusListId));
 
@@ -252,7 +210,7 @@ TEST_F(ScreeningQtTest, TheBoxAfterAnApplyNamesAFilterWithheldAndADeletionNotSen
     ClickRow(filters, 2);
     QTest::mouseClick(FindControl<QPushButton>(kDeleteFilterButtonId), Qt::LeftButton);
     ASSERT_EQ(filters->model()->rowCount(), 3);
-    WhenBoxShows(secondBox, "message-filters-not-written");
+    WhenMessageBoxShows(secondBox, "wentar", "message-filters-not-written");
     QTest::mouseClick(FindControl<QPushButton>(framework::kApplyButtonId), Qt::LeftButton);
     secondStatus = TableRows(FindControl<QTableView>(kStatusListId));
     QTest::mouseClick(FindControl<QPushButton>(ID_WIZFINISH), Qt::LeftButton);
@@ -279,7 +237,7 @@ TEST_F(ScreeningQtTest, TheBoxAfterAnApplyNamesAFilterWithheldAndADeletionNotSen
                 "Switch 127.0.0.62:\n"
                 "- The filter of server 10.90.90.3 and client 00A0C9010204: the page wrote "
                 "nothing of this filter to this switch, so no deletion was sent there.");
-  for (const ShownBox* box : {&firstBox, &secondBox})
+  for (const ShownMessageBox* box : {&firstBox, &secondBox})
     ExpectWholeTextInside(*box);
   using testing_switches::SetRecord;
   const SetRecord save = {std::string(framework::kSaveStandard.oid), "INTEGER",

@@ -74,7 +74,8 @@ QtFrontEnd* QtFrontEnd::Installed() {
   return current && &CurrentFrontEnd() == current ? current : nullptr;
 }
 
-// Any thread, under the UI queue's lock: only posts one wake-up to Qt's loop.
+// Any thread, under the UI queue's lock: only posts one wake-up to Qt's loop
+// (a post that waits for nothing the UI thread holds).
 void QtFrontEnd::Wake() {
   if (wakePending_.exchange(true))
     return;

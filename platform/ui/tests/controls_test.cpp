@@ -111,6 +111,26 @@ TEST_F(ControlsTest, ComboSearchIgnoresCase) {
   EXPECT_EQ(dropDown.GetWindowText(), "free text");
 }
 
+TEST_F(ControlsTest, ComboSearchMatchingCase) {
+  CComboBox& combo = dialog_.m_combo;
+  ASSERT_EQ(combo.AddString("KVN4520"), 2);  // after "kvn4520", its equal ignoring case
+  const struct {
+    const char* what;
+    int found;
+    int expected;
+  } cases[] = {
+      {"its own case", combo.FindStringMatchingCase(-1, "KVN4520"), 2},
+      {"the entry of the other case", combo.FindStringMatchingCase(-1, "kvn4520"), 1},
+      {"after a start, wrapping round", combo.FindStringMatchingCase(2, "kvn4520"), 1},
+      {"only in another case", combo.FindStringMatchingCase(-1, "KVN4620"), CB_ERR},
+      {"the whole entry", combo.FindStringMatchingCase(-1, "kvn45"), CB_ERR},
+      {"an empty text", combo.FindStringMatchingCase(-1, ""), CB_ERR},
+      {"ignoring case finds the first", combo.FindStringExact(-1, "KVN4520"), 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.found, c.expected) << c.what;
+}
+
 TEST_F(ControlsTest, ButtonsChecksAndRadioGroups) {
   EXPECT_EQ(Item<CButton>(kRadio2).GetCheck(), BST_CHECKED);  // DDX_Radio put choice 1
   Item<CButton>(520).SetCheck(BST_CHECKED);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -101,6 +102,18 @@ TEST(UiThread, PumpingIsBoundedAndWaitingEndsAtTheDeadline) {
   PumpPending();
   EXPECT_EQ(PendingCount(), 0u);
   EXPECT_FALSE(PumpUntil([] { return false; }, std::chrono::milliseconds(20)));
+  // Nor can it hang a pump that waits: the pump ends at its deadline while
+  // the chain goes on (which gives up on its own long after).
+  const auto chainEnds = std::chrono::steady_clock::now() + kGenerous;
+  again = [&] {
+    if (std::chrono::steady_clock::now() < chainEnds)
+      PostToUiThread(again);
+  };
+  PostToUiThread(again);
+  EXPECT_FALSE(PumpUntil([] { return false; }, std::chrono::milliseconds(20)));
+  EXPECT_TRUE(std::chrono::steady_clock::now() < chainEnds) << "the pump ended at its deadline";
+  again = [] {};
+  PumpPending();
 
   std::atomic<int> woken{0};
   SetWakeHook([&] { ++woken; });
@@ -108,6 +121,34 @@ TEST(UiThread, PumpingIsBoundedAndWaitingEndsAtTheDeadline) {
   poster.join();
   SetWakeHook({});
   EXPECT_EQ(woken.load(), 1);
+  PumpPending();
+}
+
+// What a pump is waiting for may need another thread to post while it is
+// asked (a predicate that joins finished reader threads waits for a thread
+// posting its end), also when it is asked after the wait for posts has run
+// out: the pump asks with the queue unlocked.
+TEST(UiThread, APumpAsksWhileAnotherThreadMayPost) {
+  PumpPending();
+  constexpr auto kTimeout = std::chrono::milliseconds(20);
+  const auto waitRunsOut = std::chrono::steady_clock::now() + kTimeout;
+  std::promise<void> posted;
+  std::future<void> postReturned = posted.get_future();
+  std::thread poster;
+  const auto done = [&] {
+    if (std::chrono::steady_clock::now() < waitRunsOut)
+      return false;
+    if (!poster.joinable()) {
+      poster = std::thread([&] {
+        PostToUiThread([] {});
+        posted.set_value();
+      });
+    }
+    return postReturned.wait_for(kGenerous) == std::future_status::ready;
+  };
+  EXPECT_TRUE(PumpUntil(done, kTimeout)) << "the post waited for the pump";
+  ASSERT_TRUE(poster.joinable());
+  poster.join();
   PumpPending();
 }
 
