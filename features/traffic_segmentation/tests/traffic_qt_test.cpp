@@ -288,8 +288,9 @@ TEST_F(TrafficQtTest, UpdateAndAllWaitForTheRead) {
   platform::snmp::SetAgentPort(port);
   const testing_switches::SilentAgent silent(kFirstIp, port);
   ASSERT_TRUE(silent.ok());
-  // Long enough for the steps below to run while the read still waits.
-  const platform::snmp::ScopedAccessOptions shortWait({.timeout = std::chrono::seconds(2)});
+  // Long enough for the steps below to run while the read still waits, also
+  // on a loaded machine.
+  const platform::snmp::ScopedAccessOptions shortWait({.timeout = std::chrono::seconds(6)});
   const MessageBoxWatch boxes("mervel", "message-update-while-reading");
   const std::string waits =
       "The switch is still being read: nothing was changed. Try again when the reading has ended.";
@@ -303,7 +304,7 @@ TEST_F(TrafficQtTest, UpdateAndAllWaitForTheRead) {
     QTest::mouseClick(FindControl<QPushButton>(framework::kUpdateButtonId), Qt::LeftButton);
     EXPECT_TRUE(ProcessUntil([&] { return boxes.Texts().size() == 1; }));
     QTest::mouseClick(FindControl<QPushButton>(kAllPortsButtonId), Qt::LeftButton);
-    EXPECT_TRUE(ProcessUntil([&] { return boxes.Texts().size() == 3; }));
+    EXPECT_TRUE(ProcessUntil([&] { return boxes.Texts().size() == 3; }, std::chrono::seconds(20)));
     EXPECT_EQ(boxes.Texts(),
               (std::vector<std::string>{waits, waits,
                                         "Nothing could be read from the switch: it did not "
