@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kEnabled = "Enabled";
 constexpr const char* kDisabled = "Disabled";
 constexpr const char* kDestroy = "6";
-constexpr int kPortsPerByte = 8;
 
 BindingEntry Copied(const BindingEntry& row) {
   return {row.ip, row.mac, row.port, {}, row.mode};
@@ -68,8 +67,7 @@ std::string Joined(std::string_view column, const std::string& index) {
 namespace {
 
 bool HasValidPorts(const BindingEntry& row, const BindingModel& model) {
-  const int bitmapPorts = model.bitmapBytes * kPortsPerByte;
-  return !row.port.empty() && framework::IsValidPortList(row.port, bitmapPorts);
+  return !row.port.empty() && framework::IsValidPortList(row.port, model.BitmapPorts());
 }
 
 bool IsWritableButForMode(const BindingEntry& row, const BindingModel& model) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "binding/binding_models.h"
+#include "platform/base/marked_text.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 
@@ -34,24 +36,23 @@ void BackUpBindings(CWnd& parent, const std::function<std::vector<BindingEntry>(
     AfxMessageBox(text(kBackupFailedMessage) + written.error().text, MB_OK);
 }
 
-void RestoreBindings(CWnd& parent, const std::function<int()>& portCount,
+void RestoreBindings(CWnd& parent,
                      const std::function<void(std::span<const BindingEntry>)>& replaceRows,
                      const std::function<std::string(UINT)>& text) {
-  if (portCount() == 0) {
-    AfxMessageBox(text(kPortCountUnknownMessage), MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
   const std::optional<std::string> path = ChooseBackupPath(parent, true);
   if (!path)
     return;
-  const platform::Result<RestoredBackup> restored = ReadBackup(*path, portCount());
+  const platform::Result<RestoredBackup> restored = ReadBackup(*path, MostBitmapPorts());
   if (!restored) {
     AfxMessageBox(text(kBackupReadFailedMessage) + restored.error().text, MB_OK);
     return;
   }
   replaceRows(restored->entries);
-  if (restored->skipped > 0)
-    AfxMessageBox(std::to_string(restored->skipped) + text(kRestoreSkippedMessage), MB_OK);
+  if (restored->skipped > 0) {
+    AfxMessageBox(
+        platform::FillMarks(text(kRestoreSkippedMessage), {std::to_string(restored->skipped)}),
+        MB_OK);
+  }
 }
 
 }  // namespace tessmar

@@ -20,11 +20,9 @@ namespace tessmar {
 inline constexpr UINT kRestoreSkippedMessage = 160;
 inline constexpr UINT kBackupFailedMessage = 163;
 inline constexpr UINT kBackupReadFailedMessage = 164;
-inline constexpr UINT kPortCountUnknownMessage = 187;
 
-// The binding list and the port count are asked for when they are used,
-// after the dialog: a survey's rows and its port count may arrive while the
-// dialog is open.
+// The binding list is asked for when it is used, after the dialog: a
+// survey's rows may arrive while the dialog is open.
 //
 // Backup: writes `rows` to the file the person chooses (BackupPath), or
 // nothing when the dialog is cancelled. A file that cannot be written is
@@ -32,14 +30,14 @@ inline constexpr UINT kPortCountUnknownMessage = 187;
 void BackUpBindings(CWnd& parent, const std::function<std::vector<BindingEntry>()>& rows,
                     const std::function<std::string(UINT)>& text);
 
-// Restore on a switch of `portCount` ports: the valid rows of the file the
-// person chooses (ReadBackup) are handed to `replaceRows`, which replaces
-// the binding list with them; then the person is told how many rows were
-// left out, if any. Nothing is replaced when the dialog is cancelled or the
-// file cannot be read (said with its reason), nor while the port count is
-// not known (0; said, without a dialog): every row would be left out,
-// emptying the list and then, on Apply, the switch's table.
-void RestoreBindings(CWnd& parent, const std::function<int()>& portCount,
+// Restore: the rows of the file the person chooses that are binding entries
+// on some switch (ReadBackup on MostBitmapPorts ports, whatever the port
+// count of the switch shown) are handed to `replaceRows`, which replaces
+// the binding list with them (what the switch shown cannot hold is
+// list_ownership.h's to decide); then the person is told how many rows
+// were left out, if any. Nothing is replaced when the dialog is cancelled
+// or the file cannot be read (said with its reason).
+void RestoreBindings(CWnd& parent,
                      const std::function<void(std::span<const BindingEntry>)>& replaceRows,
                      const std::function<std::string(UINT)>& text);
 

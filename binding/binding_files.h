@@ -8,7 +8,8 @@
 //   existing file. A Port text may hold "," itself ("1,3-5"): a backup row
 //   is read with its IP and MAC as its first two fields, its Status and Mode
 //   as its last two, and the port list as what stands between them. Restore
-//   takes only rows whose every field is valid (IsValidBindingEntry).
+//   takes only rows whose every field is valid (IsValidBindingEntry) on a
+//   switch of the port count it is given.
 //
 // Thread-safe: the functions share no state.
 #pragma once

@@ -1,5 +1,7 @@
 #include "binding/binding_models.h"
 
+#include <algorithm>
+
 namespace tessmar {
 namespace {
 
@@ -109,6 +111,13 @@ constexpr BindingModel kModels[] = {
 
 std::span<const BindingModel> BindingModels() {
   return kModels;
+}
+
+int MostBitmapPorts() {
+  int most = 0;
+  for (const BindingModel& model : kModels)
+    most = std::max(most, model.BitmapPorts());
+  return most;
 }
 
 }  // namespace tessmar

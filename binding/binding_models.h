@@ -23,6 +23,8 @@ enum class WriteSet {
 // ("2" enabled, "3" disabled).
 enum class SecondGlobal { kDhcpSnoop, kAclMode };
 
+inline constexpr int kPortsPerBitmapByte = 8;
+
 struct BindingModel {
   std::string_view deviceType;  // compared exactly with the device type
   // The binding table's columns, in the order the readers walk them; an
@@ -51,6 +53,8 @@ struct BindingModel {
   std::string_view logSaveValue;
 
   [[nodiscard]] constexpr bool HasOids() const { return !ipColumn.empty(); }
+  // The ports its port bitmaps hold, from 1.
+  [[nodiscard]] constexpr int BitmapPorts() const { return bitmapBytes * kPortsPerBitmapByte; }
   [[nodiscard]] constexpr bool WritesMode() const { return writeSet == WriteSet::kFourRecords; }
   [[nodiscard]] constexpr bool AclBoxEnabled() const { return second == SecondGlobal::kAclMode; }
   [[nodiscard]] constexpr bool DhcpBoxEnabled() const {
@@ -60,5 +64,9 @@ struct BindingModel {
 
 // The table in the order it is searched (framework::FindModelWithOids).
 [[nodiscard]] std::span<const BindingModel> BindingModels();
+
+// The most ports any model's port bitmaps hold: a port above it is no
+// switch's, so a row naming one is no binding entry on any switch.
+[[nodiscard]] int MostBitmapPorts();
 
 }  // namespace tessmar

@@ -403,8 +403,7 @@ void CTessmarSTEP3::BindingTableFailed() {
 void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {
   if (const auto* count = std::get_if<PortCountDone>(&row)) {
     m_nPortCount = count->count;
-    if (m_nPortCount > 0 && ownership_.PortsUnchecked())
-      CheckCarriedList();
+    CheckPersonsList();
   } else if (const auto* progress = std::get_if<DnsProgress>(&row)) {
     m_dnsProgress.SetPos(progress->percent);
   } else {
@@ -424,7 +423,9 @@ void CTessmarSTEP3::AddAuxRow(const AuxRow& row) {
 
 // The rows that are no binding entries on this switch are held back: not
 // shown for it, named in one message; the edit row goes with its entry.
-void CTessmarSTEP3::CheckCarriedList() {
+void CTessmarSTEP3::CheckPersonsList() {
+  if (m_nPortCount == 0 || !ownership_.PortsUnchecked())
+    return;
   const std::vector<std::size_t> held = ownership_.PortsChecked(editor_.Rows(), m_nPortCount);
   if (held.empty())
     return;
@@ -627,9 +628,15 @@ void CTessmarSTEP3::ReadScannedEntriesAgain() {
   StartSurvey(bindingTable_ != TableRead::kReading && bindingTable_ != TableRead::kFailed);
 }
 
-// The person's list, with the rows held back on this switch.
+// The person's list, with the rows held back on this switch. Not before the
+// switch's table has been read: a file without its rows, restored and
+// applied, would remove them.
 void CTessmarSTEP3::OnBackup() {
   const PageBoxes::Opened open = boxes_.Open();
+  if (bindingTable_ == TableRead::kReading) {
+    AfxMessageBox(ModuleString(kBackupTableStillReadMessage), MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   BackUpBindings(
       *this, [this] { return ownership_.PersonsList(editor_.Rows()); }, Text());
 }
@@ -637,10 +644,11 @@ void CTessmarSTEP3::OnBackup() {
 void CTessmarSTEP3::OnRestore() {
   const PageBoxes::Opened open = boxes_.Open();
   RestoreBindings(
-      *this, [this] { return m_nPortCount; },
+      *this,
       [this](std::span<const BindingEntry> entries) {
         editor_.ReplaceRows(entries);
         ownership_.Restored();
+        CheckPersonsList();
       },
       Text());
 }

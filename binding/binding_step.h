@@ -11,11 +11,13 @@
 // "bind.ini" without the switch's rows would have Apply destroy them): the
 // read is still running, or it failed, which the page also says once when
 // it happens; Refresh then reads the table again (in Manually too) and adds
-// the rows whose address the list lacks. A forwarding or ARP walk the
-// switch did not end lists the rows read, and the page says that the list
-// is incomplete; when the same survey's table read fails too, one message
-// says both, or, when the walks read nothing either, that nothing could be
-// read from the switch.
+// the rows whose address the list lacks. While the read runs, Backup writes
+// nothing and says so (a backup without the switch's rows, restored and
+// applied, would destroy them). A forwarding or ARP walk the switch did not
+// end lists the rows read, and the page says that the list is incomplete;
+// when the same survey's table read fails too, one message says both, or,
+// when the walks read nothing either, that nothing could be read from the
+// switch.
 //
 // The lists belong to the switch they were read from; the page shows the
 // list, and list_ownership.h decides what it holds for each switch:
@@ -24,13 +26,13 @@
 // binding list restored from a file is the person's as long as nothing
 // read from a switch joins it, and goes to the switch chosen: it stays, and
 // only the scanned entries and the port count are read from the new
-// switch. Once that count has been read, the list's rows that are no
-// binding entries there are held back: not shown for it, named in one
-// message, and kept for the switches that can hold them (Backup writes
-// them); until then Next keeps the list on the page and says why (the
-// count is still being read, or could not be read). A survey that empties
-// a list holding restored rows says so, once (list_words.h), but of rows an
-// Apply got.
+// switch. Once the count of the switch shown has been read (for a Restore,
+// at once when it is known), the list's rows that are no binding entries
+// there are held back: not shown for it, named in one message, and kept
+// for the switches that can hold them (Backup writes them); until then
+// Next keeps the list on the page and says why (the count is still being
+// read, or could not be read). A survey that empties a list holding
+// restored rows says so, once (list_words.h), but of rows an Apply got.
 //
 // One box at a time (page_boxes.h): what a reader's end has to say while a
 // box of the page is open waits until it has closed.
@@ -132,6 +134,7 @@ inline constexpr UINT kCountNotKnownRowsMessage = 195;
 inline constexpr UINT kCarriedCountReadMessage = 220;
 inline constexpr UINT kCarriedCountFailedBackMessage = 221;
 inline constexpr UINT kCarriedCountFailedRefreshMessage = 222;
+inline constexpr UINT kBackupTableStillReadMessage = 233;
 
 class CTessmarSTEP3 : public CPropertyPage {
   DECLARE_DYNAMIC(CTessmarSTEP3)
@@ -141,8 +144,8 @@ class CTessmarSTEP3 : public CPropertyPage {
 
   // The switch's number of ports, as the auxiliary slot counted it: 0 while
   // not known (from each survey's start until this switch's count has been
-  // read to the end of its port table); a count not known refuses Restore,
-  // All Ports and two-digit ports.
+  // read to the end of its port table); a count not known refuses All Ports
+  // and two-digit ports, and keeps a restored list unchecked.
   int m_nPortCount = 0;
   // The switch of the page, copied from the device page at each activation.
   ChosenSwitch m_switch;
@@ -246,8 +249,9 @@ class CTessmarSTEP3 : public CPropertyPage {
   // Shown for another switch with a binding list restored from a file: the
   // scanned entries and the port count read from this switch, the list kept.
   void SurveyKeepingTheList();
-  // The carried list against the port count just read.
-  void CheckCarriedList();
+  // The person's list (carried, or restored) against the port count, once
+  // it is known.
+  void CheckPersonsList();
   // DNS offered where the mode offers it once no slot reads; Stop and the
   // progress bar not. Nothing changes while names are being looked up.
   void OfferDns();

@@ -72,8 +72,9 @@ void ListOwnership::Restored() {
   rows_ = Rows::kRestored;
   held_.clear();
   restoredSaved_ = false;
-  // Restore took only rows valid on the switch shown.
-  portsUnchecked_ = false;
+  // Restore takes the file's rows whatever the port count of the switch
+  // shown: what it cannot hold is held back there, never left out.
+  portsUnchecked_ = true;
 }
 
 void ListOwnership::Joined() {

@@ -5,8 +5,10 @@
 // - Read: a survey lists a switch's binding table; the list is that
 //   switch's. A read that empties a list holding rows restored from a file
 //   drops them, whichever switch it reads: the page says so, once (Read).
-// - Restored: Restore lists a file's rows, checked against the port count
-//   of the switch shown; the list is the person's.
+// - Restored: Restore lists a file's rows (those that are binding entries
+//   on some switch); the list is the person's. They meet the port count of
+//   the switch shown as a carried list's rows do (below): at once when the
+//   count is known, else once it has been read, Next waiting until then.
 // - Joined: rows read from the switch shown join a restored list (the
 //   switch's table rows a read adds after the Restore: a read still running
 //   at Restore, Refresh after a failed read; scanned entries ">>" copies);
@@ -14,19 +16,19 @@
 // - Carried: the person's list, shown for another switch, stays and goes
 //   to it; only the scanned entries and the port count are read from it.
 //   Its rows have not met that switch's port count yet: once the count is
-//   read, the rows that are no binding entries there (RowsNotValidOn, the
-//   check Restore makes) are held back; until then Next keeps the list on
-//   the page.
-// - Held back: rows of the person's list that the switch shown cannot hold.
-//   They are not shown for it (so neither "bind.ini" nor Apply has them),
-//   but they stay with the person's list: Backup writes them at their
-//   places, and whenever the list is carried again they rejoin it, each
-//   after the row it followed when it was held back (first, if it was
-//   first; after the last row when that row is gone), before the next
-//   switch's count checks every row. A row the person puts in the list at
-//   a held-back row's address (Add, ">>") replaces that row for good. A
-//   Restore replaces them with the file's rows; a read drops them with the
-//   restored rows.
+//   read, the rows that are no binding entries there (RowsNotValidOn) are
+//   held back; until then Next keeps the list on the page.
+// - Held back: rows of the person's list (carried or restored) that the
+//   switch shown cannot hold. They are not shown for it (so neither
+//   "bind.ini" nor Apply has them), but they stay with the person's list:
+//   Backup writes them at their places, and whenever the list is carried
+//   again they rejoin it, each after the row it followed when it was held
+//   back (first, if it was first; after the last row when that row is
+//   gone), before the next switch's count checks every row. A row the
+//   person puts in the list at a held-back row's address (Add, ">>")
+//   replaces that row for good. A Restore replaces them with the file's
+//   rows (those the switch shown cannot hold held back in their turn); a
+//   read drops them with the restored rows.
 // - Read again: a switch's list, shown for another switch, is read from
 //   the one shown, so that Next never saves one switch's bindings for
 //   another.
@@ -85,8 +87,8 @@ class ListOwnership {
  public:
   // What becomes of the list shown for `shown`.
   [[nodiscard]] ListOnShow OnShowing(const ChosenSwitch& shown) const;
-  // True while the list carried to the switch shown has not met its port
-  // count.
+  // True while the list carried to the switch shown, or restored on it, has
+  // not met its port count.
   [[nodiscard]] bool PortsUnchecked() const { return portsUnchecked_; }
   // The rows held back on the switch shown, in list order.
   [[nodiscard]] std::vector<BindingEntry> HeldBack() const;
@@ -97,7 +99,9 @@ class ListOwnership {
   // A survey of `from` lists its binding table (the list emptied first),
   // `applyRuns` Apply to Switch runs into the wizard: what it drops.
   DroppedRows Read(const ChosenSwitch& from, int applyRuns);
-  // Restore replaced the list with a file's rows.
+  // Restore replaced the list with a file's rows: they replace the rows
+  // held back, and have not met the port count of the switch shown yet
+  // (PortsChecked, which the page runs at once when the count is known).
   void Restored();
   // Rows read from the switch shown joined the list.
   void Joined();
@@ -108,9 +112,9 @@ class ListOwnership {
   // held-back rows rejoin it, in the order given (none is held back after).
   [[nodiscard]] std::vector<RejoiningRow> Carried(const ChosenSwitch& to,
                                                   std::span<const BindingEntry> shown);
-  // The carried list, `shown` as the page shows it, met the port count of
-  // the switch shown (> 0): the positions of its rows that are no binding
-  // entries there, in order, held back from now on.
+  // The carried or restored list, `shown` as the page shows it, met the
+  // port count of the switch shown (> 0): the positions of its rows that are
+  // no binding entries there, in order, held back from now on.
   [[nodiscard]] std::vector<std::size_t> PortsChecked(std::span<const BindingEntry> shown,
                                                       int portCount);
   // Next saved the list shown ("bind.ini"), `applyRuns` Apply to Switch
@@ -147,7 +151,7 @@ class ListOwnership {
 };
 
 // The positions of `rows` that are no binding entries on a switch of
-// `portCount` ports (> 0): the check Restore makes (IsValidBindingEntry).
+// `portCount` ports (> 0) (IsValidBindingEntry).
 [[nodiscard]] std::vector<std::size_t> RowsNotValidOn(std::span<const BindingEntry> rows,
                                                       int portCount);
 

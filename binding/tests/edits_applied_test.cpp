@@ -21,10 +21,10 @@ namespace tessmar::tests {
 namespace {
 
 // A port count from a walk the switch did not end is not known, however
-// many ports it counted (here none, or 3 of KRT4220's 52): Restore leaves
-// the list as it is and says why, All Ports asks for ports and is no longer
-// offered, a two-digit port is refused for the count; Apply then destroys
-// nothing.
+// many ports it counted (here none, or 3 of KRT4220's 52): Restore lists the
+// file's rows unchecked, and Next keeps them on the page saying why; All
+// Ports asks for ports and is no longer offered, a two-digit port is
+// refused for the count; nothing reaches the switch.
 struct CutCount {
   const char* name;
   int rows;  // the port walk's rows answered before it goes silent
@@ -44,24 +44,27 @@ TEST_P(CutCountTest, RestoreAllPortsAndTypedPortsTakeTheCountAsNotKnown) {
     CTessmarSTEP3* bindingPage = OpenBindingPage(run, kManually);
     ASSERT_NE(bindingPage, nullptr);
     ASSERT_EQ(bindingPage->m_nPortCount, 0);
-    const auto shown = run.ListRows(kBindingListId);
     ui_.QueueFileAnswer(backup);
     ASSERT_TRUE(run.ClickButton(kRestoreId));
-    EXPECT_EQ(run.ListRows(kBindingListId), shown);
+    const std::vector<Texts> restored = {{"10.0.0.1", "001122334401", "1", "", "ARP"},
+                                         {"10.0.0.2", "001122334402", "2-3", "", "ACL"},
+                                         {"10.0.0.7", "0011223344AA", "5", "", "ARP"}};
+    EXPECT_EQ(run.ListRows(kBindingListId), restored);
 
     ASSERT_TRUE(run.ClickButton(kAllPortsId));
     EXPECT_FALSE(run.IsEnabled(kAllPortsId));
     ASSERT_TRUE(run.ClickListCell(kBindingListId, 1, 1));  // 10.0.0.2
     ASSERT_TRUE(run.TypeText(kEditorPortId, "12"));
     ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
-    EXPECT_EQ(run.ListRows(kBindingListId), shown);
+    EXPECT_EQ(run.ListRows(kBindingListId), restored);
+    ASSERT_TRUE(run.PressNext());
+    EXPECT_EQ(run.ActivePage(), bindingPage) << "Next stays";
     EXPECT_EQ(ui_.MessageTexts(),
-              (Texts{"The switch's port count is not known yet, so the backup was not restored.",
-                     TessmarString(kInputPortMessage), TessmarString(kPortCountNotKnownMessage)}));
-    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
-    EXPECT_EQ(BindingSets(Apply(run)), Texts{});
+              (Texts{TessmarString(kInputPortMessage), TessmarString(kPortCountNotKnownMessage),
+                     TessmarString(kCarriedCountFailedBackMessage)}));
     EXPECT_TRUE(run.PressCancel());
   });
+  EXPECT_TRUE(switch_->SetLog().empty());
   bending->Bend({});
   EXPECT_EQ(ReadBack(), before);
 }
@@ -191,8 +194,9 @@ class TwoSwitchCountTest : public GlobalPageTest {
   platform::snmp::MemorySwitch* first_ = nullptr;
 };
 
-// Another switch's survey starts with the count not known: until the
-// KRT4220's own count arrives, the KRT4310's 28 ports do not pass for its.
+// Another switch's survey starts with the count not known: a file restored
+// before the KRT4220's own count arrives waits for it, the KRT4310's 28
+// ports never passing for its (they would hold back the rows on port 40).
 TEST_F(TwoSwitchCountTest, ASurveyStartsWithTheCountNotKnown) {
   const auto gate = std::make_shared<GateTransport>(
       agent_, RequestsTo("10.0.0.2", kPortColumn, platform::snmp::PduType::kGetNext));
@@ -207,20 +211,20 @@ TEST_F(TwoSwitchCountTest, ASurveyStartsWithTheCountNotKnown) {
     ASSERT_TRUE(run.WaitUntil([&] { return run.ListRows(kBindingListId).size() == 3; }))
         << "the KRT4220's table";
     EXPECT_EQ(page->m_nPortCount, 0);
-    const auto shown = run.ListRows(kBindingListId);
     ui_.QueueFileAnswer(backup);
     ASSERT_TRUE(run.ClickButton(kRestoreId));
-    EXPECT_EQ(run.ListRows(kBindingListId), shown);
-    EXPECT_EQ(ui_.MessageTexts(),
-              Texts{"The switch's port count is not known yet, so the backup was not restored."});
+    EXPECT_EQ(run.ListRows(kBindingListId).size(), 4u) << "the file's rows, not checked yet";
 
     gate->Open();
     ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     EXPECT_EQ(page->m_nPortCount, 52);
+    EXPECT_EQ(run.ListRows(kBindingListId).size(), 4u) << "every row held on 52 ports";
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
-    EXPECT_EQ(BindingSets(Apply(run)), Texts{});
+    EXPECT_EQ(BindingSets(Apply(run)),
+              Created("10.0.0.7", "0011223344AA", "0000000001000000", "1"));
     EXPECT_TRUE(run.PressCancel());
   });
+  EXPECT_EQ(ui_.MessageTexts(), Texts{kApplied});
   EXPECT_TRUE(first_->SetLog().empty());
 }
 

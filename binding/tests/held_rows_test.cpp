@@ -1,12 +1,15 @@
 // A binding list restored from a file goes from switch to switch as the
-// person's: a switch that cannot hold some of its rows holds them back
-// (not shown for it, never created on it, named in one message) and keeps
-// them for the others, the switch it was restored on included; a survey
-// that empties a list of restored rows says so, but of rows an Apply got.
-// One table of paths through the pages, each reading every switch's SET
-// log and reading the switches back; and the page's boxes one at a time.
+// person's: a switch that cannot hold some of its rows, whether the list
+// was restored on it or carried to it, holds them back (not shown for it,
+// never created on it, named in one message) and keeps them for the
+// others, the switch it was restored on included; a survey that empties a
+// list of restored rows says so, but of rows an Apply got. One table of
+// paths through the pages, each reading every switch's SET log and reading
+// the switches back; and the page's boxes one at a time (Backup's too,
+// which waits for the switch's table).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -80,13 +83,19 @@ std::string HeldBackDropped(const std::string& read) {
          read + "; restore the file on a switch that can hold them to list them.";
 }
 const std::string kLeftOutByRestore =
-    "2 row(s) of the file are not valid IP-MAC-port binding entries and were left out.";
+    "1 row(s) of the file are not valid IP-MAC-port binding entries and were left out.";
 const std::string kReadAgainHere =
     "The binding list, with the rows restored from a file, is read again from switch 10.0.0.3. "
     "Restore the file again to list its rows for this switch.";
 const std::string kCountBeingRead =
     "The switch's port count is still being read, so the binding list restored from a file has "
     "not been checked against it yet. Press Next again once it has been read.";
+const std::string kBackupWaitsForTheTable =
+    "The switch's binding table is still being read, so nothing was backed up. Press Backup "
+    "again once it has been read.";
+// The wide switch's rows as its backup holds them, and a row no switch can
+// hold (its MAC).
+const BindingEntry kNoSwitchsRow = {"10.0.0.60", "0011223344GG", "5", "", ""};
 
 // The switches of kSwitches, the first also binding 10.0.0.50 to port 40.
 class HeldRowsTest : public GlobalPageTest {
@@ -133,6 +142,7 @@ class HeldRowsTest : public GlobalPageTest {
  public:
   using TessmarWizardTest::OpenBindingPage;
   using TessmarWizardTest::ShowTheBindingPageFor;
+  using TessmarWizardTest::ui_;
   using TessmarWizardTest::WaitForBindingPage;
 
   // The binding list's addresses as the page shows them.
@@ -156,6 +166,16 @@ class HeldRowsTest : public GlobalPageTest {
     }
     EXPECT_TRUE(RestoreFrom(run, backup_));
     return page;
+  }
+  // On the narrow switch, its own list read: Restore a backup of the wide
+  // one's table with a row no switch can hold after it.
+  bool RestoreOnTheNarrow(ModalDriver& run) {
+    if (!OpenBindingPage(run, kManually) || !Show(run, kNarrow))
+      return false;
+    std::vector<BindingEntry> file = before_["10.0.0.1"];
+    file.push_back(kNoSwitchsRow);
+    EXPECT_TRUE(WriteBackup(backup_, file));
+    return RestoreFrom(run, backup_);
   }
   // Back to the device page, switch `device`, on to the binding table page;
   // its reads ended.
@@ -263,8 +283,8 @@ const PathCase kPaths[] = {
      {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied, HeldBackDropped("10.0.0.1")},
      {{kNarrow, {"T.3.10.0.0.9=6"}}},
      {{kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
-    // Read again from the switch they were held back on, which no Restore
-    // of the file lists them for: the page sends the person elsewhere.
+    // Read again from the switch they were held back on: the page sends the
+    // person elsewhere; a Restore of the file there holds them back again.
     {"AppliedOnTheNarrowSwitchThenReadThereAgain",
      [](HeldRowsTest& t, ModalDriver& run) {
        ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
@@ -278,7 +298,34 @@ const PathCase kPaths[] = {
        EXPECT_EQ(t.Listed(run), kNarrowList);
      },
      {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied, HeldBackDropped("10.0.0.2"),
-      kLeftOutByRestore},
+      HeldBack("2", "10.0.0.9, 10.0.0.50")},
+     {{kNarrow, {"T.3.10.0.0.9=6"}}},
+     {{kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
+    // Restored on the narrow switch: the rows it cannot hold are held back
+    // there, not left out; Backup there writes them at their places, and
+    // the wide switch, shown again, gets its whole table: nothing is sent.
+    {"RestoredOnTheNarrowSwitchThenTheWide",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_TRUE(t.RestoreOnTheNarrow(run));
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+       const std::string other = t.backup_ + ".narrow.ini";
+       ASSERT_TRUE(t.BackUpTo(run, other));
+       EXPECT_EQ(ReadBackup(other, 52)->entries, t.before_["10.0.0.1"]);
+       ASSERT_TRUE(t.Show(run, kWide));
+       EXPECT_EQ(t.Listed(run), kWholeTable);
+       ASSERT_TRUE(t.ApplyHere(run));
+     },
+     {kLeftOutByRestore, HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied},
+     {},
+     {}},
+    // Applied where it was restored: none of them created there; its own
+    // binding at a held-back address goes, as the message said.
+    {"RestoredAndAppliedOnTheNarrowSwitch",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_TRUE(t.RestoreOnTheNarrow(run));
+       ASSERT_TRUE(t.ApplyHere(run));
+     },
+     {kLeftOutByRestore, HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied},
      {{kNarrow, {"T.3.10.0.0.9=6"}}},
      {{kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
     // Each count checks every row: 52, 28, 10, then 52 ports again.
@@ -464,6 +511,43 @@ const BoxCase kBoxCases[] = {
        EXPECT_EQ(t.Listed(run), kNarrowList);
      },
      {kCountBeingRead, HeldBack("2", "10.0.0.9, 10.0.0.50")}},
+    // Restored on the narrow switch before its count is read: every row is
+    // listed until the count, ending while Next's box says it is still
+    // being read, holds back those it cannot hold.
+    {"RestoredBeforeTheCountIsRead",
+     "10.0.0.2",
+     "1.3.6.1.4.1.171.12.23.3.2.1.1",
+     [](HeldRowsTest& t, ModalDriver& run, GateTransport& gate) {
+       ASSERT_NE(t.OpenBindingPage(run, kManually), nullptr);
+       ASSERT_TRUE(WriteBackup(t.backup_, t.before_["10.0.0.1"]));
+       ASSERT_TRUE(t.ShowTheBindingPageFor(run, kNarrow));
+       ASSERT_TRUE(run.WaitUntil([&] { return t.Listed(run).size() == 3; }))
+           << "the narrow switch's own table";
+       ASSERT_TRUE(t.RestoreFrom(run, t.backup_));
+       EXPECT_EQ(t.Listed(run), kWholeTable);
+       EndWaitsInTheQueue(gate, true);
+       ASSERT_TRUE(run.PressNext());
+       EXPECT_NE(dynamic_cast<CTessmarSTEP3*>(run.ActivePage()), nullptr) << "Next stayed";
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+     },
+     {kCountBeingRead, HeldBack("2", "10.0.0.9, 10.0.0.50")}},
+    // Backup while the switch's table is still being read: no dialog, no
+    // file; once the read has ended (in the loop of that box), Backup
+    // writes the switch's table.
+    {"BackupWaitsForTheTable",
+     "10.0.0.1",
+     "1.3.6.1.4.1.171.12.23.4.1.1",
+     [](HeldRowsTest& t, ModalDriver& run, GateTransport& gate) {
+       ASSERT_NE(t.OpenBindingPage(run, kManually, nullptr, nullptr, false), nullptr);
+       EndWaitsInTheQueue(gate, true);
+       ASSERT_TRUE(t.BackUpTo(run, t.backup_));
+       EXPECT_TRUE(t.ui_.FileDialogs().empty());
+       EXPECT_FALSE(std::filesystem::exists(t.backup_));
+       EXPECT_EQ(t.Listed(run), kWholeTable);
+       ASSERT_TRUE(run.ClickButton(kBackupId));
+       EXPECT_EQ(ReadBackup(t.backup_, 52)->entries, t.before_["10.0.0.1"]);
+     },
+     {kBackupWaitsForTheTable}},
     // The switch's table read fails while the editor says the MAC is wrong.
     {"TableFailureAfterTheEditorsBox",
      "10.0.0.1",

@@ -28,14 +28,20 @@ TEST_F(BindingPageTest, NextWritesTheBindingListAsBindIni) {
 
 // Backup writes the binding list to the file chosen (".ini" added) in a
 // save dialog opening in the current directory; Restore lists a backup's
-// valid rows in place of the list's, says how many it left out, and leaves
-// no row the one Update changes; a cancelled dialog changes nothing.
+// rows in place of the list's, says how many it left out as no binding
+// entries, holds back (and names) those on ports this switch lacks, and
+// leaves no row the one Update changes; a cancelled dialog changes nothing.
 TEST_F(BindingPageTest, BackupAndRestoreKeepTheBindingListInAFile) {
   UseModel("KRT4310");
   const std::string saved = workDir_.Path() + "/saved";
   const std::string other = workDir_.Path() + "/other.ini";
   const BindingEntry valid{"10.0.0.7", "0011223344AA", "5", "", "ARP"};
-  ASSERT_TRUE(WriteBackup(other, {valid, {"10.0.0.8", "0011223344AB", "40", "", "ARP"}}).ok());
+  // Port 40 only a wider switch has; a MAC and a port 70 no switch's.
+  ASSERT_TRUE(WriteBackup(other, {valid,
+                                  {"10.0.0.8", "0011223344AB", "40", "", "ARP"},
+                                  {"10.0.0.9", "0011223344GG", "5", "", "ARP"},
+                                  {"10.0.0.10", "0011223344AC", "70", "", "ARP"}})
+                  .ok());
   Run(kLab, [&](ModalDriver& run) {
     CTessmarSTEP3* page = OpenBindingPage(run, kManually);
     ASSERT_NE(page, nullptr);
@@ -68,8 +74,13 @@ TEST_F(BindingPageTest, BackupAndRestoreKeepTheBindingListInAFile) {
   EXPECT_TRUE(dialogs[1].request.open);
   EXPECT_EQ(dialogs[0].request.initialDirectory, std::filesystem::current_path().string());
   EXPECT_EQ(ui_.MessageTexts(),
-            (std::vector<std::string>{"1" + TessmarString(kRestoreSkippedMessage),
-                                      TessmarString(kSelectRowMessage)}));
+            (std::vector<std::string>{
+                "2 row(s) of the file are not valid IP-MAC-port binding entries and were left "
+                "out.",
+                "1 row(s) of the binding list restored from a file are not valid IP-MAC-port "
+                "binding entries for this switch: 10.0.0.8. They are not listed for it and are "
+                "kept in the list for the switches that can hold them.",
+                TessmarString(kSelectRowMessage)}));
 }
 
 }  // namespace

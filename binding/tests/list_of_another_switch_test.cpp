@@ -272,7 +272,7 @@ TEST_P(RestoredListTest, ARestoredListThatTookInASwitchsRowsIsThatSwitchs) {
       ASSERT_TRUE(run.WaitUntil([&] { return !page->IsReading(); }));
     const auto restore = [&] {
       ASSERT_TRUE(run.WaitUntil([&] { return page->m_nPortCount != 0; }))
-          << "Restore waits for the port count";
+          << "the port count, which the restored rows meet at once";
       ui_.QueueFileAnswer(backup);
       ASSERT_TRUE(run.ClickButton(kRestoreId));
     };

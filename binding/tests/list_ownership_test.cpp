@@ -1,7 +1,7 @@
 // The rule of whose rows the binding list holds, without windows: the rows
-// a carried list holds back on a switch that cannot hold them and where
-// they come back, and what a read says it drops of rows restored from a
-// file. A small stand-in of the page shows the list as the page would.
+// a carried or restored list holds back on a switch that cannot hold them
+// and where they come back, and what a read says it drops of rows restored
+// from a file. A small stand-in of the page shows the list as the page would.
 #include "binding/list_ownership.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +33,27 @@ struct ListPage {
   ListOwnership ownership;
   std::vector<BindingEntry> shown;
 
-  void Restore(const std::vector<BindingEntry>& rows) {
+  // Shown for `to` in another survey: its own list, here empty.
+  void ShowFor(const ChosenSwitch& to) {
+    shown.clear();
+    ownership.Read(to, 0);
+  }
+  // Restore on the switch shown, of `portCount` ports (0: not read yet).
+  void Restore(const std::vector<BindingEntry>& rows, int portCount = 52) {
     shown = rows;
     ownership.Restored();
+    CountRead(portCount);
   }
   // Shown for `to`, whose port count is then read.
   void Carry(const ChosenSwitch& to, int portCount) {
     for (const RejoiningRow& row : ownership.Carried(to, shown))
       shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(row.at), row.entry);
+    CountRead(portCount);
+  }
+  // The switch's count known: the list not checked yet meets it.
+  void CountRead(int portCount) {
+    if (portCount == 0 || !ownership.PortsUnchecked())
+      return;
     const std::vector<std::size_t> held = ownership.PortsChecked(shown, portCount);
     for (auto row = held.rbegin(); row != held.rend(); ++row)
       shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(*row));
@@ -158,12 +171,57 @@ const HeldCase kHeldCases[] = {
      kFile,
      [](ListPage& page) {
        page.Carry(kNarrow, 28);
-       page.Restore({kSecond});
+       page.Restore({kSecond}, 28);
        page.Carry(kWide, 52);
      },
      {"10.0.0.2"},
      {},
      {"10.0.0.2"}},
+    // Restore on a switch that cannot hold every row of the file holds them
+    // back there as a carried list does, for the switches that can.
+    {"RestoredOnTheNarrowSwitch",
+     kFile,
+     [](ListPage& page) {
+       page.ShowFor(kNarrow);
+       page.Restore(kFile, 28);
+     },
+     {"10.0.0.1", "10.0.0.2", "10.0.0.20"},
+     {"10.0.0.9", "10.0.0.50"},
+     {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.20", "10.0.0.50"}},
+    {"RestoredOnTheNarrowSwitchCarriedToTheWide",
+     kFile,
+     [](ListPage& page) {
+       page.ShowFor(kNarrow);
+       page.Restore(kFile, 28);
+       page.Carry(kWide, 52);
+     },
+     {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.20", "10.0.0.50"},
+     {},
+     {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.20", "10.0.0.50"}},
+    // Restored before the switch's count is read: every row listed until
+    // the count checks them.
+    {"RestoredBeforeTheCountIsRead",
+     kFile,
+     [](ListPage& page) {
+       page.ShowFor(kNarrow);
+       page.Restore(kFile, 0);
+       EXPECT_TRUE(page.ownership.PortsUnchecked());
+       EXPECT_EQ(page.shown, kFile);
+       page.CountRead(28);
+     },
+     {"10.0.0.1", "10.0.0.2", "10.0.0.20"},
+     {"10.0.0.9", "10.0.0.50"},
+     {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.20", "10.0.0.50"}},
+    // The file's rows take the place of the rows held back before.
+    {"ARestoreHoldsBackTheFilesRowsInstead",
+     kFile,
+     [](ListPage& page) {
+       page.Carry(kNarrow, 28);
+       page.Restore({kSecond, kFiftieth}, 28);
+     },
+     {"10.0.0.2"},
+     {"10.0.0.50"},
+     {"10.0.0.2", "10.0.0.50"}},
     {"EveryRowHeldBack",
      {kNinth, kFiftieth},
      [](ListPage& page) { page.Carry(kNarrow, 28); },
