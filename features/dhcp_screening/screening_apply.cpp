@@ -210,6 +210,7 @@ void CTrafficApply::SelectModelOids() {
 void CTrafficApply::ClearFilterList() {
   m_filterList.DeleteAllItems();
   m_filterCells.Clear();
+  m_destroyedEntriesAddedAgain.clear();
 }
 
 void CTrafficApply::StartReadThreads() {
@@ -332,12 +333,14 @@ void CTrafficApply::TakeBackDeletion(int pending) {
                            framework::HighestWritablePort(entry.ports, kFilterPortMapBytes)))
     return;
   // An entry read whose destroy an Apply sent may be gone from the switch
-  // read: it comes back as an entry added, made again where it is lacking.
-  if (m_deletionsSent.erase(m_pendingCells.KeyOf(pending)) > 0)
-    entry.readIndex.clear();
+  // read: it is made again where it is lacking, and stays an entry read.
+  const bool destroySent =
+      m_deletionsSent.erase(m_pendingCells.KeyOf(pending)) > 0 && !entry.readIndex.empty();
   m_pendingCells.Remove(pending);
   const int row = AddFilterRow(m_filterList, m_filterCells, entry);
   m_filterCells.Take(row, kFilterColumnPorts, m_strFilterPorts);
+  if (destroySent)
+    m_destroyedEntriesAddedAgain.insert(m_filterCells.KeyOf(row));
 }
 
 void CTrafficApply::OnDeleteFilter() {
@@ -349,10 +352,14 @@ void CTrafficApply::OnDeleteFilter() {
   // An entry the person added that no switch took from the page, or may
   // hold from it, is on no switch from the page: it goes, and no switch is
   // asked to destroy it (one may hold an entry of its own under that index).
+  const bool destroySent = m_destroyedEntriesAddedAgain.erase(m_filterCells.KeyOf(row)) > 0;
   if (!m_filterCells.IsPageOnly(row)) {
     // The row's cells, index and record go with it: a deletion names the
     // entry as it was read, and goes where the page wrote an entry added.
-    AddFilterRow(m_pendingDeletions, m_pendingCells, FilterRowAt(m_filterCells, row));
+    const int pending =
+        AddFilterRow(m_pendingDeletions, m_pendingCells, FilterRowAt(m_filterCells, row));
+    if (destroySent)
+      m_deletionsSent.insert(m_pendingCells.KeyOf(pending));
   }
   m_filterCells.Remove(row);
 }
@@ -366,6 +373,15 @@ void CTrafficApply::OnFilterListClick(NMHDR*, LRESULT* result) {
 
 std::vector<PortStateRow> CTrafficApply::PortRows() const {
   return m_portCells.Rows<PortStateRow>(framework::kPortColumnPort, kPortColumnState);
+}
+
+std::vector<FilterRow> CTrafficApply::ListedFilters() const {
+  std::vector<FilterRow> rows = FilterRows(m_filterCells);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    rows[row].destroySent =
+        m_destroyedEntriesAddedAgain.contains(m_filterCells.KeyOf(static_cast<int>(row)));
+  }
+  return rows;
 }
 
 // A group that chooses what it was given leaves its setting as read; a group
@@ -383,7 +399,7 @@ void CTrafficApply::ApplySettings() {
     out = BuildScreeningRequests(*m_pModel, {.ports = PortRows(),
                                              .globals = m_globals,
                                              .pendingDeletions = FilterRows(m_pendingCells),
-                                             .filters = FilterRows(m_filterCells)});
+                                             .filters = ListedFilters()});
   }
   // The switches that took an entry added hold it now: its deletion goes to
   // them.

@@ -117,8 +117,10 @@ class CTrafficApply : public framework::CPortRangePage {
   // hold from it, is not among them: it concerns no switch. Add of the
   // server and client of one takes its deletion back: the entry returns to
   // the filter list with the ports typed, its index or where the Applies
-  // carried it kept (an entry read whose destroy an Apply sent returns as
-  // an entry added: the switch read may no longer hold it).
+  // carried it kept (an entry read whose destroy an Apply sent is made
+  // again where it is lacking, the switch read included, which may no
+  // longer hold it: FilterRow::destroySent; deleted again, it is a read
+  // entry's deletion still).
   CListCtrl m_pendingDeletions;
   CComboBox m_portState;
   CIPAddressCtrl m_serverIpCtrl;
@@ -170,12 +172,18 @@ class CTrafficApply : public framework::CPortRangePage {
   void AddPortRow(const PortStateRow& row);
   void ShowReadGlobals(const GlobalState& globals);
   [[nodiscard]] std::vector<PortStateRow> PortRows() const;
+  // The filter list's rows (FilterRow::destroySent kept beside the cells).
+  [[nodiscard]] std::vector<FilterRow> ListedFilters() const;
 
   // The cells of the filter lists' rows: where each comes from.
   framework::ListCells m_filterCells;
   framework::ListCells m_pendingCells;
-  // The pending deletions an Apply has sent (ListCells::KeyOf).
+  // The pending deletions of entries read that an Apply has sent, and the
+  // entries read of the filter list added again after one was
+  // (FilterRow::destroySent), each by its key in its list's cells
+  // (ListCells::KeyOf).
   std::set<DWORD_PTR> m_deletionsSent;
+  std::set<DWORD_PTR> m_destroyedEntriesAddedAgain;
   // The filter list's row editor: server IP, client MAC and ports.
   framework::RowEditor m_filterEditor;
   // Last: superseded before the members their handlers touch go.

@@ -61,6 +61,11 @@ struct FilterRow {
   // An entry the person added: the switches the Applies since the reading
   // carried it to (framework::ListCells::CarriedOf).
   framework::CarriedTo carriedTo;
+  // An entry read that the person added again after an Apply sent its
+  // destroy: the switch read may no longer hold it, so it goes to every
+  // switch as an entry added does, made where it is lacking; it keeps its
+  // index, and its deletion goes to every switch, as a read entry's does.
+  bool destroySent = false;
 
   friend bool operator==(const FilterRow&, const FilterRow&) = default;
 };

@@ -93,7 +93,7 @@ std::vector<framework::AddressedRequest> FilterRequests(const ScreeningOids& oid
       .columns = {framework::CreatedColumnOf(PortMapBinding(oids, *index, row),
                                              framework::CreatedValue::kPortMap)}};
   std::variant<framework::RowAdded, framework::RowRead> from = framework::RowAdded{position};
-  if (!row.readIndex.empty()) {
+  if (!row.readIndex.empty() && !row.destroySent) {
     framework::RowRead read;
     if (row.ports.state == framework::CellState::kSet)
       read.changes = framework::SetRequest{PortMapBinding(oids, *index, row)};
