@@ -199,6 +199,20 @@ const std::vector<CarriedRowCase>& CarriedRowCases() {
        .setsB = {kHead, kHead, kSave, kHead, kSave},
        .heldA = HeldRow::kNothing,
        .heldB = HeldRow::kItsOwn},
+      // The row's SET never reached B; the next Apply finds B holding its
+      // own row, not the row as that SET carried it, and B refuses the
+      // row's columns: B holds nothing of the page's, and the line says so
+      // (before: that it may hold the row).
+      {.name = "BFoundWithoutTheRowItsLostSetCarried",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBRowSetNeverSent, kApplyBRowSetRefused, kDelete, kApply},
+       .statuses = {kBFails, kBFails, kBoth},
+       .boxes = {kNothingWritten},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kHead, kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwn},
       // A switch silent in the Apply that deletes has no line.
       {.name = "BSilentAtEveryApply",
        .own = OwnRow::kDiffers,
@@ -230,6 +244,10 @@ std::optional<platform::snmp::Response> LostRowAnswers::Exchange(
     return std::nullopt;
   if (lost == Lost::kSet && request.type == platform::snmp::PduType::kSet)
     return std::nullopt;
+  if (lost == Lost::kSetRefused && request.type == platform::snmp::PduType::kSet) {
+    return platform::snmp::Response{
+        .errorStatus = platform::snmp::kGenErr, .errorIndex = 1, .bindings = request.bindings};
+  }
   std::optional<platform::snmp::Response> answer = inner_->Exchange(ip, request, timeout);
   if (lost == Lost::kSetAnswer && request.type == platform::snmp::PduType::kSet)
     return std::nullopt;
