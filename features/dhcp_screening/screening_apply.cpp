@@ -70,8 +70,8 @@ constexpr framework::FeaturePageLayout kLayout = {
 };
 
 // Appends `row` to `list` (the filter or the pending-deletion list), its
-// cells, the index it was read under and where the Applies carried it kept
-// in `cells`; returns its place.
+// cells, the index it was read under, where the Applies carried it and
+// whether an Apply sent its destroy kept in `cells`; returns its place.
 int AddFilterRow(CListCtrl& list, framework::ListCells& cells, const FilterRow& row) {
   const int at = list.InsertItem(list.GetItemCount(), row.serverIp.text);
   cells.Put(at, kFilterColumnServerIp, row.serverIp);
@@ -79,6 +79,8 @@ int AddFilterRow(CListCtrl& list, framework::ListCells& cells, const FilterRow& 
   cells.Put(at, kFilterColumnPorts, row.ports);
   cells.PutReadIndex(at, row.readIndex);
   cells.PutCarried(at, row.carriedTo);
+  if (row.destroySent)
+    cells.NoteDestroySent(at);
   return at;
 }
 
@@ -94,8 +96,12 @@ int FindFilterRow(const CListCtrl& list, const std::string& serverIp, const std:
 }
 
 FilterRow FilterRowAt(const framework::ListCells& cells, int row) {
-  return {cells.At(row, kFilterColumnServerIp), cells.At(row, kFilterColumnMac),
-          cells.At(row, kFilterColumnPorts), cells.ReadIndex(row), cells.CarriedOf(row)};
+  return {cells.At(row, kFilterColumnServerIp),
+          cells.At(row, kFilterColumnMac),
+          cells.At(row, kFilterColumnPorts),
+          cells.ReadIndex(row),
+          cells.CarriedOf(row),
+          cells.DestroySent(row)};
 }
 
 std::vector<FilterRow> FilterRows(const framework::ListCells& cells) {
@@ -330,8 +336,9 @@ void CTrafficApply::TakeBackDeletion(int pending) {
   if (RefusePortsBeyondMap(m_strFilterPorts,
                            framework::HighestWritablePort(ports, kFilterPortMapBytes)))
     return;
-  // An entry read whose destroy an Apply sent comes back as an entry added.
-  m_pendingCells.TakeBackDeletion(pending);
+  // Its index, its record and its mark go with it: an entry read whose
+  // destroy an Apply sent is made again where it is lacking, the switch read
+  // included (framework::ListCells::DestroySent).
   const int row = AddFilterRow(m_filterList, m_filterCells, FilterRowAt(m_pendingCells, pending));
   m_pendingCells.Remove(pending);
   m_filterCells.Take(row, kFilterColumnPorts, m_strFilterPorts);
@@ -347,8 +354,8 @@ void CTrafficApply::OnDeleteFilter() {
   // hold from it, is on no switch from the page: it goes, and no switch is
   // asked to destroy it (one may hold an entry of its own under that index).
   if (!m_filterCells.IsPageOnly(row)) {
-    // The row's cells, index and record go with it: a deletion names the
-    // entry as it was read, and goes where the page wrote an entry added.
+    // The row's cells, index, record and mark go with it: a deletion names
+    // the entry as it was read, and goes where the page wrote an entry added.
     AddFilterRow(m_pendingDeletions, m_pendingCells, FilterRowAt(m_filterCells, row));
   }
   m_filterCells.Remove(row);

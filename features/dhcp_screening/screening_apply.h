@@ -116,8 +116,10 @@ class CTrafficApply : public framework::CPortRangePage {
   // hold from it, is not among them: it concerns no switch. Add of the
   // server and client of one takes its deletion back: the entry returns to
   // the filter list with the ports typed, its index or where the Applies
-  // carried it kept (an entry read whose destroy an Apply sent returns as
-  // an entry added: the switch read may no longer hold it).
+  // carried it kept; an entry read whose destroy an Apply sent keeps its
+  // index and that mark, is made again where it is lacking, the switch read
+  // included, which may no longer hold it, and deleted again its destroy
+  // goes to every switch (framework::ListCells::DestroySent).
   CListCtrl m_pendingDeletions;
   CComboBox m_portState;
   CIPAddressCtrl m_serverIpCtrl;

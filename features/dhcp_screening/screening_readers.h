@@ -61,6 +61,13 @@ struct FilterRow {
   // An entry the person added: the switches the Applies since the reading
   // carried it to (framework::ListCells::CarriedOf).
   framework::CarriedTo carriedTo;
+  // An Apply since the reading sent the entry's destroy
+  // (framework::ListCells::DestroySent). An entry read so marked and added
+  // again may be gone from the switch read: it goes to every switch as an
+  // entry added does, made where it is lacking (framework::ListedRowFrom);
+  // it keeps its index, and its deletion goes to every switch, as a read
+  // entry's does.
+  bool destroySent = false;
 
   friend bool operator==(const FilterRow&, const FilterRow&) = default;
 };

@@ -1,9 +1,9 @@
 #include "features/dhcp_screening/screening_requests.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "framework/conversions/oid_index.h"
@@ -92,15 +92,14 @@ std::vector<framework::AddressedRequest> FilterRequests(const ScreeningOids& oid
       .statusOid = InstanceOid(oids.filterRowStatusColumn, *index),
       .columns = {framework::CreatedColumnOf(PortMapBinding(oids, *index, row),
                                              framework::CreatedValue::kPortMap)}};
-  std::variant<framework::RowAdded, framework::RowRead> from = framework::RowAdded{position};
-  if (!row.readIndex.empty()) {
-    framework::RowRead read;
-    if (row.ports.state == framework::CellState::kSet)
-      read.changes = framework::SetRequest{PortMapBinding(oids, *index, row)};
-    from = std::move(read);
-  }
+  std::optional<framework::SetRequest> changes;
+  if (row.ports.state == framework::CellState::kSet)
+    changes = framework::SetRequest{PortMapBinding(oids, *index, row)};
   return framework::CreatedRowRequests(
-      {.row = std::move(created), .from = std::move(from), .name = FilterName(row)});
+      {.row = std::move(created),
+       .from = framework::ListedRowFrom(!row.readIndex.empty(), row.destroySent, position,
+                                        std::move(changes)),
+       .name = FilterName(row)});
 }
 
 // A deletion names its entry by server IP and MAC; an entry made again needs

@@ -71,7 +71,10 @@ struct ScreeningRequests {
 // nothing when the person changed nothing; every other chosen switch gets
 // it as what it holds of it says (framework::CreatedRowRequests). An entry
 // the person added goes so to every switch, under its place in `filters`
-// (RowToCreate::addedAt); its deletion goes only to the switches that
+// (RowToCreate::addedAt), and so does one read whose destroy an Apply sent
+// (FilterRow::destroySent, framework::ListedRowFrom: the switch read may no
+// longer hold it). The
+// deletion of an entry the person added goes only to the switches that
 // took it from the page (FilterRow::carriedTo, framework::
 // CreatedRowDeletion), while a read entry's goes to every switch.
 // Everything else goes to every switch. The requests that create or delete

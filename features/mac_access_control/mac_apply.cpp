@@ -282,9 +282,8 @@ void CTrafficApply::OnUpdateMacEntry() {
   if (found != kNoRow) {
     // The address stays as it was read; the name and action are the
     // person's, each where its combo shows an entry. An entry read whose
-    // destroy an Apply sent, to be created again, is an entry added.
-    if (action == kActionCreate)
-      m_macCells.TakeBackDeletion(found);
+    // destroy an Apply sent keeps that mark: set back to "Create", it is
+    // made again where it is lacking (framework::ListCells::DestroySent).
     if (vlanName)
       m_macCells.Take(found, kMacColumnVlan, *vlanName);
     if (action)

@@ -13,8 +13,10 @@
 // other switch (and every switch, for an entry the person added) gets an
 // entry as what it holds of it says: whole where it lacks it, its VLAN name
 // alone where that differs, nothing where it holds it alike. An entry read
-// whose destroy an Apply sent, set back to "Create", is an entry added: the
-// switch read may no longer hold it (framework::ListCells::TakeBackDeletion).
+// whose destroy an Apply sent, set back to "Create", keeps its index and is
+// made again where it is lacking, the switch read included, which may no
+// longer hold it; set to "Delete" again, its destroy goes to every switch
+// (framework::ListCells::DestroySent).
 //
 // Update waits for the port read; the MAC entry's Update for the database
 // read, and for a new entry the VLAN names too: a new entry is added only

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "framework/conversions/oid_index.h"
@@ -50,18 +49,14 @@ std::vector<framework::AddressedRequest> MacEntryRequests(const MacOids& oids,
     return {};
   const framework::SetBinding vlanName =
       *framework::OctetsCellBinding(InstanceOid(oids.vlanNameColumn, *index), row.vlanName);
-  std::variant<framework::RowAdded, framework::RowRead> from = framework::RowAdded{position};
-  if (read) {
-    framework::RowRead changed;
-    if (row.vlanName.state == framework::CellState::kSet)
-      changed.changes = framework::SetRequest{vlanName};
-    from = std::move(changed);
-  }
+  std::optional<framework::SetRequest> changes;
+  if (row.vlanName.state == framework::CellState::kSet)
+    changes = framework::SetRequest{vlanName};
   // The entry made of its VLAN name, compared as a name.
   return framework::CreatedRowRequests(
       {.row = {.statusOid = InstanceOid(oids.rowStatusColumn, *index),
                .columns = {framework::CreatedColumnOf(vlanName, framework::CreatedValue::kName)}},
-       .from = std::move(from),
+       .from = framework::ListedRowFrom(read, row.destroySent, position, std::move(changes)),
        .name = std::move(name)});
 }
 

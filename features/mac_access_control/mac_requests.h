@@ -55,10 +55,13 @@ struct MacRequests {
 //   alone, and nothing when the person changed nothing; every other chosen
 //   switch gets it as what it holds of it says
 //   (framework::CreatedRowRequests). An entry the person added goes so to
-//   every switch, under its place in `macEntries` (RowToCreate::addedAt);
-//   its row status 6 goes only to the switches that took it
-//   from the page (MacEntryRow::carriedTo, framework::CreatedRowDeletion),
-//   while a read entry's goes to every switch. Everything else goes to
+//   every switch, under its place in `macEntries` (RowToCreate::addedAt),
+//   and so does an entry read whose destroy an Apply sent
+//   (MacEntryRow::destroySent, framework::ListedRowFrom: the switch read
+//   may no longer hold it). The row status 6 of an entry the person added
+//   goes only to the switches that took it from the page
+//   (MacEntryRow::carriedTo, framework::CreatedRowDeletion), while a read
+//   entry's goes to every switch. Everything else goes to
 //   every switch. The requests that create or delete an entry the person
 //   added name it, should a switch have it withheld or not be sent its
 //   deletion, by its MAC (12 upper-case hex digits).

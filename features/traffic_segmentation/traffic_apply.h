@@ -6,9 +6,10 @@
 // read or the user set to each chosen switch, then saves the switches that
 // took them all. While the reader runs, Apply writes nothing, Update and
 // ALL change nothing, each saying so, and the entry waits
-// (framework::CFeatureApplyPage, framework::CPortRangePage). A bitmap is shown whole and written in
-// the width it was read in; a port the bitmaps of the rows it goes to cannot hold is refused where
-// it is entered, and again at Update.
+// (framework::CFeatureApplyPage, framework::CPortRangePage). A bitmap is
+// shown whole and written in the width it was read in; a port the bitmaps
+// of the rows it goes to cannot hold is refused where it is entered, and
+// again at Update.
 //
 // UI thread. The record store (the sheet) must outlive the page. The one
 // reader slot is shared by both forms of listing the table: a start

@@ -96,14 +96,9 @@ void ListCells::NoteDestroySent(int row) {
   EntryOf(row).destroySent = true;
 }
 
-void ListCells::TakeBackDeletion(int row) {
-  if (row < 0 || row >= list_.GetItemCount())
-    return;
-  RowEntry& entry = EntryOf(row);
-  // A row read has no record: once added, it is carried nowhere yet.
-  if (entry.destroySent)
-    entry.readIndex.clear();
-  entry.destroySent = false;
+bool ListCells::DestroySent(int row) const {
+  const RowEntry* entry = FindEntry(row);
+  return entry != nullptr && entry->destroySent;
 }
 
 bool ListCells::IsPageOnly(int row) const {

@@ -20,9 +20,11 @@
 // row the person added keeps the switches the Applies since the reading
 // carried it to (NoteCarried, framework::CarriedTo), and one that no switch
 // took from the page, or may hold from it, is the page's alone
-// (IsPageOnly). A row read whose destroy an Apply sent comes back as a row
-// added when the person takes its deletion back (NoteDestroySent,
-// TakeBackDeletion). A reading forgets all of it with the rows (Clear).
+// (IsPageOnly). A row whose destroy an Apply sent is marked so
+// (NoteDestroySent, DestroySent): a row read so marked keeps its index, and
+// once the person takes its deletion back it is made again wherever it is
+// lacking, the switch read included (framework::ListedRowFrom). A reading
+// forgets all of it with the rows (Clear).
 //
 // UI thread; the list and the reading must outlive the object.
 #pragma once
@@ -79,12 +81,12 @@ class ListCells {
   // The index row `row` was read under; empty for a row the person added.
   [[nodiscard]] std::string ReadIndex(int row) const;
   // Rows, each `Row` made of the cells of `columns` and then the row's
-  // ReadIndex and CarriedOf.
+  // ReadIndex, CarriedOf and DestroySent.
   template <class Row, class... Columns>
   [[nodiscard]] std::vector<Row> IndexedRows(Columns... columns) const {
     std::vector<Row> rows;
     for (int row = 0; row < list_.GetItemCount(); ++row)
-      rows.push_back(Row{At(row, columns)..., ReadIndex(row), CarriedOf(row)});
+      rows.push_back(Row{At(row, columns)..., ReadIndex(row), CarriedOf(row), DestroySent(row)});
     return rows;
   }
   // Row `row` keeps `carried` as where the Applies since the reading
@@ -105,18 +107,20 @@ class ListCells {
   // Where the Applies since the reading carried row `row`: nowhere for a
   // row read, or one no Apply carried.
   [[nodiscard]] CarriedTo CarriedOf(int row) const;
-  // An Apply sent the destroy of row `row` (its row status set to destroy)
-  // to the switches it goes to. Nothing for a row the list does not have.
-  void NoteDestroySent(int row);
-  // The person takes back the deletion of row `row`, the page's own way of
-  // adding the row again. A row read whose destroy an Apply sent may be
-  // gone from the switch read, as from any other: it becomes a row added,
-  // its read index forgotten and carried nowhere yet, so the next Apply
-  // creates it wherever it is lacking (created_rows.h) and keeps where it
-  // went. Any other row stays as it is: a row read whose destroy no Apply
-  // sent is still the switch read's, and a row added keeps its record.
+  // An Apply sent the destroy of row `row` (its row status set to destroy),
+  // or the row a page moves from one of its lists to another had that mark:
+  // it stays until the next reading, whatever the person does with the row.
   // Nothing for a row the list does not have.
-  void TakeBackDeletion(int row);
+  void NoteDestroySent(int row);
+  // Whether an Apply since the reading sent the destroy of row `row`. A row
+  // read so marked may be gone from every chosen switch, the switch read
+  // included: it keeps its read index, so that its deletion still goes to
+  // every switch (CreatedRowDeletion), and once the person takes its
+  // deletion back it goes to every switch as a row added does, made again
+  // wherever it is lacking and left alone where it is held alike
+  // (ListedRowFrom). Before an Apply sent its destroy, a row read taken back
+  // is the switch read's as it was.
+  [[nodiscard]] bool DestroySent(int row) const;
   // True for a row the person added (no read index) that no switch took
   // from the page or may hold from it (CarriedTo::None): deleting it
   // concerns the page alone.

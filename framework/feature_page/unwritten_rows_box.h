@@ -10,8 +10,9 @@
 //   (framework::CreatedRowDeletion); each other switch written is named,
 //   either because the page wrote nothing of the row to it (the Apply
 //   stopped before it, it withheld the row, it held the row alike so
-//   nothing was sent, or it did not answer the row's question), or because
-//   it did not answer when the row was sent, so it may hold it.
+//   nothing was sent, it did not answer the row's question, or it refused
+//   the row, which a SET it left unanswered before had never reached), or
+//   because it did not answer when the row was sent, so it may hold it.
 // A switch that stopped answering in this Apply fails for that, and has no
 // line in either part.
 //

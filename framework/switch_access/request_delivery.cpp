@@ -60,8 +60,9 @@ class OneSwitch {
 
   // Where a row the person added went: a switch that took it holds it as
   // the page wrote it; one that did not answer its SET may; one that held
-  // it alike was sent nothing. One that withheld it or left its question
-  // unanswered is in none.
+  // it alike was sent nothing; one that held it otherwise and did not take
+  // its request holds what it held. One that withheld it or left its
+  // question unanswered is in none.
   void NoteCarried(std::size_t addedAt, const CreatedRow& row, const CreatedRowOutcome& delivered) {
     std::set<std::string> RowCarried::*where = nullptr;
     if (delivered.Taken())
@@ -70,6 +71,8 @@ class OneSwitch {
       where = &RowCarried::unanswered;
     else if (delivered.what == RowToSend::kNothing)
       where = &RowCarried::heldAlike;
+    else if (delivered.what == RowToSend::kRequest)
+      where = &RowCarried::heldOtherwise;
     if (!where)
       return;
     RowCarried& carried = delivery_.carried[addedAt];

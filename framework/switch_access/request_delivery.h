@@ -16,8 +16,9 @@
 //   hold it;
 // - where the rows the person added went is kept: the switch took a
 //   request of the row (answered without an error), did not answer the
-//   row's SET, which may have reached it, or held the row alike, so that
-//   nothing was sent; a switch that withheld it or left its question
+//   row's SET, which may have reached it, held the row alike, so that
+//   nothing was sent, or held it otherwise and did not take its request
+//   (refused, or not sent); a switch that withheld it or left its question
 //   unanswered is in none;
 // - a refused request does not stop the others; the first request the
 //   switch does not answer (a SET, or a row's question) ends its writing:

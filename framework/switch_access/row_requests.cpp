@@ -58,6 +58,13 @@ std::vector<AddressedRequest> ToEverySwitch(std::vector<SetRequest> requests) {
   return addressed;
 }
 
+std::variant<RowAdded, RowRead> ListedRowFrom(bool readRow, bool destroySent, std::size_t position,
+                                              std::optional<SetRequest> changes) {
+  if (readRow && !destroySent)
+    return RowRead{.changes = std::move(changes)};
+  return RowAdded{.position = position};
+}
+
 std::vector<AddressedRequest> CreatedRowRequests(ListedRow listed) {
   std::vector<AddressedRequest> requests;
   std::optional<std::size_t> addedAt;
@@ -85,14 +92,24 @@ void RowCarried::Add(const RowCarried& others) {
   took.insert(others.took.begin(), others.took.end());
   unanswered.insert(others.unanswered.begin(), others.unanswered.end());
   heldAlike.insert(others.heldAlike.begin(), others.heldAlike.end());
+  heldOtherwise.insert(others.heldOtherwise.begin(), others.heldOtherwise.end());
 }
 
 void CarriedTo::Add(const RowCarried& later) {
   took.insert(later.took.begin(), later.took.end());
-  for (const std::string& ip : later.heldAlike) {
+  // What a switch whose SET went unanswered is found holding, the row being
+  // as that SET carried it, tells whether the SET reached it.
+  const auto sentAsListed = [&](const std::string& ip) {
     const auto sent = unanswered.find(ip);
-    if (sent != unanswered.end() && sent->second == later.row)
+    return sent != unanswered.end() && sent->second == later.row;
+  };
+  for (const std::string& ip : later.heldAlike) {
+    if (sentAsListed(ip))
       took.insert(ip);
+  }
+  for (const std::string& ip : later.heldOtherwise) {
+    if (sentAsListed(ip))
+      unanswered.erase(ip);
   }
   for (const std::string& ip : later.unanswered)
     unanswered.insert_or_assign(ip, later.row);

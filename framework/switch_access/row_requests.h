@@ -102,6 +102,10 @@ struct RowCarried {
   // The switches found holding the row as the page lists it: nothing was
   // sent there.
   std::set<std::string> heldAlike;
+  // The switches found holding the row otherwise than the page lists it
+  // (lacking it, or with other values) that did not take the request of it
+  // (refused, or not sent): they hold what they held.
+  std::set<std::string> heldOtherwise;
 
   // Adds what the same Apply did on other switches.
   void Add(const RowCarried& others);
@@ -124,7 +128,7 @@ struct CarriedTo {
   std::set<std::string> took;
   // The switches that did not answer the row's SET (which may still have
   // reached them), each with the row as that SET carried it, and that took
-  // none since.
+  // none since nor were found since without it.
   std::map<std::string, CreatedRow> unanswered;
 
   // No switch took the row or may hold it from the page.
@@ -133,9 +137,12 @@ struct CarriedTo {
   // it joins those that took it; one that left its SET unanswered may hold
   // the row as that SET carried it. A switch whose SET went unanswered and
   // that a later Apply finds holding the row alike, the row being as that
-  // SET carried it, has taken it: the SET reached it. After an edit of the
-  // row, one holding it alike stays as it was: its own row may equal the
-  // new values while that SET never reached it.
+  // SET carried it, has taken it: the SET reached it; one found holding the
+  // row otherwise, the row being as that SET carried it, holds nothing of
+  // the page's: the SET never reached it. After an edit of the row, one
+  // found holding it alike or otherwise stays as it was: its own row may
+  // equal the new values while that SET never reached it, and it may hold
+  // the row as that SET carried it.
   void Add(const RowCarried& later);
 
   friend bool operator==(const CarriedTo&, const CarriedTo&) = default;
@@ -208,6 +215,18 @@ struct RowRead {
 
   friend bool operator==(const RowRead&, const RowRead&) = default;
 };
+
+// Where a row a page lists comes from, by what the page keeps beside it
+// (framework::ListCells): a row read (`readRow`) is the switch read's, and
+// gets there `changes` alone (RowRead), unless an Apply sent its destroy
+// since the reading (`destroySent`): it may then be gone from every chosen
+// switch, the switch read included, and goes to every switch as a row
+// added does, at `position`, made again wherever it is lacking. Its index
+// and its deletion stay a row read's (CreatedRowDeletion: every switch). A
+// row the person added goes at `position`.
+[[nodiscard]] std::variant<RowAdded, RowRead> ListedRowFrom(bool readRow, bool destroySent,
+                                                            std::size_t position,
+                                                            std::optional<SetRequest> changes);
 
 // One row of a table whose rows a page creates on its switches (a DHCP
 // offer filter, a MAC database entry), as the page lists it.

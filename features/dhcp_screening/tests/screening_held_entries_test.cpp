@@ -7,6 +7,7 @@
 // case is checked by the SETs that reached each switch and by reading the
 // switches again.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -326,9 +327,9 @@ TEST_F(ScreeningHeldEntriesTest, AnEntryAddedIsMadeOnlyWhereItIsLackingAndOnlyOn
 // deleted and added again on ports 1-2: Add takes the deletion back, and
 // no switch is sent its destroy any more. Before any Apply the entry
 // returns as it was read, and each switch gets its new ports alone; once
-// an Apply has destroyed it, it returns as an entry added, made again on
-// both (before: Add made a second entry, and each Apply destroyed the entry
-// and made it again).
+// an Apply has destroyed it, it keeps its index and is made again on both,
+// the switch read too (before: Add made a second entry, and each Apply
+// destroyed the entry and made it again).
 TEST_F(ScreeningHeldEntriesTest, AnEntryReadAndAddedAgainTakesItsDeletionBack) {
   struct Case {
     const char* name;
@@ -365,6 +366,95 @@ TEST_F(ScreeningHeldEntriesTest, AnEntryReadAndAddedAgainTakesItsDeletionBack) {
     EXPECT_EQ(Sets(second), c.sent);
     for (const char* ip : {kFirst, kSecond}) {
       EXPECT_EQ(EntryCells(ip, {kIndex1}), Cells("C0000000", "1")) << "read again: " << ip;
+    }
+    EXPECT_TRUE(ui_.MessageTexts().empty());
+  }
+  ExpectNoUiErrors();
+}
+
+// Entry 1, read from the first switch and held alike by the second, is
+// deleted, an Apply misses a switch, the entry is added again as it was and
+// deleted again: it is an entry read still, and its destroy goes to every
+// switch, reaching those the first one missed (before: once an Apply had
+// sent its destroy, the entry came back as one the person added and no
+// switch took, and its deletion was dropped; a switch that had missed the
+// destroy kept the entry, both "Succeed" without a word, or, once found
+// holding it alike, was named as one the page wrote nothing of it to).
+TEST_F(ScreeningHeldEntriesTest, AnEntryReadAddedAgainAndDeletedGoesFromEverySwitch) {
+  enum class Step : std::uint8_t {
+    kRemove,
+    kAddAgain,
+    kApplyAnswered,
+    kApplySecondSilent,
+    kApplyBothSilent
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::vector<std::string>> statuses;  // after each Apply
+    Sent sentFirst;
+    Sent sentSecond;
+  };
+  using enum Step;
+  const Sent destroy = {{RowOid(kRowStatusColumn, kIndex1), "6"}};
+  const Sent deleted = Concat({kPortWrites, destroy, kSave});
+  const std::vector<std::string> both = {"Succeed", "Succeed"};
+  const Case cases[] = {
+      {"TheSecondMissedTheDestroy",
+       {kRemove, kApplySecondSilent, kAddAgain, kRemove, kApplyAnswered},
+       {{"Succeed", "Fail"}, both},
+       Concat({deleted, deleted}),
+       deleted},
+      // The switch read too keeps the entry until a destroy reaches it.
+      {"NeitherAnsweredTheDestroy",
+       {kRemove, kApplyBothSilent, kAddAgain, kRemove, kApplyAnswered},
+       {{"Fail", "Fail"}, both},
+       deleted,
+       deleted},
+      // Made again where it is lacking; the second switch, holding it alike,
+      // is sent nothing of it, and then its destroy.
+      {"TheSecondMissedTheDestroyAndHeldItAlike",
+       {kRemove, kApplySecondSilent, kAddAgain, kApplyAnswered, kRemove, kApplyAnswered},
+       {{"Succeed", "Fail"}, both, both},
+       Concat({deleted, kPortWrites, WholeEntry(kIndex1, "E8000000"), kSave, deleted}),
+       Concat({kPortWrites, kSave, deleted})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    agent_ = std::make_shared<platform::snmp::MemoryAgent>();
+    ui_.ClearMessageBoxes();
+    const platform::snmp::ScopedTransport scope(agent_);
+    auto& first = AddHolding(kFirst, {Entry1()});
+    auto& second = AddHolding(kSecond, {Entry1()});
+    RunOnBoth(1, [&](ModalDriver& run) {
+      std::size_t applies = 0;
+      for (const Step step : c.steps) {
+        switch (step) {
+          case kRemove:
+            ASSERT_TRUE(run.ClickListCell(kFilterList, 0, 0));
+            ASSERT_TRUE(run.ClickButton(kDelete));
+            break;
+          case kAddAgain:
+            ASSERT_TRUE(AddFilter(run, "10.90.90.1", "00a0c9010203", "1-3,5"));
+            break;
+          default:
+            first.SetSilent(step == kApplyBothSilent);
+            second.SetSilent(step != kApplyAnswered);
+            ASSERT_TRUE(run.ClickButton(kApply));
+            first.SetSilent(false);
+            second.SetSilent(false);
+            ASSERT_LT(applies, c.statuses.size());
+            EXPECT_EQ(StatusColumn(run), c.statuses[applies]) << "Apply " << applies + 1;
+            ++applies;
+        }
+      }
+      EXPECT_EQ(run.ListRows(kPendingList).size(), 1U) << "its deletion pending";
+    });
+    EXPECT_EQ(Sets(first), c.sentFirst) << "the switch read";
+    EXPECT_EQ(Sets(second), c.sentSecond);
+    for (const char* ip : {kFirst, kSecond}) {
+      EXPECT_EQ(EntryCells(ip, {kIndex1}), std::vector<std::string>(4, "-"))
+          << "read again: " << ip;
     }
     EXPECT_TRUE(ui_.MessageTexts().empty());
   }

@@ -181,7 +181,8 @@ TEST(ScreeningRequests, ValuesThatCannotIndexARowGiveEmptyRequestsOrAreSkipped) 
 // entry added goes so to every switch (its port map compared as ports),
 // under its place among the rows. A deletion of an entry read goes
 // everywhere by that index; one of an entry added, only to the switches
-// that took it.
+// that took it. An entry read added again after its destroy was sent goes
+// to every switch as an entry added does, by the index it was read under.
 TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const std::string read = "10.0.0.1.0.160.201.1.2.3";
   const std::string changed = "10.0.0.2.0.160.201.1.2.3";
@@ -197,11 +198,16 @@ TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const framework::CarriedTo carried = {.took = {"10.6.0.1"}, .unanswered = {{"10.6.0.3", {}}}};
   FilterRow addedDeletedRow = {SetCell("10.0.0.5"), SetCell("00a0c9010203"), SetCell("1")};
   addedDeletedRow.carriedTo = carried;
+  const std::string madeAgain = "10.0.0.6.0.160.201.1.2.3";
+  FilterRow madeAgainRow = {ReadAs("10.0.0.6"), ReadAs("00A0C9010203"), SetCell("3")};
+  madeAgainRow.readIndex = madeAgain;
+  madeAgainRow.destroySent = true;
   const ScreeningEdits edits{
       .pendingDeletions = {deletedRow, addedDeletedRow},
       .filters = {readRow,
                   changedRow,
-                  {SetCell("10.0.0.4"), SetCell("00a0c9010203"), SetCell("4")}},
+                  {SetCell("10.0.0.4"), SetCell("00a0c9010203"), SetCell("4")},
+                  madeAgainRow},
   };
   const auto map = [](const std::string& index, std::uint8_t first) {
     return framework::OctetsBinding(kPortMap + index, std::array<std::uint8_t, 4>{first, 0, 0, 0});
@@ -232,8 +238,9 @@ TEST(ScreeningRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
           framework::RequestToSwitches{{map(changed, 0x40)}, Recipients::kSwitchRead},
           created(changed, 0x40),
           created(added, 0x10, 2),
+          created(madeAgain, 0x20, 3),
       }));
-  EXPECT_EQ(out.phases, (ApplyPhases{0, 0, 2, 4}));
+  EXPECT_EQ(out.phases, (ApplyPhases{0, 0, 2, 5}));
 }
 
 TEST(ScreeningProgress, PhasesEndAt60_80And100) {

@@ -152,22 +152,29 @@ TEST(MacRequests, OnlyCellsReadOrSetGoOutAndAnEntryOnlyWhole) {
 // what it holds of it says, and an entry the person added goes so to every
 // switch (its VLAN name compared as a name), under its place among the
 // rows. A deletion of an entry added goes only to the switches that took
-// it.
+// it. An entry read whose destroy an Apply sent goes to every switch as an
+// entry added does, by the index it was read under, and its deletion to
+// every switch.
 TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
   const framework::CarriedTo carried = {.took = {"10.9.0.1"}, .unanswered = {{"10.9.0.3", {}}}};
-  const auto read = [](const char* mac, Cell vlan, Cell action, const char* index) {
+  const auto read = [](const char* mac, Cell vlan, Cell action, const char* index,
+                       bool destroySent = false) {
     MacEntryRow row{ReadAs(mac), std::move(vlan), std::move(action)};
     row.readIndex = index;
+    row.destroySent = destroySent;
     return row;
   };
   const MacSettings settings{
       .method = ReadAs("Local"),
-      .macEntries = {read("000000000001", ReadAs("staff"), ReadAs("Create"), "0.0.0.0.0.1"),
-                     read("000000000002", SetCell("guests"), ReadAs("Create"), "0.0.0.0.0.2"),
-                     read("000000000003", ReadAs("staff"), SetCell("Delete"), "0.0.0.0.0.3"),
-                     read("000000000004", ReadAs("staff"), SetCell("Create"), "0.0.0.0.0.4"),
-                     {SetCell("000000000005"), SetCell("staff"), SetCell("Create")},
-                     {SetCell("000000000006"), SetCell("staff"), SetCell("Delete"), "", carried}}};
+      .macEntries = {
+          read("000000000001", ReadAs("staff"), ReadAs("Create"), "0.0.0.0.0.1"),
+          read("000000000002", SetCell("guests"), ReadAs("Create"), "0.0.0.0.0.2"),
+          read("000000000003", ReadAs("staff"), SetCell("Delete"), "0.0.0.0.0.3"),
+          read("000000000004", ReadAs("staff"), SetCell("Create"), "0.0.0.0.0.4"),
+          {SetCell("000000000005"), SetCell("staff"), SetCell("Create")},
+          {SetCell("000000000006"), SetCell("staff"), SetCell("Delete"), "", carried},
+          read("000000000007", ReadAs("staff"), SetCell("Create"), "0.0.0.0.0.7", true),
+          read("000000000008", ReadAs("staff"), SetCell("Delete"), "0.0.0.0.0.8", true)}};
   const auto name = [](const char* index, const char* text) {
     return SetBinding{kVlanColumn + "." + index, SNMP_VALUE_OCTETS, text};
   };
@@ -201,8 +208,10 @@ TEST(MacRequests, EntriesReadGoToTheSwitchReadOnlyAsChanged) {
                               framework::AddedRowDeletion{.destroy = {status("0.0.0.0.0.6", "6")},
                                                           .carriedTo = carried,
                                                           .name = macOf("0.0.0.0.0.6")},
+                              created("0.0.0.0.0.7", "staff", 6),
+                              toSwitches({status("0.0.0.0.0.8", "6")}, Recipients::kEverySwitch),
                           }));
-  EXPECT_EQ(out.destroyed, (std::vector<std::size_t>{2, 5})) << "the places of the deletions";
+  EXPECT_EQ(out.destroyed, (std::vector<std::size_t>{2, 5, 7})) << "the places of the deletions";
 }
 
 TEST(MacRequests, APortThatIsNoNumberGivesAnEmptyRequest) {

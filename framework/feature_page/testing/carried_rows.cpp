@@ -199,6 +199,20 @@ const std::vector<CarriedRowCase>& CarriedRowCases() {
        .setsB = {kHead, kHead, kSave, kHead, kSave},
        .heldA = HeldRow::kNothing,
        .heldB = HeldRow::kItsOwn},
+      // The row's SET never reached B; the next Apply finds B holding its
+      // own row, not the row as that SET carried it, and B refuses the
+      // row's columns: B holds nothing of the page's, and the line says so
+      // (before: that it may hold the row).
+      {.name = "BFoundWithoutTheRowItsLostSetCarried",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBRowSetNeverSent, kApplyBRowSetRefused, kDelete, kApply},
+       .statuses = {kBFails, kBFails, kBoth},
+       .boxes = {kNothingWritten},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kHead, kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwn},
       // Read from A once both took it, deleted and added again before any
       // Apply sent its destroy: it is still the row read, and changes
       // nothing.
@@ -213,9 +227,9 @@ const std::vector<CarriedRowCase>& CarriedRowCases() {
        .heldA = HeldRow::kPagesRow,
        .heldB = HeldRow::kItsOwnWritten},
       // Read from A, deleted, and added again once an Apply destroyed it on
-      // both: it is a row added, made again on both (before on the MAC page:
-      // A, the switch read, was sent nothing, and ended without the row
-      // while the page said "Succeed").
+      // both: it keeps its index and is made again on both, A, the switch
+      // read, too (before on the MAC page: A was sent nothing, and ended
+      // without the row while the page said "Succeed").
       {.name = "ReadAndAddedAgainAfterAnApplyDestroyedIt",
        .own = OwnRow::kDiffers,
        .steps = {kAdd, kApply, kReadAgain, kDelete, kApply, kAdd, kApply},
@@ -226,17 +240,62 @@ const std::vector<CarriedRowCase>& CarriedRowCases() {
        .setsB = {kHead, kColumns, kSave, kHead, kDestroy, kSave, kHead, kWhole, kSave},
        .heldA = HeldRow::kPagesRow,
        .heldB = HeldRow::kPagesRow},
-      // As a row added, it keeps where the Applies carried it: B silent when
-      // it is made again, its deletion goes to A alone.
+      // Made again as a row read: B silent when it is made again, its
+      // deletion still goes to every chosen switch, B too, which lacks it
+      // (before: it went to A alone, and the box named B as a switch the
+      // page wrote nothing of the row to).
       {.name = "ReadAndAddedAgainAfterItsDestroyThenDeleted",
        .own = OwnRow::kDiffers,
        .steps = {kAdd, kApply, kReadAgain, kDelete, kApply, kAdd, kApplyBSilent, kDelete, kApply},
        .statuses = {kBoth, kBoth, kBFails, kBoth},
-       .boxes = {kNothingWritten},
+       .boxes = {},
        .pending = 1,
        .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave, kHead, kWhole, kSave, kHead,
                  kDestroy, kSave},
-       .setsB = {kHead, kColumns, kSave, kHead, kDestroy, kSave, kHead, kSave},
+       .setsB = {kHead, kColumns, kSave, kHead, kDestroy, kSave, kHead, kDestroy, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kNothing},
+      // Read from A, deleted, B silent in the Apply that sends its destroy;
+      // added again and deleted again: it is a row read still, and its
+      // destroy goes to both, reaching B, which kept the row (before: it
+      // came back as a row added that no switch took, its deletion
+      // dropped, and B kept the row while both said "Succeed").
+      {.name = "ReadDeletedBMissedTheDestroyAddedAgainAndDeleted",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApply, kReadAgain, kDelete, kApplyBSilent, kAdd, kDelete, kApply},
+       .statuses = {kBoth, kBFails, kBoth},
+       .boxes = {},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kColumns, kSave, kHead, kDestroy, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kNothing},
+      // Neither answered the Apply that sends its destroy: A, the switch
+      // read, keeps the row too until a destroy reaches it.
+      {.name = "ReadDeletedNeitherTookTheDestroyAddedAgainAndDeleted",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApply, kReadAgain, kDelete, kApplyBothSilent, kAdd, kDelete, kApply},
+       .statuses = {kBoth, kBothFail, kBoth},
+       .boxes = {},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kColumns, kSave, kHead, kDestroy, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kNothing},
+      // B missed the destroy and holds the row alike when it is made again:
+      // A, lacking it, gets it whole, B nothing, and its deletion goes to
+      // both (before: B held alike was counted as holding a row of its own,
+      // sent no deletion, and named as a switch the page wrote nothing of
+      // the row to).
+      {.name = "ReadDeletedBMissedTheDestroyHeldItAlikeWhenMadeAgain",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApply, kReadAgain, kDelete, kApplyBSilent, kAdd, kApply, kDelete, kApply},
+       .statuses = {kBoth, kBFails, kBoth, kBoth},
+       .boxes = {},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave, kHead, kWhole, kSave, kHead,
+                 kDestroy, kSave},
+       .setsB = {kHead, kColumns, kSave, kHead, kSave, kHead, kDestroy, kSave},
        .heldA = HeldRow::kNothing,
        .heldB = HeldRow::kNothing},
       // A switch silent in the Apply that deletes has no line.
@@ -270,6 +329,10 @@ std::optional<platform::snmp::Response> LostRowAnswers::Exchange(
     return std::nullopt;
   if (lost == Lost::kSet && request.type == platform::snmp::PduType::kSet)
     return std::nullopt;
+  if (lost == Lost::kSetRefused && request.type == platform::snmp::PduType::kSet) {
+    return platform::snmp::Response{
+        .errorStatus = platform::snmp::kGenErr, .errorIndex = 1, .bindings = request.bindings};
+  }
   std::optional<platform::snmp::Response> answer = inner_->Exchange(ip, request, timeout);
   if (lost == Lost::kSetAnswer && request.type == platform::snmp::PduType::kSet)
     return std::nullopt;

@@ -9,15 +9,17 @@
 // as any other; once carried, its deletion goes to the switches that took
 // it from the page alone, and the box after the Apply names each other
 // switch written; added again while its deletion is pending, it comes back
-// with where the Applies carried it. Read from A once carried, deleted and
-// added again, it is still the row read until an Apply sent its destroy;
-// after that, a row added, made again on both and carried as any other. A
-// switch that left the row's SET unanswered and is found holding the row
-// as that SET carried it took it; found holding the row edited since, it
-// still may hold it. Each case is checked by the status column after every
-// Apply, the message boxes, the deletions pending, the SETs that reached
-// each switch (whole logs, built of the page's parts) and each switch read
-// again under the row's index.
+// with where the Applies carried it. A switch that left the row's SET
+// unanswered and is found holding the row as that SET carried it took it;
+// found without that row, refusing it, it holds nothing of the page's;
+// found holding the row edited since, it still may hold it. Read from A
+// once carried, deleted and added again, it is still the row read until an
+// Apply sent its destroy; after that it keeps its index and is made again
+// on every switch that lacks it, A too, and deleted again its destroy goes
+// to both, reaching a switch that missed the first one. Each case is
+// checked by the status column after every Apply, the message boxes, the
+// deletions pending, the SETs that reached each switch (whole logs, built
+// of the page's parts) and each switch read again under the row's index.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -55,6 +57,7 @@ enum class CarriedStep : std::uint8_t {
   kApplyBRowQuestionLost,  // Apply in which the row's question to B goes unanswered
   kApplyBRowSetLost,       // Apply in which B takes the row's SET and its answer is lost
   kApplyBRowSetNeverSent,  // Apply in which the row's SET to B is lost on its way
+  kApplyBRowSetRefused,    // Apply in which B answers the row's SET with an error
   kDelete,                 // the row clicked and deleted, the page's own way
   kEdit,                   // the row clicked and given B's own values, the page's own way
   kReadAgain,              // A clicked again in the status list: a new reading
@@ -136,11 +139,12 @@ struct CarriedRowPage {
 // A transport that loses one switch's exchanges about one row, as `losing`
 // says: the question whether it holds the row (a GetRequest naming it)
 // reaches nothing, the switch takes each SET of the row and its answer
-// never comes back, or each SET of the row is lost before it reaches the
-// switch. Everything else passes on.
+// never comes back, each SET of the row is lost before it reaches the
+// switch, or each is answered with an error status (genErr) and changes
+// nothing. Everything else passes on.
 class LostRowAnswers : public platform::snmp::Transport {
  public:
-  enum class Lost : std::uint8_t { kNothing, kQuestion, kSetAnswer, kSet };
+  enum class Lost : std::uint8_t { kNothing, kQuestion, kSetAnswer, kSet, kSetRefused };
 
   LostRowAnswers(std::shared_ptr<platform::snmp::Transport> inner, std::string ip,
                  std::string rowIndex);
@@ -242,6 +246,8 @@ class CarriedRowsTest : public PageTest, public ::testing::WithParamInterface<Ca
         return LostRowAnswers::Lost::kSetAnswer;
       case CarriedStep::kApplyBRowSetNeverSent:
         return LostRowAnswers::Lost::kSet;
+      case CarriedStep::kApplyBRowSetRefused:
+        return LostRowAnswers::Lost::kSetRefused;
       default:
         return LostRowAnswers::Lost::kNothing;
     }

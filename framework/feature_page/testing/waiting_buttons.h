@@ -111,7 +111,9 @@ struct WaitingPage {
 // The cases on the page of `PageTest` (its FeaturePageTest):
 //
 //   class StormWaitingButtons : public WaitingButtonsTest<StormPageTest> {};
-//   TEST_P(StormWaitingButtons, WaitForTheirReading) { RunWaitingCase(kWaitingPage); }
+//   TEST_P(StormWaitingButtons, WaitForTheReadingTheyActOn) {
+//     RunWaitingCase(kWaitingPage);
+//   }
 //   INSTANTIATE_TEST_SUITE_P(Cases, StormWaitingButtons,
 //                            ::testing::ValuesIn(WaitingCasesOf(FeaturePage::kStorm)),
 //                            WaitingCaseName);

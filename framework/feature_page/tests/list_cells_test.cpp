@@ -41,6 +41,7 @@ struct IndexedRow {
   Cell name;
   std::string readIndex;
   CarriedTo carriedTo;
+  bool destroySent = false;
   bool operator==(const IndexedRow&) const = default;
 };
 
@@ -159,11 +160,13 @@ TEST_F(ListCellsTest, ARowAddedIsThePagesAloneUntilASwitchTookIt) {
   EXPECT_TRUE(cells_.IsPageOnly(again)) << "a reading forgets where the rows went";
 }
 
-// The person takes back a row's deletion: a row read whose destroy an Apply
-// sent comes back as a row added, carried nowhere; a row read whose destroy
-// no Apply sent stays read, and a row added keeps its record. A reading
-// forgets what was sent.
-TEST_F(ListCellsTest, ARowReadWhoseDestroyWasSentComesBackAsARowAdded) {
+// A row whose destroy an Apply sent keeps that mark, a row read its index
+// too, whatever the person sets in it: a row read so marked is made again
+// wherever it is lacking once its deletion is taken back, and its deletion
+// still goes to every switch. A row read whose destroy no Apply sent is
+// not marked; a row added keeps its record beside the mark. A row a page
+// moves from another list gets it again; a reading forgets it.
+TEST_F(ListCellsTest, ARowReadWhoseDestroyWasSentKeepsItsIndexAndIsMarked) {
   const CarriedTo record{.took = {"10.0.0.1"}};
   const int sent = AddRow(ReadCell(WalkRow{"1"}, 0), ReadCell(WalkRow{"one"}, 0));
   cells_.PutReadIndex(sent, "1");
@@ -174,25 +177,39 @@ TEST_F(ListCellsTest, ARowReadWhoseDestroyWasSentComesBackAsARowAdded) {
   cells_.NoteDestroySent(sent);
   cells_.NoteDestroySent(added);
   cells_.NoteDestroySent(9);  // no such row: nothing
-  for (const int row : {sent, unsent, added, 9})
-    cells_.TakeBackDeletion(row);
+  EXPECT_FALSE(cells_.DestroySent(9));
+  cells_.Take(sent, kName, "lobby");
 
   const std::vector<IndexedRow> rows = cells_.IndexedRows<IndexedRow>(kPort, kName);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[sent],
-            (IndexedRow{ReadCell(WalkRow{"1"}, 0), ReadCell(WalkRow{"one"}, 0), "", {}}))
-      << "its cells as read, its index forgotten";
-  EXPECT_TRUE(cells_.IsPageOnly(sent));
-  EXPECT_EQ(rows[unsent].readIndex, "2");
-  EXPECT_EQ(rows[added].carriedTo, record);
+  EXPECT_EQ(rows[sent], (IndexedRow{ReadCell(WalkRow{"1"}, 0),
+                                    TakenCell(ReadCell(WalkRow{"one"}, 0), "lobby"),
+                                    "1",
+                                    {},
+                                    true}))
+      << "its index kept beside the mark";
+  EXPECT_FALSE(cells_.IsPageOnly(sent));
+  EXPECT_EQ(rows[unsent],
+            (IndexedRow{ReadCell(WalkRow{"2"}, 0), ReadCell(WalkRow{"two"}, 0), "2", {}, false}));
+  EXPECT_EQ(rows[added], (IndexedRow{SetCell("3"), SetCell("three"), "", record, true}));
 
-  cells_.NoteDestroySent(unsent);
+  // Moved from another list with its mark.
+  const int moved = AddRow(ReadCell(WalkRow{"4"}, 0), ReadCell(WalkRow{"four"}, 0));
+  cells_.PutReadIndex(moved, "4");
+  cells_.NoteDestroySent(moved);
+  EXPECT_TRUE(cells_.DestroySent(moved));
+  cells_.Remove(sent);  // the first row: the others move up
+  EXPECT_EQ(
+      std::vector<bool>({cells_.DestroySent(0), cells_.DestroySent(1), cells_.DestroySent(2)}),
+      std::vector<bool>({false, true, true}))
+      << "the rows beside a row removed keep their marks";
+
   list_.DeleteAllItems();
   cells_.Clear();
   const int again = AddRow(ReadCell(WalkRow{"2"}, 0), ReadCell(WalkRow{"two"}, 0));
   cells_.PutReadIndex(again, "2");
-  cells_.TakeBackDeletion(again);
-  EXPECT_EQ(cells_.ReadIndex(again), "2") << "a reading forgets the destroys sent";
+  EXPECT_FALSE(cells_.DestroySent(again)) << "a reading forgets the destroys sent";
+  EXPECT_EQ(cells_.ReadIndex(again), "2");
 }
 
 // One step of a reading: a cell put, or a reader's run ending (with whether

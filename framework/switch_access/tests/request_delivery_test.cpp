@@ -57,6 +57,7 @@ enum class Link : std::uint8_t {
   kSetAnswerLost,  // the switch takes the row's SET, and its answer is lost
   kSilent,         // the switch answers nothing at all
   kScalarRefused,  // the switch refuses every SET of the scalar
+  kRowSetRefused,  // the switch answers the row's SET with an error status
 };
 
 // A transport that loses the switch's exchanges about the row as `lost`
@@ -72,6 +73,11 @@ class RowLink : public platform::snmp::Transport {
     if (aboutTheRow && lost_ == Link::kQuestionLost &&
         request.type == platform::snmp::PduType::kGet)
       return std::nullopt;
+    if (aboutTheRow && lost_ == Link::kRowSetRefused &&
+        request.type == platform::snmp::PduType::kSet) {
+      return Response{
+          .errorStatus = platform::snmp::kGenErr, .errorIndex = 1, .bindings = request.bindings};
+    }
     std::optional<Response> answer = inner_->Exchange(ip, request, timeout);
     if (aboutTheRow && lost_ == Link::kSetAnswerLost &&
         request.type == platform::snmp::PduType::kSet)
@@ -259,6 +265,16 @@ const DeliveryCase kCases[] = {
      .asks = {Ask::kToEvery, Ask::kRowAdded},
      .sets = "scalar:i1 name:x677565737473 status:i4",
      .delivery = {.carried = Carried(&RowCarried::took)},
+     .failed = true,
+     .moved = {1, 2}},
+    // Found without the row, and refusing it: it holds what it held.
+    {.name = "ARowAddedRefusedWhereHeldOtherwise",
+     .isSwitchRead = false,
+     .held = Held::kItsOwn,
+     .link = Link::kRowSetRefused,
+     .asks = {Ask::kRowAdded, Ask::kToEvery},
+     .sets = "scalar:i1",
+     .delivery = {.carried = Carried(&RowCarried::heldOtherwise)},
      .failed = true,
      .moved = {1, 2}},
     // The deletion of a row the person added goes where the page wrote it.

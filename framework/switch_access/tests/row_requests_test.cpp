@@ -41,7 +41,7 @@ constexpr const char* kB = "10.0.0.2";
 
 // What one Apply did on switch B with the row, named as in RowNamed.
 struct ApplyOnB {
-  std::set<std::string> RowCarried::*where;  // took, unanswered or heldAlike
+  std::set<std::string> RowCarried::*where;  // took, unanswered, heldAlike or heldOtherwise
   const char* row;
 };
 
@@ -75,6 +75,19 @@ const RecordCase kRecordCases[] = {
      {{&RowCarried::unanswered, "guests"},
       {&RowCarried::unanswered, "staff"},
       {&RowCarried::heldAlike, "staff"}},
+     {.took = {kB}}},
+    // Found holding the row otherwise (and refusing it) as the SET it left
+    // unanswered carried it: that SET never reached it, and B holds nothing
+    // of the page's.
+    {"FoundWithoutWhatItsUnansweredSetCarriedBHoldsNothingOfIt",
+     {{&RowCarried::unanswered, "guests"}, {&RowCarried::heldOtherwise, "guests"}},
+     {}},
+    // Edited since: B may hold the row as that SET carried it.
+    {"FoundWithoutTheEditedRowBStillMayHoldIt",
+     {{&RowCarried::unanswered, "guests"}, {&RowCarried::heldOtherwise, "staff"}},
+     {.unanswered = {{kB, RowNamed("guests")}}}},
+    {"OnceTakenBStaysWhenFoundWithoutTheRow",
+     {{&RowCarried::took, "guests"}, {&RowCarried::heldOtherwise, "guests"}},
      {.took = {kB}}},
     // Held alike with no SET of the page's: the row B holds is its own.
     {"HeldAlikeWithoutASetTheRowIsBsOwn", {{&RowCarried::heldAlike, "guests"}}, {}},
