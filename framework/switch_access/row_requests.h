@@ -216,8 +216,8 @@ struct RowRead {
   friend bool operator==(const RowRead&, const RowRead&) = default;
 };
 
-// Where a row a page lists comes from, by what the page keeps beside it
-// (framework::ListCells): a row read (`readRow`) is the switch read's, and
+// Where a row a page lists comes from, by what the page keeps beside it:
+// a row read (`readRow`) is the switch read's, and
 // gets there `changes` alone (RowRead), unless an Apply sent its destroy
 // since the reading (`destroySent`): it may then be gone from every chosen
 // switch, the switch read included, and goes to every switch as a row
