@@ -102,8 +102,12 @@ TEST(ReaderSlot, AStartSupersedesTheRunningRunAndReadsAtOnce) {
   // new run reads at once, while the old thread is still held.
   slot.Start(Inputs{"10.0.0.2", 2}, &PostRows);
   EXPECT_TRUE(slot.IsReading());
-  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1 && oldSawStop; }, kReadersEndLimit))
-      << "the new run ends while the superseded one, asked to stop, is still held";
+  ASSERT_TRUE(PumpUntil([&] { return page.done.size() == 1; }, kReadersEndLimit))
+      << "the new run ends while the superseded one is still held";
+  // The held thread notices the stop without posting anything: polled, not
+  // pumped (a pump would sleep to its limit waiting for a post).
+  ASSERT_TRUE(PollUntil([&] { return oldSawStop.load(); }))
+      << "the superseded run was asked to stop";
   EXPECT_FALSE(slot.IsReading()) << "the held thread of the superseded run is no reading";
   gate.Open();
   ASSERT_TRUE(WaitForReaderThreads(kReadersEndLimit));
