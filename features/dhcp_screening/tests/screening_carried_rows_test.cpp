@@ -9,7 +9,7 @@
 // server 10.90.90.3, client 00A0C9010204, added on ports 1-2 and 25; B
 // holds its own F3 notInService, on ports 1-8 (or as the page writes it, or
 // in a map of 3 bytes, which cannot hold port 25); edited, the entry takes
-// B's own ports 1-8.
+// B's own ports 1-8 (its deletion pending, it is added again with them).
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,9 +98,14 @@ class ScreeningCarriedRows : public framework::testing_page::CarriedRowsTest<Scr
             },
         .edit =
             [](ModalDriver& run) {
-              ASSERT_TRUE(run.ClickListCell(kFilterList, 0, 0));
+              // A filter whose deletion is pending is taken back by Add alone.
+              if (!run.ListRows(kFilterList).empty()) {
+                ASSERT_TRUE(run.ClickListCell(kFilterList, 0, 0));
+              }
               ASSERT_TRUE(AddFilter(run, "10.90.90.3", "00a0c9010204", "1-8"));
-              EXPECT_EQ(run.ListRows(kFilterList), (Rows{{"10.90.90.3", "00a0c9010204", "1-8"}}));
+              const Rows rows = run.ListRows(kFilterList);
+              ASSERT_EQ(rows.size(), 1u);
+              EXPECT_EQ(rows[0].at(kFilterColumnPorts), "1-8");
             },
         .pending = [](const ModalDriver& run) { return run.ListRows(kPendingList).size(); },
         .rowIndex = kIndex,
@@ -110,6 +115,9 @@ class ScreeningCarriedRows : public framework::testing_page::CarriedRowsTest<Scr
                    {RowOid(kRowStatusColumn, kIndex), "4"}}},
                  {SetPart::kColumns, {{RowOid(kPortMapColumn, kIndex), kPagesMap}}},
                  {SetPart::kEdited, {{RowOid(kPortMapColumn, kIndex), OwnMap(OwnRow::kDiffers)}}},
+                 {SetPart::kEditedWhole,
+                  {{RowOid(kPortMapColumn, kIndex), OwnMap(OwnRow::kDiffers)},
+                   {RowOid(kRowStatusColumn, kIndex), "4"}}},
                  {SetPart::kDestroy, {{RowOid(kRowStatusColumn, kIndex), "6"}}},
                  {SetPart::kSave, {{kSaveOid, "5"}}}},
         .rowCells =

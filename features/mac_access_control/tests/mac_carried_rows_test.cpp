@@ -106,15 +106,17 @@ class MacCarriedRows : public framework::testing_page::CarriedRowsTest<MacPageTe
               return deleted;
             },
         .rowIndex = kIndex,
-        .sets = {{SetPart::kHead,
-                  {{RowOid(kPortStateColumn, "1"), "1"}, {kAdminOid, "2"}, {kMethodOid, "1"}}},
-                 {SetPart::kWhole,
-                  {{RowOid(kVlanColumn, kIndex), kGuestsHex},
-                   {RowOid(kRowStatusColumn, kIndex), "4"}}},
-                 {SetPart::kColumns, {{RowOid(kVlanColumn, kIndex), kGuestsHex}}},
-                 {SetPart::kEdited, {{RowOid(kVlanColumn, kIndex), kStaffHex}}},
-                 {SetPart::kDestroy, {{RowOid(kRowStatusColumn, kIndex), "6"}}},
-                 {SetPart::kSave, {{kSaveOid, "5"}}}},
+        .sets =
+            {{SetPart::kHead,
+              {{RowOid(kPortStateColumn, "1"), "1"}, {kAdminOid, "2"}, {kMethodOid, "1"}}},
+             {SetPart::kWhole,
+              {{RowOid(kVlanColumn, kIndex), kGuestsHex}, {RowOid(kRowStatusColumn, kIndex), "4"}}},
+             {SetPart::kColumns, {{RowOid(kVlanColumn, kIndex), kGuestsHex}}},
+             {SetPart::kEdited, {{RowOid(kVlanColumn, kIndex), kStaffHex}}},
+             {SetPart::kEditedWhole,
+              {{RowOid(kVlanColumn, kIndex), kStaffHex}, {RowOid(kRowStatusColumn, kIndex), "4"}}},
+             {SetPart::kDestroy, {{RowOid(kRowStatusColumn, kIndex), "6"}}},
+             {SetPart::kSave, {{kSaveOid, "5"}}}},
         .rowCells =
             [](const platform::snmp::MemorySwitch& target) {
               return framework::testing_page::RowCells(

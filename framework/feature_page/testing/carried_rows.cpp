@@ -298,6 +298,34 @@ const std::vector<CarriedRowCase>& CarriedRowCases() {
        .setsB = {kHead, kColumns, kSave, kHead, kSave, kHead, kDestroy, kSave},
        .heldA = HeldRow::kNothing,
        .heldB = HeldRow::kNothing},
+      // Taken back with B's own values while B may hold the row as its lost
+      // SET carried it: B, holding the edited row alike, still may hold it,
+      // and A gets the edited columns alone.
+      {.name = "TakenBackEditedWhileBMayHoldIt",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApplyBRowSetNeverSent, kDelete, kEdit, kApply, kDelete, kApply},
+       .statuses = {kBFails, kBoth, kBoth},
+       .boxes = {kUnanswered},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kEdited, kSave, kHead, kDestroy, kSave},
+       .setsB = {kHead, kHead, kSave, kHead, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kItsOwn},
+      // Read from A, destroyed there while B missed the destroy, and taken
+      // back with B's own values: A, lacking it, gets the edited row whole;
+      // B, still holding the page's row, the edited columns alone, its
+      // status as it was; deleted again, its destroy goes to both.
+      {.name = "ReadDestroyedOnATakenBackEditedAndDeleted",
+       .own = OwnRow::kDiffers,
+       .steps = {kAdd, kApply, kReadAgain, kDelete, kApplyBSilent, kEdit, kApply, kDelete, kApply},
+       .statuses = {kBoth, kBFails, kBoth, kBoth},
+       .boxes = {},
+       .pending = 1,
+       .setsA = {kHead, kWhole, kSave, kHead, kDestroy, kSave, kHead, kEditedWhole, kSave, kHead,
+                 kDestroy, kSave},
+       .setsB = {kHead, kColumns, kSave, kHead, kEdited, kSave, kHead, kDestroy, kSave},
+       .heldA = HeldRow::kNothing,
+       .heldB = HeldRow::kNothing},
       // A switch silent in the Apply that deletes has no line.
       {.name = "BSilentAtEveryApply",
        .own = OwnRow::kDiffers,

@@ -16,7 +16,8 @@
 // once carried, deleted and added again, it is still the row read until an
 // Apply sent its destroy; after that it keeps its index and is made again
 // on every switch that lacks it, A too, and deleted again its destroy goes
-// to both, reaching a switch that missed the first one. Each case is
+// to both, reaching a switch that missed the first one; taken back with
+// other values, it is made with them. Each case is
 // checked by the status column after every Apply, the message boxes, the
 // deletions pending, the SETs that reached each switch (whole logs, built
 // of the page's parts) and each switch read again under the row's index.
@@ -60,17 +61,19 @@ enum class CarriedStep : std::uint8_t {
   kApplyBRowSetRefused,    // Apply in which B answers the row's SET with an error
   kDelete,                 // the row clicked and deleted, the page's own way
   kEdit,                   // the row clicked and given B's own values, the page's own way
+                           // (one whose deletion is pending: taken back with them)
   kReadAgain,              // A clicked again in the status list: a new reading
 };
 
 // A part of a switch's SET log in one Apply.
 enum class SetPart : std::uint8_t {
-  kHead,     // what every Apply writes before the row (port states, globals)
-  kWhole,    // the row whole: its columns and createAndGo
-  kColumns,  // the columns B's own row differs in, alone
-  kEdited,   // the columns of the row edited to B's own values, alone
-  kDestroy,  // the row's status destroy
-  kSave,     // the save request
+  kHead,         // what every Apply writes before the row (port states, globals)
+  kWhole,        // the row whole: its columns and createAndGo
+  kColumns,      // the columns B's own row differs in, alone
+  kEdited,       // the columns of the row edited to B's own values, alone
+  kEditedWhole,  // the row edited to B's own values, whole: its columns and createAndGo
+  kDestroy,      // the row's status destroy
+  kSave,         // the save request
 };
 
 // What a switch holds under the row's index once the case has run.
