@@ -9,6 +9,7 @@
 // which waits for the switch's table).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -508,6 +509,36 @@ const PathCase kPaths[] = {
                       {"T.5.10.0.0.2=1"}})}},
      {{kWide,
        {"10.0.0.2 001122334402 1-28", "10.0.0.9 0011223344FF 4,40", "10.0.0.50 001122334450 40"}}}},
+    // ">>" copies a scanned entry at a held-back address on the narrow
+    // switch: it stands in Backup's file in that row's place, and the list
+    // is that switch's, read again for the wide one with word of the rest.
+    {"ScannedEntryCopiedAtAHeldBackAddress",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.OpenBindingPage(run, kAutoScan), nullptr);
+       std::vector<BindingEntry> file = t.before_["10.0.0.1"];
+       file.push_back({"10.0.0.20", "001122334420", "40", "", "ARP"});
+       ASSERT_TRUE(WriteBackup(t.backup_, file));
+       ASSERT_TRUE(t.RestoreFrom(run, t.backup_));
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       const auto scanned = run.ListRows(kScannedListId);
+       const auto at = std::ranges::find_if(
+           scanned, [](const auto& row) { return row[kScannedIp] == "10.0.0.20"; });
+       ASSERT_NE(at, scanned.end());
+       ASSERT_TRUE(run.ClickListCell(kScannedListId, static_cast<int>(at - scanned.begin()), 1));
+       ASSERT_TRUE(run.ClickButton(kTransferId));
+       const std::string other = t.backup_ + ".narrow.ini";
+       ASSERT_TRUE(t.BackUpTo(run, other));
+       file.back() = {"10.0.0.20", "001122334406", "8", "", ""};
+       EXPECT_EQ(ReadBackup(other, 52)->entries, file);
+       ASSERT_TRUE(t.Show(run, kWide));
+       EXPECT_EQ(t.Listed(run), kWholeTable);
+     },
+     {HeldBack("3", "10.0.0.9, 10.0.0.50, 10.0.0.20"),
+      "The binding list, with the rows restored from a file, was the list shown for switch "
+      "10.0.0.2; it is read again from the switch chosen, 10.0.0.1. Restore the file again to "
+      "list its rows for this switch."},
+     {},
+     {}},
     // The whole restored list applied: the switch read back says nothing.
     {"ReadBackAfterApplyingTheWholeList",
      [](HeldRowsTest& t, ModalDriver& run) {
