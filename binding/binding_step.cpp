@@ -144,7 +144,7 @@ BOOL CTessmarSTEP3::OnSetActive() {
   SelectModelOids();
   const TessmarModuleState& shared = sheet_.Shared();
   // The lists belong to the switch they were read from (list_ownership.h).
-  const ListOnShow onShow = ownership_.OnShowing(m_switch);
+  const ListOnShow onShow = ownership_.OnShowing(m_switch, sheet_.ApplyRuns());
   if (MustRescan({.surveyMode = shared.SurveyMode,
                   .lastSurveyMode = m_nLastSurveyMode,
                   .range = sheet_.m_strFromIp + sheet_.m_strToIp,
@@ -651,7 +651,7 @@ void CTessmarSTEP3::OnRestore() {
         // Rows a count read while the dialog was open held back go.
         boxes_.Withdraw(PageBoxes::Topic::kHeldBack);
         editor_.ReplaceRows(entries);
-        ownership_.Restored();
+        ownership_.Restored(sheet_.ApplyRuns());
         CheckPersonsList();
       },
       Text());

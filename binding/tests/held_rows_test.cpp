@@ -539,6 +539,21 @@ const PathCase kPaths[] = {
       "list its rows for this switch."},
      {},
      {}},
+    // The Apply ends the carrying also when the person has been back to
+    // the port settings page since: the next switch reads its own table.
+    {"AppliedOnTheNarrowSwitchThenBackAndOnToTheNext",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       ASSERT_TRUE(t.ApplyHere(run));
+       ASSERT_TRUE(run.PressBack());
+       ASSERT_TRUE(run.PressNext());
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.9"}));
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied, HeldBackDropped("10.0.0.3")},
+     {{kNarrow, {"T.3.10.0.0.9=6"}}},
+     {{kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
     // The whole restored list applied: the switch read back says nothing.
     {"ReadBackAfterApplyingTheWholeList",
      [](HeldRowsTest& t, ModalDriver& run) {
