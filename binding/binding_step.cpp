@@ -144,7 +144,7 @@ BOOL CTessmarSTEP3::OnSetActive() {
   SelectModelOids();
   const TessmarModuleState& shared = sheet_.Shared();
   // The lists belong to the switch they were read from (list_ownership.h).
-  const ListOnShow onShow = ownership_.OnShowing(m_switch);
+  const ListOnShow onShow = ownership_.OnShowing(m_switch, sheet_.ApplyRuns());
   if (MustRescan({.surveyMode = shared.SurveyMode,
                   .lastSurveyMode = m_nLastSurveyMode,
                   .range = sheet_.m_strFromIp + sheet_.m_strToIp,
@@ -434,7 +434,7 @@ void CTessmarSTEP3::CheckPersonsList() {
   const bool writes = m_pModel && m_pModel->writeSet != WriteSet::kNone;
   boxes_.Say(
       HeldBackWords(ownership_.HeldBack(), m_bindingList.GetItemCount() == 0, writes, Text()),
-      MB_OK | MB_ICONEXCLAMATION);
+      MB_OK | MB_ICONEXCLAMATION, PageBoxes::Topic::kHeldBack);
 }
 
 bool CTessmarSTEP3::ScannedRowUsable(int row) const {
@@ -629,12 +629,14 @@ void CTessmarSTEP3::ReadScannedEntriesAgain() {
 }
 
 // The person's list, with the rows held back on this switch. Not before the
-// switch's table has been read: a file without its rows, restored and
-// applied, would remove them.
+// switch's table has been read, nor after its read failed: a file without
+// its rows, restored and applied, would remove them.
 void CTessmarSTEP3::OnBackup() {
   const PageBoxes::Opened open = boxes_.Open();
-  if (bindingTable_ == TableRead::kReading) {
-    AfxMessageBox(ModuleString(kBackupTableStillReadMessage), MB_OK | MB_ICONEXCLAMATION);
+  if (bindingTable_ == TableRead::kReading || bindingTable_ == TableRead::kFailed) {
+    AfxMessageBox(ModuleString(bindingTable_ == TableRead::kReading ? kBackupTableStillReadMessage
+                                                                    : kBackupTableFailedMessage),
+                  MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   BackUpBindings(
@@ -646,8 +648,10 @@ void CTessmarSTEP3::OnRestore() {
   RestoreBindings(
       *this,
       [this](std::span<const BindingEntry> entries) {
+        // Rows a count read while the dialog was open held back go.
+        boxes_.Withdraw(PageBoxes::Topic::kHeldBack);
         editor_.ReplaceRows(entries);
-        ownership_.Restored();
+        ownership_.Restored(sheet_.ApplyRuns());
         CheckPersonsList();
       },
       Text());

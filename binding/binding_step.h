@@ -11,13 +11,13 @@
 // "bind.ini" without the switch's rows would have Apply destroy them): the
 // read is still running, or it failed, which the page also says once when
 // it happens; Refresh then reads the table again (in Manually too) and adds
-// the rows whose address the list lacks. While the read runs, Backup writes
-// nothing and says so (a backup without the switch's rows, restored and
-// applied, would destroy them). A forwarding or ARP walk the switch did not
-// end lists the rows read, and the page says that the list is incomplete;
-// when the same survey's table read fails too, one message says both, or,
-// when the walks read nothing either, that nothing could be read from the
-// switch.
+// the rows whose address the list lacks. While the read runs, and after it
+// failed, Backup writes nothing and says so (a backup without the switch's
+// rows, restored and applied, would destroy them). A forwarding or ARP walk
+// the switch did not end lists the rows read, and the page says that the
+// list is incomplete; when the same survey's table read fails too, one
+// message says both, or, when the walks read nothing either, that nothing
+// could be read from the switch.
 //
 // The lists belong to the switch they were read from; the page shows the
 // list, and list_ownership.h decides what it holds for each switch:
@@ -135,6 +135,7 @@ inline constexpr UINT kCarriedCountReadMessage = 220;
 inline constexpr UINT kCarriedCountFailedBackMessage = 221;
 inline constexpr UINT kCarriedCountFailedRefreshMessage = 222;
 inline constexpr UINT kBackupTableStillReadMessage = 233;
+inline constexpr UINT kBackupTableFailedMessage = 234;
 
 class CTessmarSTEP3 : public CPropertyPage {
   DECLARE_DYNAMIC(CTessmarSTEP3)

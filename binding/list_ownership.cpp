@@ -5,10 +5,11 @@
 
 namespace tessmar {
 
-ListOnShow ListOwnership::OnShowing(const ChosenSwitch& shown) const {
+ListOnShow ListOwnership::OnShowing(const ChosenSwitch& shown, int applyRuns) const {
   if (shown == switch_)
     return ListOnShow::kSameSwitch;
-  return rows_ == Rows::kRestored ? ListOnShow::kCarry : ListOnShow::kReadAgain;
+  return rows_ == Rows::kRestored && applyRuns == restoredAtRuns_ ? ListOnShow::kCarry
+                                                                  : ListOnShow::kReadAgain;
 }
 
 std::vector<BindingEntry> ListOwnership::HeldBack() const {
@@ -68,8 +69,9 @@ DroppedRows ListOwnership::Read(const ChosenSwitch& from, int applyRuns) {
   return dropped;
 }
 
-void ListOwnership::Restored() {
+void ListOwnership::Restored(int applyRuns) {
   rows_ = Rows::kRestored;
+  restoredAtRuns_ = applyRuns;
   held_.clear();
   restoredSaved_ = false;
   // Restore takes the file's rows whatever the port count of the switch

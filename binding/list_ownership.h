@@ -32,9 +32,11 @@
 // - Read again: a switch's list, shown for another switch, is read from
 //   the one shown, so that Next never saves one switch's bindings for
 //   another.
-// - Applied: Apply to Switch writes the list Next last saved. A read after
-//   that Apply drops restored rows the Apply got without a word: only the
-//   rows held back (the Apply did not get them), or rows restored after
+// - Applied: Apply to Switch writes the list Next last saved, and ends its
+//   carrying: shown for another switch after that Apply, whatever page the
+//   person went through since, the list is read again from it. A read
+//   after that Apply drops restored rows the Apply got without a word: only
+//   the rows held back (the Apply did not get them), or rows restored after
 //   the Apply, are said to be dropped.
 //
 // UI thread; plain state, no controls.
@@ -85,8 +87,9 @@ struct RejoiningRow {
 
 class ListOwnership {
  public:
-  // What becomes of the list shown for `shown`.
-  [[nodiscard]] ListOnShow OnShowing(const ChosenSwitch& shown) const;
+  // What becomes of the list shown for `shown`, `applyRuns` Apply to Switch
+  // runs into the wizard.
+  [[nodiscard]] ListOnShow OnShowing(const ChosenSwitch& shown, int applyRuns) const;
   // True while the list carried to the switch shown, or restored on it, has
   // not met its port count.
   [[nodiscard]] bool PortsUnchecked() const { return portsUnchecked_; }
@@ -99,10 +102,11 @@ class ListOwnership {
   // A survey of `from` lists its binding table (the list emptied first),
   // `applyRuns` Apply to Switch runs into the wizard: what it drops.
   DroppedRows Read(const ChosenSwitch& from, int applyRuns);
-  // Restore replaced the list with a file's rows: they replace the rows
-  // held back, and have not met the port count of the switch shown yet
-  // (PortsChecked, which the page runs at once when the count is known).
-  void Restored();
+  // Restore replaced the list with a file's rows, `applyRuns` Apply to
+  // Switch runs into the wizard: they replace the rows held back, and have
+  // not met the port count of the switch shown yet (PortsChecked, which the
+  // page runs at once when the count is known).
+  void Restored(int applyRuns);
   // Rows read from the switch shown joined the list.
   void Joined();
   // The person put a row at `ip` in the list (Add, ">>"): a row held back
@@ -148,6 +152,8 @@ class ListOwnership {
   // Apply to Switch had run `savedAtRuns` times.
   bool restoredSaved_ = false;
   int savedAtRuns_ = 0;
+  // Apply to Switch runs at the last Restore: one more ends the carrying.
+  int restoredAtRuns_ = 0;
 };
 
 // The positions of `rows` that are no binding entries on a switch of

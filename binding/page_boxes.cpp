@@ -6,10 +6,14 @@
 
 namespace tessmar {
 
-void PageBoxes::Say(std::string text, UINT type) {
-  waiting_.push_back({std::move(text), type});
+void PageBoxes::Say(std::string text, UINT type, Topic topic) {
+  waiting_.push_back({std::move(text), type, topic});
   if (open_ == 0)
     ShowWaiting();
+}
+
+void PageBoxes::Withdraw(Topic topic) {
+  std::erase_if(waiting_, [topic](const Words& words) { return words.topic == topic; });
 }
 
 void PageBoxes::Closed() {

@@ -9,6 +9,7 @@
 // which waits for the switch's table).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,17 +41,16 @@ enum Device : int {
   kThird,     // KRT4220, 52 ports
   kTen,       // KRT4110 with 10 ports
   kNoWrites,  // KRT4310, 28 ports, writes no bindings
+  kNoMode,    // KVN4420-10, 28 ports, no binding mode
 };
 struct SwitchOfTheTest {
   const char* ip;
   const char* model;
   int ports;  // 0: as many as its model's fixture has
 };
-constexpr SwitchOfTheTest kSwitches[] = {{"10.0.0.1", "KRT4220", 0},
-                                         {"10.0.0.2", "KRT4110", 0},
-                                         {"10.0.0.3", "KRT4220", 0},
-                                         {"10.0.0.4", "KRT4110", 10},
-                                         {"10.0.0.5", "KRT4310", 0}};
+constexpr SwitchOfTheTest kSwitches[] = {{"10.0.0.1", "KRT4220", 0}, {"10.0.0.2", "KRT4110", 0},
+                                         {"10.0.0.3", "KRT4220", 0}, {"10.0.0.4", "KRT4110", 10},
+                                         {"10.0.0.5", "KRT4310", 0}, {"10.0.0.6", "KVN4420-10", 0}};
 
 // The binding port table, whose rows the port count counts.
 constexpr const char* kPortTable = "1.3.6.1.4.1.171.12.23.3.2.1.";
@@ -75,11 +75,21 @@ const std::string kEveryRowHeldBackNoWrites =
     "None of the 2 row(s) of the binding list restored from a file is a valid IP-MAC-port "
     "binding entry for this switch: 10.0.0.9, 10.0.0.50. No row is left in the list shown for "
     "it; they are kept in the list for the switches that can hold them.";
-// The rows held back on the narrow switch, dropped by a read of `read` after
-// an Apply there.
-std::string HeldBackDropped(const std::string& read) {
-  return "The rows restored from a file that were held back on switch 10.0.0.2 were written to "
-         "no switch: 10.0.0.9, 10.0.0.50. The binding list is read again from switch " +
+// What the page says of them on a model that writes no bindings.
+std::string HeldBackNoWrites(const std::string& count, const std::string& addresses) {
+  return count +
+         " row(s) of the binding list restored from a file are not valid IP-MAC-port binding "
+         "entries for this switch: " +
+         addresses +
+         ". They are not listed for it and are kept in the list for the switches "
+         "that can hold them.";
+}
+// The rows held back on switch `held` (the narrow one unless said), dropped
+// by a read of `read` after an Apply there.
+std::string HeldBackDropped(const std::string& read, const std::string& held = "10.0.0.2") {
+  return "The rows restored from a file that were held back on switch " + held +
+         " were written to no switch: 10.0.0.9, 10.0.0.50. The binding list is read again from "
+         "switch " +
          read + "; restore the file on a switch that can hold them to list them.";
 }
 const std::string kLeftOutByRestore =
@@ -93,6 +103,11 @@ const std::string kCountBeingRead =
 const std::string kBackupWaitsForTheTable =
     "The switch's binding table is still being read, so nothing was backed up. Press Backup "
     "again once it has been read.";
+const std::string kTableFailed =
+    "The switch's binding table could not be read. Press Refresh to read it again.";
+const std::string kNoBackupOfAFailedTable =
+    "The switch's binding table could not be read, so nothing was backed up. Press Refresh to "
+    "read it again.";
 // The wide switch's rows as its backup holds them, and a row no switch can
 // hold (its MAC).
 const BindingEntry kNoSwitchsRow = {"10.0.0.60", "0011223344GG", "5", "", ""};
@@ -140,6 +155,7 @@ class HeldRowsTest : public GlobalPageTest {
   }
 
  public:
+  using GlobalPageTest::OpenGlobalPage;
   using TessmarWizardTest::OpenBindingPage;
   using TessmarWizardTest::ShowTheBindingPageFor;
   using TessmarWizardTest::ui_;
@@ -427,6 +443,117 @@ const PathCase kPaths[] = {
      {kReadAgainHere},
      {},
      {}},
+    // The port counts' edges, each count checking every row: 28 and 52
+    // held, 29 and 53 not; 64 held back everywhere, 65 no switch's port.
+    {"PortCountEdges",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       std::vector<BindingEntry> file = t.before_["10.0.0.1"];
+       for (const char* port : {"28", "29", "1-52", "53", "64", "65"}) {
+         const std::string last = std::string(port).substr(std::string(port).find('-') + 1);
+         file.push_back({"10.0.0." + last, "0011223344" + last, port, "", "ARP"});
+       }
+       ASSERT_NE(t.RestoreOnTheWide(run, file), nullptr);
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.50", "10.0.0.28",
+                                       "10.0.0.29", "10.0.0.52"}));
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.28"}));
+       ASSERT_TRUE(t.Show(run, kWide));
+       ASSERT_TRUE(t.ApplyHere(run));
+     },
+     {kLeftOutByRestore, HeldBack("2", "10.0.0.53, 10.0.0.64"),
+      HeldBack("6", "10.0.0.9, 10.0.0.50, 10.0.0.29, 10.0.0.52, 10.0.0.53, 10.0.0.64"),
+      HeldBack("2", "10.0.0.53, 10.0.0.64"), kApplied},
+     {{kWide, Joined({Created("10.0.0.28", "001122334428", "0000001000000000", "1"),
+                      Created("10.0.0.29", "001122334429", "0000000800000000", "1"),
+                      Created("10.0.0.52", "001122334452", "FFFFFFFFFFFFF000", "1")})}},
+     {{kWide,
+       {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40",
+        "10.0.0.28 001122334428 28", "10.0.0.29 001122334429 29", "10.0.0.50 001122334450 40",
+        "10.0.0.52 001122334452 1-52"}}}},
+    // Through a model without a binding mode and one that writes none,
+    // applied on the latter: nothing written anywhere, the next switch read.
+    {"ThroughModelsWithoutModeOrWrites",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNoMode));
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+       ASSERT_TRUE(t.Show(run, kNoWrites));
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+       ASSERT_TRUE(t.ApplyHere(run));
+       ASSERT_TRUE(t.ConfigureNext(run, kWide));
+       EXPECT_EQ(t.Listed(run), kWholeTable);
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"), HeldBackNoWrites("2", "10.0.0.9, 10.0.0.50"),
+      "The binding configuration was written to the switch and saved, except these binding "
+      "changes. This model writes no bindings: 10.0.0.9.",
+      HeldBackDropped("10.0.0.1", "10.0.0.5")},
+     {},
+     {}},
+    // The person's edits on the narrow switch go with the list, the rows
+    // held back there rejoining it.
+    {"EditedOnTheNarrowSwitch",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_TRUE(t.RestoreOnTheNarrow(run));
+       ASSERT_TRUE(run.ClickListCell(kBindingListId, 0, 0));
+       ASSERT_TRUE(run.ClickButton(kDeleteId));
+       ASSERT_TRUE(run.ClickListCell(kBindingListId, 0, 0));
+       ASSERT_TRUE(run.ClickButton(kAllPortsId));
+       ASSERT_TRUE(run.ClickButton(kEntryUpdateId));
+       ASSERT_TRUE(t.Show(run, kWide));
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.2", "10.0.0.9", "10.0.0.50"}));
+       ASSERT_TRUE(t.ApplyHere(run));
+     },
+     {kLeftOutByRestore, HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied},
+     {{kWide, Joined({{"T.3.10.0.0.2=6", "T.3.10.0.0.1=6"},
+                      Created("10.0.0.2", "001122334402", "FFFFFFF000000000", "2"),
+                      {"T.5.10.0.0.2=1"}})}},
+     {{kWide,
+       {"10.0.0.2 001122334402 1-28", "10.0.0.9 0011223344FF 4,40", "10.0.0.50 001122334450 40"}}}},
+    // ">>" copies a scanned entry at a held-back address on the narrow
+    // switch: it stands in Backup's file in that row's place, and the list
+    // is that switch's, read again for the wide one with word of the rest.
+    {"ScannedEntryCopiedAtAHeldBackAddress",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.OpenBindingPage(run, kAutoScan), nullptr);
+       std::vector<BindingEntry> file = t.before_["10.0.0.1"];
+       file.push_back({"10.0.0.20", "001122334420", "40", "", "ARP"});
+       ASSERT_TRUE(WriteBackup(t.backup_, file));
+       ASSERT_TRUE(t.RestoreFrom(run, t.backup_));
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       const auto scanned = run.ListRows(kScannedListId);
+       const auto at = std::ranges::find_if(
+           scanned, [](const auto& row) { return row[kScannedIp] == "10.0.0.20"; });
+       ASSERT_NE(at, scanned.end());
+       ASSERT_TRUE(run.ClickListCell(kScannedListId, static_cast<int>(at - scanned.begin()), 1));
+       ASSERT_TRUE(run.ClickButton(kTransferId));
+       const std::string other = t.backup_ + ".narrow.ini";
+       ASSERT_TRUE(t.BackUpTo(run, other));
+       file.back() = {"10.0.0.20", "001122334406", "8", "", ""};
+       EXPECT_EQ(ReadBackup(other, 52)->entries, file);
+       ASSERT_TRUE(t.Show(run, kWide));
+       EXPECT_EQ(t.Listed(run), kWholeTable);
+     },
+     {HeldBack("3", "10.0.0.9, 10.0.0.50, 10.0.0.20"),
+      "The binding list, with the rows restored from a file, was the list shown for switch "
+      "10.0.0.2; it is read again from the switch chosen, 10.0.0.1. Restore the file again to "
+      "list its rows for this switch."},
+     {},
+     {}},
+    // The Apply ends the carrying also when the person has been back to
+    // the port settings page since: the next switch reads its own table.
+    {"AppliedOnTheNarrowSwitchThenBackAndOnToTheNext",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       ASSERT_TRUE(t.ApplyHere(run));
+       ASSERT_TRUE(run.PressBack());
+       ASSERT_TRUE(run.PressNext());
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.9"}));
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"), kApplied, HeldBackDropped("10.0.0.3")},
+     {{kNarrow, {"T.3.10.0.0.9=6"}}},
+     {{kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
     // The whole restored list applied: the switch read back says nothing.
     {"ReadBackAfterApplyingTheWholeList",
      [](HeldRowsTest& t, ModalDriver& run) {
@@ -452,7 +579,7 @@ TEST_P(HeldRowsPathTest, EachSwitchGetsOnlyWhatItsListShows) {
     EXPECT_TRUE(run.PressCancel());
   });
   EXPECT_EQ(ui_.MessageTexts(), c.said);
-  for (int device = kWide; device <= kNoWrites; ++device) {
+  for (int device = kWide; device <= kNoMode; ++device) {
     const SwitchOfTheTest& of = kSwitches[device];
     Texts sets;
     for (const platform::snmp::ReceivedSet& set : switches_[device]->SetLog())
@@ -548,6 +675,41 @@ const BoxCase kBoxCases[] = {
        EXPECT_EQ(ReadBackup(t.backup_, 52)->entries, t.before_["10.0.0.1"]);
      },
      {kBackupWaitsForTheTable}},
+    // Backup once the switch's table read has failed: no dialog, no file;
+    // once Refresh has read it, Backup writes it.
+    {"BackupAfterTheTableFailed",
+     "10.0.0.1",
+     "1.3.6.1.4.1.171.12.23.4.1.1",
+     [](HeldRowsTest& t, ModalDriver& run, GateTransport& gate) {
+       CTessmarSTEP3* page = t.OpenBindingPage(run, kManually, nullptr, nullptr, false);
+       ASSERT_NE(page, nullptr);
+       EndWaitsInTheQueue(gate, false);
+       ASSERT_TRUE(run.WaitUntil([page] { return !page->IsReading(); }));
+       ASSERT_TRUE(t.BackUpTo(run, t.backup_));
+       EXPECT_TRUE(t.ui_.FileDialogs().empty());
+       EXPECT_FALSE(std::filesystem::exists(t.backup_));
+       ASSERT_TRUE(run.ClickButton(kSurveyRefreshId));
+       ASSERT_TRUE(t.WaitForBindingPage(run, *page));
+       ASSERT_TRUE(run.ClickButton(kBackupId));
+       EXPECT_EQ(ReadBackup(t.backup_, 52)->entries, t.before_["10.0.0.1"]);
+     },
+     {kTableFailed, kNoBackupOfAFailedTable}},
+    // The narrow switch's count ends in Restore's dialog: the rows it held
+    // back of the carried list go with the list the file replaces, unsaid.
+    {"RestoreReplacesRowsHeldBackInItsDialog",
+     "10.0.0.2",
+     "1.3.6.1.4.1.171.12.23.3.2.1.1",
+     [](HeldRowsTest& t, ModalDriver& run, GateTransport& gate) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.ShowTheBindingPageFor(run, kNarrow));
+       EndWaitsInTheQueue(gate, true);
+       ASSERT_TRUE(WriteBackup(t.backup_, {kFirst, kSecond}));
+       ASSERT_TRUE(t.RestoreFrom(run, t.backup_));
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+       ASSERT_TRUE(t.Show(run, kWide));
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+     },
+     {}},
     // The switch's table read fails while the editor says the MAC is wrong.
     {"TableFailureAfterTheEditorsBox",
      "10.0.0.1",
@@ -558,8 +720,7 @@ const BoxCase kBoxCases[] = {
        EndWaitsInTheQueue(gate, false);
        ASSERT_TRUE(run.ClickButton(kAddId));
      },
-     {"Invalid MAC Address !",
-      "The switch's binding table could not be read. Press Refresh to read it again."}},
+     {"Invalid MAC Address !", kTableFailed}},
 };
 
 class PageBoxesTest : public HeldRowsTest, public ::testing::WithParamInterface<BoxCase> {};

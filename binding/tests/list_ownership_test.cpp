@@ -41,7 +41,7 @@ struct ListPage {
   // Restore on the switch shown, of `portCount` ports (0: not read yet).
   void Restore(const std::vector<BindingEntry>& rows, int portCount = 52) {
     shown = rows;
-    ownership.Restored();
+    ownership.Restored(0);
     CountRead(portCount);
   }
   // Shown for `to`, whose port count is then read.
