@@ -1,13 +1,13 @@
 #include "binding/binding_step.h"
 
 #include <chrono>
-#include <limits>
 #include <unordered_set>
 #include <utility>
 
 #include "binding/ip_text.h"
 #include "binding/list_words.h"
 #include "binding/rescan_rule.h"
+#include "binding/scanned_transfer.h"
 #include "framework/device_page/caption_font.h"
 #include "framework/feature_page/model_table.h"
 #include "platform/resources/resources.h"
@@ -441,59 +441,31 @@ bool CTessmarSTEP3::ScannedRowUsable(int row) const {
   return Ipv4Index(m_scannedList.GetItemText(row, kScannedIp)).has_value();
 }
 
-// Rows whose address, MAC or port (the port-list rules and the switch's
-// port count) is no binding entry's are left out and counted; an address the
-// list holds already is left out silently, as before.
+// ">>": the checked scanned entries the list can take join it
+// (scanned_transfer.h); the page says which it left out.
 void CTessmarSTEP3::OnTransfer() {
   const PageBoxes::Opened open = boxes_.Open();
-  int checked = 0;
-  int invalid = 0;
-  // Rows only the count, not known yet, refuses: ports above 9.
-  std::string waitingForCount;
-  // Also the rows this click adds: each IP once.
-  std::unordered_set<std::string> listed = editor_.ListedIps();
+  std::vector<BindingEntry> checked;
   for (int row = 0; row < m_scannedList.GetItemCount(); ++row) {
-    if (!m_scannedList.GetCheck(row))
-      continue;
-    ++checked;
-    const BindingEntry entry{.ip = m_scannedList.GetItemText(row, kScannedIp),
-                             .mac = m_scannedList.GetItemText(row, kScannedMac),
-                             .port = m_scannedList.GetItemText(row, kScannedPort),
-                             .status = {},
-                             .mode = {}};
-    if (listed.contains(entry.ip))
-      continue;
-    if (!IsTransferable(entry)) {
-      if (m_nPortCount == 0 &&
-          IsValidBindingEntry(entry, std::numeric_limits<int>::max(), PortRule::kTyped))
-        waitingForCount += (waitingForCount.empty() ? "" : ", ") + entry.ip;
-      else
-        ++invalid;
-      continue;
-    }
-    listed.insert(entry.ip);
+    if (m_scannedList.GetCheck(row))
+      checked.push_back({.ip = m_scannedList.GetItemText(row, kScannedIp),
+                         .mac = m_scannedList.GetItemText(row, kScannedMac),
+                         .port = m_scannedList.GetItemText(row, kScannedPort),
+                         .status = {},
+                         .mode = {}});
+  }
+  if (checked.empty()) {
+    AfxMessageBox(ModuleString(kSelectItemMessage), MB_OK);
+    return;
+  }
+  const ScannedTransfer transfer = TransferScanned(checked, editor_.ListedIps(), m_nPortCount);
+  for (const BindingEntry& entry : transfer.joined) {
     editor_.AppendRow(entry);
     ownership_.Joined();
     ownership_.Listed(entry.ip);
   }
-  std::string skipped;
-  if (invalid > 0)
-    skipped = std::to_string(invalid) + ModuleString(kTransferSkippedMessage);
-  if (!waitingForCount.empty())
-    skipped += (skipped.empty() ? "" : " ") + ModuleString(kCountNotKnownRowsMessage) +
-               waitingForCount + ".";
-  if (checked == 0)
-    AfxMessageBox(ModuleString(kSelectItemMessage), MB_OK);
-  else if (!skipped.empty())
+  if (const std::string skipped = TransferSkippedWords(transfer, Text()); !skipped.empty())
     AfxMessageBox(skipped, MB_OK);
-}
-
-// While the count is not known, a scanned port is checked as a typed one:
-// a one-digit port is never compared with the count.
-bool CTessmarSTEP3::IsTransferable(const BindingEntry& entry) const {
-  if (m_nPortCount == 0)
-    return IsValidBindingEntry(entry, m_nPortCount, PortRule::kTyped);
-  return IsValidBindingEntry(entry, m_nPortCount);
 }
 
 void CTessmarSTEP3::OnAdd() {

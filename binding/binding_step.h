@@ -1,10 +1,11 @@
 // CTessmarSTEP3: the binding wizard's binding table page. The survey (scan
 // slot) lists what the chosen switch's forwarding and ARP tables show
 // ("Step1: Scanned Entries") and reads its binding table into the binding
-// list ("Step2: Binding Table"); ">>" copies checked scanned entries over,
-// the editor adds, changes and deletes entries; Backup and Restore keep the
-// binding list in a file of the user's; DNS resolves host names (auxiliary
-// slot, which also counts the switch's ports). Next writes "bind.ini".
+// list ("Step2: Binding Table"); ">>" copies checked scanned entries over
+// (scanned_transfer.h), the editor adds, changes and deletes entries;
+// Backup and Restore keep the binding list in a file of the user's; DNS
+// resolves host names (auxiliary slot, which also counts the switch's
+// ports). Next writes "bind.ini".
 //
 // The switch's binding table: the page knows whether its read reached the
 // table's end. Until it has, Next stays on the page and says why (a
@@ -125,12 +126,10 @@ inline constexpr int kScannedMacType = 6;
 // Restore are declared beside them).
 inline constexpr UINT kSelectItemMessage = 136;
 inline constexpr UINT kBindIniFailedMessage = 162;
-inline constexpr UINT kTransferSkippedMessage = 165;
 inline constexpr UINT kTableReadFailedMessage = 166;
 inline constexpr UINT kTableStillReadMessage = 167;
 inline constexpr UINT kScannedIncompleteMessage = 188;
 inline constexpr UINT kNothingReadMessage = 193;
-inline constexpr UINT kCountNotKnownRowsMessage = 195;
 inline constexpr UINT kCarriedCountReadMessage = 220;
 inline constexpr UINT kCarriedCountFailedBackMessage = 221;
 inline constexpr UINT kCarriedCountFailedRefreshMessage = 222;
@@ -256,8 +255,6 @@ class CTessmarSTEP3 : public CPropertyPage {
   // DNS offered where the mode offers it once no slot reads; Stop and the
   // progress bar not. Nothing changes while names are being looked up.
   void OfferDns();
-  // ">>"'s check of a scanned row.
-  [[nodiscard]] bool IsTransferable(const BindingEntry& entry) const;
   void StartCountPortsThread();
   void AddSurveyRow(const SurveyRow& row);
   void AddScannedRows(const ScannedRows& rows);
