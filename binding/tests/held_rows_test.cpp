@@ -634,6 +634,26 @@ const PathCase kPaths[] = {
       {kNarrow, {"T.3.10.0.0.9=6"}}},
      {{kWide, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.33 001122334433 40"}},
       {kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
+    // An Apply the narrow switch does not answer ends the carrying too;
+    // the rows held back there are named as not written to it.
+    {"SilentInTheApplyOnTheNarrowSwitch",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       ASSERT_NE(t.OpenGlobalPage(run, std::nullopt), nullptr);
+       t.switches_[kNarrow]->SetSilent(true);
+       ASSERT_TRUE(run.ClickButton(kApplyId));
+       t.switches_[kNarrow]->SetSilent(false);
+       ASSERT_TRUE(t.ConfigureNext(run, kWide));
+       EXPECT_EQ(t.Listed(run), kWholeTable);
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"),
+      "Apply to Switch stopped: the switch did not answer the removal of binding 10.0.0.9. Not "
+      "written: 28 port setting(s), the global settings, the configuration save. The switch did "
+      "not answer when asked again: binding 10.0.0.9 may have been removed.",
+      HeldBackDropped("10.0.0.1")},
+     {},
+     {}},
 };
 
 class HeldRowsPathTest : public HeldRowsTest, public ::testing::WithParamInterface<PathCase> {};
@@ -787,6 +807,21 @@ const BoxCase kBoxCases[] = {
        ASSERT_TRUE(run.ClickButton(kAddId));
      },
      {"Invalid MAC Address !", kTableFailed}},
+    // The count ends in Restore's dialog, which is cancelled (as when its
+    // file cannot be read): the list was not replaced, and the rows held
+    // back are named once the dialog has closed.
+    {"HeldBackInARestoreCancelled",
+     "10.0.0.2",
+     "1.3.6.1.4.1.171.12.23.3.2.1.1",
+     [](HeldRowsTest& t, ModalDriver& run, GateTransport& gate) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.ShowTheBindingPageFor(run, kNarrow));
+       EndWaitsInTheQueue(gate, true);
+       t.ui_.QueueFileAnswer(std::nullopt);
+       ASSERT_TRUE(run.ClickButton(kRestoreId));
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50")}},
 };
 
 class PageBoxesTest : public HeldRowsTest, public ::testing::WithParamInterface<BoxCase> {};
