@@ -19,8 +19,8 @@ struct RescanFacts {
 // True when any holds: the mode differs from the last one recorded; Scan
 // Mode with a range other than the one recorded on the last Back; the page
 // is shown for another switch than the one its list was read from; Apply to
-// Switch ran and nothing read the switch back since. The first activation always
-// rescans, since no mode was recorded.
+// Switch ran and nothing read the switch back since. The first activation
+// always rescans, since no mode was recorded.
 [[nodiscard]] bool MustRescan(const RescanFacts& facts);
 
 }  // namespace tessmar
