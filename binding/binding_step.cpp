@@ -150,7 +150,7 @@ BOOL CTessmarSTEP3::OnSetActive() {
                   .range = sheet_.m_strFromIp + sheet_.m_strToIp,
                   .lastRange = m_strLastRange,
                   .anotherSwitch = onShow == ListOnShow::kReadAgain,
-                  .applied = sheet_.m_bApplied})) {
+                  .applied = sheet_.m_bApplied && !ownership_.ReadSince(sheet_.ApplyRuns())})) {
     StartScan();
   } else if (onShow == ListOnShow::kCarry) {
     SurveyKeepingTheList();

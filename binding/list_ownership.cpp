@@ -62,6 +62,7 @@ DroppedRows ListOwnership::Read(const ChosenSwitch& from, int applyRuns) {
     }
   }
   switch_ = from;
+  readAtRuns_ = applyRuns;
   rows_ = Rows::kRead;
   portsUnchecked_ = false;
   held_.clear();

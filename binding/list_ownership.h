@@ -37,7 +37,9 @@
 //   person went through since, the list is read again from it. A read
 //   after that Apply drops restored rows the Apply got without a word: only
 //   the rows held back (the Apply did not get them), or rows restored after
-//   the Apply, are said to be dropped.
+//   the Apply, are said to be dropped. One read after each Apply reads the
+//   switch back (ReadSince): a list restored or edited after it stays when
+//   the page is shown again, and a file restored then is carried.
 //
 // UI thread; plain state, no controls.
 #pragma once
@@ -95,6 +97,9 @@ class ListOwnership {
   [[nodiscard]] bool PortsUnchecked() const { return portsUnchecked_; }
   // The rows held back on the switch shown, in list order.
   [[nodiscard]] std::vector<BindingEntry> HeldBack() const;
+  // True when a survey has read a switch since Apply to Switch last ran,
+  // `applyRuns` runs into the wizard (or none has run).
+  [[nodiscard]] bool ReadSince(int applyRuns) const { return readAtRuns_ == applyRuns; }
   // The person's list: `shown` (the list as the page shows it) with the
   // held-back rows at their places; the list Backup writes.
   [[nodiscard]] std::vector<BindingEntry> PersonsList(std::span<const BindingEntry> shown) const;
@@ -154,6 +159,8 @@ class ListOwnership {
   int savedAtRuns_ = 0;
   // Apply to Switch runs at the last Restore: one more ends the carrying.
   int restoredAtRuns_ = 0;
+  // Apply to Switch runs at the last read.
+  int readAtRuns_ = 0;
 };
 
 // The positions of `rows` that are no binding entries on a switch of

@@ -11,14 +11,16 @@ struct RescanFacts {
   std::string range;           // the sheet's From IP followed directly by its To IP
   std::string lastRange;       // the page's range recorded when it was last left by Back
   bool anotherSwitch = false;  // shown for another switch than the one its list was read from
-  bool applied = false;        // Apply to Switch wrote the switch (CTessmarWIZARD::m_bApplied)
+  // Apply to Switch wrote the switch (CTessmarWIZARD::m_bApplied) and no
+  // survey has read it back since.
+  bool applied = false;
 };
 
 // True when any holds: the mode differs from the last one recorded; Scan
 // Mode with a range other than the one recorded on the last Back; the page
 // is shown for another switch than the one its list was read from; Apply to
-// Switch ran. The first activation always
-// rescans, since no mode was recorded.
+// Switch ran and nothing read the switch back since. The first activation
+// always rescans, since no mode was recorded.
 [[nodiscard]] bool MustRescan(const RescanFacts& facts);
 
 }  // namespace tessmar

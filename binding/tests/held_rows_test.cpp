@@ -86,10 +86,10 @@ std::string HeldBackNoWrites(const std::string& count, const std::string& addres
 }
 // The rows held back on switch `held` (the narrow one unless said), dropped
 // by a read of `read` after an Apply there.
-std::string HeldBackDropped(const std::string& read, const std::string& held = "10.0.0.2") {
+std::string HeldBackDropped(const std::string& read, const std::string& held = "10.0.0.2",
+                            const std::string& addresses = "10.0.0.9, 10.0.0.50") {
   return "The rows restored from a file that were held back on switch " + held +
-         " were written to no switch: 10.0.0.9, 10.0.0.50. The binding list is read again from "
-         "switch " +
+         " were not written to it: " + addresses + ". The binding list is read again from switch " +
          read + "; restore the file on a switch that can hold them to list them.";
 }
 const std::string kLeftOutByRestore =
@@ -111,6 +111,8 @@ const std::string kNoBackupOfAFailedTable =
 // The wide switch's rows as its backup holds them, and a row no switch can
 // hold (its MAC).
 const BindingEntry kNoSwitchsRow = {"10.0.0.60", "0011223344GG", "5", "", ""};
+// A row every switch of the test can hold.
+const BindingEntry kThirtyThird = {"10.0.0.33", "001122334433", "5", "", "ARP"};
 
 // The switches of kSwitches, the first also binding 10.0.0.50 to port 40.
 class HeldRowsTest : public GlobalPageTest {
@@ -197,6 +199,14 @@ class HeldRowsTest : public GlobalPageTest {
   // its reads ended.
   static bool Show(ModalDriver& run, Device device) {
     if (!ShowTheBindingPageFor(run, device))
+      return false;
+    const auto* page = dynamic_cast<const CTessmarSTEP3*>(run.ActivePage());
+    return page && WaitForBindingPage(run, *page);
+  }
+  // From the global page, Back twice: the binding table page, its reads
+  // ended.
+  static bool BackToTheBindingPage(ModalDriver& run) {
+    if (!run.PressBack() || !run.PressBack())
       return false;
     const auto* page = dynamic_cast<const CTessmarSTEP3*>(run.ActivePage());
     return page && WaitForBindingPage(run, *page);
@@ -568,6 +578,82 @@ const PathCase kPaths[] = {
      {kApplied},
      {{kWide, {"T.3.10.0.0.9=6", "T.3.10.0.0.50=6"}}},
      {{kWide, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
+    // A file restored after an Apply, once the page has read the switch
+    // back, is the person's: carried to the next switch shown.
+    {"RestoredAfterAnApplyThenCarried",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.OpenBindingPage(run, kManually), nullptr);
+       ASSERT_TRUE(t.ApplyHere(run));
+       ASSERT_TRUE(t.BackToTheBindingPage(run));
+       ASSERT_TRUE(WriteBackup(t.backup_, {kFirst, kSecond, kThirtyThird}));
+       ASSERT_TRUE(t.RestoreFrom(run, t.backup_));
+       ASSERT_TRUE(t.Show(run, kThird));
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.33"}));
+       ASSERT_TRUE(t.ApplyHere(run));
+     },
+     {kApplied, kApplied},
+     {{kThird, Joined({{"T.3.10.0.0.9=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1")})}},
+     {{kThird, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.33 001122334433 5"}}}},
+    // ... and kept on the switch it was restored on through Next and Back.
+    {"RestoredAfterAnApplyThenNextAndBack",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.OpenBindingPage(run, kManually), nullptr);
+       ASSERT_TRUE(t.ApplyHere(run));
+       ASSERT_TRUE(t.BackToTheBindingPage(run));
+       ASSERT_TRUE(WriteBackup(t.backup_, {kFirst, kSecond, kThirtyThird}));
+       ASSERT_TRUE(t.RestoreFrom(run, t.backup_));
+       ASSERT_TRUE(run.PressNext());
+       ASSERT_TRUE(run.PressBack());
+       const auto* page = dynamic_cast<const CTessmarSTEP3*>(run.ActivePage());
+       ASSERT_TRUE(page && t.WaitForBindingPage(run, *page));
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.33"}));
+       ASSERT_TRUE(t.ApplyHere(run));
+     },
+     {kApplied, kApplied},
+     {{kWide, Joined({{"T.3.10.0.0.9=6", "T.3.10.0.0.50=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1")})}},
+     {{kWide, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.33 001122334433 5"}}}},
+    // Restored again after an Apply wrote a row, held back on the narrow
+    // switch and applied there: what the next read says of it is true.
+    {"WrittenThenRestoredAgainAndHeldBack",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       const BindingEntry wide = {"10.0.0.33", "001122334433", "40", "", "ARP"};
+       ASSERT_NE(t.RestoreOnTheWide(run, {{kFirst, kSecond, wide}}), nullptr);
+       ASSERT_TRUE(t.ApplyHere(run));
+       ASSERT_TRUE(run.PressBack());
+       ASSERT_TRUE(run.PressNext());
+       ASSERT_TRUE(t.BackToTheBindingPage(run));
+       ASSERT_TRUE(t.RestoreFrom(run, t.backup_));
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+       ASSERT_TRUE(t.ApplyHere(run));
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
+     {kApplied, HeldBack("1", "10.0.0.33"), kApplied,
+      HeldBackDropped("10.0.0.3", "10.0.0.2", "10.0.0.33")},
+     {{kWide, Joined({{"T.3.10.0.0.9=6", "T.3.10.0.0.50=6"}, Created("10.0.0.33", "001122334433", "0000000001000000", "1")})},
+      {kNarrow, {"T.3.10.0.0.9=6"}}},
+     {{kWide, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.33 001122334433 40"}},
+      {kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3"}}}},
+    // An Apply the narrow switch does not answer ends the carrying too;
+    // the rows held back there are named as not written to it.
+    {"SilentInTheApplyOnTheNarrowSwitch",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.Show(run, kNarrow));
+       ASSERT_NE(t.OpenGlobalPage(run, std::nullopt), nullptr);
+       t.switches_[kNarrow]->SetSilent(true);
+       ASSERT_TRUE(run.ClickButton(kApplyId));
+       t.switches_[kNarrow]->SetSilent(false);
+       ASSERT_TRUE(t.ConfigureNext(run, kWide));
+       EXPECT_EQ(t.Listed(run), kWholeTable);
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50"),
+      "Apply to Switch stopped: the switch did not answer the removal of binding 10.0.0.9. Not "
+      "written: 28 port setting(s), the global settings, the configuration save. The switch did "
+      "not answer when asked again: binding 10.0.0.9 may have been removed.",
+      HeldBackDropped("10.0.0.1")},
+     {},
+     {}},
 };
 
 class HeldRowsPathTest : public HeldRowsTest, public ::testing::WithParamInterface<PathCase> {};
@@ -721,6 +807,21 @@ const BoxCase kBoxCases[] = {
        ASSERT_TRUE(run.ClickButton(kAddId));
      },
      {"Invalid MAC Address !", kTableFailed}},
+    // The count ends in Restore's dialog, which is cancelled (as when its
+    // file cannot be read): the list was not replaced, and the rows held
+    // back are named once the dialog has closed.
+    {"HeldBackInARestoreCancelled",
+     "10.0.0.2",
+     "1.3.6.1.4.1.171.12.23.3.2.1.1",
+     [](HeldRowsTest& t, ModalDriver& run, GateTransport& gate) {
+       ASSERT_NE(t.RestoreOnTheWide(run), nullptr);
+       ASSERT_TRUE(t.ShowTheBindingPageFor(run, kNarrow));
+       EndWaitsInTheQueue(gate, true);
+       t.ui_.QueueFileAnswer(std::nullopt);
+       ASSERT_TRUE(run.ClickButton(kRestoreId));
+       EXPECT_EQ(t.Listed(run), kNarrowList);
+     },
+     {HeldBack("2", "10.0.0.9, 10.0.0.50")}},
 };
 
 class PageBoxesTest : public HeldRowsTest, public ::testing::WithParamInterface<BoxCase> {};

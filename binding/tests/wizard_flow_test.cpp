@@ -97,7 +97,7 @@ TEST_F(WizardFlowTest, ConfigureNextDeviceReturnsToTheDevicePageWithEveryChoiceK
     ASSERT_TRUE(globalPage && run.WaitUntil([&] { return !globalPage->IsReading(); }));
     const int surveys = TableReads(run, *page);
 
-    Sheet(run).m_bApplied = true;  // as Apply to Switch leaves it
+    Sheet(run).NoteApplied();  // as Apply to Switch leaves the sheet
     ASSERT_TRUE(run.ClickButton(kConfigureNextDeviceId));
     EXPECT_EQ(run.ActiveIndex(), kDevicePage);
     EXPECT_TRUE(run.IsOpen());
