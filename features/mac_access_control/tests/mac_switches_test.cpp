@@ -2,13 +2,16 @@
 // two simulated switches of one model on the device page, edits port states,
 // the global settings and the local MAC database, and applies; the switches'
 // agents (real snmpd) log what they received. The second switch refuses the
-// VLAN name of the entry the user adds.
+// VLAN name of the entry the user adds. An entry whose destroy an Apply
+// sent is made again when set back to "Create".
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "features/mac_access_control/mac_apply.h"
+#include "framework/switch_access/switch_io.h"
 #include "platform/com/guid.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/testing/scripted_front_end.h"
@@ -35,6 +38,8 @@ constexpr const char* kStaffHex = "7374616666";
 constexpr const char* kStateColumn = "1.3.6.1.4.1.171.12.35.3.1.1.2";
 constexpr const char* kVlanColumn = "1.3.6.1.4.1.171.12.35.4.1.1.2";
 constexpr const char* kStatusColumn = "1.3.6.1.4.1.171.12.35.4.1.1.3";
+// The MAC database's objects lie below this.
+constexpr const char* kDatabaseEntry = "1.3.6.1.4.1.171.12.35.4.1.1.";
 
 const char* FixtureState(int port) {
   return port == 3 || port == 4 ? "Disabled" : port == 5 ? "Other" : "Enabled";
@@ -117,6 +122,77 @@ TEST_F(MacSwitchesTest, AppliesTheEditsToEverySwitchAndSavesOnlyTheOneThatTookTh
   saved.push_back({"1.3.6.1.4.1.171.12.1.2.6.0", "INTEGER", "5"});
   EXPECT_EQ(first_->SetLog(), saved) << "every request in order, then the save request";
   EXPECT_EQ(second_->SetLog(), sets) << "every request, and no save request";
+}
+
+// The SETs of the MAC database a switch received from its `from`th SET on.
+std::vector<SetRecord> DatabaseSets(const testing_switches::SimulatedSwitch& target,
+                                    std::size_t from) {
+  const std::vector<SetRecord> log = target.SetLog();
+  std::vector<SetRecord> sets;
+  for (std::size_t i = from; i < log.size(); ++i) {
+    if (log[i].oid.starts_with(kDatabaseEntry))
+      sets.push_back(log[i]);
+  }
+  return sets;
+}
+
+// On two strict switches (real snmpd), the guests entry read is deleted and
+// applied: both destroy it. Set back to "Create", the next Apply asks each
+// switch, which lacks it now, and makes it again there, under the name it
+// was read with; a further Apply sends nothing of it.
+TEST_F(MacSwitchesTest, AnEntryWhoseDestroyWasSentIsMadeAgainOnCreate) {
+  const std::string vlan(kVlanColumn);
+  const std::string status(kStatusColumn);
+  const testing_switches::SwitchOptions strict{.recreationRefused = {status}};
+  ASSERT_TRUE(StartSwitchesWith(strict, strict));
+  using Records = std::vector<SetRecord>;
+  std::vector<Records> firstSets;
+  std::vector<Records> secondSets;
+  const auto apply = [&](ModalDriver& run) {
+    const std::size_t firstFrom = first_->SetLog().size();
+    const std::size_t secondFrom = second_->SetLog().size();
+    ASSERT_TRUE(run.ClickButton(framework::kApplyButtonId));
+    EXPECT_EQ(run.ListRows(kStatusListId),
+              (Rows{{kFirstIp, kModel, "Succeed"}, {kSecondIp, kModel, "Succeed"}}));
+    firstSets.push_back(DatabaseSets(*first_, firstFrom));
+    secondSets.push_back(DatabaseSets(*second_, secondFrom));
+  };
+  const auto guestsAction = [&](ModalDriver& run, const char* action) {
+    ASSERT_TRUE(run.ClickListCell(kMacListId, 1, 0));
+    ASSERT_TRUE(run.PickCombo(kRowActionComboId, action));
+    ASSERT_TRUE(run.ClickButton(kUpdateMacButtonId));
+  };
+  ui_.ExpectModal([&](ModalDriver& run) {
+    if (!OpenFeaturePage(run))
+      return;
+    ASSERT_TRUE(WaitUntilPageRead(run));
+    ASSERT_EQ(run.ListRows(kMacListId)[1],
+              (std::vector<std::string>{"00A0C9010203", "guests", "Create"}));
+    guestsAction(run, "Delete");
+    apply(run);
+    guestsAction(run, "Create");
+    apply(run);
+    apply(run);
+    EXPECT_TRUE(run.PressFinish());
+  });
+  EXPECT_EQ(RunCommand(), E_NOTIMPL);
+  EXPECT_TRUE(ui_.MessageBoxes().empty());
+
+  const std::vector<Records> sent = {{{status + "." + kGuestsEntry, "INTEGER", "6"}},
+                                     {{vlan + "." + kGuestsEntry, "OCTET STRING", "677565737473"},
+                                      {status + "." + kGuestsEntry, "INTEGER", "4"}},
+                                     {}};
+  EXPECT_EQ(firstSets, sent);
+  EXPECT_EQ(secondSets, sent);
+  // Read again: the entry is there, active, in VLAN guests.
+  const std::vector<std::string> cells = {vlan + "." + kGuestsEntry, status + "." + kGuestsEntry};
+  constexpr platform::snmp::ValueKind kKinds[] = {platform::snmp::ValueKind::kOctetString,
+                                                  platform::snmp::ValueKind::kInteger};
+  for (const char* ip : {kFirstIp, kSecondIp}) {
+    EXPECT_EQ(framework::ReadScalars(ip, "public", cells, kKinds),
+              (framework::WalkRow{"guests", "1"}))
+        << ip;
+  }
 }
 
 }  // namespace
