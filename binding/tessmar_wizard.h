@@ -1,7 +1,7 @@
 // CTessmarWIZARD: the binding wizard's sheet. It carries what the pages hand
 // one another (the survey range, whether Apply to Switch ran and what its
-// last run did not write) and reaches
-// the module-wide state; the chosen switch itself stays on the device page.
+// last run did not write) and reaches the module-wide state; the chosen
+// switch itself stays on the device page.
 //
 // UI thread. Lives for one run of the command, with its pages.
 #pragma once

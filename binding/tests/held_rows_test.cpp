@@ -272,16 +272,27 @@ class HeldRowsTest : public GlobalPageTest {
   }
 
   // The wide switch's table with 10.0.0.50 left out and two rows added,
-  // restored there and applied, the switch falling silent after `sets`
-  // SETs of its binding table; then "Configure Next Device", `next`.
-  void ApplySilentAfter(ModalDriver& run, int sets, Device next) {
+  // restored there, shown for `on` and applied there, that switch falling
+  // silent after `sets` SETs of its binding table.
+  void ApplySilentAfter(ModalDriver& run, int sets, Device on = kWide) {
     ASSERT_NE(RestoreOnTheWide(run, {{kFirst, kSecond, kWideNinth, kThirtyThird, kThirtyFourth}}),
               nullptr);
+    if (on != kWide) {
+      ASSERT_TRUE(Show(run, on));
+    }
     ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
-    silence_->After("10.0.0.1", sets);
+    silence_->After(kSwitches[on].ip, sets);
     ASSERT_TRUE(run.ClickButton(kApplyId));
     silence_->Speak();
-    ASSERT_TRUE(ConfigureNext(run, next));
+  }
+  // From the global page, Back to the port page and Next: the global page
+  // reads the switch again; Apply once it has.
+  static void ApplyAgain(ModalDriver& run) {
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressNext());
+    auto* page = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
+    ASSERT_TRUE(page && run.WaitUntil([&] { return !page->IsReading(); }));
+    ASSERT_TRUE(run.ClickButton(kApplyId));
   }
 
   // Restore on the page shown, from `path`.
@@ -313,6 +324,12 @@ struct PathCase {
   std::map<Device, Texts> after;
   friend void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
 };
+
+// The wide switch silent from the creation of 10.0.0.34 on.
+const std::string kStopped34 =
+    "Apply to Switch stopped: the switch did not answer binding 10.0.0.34. Not written: 52 "
+    "port setting(s), the global settings, the configuration save. The switch did not answer "
+    "when asked again: binding 10.0.0.34 may not have been written.";
 
 const Texts kWholeTable = {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.50"};
 const Texts kNarrowList = {"10.0.0.1", "10.0.0.2"};
@@ -719,7 +736,10 @@ const PathCase kPaths[] = {
     // Apply of its restored list: the next switch reads its own table, and
     // the rows the Apply did not write are named.
     {"SilentAfterTheFirstSetThenTheNext",
-     [](HeldRowsTest& t, ModalDriver& run) { t.ApplySilentAfter(run, 1, kThird); },
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.ApplySilentAfter(run, 1);
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
      {"Apply to Switch stopped: the switch did not answer binding 10.0.0.33. Not written: 1 "
       "binding entry(ies), 52 port setting(s), the global settings, the configuration save. The "
       "switch did not answer when asked again: binding 10.0.0.33 may not have been written.",
@@ -730,15 +750,67 @@ const PathCase kPaths[] = {
     // ... after the removal and the first creation (one SET each): only the
     // row not created is named.
     {"SilentAfterTheFirstCreationThenTheNext",
-     [](HeldRowsTest& t, ModalDriver& run) { t.ApplySilentAfter(run, 2, kThird); },
-     {"Apply to Switch stopped: the switch did not answer binding 10.0.0.34. Not written: 52 "
-      "port setting(s), the global settings, the configuration save. The switch did not answer "
-      "when asked again: binding 10.0.0.34 may not have been written.",
-      NotWrittenDropped("10.0.0.3", "10.0.0.1", "10.0.0.34")},
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.ApplySilentAfter(run, 2);
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
+     {kStopped34, NotWrittenDropped("10.0.0.3", "10.0.0.1", "10.0.0.34")},
      {{kWide, Joined({{"T.3.10.0.0.50=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1")})}},
      {{kWide,
        {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40",
         "10.0.0.33 001122334433 5"}}}},
+    // Read back on Back: the row not created is named there too.
+    {"SilentAfterTheFirstCreationThenBack",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.ApplySilentAfter(run, 2);
+       ASSERT_TRUE(t.BackToTheBindingPage(run));
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.33"}));
+     },
+     {kStopped34, NotWrittenDropped("10.0.0.1", "10.0.0.1", "10.0.0.34")},
+     {{kWide, Joined({{"T.3.10.0.0.50=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1")})}},
+     {{kWide,
+       {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40",
+        "10.0.0.33 001122334433 5"}}}},
+    // A second Apply writes what the first did not: the read says nothing.
+    {"SilentThenAppliedAgainThenTheNext",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.ApplySilentAfter(run, 2);
+       t.ApplyAgain(run);
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
+     {kStopped34, kApplied},
+     {{kWide, Joined({{"T.3.10.0.0.50=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1"), Created("10.0.0.34", "001122334434", "0400000000000000", "1")})}},
+     {{kWide,
+       {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40",
+        "10.0.0.33 001122334433 5", "10.0.0.34 001122334434 6"}}}},
+    // The switch refuses one row: that row is named.
+    {"OneRowRefusedThenTheNext",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.switches_[kWide]->Refuse(*platform::snmp::ParseOid(std::string(kTable) + "3.10.0.0.33"));
+       t.ApplySilentAfter(run, 99);
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
+     {"Apply to Switch stopped: the switch did not accept binding 10.0.0.33. Not written: 1 "
+      "binding entry(ies), 52 port setting(s), the global settings, the configuration save.",
+      NotWrittenDropped("10.0.0.3", "10.0.0.1", "10.0.0.33, 10.0.0.34")},
+     {{kWide, Joined({{"T.3.10.0.0.50=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1")})}},
+     {{kWide,
+       {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40"}}}},
+    // Held back on the narrow switch and not written there: both named, in
+    // the order of the person's list.
+    {"HeldBackAndSilentOnTheNarrowSwitch",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.ApplySilentAfter(run, 2, kNarrow);
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
+     {HeldBack("1", "10.0.0.9"),
+      "Apply to Switch stopped: the switch did not answer binding 10.0.0.34. Not written: 28 port "
+      "setting(s), the global settings, the configuration save. The switch did not answer when "
+      "asked again: binding 10.0.0.34 may not have been written.",
+      NotWrittenDropped("10.0.0.3", "10.0.0.2", "10.0.0.9, 10.0.0.34")},
+     {{kNarrow,
+       Joined({{"T.3.10.0.0.9=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1")})}},
+     {{kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.33 001122334433 5"}}}},
 };
 
 class HeldRowsPathTest : public HeldRowsTest, public ::testing::WithParamInterface<PathCase> {};
