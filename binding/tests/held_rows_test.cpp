@@ -273,7 +273,7 @@ class HeldRowsTest : public GlobalPageTest {
 
   // The wide switch's table with 10.0.0.50 left out and two rows added,
   // restored there, shown for `on` and applied there, that switch falling
-  // silent after `sets` SETs of its binding table.
+  // silent after `sets` SETs of its binding table (99: it answers them all).
   void ApplySilentAfter(ModalDriver& run, int sets, Device on = kWide) {
     ASSERT_NE(RestoreOnTheWide(run, {{kFirst, kSecond, kWideNinth, kThirtyThird, kThirtyFourth}}),
               nullptr);
@@ -811,6 +811,19 @@ const PathCase kPaths[] = {
      {{kNarrow,
        Joined({{"T.3.10.0.0.9=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1")})}},
      {{kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.33 001122334433 5"}}}},
+    // Applied on a model that writes no bindings: the rows its message
+    // named as not written are named again when the list is dropped.
+    {"AppliedOnAModelThatWritesNoneThenTheNext",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.ApplySilentAfter(run, 99, kNoWrites);
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
+     {HeldBackNoWrites("1", "10.0.0.9"),
+      "The binding configuration was written to the switch and saved, except these binding "
+      "changes. This model writes no bindings: 10.0.0.33, 10.0.0.34, 10.0.0.9.",
+      NotWrittenDropped("10.0.0.3", "10.0.0.5", "10.0.0.9, 10.0.0.33, 10.0.0.34")},
+     {},
+     {}},
 };
 
 class HeldRowsPathTest : public HeldRowsTest, public ::testing::WithParamInterface<PathCase> {};
