@@ -219,4 +219,21 @@ std::string ApplyReport(const ApplyPlan& plan, const ApplyStop* stop,
   return report + UnwrittenReport(plan.notWritten, text);
 }
 
+std::vector<std::string> EntriesNotWritten(const ApplyPlan& plan, const ApplyStop* stop) {
+  std::vector<std::string> ips;
+  for (const UnwrittenChange& change : plan.notWritten)
+    ips.push_back(change.ip);
+  if (!stop)
+    return ips;
+  for (std::size_t at = 0; at < plan.entries.size(); ++at) {
+    if (Sent(ApplyStep::kCreate, at, *stop))
+      continue;
+    if (stop->step == ApplyStep::kCreate && at == stop->at &&
+        stop->heldAfter == HeldAfter::kAsWritten)
+      continue;
+    ips.push_back(plan.entries[at]);
+  }
+  return ips;
+}
+
 }  // namespace tessmar

@@ -172,4 +172,12 @@ struct ApplyStop {
 [[nodiscard]] std::string ApplyReport(const ApplyPlan& plan, const ApplyStop* stop,
                                       const std::function<std::string(UINT)>& text);
 
+// The addresses of the binding entries an Apply that took `plan` through,
+// or (`stop`) was stopped, did not write, as its message names them: the
+// changes it left unwritten (`notWritten`), then the entries it did not
+// create because the switch stopped it (the one whose creation went
+// unanswered among them, unless the switch then held it as written).
+[[nodiscard]] std::vector<std::string> EntriesNotWritten(const ApplyPlan& plan,
+                                                         const ApplyStop* stop);
+
 }  // namespace tessmar

@@ -269,7 +269,7 @@ void CTessmarSTEP3::StartScan() {
     m_strFromIp = sheet_.m_strFromIp;
     m_strToIp = sheet_.m_strToIp;
   }
-  const DroppedRows dropped = ownership_.Read(m_switch, sheet_.ApplyRuns());
+  const DroppedRows dropped = ownership_.Read(m_switch, sheet_.ApplyRuns(), sheet_.NotWritten());
   surveyCut_ = countCut_ = false;
   // Not this switch's count until its own has been read.
   m_nPortCount = 0;
@@ -655,7 +655,7 @@ LRESULT CTessmarSTEP3::OnWizardNext() {
     AfxMessageBox(ModuleString(kBindIniFailedMessage) + saved.error().text, MB_OK);
     return kStay;
   }
-  ownership_.Saved(sheet_.ApplyRuns());
+  ownership_.Saved(sheet_.ApplyRuns(), editor_.Rows());
   m_nLastSurveyMode = sheet_.Shared().SurveyMode;
   return CPropertyPage::OnWizardNext();
 }

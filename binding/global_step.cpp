@@ -351,8 +351,8 @@ void CTessmarSTEP4::OnApplyToSwitch() {
       stop = WriteGlobalSettings(globals);
     if (!stop)
       stop = SaveConfiguration();
-    sheet_.NoteApplied();
     plan.changed = changed_;
+    sheet_.NoteApplied(EntriesNotWritten(plan, stop ? &*stop : nullptr));
     m_progress.ShowWindow(SW_HIDE);
   }
   // The switch's table has changed: a further Apply compares with it as it

@@ -49,16 +49,25 @@ std::vector<BindingEntry> ListOwnership::PersonsList(std::span<const BindingEntr
   return rows;
 }
 
-DroppedRows ListOwnership::Read(const ChosenSwitch& from, int applyRuns) {
-  DroppedRows dropped{.told = DroppedRows::Told::kNothing, .listsSwitch = switch_, .heldBack = {}};
+DroppedRows ListOwnership::Read(const ChosenSwitch& from, int applyRuns,
+                                std::span<const std::string> notWritten) {
+  DroppedRows dropped{
+      .told = DroppedRows::Told::kNothing, .listsSwitch = switch_, .notWritten = {}};
   if (rows_ != Rows::kRead) {
-    // An Apply since the last Next wrote the restored rows that Next saved;
-    // the rows held back there it did not get.
+    // An Apply since the last Next wrote the restored rows that Next saved
+    // but those its message named as not written; the rows held back there
+    // it did not get.
     if (!restoredSaved_ || applyRuns == savedAtRuns_) {
       dropped.told = DroppedRows::Told::kRestoredRows;
-    } else if (!held_.empty()) {
-      dropped.told = DroppedRows::Told::kHeldBack;
-      dropped.heldBack = HeldBack();
+    } else {
+      const auto unwritten = [&](const BindingEntry& row) {
+        return std::ranges::find(notWritten, row.ip) != notWritten.end() ||
+               std::ranges::any_of(held_,
+                                   [&](const HeldRow& held) { return held.entry.ip == row.ip; });
+      };
+      std::ranges::copy_if(PersonsList(saved_), std::back_inserter(dropped.notWritten), unwritten);
+      if (!dropped.notWritten.empty())
+        dropped.told = DroppedRows::Told::kNotWritten;
     }
   }
   switch_ = from;
@@ -67,6 +76,7 @@ DroppedRows ListOwnership::Read(const ChosenSwitch& from, int applyRuns) {
   portsUnchecked_ = false;
   held_.clear();
   restoredSaved_ = false;
+  saved_.clear();
   return dropped;
 }
 
@@ -111,8 +121,9 @@ std::vector<std::size_t> ListOwnership::PortsChecked(std::span<const BindingEntr
   return invalid;
 }
 
-void ListOwnership::Saved(int applyRuns) {
+void ListOwnership::Saved(int applyRuns, std::span<const BindingEntry> shown) {
   restoredSaved_ = rows_ != Rows::kRead;
+  saved_.assign(shown.begin(), shown.end());
   savedAtRuns_ = applyRuns;
 }
 

@@ -35,11 +35,12 @@
 // - Applied: Apply to Switch writes the list Next last saved, and ends its
 //   carrying: shown for another switch after that Apply, whatever page the
 //   person went through since, the list is read again from it. A read
-//   after that Apply drops restored rows the Apply got without a word: only
-//   the rows held back (the Apply did not get them), or rows restored after
-//   the Apply, are said to be dropped. One read after each Apply reads the
-//   switch back (ReadSince): a list restored or edited after it stays when
-//   the page is shown again, and a file restored then is carried.
+//   after that Apply drops restored rows the Apply wrote without a word:
+//   only the rows it did not write (those held back, and those its message
+//   named as not written: the switch stopped it, or a row it cannot
+//   write), or rows restored after the Apply, are said to be dropped. One read after each Apply
+//   reads the switch back (ReadSince): a list restored or edited after it stays when the page is
+//   shown again, and a file restored then is carried.
 //
 // UI thread; plain state, no controls.
 #pragma once
@@ -67,15 +68,16 @@ enum class ListOnShow {
 // person is told it.
 struct DroppedRows {
   enum class Told {
-    kNothing,       // nothing restored dropped, or only rows an Apply got
+    kNothing,       // nothing restored dropped, or only rows an Apply wrote
     kRestoredRows,  // the restored rows, which no Apply got
-    kHeldBack,      // the rows held back, after an Apply got the others
+    kNotWritten,    // the rows the last Apply did not write, after it wrote the others
   };
   Told told = Told::kNothing;
   // The switch the list was shown for before the read.
   ChosenSwitch listsSwitch;
-  // kHeldBack: the rows held back there, in list order.
-  std::vector<BindingEntry> heldBack;
+  // kNotWritten: the rows held back there and those the Apply did not
+  // write, in the order of the person's list.
+  std::vector<BindingEntry> notWritten;
 };
 
 // A held-back row going back into the list: inserted at row `at` of the
@@ -105,8 +107,11 @@ class ListOwnership {
   [[nodiscard]] std::vector<BindingEntry> PersonsList(std::span<const BindingEntry> shown) const;
 
   // A survey of `from` lists its binding table (the list emptied first),
-  // `applyRuns` Apply to Switch runs into the wizard: what it drops.
-  DroppedRows Read(const ChosenSwitch& from, int applyRuns);
+  // `applyRuns` Apply to Switch runs into the wizard, the last of which did
+  // not write the binding entries at `notWritten` (EntriesNotWritten): what
+  // it drops.
+  DroppedRows Read(const ChosenSwitch& from, int applyRuns,
+                   std::span<const std::string> notWritten);
   // Restore replaced the list with a file's rows, `applyRuns` Apply to
   // Switch runs into the wizard: they replace the rows held back, and have
   // not met the port count of the switch shown yet (PortsChecked, which the
@@ -126,9 +131,9 @@ class ListOwnership {
   // no binding entries there, in order, held back from now on.
   [[nodiscard]] std::vector<std::size_t> PortsChecked(std::span<const BindingEntry> shown,
                                                       int portCount);
-  // Next saved the list shown ("bind.ini"), `applyRuns` Apply to Switch
-  // runs into the wizard: a later Apply writes it.
-  void Saved(int applyRuns);
+  // Next saved `shown`, the list shown ("bind.ini"), `applyRuns` Apply to
+  // Switch runs into the wizard: a later Apply writes it.
+  void Saved(int applyRuns, std::span<const BindingEntry> shown);
 
  private:
   // Whose rows the list holds.
@@ -153,9 +158,10 @@ class ListOwnership {
   Rows rows_ = Rows::kRead;
   bool portsUnchecked_ = false;
   std::vector<HeldRow> held_;
-  // The restored rows as listed went to "bind.ini" at the last Next, when
-  // Apply to Switch had run `savedAtRuns` times.
+  // The restored rows as listed (`saved_`) went to "bind.ini" at the last
+  // Next, when Apply to Switch had run `savedAtRuns` times.
   bool restoredSaved_ = false;
+  std::vector<BindingEntry> saved_;
   int savedAtRuns_ = 0;
   // Apply to Switch runs at the last Restore: one more ends the carrying.
   int restoredAtRuns_ = 0;

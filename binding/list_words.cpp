@@ -32,9 +32,9 @@ std::string DroppedWords(const DroppedRows& dropped, const ChosenSwitch& read,
       if (dropped.listsSwitch.ip == read.ip)
         return platform::FillMarks(text(kListReadAgainHereMessage), {read.ip});
       return platform::FillMarks(text(kListReadAgainMessage), {dropped.listsSwitch.ip, read.ip});
-    case DroppedRows::Told::kHeldBack:
-      return platform::FillMarks(text(kHeldBackDroppedMessage),
-                                 {dropped.listsSwitch.ip, Addresses(dropped.heldBack), read.ip});
+    case DroppedRows::Told::kNotWritten:
+      return platform::FillMarks(text(kNotWrittenDroppedMessage),
+                                 {dropped.listsSwitch.ip, Addresses(dropped.notWritten), read.ip});
     case DroppedRows::Told::kNothing:
       break;
   }

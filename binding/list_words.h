@@ -24,11 +24,11 @@ inline constexpr UINT kEveryRowHeldBackMessage = 227;
 inline constexpr UINT kHeldBackNoWritesMessage = 228;
 inline constexpr UINT kEveryRowHeldBackNoWritesMessage = 229;
 // Dropped by a read: the restored list read again from another switch, or
-// from the one it was shown for; the rows held back after an Apply wrote
-// the others.
+// from the one it was shown for; the rows the last Apply did not write
+// (held back, or named as not written), after it wrote the others.
 inline constexpr UINT kListReadAgainMessage = 224;
 inline constexpr UINT kListReadAgainHereMessage = 231;
-inline constexpr UINT kHeldBackDroppedMessage = 232;
+inline constexpr UINT kNotWrittenDroppedMessage = 232;
 
 // What the page says of `held`, the rows it holds back on the switch shown:
 // their number and addresses; `noneLeft` when the list shown holds no row;

@@ -1,11 +1,14 @@
 // CTessmarWIZARD: the binding wizard's sheet. It carries what the pages hand
-// one another (the survey range, whether Apply to Switch ran) and reaches
-// the module-wide state; the chosen switch itself stays on the device page.
+// one another (the survey range, whether Apply to Switch ran and what its
+// last run did not write) and reaches the module-wide state; the chosen
+// switch itself stays on the device page.
 //
 // UI thread. Lives for one run of the command, with its pages.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "binding/shared_state.h"
 #include "platform/ui/property_sheet.h"
@@ -32,13 +35,17 @@ class CTessmarWIZARD : public CPropertySheet {
   // last shown.
   bool m_bApplied = false;
 
-  // Apply to Switch ran: m_bApplied set, and the run counted.
-  void NoteApplied() {
+  // Apply to Switch ran: m_bApplied set, the run counted, and the
+  // addresses of the binding entries it did not write kept (EntriesNotWritten).
+  void NoteApplied(std::vector<std::string> notWritten = {}) {
     m_bApplied = true;
     ++applyRuns_;
+    notWritten_ = std::move(notWritten);
   }
   // How many times Apply to Switch has run in this wizard.
   [[nodiscard]] int ApplyRuns() const { return applyRuns_; }
+  // The addresses of the binding entries the last run did not write.
+  [[nodiscard]] const std::vector<std::string>& NotWritten() const { return notWritten_; }
 
   // The module-wide state of the run's module.
   [[nodiscard]] TessmarModuleState& Shared() const { return *context_.state; }
@@ -51,6 +58,7 @@ class CTessmarWIZARD : public CPropertySheet {
  private:
   TessmarContext context_;
   int applyRuns_ = 0;
+  std::vector<std::string> notWritten_;
 };
 
 }  // namespace tessmar

@@ -10,14 +10,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "binding/binding_step.h"
@@ -86,11 +89,17 @@ std::string HeldBackNoWrites(const std::string& count, const std::string& addres
 }
 // The rows held back on switch `held` (the narrow one unless said), dropped
 // by a read of `read` after an Apply there.
+// The rows restored from a file that the last Apply on `applied` did not
+// write, dropped by a read of `read`.
+std::string NotWrittenDropped(const std::string& read, const std::string& applied,
+                              const std::string& addresses) {
+  return "These rows restored from a file were not written to switch " + applied + ": " +
+         addresses + ". The binding list is read again from switch " + read +
+         "; restore the file to list them again, on a switch that can hold them.";
+}
 std::string HeldBackDropped(const std::string& read, const std::string& held = "10.0.0.2",
                             const std::string& addresses = "10.0.0.9, 10.0.0.50") {
-  return "The rows restored from a file that were held back on switch " + held +
-         " were not written to it: " + addresses + ". The binding list is read again from switch " +
-         read + "; restore the file on a switch that can hold them to list them.";
+  return NotWrittenDropped(read, held, addresses);
 }
 const std::string kLeftOutByRestore =
     "1 row(s) of the file are not valid IP-MAC-port binding entries and were left out.";
@@ -111,8 +120,45 @@ const std::string kNoBackupOfAFailedTable =
 // The wide switch's rows as its backup holds them, and a row no switch can
 // hold (its MAC).
 const BindingEntry kNoSwitchsRow = {"10.0.0.60", "0011223344GG", "5", "", ""};
-// A row every switch of the test can hold.
+// Rows every switch of the test can hold.
 const BindingEntry kThirtyThird = {"10.0.0.33", "001122334433", "5", "", "ARP"};
+const BindingEntry kThirtyFourth = {"10.0.0.34", "001122334434", "6", "", "ARP"};
+
+// Passes every request on; once told to, lets a switch answer that many
+// SETs of its binding table and then answers nothing of it until Speak().
+class FallsSilent : public platform::snmp::Transport {
+ public:
+  explicit FallsSilent(std::shared_ptr<platform::snmp::Transport> inner)
+      : inner_(std::move(inner)) {}
+  std::optional<platform::snmp::Response> Exchange(const std::string& ip,
+                                                   const platform::snmp::Request& request,
+                                                   std::chrono::milliseconds timeout) override {
+    {
+      const std::lock_guard lock(mutex_);
+      if (ip == ip_) {
+        if (setsLeft_ == 0)
+          return std::nullopt;
+        if (request.type == platform::snmp::PduType::kSet && !request.bindings.empty() &&
+            platform::snmp::IsBelow(request.bindings[0].oid, table_))
+          --setsLeft_;
+      }
+    }
+    return inner_->Exchange(ip, request, timeout);
+  }
+  void After(const std::string& ip, int sets) {
+    const std::lock_guard lock(mutex_);
+    ip_ = ip;
+    setsLeft_ = sets;
+  }
+  void Speak() { After({}, 0); }
+
+ private:
+  std::shared_ptr<platform::snmp::Transport> inner_;
+  platform::snmp::Oid table_ = *platform::snmp::ParseOid("1.3.6.1.4.1.171.12.23.4.1.1");
+  std::mutex mutex_;
+  std::string ip_;
+  int setsLeft_ = 0;
+};
 
 // The switches of kSwitches, the first also binding 10.0.0.50 to port 40.
 class HeldRowsTest : public GlobalPageTest {
@@ -132,6 +178,7 @@ class HeldRowsTest : public GlobalPageTest {
                std::string("\0\0\0\0\x01\0\0\0", 8));
     for (const SwitchOfTheTest& each : kSwitches)
       before_[each.ip] = Table(each);
+    transport_.emplace(silence_);
   }
 
   // The model's fixture with its port table cut to the switch's ports.
@@ -224,6 +271,30 @@ class HeldRowsTest : public GlobalPageTest {
     return page && WaitForBindingPage(run, *page);
   }
 
+  // The wide switch's table with 10.0.0.50 left out and two rows added,
+  // restored there, shown for `on` and applied there, that switch falling
+  // silent after `sets` SETs of its binding table (99: it answers them all).
+  void ApplySilentAfter(ModalDriver& run, int sets, Device on = kWide) {
+    ASSERT_NE(RestoreOnTheWide(run, {{kFirst, kSecond, kWideNinth, kThirtyThird, kThirtyFourth}}),
+              nullptr);
+    if (on != kWide) {
+      ASSERT_TRUE(Show(run, on));
+    }
+    ASSERT_NE(OpenGlobalPage(run, std::nullopt), nullptr);
+    silence_->After(kSwitches[on].ip, sets);
+    ASSERT_TRUE(run.ClickButton(kApplyId));
+    silence_->Speak();
+  }
+  // From the global page, Back to the port page and Next: the global page
+  // reads the switch again; Apply once it has.
+  static void ApplyAgain(ModalDriver& run) {
+    ASSERT_TRUE(run.PressBack());
+    ASSERT_TRUE(run.PressNext());
+    auto* page = dynamic_cast<CTessmarSTEP4*>(run.ActivePage());
+    ASSERT_TRUE(page && run.WaitUntil([&] { return !page->IsReading(); }));
+    ASSERT_TRUE(run.ClickButton(kApplyId));
+  }
+
   // Restore on the page shown, from `path`.
   bool RestoreFrom(ModalDriver& run, const std::string& path) {
     ui_.QueueFileAnswer(path);
@@ -235,6 +306,7 @@ class HeldRowsTest : public GlobalPageTest {
     return run.ClickButton(kBackupId);
   }
 
+  std::shared_ptr<FallsSilent> silence_ = std::make_shared<FallsSilent>(agent_);
   std::string backup_ = settings_.Path() + "/backup.ini";
   std::vector<platform::snmp::MemorySwitch*> switches_;
   std::map<std::string, std::vector<BindingEntry>> before_;
@@ -252,6 +324,12 @@ struct PathCase {
   std::map<Device, Texts> after;
   friend void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
 };
+
+// The wide switch silent from the creation of 10.0.0.34 on.
+const std::string kStopped34 =
+    "Apply to Switch stopped: the switch did not answer binding 10.0.0.34. Not written: 52 "
+    "port setting(s), the global settings, the configuration save. The switch did not answer "
+    "when asked again: binding 10.0.0.34 may not have been written.";
 
 const Texts kWholeTable = {"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.50"};
 const Texts kNarrowList = {"10.0.0.1", "10.0.0.2"};
@@ -652,6 +730,98 @@ const PathCase kPaths[] = {
       "written: 28 port setting(s), the global settings, the configuration save. The switch did "
       "not answer when asked again: binding 10.0.0.9 may have been removed.",
       HeldBackDropped("10.0.0.1")},
+     {},
+     {}},
+    // The wide switch stops answering after the first binding SET of the
+    // Apply of its restored list: the next switch reads its own table, and
+    // the rows the Apply did not write are named.
+    {"SilentAfterTheFirstSetThenTheNext",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.ApplySilentAfter(run, 1);
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
+     {"Apply to Switch stopped: the switch did not answer binding 10.0.0.33. Not written: 1 "
+      "binding entry(ies), 52 port setting(s), the global settings, the configuration save. The "
+      "switch did not answer when asked again: binding 10.0.0.33 may not have been written.",
+      NotWrittenDropped("10.0.0.3", "10.0.0.1", "10.0.0.33, 10.0.0.34")},
+     {{kWide, {"T.3.10.0.0.50=6"}}},
+     {{kWide,
+       {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40"}}}},
+    // ... after the removal and the first creation (one SET each): only the
+    // row not created is named.
+    {"SilentAfterTheFirstCreationThenTheNext",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.ApplySilentAfter(run, 2);
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
+     {kStopped34, NotWrittenDropped("10.0.0.3", "10.0.0.1", "10.0.0.34")},
+     {{kWide, Joined({{"T.3.10.0.0.50=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1")})}},
+     {{kWide,
+       {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40",
+        "10.0.0.33 001122334433 5"}}}},
+    // Read back on Back: the row not created is named there too.
+    {"SilentAfterTheFirstCreationThenBack",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.ApplySilentAfter(run, 2);
+       ASSERT_TRUE(t.BackToTheBindingPage(run));
+       EXPECT_EQ(t.Listed(run), (Texts{"10.0.0.1", "10.0.0.2", "10.0.0.9", "10.0.0.33"}));
+     },
+     {kStopped34, NotWrittenDropped("10.0.0.1", "10.0.0.1", "10.0.0.34")},
+     {{kWide, Joined({{"T.3.10.0.0.50=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1")})}},
+     {{kWide,
+       {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40",
+        "10.0.0.33 001122334433 5"}}}},
+    // A second Apply writes what the first did not: the read says nothing.
+    {"SilentThenAppliedAgainThenTheNext",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.ApplySilentAfter(run, 2);
+       t.ApplyAgain(run);
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
+     {kStopped34, kApplied},
+     {{kWide, Joined({{"T.3.10.0.0.50=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1"), Created("10.0.0.34", "001122334434", "0400000000000000", "1")})}},
+     {{kWide,
+       {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40",
+        "10.0.0.33 001122334433 5", "10.0.0.34 001122334434 6"}}}},
+    // The switch refuses one row: that row is named.
+    {"OneRowRefusedThenTheNext",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.switches_[kWide]->Refuse(*platform::snmp::ParseOid(std::string(kTable) + "3.10.0.0.33"));
+       t.ApplySilentAfter(run, 99);
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
+     {"Apply to Switch stopped: the switch did not accept binding 10.0.0.33. Not written: 1 "
+      "binding entry(ies), 52 port setting(s), the global settings, the configuration save.",
+      NotWrittenDropped("10.0.0.3", "10.0.0.1", "10.0.0.33, 10.0.0.34")},
+     {{kWide, Joined({{"T.3.10.0.0.50=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1")})}},
+     {{kWide,
+       {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.9 0011223344FF 4,40"}}}},
+    // Held back on the narrow switch and not written there: both named, in
+    // the order of the person's list.
+    {"HeldBackAndSilentOnTheNarrowSwitch",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.ApplySilentAfter(run, 2, kNarrow);
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
+     {HeldBack("1", "10.0.0.9"),
+      "Apply to Switch stopped: the switch did not answer binding 10.0.0.34. Not written: 28 port "
+      "setting(s), the global settings, the configuration save. The switch did not answer when "
+      "asked again: binding 10.0.0.34 may not have been written.",
+      NotWrittenDropped("10.0.0.3", "10.0.0.2", "10.0.0.9, 10.0.0.34")},
+     {{kNarrow,
+       Joined({{"T.3.10.0.0.9=6"}, Created("10.0.0.33", "001122334433", "0800000000000000", "1")})}},
+     {{kNarrow, {"10.0.0.1 001122334401 1", "10.0.0.2 001122334402 2-3", "10.0.0.33 001122334433 5"}}}},
+    // Applied on a model that writes no bindings: the rows its message
+    // named as not written are named again when the list is dropped.
+    {"AppliedOnAModelThatWritesNoneThenTheNext",
+     [](HeldRowsTest& t, ModalDriver& run) {
+       t.ApplySilentAfter(run, 99, kNoWrites);
+       ASSERT_TRUE(t.ConfigureNext(run, kThird));
+     },
+     {HeldBackNoWrites("1", "10.0.0.9"),
+      "The binding configuration was written to the switch and saved, except these binding "
+      "changes. This model writes no bindings: 10.0.0.33, 10.0.0.34, 10.0.0.9.",
+      NotWrittenDropped("10.0.0.3", "10.0.0.5", "10.0.0.9, 10.0.0.33, 10.0.0.34")},
      {},
      {}},
 };

@@ -36,7 +36,7 @@ struct ListPage {
   // Shown for `to` in another survey: its own list, here empty.
   void ShowFor(const ChosenSwitch& to) {
     shown.clear();
-    ownership.Read(to, 0);
+    ownership.Read(to, 0, {});
   }
   // Restore on the switch shown, of `portCount` ports (0: not read yet).
   void Restore(const std::vector<BindingEntry>& rows, int portCount = 52) {
@@ -66,6 +66,8 @@ struct ListPage {
   void Delete(const std::string& ip) {
     std::erase_if(shown, [&](const BindingEntry& row) { return row.ip == ip; });
   }
+  // Next, Apply to Switch having run `applyRuns` times.
+  void Next(int applyRuns) { ownership.Saved(applyRuns, shown); }
 };
 
 Texts Addresses(const std::vector<BindingEntry>& rows) {
@@ -235,7 +237,7 @@ class HeldRowsRuleTest : public ::testing::TestWithParam<HeldCase> {};
 TEST_P(HeldRowsRuleTest, HeldBackRowsStayWithThePersonsList) {
   const HeldCase& c = GetParam();
   ListPage page;
-  page.ownership.Read(kWide, 0);
+  page.ownership.Read(kWide, 0, {});
   page.Restore(c.file);
   c.play(page);
   EXPECT_EQ(Addresses(page.shown), c.shown);
@@ -249,24 +251,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeldRowsRuleTest, ::testing::ValuesIn(kHeldCases
                          });
 
 // What a read says it drops, after `play` on a list read from the 52-port
-// switch (Apply to Switch ran `applyRuns` times when the read comes).
+// switch (Apply to Switch ran `applyRuns` times when the read comes, the
+// last run not writing the entries at `applyLeft`).
 struct DroppedCase {
   const char* name;
   std::function<void(ListPage&)> play;
   ChosenSwitch read;
   int applyRuns;
+  Texts applyLeft;
   DroppedRows::Told told;
   ChosenSwitch listsSwitch;
-  Texts heldBack;
+  Texts notWritten;
   friend void PrintTo(const DroppedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const auto kRestore = [](ListPage& page) { page.Restore(kFile); };
 
 const DroppedCase kDroppedCases[] = {
-    {"ASwitchsOwnList", [](ListPage&) {}, kWide, 0, DroppedRows::Told::kNothing, kWide, {}},
-    {"RestoredReadHere", kRestore, kWide, 0, DroppedRows::Told::kRestoredRows, kWide, {}},
-    {"RestoredReadElsewhere", kRestore, kNarrow, 0, DroppedRows::Told::kRestoredRows, kWide, {}},
+    {"ASwitchsOwnList", [](ListPage&) {}, kWide, 0, {}, DroppedRows::Told::kNothing, kWide, {}},
+    {"RestoredReadHere", kRestore, kWide, 0, {}, DroppedRows::Told::kRestoredRows, kWide, {}},
+    {"RestoredReadElsewhere",
+     kRestore,
+     kNarrow,
+     0,
+     {},
+     DroppedRows::Told::kRestoredRows,
+     kWide,
+     {}},
     {"RestoredAndJoinedReadHere",
      [](ListPage& page) {
        page.Restore(kFile);
@@ -274,26 +285,29 @@ const DroppedCase kDroppedCases[] = {
      },
      kWide,
      0,
+     {},
      DroppedRows::Told::kRestoredRows,
      kWide,
      {}},
     {"SavedNotApplied",
      [](ListPage& page) {
        page.Restore(kFile);
-       page.ownership.Saved(0);
+       page.Next(0);
      },
      kWide,
      0,
+     {},
      DroppedRows::Told::kRestoredRows,
      kWide,
      {}},
     {"SavedAndApplied",
      [](ListPage& page) {
        page.Restore(kFile);
-       page.ownership.Saved(0);
+       page.Next(0);
      },
      kNarrow,
      1,
+     {},
      DroppedRows::Told::kNothing,
      kWide,
      {}},
@@ -301,23 +315,25 @@ const DroppedCase kDroppedCases[] = {
      [](ListPage& page) {
        page.Restore(kFile);
        page.Carry(kNarrow, 28);
-       page.ownership.Saved(2);
+       page.Next(2);
      },
      kWide,
      3,
-     DroppedRows::Told::kHeldBack,
+     {},
+     DroppedRows::Told::kNotWritten,
      kNarrow,
      {"10.0.0.9", "10.0.0.50"}},
     {"RestoredAfterAnApply",
      [](ListPage& page) {
        page.Restore(kFile);
-       page.ownership.Saved(0);
-       page.ownership.Read(kWide, 1);
+       page.Next(0);
+       page.ownership.Read(kWide, 1, {});
        page.Restore(kFile);
-       page.ownership.Saved(1);
+       page.Next(1);
      },
      kWide,
      1,
+     {},
      DroppedRows::Told::kRestoredRows,
      kWide,
      {}},
@@ -325,13 +341,53 @@ const DroppedCase kDroppedCases[] = {
     {"CarriedAfterAnApply",
      [](ListPage& page) {
        page.Restore(kFile);
-       page.ownership.Saved(0);
+       page.Next(0);
        page.Carry(kNarrow, 28);
      },
      kNarrow,
      1,
+     {},
      DroppedRows::Told::kRestoredRows,
      kNarrow,
+     {}},
+    // The switch stopped the Apply: the rows it did not write are named,
+    // not those it wrote, nor an address the list does not hold.
+    {"AppliedWithRowsNotWritten",
+     [](ListPage& page) {
+       page.Restore(kFile);
+       page.Next(0);
+     },
+     kNarrow,
+     1,
+     {"10.0.0.77", "10.0.0.50", "10.0.0.2"},
+     DroppedRows::Told::kNotWritten,
+     kWide,
+     {"10.0.0.2", "10.0.0.50"}},
+    // Held back and not written, in the order of the person's list.
+    {"HeldBackAndNotWritten",
+     [](ListPage& page) {
+       page.Restore(kFile);
+       page.Carry(kNarrow, 28);
+       page.Next(2);
+     },
+     kWide,
+     3,
+     {"10.0.0.1"},
+     DroppedRows::Told::kNotWritten,
+     kNarrow,
+     {"10.0.0.1", "10.0.0.9", "10.0.0.50"}},
+    // What an Apply before the last Next did not write is no concern of
+    // the list that Next saved and no Apply got.
+    {"NotWrittenBeforeTheLastNext",
+     [](ListPage& page) {
+       page.Restore(kFile);
+       page.Next(1);
+     },
+     kWide,
+     1,
+     {"10.0.0.1"},
+     DroppedRows::Told::kRestoredRows,
+     kWide,
      {}},
 };
 
@@ -340,14 +396,14 @@ class DroppedRowsRuleTest : public ::testing::TestWithParam<DroppedCase> {};
 TEST_P(DroppedRowsRuleTest, AReadSaysWhatNoApplyGot) {
   const DroppedCase& c = GetParam();
   ListPage page;
-  page.ownership.Read(kWide, 0);
+  page.ownership.Read(kWide, 0, {});
   c.play(page);
-  const DroppedRows dropped = page.ownership.Read(c.read, c.applyRuns);
+  const DroppedRows dropped = page.ownership.Read(c.read, c.applyRuns, c.applyLeft);
   EXPECT_EQ(dropped.told, c.told);
   EXPECT_EQ(dropped.listsSwitch, c.listsSwitch);
-  EXPECT_EQ(Addresses(dropped.heldBack), c.heldBack);
+  EXPECT_EQ(Addresses(dropped.notWritten), c.notWritten);
   EXPECT_TRUE(page.ownership.HeldBack().empty()) << "dropped with the list";
-  EXPECT_EQ(page.ownership.Read(c.read, c.applyRuns).told, DroppedRows::Told::kNothing)
+  EXPECT_EQ(page.ownership.Read(c.read, c.applyRuns, c.applyLeft).told, DroppedRows::Told::kNothing)
       << "said once";
 }
 
