@@ -149,18 +149,19 @@ void CFeatureApplyPage::PutShownGlobal(Cell& global, const Cell& read) {
     reading_.NoteValueRead();
 }
 
-void CFeatureApplyPage::PutReadGlobal(Cell& global, const Cell& read, const Cell& held) {
-  const bool chosen = held.state == CellState::kSet;
+void CFeatureApplyPage::PutReadGlobal(Cell& global, const Cell& read, Cell held) {
   PutReadGlobal(global, read);
-  if (chosen)
-    global = held;
+  KeepChosen(global, std::move(held));
 }
 
-void CFeatureApplyPage::PutShownGlobal(Cell& global, const Cell& read, const Cell& held) {
-  const bool chosen = held.state == CellState::kSet;
+void CFeatureApplyPage::PutShownGlobal(Cell& global, const Cell& read, Cell held) {
   PutShownGlobal(global, read);
-  if (chosen)
-    global = held;
+  KeepChosen(global, std::move(held));
+}
+
+void CFeatureApplyPage::KeepChosen(Cell& global, Cell held) {
+  if (held.state == CellState::kSet)
+    global = std::move(held);
 }
 
 bool CFeatureApplyPage::SayStillReadingIf(bool reading) {

@@ -305,8 +305,8 @@ class CFeatureApplyPage : public CPropertyPage {
   // nothing, so a value set (CellState::kSet) is the person's choice since
   // then: it stays, and the value read, noted in the reading all the same,
   // does not replace it. The page then shows `global`.
-  void PutReadGlobal(Cell& global, const Cell& read, const Cell& held);
-  void PutShownGlobal(Cell& global, const Cell& read, const Cell& held);
+  void PutReadGlobal(Cell& global, const Cell& read, Cell held);
+  void PutShownGlobal(Cell& global, const Cell& read, Cell held);
 
   // The one rule of a button that acts on what some of the page's readers
   // fill (the port rows, a list the page adds to, the binding states, the
@@ -384,6 +384,8 @@ class CFeatureApplyPage : public CPropertyPage {
   void StartReading();
   // Message kButtonWaitsMessage when `reading`; returns `reading`.
   bool SayStillReadingIf(bool reading);
+  // `held` replaces `global` when the person set it (CellState::kSet).
+  static void KeepChosen(Cell& global, Cell held);
   void ShowResult(int row, bool succeeded);
   // The message of what the reading said (none for ReadingWord::kNone).
   void SayReadingWord(ReadingWord word);
